@@ -1,0 +1,40 @@
+# Helpers for the project's leaf CMakeLists.txt files.
+#
+#   velmora_library(name SOURCES a.cpp ... [DEPS public libs] [PRIVATE_DEPS libs])
+#   velmora_executable(name SOURCES ... [DEPS libs])
+#   velmora_test(name SOURCES ... [DEPS libs])      GoogleTest binary under ctest
+#   velmora_benchmark(name SOURCES ... [DEPS libs]) Google Benchmark binary
+#
+# Include paths are rooted at the repository: #include "platform/bytes/ByteArray.h".
+
+function(velmora_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS} velmora_warnings)
+endfunction()
+
+function(velmora_executable name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${A_DEPS} velmora_warnings)
+endfunction()
+
+function(velmora_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock velmora_warnings)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELMORA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+function(velmora_benchmark name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark velmora_warnings)
+endfunction()
