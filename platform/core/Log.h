@@ -1,0 +1,29 @@
+#pragma once
+// One log for the whole process. The default sink writes to stderr; the
+// executable may point it at a file. Secrets are never passed to it.
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+// Messages below the minimum level are dropped before formatting reaches the sink.
+void setLogLevel(LogLevel minimum);
+LogLevel logLevel();
+bool logEnabled(LogLevel level);
+
+// Replaces the sink; an empty function restores the stderr sink.
+void setLogSink(LogSink sink);
+
+void log(LogLevel level, std::string_view message);
+inline void logDebug(std::string_view m) { log(LogLevel::Debug, m); }
+inline void logInfo(std::string_view m) { log(LogLevel::Info, m); }
+inline void logWarning(std::string_view m) { log(LogLevel::Warning, m); }
+inline void logError(std::string_view m) { log(LogLevel::Error, m); }
+
+const char* logLevelName(LogLevel level);
+
+}  // namespace platform
