@@ -38,3 +38,8 @@ function(velmora_benchmark name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark velmora_warnings)
 endfunction()
+
+# The sample resource folder that the build assembles from resources/: each leaf
+# under resources/ adds an ALL custom target that writes into it.
+set(VELMORA_RESOURCE_DIR "${PROJECT_BINARY_DIR}/resources" CACHE INTERNAL "")
+file(MAKE_DIRECTORY "${VELMORA_RESOURCE_DIR}")
