@@ -1,0 +1,323 @@
+// The HTML subset of text fields, parsed into styled runs.
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/text/StyledText.h"
+#include "platform/text/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Decodes one entity starting at s[i] == '&'. On success appends its text,
+// advances i past the ';' and returns true; otherwise leaves both alone.
+bool decodeEntity(std::string_view s, std::size_t& i, std::string& out) {
+    const std::size_t semi = s.find(';', i + 1);
+    if (semi == std::string_view::npos || semi - i > 12) return false;
+    const std::string_view name = s.substr(i + 1, semi - i - 1);
+    if (name.empty()) return false;
+    char32_t cp = 0;
+    if (name[0] == '#') {
+        int base = 10;
+        std::string_view digits = name.substr(1);
+        if (!digits.empty() && (digits[0] == 'x' || digits[0] == 'X')) {
+            base = 16;
+            digits.remove_prefix(1);
+        }
+        if (digits.empty()) return false;
+        std::uint32_t v = 0;
+        auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+        if (ec != std::errc() || p != digits.data() + digits.size()) return false;
+        if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+        cp = v;
+    } else {
+        const std::string n = lower(name);
+        if (n == "amp") cp = '&';
+        else if (n == "lt") cp = '<';
+        else if (n == "gt") cp = '>';
+        else if (n == "quot") cp = '"';
+        else if (n == "apos") cp = '\'';
+        else if (n == "nbsp") cp = 0xA0;
+        else return false;
+    }
+    utf8::append(out, cp);
+    i = semi + 1;
+    return true;
+}
+
+std::string decodeEntities(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '&' && decodeEntity(s, i, out)) continue;
+        out.push_back(s[i++]);
+    }
+    return out;
+}
+
+struct Tag {
+    std::string name;  // lower case, without '/'
+    bool closing = false;
+    bool selfClosing = false;
+    std::vector<std::pair<std::string, std::string>> attrs;  // lower-case names, decoded values
+
+    const std::string* attr(std::string_view n) const {
+        for (const auto& a : attrs)
+            if (a.first == n) return &a.second;
+        return nullptr;
+    }
+};
+
+// Parses the tag body between '<' and '>'.
+Tag parseTag(std::string_view body) {
+    Tag tag;
+    std::size_t i = 0;
+    if (i < body.size() && body[i] == '/') { tag.closing = true; ++i; }
+    const std::size_t nameStart = i;
+    while (i < body.size() && !isSpace(body[i]) && body[i] != '/') ++i;
+    tag.name = lower(body.substr(nameStart, i - nameStart));
+    while (i < body.size()) {
+        while (i < body.size() && isSpace(body[i])) ++i;
+        if (i >= body.size()) break;
+        if (body[i] == '/') { tag.selfClosing = true; ++i; continue; }
+        const std::size_t an = i;
+        while (i < body.size() && !isSpace(body[i]) && body[i] != '=' && body[i] != '/') ++i;
+        std::string name = lower(body.substr(an, i - an));
+        while (i < body.size() && isSpace(body[i])) ++i;
+        std::string value;
+        if (i < body.size() && body[i] == '=') {
+            ++i;
+            while (i < body.size() && isSpace(body[i])) ++i;
+            if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
+                const char q = body[i++];
+                const std::size_t vs = i;
+                while (i < body.size() && body[i] != q) ++i;
+                value = decodeEntities(body.substr(vs, i - vs));
+                if (i < body.size()) ++i;
+            } else {
+                const std::size_t vs = i;
+                while (i < body.size() && !isSpace(body[i])) ++i;
+                value = decodeEntities(body.substr(vs, i - vs));
+            }
+        }
+        if (!name.empty()) tag.attrs.emplace_back(std::move(name), std::move(value));
+        else ++i;  // stray character
+    }
+    return tag;
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+class Parser {
+public:
+    explicit Parser(const ResolvedTextFormat& base) { stack_.push_back({"", base}); }
+
+    StyledText run(std::string_view html) {
+        std::size_t i = 0;
+        while (i < html.size()) {
+            const char c = html[i];
+            if (c == '<') {
+                if (html.compare(i, 4, "<!--") == 0) {
+                    const std::size_t e = html.find("-->", i + 4);
+                    i = e == std::string_view::npos ? html.size() : e + 3;
+                    continue;
+                }
+                const bool tagStart = i + 1 < html.size() &&
+                                      (isAlpha(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!' ||
+                                       html[i + 1] == '?');
+                const std::size_t close = tagStart ? findTagEnd(html, i + 1) : std::string_view::npos;
+                if (close != std::string_view::npos) {
+                    handleTag(parseTag(html.substr(i + 1, close - i - 1)));
+                    i = close + 1;
+                    continue;
+                }
+                text("<");
+                ++i;
+            } else if (c == '&') {
+                std::string decoded;
+                if (decodeEntity(html, i, decoded)) text(decoded);
+                else { text("&"); ++i; }
+            } else if (c == '\r' || c == '\n') {
+                // "\r\n", "\r" and "\n" are all one line break.
+                if (c == '\r' && i + 1 < html.size() && html[i + 1] == '\n') ++i;
+                ++i;
+                lineBreak();
+            } else {
+                std::size_t e = i;
+                while (e < html.size() && html[e] != '<' && html[e] != '&' && html[e] != '\r' && html[e] != '\n') ++e;
+                text(html.substr(i, e - i));
+                i = e;
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    struct Frame {
+        std::string tag;
+        ResolvedTextFormat format;
+    };
+
+    static std::size_t findTagEnd(std::string_view s, std::size_t i) {
+        char quote = 0;
+        for (; i < s.size(); ++i) {
+            const char c = s[i];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                return i;
+            } else if (c == '<') {
+                return std::string_view::npos;  // "a < b <i>": the first '<' is text
+            }
+        }
+        return std::string_view::npos;
+    }
+
+    const ResolvedTextFormat& current() const { return stack_.back().format; }
+
+    void text(std::string_view s) {
+        if (s.empty()) return;
+        if (pendingBreak_) {
+            pendingBreak_ = false;
+            out_.append("\n", current());
+        }
+        out_.append(s, current());
+    }
+
+    void lineBreak() {
+        if (pendingBreak_) out_.append("\n", current());
+        pendingBreak_ = false;
+        out_.append("\n", current());
+    }
+
+    void push(const Tag& tag, const ResolvedTextFormat& f) { stack_.push_back({tag.name, f}); }
+
+    void pop(const std::string& name) {
+        // Close the innermost open tag of this name, together with any tags left
+        // open inside it; a closing tag without an open one is ignored.
+        for (std::size_t k = stack_.size(); k-- > 1;) {
+            if (stack_[k].tag == name) {
+                stack_.resize(k);
+                return;
+            }
+        }
+    }
+
+    void handleTag(const Tag& tag) {
+        const std::string& n = tag.name;
+        if (n == "br") {
+            if (!tag.closing) lineBreak();
+            return;
+        }
+        if (n == "p") {
+            if (tag.closing) {
+                pop(n);
+                if (!out_.empty()) pendingBreak_ = true;
+                return;
+            }
+            // A paragraph starts on a new line.
+            if (pendingBreak_) {
+                pendingBreak_ = false;
+                out_.append("\n", current());
+            } else if (!out_.empty() && out_.text().back() != '\n') {
+                out_.append("\n", current());
+            }
+            ResolvedTextFormat f = current();
+            if (const auto* a = tag.attr("align")) {
+                const std::string v = lower(*a);
+                if (v == "left") f.align = TextAlign::Left;
+                else if (v == "center") f.align = TextAlign::Center;
+                else if (v == "right") f.align = TextAlign::Right;
+                else if (v == "justify") f.align = TextAlign::Justify;
+            }
+            if (!tag.selfClosing) push(tag, f);
+            return;
+        }
+        const bool known = n == "font" || n == "b" || n == "i" || n == "u" || n == "a" || n == "span" ||
+                           n == "textformat" || n == "li";
+        if (!known) return;  // unknown tags are dropped, their content kept
+        if (tag.closing) {
+            pop(n);
+            return;
+        }
+        if (tag.selfClosing) return;
+        ResolvedTextFormat f = current();
+        if (n == "b") f.bold = true;
+        else if (n == "i") f.italic = true;
+        else if (n == "u") f.underline = true;
+        else if (n == "a") {
+            if (const auto* h = tag.attr("href")) f.url = *h;
+        } else if (n == "font") {
+            if (const auto* c = tag.attr("color")) {
+                std::uint32_t rgb = 0;
+                if (parseHtmlColor(*c, rgb)) f.color = rgb;
+            }
+            if (const auto* s = tag.attr("size")) {
+                double v = 0;
+                std::string_view sv = *s;
+                while (!sv.empty() && isSpace(sv.front())) sv.remove_prefix(1);
+                const bool relative = !sv.empty() && (sv.front() == '+' || sv.front() == '-');
+                if (parseNumber(sv, v)) {
+                    const double size = relative ? f.size + v : v;
+                    if (size > 0 && size < 1000) f.size = size;
+                }
+            }
+            if (const auto* face = tag.attr("face")) {
+                if (!face->empty()) f.font = *face;
+            }
+        } else if (n == "textformat") {
+            if (const auto* l = tag.attr("leading")) {
+                double v = 0;
+                if (parseNumber(*l, v)) f.leading = v;
+            }
+        }
+        push(tag, f);
+    }
+
+    std::vector<Frame> stack_;
+    StyledText out_;
+    bool pendingBreak_ = false;
+};
+
+}  // namespace
+
+bool parseHtmlColor(std::string_view s, std::uint32_t& out) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '#') s.remove_prefix(1);
+    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.remove_prefix(2);
+    if (s.empty() || s.size() > 6) return false;
+    std::uint32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (ec != std::errc() || p != s.data() + s.size()) return false;
+    out = v;
+    return true;
+}
+
+StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base) {
+    return Parser(base).run(html);
+}
+
+std::string htmlToPlainText(std::string_view html) { return parseHtmlText(html, ResolvedTextFormat{}).text(); }
+
+}  // namespace platform
