@@ -70,12 +70,14 @@ struct EventLoop::Impl {
     // Frame listeners: copy-on-write so a frame in progress keeps its list.
     std::shared_ptr<std::vector<FrameEntry>> frameListeners = std::make_shared<std::vector<FrameEntry>>();
     FrameListenerId nextFrameId = 1;
-    // Frame k (k >= 1) is due at frameBase + k * period; computed, not summed,
-    // so fractional periods do not drift.
+    // Frame k (k >= 1) is due at frameBase + k * 1000 / rate; computed, not
+    // summed, so fractional periods do not drift (frame 30 at 30 fps is 1000).
     double frameBase = 0;
     std::uint64_t frameIndex = 1;
+    double rate = EventLoop::DEFAULT_FRAME_RATE;
     double period = 1000.0 / EventLoop::DEFAULT_FRAME_RATE;
-    double nextFrameAt() const { return frameBase + static_cast<double>(frameIndex) * period; }
+    double frameAt(std::uint64_t k) const { return frameBase + static_cast<double>(k) * 1000.0 / rate; }
+    double nextFrameAt() const { return frameAt(frameIndex); }
 
     std::map<FdWatchId, Watch> watches;
     FdWatchId nextWatchId = 1;
@@ -150,7 +152,8 @@ void EventLoop::setFrameRate(double fps) {
     frameRate_ = fps;
     // The next frame comes one new period after the last one (or now, when that
     // is already past).
-    const double last = im.frameBase + static_cast<double>(im.frameIndex - 1) * im.period;
+    const double last = im.frameAt(im.frameIndex - 1);
+    im.rate = fps;
     im.period = 1000.0 / fps;
     im.frameBase = std::max(last, nowMs() - im.period);
     im.frameIndex = 1;
@@ -279,6 +282,7 @@ void EventLoop::turn(double maxWaitMs) {
             // Late: skip the missed frames, keeping the frame phase.
             const double behind = std::floor((t - im.nextFrameAt()) / im.period) + 1;
             im.frameIndex += static_cast<std::uint64_t>(behind);
+            while (im.nextFrameAt() <= t) ++im.frameIndex;  // rounding
         }
         ++frameCount_;
         std::shared_ptr<std::vector<Impl::FrameEntry>> list = im.frameListeners;
