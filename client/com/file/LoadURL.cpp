@@ -1,0 +1,81 @@
+#include "client/com/file/LoadURL.h"
+
+#include <system_error>
+
+namespace com {
+namespace {
+
+std::filesystem::path& storageDir() {
+    static std::filesystem::path dir;
+    return dir;
+}
+std::filesystem::path& packageDir() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+}  // namespace
+
+FileItem& LoadURL::fileItem() {
+    static FileItem item;
+    return item;
+}
+
+void LoadURL::setStorageDirectory(std::filesystem::path dir) { storageDir() = std::move(dir); }
+const std::filesystem::path& LoadURL::storageDirectory() { return storageDir(); }
+std::filesystem::path LoadURL::mirrorDirectory() {
+    if (storageDir().empty()) return {};
+    return storageDir() / SDCARD;
+}
+
+void LoadURL::setPackageDirectory(std::filesystem::path dir) { packageDir() = std::move(dir); }
+const std::filesystem::path& LoadURL::packageDirectory() { return packageDir(); }
+
+bool LoadURL::isSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.size() >= 2 && path[1] == ':') return false;  // drive letter
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t cut = path.find_first_of("/\\", start);
+        std::string_view part =
+            path.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
+        bool last = cut == std::string_view::npos;
+        if (part.empty() && !(last && start == path.size() && start > 0)) return false;
+        if (part == "." || part == "..") return false;
+        if (part.find('\0') != std::string_view::npos) return false;
+        if (last) break;
+        start = cut + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> LoadURL::packagedFile(std::string_view relativePath) {
+    std::string path(relativePath);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    if (!isSafeRelativePath(path)) return std::nullopt;
+    std::string base = ASSETS + "/";
+    if (path.starts_with(base)) path.erase(0, base.size());
+    if (path.empty()) return packageDir();
+    return packageDir() / std::filesystem::path(path);
+}
+
+std::string LoadURL::getRoot(std::string_view url, bool useAssets) {
+    std::string root;
+    if (deviceType < 3 && !storageDir().empty()) {
+        std::string path(url.substr(0, url.rfind('?')));
+        for (char& c : path)
+            if (c == '\\') c = '/';
+        if (useAssets) path = ASSETS + "/" + path;
+        if (isSafeRelativePath(path)) {
+            std::error_code ec;
+            std::filesystem::path mirror = mirrorDirectory();
+            if (std::filesystem::exists(mirror / std::filesystem::path(path), ec) && !ec)
+                root = mirror.string() + "/";
+        }
+    }
+    if (useAssets) root += ASSETS + "/";
+    return root;
+}
+
+}  // namespace com
