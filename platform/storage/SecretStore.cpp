@@ -1,0 +1,110 @@
+#include "platform/storage/SecretStore.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <exception>
+#include <filesystem>
+
+#include "platform/codec/Crypto.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kKeySize = 32;
+// Sealed file: magic, format version, nonce, then cipher text and tag.
+constexpr char kMagic[4] = {'V', 'S', 'E', 'C'};
+constexpr std::uint8_t kVersion = 1;
+constexpr std::size_t kHeaderSize = sizeof(kMagic) + 1 + Crypto::kGcmNonceSize;
+
+std::vector<std::uint8_t> associatedData(std::string_view name) {
+    static constexpr std::string_view kContext = "velmora-secret:";
+    std::vector<std::uint8_t> aad(kContext.begin(), kContext.end());
+    aad.insert(aad.end(), name.begin(), name.end());
+    return aad;
+}
+
+}  // namespace
+
+std::string SecretStore::pathOf(std::string_view name) {
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+        throw FormatError("secrets: a secret name is a plain file name");
+    std::string path(kFolder);
+    path += '/';
+    path += name;
+    path += ".sealed";
+    Storage::validate(path);
+    return path;
+}
+
+std::optional<std::vector<std::uint8_t>> SecretStore::loadKey() const {
+    const std::filesystem::path keyPath = storage_.resolve(kKeyFile);
+    struct stat st {};
+    if (::stat(keyPath.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
+        // Someone widened the key's permissions: narrow them again.
+        logWarning("secrets: key file was readable by others; restricting it");
+        ::chmod(keyPath.c_str(), 0600);
+    }
+    auto bytes = storage_.tryRead(kKeyFile, 1024);
+    if (!bytes) return std::nullopt;
+    if (bytes->length() != kKeySize) {
+        logWarning("secrets: ignoring a key file of the wrong size");
+        return std::nullopt;
+    }
+    return bytes->release();
+}
+
+std::vector<std::uint8_t> SecretStore::loadOrCreateKey() {
+    if (auto key = loadKey()) return std::move(*key);
+    storage_.mkdirs(kFolder);
+    std::filesystem::permissions(storage_.resolve(kFolder), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::vector<std::uint8_t> key = Crypto::randomBytes(kKeySize);
+    storage_.write(kKeyFile, key, true);
+    logInfo("secrets: created a new installation key");
+    return key;
+}
+
+std::optional<std::string> SecretStore::read(std::string_view name) const {
+    const std::string path = pathOf(name);
+    try {
+        auto sealed = storage_.tryRead(path, 1u << 20);
+        if (!sealed) return std::nullopt;
+        const auto key = loadKey();
+        if (!key) {
+            logWarning("secrets: " + std::string(name) + " cannot be opened: no installation key");
+            return std::nullopt;
+        }
+        const auto bytes = sealed->span();
+        if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0 ||
+            bytes[sizeof(kMagic)] != kVersion)
+            throw FormatError("not a sealed secret");
+        const auto nonce = bytes.subspan(sizeof(kMagic) + 1, Crypto::kGcmNonceSize);
+        const auto plain = Crypto::aesGcmDecrypt(*key, nonce, bytes.subspan(kHeaderSize), associatedData(name));
+        return std::string(plain.begin(), plain.end());
+    } catch (const std::exception& e) {
+        // The message names the failure, never the secret.
+        logWarning("secrets: " + std::string(name) + " cannot be opened: " + e.what());
+        return std::nullopt;
+    }
+}
+
+void SecretStore::write(std::string_view name, std::string_view secret) {
+    const std::string path = pathOf(name);
+    const std::vector<std::uint8_t> key = loadOrCreateKey();
+    const std::vector<std::uint8_t> nonce = Crypto::randomBytes(Crypto::kGcmNonceSize);
+    const std::vector<std::uint8_t> sealed = Crypto::aesGcmEncrypt(key, nonce, Crypto::bytesOf(secret), associatedData(name));
+    std::vector<std::uint8_t> file(kMagic, kMagic + sizeof(kMagic));
+    file.push_back(kVersion);
+    file.insert(file.end(), nonce.begin(), nonce.end());
+    file.insert(file.end(), sealed.begin(), sealed.end());
+    storage_.write(path, file, true);
+}
+
+bool SecretStore::exists(std::string_view name) const { return storage_.isFile(pathOf(name)); }
+
+bool SecretStore::remove(std::string_view name) { return storage_.remove(pathOf(name)); }
+
+}  // namespace platform

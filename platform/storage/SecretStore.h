@@ -1,0 +1,45 @@
+#pragma once
+// Secrets kept between runs (the remembered password), never in clear text
+// on disk.
+//
+// Each secret is sealed with AES-256-GCM under a random key of this
+// installation. The key lives in its own file, created on first use with
+// mode 0600 (readable by the user only) in the folder "secrets/" (mode
+// 0700). A sealed file carries a fresh random nonce and is bound to its
+// name, so a file copied under another name does not open. A secret that
+// cannot be opened (missing or changed key, altered file) reads as nothing,
+// with a warning that never includes the secret.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/Storage.h"
+
+namespace platform {
+
+class SecretStore {
+public:
+    static constexpr std::string_view kFolder = "secrets";
+    static constexpr std::string_view kKeyFile = "secrets/installation.key";
+
+    explicit SecretStore(Storage& storage) : storage_(storage) {}
+
+    // The secret stored under `name` (for example "qz_userpw.txt"), or nothing.
+    std::optional<std::string> read(std::string_view name) const;
+    // Seals and stores the secret, replacing an earlier one. Creates the key
+    // on first use. Throws IoError when it cannot be stored.
+    void write(std::string_view name, std::string_view secret);
+    bool exists(std::string_view name) const;
+    bool remove(std::string_view name);
+
+private:
+    static std::string pathOf(std::string_view name);
+    // The installation key; nothing when there is none yet (or it is unusable).
+    std::optional<std::vector<std::uint8_t>> loadKey() const;
+    std::vector<std::uint8_t> loadOrCreateKey();
+
+    Storage& storage_;
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// The application's private storage: one root folder on disk, addressed by
+// relative paths.
+//
+// Paths are relative, with "/" (or "\", which is taken as "/") between
+// components. A path that is empty, absolute, starts with a drive letter, or
+// holds an empty, "." or ".." component, is refused with FormatError before
+// anything touches the disk, so no caller input can reach outside the root.
+//
+// Writes replace files atomically: the bytes go to a temporary file in the
+// same folder, which is flushed to disk and then renamed over the target, so
+// a reader sees either the old file or the new one, never a part. Missing
+// parent folders are created. Failures of the file system throw IoError.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bytes/ByteArray.h"
+
+namespace platform {
+
+class Storage {
+public:
+    // The folder name of the client's private storage.
+    static constexpr std::string_view kAppFolder = "com.phone.velmora272";
+    // Files larger than this are not read unless the caller asks for more.
+    static constexpr std::size_t kDefaultReadCap = std::size_t{1} << 30;
+
+    // The default root: $XDG_DATA_HOME (or ~/.local/share) followed by
+    // `folder`. Throws IoError when neither XDG_DATA_HOME nor HOME is set.
+    static std::filesystem::path defaultRoot(std::string_view folder = kAppFolder);
+
+    // Uses `root` as the storage folder; it is created on the first write.
+    explicit Storage(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The native path of a validated relative path below the root.
+    std::filesystem::path resolve(std::string_view relative) const;
+    // Throws FormatError when `relative` is not an acceptable path.
+    static void validate(std::string_view relative);
+    static bool isValidPath(std::string_view relative);
+
+    // Whether a file or folder exists at the path.
+    bool exists(std::string_view relative) const;
+    bool isFile(std::string_view relative) const;
+    bool isDirectory(std::string_view relative) const;
+
+    // The whole file, at position 0. Throws IoError when it is missing or
+    // unreadable, RangeError when it is larger than `maxSize`.
+    ByteArray read(std::string_view relative, std::size_t maxSize = kDefaultReadCap) const;
+    // The same, but nothing when the file does not exist.
+    std::optional<ByteArray> tryRead(std::string_view relative, std::size_t maxSize = kDefaultReadCap) const;
+
+    // Creates or atomically replaces the file. `privateFile` makes it
+    // readable by the user only (0600); otherwise the usual mode (0666
+    // less the umask) applies.
+    void write(std::string_view relative, std::span<const std::uint8_t> bytes, bool privateFile = false);
+    void write(std::string_view relative, const ByteArray& bytes, bool privateFile = false) {
+        write(relative, bytes.span(), privateFile);
+    }
+    void writeText(std::string_view relative, std::string_view text, bool privateFile = false);
+
+    // Creates the folder and every missing parent (mkdir -p).
+    void mkdirs(std::string_view relative);
+    // Removes a file, or a folder with everything in it. Returns whether
+    // anything was there. Symbolic links are removed, never followed.
+    bool remove(std::string_view relative);
+    // Names of the entries of a folder ("" is the root), sorted. Throws
+    // IoError when the folder does not exist.
+    std::vector<std::string> list(std::string_view relative = "") const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/storage/SecretStore.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "tests/platform/storage/StorageFixture.h"
+
+namespace platform {
+namespace {
+
+class SecretStoreTest : public testing_support::StorageTest {};
+
+const std::string kPassword = "hunter2-密码";
+
+mode_t modeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+}
+
+// Every file under the root, searched for the secret's bytes.
+bool anyFileContains(const std::filesystem::path& root, const std::string& needle) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (s.find(needle) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct WarningCapture {
+    std::vector<std::string> lines;
+    WarningCapture() {
+        setLogSink([this](LogLevel, std::string_view m) { lines.emplace_back(m); });
+    }
+    ~WarningCapture() { setLogSink({}); }
+};
+
+TEST_F(SecretStoreTest, SecretsRoundTripAndNeverSitInClearText) {
+    Storage storage(root_);
+    SecretStore secrets(storage);
+    EXPECT_FALSE(secrets.read("qz_userpw.txt").has_value());
+    secrets.write("qz_userpw.txt", kPassword);
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    EXPECT_FALSE(anyFileContains(root_, kPassword));
+    EXPECT_FALSE(anyFileContains(root_, "hunter2"));
+
+    EXPECT_EQ(modeOf(storage.resolve(SecretStore::kKeyFile)), 0600u);
+    EXPECT_EQ(modeOf(storage.resolve(SecretStore::kFolder)), 0700u);
+
+    // A second store over the same root (the next run) opens it with the same key.
+    SecretStore nextRun(storage);
+    EXPECT_EQ(nextRun.read("qz_userpw.txt"), kPassword);
+
+    // Each write uses a fresh nonce: the same secret seals differently.
+    const auto first = storage.read("secrets/qz_userpw.txt.sealed");
+    secrets.write("qz_userpw.txt", kPassword);
+    EXPECT_NE(storage.read("secrets/qz_userpw.txt.sealed"), first);
+    secrets.write("qz_userpw.txt", "");
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), "");
+
+    EXPECT_TRUE(secrets.remove("qz_userpw.txt"));
+    EXPECT_FALSE(secrets.exists("qz_userpw.txt"));
+}
+
+TEST_F(SecretStoreTest, SecretsThatCannotBeOpenedReadAsNothingWithoutLeaking) {
+    Storage storage(root_);
+    SecretStore secrets(storage);
+    secrets.write("qz_userpw.txt", kPassword);
+    WarningCapture log;
+
+    // Copied under another name: bound to its name, it does not open.
+    storage.write("secrets/other.sealed", storage.read("secrets/qz_userpw.txt.sealed"));
+    EXPECT_FALSE(secrets.read("other").has_value());
+
+    // Altered bytes.
+    ByteArray sealed = storage.read("secrets/qz_userpw.txt.sealed");
+    sealed.data()[sealed.length() - 1] ^= 1;
+    storage.write("secrets/altered.sealed", sealed);
+    EXPECT_FALSE(secrets.read("altered").has_value());
+    storage.writeText("secrets/junk.sealed", "VSEC");
+    EXPECT_FALSE(secrets.read("junk").has_value());
+
+    // A widened key file is narrowed again and still works.
+    std::filesystem::permissions(storage.resolve(SecretStore::kKeyFile), std::filesystem::perms::all);
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    EXPECT_EQ(modeOf(storage.resolve(SecretStore::kKeyFile)), 0600u);
+
+    // Lost key: the secret is gone, and the next write starts a new key.
+    storage.remove(SecretStore::kKeyFile);
+    EXPECT_FALSE(secrets.read("qz_userpw.txt").has_value());
+    secrets.write("qz_userpw.txt", "new");
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), "new");
+
+    EXPECT_GE(log.lines.size(), 4u);
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+    EXPECT_THROW(secrets.write("../x", "y"), FormatError);
+    EXPECT_THROW(secrets.read("a/b"), FormatError);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include "platform/storage/Storage.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "platform/core/Error.h"
+#include "tests/platform/storage/StorageFixture.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::StorageTest;
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(StorageTest, ValidatesRelativePaths) {
+    for (const char* ok : {"a", "a/b.txt", "resource/ui/dialog/x", "resource\\ui\\x.png", "金币.txt", ".hidden", "a..b"}) {
+        EXPECT_TRUE(Storage::isValidPath(ok)) << ok;
+    }
+    for (const char* bad : {"", "/etc/passwd", "\\abs", "..", "../x", "a/../b", "a\\..\\b", "a//b", "a/", "./a",
+                            "a/./b", "C:/x", "c:", "d:file"}) {
+        EXPECT_FALSE(Storage::isValidPath(bad)) << bad;
+        EXPECT_THROW(Storage::validate(bad), FormatError) << bad;
+    }
+    EXPECT_FALSE(Storage::isValidPath(std::string_view("a\0b", 3)));
+}
+
+TEST_F(StorageTest, EveryOperationRefusesBadPathsBeforeTouchingTheDisk) {
+    Storage storage(root_);
+    const std::vector<std::pair<const char*, std::function<void(const char*)>>> ops = {
+        {"write", [&](const char* p) { storage.writeText(p, "x"); }},
+        {"read", [&](const char* p) { storage.read(p); }},
+        {"tryRead", [&](const char* p) { storage.tryRead(p); }},
+        {"exists", [&](const char* p) { storage.exists(p); }},
+        {"mkdirs", [&](const char* p) { storage.mkdirs(p); }},
+        {"remove", [&](const char* p) { storage.remove(p); }},
+        {"list", [&](const char* p) { storage.list(p); }},
+        {"resolve", [&](const char* p) { storage.resolve(p); }},
+    };
+    std::ofstream(base_ / "outside.txt") << "keep";
+    for (const auto& [name, op] : ops) {
+        for (const char* bad : {"../outside.txt", "/tmp/x", "a/../../outside.txt"}) {
+            EXPECT_THROW(op(bad), FormatError) << name << " " << bad;
+        }
+    }
+    EXPECT_EQ(fileText(base_ / "outside.txt"), "keep");
+    EXPECT_FALSE(fs::exists(root_));
+}
+
+TEST_F(StorageTest, WritesReadBackAndReplaceWholeFiles) {
+    Storage storage(root_);
+    storage.writeText("resource/ui/dialog/a.bin", "a much longer first value");
+    EXPECT_TRUE(storage.isFile("resource/ui/dialog/a.bin"));
+    EXPECT_TRUE(storage.isDirectory("resource/ui"));
+    storage.writeText("resource\\ui\\dialog\\a.bin", "short");  // backslashes name the same file
+    EXPECT_EQ(storage.read("resource/ui/dialog/a.bin").toString(), "short");
+
+    ByteArray b;
+    b.writeInt(-1);
+    b.writeString("金币");
+    storage.write("x.dat", b);
+    const ByteArray back = storage.read("x.dat");
+    EXPECT_EQ(back, b);
+    EXPECT_EQ(back.position(), 0u);
+
+    storage.write("empty", std::span<const std::uint8_t>());
+    EXPECT_EQ(storage.read("empty").length(), 0u);
+
+    // No temporary file is left behind.
+    EXPECT_EQ(storage.list("resource/ui/dialog"), std::vector<std::string>{"a.bin"});
+}
+
+// The file is replaced by a rename, never rewritten in place: a reader that
+// still holds the old file sees it whole.
+TEST_F(StorageTest, ReplaceIsAtomic) {
+    Storage storage(root_);
+    storage.writeText("f.txt", "old contents");
+    std::ifstream held(storage.resolve("f.txt"), std::ios::binary);
+    fs::create_hard_link(storage.resolve("f.txt"), base_ / "link");
+    storage.writeText("f.txt", "new");
+    EXPECT_EQ(fileText(base_ / "link"), "old contents");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), std::istreambuf_iterator<char>()), "old contents");
+    EXPECT_EQ(storage.read("f.txt").toString(), "new");
+}
+
+TEST_F(StorageTest, ReadFailuresAreReported) {
+    Storage storage(root_);
+    EXPECT_FALSE(storage.tryRead("missing.txt").has_value());
+    EXPECT_FALSE(storage.tryRead("missing/dir/file").has_value());
+    EXPECT_THROW(storage.read("missing.txt"), IoError);
+    storage.writeText("big", std::string(100, 'x'));
+    EXPECT_EQ(storage.read("big", 100).length(), 100u);
+    EXPECT_THROW(storage.read("big", 99), RangeError);
+    storage.mkdirs("folder");
+    EXPECT_THROW(storage.read("folder"), IoError);
+    EXPECT_THROW(storage.writeText("folder", "x"), IoError);  // a folder is in the way
+    storage.writeText("file", "x");
+    EXPECT_THROW(storage.writeText("file/child", "x"), IoError);  // a file is in the way
+}
+
+TEST_F(StorageTest, ExistsMkdirsRemoveAndList) {
+    Storage storage(root_);
+    EXPECT_FALSE(storage.exists("a"));
+    storage.mkdirs("a/b/c");
+    storage.mkdirs("a/b/c");  // again: fine
+    EXPECT_TRUE(storage.exists("a/b"));  // a folder counts as present
+    EXPECT_FALSE(storage.isFile("a/b"));
+    storage.writeText("a/z.txt", "1");
+    storage.writeText("a/b/c/y.txt", "2");
+    EXPECT_EQ(storage.list("a"), (std::vector<std::string>{"b", "z.txt"}));
+    EXPECT_EQ(storage.list(), std::vector<std::string>{"a"});
+    EXPECT_THROW(storage.list("nope"), IoError);
+
+    EXPECT_TRUE(storage.remove("a/z.txt"));
+    EXPECT_FALSE(storage.remove("a/z.txt"));
+    EXPECT_TRUE(storage.remove("a/b"));  // with everything in it
+    EXPECT_FALSE(storage.exists("a/b/c/y.txt"));
+    EXPECT_TRUE(storage.exists("a"));
+}
+
+TEST_F(StorageTest, PrivateFilesAreUserOnly) {
+    Storage storage(root_);
+    storage.writeText("secret", "x", true);
+    struct stat st {};
+    ASSERT_EQ(::stat(storage.resolve("secret").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const mode_t old = ::umask(022);
+    storage.writeText("plain", "x");
+    ::umask(old);
+    ASSERT_EQ(::stat(storage.resolve("plain").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST_F(StorageTest, DefaultRootFollowsTheUserDataFolder) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    const std::string savedHome = home ? home : "";
+
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(Storage::defaultRoot(), fs::path("/data/xdg/com.phone.velmora272"));
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(Storage::defaultRoot(), fs::path("/home/p/.local/share/com.phone.velmora272"));
+
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace platform
