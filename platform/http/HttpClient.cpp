@@ -1,0 +1,458 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+// --- encoding -----------------------------------------------------------------
+
+std::string encodeUriComponent(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool keep = std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '!' || c == '~' ||
+                          c == '*' || c == '\'' || c == '(' || c == ')';
+        if (keep && c < 0x80) {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
+std::string encodeFields(const HttpFields& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out.push_back('&');
+        out += encodeUriComponent(name);
+        out.push_back('=');
+        out += encodeUriComponent(value);
+    }
+    return out;
+}
+
+std::string HttpRequest::fullUrl() const {
+    if (query.empty()) return url;
+    std::string out = url;
+    out.push_back(url.find('?') == std::string::npos ? '?' : '&');
+    out += encodeFields(query);
+    return out;
+}
+
+namespace {
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool hasControlChars(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// Why a request cannot be sent, or "" when it can.
+std::string checkRequest(const HttpRequest& r, const std::string& url) {
+    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
+        return "only http and https URLs are fetched";
+    }
+    if (hasControlChars(url) || url.find(' ') != std::string::npos) return "malformed URL";
+    if (r.method == HttpMethod::Get && (!r.form.empty() || r.body)) return "a GET request carries no body";
+    if (!r.form.empty() && r.body) return "a request has a form or a body, not both";
+    for (const auto& [name, value] : r.headers) {
+        if (name.empty() || hasControlChars(name) || hasControlChars(value) ||
+            name.find(':') != std::string::npos) {
+            return "malformed header";
+        }
+    }
+    if (hasControlChars(r.contentType)) return "malformed content type";
+    return {};
+}
+
+}  // namespace
+
+// --- the client ---------------------------------------------------------------
+
+struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
+    struct Transfer {
+        std::uint64_t id = 0;
+        CURL* easy = nullptr;
+        HttpLoader* loader = nullptr;  // null for fire-and-forget
+        std::weak_ptr<bool> loaderAlive;
+        std::string url;
+        std::string postData;
+        curl_slist* headers = nullptr;
+        ByteArray body;
+        std::size_t maxBody = 0;
+        std::size_t total = 0;
+        bool overCap = false;
+        bool openSent = false;
+        bool progressDirty = false;
+        char error[CURL_ERROR_SIZE] = {};
+    };
+
+    Impl(EventLoop& l, Options o) : loop(l), options(std::move(o)) {
+        initCurlOnce();
+        multi = curl_multi_init();
+        if (multi == nullptr) throw IoError("cannot create the HTTP client");
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onCurlSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onCurlTimer);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+    }
+
+    ~Impl() { shutdown(); }
+
+    // Ends every transfer and lets go of curl; later calls find nothing to do.
+    void shutdown() {
+        while (!transfers.empty()) destroyTransfer(transfers.begin()->first);
+        if (timer != 0) loop.clearTimer(timer);
+        timer = 0;
+        for (const auto& [fd, watch] : watches) loop.unwatchFd(watch);
+        watches.clear();
+        if (multi != nullptr) curl_multi_cleanup(multi);
+        multi = nullptr;
+    }
+
+    // Starts a transfer; returns its id (0 when the request was refused, in which
+    // case `refusal` says why).
+    std::uint64_t start(const HttpRequest& request, HttpLoader* loader, std::string& refusal) {
+        if (multi == nullptr) {
+            refusal = "the HTTP client is shut down";
+            return 0;
+        }
+        const std::string url = request.fullUrl();
+        refusal = checkRequest(request, url);
+        if (!refusal.empty()) return 0;
+
+        auto t = std::make_unique<Transfer>();
+        t->id = nextId++;
+        t->loader = loader;
+        if (loader != nullptr) t->loaderAlive = loader->alive_;
+        t->url = url;
+        t->maxBody = request.maxBodyBytes;
+        t->easy = curl_easy_init();
+        if (t->easy == nullptr) {
+            refusal = "cannot create a transfer";
+            return 0;
+        }
+        CURL* e = t->easy;
+        curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
+        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str());
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.0, request.timeoutMs)));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(0.0, request.connectTimeoutMs)));
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onCurlWrite);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onCurlProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+
+        // Large bodies go without waiting for "100 Continue".
+        t->headers = curl_slist_append(t->headers, "Expect:");
+        if (request.method == HttpMethod::Post) {
+            if (request.body) {
+                t->postData.assign(request.body->data(), request.body->data() + request.body->length());
+                t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.contentType).c_str());
+            } else if (!request.form.empty()) {
+                t->postData = encodeFields(request.form);
+                t->headers =
+                    curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
+            }
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postData.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postData.c_str());
+        } else {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        }
+        for (const auto& [name, value] : request.headers) {
+            t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+        }
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+
+        const std::uint64_t id = t->id;
+        Transfer* raw = t.get();
+        transfers.emplace(id, std::move(t));
+        if (curl_multi_add_handle(multi, raw->easy) != CURLM_OK) {
+            destroyTransfer(id);
+            refusal = "cannot start the transfer";
+            return 0;
+        }
+        return id;
+    }
+
+    void destroyTransfer(std::uint64_t id) {
+        auto it = transfers.find(id);
+        if (it == transfers.end()) return;
+        Transfer& t = *it->second;
+        if (t.easy != nullptr) {
+            if (multi != nullptr) curl_multi_remove_handle(multi, t.easy);
+            curl_easy_cleanup(t.easy);
+        }
+        curl_slist_free_all(t.headers);
+        transfers.erase(it);
+    }
+
+    // --- curl callbacks (no game code runs inside them) ---
+
+    static int onCurlSocket(CURL*, curl_socket_t fd, int what, void* userp, void*) {
+        auto* self = static_cast<Impl*>(userp);
+        auto it = self->watches.find(fd);
+        if (what == CURL_POLL_REMOVE) {
+            if (it != self->watches.end()) {
+                self->loop.unwatchFd(it->second);
+                self->watches.erase(it);
+            }
+            return 0;
+        }
+        const bool read = (what & CURL_POLL_IN) != 0;
+        const bool write = (what & CURL_POLL_OUT) != 0;
+        if (it != self->watches.end()) {
+            self->loop.updateFdWatch(it->second, read, write);
+        } else {
+            self->watches[fd] = self->loop.watchFd(fd, read, write, [self, fd](short revents) {
+                int flags = 0;
+                if ((revents & (POLLIN | POLLHUP)) != 0) flags |= CURL_CSELECT_IN;
+                if ((revents & POLLOUT) != 0) flags |= CURL_CSELECT_OUT;
+                if ((revents & (POLLERR | POLLNVAL)) != 0) flags |= CURL_CSELECT_ERR;
+                self->drive(fd, flags);
+            });
+        }
+        return 0;
+    }
+
+    static int onCurlTimer(CURLM*, long timeoutMs, void* userp) {
+        auto* self = static_cast<Impl*>(userp);
+        if (self->timer != 0) self->loop.clearTimer(self->timer);
+        self->timer = 0;
+        if (timeoutMs >= 0) {
+            self->timer = self->loop.setTimeout(static_cast<double>(timeoutMs), [self] {
+                self->timer = 0;
+                self->drive(CURL_SOCKET_TIMEOUT, 0);
+            });
+        }
+        return 0;
+    }
+
+    static std::size_t onCurlWrite(char* data, std::size_t size, std::size_t count, void* userp) {
+        auto* t = static_cast<Transfer*>(userp);
+        const std::size_t n = size * count;
+        if (n > t->maxBody - std::min(t->maxBody, t->body.length())) {
+            t->overCap = true;
+            return 0;  // ends the transfer with a write error
+        }
+        t->body.writeBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data), n));
+        t->progressDirty = true;
+        return n;
+    }
+
+    static int onCurlProgress(void* userp, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t) {
+        auto* t = static_cast<Transfer*>(userp);
+        if (dltotal > 0) t->total = static_cast<std::size_t>(dltotal);
+        return 0;
+    }
+
+    // --- driving and events ---
+
+    void drive(curl_socket_t fd, int flags) {
+        if (multi == nullptr) return;
+        auto keep = shared_from_this();  // a listener may destroy the client
+        int running = 0;
+        curl_multi_socket_action(multi, fd, flags, &running);
+        deliver();
+    }
+
+    // Dispatches what the last curl step produced: open and progress of each
+    // transfer, then the ends of finished ones.
+    void deliver() {
+        std::vector<std::pair<std::uint64_t, CURLcode>> finished;
+        int left = 0;
+        while (multi != nullptr) {
+            CURLMsg* msg = curl_multi_info_read(multi, &left);
+            if (msg == nullptr) break;
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            if (t != nullptr) finished.emplace_back(t->id, msg->data.result);
+        }
+
+        std::vector<std::uint64_t> ids;
+        ids.reserve(transfers.size());
+        for (const auto& [id, t] : transfers) ids.push_back(id);
+        for (const std::uint64_t id : ids) {
+            Transfer* t = find(id);
+            if (t == nullptr) continue;
+            if (!t->openSent) {
+                t->openSent = true;
+                if (HttpLoader* loader = liveLoader(*t)) {
+                    Event open(std::string{HttpLoader::OPEN});
+                    loader->dispatchEvent(open);
+                }
+                t = find(id);
+                if (t == nullptr) continue;
+            }
+            if (t->progressDirty) {
+                t->progressDirty = false;
+                if (HttpLoader* loader = liveLoader(*t)) {
+                    loader->bytesLoaded_ = t->body.length();
+                    loader->bytesTotal_ = t->total;
+                    ProgressEvent progress(std::string{HttpLoader::PROGRESS}, t->body.length(), t->total);
+                    loader->dispatchEvent(progress);
+                }
+            }
+        }
+
+        for (const auto& [id, code] : finished) finish(id, code);
+    }
+
+    void finish(std::uint64_t id, CURLcode code) {
+        Transfer* t = find(id);
+        if (t == nullptr) return;  // cancelled by a listener meanwhile
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        std::string failure;
+        if (t->overCap) {
+            failure = "response body larger than " + std::to_string(t->maxBody) + " bytes";
+        } else if (code != CURLE_OK) {
+            failure = t->error[0] != '\0' ? std::string(t->error) : std::string(curl_easy_strerror(code));
+        } else if (status >= 400) {
+            failure = "HTTP status " + std::to_string(status);
+        }
+        HttpLoader* loader = liveLoader(*t);
+        ByteArray body = std::move(t->body);
+        const std::size_t total = t->total;
+        destroyTransfer(id);
+
+        if (loader == nullptr) {
+            if (!failure.empty()) logWarning("HTTP request failed: " + failure);
+            return;
+        }
+        loader->transfer_ = 0;
+        loader->status_ = static_cast<int>(status);
+        loader->bytesLoaded_ = body.length();
+        loader->bytesTotal_ = total != 0 ? total : body.length();
+        body.setPosition(0);
+        loader->data_ = std::move(body);
+        if (failure.empty()) {
+            HttpStatusEvent complete(std::string{HttpLoader::COMPLETE}, static_cast<int>(status));
+            loader->dispatchEvent(complete);
+        } else {
+            logDebug("HTTP request failed: " + failure);
+            IoErrorEvent error(std::string{HttpLoader::IO_ERROR}, static_cast<int>(status), failure);
+            loader->dispatchEvent(error);
+        }
+    }
+
+    Transfer* find(std::uint64_t id) {
+        auto it = transfers.find(id);
+        return it == transfers.end() ? nullptr : it->second.get();
+    }
+
+    static HttpLoader* liveLoader(const Transfer& t) {
+        if (t.loader == nullptr || t.loaderAlive.expired()) return nullptr;
+        return t.loader;
+    }
+
+    EventLoop& loop;
+    Options options;
+    CURLM* multi = nullptr;
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+    std::map<curl_socket_t, FdWatchId> watches;
+    TimerId timer = 0;
+    std::uint64_t nextId = 1;
+};
+
+HttpClient::HttpClient() : HttpClient(EventLoop::current()) {}
+
+HttpClient::HttpClient(EventLoop& loop) : HttpClient(loop, Options{}) {}
+
+HttpClient::HttpClient(EventLoop& loop, Options options)
+    : loop_(loop), impl_(std::make_shared<Impl>(loop, std::move(options))) {}
+
+HttpClient::~HttpClient() { impl_->shutdown(); }
+
+void HttpClient::send(const HttpRequest& request) {
+    std::string refusal;
+    if (impl_->start(request, nullptr, refusal) == 0) logWarning("HTTP request not sent: " + refusal);
+}
+
+std::size_t HttpClient::activeTransfers() const { return impl_->transfers.size(); }
+
+// --- the loader -----------------------------------------------------------------
+
+HttpLoader::HttpLoader(HttpClient& client) : client_(client.impl_) {}
+
+HttpLoader::~HttpLoader() {
+    *alive_ = false;
+    close();
+}
+
+void HttpLoader::load(const HttpRequest& request) {
+    close();
+    status_ = 0;
+    data_.clear();
+    bytesLoaded_ = 0;
+    bytesTotal_ = 0;
+    auto impl = client_.lock();
+    std::string refusal = impl ? std::string() : std::string("the HTTP client is gone");
+    if (impl) transfer_ = impl->start(request, this, refusal);
+    if (transfer_ != 0) return;
+
+    // Refused before it started: report it like any failed transfer, later.
+    logWarning("HTTP request not sent: " + refusal);
+    EventLoop* loop = impl ? &impl->loop : EventLoop::currentOrNull();
+    if (loop == nullptr) return;
+    // A marker id so that a load() or close() before the report cancels it.
+    static std::uint64_t refusedIds = 0;
+    const std::uint64_t marker = ~std::uint64_t{0} - refusedIds++;
+    transfer_ = marker;
+    loop->post([this, marker, refusal, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired() || transfer_ != marker) return;
+        transfer_ = 0;
+        IoErrorEvent error(std::string{IO_ERROR}, 0, refusal);
+        dispatchEvent(error);
+    });
+}
+
+void HttpLoader::close() {
+    if (transfer_ == 0) return;
+    if (auto impl = client_.lock()) impl->destroyTransfer(transfer_);
+    transfer_ = 0;
+}
+
+}  // namespace platform
