@@ -1,0 +1,204 @@
+#include "platform/settings/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uintmax_t kMaxFileSize = 4u << 20;
+constexpr std::string_view kMask = "********";
+
+std::vector<std::string_view> splitKey(std::string_view key) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        const std::size_t dot = key.find('.', start);
+        const std::size_t end = dot == std::string_view::npos ? key.size() : dot;
+        parts.push_back(key.substr(start, end - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return parts;
+}
+
+void mergeInto(JsonValue& target, const JsonValue& source) {
+    if (!target.is_object() || !source.is_object()) {
+        target = source;
+        return;
+    }
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        auto existing = target.find(it.key());
+        if (existing != target.end() && existing->is_object() && it->is_object()) {
+            mergeInto(*existing, *it);
+        } else {
+            target[it.key()] = *it;
+        }
+    }
+}
+
+void maskSecrets(JsonValue& value) {
+    if (!value.is_object()) return;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (it->is_object()) {
+            maskSecrets(*it);
+        } else if (Settings::isSecretKey(it.key()) && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
+            *it = std::string(kMask);
+        }
+    }
+}
+
+[[noreturn]] void wrongType(std::string_view key, const char* expected) {
+    throw FormatError("setting \"" + std::string(key) + "\" is not " + expected);
+}
+
+}  // namespace
+
+Settings& Settings::global() {
+    static Settings settings;
+    return settings;
+}
+
+Settings::Settings(JsonValue root) : root_(std::move(root)) {
+    if (!root_.is_object()) throw FormatError("settings must be a JSON object");
+}
+
+void Settings::loadLayers(const std::filesystem::path& baseFile, const std::filesystem::path& storageDir,
+                          const std::vector<std::string>& overrides) {
+    mergeFile(baseFile, true);
+    if (!storageDir.empty()) mergeFile(storageDir / FILE_NAME, false);
+    for (const auto& assignment : overrides) applyOverride(assignment);
+}
+
+void Settings::mergeFile(const std::filesystem::path& file, bool required) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (required) throw IoError("settings file not found: " + file.string());
+        return;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) throw IoError("cannot read settings file " + file.string() + ": " + ec.message());
+    if (size > kMaxFileSize) throw RangeError("settings file too large: " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw IoError("cannot open settings file " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    JsonValue value;
+    try {
+        value = Json::parse(text.str());
+    } catch (const FormatError& e) {
+        throw FormatError("settings file " + file.string() + ": " + e.what());
+    }
+    if (!value.is_object()) throw FormatError("settings file " + file.string() + " is not a JSON object");
+    merge(value);
+}
+
+void Settings::merge(const JsonValue& overrides) {
+    if (!overrides.is_object()) throw FormatError("settings overrides must be a JSON object");
+    mergeInto(root_, overrides);
+}
+
+void Settings::applyOverride(std::string_view assignment) {
+    const std::size_t eq = assignment.find('=');
+    if (eq == std::string_view::npos) throw FormatError("expected key=value, got \"" + std::string(assignment) + "\"");
+    const std::string_view key = assignment.substr(0, eq);
+    const std::string_view text = assignment.substr(eq + 1);
+    JsonValue value;
+    try {
+        value = Json::parse(text);
+    } catch (const FormatError&) {
+        value = std::string(text);  // plain text
+    }
+    set(key, std::move(value));
+}
+
+void Settings::set(std::string_view key, JsonValue value) {
+    const auto parts = splitKey(key);
+    if (std::any_of(parts.begin(), parts.end(), [](std::string_view p) { return p.empty(); }))
+        throw FormatError("bad settings key \"" + std::string(key) + "\"");
+    JsonValue* node = &root_;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        JsonValue& child = (*node)[std::string(parts[i])];
+        if (!child.is_object()) child = JsonValue::object();
+        node = &child;
+    }
+    (*node)[std::string(parts.back())] = std::move(value);
+}
+
+const JsonValue* Settings::find(std::string_view key) const {
+    const JsonValue* node = &root_;
+    for (std::string_view part : splitKey(key)) {
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(std::string(part));
+        if (it == node->end()) return nullptr;
+        node = &*it;
+    }
+    return node;
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+    const JsonValue* v = find(key);
+    if (v == nullptr || v->is_null()) return std::string(fallback);
+    if (!v->is_string()) wrongType(key, "a text");
+    return v->get<std::string>();
+}
+
+std::int64_t Settings::getInt(std::string_view key, std::int64_t fallback) const {
+    const JsonValue* v = find(key);
+    if (v == nullptr || v->is_null()) return fallback;
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    if (v->is_number_float()) {
+        const double d = v->get<double>();
+        if (d == static_cast<double>(static_cast<std::int64_t>(d))) return static_cast<std::int64_t>(d);
+    }
+    wrongType(key, "an integer");
+}
+
+double Settings::getDouble(std::string_view key, double fallback) const {
+    const JsonValue* v = find(key);
+    if (v == nullptr || v->is_null()) return fallback;
+    if (!v->is_number()) wrongType(key, "a number");
+    return v->get<double>();
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) const {
+    const JsonValue* v = find(key);
+    if (v == nullptr || v->is_null()) return fallback;
+    if (!v->is_boolean()) wrongType(key, "true or false");
+    return v->get<bool>();
+}
+
+std::vector<std::string> Settings::getStringList(std::string_view key) const {
+    const JsonValue* v = find(key);
+    if (v == nullptr || v->is_null()) return {};
+    if (!v->is_array()) wrongType(key, "a list of texts");
+    std::vector<std::string> out;
+    for (const auto& item : *v) {
+        if (!item.is_string()) wrongType(key, "a list of texts");
+        out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
+bool Settings::isSecretKey(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (std::string_view word : {"key", "secret", "password", "salt", "seed", "token"}) {
+        if (lower.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string Settings::describe() const {
+    JsonValue copy = root_;
+    maskSecrets(copy);
+    return Json::dump(copy, 2);
+}
+
+}  // namespace platform

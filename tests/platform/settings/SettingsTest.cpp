@@ -1,0 +1,148 @@
+#include "platform/settings/Settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "velmora-settings-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    fs::path write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+        return path_ / name;
+    }
+
+private:
+    fs::path path_;
+};
+
+TEST(Settings, LayersOverrideKeyByKeyInOrder) {
+    TempDir dir;
+    const fs::path base = dir.write("base.json", R"({"server": {"gameHost": "127.0.0.1", "gamePort": 9101,
+        "serverName": "s1"}, "app": {"debug": false}})");
+    fs::create_directory(dir.path() / "storage");
+    std::ofstream(dir.path() / "storage" / "settings.json") << R"({"server": {"gamePort": 9200}, "extra": [1, 2]})";
+
+    Settings s;
+    s.loadLayers(base, dir.path() / "storage",
+                 {"server.serverName=s9", "app.debug=true", "new.nested.key=\"quoted\"", "plain=some text"});
+    EXPECT_EQ(s.getString("server.gameHost"), "127.0.0.1");  // base only
+    EXPECT_EQ(s.getInt("server.gamePort"), 9200);               // storage wins over base
+    EXPECT_EQ(s.getString("server.serverName"), "s9");          // command line wins
+    EXPECT_TRUE(s.getBool("app.debug"));
+    EXPECT_EQ(s.getString("new.nested.key"), "quoted");
+    EXPECT_EQ(s.getString("plain"), "some text");
+    ASSERT_NE(s.find("extra"), nullptr);
+    EXPECT_EQ(s.find("extra")->size(), 2u);
+
+    // Without a storage file, the base stands.
+    Settings only;
+    only.loadLayers(base, dir.path() / "missing", {});
+    EXPECT_EQ(only.getInt("server.gamePort"), 9101);
+}
+
+TEST(Settings, TypedGettersGiveDefaultsForAbsentKeysAndRefuseWrongTypes) {
+    Settings s(Json::parse(R"({"a": {"n": 5, "f": 2.5, "whole": 3.0, "t": "x", "b": true, "list": ["p", "q"],
+        "nul": null}})"));
+    EXPECT_EQ(s.getInt("a.n"), 5);
+    EXPECT_EQ(s.getInt("a.whole"), 3);
+    EXPECT_DOUBLE_EQ(s.getDouble("a.f"), 2.5);
+    EXPECT_DOUBLE_EQ(s.getDouble("a.n"), 5.0);
+    EXPECT_EQ(s.getString("a.t"), "x");
+    EXPECT_TRUE(s.getBool("a.b"));
+    EXPECT_EQ(s.getStringList("a.list"), (std::vector<std::string>{"p", "q"}));
+    EXPECT_EQ(s.getInt("a.missing", 7), 7);
+    EXPECT_EQ(s.getString("nothing.at.all", "d"), "d");
+    EXPECT_EQ(s.getInt("a.nul", 4), 4);
+    EXPECT_EQ(s.getInt("a.n.deeper", 1), 1);  // below a number: absent
+    EXPECT_THROW(s.getInt("a.t"), FormatError);
+    EXPECT_THROW(s.getInt("a.f"), FormatError);
+    EXPECT_THROW(s.getString("a.n"), FormatError);
+    EXPECT_THROW(s.getBool("a.t"), FormatError);
+    EXPECT_THROW(s.getStringList("a.t"), FormatError);
+    try {
+        s.getInt("a.t");
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("a.t"), std::string::npos);
+    }
+}
+
+TEST(Settings, BadFilesAndOverridesAreRejectedCleanly) {
+    TempDir dir;
+    Settings s;
+    EXPECT_THROW(s.mergeFile(dir.path() / "absent.json", true), IoError);
+    EXPECT_NO_THROW(s.mergeFile(dir.path() / "absent.json", false));
+    EXPECT_THROW(s.mergeFile(dir.write("broken.json", "{\"a\": "), true), FormatError);
+    EXPECT_THROW(s.mergeFile(dir.write("array.json", "[1, 2]"), true), FormatError);
+    EXPECT_THROW(s.applyOverride("no-equals-sign"), FormatError);
+    EXPECT_THROW(s.applyOverride("=1"), FormatError);
+    EXPECT_THROW(s.applyOverride("a..b=1"), FormatError);
+    // A value below a key that held a non-object replaces it.
+    s.applyOverride("x=1");
+    s.applyOverride("x.y=2");
+    EXPECT_EQ(s.getInt("x.y"), 2);
+}
+
+TEST(Settings, DescribeMasksSecretsButShowsTheRest) {
+    Settings s(Json::parse(R"({"server": {"serverListKey": "vlmr", "gamePort": 9101},
+        "login": {"tokenSalt": "0123456789abcdef", "Password": "pw", "emptyKey": ""},
+        "accountApi": {"keySeed": "Kv8dQ3zT", "ivSeed": "Iw5nR7xB"}, "x": {"apiSecret": 42}})"));
+    const std::string text = s.describe();
+    for (const char* secret : {"vlmr", "0123456789abcdef", "\"pw\"", "Kv8dQ3zT", "Iw5nR7xB", "42"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+    EXPECT_NE(text.find("9101"), std::string::npos);
+    EXPECT_NE(text.find("serverListKey"), std::string::npos);
+    EXPECT_NE(text.find("********"), std::string::npos);
+    EXPECT_EQ(s.getString("server.serverListKey"), "vlmr");  // the values themselves stay
+}
+
+TEST(Settings, TheBundledFileHoldsEveryDeploymentValue) {
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    Settings s;
+    s.mergeFile(fs::path(source) / "resources" / "settings" / "settings.json", true);
+    for (const char* key : {"server.gameHost", "server.serverListHost", "server.serverListKey", "web.logBaseUrl",
+                            "web.accountApiBaseUrl", "web.updateBaseUrl", "login.testAccount", "login.tokenSalt",
+                            "accountApi.keySeed", "accountApi.ivSeed", "accountApi.apkId"}) {
+        EXPECT_FALSE(s.getString(key).empty()) << key;
+    }
+    EXPECT_GT(s.getInt("server.gamePort"), 0);
+    EXPECT_GT(s.getInt("server.serverListPort"), 0);
+    EXPECT_TRUE(s.has("billing.publicKey"));
+    EXPECT_TRUE(s.has("update.signingPublicKey"));
+    EXPECT_FALSE(s.getBool("app.debug", true));
+    // Sizes the peers expect.
+    EXPECT_EQ(s.getString("login.tokenSalt").size(), 16u);
+    EXPECT_EQ(s.getString("login.testAccount").size(), 8u);
+    EXPECT_EQ(s.getString("server.serverListKey").size(), 4u);
+    EXPECT_EQ(s.getString("accountApi.keySeed").size(), 8u);
+    EXPECT_EQ(s.getString("accountApi.ivSeed").size(), 8u);
+    EXPECT_EQ(s.getString("web.updateBaseUrl").rfind("/version/velmora/v272/"),
+              s.getString("web.updateBaseUrl").size() - std::string("/version/velmora/v272/").size());
+    // Only loopback addresses in the sample.
+    for (const char* key : {"server.gameHost", "server.serverListHost"}) EXPECT_EQ(s.getString(key), "127.0.0.1");
+}
+
+}  // namespace
+}  // namespace platform
