@@ -294,6 +294,27 @@ TEST(ByteArray, UncompressRejectsMalformedStreams) {
     }
 }
 
+// The version file: one zlib stream of a big-endian version, a big-endian
+// length and that many bytes of date text; bytes after it are ignored.
+TEST(ByteArray, ReadsTheBigEndianVersionFileLayout) {
+    ByteArray file;
+    file.setEndian(Endian::Big);
+    file.writeInt(12);
+    file.writeInt(10);
+    file.writeUTFBytes("2026-12-26");
+    file.writeByte(0x7F);  // trailing byte
+    EXPECT_EQ(Bytes(file.bytes().begin(), file.bytes().begin() + 8), (Bytes{0, 0, 0, 12, 0, 0, 0, 10}));
+    file.compress();
+
+    ByteArray in(file.bytes());
+    in.uncompress(1 << 16);
+    in.setEndian(Endian::Big);
+    EXPECT_EQ(in.readInt(), 12);
+    const std::int32_t n = in.readInt();
+    EXPECT_EQ(in.readUTFBytes(static_cast<std::size_t>(n)), "2026-12-26");
+    EXPECT_EQ(in.bytesAvailable(), 1u);
+}
+
 TEST(ByteArray, CopiesAreIndependentAndMovesEmptyTheSource) {
     ByteArray a = of({1, 2, 3});
     a.setEndian(Endian::Big);
