@@ -128,8 +128,9 @@ public:
     bool operator==(const ByteArray& other) const { return bytes_ == other.bytes_; }
 
 private:
-    // Buffers never grow beyond this (keeps position arithmetic far from overflow).
-    static constexpr std::size_t kMaxSize = std::size_t{1} << 40;
+    // Buffers never grow beyond 4 GiB: a wild position or offset throws
+    // RangeError instead of exhausting memory.
+    static constexpr std::size_t kMaxSize = std::size_t{1} << 32;
 
     [[noreturn]] static void throwShort(std::size_t wanted, std::size_t available);
     [[noreturn]] static void throwTooLarge();
@@ -175,7 +176,7 @@ private:
     // Makes `n` bytes writable at the position, advances the position past
     // them and returns where they start.
     std::uint8_t* makeRoom(std::size_t n) {
-        if (n > kMaxSize - position_) throwTooLarge();
+        if (position_ > kMaxSize || n > kMaxSize - position_) throwTooLarge();
         const std::size_t end = position_ + n;
         if (end > bytes_.size()) grow(end);
         std::uint8_t* p = bytes_.data() + position_;

@@ -77,13 +77,10 @@ void Zlib::inflateInto(std::span<const std::uint8_t> input, std::vector<std::uin
             throw FormatError(message);
         }
         if (rc == Z_BUF_ERROR || rc == Z_OK) {
-            // No progress possible with the output space left: the input has
-            // run out before the end of the stream.
+            // All input consumed, output space left, and still no end of
+            // stream: the input ended early. Otherwise the output is full
+            // and the loop grows it.
             if (inPos == input.size() && s.avail_out != 0) {
-                output.clear();
-                throw FormatError("zlib: truncated stream");
-            }
-            if (rc == Z_BUF_ERROR && inBefore == s.avail_in && outBefore == s.avail_out && s.avail_out != 0) {
                 output.clear();
                 throw FormatError("zlib: truncated stream");
             }

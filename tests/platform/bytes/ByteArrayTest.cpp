@@ -214,6 +214,16 @@ TEST(ByteArray, WritesOverwriteInsideAndZeroFillGaps) {
     b.writeByte(9);
     EXPECT_EQ(b.bytes(), (Bytes{1, 0x0B, 0x0A, 0x0D, 0x0C, 0, 0, 9}));
     EXPECT_EQ(b.position(), 8u);
+
+    // A position far beyond anything a buffer may hold refuses writes.
+    for (std::size_t far : {std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max() - 3,
+                            std::size_t{1} << 33}) {
+        b.setPosition(far);
+        EXPECT_THROW(b.writeInt(1), RangeError);
+        EXPECT_THROW(b.writeBytes(Bytes{1, 2}), RangeError);
+        EXPECT_THROW(b.readBytes(b, far, 1), RangeError);
+        EXPECT_EQ(b.length(), 8u);
+    }
 }
 
 TEST(ByteArray, ReadBytesIntoAnotherBufferAtOffset) {
