@@ -315,7 +315,9 @@ void EventLoop::driveManual(double targetMs, const std::function<bool()>* pred) 
         const double next = nextDeadline();
         if (next <= now) continue;  // more is due at this very time
         if (now >= targetMs) return;
-        manual->set(std::min(next, targetMs));
+        const double step = std::min(next, targetMs);
+        if (!std::isfinite(step)) return;  // nothing left that could ever happen
+        manual->set(step);
     }
 }
 

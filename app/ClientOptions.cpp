@@ -1,0 +1,167 @@
+#include "app/ClientOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "platform/core/Error.h"
+#include "platform/storage/Storage.h"
+
+namespace app {
+namespace {
+
+bool parseCount(std::string_view text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out) && out >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string clientUsage() {
+    return "usage: client [options]\n"
+           "  --resources DIR   resource folder (default: the build's resources folder)\n"
+           "  --storage DIR     private storage folder (default: setting storage.root, else the user's data folder)\n"
+           "  --settings FILE   settings file (default: settings.json of the resource folder)\n"
+           "  --set KEY=VALUE   override one setting by dotted key (repeatable)\n"
+           "  --headless        run without a window\n"
+           "  --frames N        stop after N frames\n"
+           "  --seconds S       stop after S seconds of loop time\n"
+           "  --log FILE        append the log to FILE\n"
+           "  --help            show this text\n";
+}
+
+ParsedOptions parseClientOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    ClientOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name.rfind("--", 0) == 0) {
+            const std::size_t eq = name.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name.resize(eq);
+            }
+        }
+        auto flag = [&]() {
+            if (inlineValue) result.error = "option " + name + " takes no value";
+            return result.ok();
+        };
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                out = args[++i];
+            } else {
+                result.error = "option " + name + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        std::string v;
+        if (name == "--help" || name == "-h") {
+            if (flag()) o.help = true;
+        } else if (name == "--headless") {
+            if (flag()) o.headless = true;
+        } else if (name == "--resources") {
+            if (value(v)) o.resources = v;
+        } else if (name == "--storage") {
+            if (value(v)) o.storage = v;
+        } else if (name == "--settings") {
+            if (value(v)) o.settingsFile = v;
+        } else if (name == "--log") {
+            if (value(v)) o.logFile = v;
+        } else if (name == "--set") {
+            if (value(v)) {
+                if (v.find('=') == std::string::npos || v.front() == '=') {
+                    result.error = "--set needs KEY=VALUE, got \"" + v + "\"";
+                } else {
+                    o.overrides.push_back(v);
+                }
+            }
+        } else if (name == "--frames") {
+            std::uint64_t n = 0;
+            if (value(v)) {
+                if (parseCount(v, n)) {
+                    o.frames = n;
+                } else {
+                    result.error = "--frames needs a whole number, got \"" + v + "\"";
+                }
+            }
+        } else if (name == "--seconds") {
+            double s = 0;
+            if (value(v)) {
+                if (parseSeconds(v, s)) {
+                    o.seconds = s;
+                } else {
+                    result.error = "--seconds needs a number of seconds, got \"" + v + "\"";
+                }
+            }
+        } else {
+            result.error = "unknown option \"" + args[i] + "\"";
+        }
+        if (!result.ok()) return result;
+    }
+    if (o.frames && o.seconds) result.error = "give either --frames or --seconds, not both";
+    return result;
+}
+
+std::filesystem::path resourceFolder(const ClientOptions& options, const std::filesystem::path& defaultResources) {
+    return options.resources.empty() ? defaultResources : options.resources;
+}
+
+void loadClientSettings(const ClientOptions& options, const std::filesystem::path& defaultResources,
+                        platform::Settings& settings) {
+    const std::filesystem::path resources = resourceFolder(options, defaultResources);
+    const std::filesystem::path file =
+        options.settingsFile.empty() ? resources / platform::Settings::FILE_NAME : options.settingsFile;
+
+    // The storage folder may itself be a setting of the base file or the command line.
+    platform::Settings base;
+    base.mergeFile(file, true);
+    for (const auto& assignment : options.overrides) base.applyOverride(assignment);
+    std::filesystem::path storage = options.storage;
+    if (storage.empty()) storage = base.getString("storage.root");
+    if (storage.empty()) storage = platform::Storage::defaultRoot();
+
+    settings.loadLayers(file, storage, options.overrides);
+    settings.set("storage.root", storage.string());
+    settings.set("app.resources", resources.string());
+}
+
+platform::LogLevel logLevelFromSettings(const platform::Settings& settings) {
+    if (settings.getBool("app.debug")) return platform::LogLevel::Debug;
+    const std::string name = settings.getString("app.logLevel", "info");
+    for (auto level : {platform::LogLevel::Debug, platform::LogLevel::Info, platform::LogLevel::Warning,
+                       platform::LogLevel::Error}) {
+        if (name == platform::logLevelName(level)) return level;
+    }
+    throw platform::FormatError("setting \"app.logLevel\" must be debug, info, warning or error, not \"" + name +
+                                "\"");
+}
+
+void runForLength(const ClientOptions& options, platform::EventLoop& loop) {
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    if (options.frames) {
+        const std::uint64_t target = loop.frameCount() + *options.frames;
+        loop.runUntil([&] { return loop.frameCount() >= target; }, kForever);
+    } else if (options.seconds) {
+        loop.runFor(*options.seconds * 1000.0);
+    } else {
+        loop.run();
+    }
+}
+
+}  // namespace app
