@@ -5,6 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, Pango and GLib keep process-lifetime caches (font lists, type
+// registrations) that they never free; the leak checker must not report them.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libpango-1.0.so\n"
+           "leak:libpangoft2-1.0.so\n"
+           "leak:libpangocairo-1.0.so\n"
+           "leak:libharfbuzz.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n";
+}
+#endif
+
 namespace platform {
 
 const char* const kTextFallbackFamilies = "WenQuanYi Micro Hei, Noto Sans CJK SC, sans-serif";
@@ -44,7 +59,8 @@ void addAttr(PangoAttrList* list, PangoAttribute* a, std::size_t begin, std::siz
     pango_attr_list_insert(list, a);
 }
 
-void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::size_t b, std::size_t e) {
+void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::size_t b, std::size_t e,
+                      const std::function<std::uint32_t(std::uint32_t)>* recolor) {
     const std::string family = f.font.empty() ? std::string(kTextFallbackFamilies)
                                               : f.font + ", " + kTextFallbackFamilies;
     addAttr(list, pango_attr_family_new(family.c_str()), b, e);
@@ -52,8 +68,11 @@ void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::siz
     addAttr(list, pango_attr_weight_new(f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), b, e);
     addAttr(list, pango_attr_style_new(f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), b, e);
     if (f.underline) addAttr(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), b, e);
-    addAttr(list, pango_attr_foreground_new(channel16(f.color, 16), channel16(f.color, 8), channel16(f.color, 0)),
-            b, e);
+    std::uint32_t argb = 0xFF000000u | (f.color & 0xFFFFFFu);
+    if (recolor) argb = (*recolor)(argb);
+    addAttr(list, pango_attr_foreground_new(channel16(argb, 16), channel16(argb, 8), channel16(argb, 0)), b, e);
+    if ((argb >> 24) != 0xFF)
+        addAttr(list, pango_attr_foreground_alpha_new(static_cast<guint16>((argb >> 24) * 257)), b, e);
 }
 
 double units(int v) { return static_cast<double>(v) / PANGO_SCALE; }
@@ -72,14 +91,9 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
     empty_ = s.empty();
     pango_layout_set_text(layout_, s.c_str(), static_cast<int>(s.size()));
 
-    PangoAttrList* attrs = pango_attr_list_new();
-    if (empty_) {
-        addRunAttributes(attrs, emptyFormat, 0, PANGO_ATTR_INDEX_TO_TEXT_END);
-    } else {
-        for (const auto& r : text.runs()) addRunAttributes(attrs, r.format, r.begin, r.end);
-    }
-    pango_layout_set_attributes(layout_, attrs);
-    pango_attr_list_unref(attrs);
+    runs_ = text.runs();
+    emptyFormat_ = emptyFormat;
+    applyAttributes(nullptr);
 
     // A layout without attributes for its text end (the caret after the last
     // character of an empty line) uses the context font: make that the format's.
@@ -142,6 +156,24 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
     }
 }
 
+void TextLayout::applyAttributes(const std::function<std::uint32_t(std::uint32_t)>* recolor) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (empty_) {
+        addRunAttributes(attrs, emptyFormat_, 0, PANGO_ATTR_INDEX_TO_TEXT_END, recolor);
+    } else {
+        for (const auto& r : runs_) addRunAttributes(attrs, r.format, r.begin, r.end, recolor);
+    }
+    pango_layout_set_attributes(layout_, attrs);
+    pango_attr_list_unref(attrs);
+}
+
+void TextLayout::recolor(const std::function<std::uint32_t(std::uint32_t)>& map) {
+    // Colours do not move glyphs: the lines found by layout() stay valid.
+    applyAttributes(map ? &map : nullptr);
+}
+
+int TextLayout::unknownGlyphs() const { return empty_ ? 0 : pango_layout_get_unknown_glyphs_count(layout_); }
+
 int TextLayout::lineOf(std::size_t i) const {
     for (std::size_t k = 0; k < lines_.size(); ++k) {
         const bool last = k + 1 == lines_.size();
@@ -177,11 +209,12 @@ void TextLayout::caret(std::size_t i, double& x, double& y, double& h) const {
     h = units(strong.height);
 }
 
-void TextLayout::draw(cairo_t* cr, double dx, double dy, int firstLine) const {
+void TextLayout::draw(cairo_t* cr, double dx, double dy, int firstLine, double maxY) const {
     if (empty_) return;
     const double top = firstLine > 0 && firstLine < numLines() ? lines_[static_cast<std::size_t>(firstLine)].y : 0;
     for (std::size_t k = static_cast<std::size_t>(std::max(0, firstLine)); k < lines_.size(); ++k) {
         const TextLine& l = lines_[k];
+        if (dy + l.y - top > maxY) break;
         PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, static_cast<int>(k));
         cairo_move_to(cr, dx + l.x, dy + l.baseline - top);
         pango_cairo_show_layout_line(cr, line);

@@ -3,6 +3,8 @@
 // into a cairo context. Every family is followed by a CJK-capable family and
 // the default sans, so Traditional and Simplified Chinese always find glyphs.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ public:
     double textHeight() const { return textHeight_; }
     const std::vector<TextLine>& lines() const { return lines_; }
     int numLines() const { return static_cast<int>(lines_.size()); }
+    // Characters for which no installed font has a glyph (drawn as boxes).
+    int unknownGlyphs() const;
 
     // The byte offset of the character under (x, y) in layout coordinates, or
     // npos when the point is beside the text.
@@ -52,14 +56,22 @@ public:
     // The caret rectangle before byte offset i: x, top, height.
     void caret(std::size_t i, double& x, double& y, double& h) const;
 
-    // Draws the lines whose top is at or below firstLineY, offset by (dx, dy).
-    // Lines starting from `firstLine`, clipped by the caller.
-    void draw(cairo_t* cr, double dx, double dy, int firstLine = 0) const;
+    // Replaces every run colour c (0xAARRGGBB, alpha FF) by map(c), for a
+    // colour transform; an empty map restores the formats' own colours.
+    void recolor(const std::function<std::uint32_t(std::uint32_t)>& map);
+
+    // Draws the lines from `firstLine` on, that line's top at dy and the layout's
+    // left edge at dx, stopping below maxY (the caller clips).
+    void draw(cairo_t* cr, double dx, double dy, int firstLine = 0, double maxY = 1e9) const;
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 private:
+    void applyAttributes(const std::function<std::uint32_t(std::uint32_t)>* recolor);
+
     PangoLayout* layout_ = nullptr;
+    std::vector<TextRun> runs_;
+    ResolvedTextFormat emptyFormat_;
     std::vector<TextLine> lines_;
     double textWidth_ = 0;
     double textHeight_ = 0;

@@ -1,0 +1,117 @@
+#include "platform/text/TextLayout.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+ResolvedTextFormat fmt(double size, TextAlign align = TextAlign::Left) {
+    ResolvedTextFormat f;
+    f.font = "SimSun";  // not installed: falls back to the CJK family
+    f.size = size;
+    f.align = align;
+    return f;
+}
+
+StyledText plain(const std::string& s, const ResolvedTextFormat& f) {
+    StyledText t;
+    t.append(s, f);
+    return t;
+}
+
+}  // namespace
+
+TEST(TextLayout, ChineseFindsGlyphs) {
+    for (const char* s : {"金币", "金幣與寶石", "战斗 Battle 123"}) {
+        TextLayout l;
+        l.layout(plain(s, fmt(20)), fmt(20), 0, 0);
+        EXPECT_EQ(l.unknownGlyphs(), 0) << s;
+        EXPECT_GT(l.textWidth(), 0) << s;
+    }
+    TextLayout two;
+    two.layout(plain("金币", fmt(20)), fmt(20), 0, 0);
+    // Ideographs are about one em wide each.
+    EXPECT_NEAR(two.textWidth(), 40, 6);
+    EXPECT_GT(two.textHeight(), 20 * 0.9);
+    EXPECT_LT(two.textHeight(), 20 * 1.8);
+}
+
+TEST(TextLayout, LinesWrapAndAlign) {
+    TextLayout l;
+    l.layout(plain("one\ntwo\n\nfour", fmt(12)), fmt(12), 0, 0);
+    EXPECT_EQ(l.numLines(), 4);
+    EXPECT_EQ(l.lines()[1].begin, 4u);
+    EXPECT_GT(l.lines()[3].y, l.lines()[1].y);
+
+    // Wrapping at 60 px breaks a long run of ideographs into several lines.
+    TextLayout w;
+    const std::string longText = "一二三四五六七八九十一二三四五六七八九十";
+    w.layout(plain(longText, fmt(12)), fmt(12), 60, 60);
+    EXPECT_GE(w.numLines(), 4);
+    EXPECT_LE(w.textWidth(), 60.5);
+
+    // Centre and right alignment place the line inside the box.
+    for (auto [align, expect] : {std::pair{TextAlign::Left, 0.0}, {TextAlign::Center, 0.5}, {TextAlign::Right, 1.0}}) {
+        TextLayout a;
+        a.layout(plain("abc", fmt(12, align)), fmt(12), 0, 200);
+        EXPECT_NEAR(a.lines()[0].x, (200 - a.lines()[0].width) * expect, 0.01);
+    }
+    // Hit testing finds characters, and nothing beside the text.
+    TextLayout h;
+    h.layout(plain("abcdef", fmt(20)), fmt(20), 0, 0);
+    EXPECT_EQ(h.indexAt(1, 5), 0u);
+    EXPECT_EQ(h.indexAt(h.textWidth() - 1, 5), 5u);
+    EXPECT_EQ(h.indexAt(h.textWidth() + 5, 5), TextLayout::npos);
+    EXPECT_EQ(h.indexAt(1, 100), TextLayout::npos);
+}
+
+TEST(TextLayout, EmptyTextHasNoSizeButOneLine) {
+    TextLayout l;
+    l.layout(StyledText{}, fmt(14), 0, 0);
+    EXPECT_EQ(l.textWidth(), 0);
+    EXPECT_EQ(l.textHeight(), 0);
+    EXPECT_EQ(l.numLines(), 1);
+    EXPECT_GT(l.lines()[0].height, 10);
+}
+
+TEST(TextLayout, DrawsInTheRunColour) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 60, 30);
+    cairo_t* cr = cairo_create(s);
+    ResolvedTextFormat f = fmt(20);
+    f.color = 0xFF0000;
+    TextLayout l;
+    l.layout(plain("金币", f), f, 0, 0);
+    l.draw(cr, 2, 2);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    int strong = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+            if ((px >> 24) > 200) {
+                ++strong;
+                EXPECT_GT((px >> 16) & 0xFF, 200u);  // red
+                EXPECT_LT(px & 0xFF, 40u);
+            }
+        }
+    EXPECT_GT(strong, 40);
+    // A colour transform recolours without a new layout: blue now.
+    l.recolor([](std::uint32_t argb) { return (argb & 0xFF000000u) | 0x0000FFu; });
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    l.draw(cr, 2, 2);
+    cairo_surface_flush(s);
+    int blue = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+            if ((px >> 24) > 200 && (px & 0xFF) > 200 && ((px >> 16) & 0xFF) < 40) ++blue;
+        }
+    EXPECT_GT(blue, 40);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
