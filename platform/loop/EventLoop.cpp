@@ -65,7 +65,7 @@ struct EventLoop::Impl {
     TimerId nextTimerId = 1;
 
     std::vector<std::function<void()>> posted;
-    std::vector<std::function<void()>> running;  // the batch being run (kept for its capacity)
+    bool inTurn = false;
 
     // Frame listeners: copy-on-write so a frame in progress keeps its list.
     std::shared_ptr<std::vector<FrameEntry>> frameListeners = std::make_shared<std::vector<FrameEntry>>();
@@ -216,6 +216,12 @@ double EventLoop::nextDeadline() {
 
 void EventLoop::turn(double maxWaitMs) {
     Impl& im = *impl_;
+    if (im.inTurn) throw std::logic_error("the event loop is already running a turn");
+    im.inTurn = true;
+    struct EndTurn {
+        bool& flag;
+        ~EndTurn() { flag = false; }
+    } endTurn{im.inTurn};
 
     // (1) descriptors, waiting until the next deadline at most.
     double waitMs = std::min(maxWaitMs, nextDeadline() - nowMs());
@@ -245,10 +251,11 @@ void EventLoop::turn(double maxWaitMs) {
 
     // (2) calls posted before this point.
     if (!im.posted.empty()) {
-        im.running.clear();
-        im.running.swap(im.posted);
-        for (auto& fn : im.running) guarded("posted call", fn);
-        im.running.clear();
+        std::vector<std::function<void()>> batch;
+        batch.swap(im.posted);
+        for (auto& fn : batch) guarded("posted call", fn);
+        batch.clear();
+        if (im.posted.empty()) im.posted.swap(batch);  // keep the capacity
     }
 
     // (3) due timers, in due order. Timers created from here on wait for the next

@@ -113,7 +113,9 @@ public:
     void run();
     // One turn, waiting at most maxWaitMs of real time for descriptors or the
     // next deadline; never moves a manual clock. For tests that wait for real
-    // socket traffic while keeping a manual clock.
+    // socket traffic while keeping a manual clock. Turns do not nest: calling
+    // this (or advance/runFor/runUntil/run) from a callback throws
+    // std::logic_error.
     void runOnce(double maxWaitMs = 0.0);
     // Makes the running run/runFor/runUntil/advance return after this turn.
     void stop();

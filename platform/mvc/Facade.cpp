@@ -35,8 +35,8 @@ void Notifier::sendNotification(std::string name, std::any body, std::string typ
 
 Facade& Notifier::facade() const {
     if (key_.empty()) throw std::logic_error("this object is not registered with a facade");
-    auto facade = Facade::getInstance(key_);
-    if (!facade) throw std::logic_error("the facade \"" + key_ + "\" is of another class");
+    auto facade = Facade::findCore(key_);
+    if (!facade) throw std::logic_error("the facade \"" + key_ + "\" no longer exists");
     return *facade;
 }
 
@@ -57,6 +57,11 @@ std::map<std::string, std::shared_ptr<Facade>>& Facade::cores() {
 }
 
 bool Facade::hasCore(const std::string& key) { return cores().count(key) != 0; }
+
+std::shared_ptr<Facade> Facade::findCore(const std::string& key) {
+    auto it = cores().find(key);
+    return it == cores().end() ? nullptr : it->second;
+}
 
 void Facade::removeCore(const std::string& key) {
     auto& all = cores();

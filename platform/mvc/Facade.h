@@ -43,6 +43,8 @@ public:
     template <class F>
     static std::shared_ptr<F> getInstance(const std::string& key);
     static bool hasCore(const std::string& key);
+    // The facade of a key when one exists (never creates one).
+    static std::shared_ptr<Facade> findCore(const std::string& key);
     // Forgets the facade of a key (its registrations are dropped without callbacks).
     static void removeCore(const std::string& key);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -151,10 +153,16 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
 std::int64_t Settings::getInt(std::string_view key, std::int64_t fallback) const {
     const JsonValue* v = find(key);
     if (v == nullptr || v->is_null()) return fallback;
-    if (v->is_number_integer()) return v->get<std::int64_t>();
-    if (v->is_number_float()) {
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return static_cast<std::int64_t>(u);
+    } else if (v->is_number_integer()) {
+        return v->get<std::int64_t>();
+    } else if (v->is_number_float()) {
+        // A whole number written with a fraction part (3.0) within range.
         const double d = v->get<double>();
-        if (d == static_cast<double>(static_cast<std::int64_t>(d))) return static_cast<std::int64_t>(d);
+        if (std::isfinite(d) && std::trunc(d) == d && d >= -9.2e18 && d <= 9.2e18) return static_cast<std::int64_t>(d);
     }
     wrongType(key, "an integer");
 }

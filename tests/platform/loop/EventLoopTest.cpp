@@ -256,6 +256,21 @@ TEST(EventLoop, TheRealClockLoopWaitsForItsTimer) {
     EXPECT_TRUE(loop.runUntil([&] { return fired; }, 5000));
 }
 
+TEST(EventLoop, TurnsDoNotNest) {
+    ManualLoop m;
+    int checked = 0;
+    auto check = [&] {
+        EXPECT_THROW(m.loop.runOnce(0), std::logic_error);
+        EXPECT_THROW(m.loop.advance(1), std::logic_error);
+        ++checked;
+    };
+    m.loop.setTimeout(1, check);
+    m.loop.post(check);
+    m.loop.advance(5);
+    EXPECT_EQ(checked, 2);
+    EXPECT_DOUBLE_EQ(m.loop.getTimer(), 5);
+}
+
 TEST(EventLoop, AThrowingCallbackDoesNotStopTheLoop) {
     ManualLoop m;
     int after = 0;

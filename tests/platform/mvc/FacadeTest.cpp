@@ -249,6 +249,12 @@ TEST_F(FacadeTest, NotifiersSendThroughTheirFacadeOnceRegistered) {
     facade->registerProxy(proxy);
     proxy->sendNotification("hello", {}, "from-proxy");
     EXPECT_EQ(calls.back(), "L:hello:from-proxy");
+
+    // Once its facade is gone, the proxy cannot reach (or recreate) it.
+    Facade::removeCore(key);
+    EXPECT_THROW(proxy->facade(), std::logic_error);
+    proxy->sendNotification("hello");
+    EXPECT_FALSE(Facade::hasCore(key));
 }
 
 TEST_F(FacadeTest, AThrowingHandlerIsLoggedAndLaterListenersStillHear) {

@@ -77,6 +77,10 @@ TEST(Settings, TypedGettersGiveDefaultsForAbsentKeysAndRefuseWrongTypes) {
     EXPECT_EQ(s.getInt("a.n.deeper", 1), 1);  // below a number: absent
     EXPECT_THROW(s.getInt("a.t"), FormatError);
     EXPECT_THROW(s.getInt("a.f"), FormatError);
+    for (const char* huge : {"1e30", "-1e300", "18446744073709551615"}) {
+        Settings h(Json::parse(std::string(R"({"n": )") + huge + "}"));
+        EXPECT_THROW(h.getInt("n"), FormatError) << huge;
+    }
     EXPECT_THROW(s.getString("a.n"), FormatError);
     EXPECT_THROW(s.getBool("a.t"), FormatError);
     EXPECT_THROW(s.getStringList("a.t"), FormatError);
