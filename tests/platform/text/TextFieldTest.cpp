@@ -1,0 +1,261 @@
+#include "platform/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+
+using namespace platform;
+
+namespace {
+
+TextFormat format(double size, std::uint32_t color = 0x000000) {
+    TextFormat f;
+    f.font = "Arial";
+    f.size = size;
+    f.color = color;
+    return f;
+}
+
+std::shared_ptr<TextField> field(double size = 20) {
+    auto tf = TextField::create();
+    tf->setDefaultTextFormat(format(size));
+    return tf;
+}
+
+// Pixels of the picture that differ clearly from `background` (0xRRGGBB).
+int inkPixels(const BitmapData& bmp, std::uint32_t background) {
+    int n = 0;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            const std::uint32_t p = bmp.getPixel(x, y);
+            int diff = 0;
+            for (int s = 0; s < 24; s += 8)
+                diff += std::abs(static_cast<int>((p >> s) & 0xFF) - static_cast<int>((background >> s) & 0xFF));
+            if (diff > 150) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST(TextField, AutoSizeFollowsTheText) {
+    auto tf = field(20);
+    tf->setText("Hello");
+    EXPECT_EQ(tf->boxWidth(), 100);  // no auto-size: the box stays
+    const double w1 = tf->textWidth();
+    EXPECT_GT(w1, 20 * 1.5);
+    EXPECT_LT(w1, 20 * 4);
+    EXPECT_GT(tf->textHeight(), 20 * 0.9);
+    EXPECT_LT(tf->textHeight(), 20 * 1.8);
+
+    tf->setAutoSize(TextFieldAutoSize::Left);
+    EXPECT_EQ(tf->boxWidth(), std::ceil(w1 + 4));
+    EXPECT_EQ(tf->boxHeight(), std::ceil(tf->textHeight() + 4));
+    EXPECT_NEAR(tf->width(), tf->boxWidth(), 1e-9);  // display width is the box at scale 1
+    tf->setText("HelloHello");
+    EXPECT_NEAR(tf->textWidth(), 2 * w1, 1.0);
+    EXPECT_EQ(tf->x(), 0);
+
+    // Centre keeps the middle, right keeps the right edge.
+    for (auto mode : {TextFieldAutoSize::Center, TextFieldAutoSize::Right}) {
+        auto c = field(20);
+        c->setX(100);
+        c->setAutoSize(mode);
+        c->setText("ab");
+        const double anchor = mode == TextFieldAutoSize::Center ? c->x() + c->boxWidth() / 2 : c->x() + c->boxWidth();
+        c->setText("abcdefgh");
+        const double after = mode == TextFieldAutoSize::Center ? c->x() + c->boxWidth() / 2 : c->x() + c->boxWidth();
+        EXPECT_NEAR(after, anchor, 1.0);
+        EXPECT_LT(c->x(), 100);
+    }
+
+    // Word wrap keeps the width and grows the height.
+    auto w = field(12);
+    w->setWidth(80);
+    w->setWordWrap(true);
+    w->setAutoSize(TextFieldAutoSize::Left);
+    w->setText("one two three four five six seven eight nine ten");
+    EXPECT_EQ(w->boxWidth(), 80);
+    EXPECT_GE(w->numLines(), 3);
+    EXPECT_GT(w->boxHeight(), 3 * 12);
+}
+
+TEST(TextField, TextHtmlAndFormats) {
+    auto tf = field(14);
+    tf->setHtmlText("<font color='#ff0000'>金币</font><br><b>x</b>");
+    EXPECT_EQ(tf->text(), "金币\nx");
+    EXPECT_EQ(tf->length(), 4u);
+    EXPECT_EQ(tf->numLines(), 2);
+    EXPECT_EQ(tf->getLineText(0), "金币");
+    EXPECT_EQ(*tf->getTextFormat(0, 2).color, 0xFF0000u);
+    EXPECT_TRUE(*tf->getTextFormat(3).bold);
+    EXPECT_FALSE(tf->getTextFormat().color.has_value());  // mixed
+    EXPECT_EQ(*tf->getTextFormat().size, 14);
+
+    TextFormat big;
+    big.size = 30;
+    tf->setTextFormat(big, 1, 2);
+    EXPECT_EQ(*tf->getTextFormat(1).size, 30);
+    EXPECT_EQ(*tf->getTextFormat(0).size, 14);
+    tf->appendText("yz");
+    EXPECT_EQ(tf->text(), "金币\nxyz");
+    EXPECT_TRUE(*tf->getTextFormat(5).bold);  // appended text continues the last run
+
+    // htmlText reads back as markup that gives the same text.
+    auto copy = field(14);
+    copy->setHtmlText(tf->htmlText());
+    EXPECT_EQ(copy->text(), tf->text());
+
+    tf->setText("a\r\nb\rc");
+    EXPECT_EQ(tf->text(), "a\nb\nc");
+    EXPECT_EQ(tf->numLines(), 3);
+}
+
+TEST(TextField, ScrollsByLines) {
+    auto tf = field(12);
+    tf->setSize(100, 40);
+    tf->setMultiline(true);
+    tf->setText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+    EXPECT_EQ(tf->numLines(), 10);
+    const int visible = tf->bottomScrollV();
+    EXPECT_GE(visible, 1);
+    EXPECT_LT(visible, 10);
+    EXPECT_EQ(tf->maxScrollV(), 10 - visible + 1);
+    tf->setScrollV(100);
+    EXPECT_EQ(tf->scrollV(), tf->maxScrollV());
+    EXPECT_EQ(tf->bottomScrollV(), 10);
+    tf->setScrollV(-3);
+    EXPECT_EQ(tf->scrollV(), 1);
+    tf->setText("short");
+    EXPECT_EQ(tf->maxScrollV(), 1);
+}
+
+TEST(TextField, InputRulesAndEvents) {
+    auto stage = Stage::create(200, 100);
+    auto tf = field(14);
+    tf->setType(TextFieldType::Input);
+    tf->setRestrict(std::string("0-9"));
+    tf->setMaxChars(4);
+    stage->addChild(tf);
+    int changes = 0;
+    tf->addEventListener(TextEvent::CHANGE, [&](Event&) { ++changes; });
+    stage->setFocus(tf.get());
+    stage->textInput("12a345");
+    EXPECT_EQ(tf->text(), "1234");
+    EXPECT_EQ(changes, 1);
+    stage->textInput("9");  // full
+    EXPECT_EQ(changes, 1);
+    stage->keyDown(Keyboard::BACKSPACE);
+    EXPECT_EQ(tf->text(), "123");
+    EXPECT_EQ(changes, 2);
+    stage->keyDown(Keyboard::HOME);
+    stage->textInput("0");
+    EXPECT_EQ(tf->text(), "0123");
+    tf->setText("123456789");  // code is not limited
+    EXPECT_EQ(tf->text(), "123456789");
+
+    // textInput can be cancelled; a single-line field drops line breaks.
+    auto name = field(14);
+    name->setType(TextFieldType::Input);
+    name->addEventListener(TextEvent::TEXT_INPUT, [](Event& e) {
+        if (static_cast<TextEvent&>(e).text == "bad") e.preventDefault();
+    });
+    name->typeText("bad");
+    name->typeText("a\nb");
+    EXPECT_EQ(name->text(), "ab");
+
+    // Password fields show stars.
+    auto pw = field(14);
+    pw->setType(TextFieldType::Input);
+    pw->setDisplayAsPassword(true);
+    pw->typeText("秘密ab");
+    EXPECT_EQ(pw->text(), "秘密ab");
+    EXPECT_EQ(pw->getLineText(0), "****");
+}
+
+TEST(TextField, TabMovesFocusInTabOrder) {
+    auto stage = Stage::create(300, 300);
+    std::vector<std::shared_ptr<TextField>> fields;
+    for (int i = 0; i < 3; ++i) {
+        auto tf = field(12);
+        tf->setType(TextFieldType::Input);
+        tf->setY(40.0 * i);
+        stage->addChild(tf);
+        fields.push_back(tf);
+    }
+    stage->setFocus(fields[0].get());
+    stage->keyDown(Keyboard::TAB);
+    EXPECT_EQ(stage->focus(), fields[1].get());
+    stage->keyDown(Keyboard::TAB, 0, Stage::Modifiers{false, false, true});
+    EXPECT_EQ(stage->focus(), fields[0].get());
+    // Explicit indices win over display order.
+    fields[0]->setTabIndex(2);
+    fields[1]->setTabIndex(0);
+    fields[2]->setTabIndex(1);
+    stage->keyDown(Keyboard::TAB);
+    EXPECT_EQ(stage->focus(), fields[1].get());
+    stage->keyDown(Keyboard::TAB);
+    EXPECT_EQ(stage->focus(), fields[2].get());
+    // A click gives an input field the focus.
+    stage->pointerDown(5, 5);
+    stage->pointerUp(5, 5);
+    EXPECT_EQ(stage->focus(), fields[0].get());
+}
+
+TEST(TextField, ClickOnEventLinkSendsLink) {
+    auto stage = Stage::create(300, 100);
+    auto tf = field(20);
+    tf->setAutoSize(TextFieldAutoSize::Left);
+    tf->setHtmlText("<a href='event:open_bag'>OPEN</a> and <a href='http://x'>web</a>");
+    stage->addChild(tf);
+    std::vector<std::string> links;
+    tf->addEventListener(TextEvent::LINK, [&](Event& e) { links.push_back(static_cast<TextEvent&>(e).text); });
+    stage->pointerDown(6, 10);
+    stage->pointerUp(6, 10);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0], "open_bag");
+    // Outside the link text and on a non-event link: nothing.
+    const double webX = tf->boxWidth() - 6;
+    stage->pointerDown(webX, 10);
+    stage->pointerUp(webX, 10);
+    EXPECT_EQ(links.size(), 1u);
+}
+
+TEST(TextField, RendersChineseBackgroundAndBorder) {
+    auto tf = field(24);
+    tf->setAutoSize(TextFieldAutoSize::Left);
+    tf->setText("金币");
+    ASSERT_EQ(tf->textLayout().unknownGlyphs(), 0);
+    auto bmp = BitmapData::create(80, 40, false, 0xFFFFFFFF);
+    bmp->draw(*tf);
+    EXPECT_GT(inkPixels(*bmp, 0xFFFFFF), 60);
+    // Nothing outside the box.
+    for (int y = 0; y < 40; ++y) EXPECT_EQ(bmp->getPixel(79, y), 0xFFFFFFu);
+
+    tf->setBackground(true);
+    tf->setBackgroundColor(0x00FF00);
+    tf->setBorder(true);
+    tf->setBorderColor(0xFF0000);
+    auto bmp2 = BitmapData::create(80, 40, false, 0xFFFFFFFF);
+    bmp2->draw(*tf);
+    EXPECT_EQ(bmp2->getPixel(0, 10), 0xFF0000u);
+    EXPECT_EQ(bmp2->getPixel(1, 1), 0x00FF00u);
+    EXPECT_GT(inkPixels(*bmp2, 0x00FF00), 60 + 50);  // glyphs plus the border
+
+    // A colour transform tints the text: black glyphs become red.
+    tf->setBackground(false);
+    tf->setBorder(false);
+    auto bmp3 = BitmapData::create(80, 40, false, 0xFFFFFFFF);
+    bmp3->draw(*tf, {}, ColorTransform(1, 1, 1, 1, 255, 0, 0, 0));
+    int red = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const std::uint32_t p = bmp3->getPixel(x, y);
+            if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 60) ++red;
+        }
+    EXPECT_GT(red, 60);
+}
