@@ -4,7 +4,9 @@
 // HttpClient owns the transfers of one loop: curl's sockets are watched with
 // EventLoop::watchFd and its time-outs run as loop timers, so transfers move on
 // between frames without threads. An HttpLoader is one request with events:
-//   "open"      the transfer has started (always first, on a later turn);
+//   "open"      the transfer has started (the first event of every request
+//               that was sent; a request refused before sending, see load(),
+//               raises only "ioError");
 //   "progress"  body bytes arrived (ProgressEvent: loaded so far / announced
 //               size, 0 when unknown);
 //   "complete"  the response arrived with a status below 400 (HttpStatusEvent);
