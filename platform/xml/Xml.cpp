@@ -23,6 +23,18 @@ std::shared_ptr<XmlDocument> XmlDocument::parse(std::string_view utf8) {
 
 namespace xml {
 
+std::string innerText(XmlNode n) {
+    bool markup = false;
+    for (XmlNode c = n.first_child(); c && !markup; c = c.next_sibling()) markup = c.type() == pugi::node_element;
+    if (!markup) return std::string(text(n));
+    struct Writer : pugi::xml_writer {
+        std::string out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    } writer;
+    for (XmlNode c = n.first_child(); c; c = c.next_sibling()) c.print(writer, "", pugi::format_raw);
+    return writer.out;
+}
+
 std::vector<XmlNode> children(XmlNode parent) {
     std::vector<XmlNode> out;
     forEachChild(parent, [&](XmlNode n) { out.push_back(n); });
@@ -104,6 +116,8 @@ std::optional<double> parseNumber(std::string_view text) {
     }
     return negative ? -value : value;
 }
+
+std::int32_t toInt32(double value) { return wrapToInt32(value); }
 
 double toReal(std::string_view text) {
     const std::optional<double> v = parseNumber(text);

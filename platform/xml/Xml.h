@@ -60,6 +60,11 @@ inline std::string_view name(XmlNode n) { return n.name(); }
 // The text of an element: its first text or CDATA child ("" when it has none).
 inline std::string_view text(XmlNode n) { return n.text().get(); }
 
+// The content of an element as text: its text when it holds only text, its
+// children written back as markup when it holds elements (an HTML text written
+// into a table without escaping).
+std::string innerText(XmlNode n);
+
 // The first child element named `childName`; an empty node when there is none.
 inline XmlNode child(XmlNode parent, std::string_view childName) {
     for (XmlNode c = parent.first_child(); c; c = c.next_sibling()) {
@@ -127,6 +132,9 @@ std::vector<XmlNode> descendants(XmlNode parent, std::string_view elementName);
 // decimal with optional fraction and exponent, or "0x" hexadecimal. An empty
 // text is 0; anything else that is not a number is nullopt.
 std::optional<double> parseNumber(std::string_view text);
+
+// A number truncated toward zero and wrapped to 32 bits (0 for NaN and infinities).
+std::int32_t toInt32(double value);
 
 // A real: the number, 0 when empty or not a number.
 double toReal(std::string_view text);

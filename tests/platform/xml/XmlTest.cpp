@@ -112,6 +112,9 @@ TEST(XmlTest, ParseErrorsAndRelease) {
     EXPECT_EQ(xml::childTextOr(doc->root(), "t"), "<b>x");
     EXPECT_EQ(xml::childTextOr(doc->root(), "c"), "<font>y</font>");
     EXPECT_FALSE(doc->empty());
+    auto html = XmlDocument::parse("<r><n>a <font color=\"#fff\">b</font> c</n><m>plain &amp; text</m></r>");
+    EXPECT_EQ(xml::innerText(xml::child(html->root(), "n")), "a <font color=\"#fff\">b</font> c");
+    EXPECT_EQ(xml::innerText(xml::child(html->root(), "m")), "plain & text");
     doc->release();
     EXPECT_TRUE(doc->empty());
     EXPECT_TRUE(xml::children(doc->root()).empty());

@@ -1,0 +1,117 @@
+#include "client/utils/CommonUtils.h"
+
+#include <charconv>
+
+#include "client/Const.h"
+#include "client/GameLogic/Item/EquipItem.h"
+#include "client/GameLogic/Item/Item.h"
+
+namespace utils {
+
+TextParam::TextParam(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    text_ = ec == std::errc() ? std::string(buf, p) : std::string("0");
+}
+
+std::string CommonUtils::fillMarkers(std::string text, const std::vector<TextParam>& params) {
+    for (std::size_t k = 0; k < params.size(); ++k) {
+        const std::string marker = "|param" + std::to_string(k + 1) + "|";
+        const std::size_t at = text.find(marker);
+        if (at != std::string::npos) text.replace(at, marker.size(), params[k].text());
+    }
+    return text;
+}
+
+std::string CommonUtils::fillUiTips(int id, const std::vector<TextParam>& params) {
+    const std::shared_ptr<MessageBoxCfg> row = GetUiTips(id);
+    if (!row) return "没有配置数据 ID=>" + std::to_string(id);
+    return fillMarkers(row->notice, params);
+}
+
+std::shared_ptr<MessageBoxCfg> CommonUtils::GetUiTips(int id) {
+    const auto* map = ConfigResManager::instance().uiTips();
+    if (!map) return nullptr;
+    auto it = map->find(id);
+    return it == map->end() ? nullptr : it->second;
+}
+
+std::string CommonUtils::GetAttributesText(int code) {
+    const auto* map = ConfigResManager::instance().attribute();
+    if (map) {
+        auto it = map->find(code);
+        if (it != map->end()) return it->second->notice;
+    }
+    return "没有配置数据ID=>" + std::to_string(code) + "  - ";
+}
+
+std::shared_ptr<MessageBoxCfg> CommonUtils::GetLoading(int number) {
+    const auto* map = ConfigResManager::instance().loading();
+    if (map) {
+        auto it = map->find(number);
+        if (it != map->end()) return it->second;
+    }
+    return std::make_shared<MessageBoxCfg>();
+}
+
+std::string CommonUtils::getMoneyNameByType(int n) { return ConfigResManager::instance().getUiTips(100 + n); }
+
+std::shared_ptr<TeamCopyCfg> CommonUtils::getTeamCopyCfgById(int id) {
+    const auto& map = ConfigResManager::instance().copyCfgMap();
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : it->second;
+}
+
+int CommonUtils::iconDiFrame(const GameLogic::Item* item, int iconDiType, bool* known) {
+    if (known) *known = true;
+    int kind = iconDiType;
+    if (item) {
+        const std::shared_ptr<ItemCfg> cfg = GetItemCfg(item->ItemID());
+        if (!cfg) {
+            if (known) *known = false;
+            return 1;
+        }
+        kind = cfg->iconDiType;
+    }
+    switch (kind) {
+    case -1:
+        return 6;
+    case 0: {
+        const auto* equip = dynamic_cast<const GameLogic::EquipItem*>(item);
+        if (!equip) return 1;
+        if (equip->inSuit() || equip->ItemID() == 4950) return 5;
+        const std::size_t n = equip->randCount();
+        if (n == 1) return 2;
+        if (n == 2) return 3;
+        if (n == 3 || n == 4) return 4;
+        return 1;
+    }
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return kind;
+    default:
+        return 0;
+    }
+}
+
+std::string CommonUtils::getEquipColor(int frame) {
+    int index = frame;
+    switch (frame) {
+    case 0: index = 0; break;
+    case 1: index = 7; break;
+    case 2: index = 1; break;
+    case 3: index = 2; break;
+    case 4: index = 5; break;
+    case 5:
+    case 6: index = 6; break;
+    default: break;
+    }
+    // Values outside the eight colours give the grey of frame 1.
+    if (index < 0 || index >= static_cast<int>(client::Const::ColorCodeHtml.size())) index = 7;
+    return std::string(client::Const::ColorCodeHtml[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace utils
