@@ -1,0 +1,492 @@
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/RenderCache.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+DisplayObject* DisplayObject::allHead_ = nullptr;
+
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+
+double normaliseDegrees(double deg) {
+    if (!std::isfinite(deg)) return 0;
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    return r + 0.0;  // no negative zero
+}
+
+// The screen pixels a filter list adds around its source.
+double filterPadding(const FilterList& filters) {
+    double pad = 0;
+    for (const auto& f : filters) {
+        Rectangle out = f->outputBounds({0, 0, 1, 1});
+        pad += std::max({-out.x, -out.y, out.right() - 1, out.bottom() - 1, 0.0});
+    }
+    return std::ceil(pad);
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() {
+    allNext_ = allHead_;
+    if (allHead_) allHead_->allPrev_ = this;
+    allHead_ = this;
+}
+
+DisplayObject::~DisplayObject() {
+    if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
+    if (allPrev_) allPrev_->allNext_ = allNext_;
+    else allHead_ = allNext_;
+    if (allNext_) allNext_->allPrev_ = allPrev_;
+}
+
+DisplayObjectContainer* DisplayObject::parent() const { return parent_ ? parent_->asContainer() : nullptr; }
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+// --- transform ---------------------------------------------------------------
+
+void DisplayObject::setX(double v) {
+    if (v == x_ || !std::isfinite(v)) return;
+    x_ = v;
+    transformChanged();
+}
+
+void DisplayObject::setY(double v) {
+    if (v == y_ || !std::isfinite(v)) return;
+    y_ = v;
+    transformChanged();
+}
+
+void DisplayObject::setPosition(double px, double py) {
+    if ((px == x_ && py == y_) || !std::isfinite(px) || !std::isfinite(py)) return;
+    x_ = px;
+    y_ = py;
+    transformChanged();
+}
+
+void DisplayObject::setScaleX(double v) {
+    if (v == scaleX_ || !std::isfinite(v)) return;
+    scaleX_ = v;
+    transformChanged();
+}
+
+void DisplayObject::setScaleY(double v) {
+    if (v == scaleY_ || !std::isfinite(v)) return;
+    scaleY_ = v;
+    transformChanged();
+}
+
+void DisplayObject::setRotation(double degrees) {
+    double r = normaliseDegrees(degrees);
+    if (r == rotation_) return;
+    rotation_ = r;
+    transformChanged();
+}
+
+double DisplayObject::width() const { return boundsIn(matrix(), true).width; }
+double DisplayObject::height() const { return boundsIn(matrix(), true).height; }
+
+void DisplayObject::setWidth(double w) {
+    if (!std::isfinite(w) || w < 0) return;
+    double sign = scaleX_ < 0 ? -1.0 : 1.0;
+    if (rotation_ == 0 && skewX_ == 0) {
+        double base = boundsIn(Matrix{}, true).width;
+        if (base > 0) setScaleX(sign * w / base);
+        return;
+    }
+    double current = width();
+    if (current > 0) setScaleX(scaleX_ * w / current);
+}
+
+void DisplayObject::setHeight(double h) {
+    if (!std::isfinite(h) || h < 0) return;
+    double sign = scaleY_ < 0 ? -1.0 : 1.0;
+    if (rotation_ == 0 && skewX_ == 0) {
+        double base = boundsIn(Matrix{}, true).height;
+        if (base > 0) setScaleY(sign * h / base);
+        return;
+    }
+    double current = height();
+    if (current > 0) setScaleY(scaleY_ * h / current);
+}
+
+void DisplayObject::updateMatrix() const {
+    double ry = rotation_ * kDegToRad;
+    double rx = ry + skewX_;
+    matrix_ = {scaleX_ * std::cos(ry), scaleX_ * std::sin(ry), -scaleY_ * std::sin(rx), scaleY_ * std::cos(rx),
+               x_, y_};
+    // Exact zeros for the right angles, so axis-aligned objects stay on the fast path.
+    auto snap = [](double& v) {
+        if (std::abs(v) < 1e-12) v = 0;
+    };
+    snap(matrix_.a), snap(matrix_.b), snap(matrix_.c), snap(matrix_.d);
+    matrixValid_ = true;
+}
+
+Matrix DisplayObject::matrix() const {
+    if (!matrixValid_) updateMatrix();
+    return matrix_;
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    double sx = std::hypot(m.a, m.b);
+    double sy = std::hypot(m.c, m.d);
+    if (m.determinant() < 0) sx = -sx;  // a mirror reads back as a negative scaleX
+    double ry = sx != 0 ? std::atan2(m.b / sx, m.a / sx) : 0;
+    double rx = sy != 0 ? std::atan2(-m.c / sy, m.d / sy) : ry;
+    double extra = std::remainder(rx - ry, 2 * std::numbers::pi);
+    if (std::abs(extra) < 1e-9) extra = 0;
+    x_ = m.tx;
+    y_ = m.ty;
+    scaleX_ = sx;
+    scaleY_ = sy;
+    rotation_ = normaliseDegrees(ry / kDegToRad);
+    skewX_ = extra;
+    transformChanged();
+    // Keep the exact matrix that was given (the decomposition may round).
+    matrix_ = m;
+    matrixValid_ = true;
+}
+
+Matrix DisplayObject::contentToParent() const {
+    Matrix m = matrix();
+    if (scrollRect_) return Matrix::translation(-scrollRect_->x, -scrollRect_->y).concatenated(m);
+    return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m.concat(p->contentToParent());
+    return m;
+}
+
+// --- appearance --------------------------------------------------------------
+
+void DisplayObject::setAlpha(double a) {
+    if (!std::isfinite(a)) return;
+    a = std::clamp(a, 0.0, 1.0);
+    if (a == alpha_) return;
+    alpha_ = a;
+    markRedraw();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    markRedraw();
+}
+
+void DisplayObject::setBlendMode(BlendMode mode) {
+    if (mode == blend_) return;
+    blend_ = mode;
+    markRedraw();
+}
+
+ColorTransform DisplayObject::colorTransform() const {
+    ColorTransform ct = color_;
+    ct.alphaMultiplier = alpha_;
+    return ct;
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    ColorTransform own = ct;
+    double a = std::isfinite(ct.alphaMultiplier) ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0;
+    own.alphaMultiplier = 1;
+    if (own == color_ && a == alpha_) return;
+    color_ = own;
+    alpha_ = a;
+    markRedraw();
+}
+
+ColorTransform DisplayObject::concatenatedColorTransform() const {
+    ColorTransform ct = colorTransform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) ct = p->colorTransform().after(ct);
+    return ct;
+}
+
+void DisplayObject::setFilters(const FilterList& filters) {
+    filters_ = cloneFilters(filters);
+    invalidate();
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask.get() == this) mask = nullptr;
+    if (mask == mask_) return;
+    markRedraw();
+    if (mask_ && mask_->maskOwner_ == this) {
+        mask_->maskOwner_ = nullptr;
+        mask_->markRedraw();  // drawn again as a normal object
+    }
+    mask_ = std::move(mask);
+    if (mask_) {
+        if (mask_->maskOwner_ && mask_->maskOwner_ != this) mask_->maskOwner_->setMask(nullptr);
+        mask_->maskOwner_ = this;
+        mask_->markRedraw();
+    }
+    subtreeChanged_ = true;
+    boundsChanged();
+}
+
+void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
+    if (r == scrollRect_) return;
+    scrollRect_ = r;
+    invalidate();
+}
+
+void DisplayObject::setCacheAsBitmap(bool on) {
+    if (on == cacheAsBitmap_) return;
+    cacheAsBitmap_ = on;
+    invalidate();
+}
+
+// --- geometry ------------------------------------------------------------------
+
+Rectangle DisplayObject::contentBounds(bool) const { return {}; }
+void DisplayObject::renderContent(RenderContext&) {}
+bool DisplayObject::hitTestContent(const Point& local, bool) const {
+    return contentBounds(true).contains(local);
+}
+
+Rectangle DisplayObject::boundsIn(const Matrix& toTarget, bool withStrokes) const {
+    Matrix content = toTarget;
+    if (scrollRect_) content = Matrix::translation(-scrollRect_->x, -scrollRect_->y).concatenated(toTarget);
+    Rectangle r = content.transformRect(contentBounds(withStrokes));
+    for (const auto& child : displayChildren()) {
+        if (!child) continue;
+        r = r.unionWith(child->boundsIn(child->matrix().concatenated(content), withStrokes));
+    }
+    if (scrollRect_) {
+        Rectangle window = toTarget.transformRect({0, 0, scrollRect_->width, scrollRect_->height});
+        r = r.intersection(window);
+    }
+    return r;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix m;
+    if (targetSpace && targetSpace != this)
+        m = concatenatedMatrix().concatenated(targetSpace->concatenatedMatrix().inverted());
+    Rectangle r = boundsIn(m, true);
+    if (r.isEmpty()) {
+        Point o = m.transformPoint({0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return r;
+}
+
+Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
+    Matrix m;
+    if (targetSpace && targetSpace != this)
+        m = concatenatedMatrix().concatenated(targetSpace->concatenatedMatrix().inverted());
+    Rectangle r = boundsIn(m, false);
+    if (r.isEmpty()) {
+        Point o = m.transformPoint({0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return r;
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const {
+    return concatenatedMatrix().transformPoint(local);
+}
+
+Point DisplayObject::globalToLocal(const Point& global) const {
+    return concatenatedMatrix().inverted().transformPoint(global);
+}
+
+double DisplayObject::mouseX() const {
+    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0;
+}
+
+double DisplayObject::mouseY() const {
+    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0;
+}
+
+bool DisplayObject::hitsShape(const Point& local) const {
+    Point content = local;
+    if (scrollRect_) {
+        if (!Rectangle(0, 0, scrollRect_->width, scrollRect_->height).contains(local)) return false;
+        content = {local.x + scrollRect_->x, local.y + scrollRect_->y};
+    }
+    if (hitTestContent(content, true)) return true;
+    for (const auto& child : displayChildren()) {
+        if (!child || child->maskOwner_) continue;
+        if (child->hitsShape(child->matrix().inverted().transformPoint(content))) return true;
+    }
+    return false;
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) {
+        return boundsIn(concatenatedMatrix(), true).contains(stageX, stageY);
+    }
+    return hitsShape(globalToLocal({stageX, stageY}));
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    Rectangle a = boundsIn(concatenatedMatrix(), true);
+    Rectangle b = other.boundsIn(other.concatenatedMatrix(), true);
+    return a.intersects(b);
+}
+
+// --- redraw bookkeeping --------------------------------------------------------
+
+const DisplayObject::Extent& DisplayObject::extent() const {
+    if (extentValid_) return extent_;
+    Extent e;
+    Rectangle r = contentBounds(true);
+    double pad = 0;
+    for (const auto& child : displayChildren()) {
+        if (!child) continue;
+        const Extent& ce = child->extent();
+        r = r.unionWith(child->matrix().transformRect(ce.rect));
+        pad = std::max(pad, ce.screenPad);
+    }
+    if (scrollRect_) {
+        r.offset(-scrollRect_->x, -scrollRect_->y);
+        r = r.intersection({0, 0, scrollRect_->width, scrollRect_->height});
+    }
+    e.rect = r;
+    e.screenPad = pad + filterPadding(filters_);
+    extent_ = e;
+    extentValid_ = true;
+    return extent_;
+}
+
+Rectangle DisplayObject::stageExtent() const {
+    const Extent& e = extent();
+    if (e.rect.isEmpty()) return {};
+    Rectangle r = concatenatedMatrix().transformRect(e.rect);
+    // One more pixel for antialiasing at the edges.
+    r.inflate(e.screenPad + 1, e.screenPad + 1);
+    return r;
+}
+
+void DisplayObject::boundsChanged() {
+    extentValid_ = false;
+    for (DisplayObject* p = parent_; p && p->extentValid_; p = p->parent_) p->extentValid_ = false;
+}
+
+void DisplayObject::markRedraw() {
+    for (DisplayObject* p = parent_; p; p = p->parent_) {
+        p->subtreeChanged_ = true;
+        // A kept picture (filters, cache) is redrawn whole: a glow around a child
+        // reaches beyond the child's own area.
+        if (p->stage_ && !p->pendingRedraw_ && (p->cacheAsBitmap_ || !p->filters_.empty())) {
+            p->pendingRedraw_ = true;
+            p->stage_->queueChanged(p);
+        }
+    }
+    if (stage_) {
+        if (!pendingRedraw_) {
+            pendingRedraw_ = true;
+            stage_->queueChanged(this);
+        }
+    } else if (maskOwner_) {
+        maskOwner_->markRedraw();
+    }
+}
+
+void DisplayObject::transformChanged() {
+    matrixValid_ = false;
+    if (parent_) {
+        parent_->extentValid_ = false;
+        for (DisplayObject* p = parent_->parent_; p && p->extentValid_; p = p->parent_) p->extentValid_ = false;
+    }
+    markRedraw();
+}
+
+void DisplayObject::invalidate() {
+    subtreeChanged_ = true;
+    boundsChanged();
+    markRedraw();
+}
+
+void DisplayObject::setStage(Stage* stage) {
+    if (stage_ == stage) return;
+    if (stage_) stage_->objectLeaving(this);
+    stage_ = stage;
+    pendingRedraw_ = false;
+    if (stage_) markRedraw();
+    for (const auto& child : displayChildren())
+        if (child) child->setStage(stage);
+}
+
+void DisplayObject::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    for (const auto& child : displayChildren()) {
+        if (!child) continue;
+        out.push_back(child);
+        child->collectSubtree(out);
+    }
+}
+
+void DisplayObject::adoptChild(DisplayObject& child) {
+    child.parent_ = this;
+    boundsChanged();
+    child.setStage(stage_);
+    child.markRedraw();
+}
+
+void DisplayObject::releaseChild(DisplayObject& child) {
+    if (stage_ && !child.drawnArea_.isEmpty()) stage_->invalidateArea(child.drawnArea_);
+    child.setStage(nullptr);
+    if (child.parent_ == this) child.parent_ = nullptr;
+    boundsChanged();
+    subtreeChanged_ = true;
+    markRedraw();
+}
+
+// --- events ------------------------------------------------------------------
+
+bool DisplayObject::dispatchEvent(Event& event) {
+    if (event.target()) {
+        auto copy = event.clone();
+        return dispatchEvent(*copy);
+    }
+    // Hold every object of the path, so listeners may remove or drop them.
+    struct Hop {
+        DisplayObject* object;
+        std::shared_ptr<DisplayObject> hold;
+    };
+    std::vector<Hop> path;  // target's ancestors, nearest first
+    for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back({p, p->weak_from_this().lock()});
+    std::shared_ptr<DisplayObject> self = weak_from_this().lock();
+
+    event.setTarget(this);
+    event.setEventPhase(EventPhase::Capturing);
+    for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped(); ++it)
+        if (!it->object->invokeListeners(event, true)) return !event.isDefaultPrevented();
+    if (!event.propagationStopped()) {
+        event.setEventPhase(EventPhase::AtTarget);
+        if (!invokeListeners(event, false)) return !event.isDefaultPrevented();
+    }
+    if (event.bubbles()) {
+        event.setEventPhase(EventPhase::Bubbling);
+        for (auto it = path.begin(); it != path.end() && !event.propagationStopped(); ++it)
+            if (!it->object->invokeListeners(event, false)) break;
+    }
+    event.setCurrentTarget(nullptr);
+    event.setEventPhase(EventPhase::None);
+    return !event.isDefaultPrevented();
+}
+
+bool DisplayObject::willTrigger(std::string_view type) const {
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p->hasEventListener(type)) return true;
+    return false;
+}
+
+}  // namespace platform

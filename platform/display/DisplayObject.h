@@ -1,0 +1,228 @@
+#pragma once
+// The base of everything on the display list.
+//
+// Ownership: display objects live in std::shared_ptr. A container owns its
+// children; the parent, stage and mask back-links are plain pointers that the
+// tree keeps up to date. Removing or destroying objects from a listener or from
+// the per-frame hook is safe: dispatch and the frame tick hold references to
+// everything they are about to visit.
+//
+// Coordinates: x, y, scale, rotation (degrees, normalised to -180..180) and skew
+// compose the object's matrix in its parent's space. A negative scale mirrors
+// the object and reads back negative. width and height are the object's bounds
+// in its parent's space and are set through the scale.
+//
+// Subclasses (shapes, bitmaps, text fields, timeline clips) override the content
+// hooks: contentBounds(), renderContent(), hitTestContent() and advanceFrame(),
+// and call invalidate() whenever what they draw changes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Geometry.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace platform {
+
+class DisplayObjectContainer;
+class InteractiveObject;
+class RenderContext;
+class Stage;
+struct RenderCache;
+
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // --- identity and place in the tree ---
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    // The container holding this object, if any.
+    DisplayObjectContainer* parent() const;
+    // The object this one is drawn inside (its container, or the button whose
+    // state it is); nullptr at a root.
+    DisplayObject* parentObject() const { return parent_; }
+    // The stage, while the object is on the display list.
+    Stage* stage() const { return stage_; }
+    // The topmost ancestor (the stage itself while on the display list).
+    DisplayObject* root();
+    std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    virtual InteractiveObject* asInteractive() { return nullptr; }
+    virtual const InteractiveObject* asInteractive() const { return nullptr; }
+
+    // --- transform ---
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double px, double py);
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v) { setScaleX(v), setScaleY(v); }
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    // The local matrix (parent space); setting it decomposes into scale, rotation
+    // and skew (a mirrored matrix gives a negative scaleX).
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+    // Local coordinates to the stage's (or, off the list, to the root's parent space).
+    Matrix concatenatedMatrix() const;
+
+    // --- appearance ---
+    double alpha() const { return alpha_; }
+    void setAlpha(double a);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    BlendMode blendMode() const { return blend_; }
+    void setBlendMode(BlendMode mode);
+    // The object's own colour transform; its alphaMultiplier is the alpha property.
+    ColorTransform colorTransform() const;
+    void setColorTransform(const ColorTransform& ct);
+    ColorTransform concatenatedColorTransform() const;
+    const FilterList& filters() const { return filters_; }
+    void setFilters(const FilterList& filters);  // copies the filters
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    // The mask's filled area (its vector shapes; the bounds of bitmaps and text)
+    // clips this object; the mask object itself is not drawn.
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    // The object that uses this one as its mask, if any.
+    DisplayObject* maskOwner() const { return maskOwner_; }
+    // Shows only this rectangle of the local space, moved to the origin.
+    const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
+    void setScrollRect(std::optional<Rectangle> r);
+    // Draws the object (and its subtree) once into an off-screen picture that is
+    // reused while nothing inside changes.
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool on);
+
+    // --- geometry queries ---
+    // Bounds of the object and its subtree in `targetSpace`'s coordinates (this
+    // object's own when null); getRect() leaves out line widths.
+    Rectangle getBounds(const DisplayObject* targetSpace) const;
+    Rectangle getRect(const DisplayObject* targetSpace) const;
+    Point localToGlobal(const Point& local) const;
+    Point globalToLocal(const Point& global) const;
+    // The pointer's position in local coordinates (0, 0 off the stage).
+    double mouseX() const;
+    double mouseY() const;
+    // Stage coordinates. Without shapeFlag the bounds are tested, with it the
+    // filled shapes (alpha-0 fills count as filled). Invisible objects still test
+    // their geometry, as the classic call does.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // Whether the stage-space bounds of both objects overlap.
+    bool hitTestObject(const DisplayObject& other) const;
+    // Whether the filled shapes of the object or its subtree cover the point
+    // given in this object's local coordinates (masks of children left out).
+    bool hitsShape(const Point& local) const;
+
+    // --- events: capture, target and bubble over the parent chain ---
+    bool dispatchEvent(Event& event) override;
+    bool willTrigger(std::string_view type) const override;
+
+    // Marks what this object draws as changed: its area is redrawn on the next
+    // frame and cached pictures of it and its ancestors are refreshed. Also
+    // resets cached bounds (call it after content bounds change).
+    void invalidate();
+
+    // --- subclass hooks ---
+    // The objects drawn inside this one, bottom first (a container's children,
+    // a button's current state).
+    virtual std::span<const std::shared_ptr<DisplayObject>> displayChildren() const { return {}; }
+
+protected:
+    // Bounds of the object's own content (not its children) in local coordinates;
+    // line widths included when `withStrokes`. Empty by default.
+    virtual Rectangle contentBounds(bool withStrokes) const;
+    // Draws the object's own content (below its children) in local coordinates.
+    virtual void renderContent(RenderContext& ctx);
+    // Whether the own content covers the local point (shapeFlag: the filled area
+    // rather than the bounds).
+    virtual bool hitTestContent(const Point& local, bool shapeFlag) const;
+    // Runs once per stage frame for every object on the stage, in display order,
+    // before the frame's "enterFrame" events. Timeline clips advance here.
+    virtual void advanceFrame() {}
+    // The tree changed around the object (called before the events are sent).
+    virtual void onAddedToStage() {}
+    virtual void onRemovedFromStage() {}
+
+    // Children hooks for subclasses that hold display objects other than as
+    // container children (buttons' states): adopt sets parent and stage links.
+    void adoptChild(DisplayObject& child);
+    void releaseChild(DisplayObject& child);
+
+private:
+    friend class DisplayObjectContainer;
+    friend class Stage;
+    friend class Painter;
+    friend class StageRenderer;
+    friend class InteractiveObject;
+
+    // Bounds of the subtree in local space; cached for culling and dirty areas.
+    struct Extent {
+        Rectangle rect;      // local, strokes included
+        double screenPad = 0;  // screen pixels added by filters inside
+    };
+    const Extent& extent() const;
+    // The subtree's area on the stage (filters included), for redraw.
+    Rectangle stageExtent() const;
+    void boundsChanged();             // this object's extent is stale, and its ancestors'
+    void transformChanged();          // matrix changed
+    Rectangle boundsIn(const Matrix& toTarget, bool withStrokes) const;
+    // The matrix from the space of the drawn content and children (scroll
+    // rectangle applied) to the parent's space.
+    Matrix contentToParent() const;
+    void markRedraw();
+    void setStage(Stage* stage);  // recursive
+    void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
+    void updateMatrix() const;
+
+    std::string name_;
+    DisplayObject* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    DisplayObject* maskOwner_ = nullptr;
+
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    double skewX_ = 0, skewY_ = 0;  // radians, beyond rotation (from setMatrix)
+    mutable Matrix matrix_;
+    mutable bool matrixValid_ = true;
+    double alpha_ = 1;
+    bool visible_ = true;
+    bool cacheAsBitmap_ = false;
+    BlendMode blend_ = BlendMode::Normal;
+    ColorTransform color_;  // alphaMultiplier unused (alpha_ holds it)
+    FilterList filters_;
+    std::shared_ptr<DisplayObject> mask_;
+    std::optional<Rectangle> scrollRect_;
+
+    // Redraw bookkeeping (owned by the stage's renderer).
+    mutable Extent extent_;
+    mutable bool extentValid_ = false;
+    Rectangle drawnArea_;          // where the subtree was drawn last, stage pixels
+    bool pendingRedraw_ = false;   // queued on the stage's changed list
+    bool subtreeChanged_ = true;   // something inside changed since the cached picture
+    std::unique_ptr<RenderCache> cache_;
+
+    // Every live display object is on one list, so that "enterFrame" also
+    // reaches objects off the display list.
+    DisplayObject* allPrev_ = nullptr;
+    DisplayObject* allNext_ = nullptr;
+    static DisplayObject* allHead_;
+};
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+// Vector drawing of a Sprite or Shape: fills, lines, rectangles, rounded
+// rectangles, circles, ellipses and paths of straight and quadratic segments.
+//
+// Fills use the even-odd rule, so a shape drawn inside another shape of the same
+// fill cuts a hole (a dim mask with clear windows is one fill of several
+// rectangles). A fill of alpha 0 draws nothing but still takes pointer hits.
+#include <cairo.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace platform {
+
+class DisplayObject;
+class RenderContext;
+
+enum class CapsStyle { Round, None, Square };
+enum class JointStyle { Round, Bevel, Miter };
+
+class Graphics {
+public:
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+
+    // Starts a fill (closing any open fill); colour 0xRRGGBB.
+    void beginFill(std::uint32_t color, double alpha = 1);
+    void endFill();
+    // Sets the line style for the segments that follow; a NaN thickness (the
+    // default) or lineStyle() with no thickness means no line. Thickness 0 is a
+    // hairline of one pixel.
+    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), std::uint32_t color = 0,
+                   double alpha = 1, CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
+                   double miterLimit = 3);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double controlX, double controlY, double anchorX, double anchorY);
+    void drawRect(double x, double y, double width, double height);
+    // ellipseWidth/Height are the corner diameters (height defaults to width).
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
+    void drawCircle(double x, double y, double radius);
+    void drawEllipse(double x, double y, double width, double height);
+    void clear();
+
+    bool empty() const { return paints_.empty(); }
+
+    // --- used by the owner ---
+    Rectangle bounds(bool withStrokes) const;
+    void render(RenderContext& ctx) const;
+    // Local point inside a fill (or on a line, for shapeFlag tests).
+    bool hitTest(const Point& p) const;
+    // Adds the fill areas to cairo's current path (to clip with a mask).
+    void appendFillPath(cairo_t* cr) const;
+    std::size_t fillCount() const;
+
+private:
+    enum class Op : std::uint8_t { Move, Line, Quad };
+    struct Seg {
+        Op op;
+        double x1, y1, x2, y2;  // Quad: control (x1, y1), anchor (x2, y2); else point (x1, y1)
+    };
+    struct LineStyle {
+        double width = 0;
+        std::uint32_t color = 0;
+        double alpha = 1;
+        CapsStyle caps = CapsStyle::Round;
+        JointStyle joints = JointStyle::Round;
+        double miterLimit = 3;
+    };
+    // One paint operation: a fill of an area or the stroke of a set of lines.
+    struct Paint {
+        bool fill = true;
+        std::uint32_t color = 0;
+        double alpha = 1;
+        LineStyle line;
+        std::size_t begin = 0, end = 0;  // range in segs_
+    };
+
+    void changed();
+    void closeFill();
+    void flushStroke();
+    void segment(Op op, double x1, double y1, double x2 = 0, double y2 = 0);
+
+    DisplayObject* owner_;
+    std::vector<Seg> segs_;        // fill paths
+    std::vector<Seg> strokeSegs_;  // line paths
+    std::vector<Paint> paints_;
+    bool filling_ = false;
+    std::uint32_t fillColor_ = 0;
+    double fillAlpha_ = 1;
+    std::size_t fillBegin_ = 0;
+    std::size_t strokeBeginOfFill_ = 0;  // strokeSegs_ size when the fill began
+    bool lining_ = false;
+    LineStyle line_;
+    std::size_t strokeBegin_ = 0;
+    double penX_ = 0, penY_ = 0;
+    double startX_ = 0, startY_ = 0;  // of the current fill's sub-path
+
+    friend class Painter;
+};
+
+}  // namespace platform

@@ -1,0 +1,314 @@
+#include "platform/display/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/RenderCache.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+namespace {
+
+bool usable(const Matrix& m) {
+    double det = m.determinant();
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+// Whether an object is fully transparent (and so draws nothing).
+bool transparentColor(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+// The graphics of a Shape or Sprite, if the object is one.
+const Graphics* graphicsOf(const DisplayObject& o) {
+    if (auto* s = dynamic_cast<const Shape*>(&o)) return &s->graphics();
+    if (auto* s = dynamic_cast<const Sprite*>(&o)) return &s->graphics();
+    return nullptr;
+}
+
+// Paints white where the layer has coverage, with DIFFERENCE: inverts what lies
+// beneath the source.
+void compositeInvert(cairo_t* cr, cairo_surface_t* layer, double x, double y, double alpha) {
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_mask_surface(cr, layer, x, y);
+}
+
+}  // namespace
+
+cairo_operator_t blendOperator(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+    case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+    case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+    // cairo has no subtraction; the difference matches it wherever the
+    // destination is the brighter (the common case of darkening effects).
+    case BlendMode::Subtract: return CAIRO_OPERATOR_DIFFERENCE;
+    case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+    case BlendMode::Hardlight: return CAIRO_OPERATOR_HARD_LIGHT;
+    case BlendMode::Alpha: return CAIRO_OPERATOR_DEST_IN;
+    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::Normal:
+    case BlendMode::Layer:
+    case BlendMode::Invert: return CAIRO_OPERATOR_OVER;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+void Painter::paint(RenderContext& ctx, DisplayObject& object, const Matrix& parentToDevice,
+                    const ColorTransform& parentColor, const Options& options) {
+    Matrix world = object.matrix().concatenated(parentToDevice);
+    paintObject(ctx, object, world, parentColor.after(object.colorTransform()), blendOperator(object.blend_),
+                options);
+}
+
+void Painter::paintDetached(RenderContext& ctx, DisplayObject& object, const Matrix& device,
+                            const ColorTransform& color, cairo_operator_t op) {
+    // Drawn as if it stood alone: visible, unmasked by an owner, with the
+    // caller's transform in place of its own.
+    bool visible = object.visible_;
+    DisplayObject* owner = object.maskOwner_;
+    object.visible_ = true;
+    object.maskOwner_ = nullptr;
+    BlendMode blend = object.blend_;
+    object.blend_ = BlendMode::Normal;
+    paintObject(ctx, object, device, color, op, Options{});
+    object.blend_ = blend;
+    object.visible_ = visible;
+    object.maskOwner_ = owner;
+}
+
+void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                          cairo_operator_t op, const Options& options) {
+    if (o.maskOwner_ || !o.visible_) return;  // masks are not drawn
+    const DisplayObject::Extent& ext = o.extent();
+    Rectangle area;
+    if (!ext.rect.isEmpty() && usable(world)) {
+        area = world.transformRect(ext.rect);
+        area.inflate(ext.screenPad + 1, ext.screenPad + 1);
+    }
+    if (options.record) o.drawnArea_ = area;
+    if (area.isEmpty() || !area.intersects(ctx.clipBounds())) return;
+    if (options.region && !options.region->intersects(area)) return;
+    if (transparentColor(ct) && o.filters_.empty()) return;
+
+    if (o.cacheAsBitmap_ || !o.filters_.empty()) {
+        paintCached(ctx, o, world, ct, op, options, area);
+        return;
+    }
+
+    // A blend mode applies to the object as a whole: with several things inside,
+    // they are composed on a layer first.
+    std::size_t pieces = o.displayChildren().size() + (o.contentBounds(true).isEmpty() ? 0 : 1);
+    bool invert = o.blend_ == BlendMode::Invert;
+    bool group = invert || (o.blend_ != BlendMode::Normal && pieces > 1 &&
+                            (op != CAIRO_OPERATOR_OVER || (o.blend_ == BlendMode::Layer && ct.alphaMultiplier < 1)));
+    if (!group) {
+        paintInside(ctx, o, world, ct, op, options);
+        return;
+    }
+
+    Rectangle layerArea = area.intersection(ctx.clipBounds()).roundedOut();
+    if (layerArea.isEmpty()) return;
+    int depth = ctx.layerDepth() + 1;
+    RenderContext::Layer& layer = ctx.acquireLayer(depth, layerArea);
+    RenderContext::State saved = ctx.state();
+    cairo_t* parent = ctx.swapCairo(layer.cr);
+    ctx.setLayerDepth(depth);
+    ctx.setState({saved.matrix, saved.color, layerArea});
+    ColorTransform inner = ct;
+    inner.alphaMultiplier = 1;
+    paintInside(ctx, o, world, inner, CAIRO_OPERATOR_OVER, options);
+    cairo_surface_flush(layer.surface);
+    ctx.swapCairo(parent);
+    ctx.setLayerDepth(depth - 1);
+    ctx.setState(saved);
+
+    cairo_save(parent);
+    cairo_identity_matrix(parent);
+    cairo_rectangle(parent, layerArea.x, layerArea.y, layerArea.width, layerArea.height);
+    cairo_clip(parent);
+    if (invert) {
+        compositeInvert(parent, layer.surface, 0, 0, ct.alphaMultiplier);
+    } else {
+        cairo_set_source_surface(parent, layer.surface, 0, 0);
+        cairo_set_operator(parent, op);
+        cairo_paint_with_alpha(parent, ct.alphaMultiplier);
+    }
+    cairo_restore(parent);
+    ctx.releaseLayer(depth);
+}
+
+void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                          cairo_operator_t op, const Options& options) {
+    cairo_t* cr = ctx.cairo();
+    RenderContext::State saved = ctx.state();
+    bool clipped = o.scrollRect_.has_value() || o.mask_ != nullptr;
+    Matrix content = world;
+    Rectangle clip = saved.clip;
+    if (clipped) cairo_save(cr);
+    if (o.scrollRect_) {
+        const Rectangle& sr = *o.scrollRect_;
+        setMatrix(cr, world);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, sr.width, sr.height);
+        cairo_clip(cr);
+        clip = clip.intersection(world.transformRect({0, 0, sr.width, sr.height}).roundedOut());
+        content = Matrix::translation(-sr.x, -sr.y).concatenated(world);
+    }
+    if (o.mask_) {
+        // The mask keeps its place relative to the masked object.
+        const DisplayObject& m = *o.mask_;
+        Matrix maskWorld =
+            m.parent_ ? m.concatenatedMatrix().concatenated(o.concatenatedMatrix().inverted()).concatenated(world)
+                      : m.matrix().concatenated(o.matrix().inverted()).concatenated(world);
+        Rectangle maskArea = maskWorld.transformRect(m.extent().rect);
+        if (options.record) o.mask_->drawnArea_ = maskArea;
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        int pieces = 0;
+        appendMaskPath(cr, m, maskWorld, pieces);
+        cairo_set_fill_rule(cr, pieces <= 1 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);
+        clip = clip.intersection(maskArea.roundedOut());
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
+    if (clip.isEmpty()) {
+        if (clipped) cairo_restore(cr);
+        return;
+    }
+
+    ctx.setState({content, ct, clip});
+    ctx.applyMatrix();
+    if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, op);
+    o.renderContent(ctx);
+    if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+    for (const auto& child : o.displayChildren()) {
+        if (!child) continue;
+        DisplayObject& c = *child;
+        Matrix childWorld = c.matrix().concatenated(content);
+        cairo_operator_t childOp = c.blend_ == BlendMode::Normal ? op : blendOperator(c.blend_);
+        paintObject(ctx, c, childWorld, ct.after(c.colorTransform()), childOp, options);
+    }
+
+    ctx.setState(saved);
+    if (clipped) cairo_restore(cr);
+}
+
+void Painter::appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& world, int& pieces) {
+    if (!usable(world)) return;
+    Matrix content = world;
+    if (m.scrollRect_) content = Matrix::translation(-m.scrollRect_->x, -m.scrollRect_->y).concatenated(world);
+    setMatrix(cr, content);
+    if (const Graphics* g = graphicsOf(m)) {
+        g->appendFillPath(cr);
+        pieces += static_cast<int>(g->fillCount());
+    } else {
+        Rectangle r = m.contentBounds(false);
+        if (!r.isEmpty()) {
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            ++pieces;
+        }
+    }
+    for (const auto& child : m.displayChildren())
+        if (child) appendMaskPath(cr, *child, child->matrix().concatenated(content), pieces);
+    cairo_identity_matrix(cr);
+}
+
+void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                          cairo_operator_t op, const Options& options, const Rectangle& area) {
+    if (!o.cache_) o.cache_ = std::make_unique<RenderCache>();
+    RenderCache& c = *o.cache_;
+    // The picture is drawn at the matrix without its whole-pixel translation, so
+    // moving by whole pixels reuses it.
+    double ix = std::floor(world.tx), iy = std::floor(world.ty);
+    Matrix key = world;
+    key.tx -= ix;
+    key.ty -= iy;
+    ColorTransform tint = ct;
+    tint.alphaMultiplier = 1;
+    // Far larger than the target: only the part near the target is drawn, and
+    // the picture is good for this position only.
+    Rectangle keyArea = area;
+    keyArea.offset(-ix, -iy);
+    double pad = o.extent().screenPad + 2;
+    Rectangle reach(-pad - ix, -pad - iy, ctx.targetWidth() + 2 * pad, ctx.targetHeight() + 2 * pad);
+    bool clamped = !reach.containsRect(keyArea);
+    if (clamped) keyArea = keyArea.intersection(reach);
+    keyArea = keyArea.roundedOut();
+    if (keyArea.isEmpty()) return;
+
+    bool fresh = c.valid && !o.subtreeChanged_ && c.key == key && c.tint == tint && !clamped && !c.clamped &&
+                 c.originX == keyArea.x && c.originY == keyArea.y;
+    if (!fresh) {
+        int w = static_cast<int>(keyArea.width), h = static_cast<int>(keyArea.height);
+        if (!c.surface || c.capacityW < w || c.capacityH < h) {
+            if (c.surface) cairo_surface_destroy(c.surface);
+            c.capacityW = std::max(w, c.capacityW);
+            c.capacityH = std::max(h, c.capacityH);
+            c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.capacityW, c.capacityH);
+        }
+        c.width = w;
+        c.height = h;
+        cairo_surface_set_device_offset(c.surface, -keyArea.x, -keyArea.y);
+        cairo_t* cr = cairo_create(c.surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_rectangle(cr, keyArea.x, keyArea.y, w, h);
+        cairo_clip(cr);
+
+        RenderContext::State saved = ctx.state();
+        cairo_t* parent = ctx.swapCairo(cr);
+        ctx.setState({key, tint, keyArea});
+        int depth = ctx.layerDepth();
+        Options inner;  // the whole picture, nothing recorded (the object's area covers it)
+        paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
+        ctx.swapCairo(parent);
+        ctx.setLayerDepth(depth);
+        ctx.setState(saved);
+        cairo_destroy(cr);
+
+        cairo_surface_flush(c.surface);
+        if (!o.filters_.empty()) {
+            PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(c.surface)), w, h,
+                           cairo_image_surface_get_stride(c.surface) / 4};
+            for (const auto& f : o.filters_) f->apply(view, ctx.filterScratch());
+        }
+        cairo_surface_mark_dirty(c.surface);
+        c.key = key;
+        c.tint = tint;
+        c.originX = keyArea.x;
+        c.originY = keyArea.y;
+        c.clamped = clamped;
+        c.valid = true;
+        o.subtreeChanged_ = false;
+    }
+
+    cairo_t* cr = ctx.cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, ix + c.originX, iy + c.originY, c.width, c.height);
+    cairo_clip(cr);
+    if (o.blend_ == BlendMode::Invert) {
+        compositeInvert(cr, c.surface, ix, iy, ct.alphaMultiplier);
+    } else {
+        cairo_set_source_surface(cr, c.surface, ix, iy);
+        cairo_set_operator(cr, op);
+        cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+    }
+    cairo_restore(cr);
+    (void)options;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// Internal: draws a display object's subtree into a RenderContext.
+//
+// Alpha and colour transforms are concatenated down to the content, as
+// display-list players do (overlapping children of a half-transparent container
+// show through each other). Layers are made only where they are needed: filters
+// and cache-as-bitmap (kept pictures), blend modes on containers with several
+// children. Masks and scroll rectangles clip.
+#include "platform/display/DirtyRegion.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/RenderContext.h"
+
+namespace platform {
+
+class Painter {
+public:
+    struct Options {
+        const DirtyRegion* region = nullptr;  // skip what lies outside (stage redraw)
+        bool record = false;                  // remember drawn areas (stage redraw)
+    };
+    // Draws `object` with its own transform, colour and blend mode; `parentToDevice`
+    // maps its parent's space to the target's pixels.
+    static void paint(RenderContext& ctx, DisplayObject& object, const Matrix& parentToDevice,
+                      const ColorTransform& parentColor, const Options& options);
+    // Draws `object` as BitmapData::draw does: its own matrix, colour transform
+    // and blend mode left out, `device` mapping its local space to the pixels.
+    static void paintDetached(RenderContext& ctx, DisplayObject& object, const Matrix& device,
+                              const ColorTransform& color, cairo_operator_t op);
+
+private:
+    struct Frame;
+    static void paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                            cairo_operator_t op, const Options& options);
+    static void paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                            cairo_operator_t op, const Options& options);
+    static void paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                            cairo_operator_t op, const Options& options, const Rectangle& area);
+    static void clipToMask(RenderContext& ctx, const DisplayObject& owner, const Matrix& ownerWorld);
+    static void appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& world, int& pieces);
+};
+
+// The cairo operator of a blend mode (OVER for those done otherwise).
+cairo_operator_t blendOperator(BlendMode mode);
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Internal: the off-screen picture kept for an object drawn with filters or
+// cached as a bitmap.
+#include <cairo.h>
+
+#include "platform/display/Geometry.h"
+
+namespace platform {
+
+struct RenderCache {
+    cairo_surface_t* surface = nullptr;  // grows, never shrinks
+    int capacityW = 0;
+    int capacityH = 0;
+    int width = 0;  // the part in use
+    int height = 0;
+    // What the picture was drawn with: the matrix without its whole-pixel
+    // translation, the colour transform (alpha apart), and the picture's place
+    // in that matrix's pixel space.
+    Matrix key;
+    ColorTransform tint;
+    double originX = 0;
+    double originY = 0;
+    bool clamped = false;  // only part of the object was drawn
+    bool valid = false;
+
+    RenderCache() = default;
+    RenderCache(const RenderCache&) = delete;
+    RenderCache& operator=(const RenderCache&) = delete;
+    ~RenderCache() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/display/RenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+
+namespace platform {
+
+namespace {
+
+bool usable(const Matrix& m) {
+    double det = m.determinant();
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+}  // namespace
+
+RenderContext::RenderContext(cairo_surface_t* target, const Matrix& device) : target_(target), matrix_(device) {
+    ownCr_ = cairo_create(target_);
+    cr_ = ownCr_;
+    width_ = cairo_image_surface_get_width(target_);
+    height_ = cairo_image_surface_get_height(target_);
+    clip_ = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+}
+
+RenderContext::~RenderContext() {
+    for (Layer& l : layers_) {
+        if (l.cr) cairo_destroy(l.cr);
+        if (l.surface) cairo_surface_destroy(l.surface);
+    }
+    cairo_destroy(ownCr_);
+}
+
+void RenderContext::setState(const State& s) {
+    matrix_ = s.matrix;
+    color_ = s.color;
+    clip_ = s.clip;
+}
+
+void RenderContext::applyMatrix() const {
+    if (!usable(matrix_)) return;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, matrix_.a, matrix_.b, matrix_.c, matrix_.d, matrix_.tx, matrix_.ty);
+    cairo_set_matrix(cr_, &m);
+}
+
+void RenderContext::setSourceColor(std::uint32_t rgb, double alpha) const {
+    const ColorTransform& ct = color_;
+    auto ch = [](double v) { return std::clamp(v, 0.0, 255.0) / 255.0; };
+    double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    cairo_set_source_rgba(cr_, ch(r * ct.redMultiplier + ct.redOffset), ch(g * ct.greenMultiplier + ct.greenOffset),
+                          ch(b * ct.blueMultiplier + ct.blueOffset),
+                          ch(alpha * 255.0 * ct.alphaMultiplier + ct.alphaOffset));
+}
+
+void RenderContext::drawBitmap(const BitmapData& bitmap, bool smoothing, bool snap) {
+    if (bitmap.disposed() || !usable(matrix_)) return;
+    const Matrix& m = matrix_;
+    const ColorTransform& ct = color_;
+    bool tinted = !ct.isAlphaOnly();
+    double alpha = tinted ? 1.0 : ct.alphaMultiplier;
+    if (alpha <= 0) return;
+    const double w = bitmap.width(), h = bitmap.height();
+    cairo_save(cr_);
+    bool axis = m.b == 0 && m.c == 0 && std::abs(std::abs(m.a) - 1) < 1e-9 && std::abs(std::abs(m.d) - 1) < 1e-9;
+    if (axis) {
+        // Fast path: an untransformed blit of the (mirrored) picture.
+        bool mx = m.a < 0, my = m.d < 0;
+        double ox = mx ? m.tx - w : m.tx, oy = my ? m.ty - h : m.ty;
+        if (snap) ox = std::round(ox), oy = std::round(oy);
+        cairo_pattern_t* p = bitmap.pattern(mx, my, tinted ? &ct : nullptr);
+        cairo_matrix_t pm;
+        cairo_matrix_init_translate(&pm, -ox, -oy);
+        cairo_pattern_set_matrix(p, &pm);
+        bool whole = ox == std::floor(ox) && oy == std::floor(oy);
+        cairo_pattern_set_filter(p, whole || !(smoothing || forceSmoothing_) ? CAIRO_FILTER_NEAREST
+                                                                            : CAIRO_FILTER_BILINEAR);
+        cairo_identity_matrix(cr_);
+        cairo_set_source(cr_, p);
+        cairo_rectangle(cr_, ox, oy, w, h);
+        if (alpha >= 1) {
+            cairo_fill(cr_);
+        } else {
+            cairo_clip(cr_);
+            cairo_paint_with_alpha(cr_, alpha);
+        }
+    } else {
+        cairo_pattern_t* p = bitmap.pattern(false, false, tinted ? &ct : nullptr);
+        cairo_matrix_t pm;
+        cairo_matrix_init_identity(&pm);
+        cairo_pattern_set_matrix(p, &pm);
+        cairo_pattern_set_filter(p, smoothing || forceSmoothing_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        applyMatrix();
+        cairo_set_source(cr_, p);
+        cairo_rectangle(cr_, 0, 0, w, h);
+        if (alpha >= 1) {
+            cairo_fill(cr_);
+        } else {
+            cairo_clip(cr_);
+            cairo_paint_with_alpha(cr_, alpha);
+        }
+    }
+    cairo_restore(cr_);
+}
+
+RenderContext::Layer& RenderContext::acquireLayer(int depth, const Rectangle& area) {
+    if (static_cast<int>(layers_.size()) < depth) layers_.resize(static_cast<std::size_t>(depth));
+    Layer& l = layers_[static_cast<std::size_t>(depth - 1)];
+    Rectangle a = area.roundedOut();
+    int w = std::max(1, static_cast<int>(a.width)), h = std::max(1, static_cast<int>(a.height));
+    if (!l.surface || l.width < w || l.height < h) {
+        if (l.cr) cairo_destroy(l.cr), l.cr = nullptr;
+        if (l.surface) cairo_surface_destroy(l.surface);
+        l.width = std::max(w, l.width);
+        l.height = std::max(h, l.height);
+        l.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height);
+    }
+    if (l.cr) cairo_destroy(l.cr);
+    cairo_surface_set_device_offset(l.surface, -a.x, -a.y);
+    l.cr = cairo_create(l.surface);
+    cairo_save(l.cr);
+    cairo_rectangle(l.cr, a.x, a.y, w, h);
+    cairo_set_operator(l.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(l.cr);
+    cairo_restore(l.cr);
+    cairo_rectangle(l.cr, a.x, a.y, w, h);
+    cairo_clip(l.cr);
+    return l;
+}
+
+void RenderContext::releaseLayer(int depth) {
+    if (depth < 1 || depth > static_cast<int>(layers_.size())) return;
+    Layer& l = layers_[static_cast<std::size_t>(depth - 1)];
+    if (l.cr) cairo_destroy(l.cr), l.cr = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+// The drawing state handed to a display object's renderContent().
+//
+// When renderContent() runs, cairo() draws into the current target (the stage's
+// frame surface, an off-screen layer or a BitmapData) with the object's full
+// matrix already set as cairo's user-to-device matrix, so content is drawn in
+// the object's local coordinates. Colours must go through the context's colour
+// transform (setSourceColor does it); alpha is part of that transform. Content
+// must leave cairo's state as it found it (use cairo_save/cairo_restore).
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Filters.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+
+class BitmapData;
+class DisplayObject;
+
+class RenderContext {
+public:
+    // Draws into `target` (ARGB32 image surface, not owned). `device` maps the
+    // root object's parent space to the target's pixels.
+    explicit RenderContext(cairo_surface_t* target, const Matrix& device = {});
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    cairo_t* cairo() const { return cr_; }
+    // The full matrix of the object being drawn (local to target pixels).
+    const Matrix& matrix() const { return matrix_; }
+    // The concatenated colour transform (alpha included) of the object being drawn.
+    const ColorTransform& colorTransform() const { return color_; }
+    // The area being redrawn, in target pixels; content outside may be skipped.
+    const Rectangle& clipBounds() const { return clip_; }
+    // Smoothing requested for bitmaps by the caller (BitmapData::draw); a
+    // bitmap's own smoothing flag also applies.
+    bool forceSmoothing() const { return forceSmoothing_; }
+
+    // Sets cairo's source to the RGB colour (0xRRGGBB) with the alpha, both passed
+    // through the colour transform.
+    void setSourceColor(std::uint32_t rgb, double alpha) const;
+    // The colour transform applied to a straight 0xAARRGGBB colour.
+    std::uint32_t transformColor(std::uint32_t argb) const { return color_.apply(argb); }
+
+    // Draws a bitmap at the local origin with the current matrix and colour
+    // transform. Translated and mirrored pictures take the fast path (a plain
+    // blit of a cached mirror image, snapped to whole pixels when `snap`); a
+    // colour transform uses a cached tinted copy.
+    void drawBitmap(const BitmapData& bitmap, bool smoothing, bool snap = true);
+
+    // --- used by the display tree's painter ---
+    struct State {
+        Matrix matrix;
+        ColorTransform color;
+        Rectangle clip;
+    };
+    State state() const { return {matrix_, color_, clip_}; }
+    void setState(const State& s);
+    void setForceSmoothing(bool on) { forceSmoothing_ = on; }
+    // Redirects drawing to another cairo context (a layer) and back.
+    cairo_t* swapCairo(cairo_t* cr) {
+        cairo_t* old = cr_;
+        cr_ = cr;
+        return old;
+    }
+    // Makes cairo's matrix the current matrix.
+    void applyMatrix() const;
+
+    // Off-screen layers, one per nesting depth, reused from frame to frame (a
+    // layer's surface only grows). A layer covers `area` (whole target pixels):
+    // drawing at target coordinates inside it lands in the layer.
+    struct Layer {
+        cairo_surface_t* surface = nullptr;
+        cairo_t* cr = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // A cleared layer for nesting depth `depth` (>= 1) over `area`.
+    Layer& acquireLayer(int depth, const Rectangle& area);
+    void releaseLayer(int depth);
+    int layerDepth() const { return depth_; }
+    void setLayerDepth(int d) { depth_ = d; }
+    FilterScratch& filterScratch() { return scratch_; }
+    int targetWidth() const { return width_; }
+    int targetHeight() const { return height_; }
+
+private:
+    cairo_surface_t* target_;
+    cairo_t* ownCr_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    Matrix matrix_;
+    ColorTransform color_;
+    Rectangle clip_;
+    bool forceSmoothing_ = false;
+    int depth_ = 0;
+    std::vector<Layer> layers_;
+    FilterScratch scratch_;
+};
+
+}  // namespace platform

@@ -1,0 +1,359 @@
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/display/FocusEvent.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+namespace {
+
+// The first live stage ticks the objects that are on no display list.
+Stage* gPrimaryStage = nullptr;
+
+}  // namespace
+
+// The pointer search, top-most child first. Children of a container with
+// mouseChildren off make the container the target; a hit on a shape or bitmap
+// goes to its container; a hit on an object whose mouseEnabled is off falls
+// through to what lies beneath.
+Stage::Hit Stage::findTarget(DisplayObject& o, const Point& local) {
+    Hit none;
+    if (!o.visible() || o.maskOwner()) return none;
+    Point content = local;
+    if (const auto& sr = o.scrollRect()) {
+        if (!Rectangle(0, 0, sr->width, sr->height).contains(local)) return none;
+        content = {local.x + sr->x, local.y + sr->y};
+    }
+    if (const auto& m = o.mask()) {
+        Point stagePoint = o.localToGlobal(local);
+        if (!m->hitsShape(m->globalToLocal(stagePoint))) return none;
+    }
+    InteractiveObject* self = o.asInteractive();
+    bool selfTakes = self && self->mouseEnabled();
+
+    if (auto* button = dynamic_cast<SimpleButton*>(&o)) {
+        if (!button->enabled()) return none;
+        bool hit = button->hitsShape(local);
+        return {hit, hit && selfTakes ? button : nullptr};
+    }
+    if (auto* sprite = dynamic_cast<Sprite*>(&o); sprite && sprite->hitArea()) {
+        const auto& area = sprite->hitArea();
+        bool hit = area->hitsShape(area->globalToLocal(o.localToGlobal(local)));
+        return {hit, hit && selfTakes ? sprite : nullptr};
+    }
+
+    DisplayObjectContainer* container = o.asContainer();
+    auto children = o.displayChildren();
+    if (container && !container->mouseChildren()) {
+        bool hit = o.hitsShape(local);
+        return {hit, hit && selfTakes ? self : nullptr};
+    }
+    for (std::size_t i = children.size(); i-- > 0;) {
+        DisplayObject* c = children[i].get();
+        if (!c) continue;
+        Hit h = findTarget(*c, c->matrix().inverted().transformPoint(content));
+        if (h.target) return h;
+        if (h.geometry && !c->asInteractive()) {
+            // A shape or bitmap: its container takes the event, or nothing does
+            // and the search goes on beneath.
+            if (selfTakes) return {true, self};
+        }
+    }
+    // The object's own content (a sprite's graphics; alpha-0 fills count).
+    if (o.hitTestContent(content, true)) return {true, selfTakes ? self : nullptr};
+    return none;
+}
+
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+    dirty_.setBounds({0, 0, static_cast<double>(width), static_cast<double>(height)});
+    dirty_.addAll();
+    stage_ = this;
+    if (!gPrimaryStage) gPrimaryStage = this;
+}
+
+Stage::~Stage() {
+    if (gPrimaryStage == this) gPrimaryStage = nullptr;
+    // Children leave the stage quietly.
+    for (const auto& c : children())
+        if (c) c->setStage(nullptr);
+    changed_.clear();
+    stage_ = nullptr;
+}
+
+void Stage::setSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    dirty_.clear();
+    dirty_.setBounds({0, 0, static_cast<double>(width), static_cast<double>(height)});
+    dirty_.addAll();
+    Event e{std::string(Event::RESIZE)};
+    dispatchEvent(e);
+}
+
+void Stage::setFrameRate(double fps) {
+    if (!std::isfinite(fps) || fps <= 0) return;
+    fps = std::clamp(fps, 0.01, 1000.0);
+    frameRate_ = fps;
+    if (frameRateListener_) frameRateListener_(fps);
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (rgb == color_) return;
+    color_ = rgb;
+    dirty_.addAll();
+}
+
+// --- redraw bookkeeping ----------------------------------------------------
+
+void Stage::queueChanged(DisplayObject* o) { changed_.push_back(o); }
+
+void Stage::forgetChanged(DisplayObject* o) {
+    if (!o->pendingRedraw_) return;
+    auto it = std::find(changed_.begin(), changed_.end(), o);
+    if (it != changed_.end()) {
+        *it = changed_.back();
+        changed_.pop_back();
+    }
+    o->pendingRedraw_ = false;
+}
+
+void Stage::objectLeaving(DisplayObject* o) {
+    forgetChanged(o);
+    if (focus_ == o) setFocus(nullptr);
+}
+
+void Stage::invalidateArea(const Rectangle& stageRect) { dirty_.add(stageRect); }
+
+DirtyRegion& Stage::collectDirty() {
+    for (DisplayObject* o : changed_) {
+        o->pendingRedraw_ = false;
+        dirty_.add(o->drawnArea_);  // where it was
+        if (o->stage_ == this) dirty_.add(o->stageExtent());  // where it is now
+    }
+    changed_.clear();
+    return dirty_;
+}
+
+// --- frames ----------------------------------------------------------------
+
+void Stage::tick() {
+    ++frames_;
+    tickList_.clear();
+    collectSubtree(tickList_);
+    std::size_t onStage = tickList_.size();
+    if (gPrimaryStage == this) {
+        // Objects on no display list run too (timeline clips play off the list).
+        for (DisplayObject* o = DisplayObject::allHead_; o; o = o->allNext_) {
+            if (o->parent_ || o->stage_ || o == this) continue;
+            auto held = o->weak_from_this().lock();
+            if (!held) continue;
+            tickList_.push_back(held);
+            held->collectSubtree(tickList_);
+        }
+    }
+    for (std::size_t i = 0; i < tickList_.size(); ++i) {
+        DisplayObject& o = *tickList_[i];
+        bool stillThere = i < onStage ? o.stage_ == this : o.stage_ == nullptr;
+        if (stillThere) o.advanceFrame();
+    }
+    for (auto& o : tickList_) {
+        if (!o->hasEventListener(Event::ENTER_FRAME)) continue;
+        Event e{std::string(Event::ENTER_FRAME)};
+        o->EventDispatcher::dispatchEvent(e);
+    }
+    if (hasEventListener(Event::ENTER_FRAME)) {
+        Event e{std::string(Event::ENTER_FRAME)};
+        EventDispatcher::dispatchEvent(e);
+    }
+    tickList_.clear();
+    // What lies under a resting pointer may have moved.
+    if (pointerInside_) updateHover({});
+}
+
+// --- pointer -----------------------------------------------------------------
+
+InteractiveObject* Stage::hitTarget(double x, double y) {
+    Hit h = findTarget(*this, {x, y});
+    return h.target ? h.target : this;
+}
+
+void Stage::dispatchPointer(std::string_view type, InteractiveObject* target, double x, double y, Modifiers mods,
+                            InteractiveObject* related, int delta) {
+    if (!target) return;
+    bool bubbles = type != MouseEvent::ROLL_OVER && type != MouseEvent::ROLL_OUT;
+    Point local = target->globalToLocal({x, y});
+    MouseEvent e{std::string(type), bubbles, false, local.x, local.y, related, mods.ctrl, mods.alt, mods.shift,
+                 pointerDown_, delta};
+    e.stageX = x;
+    e.stageY = y;
+    target->dispatchEvent(e);
+}
+
+namespace {
+
+// The interactive objects from o up to the stage.
+std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* o) {
+    std::vector<std::shared_ptr<DisplayObject>> out;
+    for (DisplayObject* p = o; p; p = p->parentObject())
+        if (auto held = p->weak_from_this().lock(); held && p->asInteractive()) out.push_back(held);
+    return out;
+}
+
+}  // namespace
+
+void Stage::updateHover(Modifiers mods) {
+    InteractiveObject* now = hitTarget(pointerX_, pointerY_);
+    auto before = hover_.lock();
+    if (before.get() == now) return;
+    InteractiveObject* old = before && before->stage_ == this ? before->asInteractive() : nullptr;
+    auto oldChain = chainOf(old);
+    auto newChain = chainOf(now);
+    auto inChain = [](const std::vector<std::shared_ptr<DisplayObject>>& chain, const DisplayObject* o) {
+        return std::any_of(chain.begin(), chain.end(), [o](const auto& c) { return c.get() == o; });
+    };
+    hover_ = now ? now->weak_from_this() : std::weak_ptr<DisplayObject>{};
+    if (old) {
+        dispatchPointer(MouseEvent::MOUSE_OUT, old, pointerX_, pointerY_, mods, now);
+        // Roll out of every object left, innermost first.
+        for (const auto& o : oldChain)
+            if (!inChain(newChain, o.get()) && o->stage_ == this)
+                dispatchPointer(MouseEvent::ROLL_OUT, o->asInteractive(), pointerX_, pointerY_, mods, now);
+    }
+    if (now && now->stage_ == this) {
+        // Roll over every object entered, outermost first.
+        for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+            if (!inChain(oldChain, it->get()) && (*it)->stage_ == this)
+                dispatchPointer(MouseEvent::ROLL_OVER, (*it)->asInteractive(), pointerX_, pointerY_, mods, old);
+        if (now->stage_ == this) dispatchPointer(MouseEvent::MOUSE_OVER, now, pointerX_, pointerY_, mods, old);
+    }
+}
+
+void Stage::pointerMove(double x, double y, Modifiers mods) {
+    pointerX_ = x;
+    pointerY_ = y;
+    pointerInside_ = true;
+    updateHover(mods);
+    dispatchPointer(MouseEvent::MOUSE_MOVE, hitTarget(x, y), x, y, mods);
+}
+
+void Stage::pointerDown(double x, double y, Modifiers mods) {
+    pointerX_ = x;
+    pointerY_ = y;
+    pointerInside_ = true;
+    updateHover(mods);
+    pointerDown_ = true;
+    InteractiveObject* target = hitTarget(x, y);
+    pressed_ = target->weak_from_this();
+    // A press gives the focus to an object that takes text, and takes it away
+    // from the focused one otherwise.
+    InteractiveObject* takesText = nullptr;
+    for (DisplayObject* p = target; p; p = p->parentObject())
+        if (auto* io = p->asInteractive(); io && io->acceptsTextInput()) {
+            takesText = io;
+            break;
+        }
+    if (takesText != focus_) setFocus(takesText);
+    dispatchPointer(MouseEvent::MOUSE_DOWN, target, x, y, mods);
+}
+
+void Stage::pointerUp(double x, double y, Modifiers mods) {
+    pointerX_ = x;
+    pointerY_ = y;
+    pointerDown_ = false;
+    InteractiveObject* target = hitTarget(x, y);
+    auto held = target->weak_from_this().lock();
+    dispatchPointer(MouseEvent::MOUSE_UP, target, x, y, mods);
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    if (pressed && pressed.get() == target && target->stage_ == this) {
+        dispatchPointer(MouseEvent::CLICK, target, x, y, mods);
+    } else if (pressed && pressed->stage_ == this) {
+        dispatchPointer(MouseEvent::RELEASE_OUTSIDE, pressed->asInteractive(), x, y, mods);
+    }
+    updateHover(mods);
+}
+
+void Stage::pointerWheel(double x, double y, int delta, Modifiers mods) {
+    pointerX_ = x;
+    pointerY_ = y;
+    dispatchPointer(MouseEvent::MOUSE_WHEEL, hitTarget(x, y), x, y, mods, nullptr, delta);
+}
+
+void Stage::pointerLeave() {
+    pointerInside_ = false;
+    auto before = hover_.lock();
+    hover_.reset();
+    if (before && before->stage_ == this) {
+        InteractiveObject* old = before->asInteractive();
+        dispatchPointer(MouseEvent::MOUSE_OUT, old, pointerX_, pointerY_, {}, nullptr);
+        for (const auto& o : chainOf(old))
+            if (o->stage_ == this) dispatchPointer(MouseEvent::ROLL_OUT, o->asInteractive(), pointerX_, pointerY_, {});
+    }
+}
+
+// --- keyboard and focus ---------------------------------------------------------
+
+void Stage::setFocus(InteractiveObject* object) {
+    if (object && object->stage_ != this) object = nullptr;
+    if (object == this) object = nullptr;
+    if (object == focus_) return;
+    InteractiveObject* old = focus_;
+    focus_ = object;
+    auto holdOld = old ? old->weak_from_this().lock() : nullptr;
+    auto holdNew = object ? object->weak_from_this().lock() : nullptr;
+    if (old) {
+        old->onFocusChanged(false);
+        FocusEvent e{std::string(FocusEvent::FOCUS_OUT), object};
+        old->dispatchEvent(e);
+    }
+    if (object && focus_ == object) {
+        object->onFocusChanged(true);
+        FocusEvent e{std::string(FocusEvent::FOCUS_IN), old};
+        object->dispatchEvent(e);
+    }
+    if (textInputListener_) textInputListener_(focus_ && focus_->acceptsTextInput());
+}
+
+void Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode, Modifiers mods) {
+    InteractiveObject* target = focus_ ? focus_ : this;
+    auto hold = target->weak_from_this().lock();
+    KeyboardEvent e{std::string(KeyboardEvent::KEY_DOWN), true, false, charCode, keyCode, mods.ctrl, mods.alt,
+                    mods.shift};
+    target->dispatchEvent(e);
+    if (target != this && focus_ == target) target->onKeyDown(e);
+}
+
+void Stage::keyUp(std::uint32_t keyCode, std::uint32_t charCode, Modifiers mods) {
+    InteractiveObject* target = focus_ ? focus_ : this;
+    auto hold = target->weak_from_this().lock();
+    KeyboardEvent e{std::string(KeyboardEvent::KEY_UP), true, false, charCode, keyCode, mods.ctrl, mods.alt,
+                    mods.shift};
+    target->dispatchEvent(e);
+}
+
+void Stage::textInput(std::string_view utf8) {
+    if (!focus_ || utf8.empty()) return;
+    auto hold = focus_->weak_from_this().lock();
+    focus_->onTextInput(utf8);
+}
+
+void Stage::activate() {
+    Event e{std::string(Event::ACTIVATE)};
+    dispatchEvent(e);
+}
+
+void Stage::deactivate() {
+    Event e{std::string(Event::DEACTIVATE)};
+    dispatchEvent(e);
+}
+
+}  // namespace platform
