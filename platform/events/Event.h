@@ -43,6 +43,11 @@ public:
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+    // Also from the type constants (Event::COMPLETE) and literals.
+    explicit Event(std::string_view type, bool bubbles = false, bool cancelable = false)
+        : Event(std::string(type), bubbles, cancelable) {}
+    explicit Event(const char* type, bool bubbles = false, bool cancelable = false)
+        : Event(std::string(type), bubbles, cancelable) {}
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
     virtual ~Event() = default;
@@ -111,6 +116,10 @@ class DataEvent : public Event {
 public:
     DataEvent(std::string type, T data, bool bubbles = false, bool cancelable = false)
         : Event(std::move(type), bubbles, cancelable), data_(std::move(data)) {}
+    DataEvent(std::string_view type, T data, bool bubbles = false, bool cancelable = false)
+        : DataEvent(std::string(type), std::move(data), bubbles, cancelable) {}
+    DataEvent(const char* type, T data, bool bubbles = false, bool cancelable = false)
+        : DataEvent(std::string(type), std::move(data), bubbles, cancelable) {}
 
     const T& data() const { return data_; }
     T& data() { return data_; }

@@ -41,10 +41,10 @@ void Timer::tick() {
     // Stop before telling anyone, so a listener that restarts or resets the timer
     // sees a consistent state.
     if (complete) stop();
-    TimerEvent tickEvent{std::string(TimerEvent::TIMER)};
+    TimerEvent tickEvent(TimerEvent::TIMER);
     if (!invokeOwn(tickEvent)) return;  // destroyed by a listener
     if (complete) {
-        TimerEvent done{std::string(TimerEvent::TIMER_COMPLETE)};
+        TimerEvent done(TimerEvent::TIMER_COMPLETE);
         invokeOwn(done);
     }
 }

@@ -112,7 +112,14 @@ TEST(EventDispatcher, UnkeyedAddsAreDistinctAndRemovingAbsentListenersDoesNothin
     Event e("x");
     d.dispatchEvent(e);
     EXPECT_EQ(calls, Calls{"b"});
-    EXPECT_EQ(d.addEventListener("x", Listener{}), 0u);  // an empty function is not added
+    EXPECT_EQ(d.addEventListener("x", Listener{}), 0u);
+    // Events are made from literals, texts and the type constants alike.
+    d.addEventListener(Event::COMPLETE, record(calls, "complete"));
+    Event fromConstant(Event::COMPLETE);
+    Event fromText(std::string("complete"));
+    d.dispatchEvent(fromConstant);
+    d.dispatchEvent(fromText);
+    EXPECT_EQ(calls, (Calls{"b", "complete", "complete"}));  // an empty function is not added
 }
 
 TEST(EventDispatcher, ChangesDuringDispatchApplyToLaterDispatchesOnly) {
