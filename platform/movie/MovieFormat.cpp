@@ -177,6 +177,7 @@ private:
 
 constexpr double kMaxCoord = 1e7;
 constexpr int kMaxFrames = 100000;
+constexpr int kMaxNesting = 64;
 
 const std::set<std::string>& blendModes() {
     static const std::set<std::string> modes = {"normal", "add", "screen", "multiply", "invert", "lighten", "darken",
@@ -570,9 +571,12 @@ void checkReferences(const MovieDescription& d) {
     for (const auto& p : d.root.children) checkOne("root", p, "children");
 
     // A symbol may not contain itself: depth-first search with colours.
+    // Nesting is also bounded, so that instantiation cannot run out of stack.
     enum class Mark { None, Active, Done };
     std::vector<Mark> marks(d.symbols.size(), Mark::None);
+    int depth = 0;
     std::function<void(std::size_t)> visit = [&](std::size_t i) {
+        if (++depth > kMaxNesting) throw FormatError("movie.json: symbol '" + d.symbols[i].name + "': symbols nested more than " + std::to_string(kMaxNesting) + " deep");
         marks[i] = Mark::Active;
         forEachPlacement(d.symbols[i], [&](const Placement& p, const char*) {
             if (p.content != Placement::Content::Symbol) return;
@@ -582,6 +586,7 @@ void checkReferences(const MovieDescription& d) {
             if (marks[j] == Mark::None) visit(j);
         });
         marks[i] = Mark::Done;
+        --depth;
     };
     for (std::size_t i = 0; i < d.symbols.size(); ++i)
         if (marks[i] == Mark::None) visit(i);

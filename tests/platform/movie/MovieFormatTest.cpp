@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/core/Error.h"
 
@@ -104,7 +106,13 @@ TEST(MovieFormat, RejectsMalformedDescriptions) {
         {wrap(R"({"name":"A","kind":"text","width":10})"), "missing \"height\""},
         {wrap(R"({"name":"A","kind":"sprite"})", R"({"children":[{"symbol":"B"}]})"), "root: children: no symbol named 'B'"},
     };
-    for (const auto& c : cases) {
+    std::string deep;
+    for (int i = 0; i < 100; ++i)
+        deep += (i ? "," : "") + std::string(R"({"name":"S)") + std::to_string(i) + R"(","kind":"sprite","children":[{"symbol":"S)" + std::to_string(i + 1) + R"("}]})";
+    deep += R"(,{"name":"S100","kind":"sprite"})";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({wrap(deep), "nested more than"});
+    for (const auto& c : all) {
         try {
             parseMovieDescription(c.json);
             ADD_FAILURE() << "accepted: " << c.json;

@@ -1,0 +1,207 @@
+#include "platform/movie/MovieClip.h"
+
+#include <algorithm>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/movie/MovieContent.h"
+
+namespace platform {
+
+namespace {
+// A chain of scripts that keep moving the playhead is cut off here, so a
+// timeline whose scripts jump back and forth cannot hang the client.
+constexpr int kMaxScriptChain = 10000;
+}  // namespace
+
+MovieClip::MovieClip() : scripts_(1) {}
+
+MovieClip::~MovieClip() = default;
+
+std::shared_ptr<MovieClip> MovieClip::create(std::shared_ptr<const MovieContent> movie, const ClipSpec* clip,
+                                             std::string symbolName) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->movie_ = std::move(movie);
+    mc->clip_ = clip;
+    mc->symbolName_ = std::move(symbolName);
+    if (clip) {
+        mc->total_ = std::max(1, clip->frameCount);
+        mc->scripts_.assign(static_cast<std::size_t>(mc->total_), {});
+        mc->instances_.assign(clip->children.size(), nullptr);
+        mc->buildFirstFrame();
+    }
+    return mc;
+}
+
+void MovieClip::buildFirstFrame() {
+    for (std::size_t i = 0; i < clip_->children.size(); ++i) {
+        const Placement& p = clip_->children[i];
+        if (!p.onFrame(1)) continue;
+        auto child = instantiatePlacement(movie_, p);
+        if (!child) continue;
+        if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(1));
+        instances_[i] = child;
+        addChild(child);
+    }
+}
+
+// --- labels -------------------------------------------------------------------
+
+std::string MovieClip::frameLabel(int frame) const {
+    if (!clip_ || frame < 1 || frame > total_ || static_cast<std::size_t>(frame) > clip_->labels.size()) return {};
+    return clip_->labels[static_cast<std::size_t>(frame - 1)];
+}
+
+std::string MovieClip::currentFrameLabel() const { return frameLabel(current_); }
+
+std::string MovieClip::currentLabel() const {
+    for (int f = current_; f >= 1; --f) {
+        std::string label = frameLabel(f);
+        if (!label.empty()) return label;
+    }
+    return {};
+}
+
+std::vector<FrameLabel> MovieClip::currentLabels() const {
+    std::vector<FrameLabel> out;
+    if (!clip_) return out;
+    for (std::size_t i = 0; i < clip_->labels.size(); ++i)
+        if (!clip_->labels[i].empty()) out.push_back({clip_->labels[i], static_cast<int>(i) + 1});
+    return out;
+}
+
+int MovieClip::frameOfLabel(std::string_view label) const {
+    if (clip_) {
+        for (std::size_t i = 0; i < clip_->labels.size(); ++i)
+            if (clip_->labels[i] == label) return static_cast<int>(i) + 1;
+    }
+    throw RangeError("MovieClip '" + (symbolName_.empty() ? name() : symbolName_) + "': no frame labelled '" +
+                     std::string(label) + "'");
+}
+
+// --- playhead -----------------------------------------------------------------
+
+void MovieClip::gotoAndStop(int frame) {
+    playing_ = false;
+    gotoFrame(frame);
+}
+
+void MovieClip::gotoAndStop(std::string_view label) { gotoAndStop(frameOfLabel(label)); }
+
+void MovieClip::gotoAndPlay(int frame) {
+    playing_ = true;
+    gotoFrame(frame);
+}
+
+void MovieClip::gotoAndPlay(std::string_view label) { gotoAndPlay(frameOfLabel(label)); }
+
+void MovieClip::nextFrame() { gotoAndStop(std::min(current_ + 1, total_)); }
+
+void MovieClip::prevFrame() { gotoAndStop(std::max(current_ - 1, 1)); }
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+    if (frame < 1 || frame > total_)
+        throw RangeError("MovieClip::addFrameScript: frame " + std::to_string(frame) + " outside 1.." + std::to_string(total_));
+    scripts_[static_cast<std::size_t>(frame - 1)] = std::move(script);
+}
+
+void MovieClip::gotoFrame(int frame) {
+    frame = std::clamp(frame, 1, total_);
+    if (frame == current_) return;
+    moveTo(frame);
+    runScripts();
+}
+
+void MovieClip::moveTo(int frame) {
+    const int old = current_;
+    current_ = frame;
+    scriptOwed_ = false;
+    scriptPending_ = true;
+    if (!clip_) return;
+    for (std::size_t i = 0; i < clip_->children.size(); ++i) {
+        const Placement& p = clip_->children[i];
+        std::shared_ptr<DisplayObject>& slot = instances_[i];
+        const bool on = p.onFrame(frame);
+        if (slot && !on) {
+            // Leaves the range: taken off, unless code has moved it elsewhere.
+            if (slot->parentObject() == this) removeChild(*slot);
+            slot.reset();
+        } else if (slot && on) {
+            if (!p.keys.empty() && p.keyIndexAt(old) != p.keyIndexAt(frame)) applyPlacementProps(*slot, p.propsAt(frame));
+        } else if (!slot && on) {
+            auto child = instantiatePlacement(movie_, p);
+            if (!child) continue;
+            if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(frame));
+            // Its place: below the next timeline child that is present, else
+            // above the previous one, else at the bottom.
+            int index = -1;
+            for (std::size_t j = i + 1; j < instances_.size() && index < 0; ++j)
+                if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]);
+            for (std::size_t j = i; j-- > 0 && index < 0;)
+                if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]) + 1;
+            slot = child;
+            addChildAt(child, std::max(index, 0));
+            if (auto nested = std::dynamic_pointer_cast<MovieClip>(child)) newClips_.push_back(std::move(nested));
+        }
+    }
+}
+
+void MovieClip::settleNewChildren() {
+    // Nested clips the timeline made while on the stage run their first
+    // frame's script now, as if they had been there all along.
+    if (newClips_.empty()) return;
+    std::vector<std::shared_ptr<MovieClip>> clips;
+    clips.swap(newClips_);
+    if (!stage()) return;
+    for (auto& mc : clips) {
+        if (mc->scriptOwed_ && mc->stage()) {
+            mc->scriptOwed_ = false;
+            mc->scriptPending_ = true;
+            mc->runScripts();
+        }
+    }
+}
+
+void MovieClip::runScripts() {
+    if (inScripts_) return;  // the running loop picks the new frame up
+    auto keep = weak_from_this().lock();  // a script may drop the last reference
+    inScripts_ = true;
+    int chain = 0;
+    while (scriptPending_) {
+        scriptPending_ = false;
+        settleNewChildren();
+        if (++chain > kMaxScriptChain) {
+            logWarning("MovieClip '" + symbolName_ + "': frame scripts keep moving the playhead; stopped");
+            playing_ = false;
+            break;
+        }
+        const auto& script = scripts_[static_cast<std::size_t>(current_ - 1)];
+        if (script) {
+            auto run = script;  // the script may replace itself
+            try {
+                run();
+            } catch (...) {
+                inScripts_ = false;
+                throw;
+            }
+        }
+    }
+    inScripts_ = false;
+}
+
+void MovieClip::advanceFrame() {
+    if (!stage()) return;
+    if (scriptOwed_) {
+        // First stage frame: the frame the clip was made on is shown and its
+        // script runs; the playhead moves from the next stage frame on.
+        scriptOwed_ = false;
+        scriptPending_ = true;
+        runScripts();
+        return;
+    }
+    if (!playing_ || total_ <= 1) return;
+    moveTo(current_ == total_ ? 1 : current_ + 1);
+    runScripts();
+}
+
+}  // namespace platform

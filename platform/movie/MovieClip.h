@@ -1,0 +1,116 @@
+#pragma once
+// A timeline clip: a sprite whose children and their properties follow a
+// timeline of numbered frames (from 1), each with an optional label.
+//
+// Instances come from the symbol table (SymbolTable::createInstance); a clip
+// made directly is an empty clip of one frame.
+//
+// Playback and frame scripts (see docs/movie-format.md, "Frame playback"):
+// - A new clip stands on frame 1 with the children of frame 1 built, playing.
+// - While on the stage, a playing clip moves one frame per stage frame
+//   (Stage::tick), wrapping from the last frame to the first. Off the stage
+//   it does not move. A one-frame clip never moves.
+// - A frame script runs when the playhead enters its frame: during the tick, or
+//   inside gotoAndStop / gotoAndPlay / nextFrame / prevFrame, after the frame's
+//   children are built and before the call returns. The script of the frame a
+//   clip stands on when it is made runs on the clip's first stage frame, which
+//   shows that frame (the playhead moves from the next stage frame on); a
+//   nested clip that the timeline creates on the stage runs it at once. A goto to the current frame runs nothing. When a script moves the
+//   playhead, the new frame's script runs after the current script returns
+//   (scripts never nest).
+// - Frame numbers are clamped to 1..totalFrames; an unknown label throws
+//   RangeError.
+// - A child on a range of frames is one instance across that range; it is
+//   created when the playhead enters the range and removed when it leaves.
+//   Children added by code stay above the timeline's own.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+struct ClipSpec;
+struct MovieContent;
+
+struct FrameLabel {
+    std::string name;
+    int frame = 0;
+    bool operator==(const FrameLabel&) const = default;
+};
+
+class MovieClip : public Sprite {
+public:
+    // An empty clip of one frame.
+    MovieClip();
+    ~MovieClip() override;
+
+    // A clip on the timeline `clip` of a loaded movie, standing on frame 1 with
+    // its children built (used by the symbol table).
+    static std::shared_ptr<MovieClip> create(std::shared_ptr<const MovieContent> movie, const ClipSpec* clip,
+                                             std::string symbolName);
+
+    // The symbol the clip was made from ("" for the root timeline and for
+    // clips made by code); clips of one symbol share it.
+    const std::string& symbolName() const { return symbolName_; }
+
+    int currentFrame() const { return current_; }
+    int totalFrames() const { return total_; }
+    // The label of the current frame, or else of the nearest labelled frame
+    // before it; "" when there is none.
+    std::string currentLabel() const;
+    // The label standing on exactly the current frame, "" when none.
+    std::string currentFrameLabel() const;
+    // The label of one frame ("" when none or out of range).
+    std::string frameLabel(int frame) const;
+    // Every label of the timeline, in frame order.
+    std::vector<FrameLabel> currentLabels() const;
+
+    bool isPlaying() const { return playing_; }
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void gotoAndStop(int frame);
+    void gotoAndStop(std::string_view label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(std::string_view label);
+    // One frame forward / back, then stopped; at the first or last frame the
+    // playhead stays.
+    void nextFrame();
+    void prevFrame();
+
+    // Attaches `script` to a frame (replacing an earlier one); an empty
+    // function removes it. Frames outside the timeline throw RangeError.
+    void addFrameScript(int frame, std::function<void()> script);
+
+protected:
+    void advanceFrame() override;
+
+private:
+    void buildFirstFrame();
+    int frameOfLabel(std::string_view label) const;  // throws RangeError
+    // Moves the playhead to `frame` (children and keys), then runs scripts.
+    void gotoFrame(int frame);
+    void moveTo(int frame);
+    void runScripts();
+    void settleNewChildren();
+
+    std::shared_ptr<const MovieContent> movie_;
+    const ClipSpec* clip_ = nullptr;
+    std::string symbolName_;
+    int current_ = 1;
+    int total_ = 1;
+    bool playing_ = true;
+
+    // One slot per timeline placement: its live instance, or null.
+    std::vector<std::shared_ptr<DisplayObject>> instances_;
+    std::vector<std::function<void()>> scripts_;  // index frame-1
+    std::vector<std::shared_ptr<MovieClip>> newClips_;  // nested clips made by the last move
+    bool scriptOwed_ = true;    // the script of the frame the clip was made on
+    bool scriptPending_ = false;
+    bool inScripts_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,318 @@
+#include "platform/movie/SymbolTable.h"
+
+#include <algorithm>
+
+#include "platform/codec/ZipArchive.h"
+#include "platform/core/Error.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/image/Image.h"
+#include "platform/movie/MovieContent.h"
+#include "platform/movie/MovieText.h"
+
+namespace platform {
+
+namespace {
+
+// Caps on what one movie file may hold.
+constexpr std::uint64_t kMaxDescriptionBytes = 16u << 20;
+constexpr std::uint64_t kMaxAssetBytes = 64u << 20;
+
+void drawItems(Graphics& g, const std::vector<DrawItem>& items) {
+    for (const auto& item : items) {
+        if (item.line) g.lineStyle(item.line->thickness, item.line->color, item.line->alpha);
+        else g.lineStyle();
+        if (item.fill) g.beginFill(*item.fill, item.fillAlpha);
+        switch (item.type) {
+            case DrawItem::Type::Rect: g.drawRect(item.x, item.y, item.width, item.height); break;
+            case DrawItem::Type::RoundRect:
+                g.drawRoundRect(item.x, item.y, item.width, item.height, item.radius * 2);
+                break;
+            case DrawItem::Type::Circle: g.drawCircle(item.x, item.y, item.radius); break;
+            case DrawItem::Type::Ellipse: g.drawEllipse(item.x, item.y, item.width, item.height); break;
+            case DrawItem::Type::Path:
+                for (const auto& contour : item.contours) {
+                    g.moveTo(contour[0][0], contour[0][1]);
+                    for (std::size_t i = 1; i < contour.size(); ++i) g.lineTo(contour[i][0], contour[i][1]);
+                    g.lineTo(contour[0][0], contour[0][1]);
+                }
+                break;
+        }
+        if (item.fill) g.endFill();
+    }
+    g.lineStyle();
+}
+
+std::uint32_t darker(std::uint32_t rgb) {
+    const std::uint32_t r = (rgb >> 16 & 0xFF) / 2, gr = (rgb >> 8 & 0xFF) / 2, b = (rgb & 0xFF) / 2;
+    return r << 16 | gr << 8 | b;
+}
+
+std::shared_ptr<DisplayObject> makePlaceholder(const PlaceholderSpec& spec) {
+    auto box = std::make_shared<Sprite>();
+    Graphics& g = box->graphics();
+    g.beginFill(spec.color, 0.8);
+    g.drawRect(0, 0, spec.width, spec.height);
+    g.endFill();
+    g.lineStyle(1, darker(spec.color));
+    g.drawRect(0, 0, spec.width, spec.height);
+    g.moveTo(0, 0);
+    g.lineTo(spec.width, spec.height);
+    g.moveTo(spec.width, 0);
+    g.lineTo(0, spec.height);
+    g.lineStyle();
+    if (!spec.label.empty()) {
+        if (auto label = makePlaceholderLabel(spec.label, spec.width, spec.height)) box->addChild(label);
+    }
+    return box;
+}
+
+// A sprite holding placements (sprite symbols, button states).
+std::shared_ptr<Sprite> makeSpriteOf(const std::shared_ptr<const MovieContent>& movie, const std::vector<Placement>& children) {
+    auto sprite = std::make_shared<Sprite>();
+    for (const auto& p : children)
+        if (auto child = instantiatePlacement(movie, p)) sprite->addChild(child);
+    return sprite;
+}
+
+std::shared_ptr<BitmapFilter> makeFilter(const FilterSpec& f) {
+    switch (f.type) {
+        case FilterSpec::Type::Glow:
+            return std::make_shared<GlowFilter>(f.color, f.alpha, f.blurX, f.blurY, f.strength, 1, f.inner, f.knockout);
+        case FilterSpec::Type::DropShadow:
+            return std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blurX, f.blurY, f.strength, 1,
+                                                      f.inner, f.knockout);
+        case FilterSpec::Type::Blur: return std::make_shared<BlurFilter>(f.blurX, f.blurY);
+        case FilterSpec::Type::ColorMatrix: return std::make_shared<ColorMatrixFilter>(f.matrix);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --- instantiation ------------------------------------------------------------
+
+void applyPlacementProps(DisplayObject& o, const PlacementProps& p) {
+    if (p.matrix) {
+        const auto& m = *p.matrix;
+        o.setMatrix(Matrix(m[0], m[1], m[2], m[3], m[4], m[5]));
+    }
+    if (p.x) o.setX(*p.x);
+    if (p.y) o.setY(*p.y);
+    if (p.scaleX) o.setScaleX(*p.scaleX);
+    if (p.scaleY) o.setScaleY(*p.scaleY);
+    if (p.rotation) o.setRotation(*p.rotation);
+    // The colour transform's alpha multiplier is the alpha property, so an
+    // explicit alpha is applied after it.
+    if (p.colorTransform) {
+        const auto& c = *p.colorTransform;
+        o.setColorTransform(ColorTransform(c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+                                           c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset));
+    }
+    if (p.alpha) o.setAlpha(*p.alpha);
+    if (p.visible) o.setVisible(*p.visible);
+    if (p.blendMode) o.setBlendMode(blendModeFromName(*p.blendMode).value_or(BlendMode::Normal));
+    if (p.filters) {
+        FilterList list;
+        for (const auto& f : *p.filters)
+            if (auto filter = makeFilter(f)) list.push_back(std::move(filter));
+        o.setFilters(list);
+    }
+}
+
+std::shared_ptr<DisplayObject> instantiateSymbol(const std::shared_ptr<const MovieContent>& movie, const SymbolSpec& s,
+                                                 bool ownPixels) {
+    switch (s.kind) {
+        case SymbolKind::Clip: return MovieClip::create(movie, &s.clip, s.name);
+        case SymbolKind::Sprite: return makeSpriteOf(movie, s.clip.children);
+        case SymbolKind::Button: {
+            auto hit = makeSpriteOf(movie, s.button.hit);
+            return std::make_shared<SimpleButton>(makeSpriteOf(movie, s.button.up), makeSpriteOf(movie, s.button.over),
+                                                  makeSpriteOf(movie, s.button.down), hit);
+        }
+        case SymbolKind::Bitmap: {
+            const auto& pixels = movie->bitmaps.at(s.name);
+            return std::make_shared<Bitmap>(ownPixels ? pixels->clone() : pixels, PixelSnapping::Auto, s.smoothing);
+        }
+        case SymbolKind::Shape: {
+            auto shape = std::make_shared<Shape>();
+            drawItems(shape->graphics(), s.graphics);
+            return shape;
+        }
+        case SymbolKind::Text: return makeTextField(s.text);
+        case SymbolKind::Sound: return nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> instantiatePlacement(const std::shared_ptr<const MovieContent>& movie, const Placement& p) {
+    std::shared_ptr<DisplayObject> child;
+    switch (p.content) {
+        case Placement::Content::Symbol: {
+            const SymbolSpec* s = movie->description.find(p.symbol);
+            if (s) child = instantiateSymbol(movie, *s, false);
+            break;
+        }
+        case Placement::Content::Placeholder: child = makePlaceholder(p.placeholder); break;
+        case Placement::Content::Shape: {
+            auto shape = std::make_shared<Shape>();
+            drawItems(shape->graphics(), p.shape);
+            child = shape;
+            break;
+        }
+        case Placement::Content::Text: child = makeTextField(p.text); break;
+    }
+    if (!child) return nullptr;
+    child->setName(p.name);
+    applyPlacementProps(*child, p.props);
+    return child;
+}
+
+// --- Movie --------------------------------------------------------------------
+
+Movie::~Movie() = default;
+
+std::shared_ptr<Movie> Movie::decode(const ByteArray& bytes, std::string url) {
+    const std::string where = url.empty() ? std::string("movie") : "movie " + url;
+    auto content = std::make_shared<MovieContent>();
+    try {
+        ZipArchive zip{ByteArray(bytes.span())};
+        const auto json = zip.read(kMovieDescriptionEntry, kMaxDescriptionBytes);
+        if (!json) throw FormatError("no " + std::string(kMovieDescriptionEntry) + " in the archive");
+        content->description = parseMovieDescription(std::string_view(reinterpret_cast<const char*>(json->data()), json->length()));
+        for (const auto& s : content->description.symbols) {
+            if (s.kind != SymbolKind::Bitmap && s.kind != SymbolKind::Sound) continue;
+            auto file = zip.read(s.file, kMaxAssetBytes);
+            if (!file) throw FormatError("symbol '" + s.name + "': file \"" + s.file + "\" is not in the archive");
+            if (s.kind == SymbolKind::Sound) {
+                content->sounds.emplace(s.name, std::move(*file));
+                continue;
+            }
+            try {
+                content->bitmaps.emplace(s.name, BitmapData::fromImage(decodeImage(file->span())));
+            } catch (const std::exception& e) {
+                throw FormatError("symbol '" + s.name + "': " + s.file + ": " + e.what());
+            }
+        }
+    } catch (const FormatError& e) {
+        throw FormatError(where + ": " + e.what());
+    } catch (const RangeError& e) {
+        throw FormatError(where + ": " + e.what());
+    }
+    auto movie = std::shared_ptr<Movie>(new Movie());
+    movie->url_ = std::move(url);
+    movie->content_ = content;
+    movie->root_ = MovieClip::create(content, &content->description.root, std::string());
+    return movie;
+}
+
+const MovieDescription& Movie::description() const { return content_->description; }
+
+bool Movie::defines(std::string_view name) const { return content_->description.find(name) != nullptr; }
+
+std::optional<SymbolKind> Movie::kindOf(std::string_view name) const {
+    const SymbolSpec* s = content_->description.find(name);
+    if (!s) return std::nullopt;
+    return s->kind;
+}
+
+std::shared_ptr<DisplayObject> Movie::rootChildByName(std::string_view name) const { return root_->getChildByName(name); }
+
+std::shared_ptr<DisplayObject> Movie::createInstance(std::string_view name) const {
+    const SymbolSpec* s = content_->description.find(name);
+    return s ? instantiateSymbol(content_, *s, true) : nullptr;
+}
+
+std::shared_ptr<BitmapData> Movie::bitmapData(std::string_view name) const {
+    auto it = content_->bitmaps.find(std::string(name));
+    return it == content_->bitmaps.end() ? nullptr : it->second->clone();
+}
+
+std::optional<ByteArray> Movie::soundBytes(std::string_view name) const {
+    auto it = content_->sounds.find(std::string(name));
+    if (it == content_->sounds.end()) return std::nullopt;
+    return ByteArray(it->second.span());
+}
+
+// --- SymbolTable --------------------------------------------------------------
+
+SymbolTable& SymbolTable::shared() {
+    static SymbolTable table;
+    return table;
+}
+
+std::shared_ptr<Movie> SymbolTable::load(const ByteArray& bytes, std::string url) {
+    auto movie = Movie::decode(bytes, std::move(url));
+    movies_.push_back(movie);
+    // Only names not defined yet point at the new movie.
+    for (const auto& s : movie->description().symbols) index_.try_emplace(s.name, movie);
+    return movie;
+}
+
+void SymbolTable::unload(Movie& movie) {
+    auto it = std::find_if(movies_.begin(), movies_.end(), [&](const auto& m) { return m.get() == &movie; });
+    if (it == movies_.end()) return;
+    auto keep = *it;
+    movies_.erase(it);
+    movie.loaded_ = false;
+    movie.root_->stop();
+    if (auto* parent = movie.root_->parent()) parent->removeChild(*movie.root_);
+    rebuildIndex();
+}
+
+void SymbolTable::clear() {
+    while (!movies_.empty()) unload(*movies_.front());
+}
+
+void SymbolTable::rebuildIndex() {
+    index_.clear();
+    for (const auto& m : movies_)
+        for (const auto& s : m->description().symbols) index_.try_emplace(s.name, m);
+}
+
+std::shared_ptr<Movie> SymbolTable::definingMovie(std::string_view name) const {
+    if (parent_)
+        if (auto m = parent_->definingMovie(name)) return m;
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+std::optional<SymbolKind> SymbolTable::symbolKind(std::string_view name) const {
+    auto m = definingMovie(name);
+    return m ? m->kindOf(name) : std::nullopt;
+}
+
+std::shared_ptr<DisplayObject> SymbolTable::createInstance(std::string_view name) const {
+    auto m = definingMovie(name);
+    return m ? m->createInstance(name) : nullptr;
+}
+
+std::shared_ptr<MovieClip> SymbolTable::createMovieClip(std::string_view name) const {
+    return symbolKind(name) == SymbolKind::Clip ? std::static_pointer_cast<MovieClip>(createInstance(name)) : nullptr;
+}
+
+std::shared_ptr<Sprite> SymbolTable::createSprite(std::string_view name) const {
+    const auto kind = symbolKind(name);
+    if (kind != SymbolKind::Clip && kind != SymbolKind::Sprite) return nullptr;
+    return std::static_pointer_cast<Sprite>(createInstance(name));
+}
+
+std::shared_ptr<SimpleButton> SymbolTable::createButton(std::string_view name) const {
+    return symbolKind(name) == SymbolKind::Button ? std::static_pointer_cast<SimpleButton>(createInstance(name)) : nullptr;
+}
+
+std::shared_ptr<BitmapData> SymbolTable::bitmapData(std::string_view name) const {
+    auto m = definingMovie(name);
+    return m ? m->bitmapData(name) : nullptr;
+}
+
+std::optional<ByteArray> SymbolTable::soundBytes(std::string_view name) const {
+    auto m = definingMovie(name);
+    return m ? m->soundBytes(name) : std::nullopt;
+}
+
+}  // namespace platform
