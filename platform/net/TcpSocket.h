@@ -19,11 +19,10 @@
 // writeBytes() or flush(); listeners may call any of them, or destroy the
 // socket, from inside an event.
 //
-// Reading and writing go through ByteArray. Writes are buffered until flush()
-// (or until the buffer is handed over by a later flush); bytes the network does
-// not take at once are sent as the socket becomes writable. Writing while no
-// connection is open drops the bytes (logged) and raises nothing: callers test
-// connected() first.
+// Reading and writing go through ByteArray. Written bytes wait in the output
+// buffer until flush(); what the network does not take at once is sent as the
+// socket becomes writable, in order. Writing while no connection is open drops
+// the bytes (logged) and raises nothing: callers test connected() first.
 //
 // Host names: numeric IPv4/IPv6 addresses and names the system resolver knows
 // locally ("localhost"). Resolution runs synchronously in connect(); every
