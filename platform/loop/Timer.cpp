@@ -19,6 +19,11 @@ void Timer::setDelay(double delayMs) {
     }
 }
 
+void Timer::setRepeatCount(int count) {
+    repeatCount_ = count < 0 ? 0 : count;
+    if (repeatCount_ > 0 && currentCount_ >= repeatCount_) stop();
+}
+
 void Timer::start() {
     if (running()) return;
     interval_ = loop_.setInterval(delay_, [this] { tick(); });

@@ -35,8 +35,9 @@ public:
     // Changes the delay; when running, the wait restarts from now.
     void setDelay(double delayMs);
     int repeatCount() const { return repeatCount_; }
-    // A count reached or passed while running stops the timer at its next tick.
-    void setRepeatCount(int count) { repeatCount_ = count < 0 ? 0 : count; }
+    // 0 repeats forever. A count that the timer has already reached stops it at
+    // once, without further events.
+    void setRepeatCount(int count);
     int currentCount() const { return currentCount_; }
     bool running() const { return interval_ != 0; }
 

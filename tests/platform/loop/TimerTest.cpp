@@ -84,6 +84,21 @@ TEST(Timer, StopKeepsTheCountResetClearsItAndStartCountsFromNow) {
     EXPECT_EQ(timer.currentCount(), 2);
 }
 
+TEST(Timer, LoweringTheRepeatCountBelowTheCountStopsAtOnce) {
+    ManualLoop m;
+    Timer timer(10);
+    std::vector<std::string> seen;
+    recordTimer(timer, m.loop, seen);
+    timer.start();
+    m.loop.advance(35);
+    timer.setRepeatCount(5);  // not reached yet: goes on
+    EXPECT_TRUE(timer.running());
+    timer.setRepeatCount(2);  // already passed: stops without events
+    EXPECT_FALSE(timer.running());
+    m.loop.advance(100);
+    EXPECT_EQ(seen, (std::vector<std::string>{"timer@100:1", "timer@200:2", "timer@300:3"}));
+}
+
 TEST(Timer, ALateLoopDeliversEveryTickInOrder) {
     ManualClock clock;
     EventLoop loop(clock);
