@@ -1,0 +1,86 @@
+#include "platform/render/StageRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/Error.h"
+#include "platform/display/Painter.h"
+
+namespace platform {
+
+StageRenderer::StageRenderer(Stage& stage) : stage_(stage) { resize(); }
+
+StageRenderer::~StageRenderer() {
+    ctx_.reset();
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+void StageRenderer::resize() {
+    ctx_.reset();
+    if (surface_) cairo_surface_destroy(surface_);
+    width_ = std::max(1, stage_.stageWidth());
+    height_ = std::max(1, stage_.stageHeight());
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw IoError("cannot allocate the stage frame");
+    ctx_ = std::make_unique<RenderContext>(surface_);
+    stage_.dirty().addAll();
+}
+
+void StageRenderer::invalidateAll() { stage_.dirty().addAll(); }
+
+bool StageRenderer::render() {
+    if (stage_.stageWidth() != width_ || stage_.stageHeight() != height_) resize();
+    last_.clear();
+    if (!stage_.needsRedraw()) return false;
+    DirtyRegion& region = stage_.collectDirty();
+    if (region.empty()) return false;
+    last_ = region;
+    region.clear();
+
+    cairo_t* cr = ctx_->cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < last_.size(); ++i) {
+        Rectangle r = last_[i];
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+    // The background, then the display list.
+    std::uint32_t c = stage_.color();
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+    Rectangle box = last_.boundingBox();
+    ctx_->setState({Matrix{}, ColorTransform{}, box});
+    Painter::Options options;
+    options.region = &last_;
+    options.record = true;
+    for (const auto& child : stage_.children())
+        if (child) Painter::paint(*ctx_, *child, Matrix{}, ColorTransform{}, options);
+    cairo_restore(cr);
+    cairo_surface_flush(surface_);
+    return true;
+}
+
+std::uint32_t StageRenderer::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    cairo_surface_flush(surface_);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_) +
+                                                              static_cast<std::ptrdiff_t>(y) *
+                                                                  cairo_image_surface_get_stride(surface_));
+    std::uint32_t p = row[x];
+    std::uint32_t a = p >> 24;
+    if (a == 0 || a == 255) return p;
+    auto ch = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
+    return (a << 24) | (ch((p >> 16) & 0xFF) << 16) | (ch((p >> 8) & 0xFF) << 8) | ch(p & 0xFF);
+}
+
+void StageRenderer::writePng(const std::string& path) const {
+    cairo_surface_flush(surface_);
+    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw IoError("cannot write the snapshot " + path);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Draws a stage into its frame: an ARGB32 image surface of the stage's size.
+//
+// Only what changed is redrawn: the stage collects the areas of the objects
+// that changed since the last frame (where they were and where they are), and
+// the renderer repaints the background and every object touching those areas,
+// clipped to them. A frame in which nothing changed costs nothing. The frame's
+// buffers, layers and cairo context are kept from frame to frame.
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/display/DirtyRegion.h"
+#include "platform/display/RenderContext.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+class StageRenderer {
+public:
+    explicit StageRenderer(Stage& stage);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Redraws the changed area; returns whether anything was drawn. The area
+    // drawn stays readable through lastRegion() until the next call.
+    bool render();
+    // Redraws everything on the next render().
+    void invalidateAll();
+    const DirtyRegion& lastRegion() const { return last_; }
+
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The frame's pixel at (x, y) as straight 0xAARRGGBB (tests).
+    std::uint32_t pixel(int x, int y) const;
+    // Writes the current frame as a PNG file (IoError on failure).
+    void writePng(const std::string& path) const;
+
+private:
+    void resize();
+
+    Stage& stage_;
+    cairo_surface_t* surface_ = nullptr;
+    std::unique_ptr<RenderContext> ctx_;
+    int width_ = 0;
+    int height_ = 0;
+    DirtyRegion last_;
+};
+
+}  // namespace platform
