@@ -58,7 +58,24 @@ int Placement::keyIndexAt(int frame) const {
 }
 
 PlacementProps Placement::propsAt(int frame) const {
-    PlacementProps p = props;
+    // A property that some key sets has a value on every frame: its default
+    // until a key or the placement itself says otherwise. So a frame without
+    // the key's change shows the child as it was before the change.
+    PlacementProps p;
+    for (const auto& [f, k] : keys) {
+        if (k.x) p.x = 0;
+        if (k.y) p.y = 0;
+        if (k.scaleX) p.scaleX = 1;
+        if (k.scaleY) p.scaleY = 1;
+        if (k.rotation) p.rotation = 0;
+        if (k.matrix) p.matrix = std::array<double, 6>{1, 0, 0, 1, 0, 0};
+        if (k.alpha) p.alpha = 1;
+        if (k.visible) p.visible = true;
+        if (k.blendMode) p.blendMode = "normal";
+        if (k.colorTransform) p.colorTransform = ColorTransformSpec{};
+        if (k.filters) p.filters = std::vector<FilterSpec>{};
+    }
+    p.overlay(props);
     for (const auto& [f, k] : keys) {
         if (f > frame) break;
         p.overlay(k);

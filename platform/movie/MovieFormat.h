@@ -120,7 +120,9 @@ struct Placement {
     bool onFrame(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
     // Index into `keys` of the last key at or before `frame`, -1 for none.
     int keyIndexAt(int frame) const;
-    // The placement's properties on `frame` (own values overlaid with keys).
+    // The placement's properties on `frame`: its own values overlaid with the
+    // keys up to that frame; a property that any key sets falls back to its
+    // default where neither sets it.
     PlacementProps propsAt(int frame) const;
 };
 

@@ -36,7 +36,8 @@ TEST(MovieFormat, ParsesClipTimeline) {
     EXPECT_EQ(glow.lastFrame, 4);
     EXPECT_EQ(glow.keyIndexAt(2), -1);
     EXPECT_EQ(glow.keyIndexAt(4), 0);
-    EXPECT_EQ(glow.propsAt(2).scaleX, std::nullopt);
+    EXPECT_EQ(glow.propsAt(2).scaleX, 1.0);  // the default before the key
+    EXPECT_EQ(glow.propsAt(2).y, std::nullopt);  // no key touches it
     EXPECT_EQ(glow.propsAt(3).scaleX, 2.0);
     EXPECT_EQ(glow.propsAt(3).x, 1.0);  // own value kept under the key
     EXPECT_EQ(spark->clip.children[2].placeholder.label, "tail");  // label defaults to the name
