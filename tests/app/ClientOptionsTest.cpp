@@ -41,10 +41,10 @@ TEST(ClientOptions, ParsesEveryOption) {
 
 TEST(ClientOptions, RejectsBadCommandLines) {
     const std::vector<Args> bad = {
-        {"--frames"},              {"--frames", "-1"},         {"--frames", "3x"},   {"--seconds", "abc"},
-        {"--seconds", "-2"},       {"--seconds", "inf"},       {"--set", "novalue"}, {"--set", "=1"},
-        {"--unknown"},             {"stray"},                  {"--headless=yes"},   {"--frames", "1", "--seconds", "1"},
-        {"--resources"},
+        {"--frames"},       {"--frames", "-1"},  {"--frames", "3x"},      {"--seconds", "abc"},
+        {"--seconds", "-2"}, {"--seconds", "inf"}, {"--set", "novalue"},   {"--set", "=1"},
+        {"--unknown"},      {"stray"},           {"--headless=yes"},      {"--resources"},
+        {"--frames", "1", "--seconds", "1"},
     };
     for (const auto& args : bad) {
         const ParsedOptions p = parseClientOptions(args);

@@ -225,7 +225,8 @@ TEST_F(FacadeTest, ACommandBuildsItsModuleAndTheModuleHearsTheNextNotification) 
         void execute(Notification& n) override {
             if (n.type() == "CREATE") {
                 facade().registerProxy(std::make_shared<RecordingProxy>("SmithyProxy", *calls));
-                facade().registerMediator(std::make_shared<RecordingMediator>("SmithyMediator", Calls{"SmithyCommand"}, *calls));
+                facade().registerMediator(
+                    std::make_shared<RecordingMediator>("SmithyMediator", Calls{"SmithyCommand"}, *calls));
             }
         }
     };
