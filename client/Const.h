@@ -82,9 +82,11 @@ struct Const {
     static inline bool isMute = true;
     static inline bool isActivate = true;
 
-    // Takes the deployment's values from the settings file (section "const"):
-    // serverIP, serverPort, logURL, username, sdkkey, isDebug. Absent keys keep
-    // the defaults above.
+    // Takes the deployment's values from the settings file: server.gameHost
+    // (serverIP), server.gamePort (serverPort), server.serverName and
+    // server.serverNameIdx, web.logBaseUrl (logURL), login.testAccount
+    // (username), server.serverListKey (sdkkey) and app.debug (isDebug).
+    // Absent keys keep the defaults above.
     static void loadSettings(const platform::Settings& settings);
 
     // Only while isDebug is set: each value is turned into text and appended

@@ -45,6 +45,7 @@ public:
     void set(std::string name, std::any v) { fields_[std::move(name)] = std::move(v); }
     void set(std::string name, const char* text) { fields_[std::move(name)] = std::string(text); }
     void set(std::string name, std::string_view text) { fields_[std::move(name)] = std::string(text); }
+    void set(std::string name, std::string text) { fields_[std::move(name)] = std::move(text); }
     void erase(std::string_view name) {
         auto it = fields_.find(name);
         if (it != fields_.end()) fields_.erase(it);

@@ -1,0 +1,63 @@
+#pragma once
+// The fixed stack of display layers into which every screen, popup, box, guide
+// and overlay of the client is placed, built once at start-up, bottom to top:
+// map, battle, interface (GameUILayer), story, guide, tips (TipsUILayer),
+// hit-area mask, debug (takes no mouse input itself; its children do).
+#include <functional>
+#include <memory>
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Sprite.h"
+
+namespace platform {
+class Stage;
+}
+
+namespace GameLogic {
+
+// The interface layer: keeps one empty holder as its lowest child.
+class GameUILayer : public platform::Sprite {
+public:
+    GameUILayer();
+    // Removes the holder and everything inside it from the layer.
+    void destroy();
+    const std::shared_ptr<platform::Sprite>& holder() const { return holder_; }
+
+private:
+    std::shared_ptr<platform::Sprite> holder_;
+};
+
+class TipsUILayer : public platform::Sprite {
+public:
+    void destroy() {}
+};
+
+class LayerManager {
+public:
+    using Layer = std::shared_ptr<platform::DisplayObjectContainer>;
+
+    // Builds the stack below the given container. Called once by the game.
+    static void setup(platform::DisplayObjectContainer& container);
+    // Takes the stack down.
+    static void destroy();
+
+    static Layer mapLayer();
+    static Layer battleLayer();
+    static std::shared_ptr<GameUILayer> uiLayer();
+    static Layer storyLayer();
+    static Layer guideLayer();
+    static std::shared_ptr<TipsUILayer> tipsLayer();
+    static Layer hitAreaMasker();
+    static Layer debugLayer();
+    static Layer root();
+    // The stage the root is shown on (none before setup or off stage).
+    static platform::Stage* stage();
+    // A new point at the stage centre in pixels (Const's stage size).
+    static platform::Point stageCenterPos();
+
+    // Made on the debug layer at setup while Const::isDebug is set (the frame
+    // rate and memory overlay of the UI kit).
+    static inline std::function<void(platform::DisplayObjectContainer& debugLayer)> debugOverlayFactory;
+};
+
+}  // namespace GameLogic

@@ -1,0 +1,450 @@
+#include "client/com/load/LoadPackage.h"
+
+#include <algorithm>
+
+#include "client/com/load/LoadPicker.h"
+#include "client/com/load/LoadType.h"
+
+namespace com {
+namespace {
+
+// Listener keys: one owner per package or for the manager, one tag per event.
+enum Tag : std::uintptr_t { kComplete = 1, kError, kBlock, kOpen, kProgress };
+
+void sortByPriority(std::vector<std::shared_ptr<LoadItem>>& queue) {
+    std::stable_sort(queue.begin(), queue.end(), [](const auto& a, const auto& b) {
+        if (a->priority() != b->priority()) return a->priority() > b->priority();
+        return a->additionIndex() < b->additionIndex();
+    });
+}
+
+void eraseItem(std::vector<std::shared_ptr<LoadItem>>& queue, const LoadItem* item) {
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const auto& p) { return p.get() == item; }),
+                queue.end());
+}
+
+bool containsItem(const std::vector<std::shared_ptr<LoadItem>>& queue, const LoadItem* item) {
+    return std::any_of(queue.begin(), queue.end(), [&](const auto& p) { return p.get() == item; });
+}
+
+// --- registry of caches ---
+struct Registry {
+    std::map<std::string, std::shared_ptr<LoadCache>, std::less<>> caches;
+    int count = 0;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// --- the load manager ---
+struct Manager {
+    int connections = 2;
+    std::vector<std::shared_ptr<LoadItem>> waiting;
+    std::vector<std::shared_ptr<LoadItem>> running;
+    int owner = 0;  // address used as the listener key owner
+};
+Manager& manager() {
+    static Manager m;
+    return m;
+}
+
+void managerUnlisten(const std::shared_ptr<LoadItem>& item) { item->removeEventListenersOf(&manager().owner); }
+
+void managerStartNext();
+
+void managerOnOutcome(const std::shared_ptr<LoadItem>& item) {
+    managerUnlisten(item);
+    eraseItem(manager().running, item.get());
+    managerStartNext();
+}
+
+void managerStartNext() {
+    Manager& m = manager();
+    while (static_cast<int>(m.running.size()) < m.connections && !m.waiting.empty()) {
+        std::shared_ptr<LoadItem> item = m.waiting.front();
+        m.waiting.erase(m.waiting.begin());
+        m.running.push_back(item);
+        std::weak_ptr<LoadItem> weak = item;
+        auto handler = [weak](platform::Event&) {
+            if (auto it = weak.lock()) managerOnOutcome(it);
+        };
+        item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(&m.owner, kComplete), handler, false, 1);
+        item->addEventListener(LoadItem::ERROR, platform::ListenerKey(&m.owner, kError), handler, false, 1);
+        item->addEventListener(LoadItem::BLOCK, platform::ListenerKey(&m.owner, kBlock), handler, false, 1);
+        item->start();
+    }
+}
+
+}  // namespace
+
+// ============================================================ LoadPackage
+
+std::shared_ptr<LoadPackage> LoadPackage::create(std::optional<std::string> key, bool inManager,
+                                                 std::shared_ptr<LoadCache> cache, int connections) {
+    int id = ID++;
+    if (!cache) cache = LoadCache::mainCache();
+    std::string name = key ? *key : std::to_string(id);
+    std::shared_ptr<LoadPackage> package(new LoadPackage(name, inManager, cache, connections, id));
+    if (cache->getPackage(name))
+        package->_inert = true;
+    else
+        cache->setPackage(name, package);
+    return package;
+}
+
+LoadPackage::LoadPackage(std::string key, bool inManager, std::shared_ptr<LoadCache> cache, int connections, int id)
+    : _id(id), _key(std::move(key)), _inManager(inManager), _connections(connections), _cache(cache) {}
+
+LoadPackage::~LoadPackage() {
+    for (auto& [url, item] : _items) item->removeEventListenersOf(this);
+}
+
+void LoadPackage::add(const std::string& url, LoadOptions options) {
+    if (url.empty() || _released) return;
+    auto cache = _cache.lock();
+    if (!cache) return;
+    if (!options.key.empty()) cache->setMapKey(options.key, url);
+    if (_inert) return;
+    if (std::find(_loadUrls.begin(), _loadUrls.end(), url) != _loadUrls.end()) return;
+    _loadUrls.push_back(url);
+    std::shared_ptr<LoadItem> item = cache->getItem(url);
+    if (!item) item = LoadType::createItem(url, std::move(options));
+    item->setAdditionIndex(++_additionIndex);
+    item->setLoadPackageKey(_key);
+    _items[url] = item;
+    _waitQueue.push_back(std::move(item));
+}
+
+void LoadPackage::start(int connections) {
+    _connections = connections;
+    _loadFailed = false;
+    if (_inert || _released) return;
+    auto guard = shared_from_this();
+    sortByPriority(_waitQueue);
+    if (_waitQueue.empty()) {
+        if (_loadQueue.empty()) {
+            _loadComplete = true;
+            send(LoadEvent::COMPLETE);
+        }
+        return;
+    }
+    if (_inManager) {
+        std::vector<std::shared_ptr<LoadItem>> moved = std::move(_waitQueue);
+        _waitQueue.clear();
+        for (auto& item : moved) {
+            listen(item);
+            _loadQueue.push_back(item);
+        }
+        LoadManager::loadArray(moved, connections);
+    } else {
+        startNext();
+    }
+}
+
+void LoadPackage::listen(const std::shared_ptr<LoadItem>& item) {
+    std::weak_ptr<LoadPackage> weakSelf = weak_from_this();
+    std::weak_ptr<LoadItem> weakItem = item;
+    auto bind = [weakSelf, weakItem](void (LoadPackage::*method)(const std::shared_ptr<LoadItem>&)) {
+        return [weakSelf, weakItem, method](platform::Event&) {
+            auto self = weakSelf.lock();
+            auto it = weakItem.lock();
+            if (self && it) (self.get()->*method)(it);
+        };
+    };
+    item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(this, kComplete), bind(&LoadPackage::onItemComplete));
+    item->addEventListener(LoadItem::ERROR, platform::ListenerKey(this, kError), bind(&LoadPackage::onItemFailed));
+    item->addEventListener(LoadItem::BLOCK, platform::ListenerKey(this, kBlock), bind(&LoadPackage::onItemFailed));
+    item->addEventListener(LoadItem::OPEN, platform::ListenerKey(this, kOpen), bind(&LoadPackage::onItemActivity));
+    item->addEventListener(LoadItem::PROGRESS, platform::ListenerKey(this, kProgress),
+                           bind(&LoadPackage::onItemActivity));
+}
+
+void LoadPackage::unlisten(const std::shared_ptr<LoadItem>& item) { item->removeEventListenersOf(this); }
+
+void LoadPackage::startNext() {
+    while (!_released && static_cast<int>(_loadQueue.size()) < _connections && !_waitQueue.empty()) {
+        std::shared_ptr<LoadItem> item = _waitQueue.front();
+        _waitQueue.erase(_waitQueue.begin());
+        _loadQueue.push_back(item);
+        listen(item);
+        item->start();
+    }
+}
+
+void LoadPackage::onItemComplete(const std::shared_ptr<LoadItem>& item) {
+    if (_released) return;
+    auto guard = shared_from_this();
+    _loadItem = item;
+    unlisten(item);
+    _finishQueue.push_back(item);
+    eraseItem(_loadQueue, item.get());
+    if (auto cache = _cache.lock()) cache->setItem(item->url(), item);
+    send(LoadEvent::SINGLE_COMPLETE, item);
+    if (_released) return;
+    if (!_waitQueue.empty()) {
+        startNext();
+        return;
+    }
+    if (_loadQueue.empty()) {
+        _finishQueue.clear();
+        _loadComplete = true;
+        send(LoadEvent::COMPLETE);
+    }
+}
+
+void LoadPackage::onItemFailed(const std::shared_ptr<LoadItem>& item) {
+    if (_released) return;
+    auto guard = shared_from_this();
+    _loadItem = item;
+    if (item->canSkip()) {
+        onItemComplete(item);
+        return;
+    }
+    _loadFailed = true;
+    std::vector<std::shared_ptr<LoadItem>> running = std::move(_loadQueue);
+    _loadQueue.clear();
+    for (auto& it : running) {
+        unlisten(it);
+        if (_inManager) LoadManager::cancelAll({it});
+        it->release();
+    }
+    release();
+    send(LoadEvent::ERROR);
+}
+
+std::shared_ptr<LoadItem> LoadPackage::loadItem(std::string_view urlOrCaption) const {
+    auto cache = _cache.lock();
+    return cache ? cache->getItem(urlOrCaption) : nullptr;
+}
+
+std::shared_ptr<LoadPicker> LoadPackage::loadPicker(std::string_view urlOrCaption) const {
+    auto item = loadItem(urlOrCaption);
+    return item ? item->picker() : nullptr;
+}
+
+void LoadPackage::removeLoadItem(std::string_view urlOrCaption, bool notUnload) {
+    auto cache = _cache.lock();
+    std::string url = cache ? cache->getMapKey(urlOrCaption) : std::string(urlOrCaption);
+    std::shared_ptr<LoadItem> item;
+    if (auto it = _items.find(url); it != _items.end()) {
+        item = it->second;
+        _items.erase(it);
+    } else if (cache) {
+        item = cache->getItem(url);
+    }
+    if (item) {
+        unlisten(item);
+        eraseItem(_waitQueue, item.get());
+        eraseItem(_loadQueue, item.get());
+        eraseItem(_finishQueue, item.get());
+        if (notUnload)
+            item->releaseNotUnload();
+        else
+            item->release();
+    }
+    _loadUrls.erase(std::remove(_loadUrls.begin(), _loadUrls.end(), url), _loadUrls.end());
+    if (cache) cache->setItem(url, nullptr);
+}
+
+void LoadPackage::removeUrls(std::string_view urlOrCaption) {
+    auto cache = _cache.lock();
+    std::string url = cache ? cache->getMapKey(urlOrCaption) : std::string(urlOrCaption);
+    auto it = std::find(_loadUrls.begin(), _loadUrls.end(), url);
+    if (it == _loadUrls.end()) return;
+    _loadUrls.erase(it);
+    _items.erase(url);
+}
+
+void LoadPackage::release() { releaseAll(false); }
+void LoadPackage::releaseNotUnload() { releaseAll(true); }
+
+void LoadPackage::releaseAll(bool notUnload) {
+    if (_released || _inert) {
+        _released = true;
+        return;
+    }
+    auto guard = shared_from_this();
+    if (_inManager) {
+        std::vector<std::shared_ptr<LoadItem>> all = _waitQueue;
+        all.insert(all.end(), _loadQueue.begin(), _loadQueue.end());
+        for (auto& [url, item] : _items)
+            if (!containsItem(all, item.get())) all.push_back(item);
+        LoadManager::cancelAll(all);
+    }
+    while (!_loadUrls.empty()) removeLoadItem(std::string(_loadUrls.front()), notUnload);
+    // Items withdrawn from the list without their URL (none normally).
+    for (auto& [url, item] : _items) {
+        unlisten(item);
+        if (notUnload)
+            item->releaseNotUnload();
+        else
+            item->release();
+    }
+    _items.clear();
+    _released = true;
+    destory(notUnload);
+}
+
+void LoadPackage::destory(bool notUnload) {
+    _released = true;
+    if (auto cache = _cache.lock()) {
+        if (!_inert && cache->getPackage(_key).get() == this) cache->setPackage(_key, nullptr, notUnload);
+    }
+    _waitQueue.clear();
+    _loadQueue.clear();
+    _finishQueue.clear();
+    _loadUrls.clear();
+}
+
+void LoadPackage::send(std::string_view type, std::shared_ptr<LoadItem> item) {
+    LoadEvent event(type, std::move(item));
+    dispatchEvent(event);
+}
+
+// ============================================================ LoadCache
+
+std::shared_ptr<LoadCache> LoadCache::createCache(std::string_view name) {
+    auto& caches = registry().caches;
+    if (auto it = caches.find(name); it != caches.end()) return it->second;
+    auto cache = std::make_shared<LoadCache>(std::string(name));
+    caches.emplace(std::string(name), cache);
+    ++registry().count;
+    return cache;
+}
+
+std::shared_ptr<LoadCache> LoadCache::getCache(std::string_view name) {
+    auto& caches = registry().caches;
+    auto it = caches.find(name);
+    return it == caches.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<LoadItem> LoadCache::getItemInAllCaches(std::string_view key) {
+    for (auto& [name, cache] : registry().caches)
+        if (auto item = cache->getItem(key)) return item;
+    return nullptr;
+}
+
+std::vector<std::string> LoadCache::getAllKeysOfCache(std::string_view name) {
+    std::vector<std::string> keys;
+    if (auto cache = getCache(name))
+        for (auto& [caption, url] : cache->_mapKey) keys.push_back(caption);
+    return keys;
+}
+
+void LoadCache::releaseCache(std::string_view name) {
+    if (auto cache = getCache(name)) cache->release();
+}
+
+void LoadCache::releaseCacheNotUnload(std::string_view name) {
+    if (auto cache = getCache(name)) cache->releaseNotUnload();
+}
+
+int LoadCache::cacheCount() { return registry().count; }
+
+std::shared_ptr<LoadPackage> LoadCache::getPackage(std::string_view key) const {
+    auto it = _allPackage.find(key);
+    return it == _allPackage.end() ? nullptr : it->second;
+}
+
+void LoadCache::setPackage(const std::string& key, std::shared_ptr<LoadPackage> package, bool notUnload) {
+    if (_released) return;
+    if (package) {
+        _allPackage[key] = std::move(package);
+        return;
+    }
+    _allPackage.erase(key);
+    if (_allPackage.empty() && !_releasing) releaseImpl(notUnload);
+}
+
+std::shared_ptr<LoadItem> LoadCache::getItem(std::string_view key) const {
+    auto it = _allItem.find(getMapKey(key));
+    return it == _allItem.end() ? nullptr : it->second;
+}
+
+void LoadCache::setItem(const std::string& url, std::shared_ptr<LoadItem> item) {
+    if (_released) return;
+    if (item)
+        _allItem[url] = std::move(item);
+    else
+        _allItem.erase(url);
+}
+
+void LoadCache::setMapKey(const std::string& caption, const std::string& url) {
+    if (_released) return;
+    _mapKey[caption] = url;
+}
+
+std::string LoadCache::getMapKey(std::string_view key) const {
+    auto it = _mapKey.find(key);
+    return it == _mapKey.end() ? std::string(key) : it->second;
+}
+
+void LoadCache::release() { releaseImpl(false); }
+void LoadCache::releaseNotUnload() { releaseImpl(true); }
+
+void LoadCache::releaseImpl(bool notUnload) {
+    if (_released || _releasing) return;
+    auto guard = shared_from_this();
+    _releasing = true;
+    auto packages = _allPackage;
+    for (auto& [key, package] : packages) {
+        if (notUnload)
+            package->releaseNotUnload();
+        else
+            package->release();
+    }
+    _allPackage.clear();
+    _allItem.clear();
+    _mapKey.clear();
+    _released = true;
+    _releasing = false;
+    auto& caches = registry().caches;
+    if (auto it = caches.find(_cacheName); it != caches.end() && it->second.get() == this) {
+        caches.erase(it);
+        --registry().count;
+    }
+}
+
+// ============================================================ LoadManager
+
+void LoadManager::loadArray(const std::vector<std::shared_ptr<LoadItem>>& items, int connections) {
+    Manager& m = manager();
+    m.connections = connections;
+    m.waiting.insert(m.waiting.end(), items.begin(), items.end());
+    sortByPriority(m.waiting);
+    managerStartNext();
+}
+
+void LoadManager::cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items) {
+    Manager& m = manager();
+    for (const auto& item : items) {
+        bool held = containsItem(m.waiting, item.get()) || containsItem(m.running, item.get());
+        if (!held) continue;
+        managerUnlisten(item);
+        eraseItem(m.waiting, item.get());
+        eraseItem(m.running, item.get());
+        item->release();
+    }
+    managerStartNext();
+}
+
+void LoadManager::cancelItem(const std::shared_ptr<LoadItem>& item) {
+    managerUnlisten(item);
+    item->release();
+}
+
+int LoadManager::connections() { return manager().connections; }
+const std::vector<std::shared_ptr<LoadItem>>& LoadManager::waitQueue() { return manager().waiting; }
+const std::vector<std::shared_ptr<LoadItem>>& LoadManager::loadQueue() { return manager().running; }
+
+void LoadManager::reset() {
+    Manager& m = manager();
+    for (auto& item : m.waiting) managerUnlisten(item);
+    for (auto& item : m.running) managerUnlisten(item);
+    m.waiting.clear();
+    m.running.clear();
+    m.connections = 2;
+}
+
+}  // namespace com

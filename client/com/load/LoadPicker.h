@@ -1,0 +1,84 @@
+#pragma once
+// Typed access to what a load item produced: the bytes of a data file, a decoded
+// image, a parsed XML document or text, a ZIP archive, or a loaded art movie and
+// the named symbols of the application-wide symbol table.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/bytes/ByteArray.h"
+
+namespace platform {
+class XmlDocument;
+class ZipArchive;
+class BitmapData;
+class Bitmap;
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+class Sprite;
+class SimpleButton;
+}  // namespace platform
+
+namespace com {
+
+class SwfLoader;
+
+class LoadPicker {
+public:
+    using Data = std::variant<std::monostate, std::shared_ptr<SwfLoader>, std::shared_ptr<platform::BitmapData>,
+                              platform::ByteArray, std::shared_ptr<platform::XmlDocument>, std::string,
+                              std::shared_ptr<platform::ZipArchive>>;
+
+    LoadPicker() = default;
+    explicit LoadPicker(Data data) : data_(std::move(data)) {}
+    explicit LoadPicker(platform::ByteArray bytes) : data_(std::move(bytes)) {}
+    explicit LoadPicker(std::string text) : data_(std::move(text)) {}
+    LoadPicker(const LoadPicker&) = delete;
+    LoadPicker& operator=(const LoadPicker&) = delete;
+    ~LoadPicker();
+
+    // Typed views: null when the data is of another kind.
+    std::shared_ptr<SwfLoader> swf() const;
+    std::shared_ptr<platform::BitmapData> bmp() const;
+    const platform::ByteArray* bytes() const;
+    std::shared_ptr<platform::ZipArchive> zip() const;
+    std::shared_ptr<platform::XmlDocument> xml() const;
+    const std::string* text() const;
+    // The data itself, whatever its kind.
+    const Data& data() const { return data_; }
+    bool empty() const { return std::holds_alternative<std::monostate>(data_); }
+
+    // The movie's root display object (when it is a container) and its direct
+    // child of that name.
+    std::shared_ptr<platform::DisplayObjectContainer> swfRoot() const;
+    std::shared_ptr<platform::DisplayObject> swfRootChildByName(std::string_view name) const;
+
+    // A new copy of the image's pixels on each call (image pickers only).
+    std::shared_ptr<platform::BitmapData> bmpData() const;
+    // A new container holding the bitmap or the movie's root content (moved into
+    // the newest container on each call), or null.
+    std::shared_ptr<platform::Sprite> sprite();
+
+    // Symbols by name, each call a fresh instance; null when not a movie, not
+    // defined, of another kind or when construction fails.
+    bool hasClassDefinition(std::string_view name) const;
+    std::shared_ptr<platform::DisplayObject> getDisplayObject(std::string_view name) const;
+    std::shared_ptr<platform::MovieClip> getMovieClip(std::string_view name) const;
+    std::shared_ptr<platform::Sprite> getSprite(std::string_view name) const;
+    std::shared_ptr<platform::SimpleButton> getSimpleButton(std::string_view name) const;
+    std::shared_ptr<platform::BitmapData> getBitmapData(std::string_view name) const;
+    std::shared_ptr<platform::Bitmap> getBitmap(std::string_view name) const;
+    // The bytes of a sound symbol, or null.
+    std::shared_ptr<platform::ByteArray> getSound(std::string_view name) const;
+
+    // A movie is unloaded, a bitmap's pixels freed; then the data is dropped.
+    void release();
+
+private:
+    Data data_;
+    std::shared_ptr<platform::Bitmap> bitmapObject_;  // the single bitmap object of an image picker
+};
+
+}  // namespace com

@@ -1,0 +1,48 @@
+#pragma once
+// The transfers behind load items: a local file read or a URL fetch, both
+// asynchronous on the event loop. Tests replace the transport to script opens,
+// progress, stalls and errors on the manual clock.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/bytes/ByteArray.h"
+
+namespace com {
+
+struct LoadTransferHandlers {
+    std::function<void(double loaded, double total)> onOpen;      // URL fetches only
+    std::function<void(double loaded, double total)> onProgress;
+    std::function<void(platform::ByteArray bytes)> onComplete;
+    std::function<void(const std::string& report)> onIoError;
+    std::function<void()> onRefused;                               // refused for safety
+};
+
+// A running transfer. Destroying or cancelling it guarantees that no handler
+// runs afterwards.
+class LoadTransfer {
+public:
+    virtual ~LoadTransfer() = default;
+    virtual void cancel() = 0;
+};
+
+// Starts the transfer of a resolved path. Never calls a handler inside the call.
+using LoadTransport =
+    std::function<std::unique_ptr<LoadTransfer>(const std::string& resolvedPath, LoadTransferHandlers handlers)>;
+
+// The transport in use (the default one unless replaced), and its replacement
+// (an empty function restores the default).
+const LoadTransport& loadTransport();
+void setLoadTransport(LoadTransport transport);
+
+// The default transport: a path starting with "/" is a local file (no "open");
+// "http://" and "https://" are fetched over HTTP; any other relative path is
+// the packaged file (LoadURL::packagedFile), read like a fetch (with "open").
+// Unsafe relative paths are refused.
+std::unique_ptr<LoadTransfer> defaultLoadTransport(const std::string& resolvedPath, LoadTransferHandlers handlers);
+
+// The fetcher used for http(s) addresses; until one is installed such
+// addresses fail with an I/O error.
+void setHttpLoadTransport(LoadTransport transport);
+
+}  // namespace com

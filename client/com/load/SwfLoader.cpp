@@ -1,0 +1,57 @@
+#include "client/com/load/SwfLoader.h"
+
+#include "client/com/load/LoadItem.h"
+#include "platform/display/BitmapData.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
+
+namespace com {
+namespace {
+
+// A movie in the shared symbol table, or in a child domain of its own whose
+// lookups ask the shared table first.
+class MovieSwfLoader final : public SwfLoader {
+public:
+    MovieSwfLoader(const platform::ByteArray& bytes, const LoadContext& context, const std::string& url) {
+        if (!context.applicationDomain) own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::shared());
+        movie_ = table().load(bytes, url);
+    }
+    ~MovieSwfLoader() override = default;
+
+    std::shared_ptr<platform::DisplayObject> root() override { return movie_ ? movie_->root() : nullptr; }
+    bool hasSymbol(std::string_view name) const override { return movie_ && table().hasSymbol(name); }
+    std::shared_ptr<platform::DisplayObject> createInstance(std::string_view name) const override {
+        return movie_ ? table().createInstance(name) : nullptr;
+    }
+    std::shared_ptr<platform::BitmapData> bitmapData(std::string_view name) const override {
+        return movie_ ? table().bitmapData(name) : nullptr;
+    }
+    std::shared_ptr<platform::ByteArray> soundBytes(std::string_view name) const override {
+        if (!movie_) return nullptr;
+        auto serving = table().definingMovie(name);
+        if (!serving) return nullptr;
+        auto bytes = serving->soundBytes(name);
+        return bytes ? std::make_shared<platform::ByteArray>(std::move(*bytes)) : nullptr;
+    }
+    void unload() override {
+        if (!movie_) return;
+        table().unload(*movie_);
+        movie_.reset();
+    }
+    bool unloaded() const override { return movie_ == nullptr; }
+
+private:
+    platform::SymbolTable& table() const { return own_ ? *own_ : platform::SymbolTable::shared(); }
+
+    std::unique_ptr<platform::SymbolTable> own_;
+    std::shared_ptr<platform::Movie> movie_;
+};
+
+}  // namespace
+
+std::shared_ptr<SwfLoader> loadMovie(const platform::ByteArray& bytes, const LoadContext& context,
+                                     const std::string& url) {
+    return std::make_shared<MovieSwfLoader>(bytes, context, url);
+}
+
+}  // namespace com

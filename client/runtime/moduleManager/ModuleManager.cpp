@@ -1,0 +1,433 @@
+#include "client/runtime/moduleManager/ModuleManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "client/Const.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/basic/ModuleHooks.h"
+#include "client/com/load/LoadPackage.h"
+#include "client/com/load/LoadType.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/mvc/Notification.h"
+
+namespace runtime {
+
+using utils::Module;
+using utils::ModuleDefined;
+
+namespace {
+
+// ---------------------------------------------------------------- command table
+constexpr std::array<std::string_view, 57> kCommands = {
+    "NormalRaidCommand", "FighterSweepCommand", "MainUICommand", "LoginCommand", "UpgradeCommand",
+    "FullStarCommand", "PartnerDetailCommand", "SmithyCommand", "ArenaCommand", "AsgardCommand",
+    "MineCommand", "MailCommand", "MallCommand", "FortuneCatCommand", "PetCommand",
+    "FriendCommand", "HireCommand", "SkillCommand", "MissionCommand", "RoleBagCommand",
+    "ChatCommand", "FightResultCommand", "ChuangJian1Command", "BattleCommand", "FankuiCommand",
+    "LaMianGuanCommand", "SevenLoginCommand", "LiBaoCommand", "HelpCommand", "TrainingRoomCommand",
+    "LostTowerCommand", "StrategyCommand", "HelperCommand", "ChooseServersCommand", "VIPCommand",
+    "SetupCommand", "ClawCardCommand", "WorldBossCommand", "ActivityCommand", "BillboardCommand",
+    "IncomeCommand", "OpActivityCommand", "GonggaoCommand", "BenefitCommand", "CardUpgradeCommand",
+    "SarvekRoadCommand", "TrialCommand", "GuildCommand", "DirectoryCommand", "GuildRaidCommand",
+    "BigWheelCommand", "GoldFangCommand", "LifeSoulCommand", "TeamInviteCommand", "TeamRaidCommand",
+    "FestivalShopCommand", "LotteryActivityCommand"};
+
+struct IdRow {
+    std::string_view command;
+    int id;
+};
+constexpr std::array<IdRow, 10> kIdRows = {{{"NormalRaidCommand", 6}, {"PartnerDetailCommand", 4},
+                                            {"SmithyCommand", 5}, {"ArenaCommand", 10},
+                                            {"AsgardCommand", 15}, {"PetCommand", 12},
+                                            {"FriendCommand", 8}, {"MissionCommand", 16},
+                                            {"LostTowerCommand", 17}, {"ClawCardCommand", 21}}};
+
+struct ArtRow {
+    std::string_view module;
+    ModuleArt art;
+};
+constexpr std::array<ArtRow, 61> kArt = {{
+    {"LoginModule", {"ui/dialog/login/login"}},
+    {"ChooseServersModule", {"ui/dialog/xuanfu/chooseservers"}},
+    {"ChuangJian1Module", {"ui/dialog/chuangjian/create", true}},
+    {"MainUIModule", {"ui/dialog/mainui/mainui", true}},
+    {"NormalRaidModule", {"ui/dialog/normalRaid/normalRaid", true}},
+    {"RaidMapModule", {"ui/dialog/RaidMap/RaidMap"}},
+    {"BattleModule", {"ui/dialog/fightmainui/Battle"}},
+    {"PetModule", {"ui/dialog/pet/newPetui"}},
+    {"TeamCopyModule", {"ui/dialog/teamcopy/zuduifuben", true}},
+    {"MineModule", {"ui/dialog/yinkuang/Mine", true}},
+    {"AsgardModule", {"ui/dialog/asgard/Asgard", true}},
+    {"FankuiModule", {"ui/dialog/fankui/fankui2"}},
+    {"FortuneCatModule", {"ui/dialog/FortuneCat/FortuneCat"}},
+    {"LaMianGuanModule", {"ui/dialog/lamianguan/lamianguan"}},
+    {"LiBaoModule", {"ui/dialog/libao/libao"}},
+    {"FriendModule", {"ui/dialog/haoyou/haoyou"}},
+    {"ReelDetailModule", {"ui/dialog/reelDetail/reelDetail"}},
+    {"MallModule", {"ui/dialog/shangcheng/shoppingmall"}},
+    {"RandomShopModule", {"ui/dialog/shangcheng/randomshop"}},
+    {"FightResultModule", {"ui/dialog/fightresult/fightresult"}},
+    {"ChatModule", {"ui/dialog/liaotian/liaotian"}},
+    {"PartnerDetailModule", {"ui/dialog/partnerDetail/partnerDetail"}},
+    {"MailModule", {"ui/dialog/mail/mail"}},
+    {"SkillModule", {"ui/dialog/jineng/jineng"}},
+    {"SmithyModule", {"ui/dialog/tiejiang/tiejiang"}},
+    {"MissionModule", {"ui/dialog/mission/mission"}},
+    {"ArenaModule", {"ui/dialog/arena/Arena"}},
+    {"RoleBagModule", {"ui/dialog/rolebag/roleBag"}},
+    {"HelperModule", {"ui/dialog/helper/helper"}},
+    {"FullStarModule", {"ui/dialog/RaidMap/fullStar"}},
+    {"FighterSweepModule", {"ui/dialog/RaidMap/fightersweep"}},
+    {"CardExchangeModule", {"ui/dialog/duihuan/exchange"}},
+    {"HelpModule", {"ui/dialog/help/help"}},
+    {"VIPModule", {"ui/dialog/vip/vip"}},
+    {"TrainingRoomModule", {"ui/dialog/trainingRoom/training"}},
+    {"LostTowerModule", {"ui/dialog/lostTower/lostTower", true}},
+    {"StrategyModule", {"ui/dialog/strategy/strategy"}},
+    {"SetupModule", {"ui/dialog/setup/setup"}},
+    {"ClawCardModule", {"ui/dialog/claw/drawcard"}},
+    {"WorldBossModule", {"ui/dialog/worldboss/worldboss", true}},
+    {"ActivityModule", {"ui/dialog/activity/activity"}},
+    {"BillboardModule", {"ui/dialog/billboard/billboard"}},
+    {"RecharqeModule", {"ui/dialog/recharqe/recharqe"}},
+    {"GonggaoModule", {"ui/dialog/gonggao/gonggao"}},
+    {"IncomeModule", {"ui/dialog/income/income"}},
+    {"OpActivityModule", {"ui/dialog/huodong/OpActivity"}},
+    {"SarvekRoadModule", {"ui/dialog/sarvekRoad/sarvekRoad"}},
+    {"GuildModule", {"ui/dialog/guild/guild"}},
+    {"CardUpgradeModule", {"ui/dialog/cardUpgrad/cardUpgrade"}},
+    {"SevenLoginModule", {"ui/dialog/sevenLogin/SevenLogin"}},
+    {"HireModule", {"ui/dialog/zhenwei/buzhen"}},
+    {"DirectoryModule", {"ui/dialog/directory/directory"}},
+    {"TrialModule", {"ui/dialog/TrialLand/trialLand"}},
+    {"GuildRaidModule", {"ui/dialog/guildRaid/GuildRaid"}},
+    {"BigWheelModule", {"ui/dialog/bigWheel/dazhuanpan"}},
+    {"GoldFangModule", {"ui/dialog/goldFang/goldProof"}},
+    {"LifeSoulModule", {"ui/dialog/lifeSoul/lifeSoul"}},
+    {"TeamRaidModule", {"ui/dialog/teamRaid/teamRaid"}},
+    {"TeamInviteModule", {"ui/dialog/teamRaid/teamInvite"}},
+    {"FestivalShopModule", {"ui/dialog/festivalMall/FestivalMall"}},
+    {"LotteryActivityModule", {"ui/dialog/lotteryActivity/LotteryActivity"}},
+}};
+
+constexpr std::array<std::string_view, 5> kMarqueeModules = {"MainUIMediator", "NormalRaidMediator",
+                                                             "LostTowerMediator", "AsgardMediator", "MineMediator"};
+
+std::map<std::string, platform::CommandFactory, std::less<>>& factories() {
+    static std::map<std::string, platform::CommandFactory, std::less<>> f;
+    return f;
+}
+
+template <class T>
+std::shared_ptr<basic::BasicMediator> mediatorOf(const platform::Notification& n) {
+    auto* m = n.bodyAs<std::shared_ptr<T>>();
+    return m ? *m : nullptr;
+}
+
+std::string str(std::string_view s) { return std::string(s); }
+
+}  // namespace
+
+// ================================================================ command table
+
+const std::vector<std::string_view>& ModuleCommandTable::names() {
+    static const std::vector<std::string_view> all(kCommands.begin(), kCommands.end());
+    return all;
+}
+
+bool ModuleCommandTable::contains(std::string_view commandName) {
+    return std::find(kCommands.begin(), kCommands.end(), commandName) != kCommands.end();
+}
+
+void ModuleCommandTable::setFactory(std::string_view commandName, platform::CommandFactory factory) {
+    factories()[str(commandName)] = std::move(factory);
+}
+
+platform::CommandFactory ModuleCommandTable::factory(std::string_view commandName) {
+    auto it = factories().find(commandName);
+    return it == factories().end() ? platform::CommandFactory{} : it->second;
+}
+
+std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {
+    for (const auto& row : kIdRows)
+        if (row.command == commandName) return row.id;
+    return std::nullopt;
+}
+
+// ================================================================ mediator
+
+ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record) : basic::BasicMediator(str(NAME), std::move(record)) {}
+
+ModuleManagerMediator::~ModuleManagerMediator() { *alive_ = false; }
+
+std::vector<std::shared_ptr<basic::BasicMediator>>& ModuleManagerMediator::openMediators() {
+    static std::vector<std::shared_ptr<basic::BasicMediator>> stack;
+    return stack;
+}
+
+ModuleManagerMediator::BattleHooks& ModuleManagerMediator::battleHooks() {
+    static BattleHooks hooks;
+    return hooks;
+}
+
+std::optional<ModuleArt> ModuleManagerMediator::artOf(std::string_view moduleName) {
+    for (const auto& row : kArt)
+        if (row.module == moduleName) return row.art;
+    return std::nullopt;
+}
+
+std::vector<std::string> ModuleManagerMediator::listNotificationInterests() const {
+    return {str(Module::Module_OpenModule), str(Module::Module_CloseModule), str(Module::Module_Opened),
+            str(Module::Module_Closed),     str(Module::Module_ToTop),       str(Module::Module_CloseAllModules),
+            str(Module::Module_CloseTopModule), str(Module::Module_CloseBottomModule), str(Module::ReqEnterWar),
+            str(Module::LOAD_BATTLE_DATA),  str(Module::ENTER_BATTLE),       str(Module::EXIT_BATTLE)};
+}
+
+void ModuleManagerMediator::onRegister() {
+    openMediators().clear();
+    _bodyMap.clear();
+    keepMode = true;
+    inModuleManager = false;
+    basic::BasicMediator::onRegister();
+    // Keyboard input reaches the stage, the root of the layer's tree.
+    if (layer && layer->stage())
+        layer->root()->addEventListener(platform::KeyboardEvent::KEY_DOWN, this, &ModuleManagerMediator::onKeyDown);
+}
+
+void ModuleManagerMediator::onRemove() {
+    if (layer && layer->stage()) layer->root()->removeEventListenersOf(this);
+    basic::BasicMediator::onRemove();
+}
+
+std::any ModuleManagerMediator::mediatorShareData(const std::string&) { return openMediators(); }
+
+void ModuleManagerMediator::onKeyDown(platform::Event& event) {
+    auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
+    if (key && key->ctrlKey && key->altKey && key->charCode == '5') Module::OpenOrClose(ModuleDefined::LoginModule);
+}
+
+void ModuleManagerMediator::handleNotification(platform::Notification& n) {
+    const std::string& name = n.name();
+    if (name == Module::Module_OpenModule) {
+        com::RecordPtr record;
+        if (auto* r = n.bodyAs<com::RecordPtr>()) record = *r;
+        onOpenRequest(n.type(), record);
+    } else if (name == Module::Module_CloseModule) {
+        bool removeCommand = false;
+        if (auto* flag = n.bodyAs<bool>()) removeCommand = *flag;
+        if (auto mediator = Module::RetrieveMediator(Module::GetMediatorNameByModuleName(n.type())))
+            mediator->closeMediator();
+        if (removeCommand) {
+            Module::RemoveCommand(Module::GetCommandNameByModuleName(n.type()));
+            Module::RemoveProxy(Module::GetProxyNameByModuleName(n.type()));
+        }
+    } else if (name == Module::Module_Opened) {
+        if (auto m = mediatorOf<basic::BasicMediator>(n)) onOpened(m);
+    } else if (name == Module::Module_Closed) {
+        if (auto m = mediatorOf<basic::BasicMediator>(n)) onClosed(m);
+    } else if (name == Module::Module_ToTop) {
+        if (auto m = mediatorOf<basic::BasicMediator>(n)) onToTop(m);
+    } else if (name == Module::Module_CloseAllModules) {
+        std::string except;
+        if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) except = (*r)->text("except");
+        closeAll(except);
+    } else if (name == Module::Module_CloseTopModule) {
+        if (!openMediators().empty()) openMediators().back()->closeMediator();
+    } else if (name == Module::Module_CloseBottomModule) {
+        if (!openMediators().empty()) openMediators().front()->closeMediator();
+    } else if (name == Module::ReqEnterWar) {
+        utils::UiLoadingBar::show(false, false, false);
+        com::RecordPtr body;
+        if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
+        if (battleHooks().triggerBattle && body)
+            battleHooks().triggerBattle(body->value<int>("type", 0),
+                                        body->has("params") ? body->fields().find("params")->second : std::any{});
+    } else if (name == Module::LOAD_BATTLE_DATA) {
+        com::RecordPtr body;
+        if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
+        if (battleHooks().loadBattleData) battleHooks().loadBattleData(body);
+    } else if (name == Module::ENTER_BATTLE) {
+        Module::CloseAllModules();
+    } else if (name == Module::EXIT_BATTLE) {
+        if (battleHooks().exitBattle) battleHooks().exitBattle();
+    }
+}
+
+void ModuleManagerMediator::onOpenRequest(const std::string& moduleName, com::RecordPtr record) {
+    std::string commandName = Module::GetCommandNameByModuleName(moduleName);
+    std::string mediatorName = Module::GetMediatorNameByModuleName(moduleName);
+    if (!record) record = com::makeRecord();
+    if (!record->has("layer"))
+        record->set("layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::uiLayer()));
+    if (auto mediator = Module::RetrieveMediator(mediatorName)) {
+        mediator->openMediator(record);
+        return;
+    }
+    registerModule(commandName);
+    if (moduleName == ModuleDefined::MainStoryModule) {
+        Module::SendNotification(commandName, record, Module::CREATE);
+        return;
+    }
+    openModule(moduleName, record);
+}
+
+void ModuleManagerMediator::registerModule(const std::string& commandName) {
+    if (Module::HasCommand(commandName) || !ModuleCommandTable::contains(commandName)) return;
+    if (auto factory = ModuleCommandTable::factory(commandName)) {
+        Module::RegisterCommand(commandName, std::move(factory));
+        if (auto id = ModuleCommandTable::moduleIdOf(commandName))
+            Module::moduleID().setModuleNameIDMap(*id, Module::GetModuleNameByCommandName(commandName));
+    } else {
+        Module::LoggerAll("registerModule: no command class for " + commandName + " yet");
+    }
+}
+
+void ModuleManagerMediator::openModule(const std::string& moduleName, const com::RecordPtr& record) {
+    auto art = artOf(moduleName);
+    if (art && art->picture) {
+        utils::UiLoadingBar::show(false, true);
+        record->set("isDelay", true);
+    }
+    if (moduleName == ModuleDefined::ArenaModule) record->set("isDelay", false);
+    utils::LoadingBar::show();
+    auto cache = com::LoadCache::createCache(moduleName);
+    if (_bodyMap.contains(moduleName)) return;
+    _bodyMap[moduleName] = record;
+    auto package = com::LoadPackage::create(moduleName, false, cache, 1);
+    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<com::LoadPackage> weakPackage = package;
+    package->addEventListener(com::LoadEvent::SINGLE_COMPLETE, [this, alive](platform::Event& e) {
+        auto* le = dynamic_cast<com::LoadEvent*>(&e);
+        if (alive.lock() && le && le->item()) onArtArrived(le->item());
+    });
+    package->addEventListener(com::LoadEvent::COMPLETE, [weakPackage](platform::Event&) {
+        if (auto p = weakPackage.lock()) {
+            p->removeAllEventListeners();
+            p->releaseNotUnload();
+        }
+    });
+    package->addEventListener(com::LoadEvent::ERROR, [this, alive, weakPackage, moduleName](platform::Event&) {
+        if (auto p = weakPackage.lock()) p->removeAllEventListeners();
+        if (!alive.lock()) return;
+        _bodyMap.erase(moduleName);
+        Module::LoggerAll("module art failed to load: " + moduleName);
+    });
+    if (art) {
+        com::LoadOptions options;
+        options.key = moduleName + "-" + str(ART_KEY_TAG);
+        options.loadContext = std::make_shared<com::LoadContext>(com::LoadContext{true});
+        package->add(client::Const::resAddress + str(art->path) + "." + com::LoadType::movieExtension(),
+                     std::move(options));
+    }
+    package->start(1);
+}
+
+void ModuleManagerMediator::onArtArrived(const std::shared_ptr<com::LoadItem>& item) {
+    utils::LoadingBar::hide();
+    std::string key = item->key();
+    std::string moduleName = key.substr(0, key.rfind('-'));
+    auto it = _bodyMap.find(moduleName);
+    if (it == _bodyMap.end()) return;
+    com::RecordPtr record = it->second;
+    // The package lets go of its items when it completes, right after this
+    // event; the picker is kept here for the create.
+    std::shared_ptr<com::LoadPicker> art = item->picker();
+    if (record->value<bool>("isDelay", false)) {
+        std::weak_ptr<bool> alive = alive_;
+        platform::EventLoop::current().setTimeout(LOAD_UI_DELAY, [this, alive, moduleName, art] {
+            if (alive.lock()) createModule(moduleName, art);
+        });
+    } else {
+        createModule(moduleName, art);
+    }
+}
+
+void ModuleManagerMediator::createModule(const std::string& moduleName, const std::shared_ptr<com::LoadPicker>& art) {
+    auto it = _bodyMap.find(moduleName);
+    if (it == _bodyMap.end()) return;
+    com::RecordPtr record = it->second;
+    utils::UiLoadingBar::hide();
+    record->set("picker", art);
+    _bodyMap.erase(it);
+    Module::SendNotification(Module::GetCommandNameByModuleName(moduleName), record, Module::CREATE);
+}
+
+void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>& mediator) {
+    const std::string& className = mediator->className();
+    if (std::find(kMarqueeModules.begin(), kMarqueeModules.end(), className) == kMarqueeModules.end())
+        Module::SendNotification(ModuleDefined::MessageBoxBulletinClose);
+    auto& stack = openMediators();
+    if (std::find(stack.begin(), stack.end(), mediator) != stack.end()) {
+        Module::LoggerAll("module opened twice: " + className);
+        return;
+    }
+    if (className == ModuleDefined::NoviceGuidMediator) return;
+    stack.push_back(mediator);
+    if (basic::ModuleHooks::playBackgroundMusic) basic::ModuleHooks::playBackgroundMusic(className);
+    utils::LoadingBar::hide();
+}
+
+void ModuleManagerMediator::onClosed(const std::shared_ptr<basic::BasicMediator>& mediator) {
+    auto& stack = openMediators();
+    auto it = std::find(stack.begin(), stack.end(), mediator);
+    if (it == stack.end()) {
+        Module::LoggerAll("closed module is not on the stack: " + mediator->className());
+        return;
+    }
+    stack.erase(it);
+}
+
+void ModuleManagerMediator::onToTop(const std::shared_ptr<basic::BasicMediator>& mediator) {
+    auto& stack = openMediators();
+    auto it = std::find(stack.begin(), stack.end(), mediator);
+    if (it == stack.end()) return;
+    stack.erase(it);
+    stack.push_back(mediator);
+}
+
+void ModuleManagerMediator::closeAll(const std::string& except) {
+    auto& stack = openMediators();
+    std::size_t n = stack.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (i < stack.size() && stack[i]->mediatorName() != ModuleDefined::BattleMediator &&
+            stack[i]->mediatorName() != except) {
+            auto mediator = stack[i];
+            std::size_t before = stack.size();
+            mediator->closeMediator();
+            // A close that does not leave the stack would loop for ever.
+            if (stack.size() == before) ++i;
+        } else {
+            ++i;
+        }
+    }
+    Module::SendNotification("TipProxy_TIP_CLOSEALL");
+}
+
+// ================================================================ command and module
+
+void ModuleManagerCommand::execute(platform::Notification& n) {
+    const std::string& type = n.type();
+    if (type == Module::CREATE) {
+        Module::SendNotification(Module::ModuleManagerCommand, n.body(), Module::PROXY);
+        Module::SendNotification(Module::ModuleManagerCommand, n.body(), Module::MEDIATOR);
+    } else if (type == Module::PROXY) {
+        Module::RegisterProxy(std::make_shared<ModuleManagerProxy>());
+    } else if (type == Module::MEDIATOR) {
+        com::RecordPtr record;
+        if (auto* r = n.bodyAs<com::RecordPtr>()) record = *r;
+        Module::RegisterMediator(std::make_shared<ModuleManagerMediator>(record));
+    }
+}
+
+ModuleManagerModule::ModuleManagerModule() {
+    Module::RegisterCommand(Module::ModuleManagerCommand,
+                            [] { return std::unique_ptr<platform::Command>(std::make_unique<ModuleManagerCommand>()); });
+}
+
+}  // namespace runtime

@@ -1,0 +1,221 @@
+#include "client/utils/Module.h"
+
+#include "client/basic/BasicMediator.h"
+#include "client/basic/BasicProxy.h"
+#include "client/basic/BasicView.h"
+#include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace utils {
+namespace {
+
+std::shared_ptr<platform::Facade>& facadeSlot() {
+    static std::shared_ptr<platform::Facade> f;
+    return f;
+}
+ModuleID& idTable() {
+    static ModuleID table;
+    return table;
+}
+
+std::string str(std::string_view s) { return std::string(s); }
+
+}  // namespace
+
+void Module::setFacade(std::shared_ptr<platform::Facade> f) {
+    facadeSlot() = std::move(f);
+    idTable() = ModuleID{};
+    if (callBack) {
+        auto fn = callBack;
+        fn();
+    }
+}
+
+const std::shared_ptr<platform::Facade>& Module::facade() { return facadeSlot(); }
+
+void Module::SendNotification(std::string_view name, std::any body, std::string_view type) {
+    if (auto f = facadeSlot()) f->sendNotification(str(name), std::move(body), str(type));
+}
+
+void Module::OpenModule(std::string_view moduleName, com::RecordPtr body) {
+    SendNotification(Module_OpenModule, body, moduleName);
+}
+
+void Module::OpenModuleByModuleID(int id, com::RecordPtr body) {
+    if (auto name = idTable().getModuleNameByID(id))
+        OpenModule(*name, std::move(body));
+    else
+        LoggerError("OpenModuleByModuleID: no module for id " + std::to_string(id));
+}
+
+void Module::CloseModule(std::string_view moduleName, bool removeCommand) {
+    SendNotification(Module_CloseModule, removeCommand, moduleName);
+}
+
+void Module::CloseModuleByModuleID(int id, bool removeCommand) {
+    if (auto name = idTable().getModuleNameByID(id))
+        CloseModule(*name, removeCommand);
+    else
+        LoggerError("CloseModuleByModuleID: no module for id " + std::to_string(id));
+}
+
+bool Module::IsOpenModule(std::string_view moduleName) {
+    auto mediator = RetrieveMediator(GetMediatorNameByModuleName(moduleName));
+    return mediator && !mediator->isHide;
+}
+
+bool Module::IsOpenModuleByModuleID(int id) {
+    if (auto name = idTable().getModuleNameByID(id)) return IsOpenModule(*name);
+    LoggerError("IsOpenModuleByModuleID: no module for id " + std::to_string(id));
+    return false;
+}
+
+void Module::OpenOrClose(std::string_view moduleName, std::any body, bool removeCommand) {
+    com::RecordPtr record;
+    if (auto* r = std::any_cast<com::RecordPtr>(&body)) record = *r;
+    if (auto* c = std::any_cast<std::shared_ptr<platform::DisplayObjectContainer>>(&body))
+        record = com::makeRecord({{"layer", *c}});
+    if (!record) record = com::makeRecord();
+    if (IsOpenModule(moduleName))
+        CloseModule(moduleName, removeCommand);
+    else
+        OpenModule(moduleName, record);
+}
+
+void Module::OpenOrCloseByModuleID(int id, std::any body, bool removeCommand) {
+    if (auto name = idTable().getModuleNameByID(id))
+        OpenOrClose(*name, std::move(body), removeCommand);
+    else
+        LoggerError("OpenOrCloseByModuleID: no module for id " + std::to_string(id));
+}
+
+void Module::CloseAllModules(std::string_view except) {
+    SendNotification(Module_CloseAllModules, com::makeRecord({{"except", str(except)}}));
+}
+
+void Module::CloseTopModule() { SendNotification(Module_CloseTopModule); }
+void Module::CloseBottomModule() { SendNotification(Module_CloseBottomModule); }
+
+bool Module::RegisterProxy(std::shared_ptr<platform::Proxy> proxy) {
+    auto f = facadeSlot();
+    if (!f || !proxy) return false;
+    if (f->hasProxy(proxy->proxyName())) {
+        LoggerAll("RegisterProxy: " + proxy->proxyName() + " is registered already");
+        return false;
+    }
+    return f->registerProxy(std::move(proxy));
+}
+
+bool Module::RegisterMediator(std::shared_ptr<platform::Mediator> mediator) {
+    auto f = facadeSlot();
+    if (!f || !mediator) return false;
+    if (f->hasMediator(mediator->mediatorName())) {
+        LoggerAll("RegisterMediator: " + mediator->mediatorName() + " is registered already");
+        return false;
+    }
+    return f->registerMediator(std::move(mediator));
+}
+
+void Module::RegisterCommand(std::string_view name, platform::CommandFactory factory,
+                             std::optional<std::string_view> type, com::RecordPtr body) {
+    auto f = facadeSlot();
+    if (!f) return;
+    if (f->hasCommand(str(name)))
+        LoggerAll("RegisterCommand: " + str(name) + " is registered already");
+    else
+        f->registerCommand(str(name), std::move(factory));
+    if (type) SendNotification(name, body ? body : com::makeRecord(), *type);
+}
+
+void Module::RemoveProxy(std::string_view name) {
+    if (auto f = facadeSlot()) f->removeProxy(str(name));
+}
+void Module::RemoveMediator(std::string_view name) {
+    if (auto f = facadeSlot()) f->removeMediator(str(name));
+}
+void Module::RemoveCommand(std::string_view name) {
+    if (auto f = facadeSlot()) f->removeCommand(str(name));
+}
+
+std::shared_ptr<basic::BasicProxy> Module::RetrieveProxy(std::string_view name) {
+    auto f = facadeSlot();
+    return f ? f->retrieveProxy<basic::BasicProxy>(str(name)) : nullptr;
+}
+std::shared_ptr<basic::BasicMediator> Module::RetrieveMediator(std::string_view name) {
+    auto f = facadeSlot();
+    return f ? f->retrieveMediator<basic::BasicMediator>(str(name)) : nullptr;
+}
+bool Module::HasProxy(std::string_view name) {
+    auto f = facadeSlot();
+    return f && f->hasProxy(str(name));
+}
+bool Module::HasMediator(std::string_view name) {
+    auto f = facadeSlot();
+    return f && f->hasMediator(str(name));
+}
+bool Module::HasCommand(std::string_view name) {
+    auto f = facadeSlot();
+    return f && f->hasCommand(str(name));
+}
+
+std::shared_ptr<basic::BasicMediator> Module::GetMediator(std::string_view moduleName) {
+    return RetrieveMediator(GetMediatorNameByModuleName(moduleName));
+}
+std::shared_ptr<basic::BasicView> Module::GetView(std::string_view moduleName) {
+    auto m = GetMediator(moduleName);
+    return m ? m->view : nullptr;
+}
+std::shared_ptr<platform::DisplayObjectContainer> Module::GetUI(std::string_view moduleName) {
+    auto v = GetView(moduleName);
+    return v ? v->ui() : nullptr;
+}
+std::shared_ptr<basic::BasicProxy> Module::GetProxy(std::string_view moduleName) {
+    return RetrieveProxy(GetProxyNameByModuleName(moduleName));
+}
+
+std::shared_ptr<basic::BasicMediator> Module::GetMediatorByModuleID(int id) {
+    if (auto name = idTable().getModuleNameByID(id)) return GetMediator(*name);
+    LoggerAll("GetMediatorByModuleID: no module for id " + std::to_string(id));
+    return nullptr;
+}
+std::shared_ptr<basic::BasicView> Module::GetViewByModuleID(int id) {
+    if (auto name = idTable().getModuleNameByID(id)) return GetView(*name);
+    LoggerAll("GetViewByModuleID: no module for id " + std::to_string(id));
+    return nullptr;
+}
+std::shared_ptr<platform::DisplayObjectContainer> Module::GetUIByModuleID(int id) {
+    if (auto name = idTable().getModuleNameByID(id)) return GetUI(*name);
+    LoggerAll("GetUIByModuleID: no module for id " + std::to_string(id));
+    return nullptr;
+}
+bool Module::HasModuleID(int id) { return idTable().hasID(id); }
+std::optional<std::string> Module::GetModuleNameByModuleID(int id) { return idTable().getModuleNameByID(id); }
+ModuleID& Module::moduleID() { return idTable(); }
+
+std::string Module::convertName(std::string_view name, std::string_view from, std::string_view to) {
+    auto cut = name.rfind(from);
+    std::string stem(cut == std::string_view::npos ? name : name.substr(0, cut));
+    return stem + std::string(to);
+}
+
+std::string Module::GetCommandNameByModuleName(std::string_view n) { return convertName(n, "Module", "Command"); }
+std::string Module::GetProxyNameByModuleName(std::string_view n) { return convertName(n, "Module", "Proxy"); }
+std::string Module::GetMediatorNameByModuleName(std::string_view n) { return convertName(n, "Module", "Mediator"); }
+std::string Module::GetMediatorNameByCommandName(std::string_view n) { return convertName(n, "Command", "Mediator"); }
+std::string Module::GetProxyNameByCommandName(std::string_view n) { return convertName(n, "Command", "Proxy"); }
+std::string Module::GetModuleNameByCommandName(std::string_view n) { return convertName(n, "Command", "Module"); }
+std::string Module::GetCommandNameByMediatorName(std::string_view n) { return convertName(n, "Mediator", "Command"); }
+std::string Module::GetProxyNameByMediatorName(std::string_view n) { return convertName(n, "Mediator", "Proxy"); }
+std::string Module::GetModuleNameByMediatorName(std::string_view n) { return convertName(n, "Mediator", "Module"); }
+std::string Module::GetModuleNameByProxyName(std::string_view n) { return convertName(n, "Proxy", "Module"); }
+
+void Module::RemoveFromParent(platform::DisplayObject* child) {
+    if (child && child->parent()) child->parent()->removeChild(*child);
+}
+
+void Module::setTargetPosition(platform::DisplayObject& target, double x, double y) { target.setPosition(x, y); }
+
+void Module::LoggerAll(std::string_view text) { platform::logDebug(text); }
+void Module::LoggerError(std::string_view text) { platform::logDebug(text); }
+
+}  // namespace utils

@@ -1,0 +1,34 @@
+#pragma once
+// The map between numeric module ids and module names, and the process-wide map
+// from module id to the function's display name.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace utils {
+
+class ModuleID {
+public:
+    // Enters or replaces the module name of an id.
+    void setModuleNameIDMap(int id, std::string name);
+    // Whether the id has a module name.
+    bool hasID(int id) const;
+    // The module name of the id, or none.
+    std::optional<std::string> getModuleNameByID(int id) const;
+
+    // The id -> module name map itself (IDS).
+    const std::map<int, std::string>& IDS() const { return ids_; }
+
+    // Display names of the functions by module id (filled at start-up). Adding an
+    // existing id replaces its name.
+    static std::map<int, std::string>& IDToInstanceName();
+    // The id whose display name is the given text (the display names are all
+    // different), or none.
+    static std::optional<int> idOfInstanceName(std::string_view displayName);
+
+private:
+    std::map<int, std::string> ids_;
+};
+
+}  // namespace utils

@@ -1,0 +1,249 @@
+#include "client/utils/loading/LoadingBar.h"
+
+#include <cmath>
+#include <random>
+
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/basic/ModuleHooks.h"
+#include "client/com/utils/Record.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
+
+namespace utils {
+namespace {
+
+std::shared_ptr<platform::DisplayObjectContainer> makeSymbol(std::string_view name) {
+    std::shared_ptr<platform::DisplayObjectContainer> panel = platform::SymbolTable::shared().createSprite(name);
+    if (!panel) panel = std::make_shared<platform::Sprite>();  // no main movie yet: an empty stand-in
+    return panel;
+}
+
+void centre(platform::DisplayObject& object) {
+    double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy : 1;
+    object.setPosition(0.5 * client::Const::StageWidth / scale, 0.5 * client::Const::StageHeight / scale);
+}
+
+void stopClips(platform::DisplayObject& object) {
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(&object)) clip->stop();
+    if (auto* c = object.asContainer())
+        for (const auto& child : c->children()) stopClips(*child);
+}
+
+void detach(platform::DisplayObject& object) {
+    if (auto* p = object.parent()) p->removeChild(object);
+    stopClips(object);
+}
+
+void raiseBox299() {
+    Module::SendNotification(ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}}));
+}
+
+// A one-shot time-out on the current loop.
+struct TimeOut {
+    platform::EventLoop* loop = nullptr;
+    platform::TimerId id = 0;
+    void cancel() {
+        if (id && loop && platform::EventLoop::currentOrNull() == loop) loop->clearTimer(id);
+        id = 0;
+    }
+    void arm(double ms, std::function<void()> fn) {
+        cancel();
+        loop = &platform::EventLoop::current();
+        id = loop->setTimeout(ms, [this, fn = std::move(fn)] {
+            id = 0;
+            fn();
+        });
+    }
+};
+
+// ---------------------------------------------------------------- spinner
+struct Spinner {
+    std::shared_ptr<platform::DisplayObjectContainer> art;
+    double angle1 = 0, angle2 = 0;
+    bool visible = false;
+    TimeOut timeout;
+    platform::EventLoop* frameLoop = nullptr;
+    platform::FrameListenerId frameId = 0;
+
+    void stopAnimation() {
+        if (frameId && frameLoop && platform::EventLoop::currentOrNull() == frameLoop)
+            frameLoop->removeFrameListener(frameId);
+        frameId = 0;
+    }
+    void step() {
+        if (angle1 >= 360) angle1 = 0;
+        if (angle2 >= 360) angle2 = 0;
+        angle1 += 10;
+        if (auto b = art->getChildByName("bkg1")) b->setRotation(angle1);
+        angle2 += 15;
+        if (std::fmod(angle2, 30) == 0)
+            if (auto b = art->getChildByName("bkg2")) b->setRotation(angle2);
+    }
+};
+Spinner& spinnerState() {
+    static Spinner s;
+    return s;
+}
+
+// ---------------------------------------------------------------- panel
+struct Panel {
+    std::shared_ptr<platform::DisplayObjectContainer> art;
+    std::shared_ptr<platform::DisplayObject> enterBtn;
+    bool loop = false;
+    bool shown = false;
+    bool isDelay = false;
+    std::map<int, std::shared_ptr<platform::DisplayObject>> pictures;
+    TimeOut timeout;
+    TimeOut wait;
+};
+Panel& panelState() {
+    static Panel p;
+    return p;
+}
+
+std::shared_ptr<platform::DisplayObject> panelChild(std::string_view name) {
+    auto& p = panelState();
+    return p.art ? p.art->getChildByName(name) : nullptr;
+}
+
+void gotoFrame(std::string_view childName, int frame) {
+    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(panelChild(childName))) clip->gotoAndStop(frame);
+}
+
+void waveLetters(bool play) {
+    auto letters = panelChild("loadTxtMc");
+    if (letters && letters->asContainer() && UiLoadingBar::waveAnimation)
+        UiLoadingBar::waveAnimation(*letters->asContainer(), play);
+}
+
+void takePanelDown() {
+    auto& p = panelState();
+    waveLetters(false);
+    if (p.art) detach(*p.art);
+    p.shown = false;
+    p.loop = false;
+}
+
+}  // namespace
+
+// ================================================================ LoadingBar
+
+void LoadingBar::show(bool isTimeout) {
+    Spinner& s = spinnerState();
+    if (!s.art) s.art = makeSymbol("__progressBar2");
+    if (auto tips = GameLogic::LayerManager::tipsLayer()) tips->addChild(s.art);
+    centre(*s.art);
+    s.visible = true;
+    if (!s.frameId) {
+        s.frameLoop = &platform::EventLoop::current();
+        s.frameId = s.frameLoop->addFrameListener([] { spinnerState().step(); });
+    }
+    s.timeout.cancel();
+    if (isTimeout) s.timeout.arm(TIME_OUT, raiseBox299);
+}
+
+void LoadingBar::hide() {
+    Spinner& s = spinnerState();
+    if (s.art) detach(*s.art);
+    s.visible = false;
+    s.stopAnimation();
+    s.timeout.cancel();
+}
+
+bool LoadingBar::visible() { return spinnerState().visible; }
+std::shared_ptr<platform::DisplayObjectContainer> LoadingBar::spinner() { return spinnerState().art; }
+double LoadingBar::firstAngle() { return spinnerState().angle1; }
+double LoadingBar::secondAngle() { return spinnerState().angle2; }
+
+// ================================================================ UiLoadingBar
+
+void UiLoadingBar::show(bool loop, bool isDelay, bool isMove, std::shared_ptr<platform::DisplayObjectContainer> parent) {
+    Panel& p = panelState();
+    if (basic::ModuleHooks::stopBackgroundMusic) basic::ModuleHooks::stopBackgroundMusic();
+    p.isDelay = isDelay;
+    if (!p.art) p.art = makeSymbol("__progressBar1");
+    p.loop = loop;
+    p.wait.cancel();
+    gotoFrame("loadingBkg", isMove ? 2 : 1);
+    auto target = parent ? parent : GameLogic::LayerManager::debugLayer();
+    if (target) target->addChild(p.art);
+    centre(*p.art);
+    waveLetters(true);
+    randomPic();
+    showEnterGame(false);
+    p.timeout.cancel();
+    p.shown = true;
+    if (!parent) p.timeout.arm(TIME_OUT, raiseBox299);
+}
+
+void UiLoadingBar::hide() {
+    Panel& p = panelState();
+    p.timeout.cancel();
+    if (p.loop)
+        p.wait.arm(WAIT_TIME, takePanelDown);
+    else
+        takePanelDown();
+}
+
+bool UiLoadingBar::isShow() { return panelState().shown; }
+
+void UiLoadingBar::changeTips(const std::string& html) {
+    if (auto tips = panelChild("tips"); tips && setHtmlText) setHtmlText(*tips, html);
+}
+
+void UiLoadingBar::randomPic() {
+    static std::mt19937 random{std::random_device{}()};
+    int index = std::uniform_int_distribution<int>(1, 22)(random);
+    changeTips(loadingTipText ? loadingTipText(index) : std::string());
+}
+
+void UiLoadingBar::showEnterGame(bool show) {
+    Panel& p = panelState();
+    if (!p.enterBtn) {
+        p.enterBtn = panelChild("enterBtn");
+        if (!p.enterBtn) return;
+        p.enterBtn->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
+            client::ExtensionManager::instance().notify(client::ExtensionManager::RELOGIN_SDKVIEW);
+        });
+    }
+    p.enterBtn->setVisible(show);
+    if (auto tips = panelChild("tips")) tips->setVisible(!show);
+    if (auto letters = panelChild("loadTxtMc")) letters->setVisible(!show);
+    gotoFrame("loadingBkg", show ? 3 : 1);
+}
+
+void UiLoadingBar::pushLoadedPic(int number, std::shared_ptr<platform::DisplayObject> picture) {
+    panelState().pictures[number] = std::move(picture);
+}
+
+int UiLoadingBar::getLoadingPicId() {
+    auto count = static_cast<int>(panelState().pictures.size());
+    return count < static_cast<int>(LOADING_PICTURES.size()) ? count + 1 : 0;
+}
+
+void UiLoadingBar::dispose() {
+    Panel& p = panelState();
+    for (auto& [n, pic] : p.pictures)
+        if (pic) detach(*pic);
+    p.pictures.clear();
+    LOADING_PICTURES.clear();
+    waveLetters(false);
+    if (p.art) {
+        detach(*p.art);
+        if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(p.art)) sprite->graphics().clear();
+    }
+    p.art.reset();
+    p.enterBtn.reset();
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> UiLoadingBar::panel() { return panelState().art; }
+bool UiLoadingBar::isDelay() { return panelState().isDelay; }
+
+}  // namespace utils

@@ -1,0 +1,68 @@
+#pragma once
+// The two loading overlays. Both raise the reconnecting box 299 (through the
+// notification "ModuleManagerProxy_openSocketClose" {noticeId: 299}) when they
+// are still up 15 s after a show that armed the time-out; the overlay stays up.
+//
+// LoadingBar: the small spinner (symbol "__progressBar2" with children "bkg1"
+// and "bkg2") on top of the tips layer.
+// UiLoadingBar: the full-screen loading picture (symbol "__progressBar1" with
+// "loadingBkg", "loadTxtMc", "tips" and optionally "enterBtn") on the debug
+// layer or a given parent.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace platform
+
+namespace utils {
+
+class LoadingBar {
+public:
+    static constexpr double TIME_OUT = 15000;
+
+    static void show(bool isTimeout = true);
+    static void hide();
+
+    static bool visible();
+    static std::shared_ptr<platform::DisplayObjectContainer> spinner();
+    static double firstAngle();
+    static double secondAngle();
+};
+
+class UiLoadingBar {
+public:
+    static constexpr double TIME_OUT = 15000;
+    static constexpr double WAIT_TIME = 1000;
+    static inline std::vector<int> LOADING_PICTURES = {1, 2};
+
+    static void show(bool loop = false, bool isDelay = false, bool isMove = true,
+                     std::shared_ptr<platform::DisplayObjectContainer> parent = nullptr);
+    static void hide();
+    static bool isShow();
+    static void showAni(double /*fraction*/) {}
+    static void changeTips(const std::string& html);
+    static void randomPic();
+    static void showEnterGame(bool show);
+    static void pushLoadedPic(int number, std::shared_ptr<platform::DisplayObject> picture);
+    static int getLoadingPicId();
+    static void dispose();
+
+    static std::shared_ptr<platform::DisplayObjectContainer> panel();
+    static bool isDelay();
+
+    // The loading tip of an index ("notice.xml" loading rows, HTML); empty when
+    // missing. Installed by the configuration tables.
+    static inline std::function<std::string(int index)> loadingTipText;
+    // Sets the HTML text of a text field (installed with the text fields).
+    static inline std::function<void(platform::DisplayObject& field, const std::string& html)> setHtmlText;
+    // Starts / stops the wave of the letters of "loadTxtMc" (the UI kit's wave
+    // animation); nothing until installed.
+    static inline std::function<void(platform::DisplayObjectContainer& letters, bool play)> waveAnimation;
+};
+
+}  // namespace utils
