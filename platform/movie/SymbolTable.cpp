@@ -241,8 +241,10 @@ std::optional<ByteArray> Movie::soundBytes(std::string_view name) const {
 // --- SymbolTable --------------------------------------------------------------
 
 SymbolTable& SymbolTable::shared() {
-    static SymbolTable table;
-    return table;
+    // Never destroyed: its display objects must not be torn down after the
+    // text and picture services they use at process exit.
+    static SymbolTable* table = new SymbolTable();
+    return *table;
 }
 
 std::shared_ptr<Movie> SymbolTable::load(const ByteArray& bytes, std::string url) {

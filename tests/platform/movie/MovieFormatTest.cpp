@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,26 @@ TEST(MovieFormat, ButtonStatesDefaultToUp) {
     EXPECT_EQ(b.over[0].placeholder.color, 0x112233u);
     EXPECT_EQ(b.hit[0].placeholder.color, 0x112233u);
     EXPECT_EQ(b.down[0].placeholder.color, 4477u);
+}
+
+// The example of the format's documentation stays valid.
+TEST(MovieFormat, DocumentedExampleParses) {
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::string(source) + "/docs/movie-format.md");
+    std::stringstream doc;
+    doc << in.rdbuf();
+    const std::string text = doc.str();
+    const std::size_t example = text.find("## Example");
+    ASSERT_NE(example, std::string::npos);
+    const std::size_t begin = text.find("```json\n", example);
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = text.find("```", begin + 8);
+    const auto d = parseMovieDescription(text.substr(begin + 8, end - begin - 8));
+    ASSERT_NE(d.find("Spark"), nullptr);
+    EXPECT_EQ(d.find("Spark")->clip.frameCount, 4);
+    EXPECT_EQ(d.find("Spark")->clip.children[1].firstFrame, 2);
+    EXPECT_EQ(d.root.children.size(), 2u);
 }
 
 TEST(MovieFormat, ExtensionIsAddedOnlyWhenMissing) {
