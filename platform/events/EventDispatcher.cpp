@@ -1,6 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -9,7 +10,9 @@
 namespace platform {
 namespace {
 
-ListenerId g_nextListenerId = 1;
+// Atomic only so that a test's helper thread with dispatchers of its own (a
+// loopback server) cannot race the main thread here.
+std::atomic<ListenerId> g_nextListenerId{1};
 
 }  // namespace
 
@@ -39,7 +42,7 @@ ListenerId EventDispatcher::insert(std::string_view type, const ListenerKey& key
                                    int priority) {
     if (!listener) return 0;
     auto entry = std::make_shared<Entry>();
-    entry->id = g_nextListenerId++;
+    entry->id = g_nextListenerId.fetch_add(1, std::memory_order_relaxed);
     entry->key = key;
     entry->capture = capture;
     entry->priority = priority;
