@@ -13,6 +13,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/Stage.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "tests/platform/movie/MovieTestSupport.h"
 
@@ -196,6 +198,17 @@ TEST(SymbolTable, PlaceholderIsALabelledBoxNamedLikeThePlacement) {
     auto caption = std::dynamic_pointer_cast<TextField>(box->getChildAt(0));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "X");
+
+    // Drawn: the box's colour at 80 % over the background, outline darker.
+    auto stage = Stage::create(600, 60);
+    stage->setColor(0x000000);
+    stage->addChild(m->root());
+    StageRenderer renderer(*stage);
+    renderer.render();
+    const std::uint32_t inside = renderer.pixel(510, 30);  // left of the caption, off the cross
+    EXPECT_NEAR(static_cast<int>(inside >> 16 & 0xFF), 0x88 * 8 / 10, 3);
+    EXPECT_NEAR(static_cast<int>(inside & 0xFF), 0x44 * 8 / 10, 3);
+    EXPECT_EQ(renderer.pixel(480, 30) & 0xFFFFFF, 0u);  // outside the box
 }
 
 // The sample movie that the demo shows loads and has what the demo uses.
