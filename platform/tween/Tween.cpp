@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/movie/MovieClip.h"
 
 namespace platform {
 
@@ -41,6 +42,16 @@ std::optional<TweenProperty> TweenTarget::resolve(std::string_view name) const {
     auto make = [&](double (DisplayObject::*get)() const, void (DisplayObject::*set)(double)) {
         return TweenProperty{std::string(name), [d, get] { return (d->*get)(); }, [d, set](double v) { (d->*set)(v); }};
     };
+    if (name == "frame") {
+        // A timeline clip's frame: the playhead stops on the nearest whole frame.
+        auto* clip = dynamic_cast<MovieClip*>(d);
+        if (!clip) return std::nullopt;
+        return TweenProperty{"frame", [clip] { return static_cast<double>(clip->currentFrame()); },
+                             [clip](double v) {
+                                 const int f = static_cast<int>(std::lround(v));
+                                 if (f != clip->currentFrame() || clip->isPlaying()) clip->gotoAndStop(f);
+                             }};
+    }
     if (name == "x") return make(&DisplayObject::x, &DisplayObject::setX);
     if (name == "y") return make(&DisplayObject::y, &DisplayObject::setY);
     if (name == "alpha") return make(&DisplayObject::alpha, &DisplayObject::setAlpha);

@@ -67,10 +67,11 @@ TEST(TextField, AutoSizeFollowsTheText) {
         c->setAutoSize(mode);
         c->setText("ab");
         const double anchor = mode == TextFieldAutoSize::Center ? c->x() + c->boxWidth() / 2 : c->x() + c->boxWidth();
+        const double xBefore = c->x();
         c->setText("abcdefgh");
         const double after = mode == TextFieldAutoSize::Center ? c->x() + c->boxWidth() / 2 : c->x() + c->boxWidth();
         EXPECT_NEAR(after, anchor, 1.0);
-        EXPECT_LT(c->x(), 100);
+        EXPECT_LT(c->x(), xBefore);  // grew towards the left
     }
 
     // Word wrap keeps the width and grows the height.

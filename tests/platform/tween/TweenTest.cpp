@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/Sprite.h"
 #include "platform/loop/Clock.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/loop/EventLoop.h"
 
 using namespace platform;
@@ -52,7 +54,9 @@ TEST_F(TweenTest, FollowsTheClockWithTheEase) {
     loop.advance(2000);
     ASSERT_GT(samples.size(), 20u);
     for (const auto& [t, v] : samples) {
-        if (t < 1000) EXPECT_NEAR(v, t / 10.0, 1e-9) << "at " << t;
+        if (t < 1000) {
+            EXPECT_NEAR(v, t / 10.0, 1e-9) << "at " << t;
+        }
     }
     EXPECT_EQ(g->value, 100);
     EXPECT_EQ(completions, 1);
@@ -279,4 +283,37 @@ TEST(Ease, KeyPoints) {
     EXPECT_EQ(ease::byName("quadOut"), ease::quadOut);
     EXPECT_EQ(ease::byName("Linear.easeNone"), ease::linear);
     EXPECT_EQ(ease::byName("Wobble.easeOut"), nullptr);
+}
+
+TEST_F(TweenTest, DisplayObjectProperties) {
+    auto s = std::make_shared<Sprite>();
+    s->setPosition(10, 20);
+    Tween::to(s, 1.0, TweenVars().x(110).by("y", -20).alpha(0.25).scale(2).rotation(90).ease(ease::linear));
+    loop.advance(500);  // a frame lands exactly on 500 ms
+    EXPECT_NEAR(s->x(), 60, 1e-9);
+    EXPECT_NEAR(s->y(), 10, 1e-9);
+    EXPECT_NEAR(s->alpha(), 0.625, 1e-9);
+    EXPECT_NEAR(s->scaleX(), 1.5, 1e-9);
+    EXPECT_NEAR(s->scaleY(), 1.5, 1e-9);
+    EXPECT_NEAR(s->rotation(), 45, 1e-9);
+    loop.advance(600);
+    EXPECT_EQ(s->x(), 110);
+    EXPECT_EQ(s->y(), 0);
+    EXPECT_EQ(s->alpha(), 0.25);
+    EXPECT_NEAR(s->rotation(), 90, 1e-9);
+
+    // A sprite that is dropped mid-tween ends it silently.
+    Tween::to(s, 1.0, TweenVars().x(0));
+    loop.advance(100);
+    s.reset();
+    loop.advance(1000);
+    EXPECT_EQ(tweens.count(), 0u);
+
+    // "frame" is only known to timeline clips.
+    auto plain = std::make_shared<Sprite>();
+    EXPECT_FALSE(TweenTarget(plain).resolve("frame").has_value());
+    auto clip = std::make_shared<MovieClip>();
+    auto frame = TweenTarget(clip).resolve("frame");
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->get(), 1);
 }
