@@ -8,8 +8,9 @@
 // Playback and frame scripts (see docs/movie-format.md, "Frame playback"):
 // - A new clip stands on frame 1 with the children of frame 1 built, playing.
 // - While on the stage, a playing clip moves one frame per stage frame
-//   (Stage::tick), wrapping from the last frame to the first. Off the stage
-//   it does not move. A one-frame clip never moves.
+//   (Stage::tick, before the frame's "enterFrame" events), wrapping from the
+//   last frame to the first. Off the stage it does not move. A one-frame clip
+//   never moves.
 // - A frame script runs when the playhead enters its frame: during the tick, or
 //   inside gotoAndStop / gotoAndPlay / nextFrame / prevFrame, after the frame's
 //   children are built and before the call returns. The script of the frame a
