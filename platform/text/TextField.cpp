@@ -376,9 +376,8 @@ void TextField::moveFocus(bool backwards) {
 
 void TextField::onMouseDown(Event& e) {
     if (type_ != TextFieldType::Input) return;
-    auto* me = dynamic_cast<MouseEvent*>(&e);
-    if (Stage* st = stage(); st && st->focus() != this) st->setFocus(this);
-    if (me) {
+    // The stage gives the field the focus on the press; place the caret.
+    if (auto* me = dynamic_cast<MouseEvent*>(&e)) {
         const int i = getCharIndexAtPoint(me->localX, me->localY);
         caret_ = selAnchor_ = i < 0 ? static_cast<int>(length()) : i;
         invalidate();
