@@ -26,7 +26,7 @@ std::shared_ptr<MovieClip> MovieClip::create(std::shared_ptr<const MovieContent>
     mc->symbolName_ = std::move(symbolName);
     if (clip) {
         mc->total_ = std::max(1, clip->frameCount);
-        mc->scripts_.assign(static_cast<std::size_t>(mc->total_), {});
+        mc->scripts_.assign(static_cast<std::size_t>(mc->total_), nullptr);
         mc->instances_.assign(clip->children.size(), nullptr);
         mc->buildFirstFrame();
     }
@@ -102,7 +102,9 @@ void MovieClip::prevFrame() { gotoAndStop(std::max(current_ - 1, 1)); }
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > total_)
         throw RangeError("MovieClip::addFrameScript: frame " + std::to_string(frame) + " outside 1.." + std::to_string(total_));
-    scripts_[static_cast<std::size_t>(frame - 1)] = std::move(script);
+    auto& slot = scripts_[static_cast<std::size_t>(frame - 1)];
+    if (script) slot = std::make_shared<const std::function<void()>>(std::move(script));
+    else slot.reset();
 }
 
 void MovieClip::gotoFrame(int frame) {
@@ -175,11 +177,9 @@ void MovieClip::runScripts() {
             playing_ = false;
             break;
         }
-        const auto& script = scripts_[static_cast<std::size_t>(current_ - 1)];
-        if (script) {
-            auto run = script;  // the script may replace itself
+        if (auto script = scripts_[static_cast<std::size_t>(current_ - 1)]) {
             try {
-                run();
+                (*script)();
             } catch (...) {
                 inScripts_ = false;
                 throw;

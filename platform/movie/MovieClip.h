@@ -107,7 +107,9 @@ private:
 
     // One slot per timeline placement: its live instance, or null.
     std::vector<std::shared_ptr<DisplayObject>> instances_;
-    std::vector<std::function<void()>> scripts_;  // index frame-1
+    // Index frame-1. Shared so that running one needs no copy of the function
+    // (and a script may replace itself while it runs).
+    std::vector<std::shared_ptr<const std::function<void()>>> scripts_;
     std::vector<std::shared_ptr<MovieClip>> newClips_;  // nested clips made by the last move
     bool scriptOwed_ = true;    // the script of the frame the clip was made on
     bool scriptPending_ = false;
