@@ -1,0 +1,246 @@
+#include "client/runtime/moduleManager/ModuleManager.h"
+
+#include "client/utils/ModuleDefined.h"
+#include "tests/client/basic/ModuleFixture.h"
+
+namespace {
+
+using module_test::Journal;
+using module_test::MediatorConfig;
+using module_test::ModuleFixture;
+using runtime::ModuleManagerMediator;
+using utils::LoadingBar;
+using utils::Module;
+using utils::UiLoadingBar;
+
+class ModuleManagerTest : public ModuleFixture {};
+
+TEST_F(ModuleManagerTest, OpeningLoadsTheArtIntoTheModulesCacheThenCreatesIt) {
+    Module::OpenModule("SmithyModule");
+    EXPECT_TRUE(LoadingBar::visible());
+    EXPECT_TRUE(com::LoadCache::getCache("SmithyModule"));
+    EXPECT_FALSE(mediator("SmithyModule")) << "the art arrives later";
+    loop.advance(0);
+    loop.advance(0);
+    auto m = mediator("SmithyModule");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(Journal::get().lines,
+              (std::vector<std::string>{"PROXY SmithyCommand", "proxy+SmithyProxy", "MEDIATOR SmithyCommand",
+                                        "mediator+SmithyMediator", "open SmithyMediator"}));
+    ASSERT_TRUE(m->view && m->view->ui());
+    EXPECT_EQ(m->view->parent(), GameLogic::LayerManager::uiLayer().get()) << "no layer given: the interface layer";
+    EXPECT_TRUE(m->picker && m->picker->swf());
+    EXPECT_FALSE(LoadingBar::visible());
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"SmithyMediator"}));
+    EXPECT_EQ(music, (std::vector<std::string>{"SmithyMediator"}));
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 1) << "not a marquee module";
+    EXPECT_TRUE(Module::IsOpenModule("SmithyModule"));
+    EXPECT_EQ(Module::moduleID().getModuleNameByID(5), "SmithyModule");
+
+    // Closing releases the cache and the art; the proxy and command stay.
+    Module::CloseModule("SmithyModule");
+    EXPECT_FALSE(mediator("SmithyModule"));
+    EXPECT_FALSE(com::LoadCache::getCache("SmithyModule"));
+    EXPECT_FALSE(platform::SymbolTable::shared().hasSymbol("SmithyPanel")) << "the art movie is unloaded";
+    EXPECT_TRUE(Module::HasProxy("SmithyProxy"));
+    EXPECT_TRUE(Module::HasCommand("SmithyCommand"));
+    EXPECT_TRUE(stackNames().empty());
+    EXPECT_EQ(soundStops, 1);
+
+    // A reopened module loads its art again and builds a new mediator.
+    openNow("SmithyModule");
+    ASSERT_TRUE(mediator("SmithyModule"));
+    EXPECT_NE(mediator("SmithyModule"), m);
+    EXPECT_EQ(std::count(Journal::get().lines.begin(), Journal::get().lines.end(), "proxy+SmithyProxy"), 1);
+
+    // The flag removes command and proxy too.
+    Module::CloseModule("SmithyModule", true);
+    EXPECT_FALSE(Module::HasProxy("SmithyProxy"));
+    EXPECT_FALSE(Module::HasCommand("SmithyCommand"));
+}
+
+TEST_F(ModuleManagerTest, SecondOpenWhileLoadingIsDroppedAndAGivenLayerIsKept) {
+    auto own = std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::storyLayer());
+    Module::OpenModule("SmithyModule", com::makeRecord({{"layer", own}, {"page", 1}}));
+    Module::OpenModule("SmithyModule", com::makeRecord({{"page", 2}}));
+    loop.advance(0);
+    loop.advance(0);
+    auto m = mediator("SmithyModule");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->viewComponents()->value<int>("page"), 1) << "created once, with the first record";
+    EXPECT_EQ(m->view->parent(), own.get());
+    EXPECT_EQ(std::count(Journal::get().lines.begin(), Journal::get().lines.end(), "MEDIATOR SmithyCommand"), 1);
+
+    // Opening an open module reopens its mediator with the new record and loads nothing.
+    Module::OpenModule("SmithyModule", com::makeRecord({{"page", 3}}));
+    EXPECT_EQ(std::count(Journal::get().lines.begin(), Journal::get().lines.end(), "open SmithyMediator"), 2);
+    EXPECT_FALSE(com::LoadCache::getCache("SmithyModule")) << "the load package is done";
+    EXPECT_EQ(stackNames().size(), 1u);
+}
+
+TEST_F(ModuleManagerTest, PictureModulesWaitThreeSecondsAfterTheirArt) {
+    Module::OpenModule("MainUIModule", com::makeRecord({{"isDelay", false}}));
+    Module::OpenModule("AsgardModule");
+    EXPECT_TRUE(UiLoadingBar::isShow());
+    EXPECT_TRUE(UiLoadingBar::isDelay());
+    loop.advance(0);
+    loop.advance(0);
+    EXPECT_FALSE(LoadingBar::visible()) << "the spinner goes when the art is in";
+    EXPECT_FALSE(mediator("MainUIModule"));
+    loop.advance(2999);
+    EXPECT_FALSE(mediator("MainUIModule"));
+    EXPECT_TRUE(UiLoadingBar::isShow());
+    loop.advance(1);
+    ASSERT_TRUE(mediator("MainUIModule"));
+    ASSERT_TRUE(mediator("AsgardModule"));
+    EXPECT_TRUE(mediator("MainUIModule")->viewComponents()->value<bool>("isDelay"));
+    EXPECT_TRUE(mediator("MainUIModule")->picker->getSprite("MainUIPanel")) << "each with its own art";
+    EXPECT_TRUE(mediator("AsgardModule")->view->ui());
+    EXPECT_FALSE(UiLoadingBar::isShow());
+    EXPECT_EQ(Module::moduleID().getModuleNameByID(15), "AsgardModule");
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 0) << "both show the marquee";
+}
+
+TEST_F(ModuleManagerTest, ArenaNeverWaitsAndModulesWithoutCommandOpenNothing) {
+    Module::OpenModule("ArenaModule", com::makeRecord({{"isDelay", true}}));
+    loop.advance(0);
+    loop.advance(0);
+    ASSERT_TRUE(mediator("ArenaModule"));
+    EXPECT_FALSE(mediator("ArenaModule")->viewComponents()->value<bool>("isDelay", true));
+
+    Module::OpenModule("TeamCopyModule");
+    loop.advance(0);
+    loop.advance(0);
+    EXPECT_FALSE(LoadingBar::visible());
+    EXPECT_TRUE(UiLoadingBar::isShow());
+    loop.advance(3000);
+    EXPECT_FALSE(UiLoadingBar::isShow());
+    EXPECT_FALSE(Module::HasMediator("TeamCopyMediator"));
+}
+
+TEST_F(ModuleManagerTest, OpenByIdFifteenNeedsAsgardCreatedOnce) {
+    Module::OpenModuleByModuleID(15);
+    loop.advance(10);
+    EXPECT_FALSE(mediator("AsgardModule"));
+    openNow("AsgardModule");
+    loop.advance(3000);
+    Module::CloseModule("AsgardModule");
+    EXPECT_FALSE(mediator("AsgardModule"));
+    Module::OpenModuleByModuleID(15);
+    loop.advance(0);
+    loop.advance(0);
+    loop.advance(3000);
+    EXPECT_TRUE(mediator("AsgardModule"));
+}
+
+TEST_F(ModuleManagerTest, MissingArtEndsInBoxTwoNinetyNine) {
+    Module::OpenModule("PetRoomModule");  // no art row, no command
+    loop.advance(14999);
+    EXPECT_TRUE(LoadingBar::visible());
+    EXPECT_EQ(count("ModuleManagerProxy_openSocketClose"), 0);
+    loop.advance(1);
+    EXPECT_EQ(count("ModuleManagerProxy_openSocketClose"), 1);
+
+    // An art file that fails to load: no create; a later open loads anew.
+    std::filesystem::remove(dir / "ui/dialog/pet/newPetui.vmv");
+    Module::OpenModule("PetModule");
+    for (int i = 0; i < 6; ++i) loop.advance(0);
+    EXPECT_FALSE(mediator("PetModule"));
+    EXPECT_FALSE(runtime::ModuleManagerMediator::openMediators().size());
+    writeArt("ui/dialog/pet/newPetui", "Pet");
+    openNow("PetModule");
+    EXPECT_TRUE(mediator("PetModule"));
+}
+
+TEST_F(ModuleManagerTest, KeepModeHidesAndShowsTheSameView) {
+    MediatorConfig::keepMode = true;
+    openNow("SmithyModule");
+    auto m = mediator("SmithyModule");
+    auto view = m->view;
+    Module::CloseModule("SmithyModule");
+    EXPECT_FALSE(Module::IsOpenModule("SmithyModule"));
+    EXPECT_TRUE(m->isHide);
+    EXPECT_FALSE(view->visible());
+    EXPECT_TRUE(com::LoadCache::getCache("SmithyModule") == nullptr) << "the package let go of its cache";
+    EXPECT_TRUE(m->picker->getSprite("SmithyPanel")) << "the art stays";
+    EXPECT_TRUE(stackNames().empty());
+    Module::OpenModule("SmithyModule");
+    EXPECT_TRUE(Module::IsOpenModule("SmithyModule"));
+    EXPECT_EQ(m->view, view);
+    EXPECT_TRUE(view->visible());
+
+    // The flag on a keep-mode module removes command and proxy and keeps the mediator.
+    Module::CloseModule("SmithyModule", true);
+    EXPECT_TRUE(Module::HasMediator("SmithyMediator"));
+    EXPECT_FALSE(Module::HasProxy("SmithyProxy"));
+    EXPECT_FALSE(Module::HasCommand("SmithyCommand"));
+}
+
+TEST_F(ModuleManagerTest, StackWalksSpareTheBattleAndTheException) {
+    openNow("SmithyModule");
+    openNow("ArenaModule");
+    openNow("PetModule");
+    openNow("BattleModule");
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"SmithyMediator", "ArenaMediator", "PetMediator", "BattleMediator"}));
+
+    // Raising a view that is not on top moves its module to the top of the stack.
+    mediator("SmithyModule")->openMediator();
+    EXPECT_EQ(stackNames().back(), "SmithyMediator");
+    EXPECT_EQ(count("Module_ToTop"), 1);
+
+    Module::CloseTopModule();
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"ArenaMediator", "PetMediator", "BattleMediator"}));
+    Module::CloseBottomModule();
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"PetMediator", "BattleMediator"}));
+    openNow("SmithyModule");
+    Module::CloseAllModules("PetMediator");
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"PetMediator", "BattleMediator"}));
+    EXPECT_EQ(count("TipProxy_TIP_CLOSEALL"), 1);
+    Module::SendNotification(Module::ENTER_BATTLE);
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"BattleMediator"}));
+    EXPECT_EQ(count("TipProxy_TIP_CLOSEALL"), 2);
+
+    runtime::ModuleManagerMediator::openMediators().clear();
+    Module::CloseTopModule();  // an empty stack: nothing
+    Module::CloseBottomModule();
+}
+
+TEST_F(ModuleManagerTest, OpenedTwiceIsOneEntryAndTheGuideNeverJoins) {
+    openNow("SmithyModule");
+    auto m = mediator("SmithyModule");
+    Module::SendNotification(Module::Module_Opened, m);
+    EXPECT_EQ(stackNames().size(), 1u);
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 2);
+
+    MediatorConfig::inModuleManager = false;
+    auto guide = std::make_shared<module_test::TestMediator>("NoviceGuidMediator", com::makeRecord());
+    Module::SendNotification(Module::Module_Opened, std::shared_ptr<basic::BasicMediator>(guide));
+    EXPECT_EQ(stackNames().size(), 1u);
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 3);
+    Module::SendNotification(Module::Module_Closed, std::shared_ptr<basic::BasicMediator>(guide));
+    EXPECT_EQ(stackNames().size(), 1u);
+}
+
+TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
+    std::vector<std::string> calls;
+    auto& hooks = ModuleManagerMediator::battleHooks();
+    hooks.triggerBattle = [&](int kind, std::any) { calls.push_back("trigger " + std::to_string(kind)); };
+    hooks.loadBattleData = [&](const com::RecordPtr& body) { calls.push_back("data " + std::to_string(body->has("data"))); };
+    hooks.exitBattle = [&] { calls.push_back("exit"); };
+    Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", 15}}));
+    EXPECT_TRUE(UiLoadingBar::isShow());
+    Module::SendNotification(Module::LOAD_BATTLE_DATA, com::makeRecord({{"data", platform::ByteArray()}}));
+    Module::SendNotification(Module::EXIT_BATTLE);
+    EXPECT_EQ(calls, (std::vector<std::string>{"trigger 15", "data 1", "exit"}));
+    hooks = {};
+}
+
+TEST_F(ModuleManagerTest, StoryModuleOpensWithoutArt) {
+    Module::RegisterCommand("MainStoryCommand", module_test::testCommandFactory());
+    Module::OpenModule("MainStoryModule");
+    EXPECT_TRUE(mediator("MainStoryModule")) << "created at once";
+    EXPECT_FALSE(LoadingBar::visible());
+    EXPECT_FALSE(com::LoadCache::getCache("MainStoryModule"));
+}
+
+}  // namespace
