@@ -150,6 +150,7 @@ void Stage::tick() {
     tickList_.clear();
     collectSubtree(tickList_);
     std::size_t onStage = tickList_.size();
+    if (!gPrimaryStage) gPrimaryStage = this;
     if (gPrimaryStage == this) {
         // Objects on no display list run too (timeline clips play off the list).
         for (DisplayObject* o = DisplayObject::allHead_; o; o = o->allNext_) {

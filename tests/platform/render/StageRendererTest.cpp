@@ -1,0 +1,242 @@
+// A few rendered pixels where a fault would show: blend modes, masks, mirrored
+// and rotated bitmaps, colour transforms, filters, caches, clipping and the
+// changed-area redraw.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/StageRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<Shape> rect(std::uint32_t color, double x, double y, double w, double h, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+int channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+MATCHER_P2(NearColor, expected, tolerance, "") {
+    for (int s : {0, 8, 16, 24})
+        if (std::abs(channel(arg, s) - channel(expected, s)) > tolerance) {
+            *result_listener << "got 0x" << std::hex << arg;
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+class Render : public ::testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = Stage::create(64, 48);
+    StageRenderer renderer{*stage};
+    void SetUp() override { stage->setColor(0x000000); }
+    std::uint32_t at(int x, int y) {
+        renderer.render();
+        return renderer.pixel(x, y);
+    }
+};
+
+TEST_F(Render, BackgroundShapesAndAlpha) {
+    stage->addChild(rect(0xFF0000, 10, 10, 10, 10));
+    stage->addChild(rect(0x0000FF, 15, 15, 10, 10, 0.5));
+    EXPECT_THAT(at(12, 12), NearColor(0xFFFF0000u, 0));
+    EXPECT_THAT(at(17, 17), NearColor(0xFF800080u, 2));  // half blue over red
+    EXPECT_THAT(at(40, 40), NearColor(0xFF000000u, 0));
+}
+
+TEST_F(Render, ContainerAlphaAppliesToEachChild) {
+    auto group = std::make_shared<Sprite>();
+    group->addChild(rect(0xFF0000, 0, 0, 20, 20));
+    group->addChild(rect(0x00FF00, 10, 0, 20, 20));
+    group->setAlpha(0.5);
+    stage->addChild(group);
+    // The overlap shows the lower child through the upper one (no group layer).
+    EXPECT_THAT(at(15, 5), NearColor(0xFF408000u, 2));
+    group->setBlendMode(BlendMode::Layer);  // one picture, then half alpha
+    EXPECT_THAT(at(15, 5), NearColor(0xFF008000u, 2));
+}
+
+TEST_F(Render, AddScreenAndInvertBlendModes) {
+    stage->addChild(rect(0x804020, 0, 0, 64, 48));
+    auto add = rect(0x40C0F0, 0, 0, 10, 10);
+    add->setBlendMode(BlendMode::Add);
+    stage->addChild(add);
+    EXPECT_THAT(at(5, 5), NearColor(0xFFC0FFFFu, 1));  // clamped sums
+    auto inv = rect(0x123456, 20, 0, 10, 10);
+    inv->setBlendMode(BlendMode::Invert);
+    stage->addChild(inv);
+    EXPECT_THAT(at(25, 5), NearColor(0xFF7FBFDFu, 1));
+    // A container with an added blend: its children are composed first.
+    auto effect = std::make_shared<Sprite>();
+    effect->addChild(rect(0x200000, 40, 0, 10, 10));
+    effect->addChild(rect(0x002000, 45, 0, 10, 10));
+    effect->setBlendMode(BlendMode::Add);
+    stage->addChild(effect);
+    EXPECT_THAT(at(47, 5), NearColor(0xFF804020u + 0x002000u, 1));  // upper child over lower, then added
+    EXPECT_THAT(at(42, 5), NearColor(0xFFA04020u, 1));
+}
+
+TEST_F(Render, MaskClipsToItsShape) {
+    auto content = rect(0x00FF00, 0, 0, 64, 48);
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawCircle(32, 24, 10);
+    stage->addChild(content);
+    stage->addChild(mask);
+    content->setMask(mask);
+    EXPECT_THAT(at(32, 24), NearColor(0xFF00FF00u, 0));
+    EXPECT_THAT(at(5, 5), NearColor(0xFF000000u, 0));  // outside; the mask itself is not drawn
+    // Moving the mask redraws both the old and the new area.
+    mask->setX(20);
+    EXPECT_THAT(at(32, 24), NearColor(0xFF000000u, 0));
+    EXPECT_THAT(at(52, 24), NearColor(0xFF00FF00u, 0));
+}
+
+TEST_F(Render, MirroredAndRotatedBitmaps) {
+    auto bd = BitmapData::create(4, 2, true, 0);
+    const std::uint32_t colors[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y) bd->setPixel32(x, y, colors[x]);
+    auto plain = std::make_shared<Bitmap>(bd);
+    plain->setPosition(2, 2);
+    auto mirrored = std::make_shared<Bitmap>(bd);
+    mirrored->setPosition(20, 2);
+    mirrored->setScaleX(-1);  // covers 16..19, first column at 19
+    stage->addChild(plain);
+    stage->addChild(mirrored);
+    EXPECT_THAT(at(2, 2), NearColor(colors[0], 0));
+    EXPECT_THAT(at(5, 3), NearColor(colors[3], 0));
+    EXPECT_THAT(at(19, 2), NearColor(colors[0], 0));
+    EXPECT_THAT(at(16, 3), NearColor(colors[3], 0));
+    auto flipped = std::make_shared<Bitmap>(bd);
+    flipped->setPosition(30, 10);
+    flipped->setScaleY(-1);  // rows 8..9
+    stage->addChild(flipped);
+    EXPECT_THAT(at(30, 8), NearColor(colors[0], 0));
+    EXPECT_THAT(at(30, 10), NearColor(0xFF000000u, 0));
+    // Rotated by 90 degrees: column x becomes row x.
+    auto rotated = std::make_shared<Bitmap>(bd);
+    rotated->setPosition(50, 20);
+    rotated->setRotation(90);  // covers x 48..49, y 20..23
+    stage->addChild(rotated);
+    EXPECT_THAT(at(49, 20), NearColor(colors[0], 0));
+    EXPECT_THAT(at(48, 23), NearColor(colors[3], 0));
+}
+
+TEST_F(Render, ColourTransformsOnBitmapsAndShapes) {
+    auto white = BitmapData::create(4, 4, true, 0xFFFFFFFF);
+    auto bmp = std::make_shared<Bitmap>(white);
+    bmp->setColorTransform(ColorTransform(1, 0, 0, 1, 0, 0, 0x40, 0));
+    auto shape = rect(0x808080, 10, 0, 4, 4);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(shape);
+    holder->setColorTransform(ColorTransform(1, 1, 1, 1, 45, 45, 45, 0));  // lightened, as a disabled button
+    stage->addChild(bmp);
+    stage->addChild(holder);
+    EXPECT_THAT(at(1, 1), NearColor(0xFFFF0040u, 0));
+    EXPECT_THAT(at(11, 1), NearColor(0xFFADADADu, 1));
+    // Changing the picture's pixels redraws the bitmap.
+    white->fillRect(white->rect(), 0xFF000000);
+    EXPECT_THAT(at(1, 1), NearColor(0xFF000040u, 0));
+}
+
+TEST_F(Render, FiltersDrawOutsideTheObject) {
+    auto glowing = rect(0xFFFFFF, 20, 20, 8, 8);
+    glowing->setFilters({std::make_shared<GlowFilter>(0xFF0000, 1, 6, 6, 2, 1)});
+    stage->addChild(glowing);
+    std::uint32_t halo = at(18, 24);
+    EXPECT_GT(channel(halo, 16), 100);  // red glow beside the square
+    EXPECT_EQ(channel(halo, 8), 0);
+    EXPECT_THAT(at(24, 24), NearColor(0xFFFFFFFFu, 0));
+    // Whole-pixel moves reuse the kept picture; the old place is cleared.
+    glowing->setX(40);
+    EXPECT_THAT(at(24, 24), NearColor(0xFF000000u, 0));
+    EXPECT_THAT(at(44, 24), NearColor(0xFFFFFFFFu, 0));
+    EXPECT_GT(channel(at(38, 24), 16), 100);
+
+    auto shadowed = rect(0x00FF00, 4, 4, 6, 6);
+    shadowed->setFilters({std::make_shared<DropShadowFilter>(4, 45, 0x0000FF, 1, 0, 0)});
+    stage->addChild(shadowed);
+    EXPECT_THAT(at(12, 12), NearColor(0xFF0000FFu, 0));  // the shadow, 4 px down-right
+    EXPECT_THAT(at(5, 5), NearColor(0xFF00FF00u, 0));
+}
+
+TEST_F(Render, CacheAsBitmapFollowsChangesInside) {
+    auto group = std::make_shared<Sprite>();
+    auto child = rect(0xFF0000, 0, 0, 10, 10);
+    group->addChild(child);
+    group->setCacheAsBitmap(true);
+    stage->addChild(group);
+    EXPECT_THAT(at(5, 5), NearColor(0xFFFF0000u, 0));
+    child->setX(20);  // a change inside refreshes the picture
+    EXPECT_THAT(at(5, 5), NearColor(0xFF000000u, 0));
+    EXPECT_THAT(at(25, 5), NearColor(0xFFFF0000u, 0));
+    group->setY(10);
+    EXPECT_THAT(at(25, 5), NearColor(0xFF000000u, 0));
+    EXPECT_THAT(at(25, 15), NearColor(0xFFFF0000u, 0));
+}
+
+TEST_F(Render, ScrollRectClipsTheContent) {
+    auto view = std::make_shared<Sprite>();
+    view->addChild(rect(0x00FF00, 0, 0, 40, 40));
+    view->setScrollRect(Rectangle{10, 10, 10, 10});
+    view->setPosition(30, 5);
+    stage->addChild(view);
+    EXPECT_THAT(at(35, 10), NearColor(0xFF00FF00u, 0));
+    EXPECT_THAT(at(41, 10), NearColor(0xFF000000u, 0));
+    EXPECT_THAT(at(29, 10), NearColor(0xFF000000u, 0));
+}
+
+TEST_F(Render, OnlyTheChangedAreaIsRedrawn) {
+    auto a = rect(0xFF0000, 0, 0, 8, 8), b = rect(0x00FF00, 40, 30, 8, 8);
+    stage->addChild(a);
+    stage->addChild(b);
+    EXPECT_TRUE(renderer.render());
+    EXPECT_FALSE(renderer.render());  // nothing changed: nothing drawn
+    b->setX(41);
+    EXPECT_TRUE(renderer.render());
+    const DirtyRegion& region = renderer.lastRegion();
+    EXPECT_TRUE(region.intersects({40, 30, 9, 8}));
+    EXPECT_FALSE(region.intersects({0, 0, 8, 8}));
+    EXPECT_LE(region.area(), 12.0 * 12.0);
+    EXPECT_THAT(renderer.pixel(40, 31), NearColor(0xFF000000u, 0));
+    EXPECT_THAT(renderer.pixel(48, 31), NearColor(0xFF00FF00u, 0));
+    // Removal, hiding and reordering redraw too.
+    stage->removeChild(*a);
+    EXPECT_THAT(at(4, 4), NearColor(0xFF000000u, 0));
+    auto c = rect(0x0000FF, 41, 30, 4, 4);
+    stage->addChildAt(c, 0);
+    EXPECT_THAT(at(42, 31), NearColor(0xFF00FF00u, 0));
+    stage->setChildIndex(*c, 1);
+    EXPECT_THAT(at(42, 31), NearColor(0xFF0000FFu, 0));
+    b->setVisible(false);
+    EXPECT_THAT(at(47, 31), NearColor(0xFF000000u, 0));
+}
+
+TEST_F(Render, SnapshotWritesAPng) {
+    stage->addChild(rect(0xFF0000, 0, 0, 8, 8));
+    renderer.render();
+    auto path = std::filesystem::temp_directory_path() / "velmora_render_snapshot.png";
+    renderer.writePng(path.string());
+    std::ifstream in(path, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    std::filesystem::remove(path);
+}
