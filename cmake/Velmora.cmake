@@ -41,5 +41,5 @@ endfunction()
 
 # The sample resource folder that the build assembles from resources/: each leaf
 # under resources/ adds an ALL custom target that writes into it.
-set(VELMORA_RESOURCE_DIR "${PROJECT_BINARY_DIR}/resources" CACHE INTERNAL "")
+set(VELMORA_RESOURCE_DIR "${PROJECT_BINARY_DIR}/sample-resources" CACHE INTERNAL "")
 file(MAKE_DIRECTORY "${VELMORA_RESOURCE_DIR}")
