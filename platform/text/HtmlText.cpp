@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/StyleSheet.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
 
@@ -128,7 +129,9 @@ bool parseNumber(std::string_view s, double& out) {
 
 class Parser {
 public:
-    explicit Parser(const ResolvedTextFormat& base) { stack_.push_back({"", base}); }
+    Parser(const ResolvedTextFormat& base, const StyleSheet* styles) : styles_(styles) {
+        stack_.push_back({"", base});
+    }
 
     StyledText run(std::string_view html) {
         std::size_t i = 0;
@@ -243,6 +246,7 @@ private:
                 out_.append("\n", current());
             }
             ResolvedTextFormat f = current();
+            applyStyles(tag, f);
             if (const auto* a = tag.attr("align")) {
                 const std::string v = lower(*a);
                 if (v == "left") f.align = TextAlign::Left;
@@ -254,7 +258,7 @@ private:
             return;
         }
         const bool known = n == "font" || n == "b" || n == "i" || n == "u" || n == "a" || n == "span" ||
-                           n == "textformat" || n == "li";
+                           n == "textformat" || n == "li" || (styles_ && styles_->style(n));
         if (!known) return;  // unknown tags are dropped, their content kept
         if (tag.closing) {
             pop(n);
@@ -262,6 +266,7 @@ private:
         }
         if (tag.selfClosing) return;
         ResolvedTextFormat f = current();
+        applyStyles(tag, f);
         if (n == "b") f.bold = true;
         else if (n == "i") f.italic = true;
         else if (n == "u") f.underline = true;
@@ -294,6 +299,15 @@ private:
         push(tag, f);
     }
 
+    // The sheet's styles for a tag: its name's, then its class's.
+    void applyStyles(const Tag& tag, ResolvedTextFormat& f) const {
+        if (!styles_) return;
+        if (const TextFormat* s = styles_->style(tag.name)) f.apply(*s);
+        if (const auto* cls = tag.attr("class"))
+            if (const TextFormat* s = styles_->style("." + *cls)) f.apply(*s);
+    }
+
+    const StyleSheet* styles_;
     std::vector<Frame> stack_;
     StyledText out_;
     bool pendingBreak_ = false;
@@ -314,8 +328,8 @@ bool parseHtmlColor(std::string_view s, std::uint32_t& out) {
     return true;
 }
 
-StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base) {
-    return Parser(base).run(html);
+StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base, const StyleSheet* styles) {
+    return Parser(base, styles && !styles->empty() ? styles : nullptr).run(html);
 }
 
 std::string htmlToPlainText(std::string_view html) { return parseHtmlText(html, ResolvedTextFormat{}).text(); }

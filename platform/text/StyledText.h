@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class StyleSheet;
+
 struct TextRun {
     std::size_t begin = 0;  // byte offsets into the text, begin < end
     std::size_t end = 0;
@@ -65,7 +67,10 @@ private:
 // &amp; &lt; &gt; &quot; &apos; &nbsp; &#NN; &#xNN;. Unknown tags are dropped
 // with their content kept, unclosed tags last to the end, a stray closing tag
 // is ignored, and a '<' that starts no tag is literal text.
-StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base);
+// With a style sheet, tags take the style of their name and then of their
+// class attribute, and unknown tags that the sheet names are styled too.
+StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base,
+                         const StyleSheet* styles = nullptr);
 
 // The plain text that the markup shows.
 std::string htmlToPlainText(std::string_view html);

@@ -44,6 +44,7 @@ TextField::~TextField() = default;
 // ------------------------------------------------------------------ content
 
 void TextField::setText(std::string_view text) {
+    contentFromHtml_ = false;
     content_.clear();
     content_.append(normaliseBreaks(text), defaultFormat_);
     caret_ = selAnchor_ = static_cast<int>(length());
@@ -56,8 +57,23 @@ void TextField::appendText(std::string_view text) {
 }
 
 void TextField::setHtmlText(std::string_view html) {
-    content_ = parseHtmlText(html, defaultFormat_);
+    lastHtml_ = std::string(html);
+    contentFromHtml_ = true;
+    content_ = parseHtmlText(html, defaultFormat_, styleSheet_.get());
     caret_ = selAnchor_ = static_cast<int>(length());
+    contentChanged();
+}
+
+void TextField::setStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
+    styleSheet_ = std::move(sheet);
+    if (contentFromHtml_) setHtmlText(std::string(lastHtml_));
+}
+
+void TextField::setTextColor(std::uint32_t rgb) {
+    TextFormat f;
+    f.color = rgb & 0xFFFFFFu;
+    defaultFormat_.apply(f);
+    if (!content_.empty()) content_.applyFormat(0, content_.text().size(), f);
     contentChanged();
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/display/InteractiveObject.h"
 #include "platform/text/Restrict.h"
+#include "platform/text/StyleSheet.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextEvent.h"
 #include "platform/text/TextFormat.h"
@@ -42,6 +43,9 @@ public:
     std::string htmlText() const { return content_.toHtml(); }
     // Replaces the text with parsed HTML (the default format is its base).
     void setHtmlText(std::string_view html);
+    // Styles for HTML text; setting them re-reads the last HTML text given.
+    const std::shared_ptr<const StyleSheet>& styleSheet() const { return styleSheet_; }
+    void setStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     // Number of characters.
     std::size_t length() const;
     const StyledText& styledText() const { return content_; }
@@ -92,6 +96,9 @@ public:
     void setBackground(bool on);
     std::uint32_t backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(std::uint32_t rgb);
+    // Sets the colour of all text and of the default format.
+    std::uint32_t textColor() const { return defaultFormat_.color; }
+    void setTextColor(std::uint32_t rgb);
     bool selectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
 
@@ -136,6 +143,9 @@ private:
     int charOfDisplayByte(std::size_t byte) const;
 
     StyledText content_;
+    std::shared_ptr<const StyleSheet> styleSheet_;
+    std::string lastHtml_;       // re-read when the style sheet changes
+    bool contentFromHtml_ = false;
     StyledText passwordText_;  // what is shown when displayAsPassword
     ResolvedTextFormat defaultFormat_;
     TextLayout layout_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/Restrict.h"
+#include "platform/text/StyleSheet.h"
 #include "platform/text/Utf8.h"
 
 using namespace platform;
@@ -188,4 +189,31 @@ TEST(Utf8, DecodesAndRejectsMalformed) {
     utf8::append(out, 0x1F600);
     utf8::append(out, 0xD800);
     EXPECT_EQ(out, "\xF0\x9F\x98\x80\xEF\xBF\xBD");
+}
+
+TEST(StyleSheet, StylesByTagAndClass) {
+    StyleSheet sheet;
+    sheet.parseCss(".tipStyle { font-family: SimSun; font-size: 14px; color: #FFFFFF; leading: 5; "
+                   "text-align: center; font-weight: bold; }  title, .note { text-decoration: underline; } "
+                   "broken { color: ");
+    sheet.setStyle("a", {{"color", "#00FF00"}, {"fontStyle", "italic"}, {"fontSize", "huge"}});
+    const auto t = parseHtmlText("<span class='TIPSTYLE'>tip</span><title>T</title><a href='event:x'>L</a>"
+                                 "<span class='none'>n</span><p class='note'>p</p>",
+                                 base(), &sheet);
+    ASSERT_EQ(t.text(), "tipTLn\np");
+    const auto& tip = runAt(t, 0).format;
+    EXPECT_EQ(tip.font, "SimSun");
+    EXPECT_EQ(tip.size, 14);
+    EXPECT_EQ(tip.color, 0xFFFFFFu);
+    EXPECT_EQ(tip.leading, 5);
+    EXPECT_EQ(tip.align, TextAlign::Center);
+    EXPECT_TRUE(tip.bold);
+    EXPECT_TRUE(runAt(t, 3).format.underline);  // custom tag named by the sheet
+    EXPECT_EQ(runAt(t, 4).format.color, 0x00FF00u);
+    EXPECT_TRUE(runAt(t, 4).format.italic);
+    EXPECT_EQ(runAt(t, 4).format.size, 12);      // bad value ignored
+    EXPECT_EQ(runAt(t, 5).format, base());       // unknown class: no style
+    EXPECT_TRUE(runAt(t, 7).format.underline);
+    // Without a sheet the same markup is unstyled.
+    EXPECT_EQ(runAt(parseHtmlText("<span class='tipStyle'>tip</span>", base()), 0).format, base());
 }

@@ -111,6 +111,17 @@ TEST(TextField, TextHtmlAndFormats) {
     copy->setHtmlText(tf->htmlText());
     EXPECT_EQ(copy->text(), tf->text());
 
+    // A style sheet given after the HTML re-reads it; textColor colours everything.
+    auto styled = field(14);
+    styled->setHtmlText("<span class='tipStyle'>tip</span>");
+    auto sheet = std::make_shared<StyleSheet>();
+    sheet->parseCss(".tipStyle { color: #123456; }");
+    styled->setStyleSheet(sheet);
+    EXPECT_EQ(*styled->getTextFormat(0).color, 0x123456u);
+    styled->setTextColor(0xABCDEF);
+    EXPECT_EQ(*styled->getTextFormat().color, 0xABCDEFu);
+    EXPECT_EQ(styled->textColor(), 0xABCDEFu);
+
     tf->setText("a\r\nb\rc");
     EXPECT_EQ(tf->text(), "a\nb\nc");
     EXPECT_EQ(tf->numLines(), 3);
