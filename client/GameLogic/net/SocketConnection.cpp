@@ -1,0 +1,42 @@
+#include "client/GameLogic/net/SocketConnection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "client/Const.h"
+#include "client/GameLogic/net/NetNotices.h"
+#include "platform/device/Device.h"
+
+namespace GameLogic {
+
+SocketHolder& SocketConnection::holder() {
+    static SocketHolder h;
+    return h;
+}
+
+std::int32_t SocketConnection::checkConnction() {
+    if (!device) return NO_CONNECTION;
+    const auto interfaces = device->networkInterfaces();
+    if (!interfaces) return NO_CONNECTION;
+    for (const auto& nif : *interfaces) {
+        std::string name = nif.name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!nif.active) continue;
+        if (name == "wifi") {
+            client::Const::DEBUG("WiFi 连接可用...");
+            client::Const::macStr = nif.hardwareAddress;
+            return WIFI_CONNECTION;
+        }
+        if (name == "mobile") {
+            client::Const::DEBUG("移动网络连接，产生网络费用，最好使用WiFi...");
+            client::Const::macStr = nif.hardwareAddress;
+            return GPRS_CONNECTION;
+        }
+    }
+    NetNotices::openWarning(150);
+    return NO_CONNECTION;
+}
+
+}  // namespace GameLogic

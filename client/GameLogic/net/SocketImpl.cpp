@@ -1,0 +1,230 @@
+#include "client/GameLogic/net/SocketImpl.h"
+
+#include <array>
+#include <cstdio>
+#include <exception>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace GameLogic {
+namespace {
+
+std::string hex(std::int32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
+    return buf;
+}
+
+}  // namespace
+
+SocketImpl::SocketImpl(bool debugTrace) : SocketImpl(debugTrace, platform::EventLoop::current()) {}
+
+SocketImpl::SocketImpl(bool debugTrace, platform::EventLoop& loop)
+    : debug_(debugTrace), tcp_(std::make_unique<platform::TcpSocket>(loop)) {
+    addSocketListener();
+}
+
+SocketImpl::~SocketImpl() {
+    *alive_ = false;
+    tcp_->removeEventListenersOf(this);
+}
+
+void SocketImpl::trace(std::string_view text) const {
+    if (debug_) platform::logInfo(text);
+}
+
+std::string SocketImpl::endpoint() const { return "[" + host_ + ", " + std::to_string(port_) + "]"; }
+
+void SocketImpl::addSocketListener() {
+    tcp_->addEventListener(platform::TcpSocket::CONNECT, this, &SocketImpl::onTcpConnect);
+    tcp_->addEventListener(platform::TcpSocket::CLOSE, this, &SocketImpl::onTcpClose);
+    tcp_->addEventListener(platform::TcpSocket::IO_ERROR, this, &SocketImpl::onTcpIoError);
+    tcp_->addEventListener(platform::TcpSocket::OUTPUT_PROGRESS, this, &SocketImpl::onTcpOutputProgress);
+}
+
+void SocketImpl::destroy() {
+    tcp_->removeEventListener(platform::TcpSocket::CONNECT, this, &SocketImpl::onTcpConnect);
+    tcp_->removeEventListener(platform::TcpSocket::CLOSE, this, &SocketImpl::onTcpClose);
+    tcp_->removeEventListener(platform::TcpSocket::IO_ERROR, this, &SocketImpl::onTcpIoError);
+    tcp_->removeEventListener(platform::TcpSocket::OUTPUT_PROGRESS, this, &SocketImpl::onTcpOutputProgress);
+}
+
+void SocketImpl::subscribeData(bool on) {
+    if (on == dataSubscribed_) return;
+    dataSubscribed_ = on;
+    if (on)
+        tcp_->addEventListener(platform::TcpSocket::SOCKET_DATA, this, &SocketImpl::onSocketData);
+    else
+        tcp_->removeEventListener(platform::TcpSocket::SOCKET_DATA, this, &SocketImpl::onSocketData);
+}
+
+void SocketImpl::resetReader() {
+    waitingHeader_ = true;
+    head_ = {};
+    bodyLength_ = 0;
+}
+
+void SocketImpl::connect(std::string_view host, int port) {
+    resetReader();
+    host_ = std::string(host);
+    port_ = port;
+    tcp_->connect(host, port);
+    SocketEvent request(std::string(SocketEvent::REQUEST), std::nullopt,
+                        std::make_shared<platform::ByteArray>(platform::ByteArray::fromString(host_ + ":" + std::to_string(port))));
+    auto alive = alive_;
+    dispatchEvent(request);
+    if (!*alive) return;
+    subscribeData(true);
+}
+
+void SocketImpl::close() {
+    subscribeData(false);
+    tcp_->close();
+    resetReader();
+    host_.clear();
+    port_ = -1;
+}
+
+void SocketImpl::sendData(std::int32_t cmdID, platform::ByteArray& body) {
+    const std::size_t length = body.length();
+    if (length >= MAX_OUT_BODY) {
+        platform::logError("socket: request " + std::to_string(cmdID) + " with a body of " + std::to_string(length) +
+                           " bytes cannot be framed; dropped");
+        body.clear();
+        return;
+    }
+    platform::ByteArray header = SocketHeadInfo::createData(cmdID, static_cast<std::int32_t>(length));
+    tcp_->writeBytes(header.span());
+    if (length > 0) tcp_->writeBytes(body.span());
+    tcp_->flush();
+    header.clear();
+    body.clear();
+    trace(" >>Socket[cmdID:0x" + hex(cmdID) + "][data length:" + std::to_string(length) + "]");
+    SocketDebugEvent debug(std::string(SocketDebugEvent::SEND), cmdID, static_cast<std::int32_t>(length));
+    dispatchEvent(debug);
+}
+
+void SocketImpl::addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, CmdListener listener) {
+    addEventListener(SocketEvent::cmdType(cmdID), key, [fn = std::move(listener)](platform::Event& e) {
+        if (auto* s = dynamic_cast<SocketEvent*>(&e)) fn(*s);
+    });
+}
+
+void SocketImpl::removeCmdListener(std::int32_t cmdID, const platform::ListenerKey& key) {
+    removeEventListener(SocketEvent::cmdType(cmdID), key);
+}
+
+void SocketImpl::dispatchCmd(std::int32_t cmdID, std::optional<SocketHeadInfo> headInfo,
+                             std::shared_ptr<platform::ByteArray> data) {
+    SocketEvent event(SocketEvent::cmdType(cmdID), headInfo, std::move(data));
+    dispatchEvent(event);
+}
+
+// ------------------------------------------------------------------ events
+
+void SocketImpl::onTcpConnect(platform::Event&) {
+    trace("SOCKET连接成功：" + endpoint());
+    SocketEvent e(std::string(SocketEvent::CONNECT));
+    dispatchEvent(e);
+}
+
+void SocketImpl::onTcpClose(platform::Event&) {
+    trace("SOCKET连接关闭：" + endpoint());
+    subscribeData(false);
+    resetReader();
+    SocketEvent e(std::string(SocketEvent::CLOSE));
+    dispatchEvent(e);
+}
+
+void SocketImpl::onTcpIoError(platform::Event&) {
+    trace("SOCKET连接IOError：" + endpoint());
+    subscribeData(false);
+    resetReader();
+    SocketEvent e(std::string(SocketEvent::ERROR));
+    dispatchEvent(e);
+}
+
+void SocketImpl::onTcpOutputProgress(platform::Event&) {
+    trace("所有数据已写入网络层，可以安全关闭了！");
+    SocketEvent e(std::string(SocketEvent::OUTPUT_PROGRESS));
+    dispatchEvent(e);
+}
+
+// ------------------------------------------------------------------ reader
+
+void SocketImpl::dropMalformedStream(std::string_view why) {
+    platform::logWarning(std::string("socket: malformed stream from the server (") + std::string(why) +
+                         "); connection dropped");
+    trace("请检查网络连接");
+    subscribeData(false);
+    tcp_->close();
+    resetReader();
+    SocketEvent e(std::string(SocketEvent::ERROR));
+    dispatchEvent(e);
+}
+
+bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::ByteArray> body) {
+    auto alive = alive_;
+    const std::int32_t length = body ? static_cast<std::int32_t>(body->length()) : 0;
+    try {
+        if (hasCmdListener(head.cmdID)) dispatchCmd(head.cmdID, head, body);
+    } catch (const platform::RangeError& e) {
+        trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(head.cmdID) + " RangeError " + e.what());
+        platform::logDebug("socket: message " + std::to_string(head.cmdID) + " dropped: " + e.what());
+    } catch (const std::exception& e) {
+        trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(head.cmdID) + " Error " + e.what());
+        platform::logDebug("socket: message " + std::to_string(head.cmdID) + " dropped: " + e.what());
+    }
+    if (!*alive) return false;
+    trace("<<Socket[cmdID:0x" + hex(head.cmdID) + "][data length:" + std::to_string(length) + "]");
+    SocketDebugEvent debug(std::string(SocketDebugEvent::DATA), head.cmdID, length);
+    dispatchEvent(debug);
+    return *alive;
+}
+
+void SocketImpl::onSocketData(platform::Event&) {
+    trace("收到协议。。。。");
+    auto alive = alive_;
+    while (tcp_->bytesAvailable() > 0) {
+        if (waitingHeader_) {
+            if (tcp_->bytesAvailable() < static_cast<std::size_t>(SocketHeadInfo::HEAD_LENGTH)) return;
+            std::array<std::uint8_t, SocketHeadInfo::HEAD_LENGTH> raw{};
+            tcp_->readBytes(raw);
+            platform::ByteArray headBytes{std::span<const std::uint8_t>(raw)};
+            head_ = SocketHeadInfo::read(headBytes);
+            if (head_.dataLen < SocketHeadInfo::HEAD_LENGTH) {
+                dropMalformedStream("frame length " + std::to_string(head_.dataLen));
+                return;
+            }
+            bodyLength_ = static_cast<std::uint32_t>(head_.dataLen - SocketHeadInfo::HEAD_LENGTH);
+            if (bodyLength_ == 0) {
+                if (!deliver(head_, nullptr) || !connected()) return;
+                continue;
+            }
+            waitingHeader_ = false;
+            continue;
+        }
+        if (tcp_->bytesAvailable() < bodyLength_) return;
+        auto body = std::make_shared<platform::ByteArray>();
+        body->setEndian(platform::Endian::Little);
+        tcp_->readBytes(*body, 0, bodyLength_);
+        waitingHeader_ = true;
+        const SocketHeadInfo head = head_;
+        if (head.compress == 1) {
+            try {
+                body->uncompress(MAX_INFLATED_BODY);
+            } catch (const std::exception& e) {
+                trace("请检查网络连接");
+                platform::logDebug("socket: message " + std::to_string(head.cmdID) +
+                                   " dropped, its body does not inflate: " + e.what());
+                continue;
+            }
+        }
+        body->setPosition(0);
+        if (!deliver(head, std::move(body)) || !connected()) return;
+        if (!*alive) return;
+    }
+}
+
+}  // namespace GameLogic

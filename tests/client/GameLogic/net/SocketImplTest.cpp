@@ -1,0 +1,242 @@
+// The framed game socket over a real loopback connection: frame cutting,
+// inflation, malformed input, shared body buffers and the request writer.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/GameLogic/net/SocketImpl.h"
+#include "platform/codec/Zlib.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/net/NetEvents.h"
+#include "tests/client/GameLogic/net/LoopbackPeer.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using GameLogic::SocketDebugEvent;
+using GameLogic::SocketEvent;
+using GameLogic::SocketImpl;
+using nettest::concat;
+using nettest::inFrame;
+
+struct Received {
+    int id;
+    std::optional<Bytes> body;
+    bool operator==(const Received&) const = default;
+};
+
+class SocketImplTest : public ::testing::Test {
+protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    nettest::LoopbackPeer peer;
+    SocketImpl socket{false, loop};
+    std::vector<Received> frames;
+    std::vector<int> dataRecords;
+    int errors = 0;
+    std::size_t arrived = 0;
+
+    void SetUp() override {
+        socket.addEventListener(SocketDebugEvent::DATA, [this](platform::Event& e) {
+            dataRecords.push_back(static_cast<SocketDebugEvent&>(e).dataLength);
+        });
+        socket.addEventListener(SocketEvent::ERROR, [this](platform::Event&) { ++errors; });
+        connect();
+    }
+
+    void connect() {
+        socket.connect("127.0.0.1", peer.port());
+        ASSERT_TRUE(peer.accept());
+        ASSERT_TRUE(nettest::pump(loop, [&] { return socket.connected(); }));
+        socket.tcp().addEventListener(platform::TcpSocket::SOCKET_DATA, [this](platform::Event& e) {
+            arrived += static_cast<platform::ProgressEvent&>(e).bytesLoaded();
+        });
+    }
+
+    void listen(int id) {
+        socket.addCmdListener(id, platform::ListenerKey(this, static_cast<std::uintptr_t>(id)), [this, id](SocketEvent& e) {
+            std::optional<Bytes> body;
+            if (e.data) body = Bytes(e.data->remaining().begin(), e.data->remaining().end());
+            frames.push_back({id, body});
+        });
+    }
+
+    // Sends each chunk as its own arrival and waits until the client read it.
+    void deliver(const std::vector<Bytes>& chunks) {
+        std::size_t total = arrived;
+        for (const auto& c : chunks) {
+            peer.send(c);
+            total += c.size();
+            ASSERT_TRUE(nettest::pump(loop, [&] { return arrived >= total || !socket.connected(); }));
+        }
+    }
+};
+
+Bytes zlib(const Bytes& plain) { return platform::Zlib::deflate(plain); }
+
+struct Case {
+    const char* name;
+    std::vector<Bytes> chunks;
+    std::vector<Received> expected;
+    std::vector<int> dataRecords;
+    int errors = 0;
+};
+
+TEST_F(SocketImplTest, CutsTheStreamIntoFrames) {
+    const Bytes a = inFrame(4352, {1, 2, 3});
+    const Bytes b = inFrame(4401, {9});
+    const Bytes c = inFrame(4352, {7, 7, 7, 7});
+    const Bytes big(1500, 0x41);
+    const Bytes bigZ = zlib(big);
+    const Bytes huge(SocketImpl::MAX_INFLATED_BODY + 1, 0);
+    const Bytes hugeZ = zlib(huge);
+    const Bytes garbage = {0x78, 0x9c, 0xff, 0xff, 0x00};
+
+    const std::vector<Case> cases = {
+        {"empty body", {inFrame(4352, {})}, {{4352, std::nullopt}}, {0}},
+        {"two frames and three header bytes, rest in pieces",
+         {concat({a, b, Bytes(c.begin(), c.begin() + 3)}), Bytes(c.begin() + 3, c.begin() + 6),
+          Bytes(c.begin() + 6, c.end())},
+         {{4352, Bytes{1, 2, 3}}, {4401, Bytes{9}}, {4352, Bytes{7, 7, 7, 7}}},
+         {3, 1, 4}},
+        {"header now, body later", {Bytes(a.begin(), a.begin() + 5), Bytes(a.begin() + 5, a.end())},
+         {{4352, Bytes{1, 2, 3}}}, {3}},
+        {"flag 1 inflates", {inFrame(4352, bigZ, 1)}, {{4352, big}}, {1500}},
+        {"flag 0 as is", {inFrame(4352, bigZ, 0)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
+        {"flag 2 as is", {inFrame(4352, bigZ, 2)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
+        {"flag -1 as is", {inFrame(4352, bigZ, -1)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
+        {"id without listeners is consumed", {concat({inFrame(5555, {1, 2}), a})}, {{4352, Bytes{1, 2, 3}}}, {2, 3}},
+        {"body that fails to inflate is dropped", {concat({inFrame(4352, garbage, 1), a})}, {{4352, Bytes{1, 2, 3}}},
+         {3}},
+        {"body inflating beyond the cap is dropped", {concat({inFrame(4352, hugeZ, 1), a})},
+         {{4352, Bytes{1, 2, 3}}}, {3}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        frames.clear();
+        dataRecords.clear();
+        listen(4352);
+        listen(4401);
+        deliver(tc.chunks);
+        EXPECT_EQ(frames, tc.expected);
+        EXPECT_EQ(dataRecords, tc.dataRecords);
+        EXPECT_EQ(errors, tc.errors);
+        EXPECT_TRUE(socket.connected());
+        EXPECT_TRUE(socket.waitingForHeader());
+    }
+}
+
+TEST_F(SocketImplTest, TotalLengthBelowFiveDropsTheConnectionAsAnIoError) {
+    for (int total : {0, 4, -3}) {
+        SCOPED_TRACE(total);
+        listen(4352);
+        const Bytes bad = {0x00, 0x11, static_cast<std::uint8_t>(total & 0xff),
+                           static_cast<std::uint8_t>((total >> 8) & 0xff), 0};
+        errors = 0;
+        deliver({concat({bad, inFrame(4352, {1})})});
+        EXPECT_EQ(errors, 1);
+        EXPECT_FALSE(socket.connected());
+        EXPECT_TRUE(frames.empty());
+        EXPECT_TRUE(socket.waitingForHeader());
+        connect();
+    }
+}
+
+TEST_F(SocketImplTest, ListenersShareOneBodyBufferInOrderAndDuplicatesAreHeldOnce) {
+    std::vector<std::string> seen;
+    int first = 0;
+    auto one = [&](SocketEvent& e) {
+        first = e.data->readInt();
+        seen.push_back("one");
+    };
+    socket.addCmdListener(4352, platform::ListenerKey(&first), one);
+    socket.addCmdListener(4352, platform::ListenerKey(&first), one);  // same key: held once
+    int second = 0;
+    socket.addCmdListener(4352, platform::ListenerKey(&second), [&](SocketEvent& e) {
+        second = e.data->readInt();
+        seen.push_back("two");
+    });
+    deliver({inFrame(4352, {1, 0, 0, 0, 2, 0, 0, 0})});
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+
+    socket.removeCmdListener(4352, platform::ListenerKey(&first));
+    socket.removeCmdListener(4352, platform::ListenerKey(&first));  // absent: nothing
+    EXPECT_TRUE(socket.hasCmdListener(4352));
+}
+
+TEST_F(SocketImplTest, AListenerThatClosesStopsTheArrivalAndAThrowingOneDoesNotStopTheReader) {
+    int after = 0;
+    socket.addCmdListener(4401, platform::ListenerKey(&after), [&](SocketEvent& e) { e.data->readInt(); });  // short
+    socket.addCmdListener(4352, platform::ListenerKey(&after), [&](SocketEvent&) { ++after; });
+    deliver({concat({inFrame(4401, {1}), inFrame(4352, {1})})});
+    EXPECT_EQ(after, 1);  // the short body of 4401 was dropped, 4352 still read
+
+    socket.addCmdListener(4500, platform::ListenerKey(this), [&](SocketEvent&) { socket.close(); });
+    after = 0;
+    deliver({concat({inFrame(4500, {}), inFrame(4352, {1})})});
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(socket.connected());
+    EXPECT_EQ(socket.host(), "");
+    EXPECT_EQ(socket.port(), -1);
+}
+
+TEST_F(SocketImplTest, ANewConnectionStartsWithAFreshReader) {
+    listen(4352);
+    deliver({Bytes{0x00, 0x11, 0x20, 0x00, 0x00, 1, 2}});  // header of a 27-byte body, 2 bytes of it
+    EXPECT_FALSE(socket.waitingForHeader());
+    socket.close();
+    EXPECT_TRUE(socket.waitingForHeader());
+    connect();
+    deliver({inFrame(4352, {5})});
+    EXPECT_EQ(frames, (std::vector<Received>{{4352, Bytes{5}}}));
+}
+
+TEST_F(SocketImplTest, WritesFramesWithAFourByteHeaderAndEmptiesTheBody) {
+    std::vector<std::pair<int, int>> sent;
+    socket.addEventListener(SocketDebugEvent::SEND, [&](platform::Event& e) {
+        auto& d = static_cast<SocketDebugEvent&>(e);
+        sent.emplace_back(d.cmdID, d.dataLength);
+    });
+    platform::ByteArray body;
+    body.writeInt(7);
+    body.writeString("ab");
+    socket.sendData(4098, body);
+    EXPECT_EQ(body.length(), 0u);
+    platform::ByteArray none;
+    socket.sendData(4111, none);
+    const Bytes expected = {0x02, 0x10, 14, 0, 7, 0, 0, 0, 2, 0, 0, 0, 'a', 'b', 0x0f, 0x10, 4, 0};
+    Bytes got;
+    while (got.size() < expected.size()) {
+        loop.runOnce(5);
+        auto part = peer.receive(200);
+        got.insert(got.end(), part.begin(), part.end());
+        if (part.empty()) break;
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{4098, 10}, {4111, 0}}));
+
+    platform::ByteArray tooLarge;
+    tooLarge.setLength(SocketImpl::MAX_OUT_BODY);
+    socket.sendData(4098, tooLarge);  // cannot be framed: dropped
+    EXPECT_EQ(tooLarge.length(), 0u);
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(SocketImplTest, ServerCloseIsRaisedAndClientCloseIsSilent) {
+    int closes = 0;
+    socket.addEventListener(SocketEvent::CLOSE, [&](platform::Event&) { ++closes; });
+    peer.closeConnection();
+    ASSERT_TRUE(nettest::pump(loop, [&] { return closes == 1; }));
+    connect();
+    socket.close();
+    loop.runOnce(20);
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
