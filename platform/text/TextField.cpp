@@ -36,6 +36,7 @@ std::string normaliseBreaks(std::string_view text) {
 TextField::TextField() {
     addEventListener(MouseEvent::CLICK, ListenerKey(this, 1), [this](Event& e) { onClick(e); });
     addEventListener(MouseEvent::MOUSE_DOWN, ListenerKey(this, 2), [this](Event& e) { onMouseDown(e); });
+    addEventListener(MouseEvent::MOUSE_MOVE, ListenerKey(this, 3), [this](Event& e) { onMouseMove(e); });
     relayout();
 }
 
@@ -400,6 +401,19 @@ void TextField::onMouseDown(Event& e) {
     }
 }
 
+void TextField::onMouseMove(Event& e) {
+    // Dragging with the button down selects from the press to the pointer.
+    Stage* st = stage();
+    if (type_ != TextFieldType::Input || !st || !st->pointerIsDown() || st->focus() != this) return;
+    auto* me = dynamic_cast<MouseEvent*>(&e);
+    if (!me) return;
+    const int i = getCharIndexAtPoint(me->localX, me->localY);
+    if (i >= 0 && i != caret_) {
+        caret_ = i;
+        invalidate();
+    }
+}
+
 void TextField::onClick(Event& e) {
     if (links_.empty()) return;
     auto* me = dynamic_cast<MouseEvent*>(&e);
@@ -446,6 +460,20 @@ void TextField::renderContent(RenderContext& ctx) {
     const int first = scrollV_ - 1;
     layout_.draw(cr, kGutter, kGutter, first, boxH_);
 
+    if (focused_ && type_ == TextFieldType::Input && selectionBeginIndex() != selectionEndIndex()) {
+        // The selection: a translucent band over each line it covers.
+        const std::size_t b = displayByteOf(selectionBeginIndex()), e = displayByteOf(selectionEndIndex());
+        const double top = layout_.lines()[static_cast<std::size_t>(first)].y;
+        for (const TextLine& l : layout_.lines()) {
+            if (l.end < b || l.begin >= e) continue;
+            double x0 = 0, x1 = 0, cy = 0, ch = 0;
+            layout_.caret(std::max(b, l.begin), x0, cy, ch);
+            layout_.caret(std::min(e, l.end), x1, cy, ch);
+            cairo_rectangle(cr, kGutter + x0, kGutter + l.y - top, std::max(1.0, x1 - x0), l.height);
+        }
+        ctx.setSourceColor(0x3366CC, 0.35);
+        cairo_fill(cr);
+    }
     if (focused_ && type_ == TextFieldType::Input) {
         double cx = 0, cy = 0, ch = 0;
         layout_.caret(displayByteOf(caret_), cx, cy, ch);

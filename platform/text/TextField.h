@@ -136,6 +136,7 @@ private:
     void contentChanged();  // relayout, clamp caret and scroll, redraw
     void onClick(Event& e);
     void onMouseDown(Event& e);
+    void onMouseMove(Event& e);
     void deleteRange(int begin, int end);
     void moveFocus(bool backwards);
     std::size_t byteOf(int charIndex) const;

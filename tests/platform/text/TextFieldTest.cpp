@@ -189,6 +189,29 @@ TEST(TextField, InputRulesAndEvents) {
     EXPECT_EQ(pw->getLineText(0), "****");
 }
 
+TEST(TextField, DragSelectsAndTypingReplacesTheSelection) {
+    auto stage = Stage::create(300, 100);
+    auto tf = field(20);
+    tf->setType(TextFieldType::Input);
+    tf->setSize(200, 30);
+    tf->setText("abcdef");
+    stage->addChild(tf);
+    stage->pointerDown(3, 10);
+    EXPECT_EQ(stage->focus(), tf.get());
+    EXPECT_EQ(tf->caretIndex(), 0);
+    stage->pointerMove(tf->textWidth() - 2, 10);
+    stage->pointerUp(tf->textWidth() - 2, 10);
+    EXPECT_EQ(tf->selectionBeginIndex(), 0);
+    EXPECT_EQ(tf->selectionEndIndex(), 5);
+    // The selection is drawn: pixels of the band appear left of the text end.
+    auto bmp = BitmapData::create(200, 30, false, 0xFFFFFFFF);
+    bmp->draw(*tf);
+    EXPECT_NE(bmp->getPixel(4, 4), 0xFFFFFFu);
+    stage->textInput("X");
+    EXPECT_EQ(tf->text(), "Xf");
+    EXPECT_EQ(tf->caretIndex(), 1);
+}
+
 TEST(TextField, TabMovesFocusInTabOrder) {
     auto stage = Stage::create(300, 300);
     std::vector<std::shared_ptr<TextField>> fields;
