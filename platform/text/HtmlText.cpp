@@ -1,4 +1,5 @@
 // The HTML subset of text fields, parsed into styled runs.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -25,8 +26,10 @@ bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 // Decodes one entity starting at s[i] == '&'. On success appends its text,
 // advances i past the ';' and returns true; otherwise leaves both alone.
 bool decodeEntity(std::string_view s, std::size_t& i, std::string& out) {
-    const std::size_t semi = s.find(';', i + 1);
-    if (semi == std::string_view::npos || semi - i > 12) return false;
+    // Entity names are short: look for the ';' close by only.
+    const std::size_t window = s.substr(i + 1, 12).find(';');
+    if (window == std::string_view::npos) return false;
+    const std::size_t semi = i + 1 + window;
     const std::string_view name = s.substr(i + 1, semi - i - 1);
     if (name.empty()) return false;
     char32_t cp = 0;
@@ -180,8 +183,12 @@ private:
     };
 
     static std::size_t findTagEnd(std::string_view s, std::size_t i) {
+        // A tag longer than this is not one: its '<' is text. Keeps the parse
+        // linear for text full of unclosed quotes.
+        constexpr std::size_t kMaxTag = 4096;
+        const std::size_t limit = std::min(s.size(), i + kMaxTag);
         char quote = 0;
-        for (; i < s.size(); ++i) {
+        for (; i < limit; ++i) {
             const char c = s[i];
             if (quote) {
                 if (c == quote) quote = 0;

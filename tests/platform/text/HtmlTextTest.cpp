@@ -217,3 +217,17 @@ TEST(StyleSheet, StylesByTagAndClass) {
     // Without a sheet the same markup is unstyled.
     EXPECT_EQ(runAt(parseHtmlText("<span class='tipStyle'>tip</span>", base()), 0).format, base());
 }
+
+TEST(HtmlText, HostileInputStaysLinearAndLiteral) {
+    // Unclosed quotes, lone ampersands and deep nesting from untrusted text.
+    std::string quotes, amps, nested;
+    for (int i = 0; i < 20000; ++i) quotes += "<a '";
+    amps.assign(200000, '&');
+    for (int i = 0; i < 5000; ++i) nested += "<b><i>";
+    nested += "x";
+    EXPECT_EQ(parseHtmlText(amps, base()).text(), amps);
+    EXPECT_FALSE(parseHtmlText(quotes, base()).text().empty());
+    const auto t = parseHtmlText(nested, base());
+    EXPECT_EQ(t.text(), "x");
+    EXPECT_TRUE(t.runs()[0].format.bold);
+}
