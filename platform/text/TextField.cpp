@@ -190,6 +190,23 @@ void TextField::relayout() {
         }
     }
     scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
+    const double maxH = std::max(0.0, layout_.textWidth() - inner);
+    scrollH_ = std::clamp(scrollH_, 0.0, maxH);
+    invalidate();
+}
+
+void TextField::keepCaretInView() {
+    if (type_ != TextFieldType::Input) return;
+    const double inner = std::max(0.0, boxW_ - 2 * kGutter);
+    if (!wordWrap_) {
+        double cx = 0, cy = 0, ch = 0;
+        layout_.caret(displayByteOf(caret_), cx, cy, ch);
+        if (cx - scrollH_ > inner) scrollH_ = cx - inner;
+        if (cx < scrollH_) scrollH_ = cx;
+    }
+    const int line = layout_.lineOf(displayByteOf(caret_)) + 1;
+    if (line > bottomScrollV()) scrollV_ = std::min(maxScrollV(), scrollV_ + (line - bottomScrollV()));
+    if (line < scrollV_) scrollV_ = line;
     invalidate();
 }
 
@@ -204,7 +221,7 @@ std::string TextField::getLineText(int line) const {
 
 int TextField::getCharIndexAtPoint(double px, double py) const {
     const double top = layout_.lines().empty() ? 0 : layout_.lines()[static_cast<std::size_t>(scrollV_ - 1)].y;
-    const std::size_t b = layout_.indexAt(px - kGutter, py - kGutter + top);
+    const std::size_t b = layout_.indexAt(px - kGutter + scrollH_, py - kGutter + top);
     return b == TextLayout::npos ? -1 : charOfDisplayByte(b);
 }
 
@@ -311,9 +328,7 @@ void TextField::typeText(std::string_view utf8Text) {
     content_.replace(byteOf(selB), byteOf(selE), filtered, f);
     caret_ = selAnchor_ = selB + static_cast<int>(utf8::length(filtered));
     contentChanged();
-    // Keep the caret's line in view.
-    const int line = layout_.lineOf(displayByteOf(caret_)) + 1;
-    if (line > bottomScrollV()) setScrollV(scrollV_ + (line - bottomScrollV()));
+    keepCaretInView();
     TextEvent change(std::string(TextEvent::CHANGE), "", true, false);
     dispatchEvent(change);
 }
@@ -349,12 +364,11 @@ void TextField::onKeyDown(KeyboardEvent& event) {
             return;
         default: return;
     }
+    if (edited) contentChanged();
+    keepCaretInView();
     if (edited) {
-        contentChanged();
         TextEvent change(std::string(TextEvent::CHANGE), "", true, false);
         dispatchEvent(change);
-    } else {
-        invalidate();
     }
 }
 
@@ -458,7 +472,7 @@ void TextField::renderContent(RenderContext& ctx) {
         layoutColor_ = ct;
     }
     const int first = scrollV_ - 1;
-    layout_.draw(cr, kGutter, kGutter, first, boxH_);
+    layout_.draw(cr, kGutter - scrollH_, kGutter, first, boxH_);
 
     if (focused_ && type_ == TextFieldType::Input && selectionBeginIndex() != selectionEndIndex()) {
         // The selection: a translucent band over each line it covers.
@@ -469,7 +483,7 @@ void TextField::renderContent(RenderContext& ctx) {
             double x0 = 0, x1 = 0, cy = 0, ch = 0;
             layout_.caret(std::max(b, l.begin), x0, cy, ch);
             layout_.caret(std::min(e, l.end), x1, cy, ch);
-            cairo_rectangle(cr, kGutter + x0, kGutter + l.y - top, std::max(1.0, x1 - x0), l.height);
+            cairo_rectangle(cr, kGutter - scrollH_ + x0, kGutter + l.y - top, std::max(1.0, x1 - x0), l.height);
         }
         ctx.setSourceColor(0x3366CC, 0.35);
         cairo_fill(cr);
@@ -478,7 +492,7 @@ void TextField::renderContent(RenderContext& ctx) {
         double cx = 0, cy = 0, ch = 0;
         layout_.caret(displayByteOf(caret_), cx, cy, ch);
         const double top = layout_.lines().empty() ? 0 : layout_.lines()[static_cast<std::size_t>(first)].y;
-        cairo_rectangle(cr, kGutter + std::round(cx), kGutter + cy - top, 1, ch);
+        cairo_rectangle(cr, kGutter - scrollH_ + std::round(cx), kGutter + cy - top, 1, ch);
         ctx.setSourceColor(content_.formatAt(byteOf(caret_), defaultFormat_).color, 1.0);
         cairo_fill(cr);
     }

@@ -82,6 +82,8 @@ public:
     int getCharIndexAtPoint(double x, double y) const;
 
     // Vertical scrolling by lines, 1-based.
+    // Horizontal scroll in pixels (input fields follow the caret).
+    double scrollH() const { return scrollH_; }
     int scrollV() const { return scrollV_; }
     void setScrollV(int line);
     int maxScrollV() const;
@@ -138,6 +140,7 @@ private:
     void onMouseDown(Event& e);
     void onMouseMove(Event& e);
     void deleteRange(int begin, int end);
+    void keepCaretInView();
     void moveFocus(bool backwards);
     std::size_t byteOf(int charIndex) const;
     std::size_t displayByteOf(int charIndex) const;
@@ -164,6 +167,7 @@ private:
     bool background_ = false;
     std::uint32_t backgroundColor_ = 0xFFFFFF;
     int scrollV_ = 1;
+    double scrollH_ = 0;
 
     TextFieldType type_ = TextFieldType::Dynamic;
     bool password_ = false;

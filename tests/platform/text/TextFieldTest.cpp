@@ -180,6 +180,18 @@ TEST(TextField, InputRulesAndEvents) {
     name->typeText("a\nb");
     EXPECT_EQ(name->text(), "ab");
 
+    // A long entry scrolls so that the caret stays in the box.
+    auto account = field(14);
+    account->setType(TextFieldType::Input);
+    account->setSize(60, 22);
+    account->typeText("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_GT(account->scrollH(), 0);
+    EXPECT_NEAR(account->scrollH(), account->textWidth() - 56, 1.0);
+    stage->addChild(account);
+    stage->setFocus(account.get());
+    stage->keyDown(Keyboard::HOME);
+    EXPECT_EQ(account->scrollH(), 0);
+
     // Password fields show stars.
     auto pw = field(14);
     pw->setType(TextFieldType::Input);
