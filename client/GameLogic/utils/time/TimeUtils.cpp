@@ -1,0 +1,116 @@
+#include "client/GameLogic/utils/time/TimeUtils.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "client/utils/CommonUtils.h"
+#include "client/utils/MessageBoxCfg.h"
+
+namespace GameLogic {
+
+namespace {
+std::int64_t whole(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+}  // namespace
+
+std::string TimeUtils::twoDigits(std::int64_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); }
+
+TimeUtils::Fields TimeUtils::localFields(std::int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    Fields f;
+    f.year = tm.tm_year + 1900;
+    f.month = tm.tm_mon + 1;
+    f.day = tm.tm_mday;
+    f.hour = tm.tm_hour;
+    f.minute = tm.tm_min;
+    f.second = tm.tm_sec;
+    f.weekDay = tm.tm_wday;
+    return f;
+}
+
+const std::string& TimeUtils::word(int tipId, std::string& cache) {
+    if (cache.empty()) {
+        if (auto row = utils::CommonUtils::GetUiTips(tipId)) cache = row->notice;
+    }
+    return cache;
+}
+
+std::string TimeUtils::countDown2(double num, bool useHour) {
+    const std::int64_t h = whole(num / 3600), m = whole(num / 60) % 60, s = whole(num) % 60;
+    if (!useHour) return twoDigits(m) + ":" + twoDigits(s);
+    return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
+}
+
+std::string TimeUtils::SecToHM(double num) {
+    return twoDigits(whole(num / 3600)) + ":" + twoDigits(whole(num / 60) % 60);
+}
+
+std::string TimeUtils::SecToHSC(std::int64_t sec) {
+    const std::int64_t h = sec / 3600, m = sec / 60 - 60 * h, s = sec - 3600 * h - 60 * m;
+    return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
+}
+
+std::string TimeUtils::countDown(double num, const std::vector<std::string>& w) {
+    auto unit = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
+    const std::int64_t d = whole(num / 86400), h = whole(num / 3600) % 24, m = whole(num / 60) % 60,
+                       s = whole(num) % 60;
+    std::string out;
+    if (d > 0) out += std::to_string(d) + unit(0);
+    if (h > 0) out += std::to_string(h) + unit(1);
+    if (m > 0) out += std::to_string(m) + unit(2);
+    out += std::to_string(s) + unit(3);
+    return out;
+}
+
+std::string TimeUtils::secToHMS(std::int64_t sec, const std::vector<std::string>& w) {
+    auto unit = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
+    const std::int64_t h = sec / 3600, m = sec / 60 - 60 * h, s = sec - 3600 * h - 60 * m;
+    std::string out;
+    if (h > 0) out += std::to_string(h) + unit(0);
+    if (m > 0) out += std::to_string(m) + unit(1);
+    if (s > 0) out += std::to_string(s) + unit(2);
+    return out;
+}
+
+std::string TimeUtils::transDate(double num) {
+    const Fields f = localFields(whole(num));
+    return std::to_string(f.year) + "/" + std::to_string(f.month) + "/" + std::to_string(f.day);
+}
+
+std::string TimeUtils::transDate2(double num) {
+    const Fields f = localFields(whole(num));
+    return std::to_string(f.year) + "-" + twoDigits(f.month) + "-" + twoDigits(f.day) + " " + twoDigits(f.hour) +
+           ":" + twoDigits(f.minute) + ":" + twoDigits(f.second);
+}
+
+namespace {
+std::string monthWord, dayWord, yearWord;
+}  // namespace
+
+std::string TimeUtils::transDateMD(double num) {
+    const Fields f = localFields(whole(num));
+    return std::to_string(f.month) + word(2017, monthWord) + std::to_string(f.day) + word(87042, dayWord);
+}
+
+std::string TimeUtils::SecToMDHM(std::int64_t sec, bool hasMonth, bool hasYear) {
+    const Fields f = localFields(sec);
+    std::string out;
+    if (hasYear) out += std::to_string(f.year) + word(87043, yearWord);
+    if (hasMonth) out += std::to_string(f.month) + word(2017, monthWord) + std::to_string(f.day) + word(87042, dayWord);
+    out += twoDigits(f.hour) + ":" + twoDigits(f.minute);
+    return out;
+}
+
+std::string TimeUtils::ServerSecToHMS(std::int64_t sec) {
+    const Fields f = localFields(sec);
+    return twoDigits(f.hour) + ":" + twoDigits(f.minute) + ":" + twoDigits(f.second);
+}
+
+std::string TimeUtils::GetCurTimeStr() {
+    const auto now = std::chrono::system_clock::now();
+    return ServerSecToHMS(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+}
+
+}  // namespace GameLogic
