@@ -1,0 +1,516 @@
+// Stage rendering at 1136 x 640, two scenes, each beside its floor: the same
+// pictures, shapes and blits done by a bare cairo loop in the same run.
+//
+//   town:   200 bitmaps (64..256 px), 60 text fields with Chinese text (kept as
+//           pictures, cacheAsBitmap), 30 vector shapes, 10 objects with filters,
+//           2 masked panels;
+//   battle: a backdrop, 12 fighter clips (half mirrored), 20 additive effect
+//           clips, 30 floating numbers, a rotating banner.
+//
+// For each scene:
+//   <scene>/floor        the bare cairo frame (background + every blit/fill)
+//   <scene>/full         every pixel redrawn through the display list
+//   <scene>/oneChange    one small object moved by a pixel
+//   <scene>/nothing      a frame (tick + render) with nothing changed
+// Counters: allocs/frame counts malloc calls in the measured frames.
+// At the end the run prints the ratios against the targets.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
+
+// --- malloc counting (glibc: the executable's malloc replaces the library's) ---
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void __libc_free(void*);
+}
+namespace {
+std::atomic<long> gAllocs{0};
+std::atomic<bool> gCounting{false};
+}  // namespace
+extern "C" {
+void* malloc(size_t n) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+void* calloc(size_t n, size_t s) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, s);
+}
+void* realloc(void* p, size_t n) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void free(void* p) { __libc_free(p); }
+}
+// C++ allocations (the display code's own) counted apart from cairo's mallocs.
+namespace {
+std::atomic<long> gNews{0};
+}  // namespace
+void* operator new(std::size_t n) {
+    if (gCounting.load(std::memory_order_relaxed)) gNews.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = __libc_malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
+
+namespace {
+
+using namespace platform;
+
+constexpr int kW = 1136, kH = 640;
+
+// A picture with some structure (gradient, border, transparent corners).
+std::shared_ptr<BitmapData> makePicture(int w, int h, std::uint32_t seed) {
+    auto bd = BitmapData::create(w, h, true, 0);
+    cairo_t* cr = cairo_create(bd->surface());
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, (seed & 0xFF) / 255.0, ((seed >> 8) & 0xFF) / 255.0, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.2, ((seed >> 16) & 0xFF) / 255.0, (seed & 0xFF) / 255.0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0, 0, 2 * M_PI);
+    cairo_rectangle(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_destroy(cr);
+    bd->changed();
+    return bd;
+}
+
+// The floor: a list of cairo operations, replayed onto a bare surface.
+struct Floor {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    cairo_t* cr = cairo_create(surface);
+    std::vector<std::function<void(cairo_t*)>> ops;
+    std::vector<cairo_surface_t*> owned;
+
+    ~Floor() {
+        for (auto* s : owned) cairo_surface_destroy(s);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    // A copy of a picture (mirrored when asked) that the floor owns.
+    cairo_surface_t* copy(const BitmapData& bd, bool mirror = false) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bd.width(), bd.height());
+        cairo_t* c = cairo_create(s);
+        if (mirror) {
+            cairo_translate(c, bd.width(), 0);
+            cairo_scale(c, -1, 1);
+        }
+        cairo_set_source_surface(c, bd.surface(), 0, 0);
+        cairo_paint(c);
+        cairo_destroy(c);
+        owned.push_back(s);
+        return s;
+    }
+    void blit(cairo_surface_t* s, double x, double y, cairo_operator_t op = CAIRO_OPERATOR_OVER) {
+        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        ops.push_back([=](cairo_t* c) {
+            cairo_set_operator(c, op);
+            cairo_set_source_surface(c, s, x, y);
+            cairo_rectangle(c, x, y, w, h);
+            cairo_fill(c);
+            cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+        });
+    }
+    void frame() {
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (auto& op : ops) op(cr);
+        cairo_surface_flush(surface);
+    }
+};
+
+struct Scene {
+    std::shared_ptr<Stage> stage = Stage::create(kW, kH);
+    std::unique_ptr<StageRenderer> renderer;
+    Floor floor;
+    std::shared_ptr<DisplayObject> small;  // the one object that moves
+    std::function<void()> animate;         // per-frame change of the battle
+    Scene() {
+        stage->setColor(0x1A1A26);
+        renderer = std::make_unique<StageRenderer>(*stage);
+    }
+};
+
+std::unique_ptr<Scene> buildTown() {
+    auto scene = std::make_unique<Scene>();
+    Stage& stage = *scene->stage;
+    Floor& floor = scene->floor;
+    std::mt19937 rng(7);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+
+    // 20 distinct pictures shared by 200 bitmaps (icons and buildings reuse art).
+    std::vector<std::shared_ptr<BitmapData>> pictures;
+    std::vector<cairo_surface_t*> floorPictures;
+    for (int i = 0; i < 20; ++i) {
+        int side = 64 + (i * 192) / 19;
+        pictures.push_back(makePicture(side, side * 3 / 4 + 16, static_cast<std::uint32_t>(rng())));
+        floorPictures.push_back(floor.copy(*pictures.back()));
+    }
+    auto layer = std::make_shared<Sprite>();
+    stage.addChild(layer);
+    for (int i = 0; i < 200; ++i) {
+        int k = uni(0, 19);
+        auto b = std::make_shared<Bitmap>(pictures[static_cast<std::size_t>(k)]);
+        int x = uni(-40, kW - 40), y = uni(-40, kH - 40);
+        b->setPosition(x, y);
+        layer->addChild(b);
+        floor.blit(floorPictures[static_cast<std::size_t>(k)], x, y);
+        if (i == 100) scene->small = b;
+    }
+    // 30 vector shapes: panels with rounded corners, badges.
+    for (int i = 0; i < 30; ++i) {
+        auto s = std::make_shared<Shape>();
+        double w = uni(40, 160), h = uni(30, 80);
+        std::uint32_t color = static_cast<std::uint32_t>(rng()) & 0xFFFFFF;
+        bool round = i % 2 == 0;
+        s->graphics().beginFill(color, 0.8);
+        if (round) s->graphics().drawRoundRect(0, 0, w, h, 16);
+        else s->graphics().drawCircle(w / 2, w / 2, w / 2);
+        s->graphics().endFill();
+        int x = uni(0, kW - 160), y = uni(0, kH - 160);
+        s->setPosition(x, y);
+        stage.addChild(s);
+        floor.ops.push_back([=](cairo_t* c) {
+            cairo_save(c);
+            cairo_translate(c, x, y);
+            if (round) {
+                double r = 8;
+                cairo_new_sub_path(c);
+                cairo_arc(c, w - r, r, r, -M_PI / 2, 0);
+                cairo_arc(c, w - r, h - r, r, 0, M_PI / 2);
+                cairo_arc(c, r, h - r, r, M_PI / 2, M_PI);
+                cairo_arc(c, r, r, r, M_PI, 3 * M_PI / 2);
+                cairo_close_path(c);
+            } else {
+                cairo_arc(c, w / 2, w / 2, w / 2, 0, 2 * M_PI);
+            }
+            cairo_set_source_rgba(c, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                                  (color & 0xFF) / 255.0, 0.8);
+            cairo_fill(c);
+            cairo_restore(c);
+        });
+    }
+    // 60 text fields with Chinese text, kept as pictures.
+    const char* words[] = {"主城", "商店", "鍛造", "競技場", "公會", "任務", "郵件", "好友", "背包", "活動"};
+    for (int i = 0; i < 60; ++i) {
+        auto t = TextField::create();
+        t->setText(std::string(words[i % 10]) + " Lv." + std::to_string(10 + i) + " 战斗力");
+        t->setAutoSize(TextFieldAutoSize::Left);
+        t->setTextColor(0xFFFFFF);
+        t->setCacheAsBitmap(true);
+        int x = uni(0, kW - 200), y = uni(0, kH - 30);
+        t->setPosition(x, y);
+        stage.addChild(t);
+        // The floor blits the same text as a ready picture.
+        auto shot = BitmapData::create(static_cast<int>(std::ceil(t->boxWidth())) + 2,
+                                       static_cast<int>(std::ceil(t->boxHeight())) + 2, true, 0);
+        shot->draw(*t);
+        floor.blit(floor.copy(*shot), x, y);
+    }
+    // 10 objects with filters (glowing, shadowed icons).
+    for (int i = 0; i < 10; ++i) {
+        auto holder = std::make_shared<Sprite>();
+        auto& pic = pictures[static_cast<std::size_t>(i)];
+        holder->addChild(std::make_shared<Bitmap>(pic));
+        if (i % 2) holder->setFilters({std::make_shared<GlowFilter>(0xFFCC00, 1, 8, 8, 2, 1)});
+        else holder->setFilters({std::make_shared<DropShadowFilter>(4, 45, 0, 0.6, 4, 4)});
+        int x = uni(20, kW - 300), y = uni(20, kH - 300);
+        holder->setPosition(x, y);
+        stage.addChild(holder);
+        // The floor blits the filtered picture.
+        Rectangle out = holder->filters()[0]->outputBounds(pic->rect()).roundedOut();
+        auto shot = BitmapData::create(static_cast<int>(out.width), static_cast<int>(out.height), true, 0);
+        shot->draw(*pic, Matrix::translation(-out.x, -out.y));
+        shot->applyFilter(*shot, shot->rect(), {0, 0}, *holder->filters()[0]);
+        floor.blit(floor.copy(*shot), x + out.x, y + out.y);
+    }
+    // 2 masked panels (a scrolled list seen through a rounded window).
+    for (int i = 0; i < 2; ++i) {
+        auto panel = std::make_shared<Sprite>();
+        auto& pic = pictures[19];
+        for (int r = 0; r < 3; ++r) {
+            auto b = std::make_shared<Bitmap>(pic);
+            b->setY(r * 120);
+            panel->addChild(b);
+        }
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0);
+        mask->graphics().drawRoundRect(0, 0, 240, 260, 20);
+        double x = 200 + i * 500, y = 150;
+        panel->setPosition(x, y);
+        mask->setPosition(x, y);
+        stage.addChild(panel);
+        stage.addChild(mask);
+        panel->setMask(mask);
+        cairo_surface_t* s = floorPictures[19];
+        floor.ops.push_back([=](cairo_t* c) {
+            cairo_save(c);
+            cairo_rectangle(c, x, y, 240, 260);
+            cairo_clip(c);
+            for (int r = 0; r < 3; ++r) {
+                cairo_set_source_surface(c, s, x, y + r * 120);
+                cairo_paint(c);
+            }
+            cairo_restore(c);
+        });
+    }
+    return scene;
+}
+
+std::unique_ptr<Scene> buildBattle() {
+    auto scene = std::make_unique<Scene>();
+    Stage& stage = *scene->stage;
+    Floor& floor = scene->floor;
+    std::mt19937 rng(11);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+
+    auto backdrop = makePicture(kW, kH, 0x203040);
+    stage.addChild(std::make_shared<Bitmap>(backdrop));
+    floor.blit(floor.copy(*backdrop), 0, 0);
+
+    auto fighterArt = makePicture(160, 180, 0x8040C0);
+    cairo_surface_t* fighter = floor.copy(*fighterArt);
+    cairo_surface_t* fighterMirror = floor.copy(*fighterArt, true);
+    std::vector<std::shared_ptr<Sprite>> clips;
+    for (int i = 0; i < 12; ++i) {
+        auto clip = std::make_shared<Sprite>();
+        clip->addChild(std::make_shared<Bitmap>(fighterArt));
+        bool right = i >= 6;
+        int x = right ? 700 + (i % 3) * 140 : 120 + (i % 3) * 140, y = 150 + ((i % 6) / 3) * 220;
+        clip->setPosition(right ? x + 160 : x, y);  // mirrored: its origin at the right edge
+        if (right) clip->setScaleX(-1);
+        stage.addChild(clip);
+        clips.push_back(clip);
+        floor.blit(right ? fighterMirror : fighter, x, y);
+    }
+    auto effectArt = makePicture(128, 128, 0xF08020);
+    cairo_surface_t* effect = floor.copy(*effectArt);
+    for (int i = 0; i < 20; ++i) {
+        auto clip = std::make_shared<Sprite>();
+        clip->addChild(std::make_shared<Bitmap>(effectArt));
+        clip->setBlendMode(BlendMode::Add);
+        int x = uni(50, kW - 200), y = uni(50, kH - 200);
+        clip->setPosition(x, y);
+        stage.addChild(clip);
+        floor.blit(effect, x, y, CAIRO_OPERATOR_ADD);
+    }
+    auto digits = makePicture(72, 28, 0xFF2020);
+    cairo_surface_t* digitSurface = floor.copy(*digits);
+    for (int i = 0; i < 30; ++i) {
+        auto n = std::make_shared<Bitmap>(digits);
+        int x = uni(50, kW - 100), y = uni(50, kH - 60);
+        n->setPosition(x, y);
+        stage.addChild(n);
+        floor.blit(digitSurface, x, y);
+        if (i == 0) scene->small = n;
+    }
+    auto bannerArt = makePicture(420, 90, 0xC0C040);
+    auto banner = std::make_shared<Bitmap>(bannerArt, PixelSnapping::Auto, true);
+    banner->setPosition(kW / 2.0, 40);
+    banner->setRotation(4);
+    stage.addChild(banner);
+    cairo_surface_t* bannerSurface = floor.copy(*bannerArt);
+    floor.ops.push_back([=](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, kW / 2.0, 40);
+        cairo_rotate(c, 4 * M_PI / 180);
+        cairo_set_source_surface(c, bannerSurface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BILINEAR);
+        cairo_rectangle(c, 0, 0, 420, 90);
+        cairo_fill(c);
+        cairo_restore(c);
+    });
+    return scene;
+}
+
+Scene& town() {
+    static std::unique_ptr<Scene> s = buildTown();
+    return *s;
+}
+Scene& battle() {
+    static std::unique_ptr<Scene> s = buildBattle();
+    return *s;
+}
+
+std::map<std::string, double> gMedianNs;     // name -> median ns per frame (from the last run)
+std::map<std::string, double> gInterleaved;  // scene -> full/floor of the alternated run
+
+// allocs/frame: every malloc (cairo's rasteriser included); news/frame: the
+// C++ allocations, i.e. the display list's own.
+void record(benchmark::State& state, long allocs) {
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["news/frame"] =
+        benchmark::Counter(static_cast<double>(gNews.load()), benchmark::Counter::kAvgIterations);
+}
+
+void runFloor(benchmark::State& state, Scene& scene) {
+    scene.floor.frame();
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : state) scene.floor.frame();
+    gCounting = false;
+    record(state, gAllocs);
+}
+
+void runFull(benchmark::State& state, Scene& scene) {
+    scene.renderer->invalidateAll();
+    scene.renderer->render();  // warm: caches and layers
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : state) {
+        scene.renderer->invalidateAll();
+        scene.renderer->render();
+    }
+    gCounting = false;
+    record(state, gAllocs);
+}
+
+void runOneChange(benchmark::State& state, Scene& scene) {
+    scene.renderer->render();
+    double x0 = scene.small->x();
+    int step = 0;
+    for (int i = 0; i < 2; ++i) {  // warm both positions
+        scene.small->setX(x0 + (++step & 1));
+        scene.renderer->render();
+    }
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : state) {
+        scene.small->setX(x0 + (++step & 1));
+        scene.stage->tick();
+        scene.renderer->render();
+    }
+    gCounting = false;
+    scene.small->setX(x0);
+    scene.renderer->render();
+    record(state, gAllocs);
+}
+
+void runNothing(benchmark::State& state, Scene& scene) {
+    scene.renderer->render();
+    scene.stage->tick();
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : state) {
+        scene.stage->tick();
+        benchmark::DoNotOptimize(scene.renderer->render());
+    }
+    gCounting = false;
+    record(state, gAllocs);
+}
+
+// Floor and full redraw alternated frame by frame, so that a change in the
+// machine's load hits both alike: the counter is the ratio of their medians.
+void runInterleaved(benchmark::State& state, Scene& scene) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> floorNs, fullNs;
+    scene.floor.frame();
+    scene.renderer->invalidateAll();
+    scene.renderer->render();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        scene.floor.frame();
+        auto t1 = Clock::now();
+        scene.renderer->invalidateAll();
+        scene.renderer->render();
+        auto t2 = Clock::now();
+        floorNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+        fullNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    if (!floorNs.empty()) state.counters["full/floor"] = median(fullNs) / median(floorNs);
+}
+
+void BM_TownFloor(benchmark::State& s) { runFloor(s, town()); }
+void BM_TownFull(benchmark::State& s) { runFull(s, town()); }
+void BM_TownOneChange(benchmark::State& s) { runOneChange(s, town()); }
+void BM_TownNothing(benchmark::State& s) { runNothing(s, town()); }
+void BM_BattleFloor(benchmark::State& s) { runFloor(s, battle()); }
+void BM_BattleFull(benchmark::State& s) { runFull(s, battle()); }
+void BM_BattleOneChange(benchmark::State& s) { runOneChange(s, battle()); }
+void BM_BattleNothing(benchmark::State& s) { runNothing(s, battle()); }
+
+void BM_TownInterleaved(benchmark::State& s) { runInterleaved(s, town()); }
+void BM_BattleInterleaved(benchmark::State& s) { runInterleaved(s, battle()); }
+BENCHMARK(BM_TownInterleaved)->Name("town/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BattleInterleaved)->Name("battle/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_TownFloor)->Name("town/floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFull)->Name("town/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownOneChange)->Name("town/oneChange")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownNothing)->Name("town/nothing")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFloor)->Name("battle/floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFull)->Name("battle/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleOneChange)->Name("battle/oneChange")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleNothing)->Name("battle/nothing")->Unit(benchmark::kMicrosecond);
+
+// Collects the median (or the single) real time of each benchmark for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            if (auto c = r.counters.find("full/floor"); c != r.counters.end())
+                gInterleaved[name.substr(0, name.find('/'))] = c->second.value;
+            double ns = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+            if (r.run_type == Run::RT_Aggregate || !gMedianNs.count(name)) gMedianNs[name] = ns;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [](const std::string& a, const std::string& b) {
+        if (!gMedianNs.count(a) || !gMedianNs.count(b) || gMedianNs[b] <= 0) return -1.0;
+        return gMedianNs[a] / gMedianNs[b];
+    };
+    std::printf("\nRatios (medians):\n");
+    for (const char* scene : {"town", "battle"}) {
+        std::string s = scene;
+        std::printf("  %-7s full/floor      %.2f  (target <= 1.50; alternated frames: %.2f)\n", scene,
+                    ratio(s + "/full", s + "/floor"), gInterleaved.count(s) ? gInterleaved[s] : -1.0);
+        std::printf("  %-7s oneChange/full  %.3f (target <= 0.10)\n", scene, ratio(s + "/oneChange", s + "/full"));
+        std::printf("  %-7s nothing/full    %.4f (next to nothing)\n", scene, ratio(s + "/nothing", s + "/full"));
+    }
+    benchmark::Shutdown();
+    return 0;
+}
