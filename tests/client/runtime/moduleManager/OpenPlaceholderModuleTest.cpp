@@ -1,0 +1,115 @@
+// Headless: the client opens the placeholder help module by name from the
+// sample resource folder, with the main movie's loading overlays, and closes
+// it again. The opened screen is written to <build>/open-module.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "client/Const.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/basic/BasicView.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/load/LoadPackage.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/utils/Module.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/mvc/Notification.h"
+#include "platform/render/StageRenderer.h"
+#include "tests/client/basic/ModuleFixture.h"
+
+namespace {
+
+using utils::Module;
+
+std::filesystem::path binaryDir() {
+    const char* dir = std::getenv("VELMORA_BINARY_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+platform::ByteArray readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::ByteArray(std::move(bytes));
+}
+
+TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleases) {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    const auto resources = binaryDir() / "sample-resources";
+    ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/help/help.vmv")) << resources;
+    com::LoadURL::setPackageDirectory(resources);
+    com::LoadURL::deviceType = 3;
+    client::Const::SCALExy = 1;
+    Module::stageWidth = 1136;
+    Module::stageHeight = 640;
+
+    // The main movie carries the overlays' art.
+    auto mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
+
+    auto stage = std::make_shared<platform::Stage>(1136, 640);
+    auto game = std::make_shared<platform::Sprite>();
+    stage->addChild(game);
+    GameLogic::LayerManager::setup(*game);
+    auto facade = platform::Facade::getInstance("OpenPlaceholderFacade");
+    Module::callBack = [] {
+        Module::callBack = nullptr;
+        runtime::ModuleManagerModule manager;
+        Module::SendNotification(Module::ModuleManagerCommand,
+                                 com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
+                                                                GameLogic::LayerManager::tipsLayer())}}),
+                                 Module::CREATE);
+    };
+    Module::setFacade(facade);
+    runtime::ModuleCommandTable::setFactory("HelpCommand", module_test::testCommandFactory());
+
+    Module::OpenModule("HelpModule");
+    auto spinner = utils::LoadingBar::spinner();
+    ASSERT_TRUE(spinner && spinner->getChildByName("bkg1")) << "the spinner of the main movie";
+    EXPECT_EQ(spinner->parent(), GameLogic::LayerManager::tipsLayer().get());
+    auto cache = com::LoadCache::getCache("HelpModule");
+    ASSERT_TRUE(cache && cache->getPackage("HelpModule")) << "the art loads into the module's cache";
+
+    loop.advance(0);
+    loop.advance(0);
+    auto mediator = Module::GetMediator("HelpModule");
+    ASSERT_TRUE(mediator && mediator->view && mediator->view->ui());
+    EXPECT_FALSE(utils::LoadingBar::visible()) << "the spinner went when the module opened";
+    EXPECT_FALSE(spinner->parent());
+    EXPECT_EQ(mediator->view->parent(), GameLogic::LayerManager::uiLayer().get());
+    EXPECT_TRUE(mediator->view->closeBtn());
+    EXPECT_TRUE(mediator->view->questionBtn());
+    EXPECT_DOUBLE_EQ(mediator->view->ui()->x(), (1136 - mediator->view->dragSp()->width()) / 2.0) << "centred";
+    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("HelpPanel"));
+
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    renderer.writePng((binaryDir() / "open-module.png").string());
+    std::uint32_t centre = renderer.pixel(568, 320);
+    std::uint32_t corner = renderer.pixel(5, 5);
+    EXPECT_NE(centre, corner) << "the panel is drawn over the dimmed backdrop";
+
+    auto picker = mediator->picker;
+    Module::CloseModule("HelpModule");
+    EXPECT_FALSE(Module::GetMediator("HelpModule"));
+    EXPECT_FALSE(com::LoadCache::getCache("HelpModule"));
+    EXPECT_TRUE(picker->empty()) << "closing releases the art";
+    EXPECT_FALSE(platform::SymbolTable::shared().hasSymbol("HelpPanel"));
+    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1")) << "the main movie stays";
+
+    runtime::ModuleManagerMediator::openMediators().clear();
+    Module::setFacade(nullptr);
+    platform::Facade::removeCore("OpenPlaceholderFacade");
+    GameLogic::LayerManager::destroy();
+    platform::SymbolTable::shared().clear();
+    com::LoadURL::setPackageDirectory({});
+    com::LoadURL::deviceType = 0;
+}
+
+}  // namespace
