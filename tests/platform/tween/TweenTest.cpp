@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Clock.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieContent.h"
 #include "platform/loop/EventLoop.h"
 
 using namespace platform;
@@ -316,4 +318,19 @@ TEST_F(TweenTest, DisplayObjectProperties) {
     auto frame = TweenTarget(clip).resolve("frame");
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->get(), 1);
+}
+
+TEST_F(TweenTest, ClipFrameStopsOnWholeFrames) {
+    auto movie = std::make_shared<MovieContent>();
+    movie->description.root.frameCount = 10;
+    movie->description.root.labels.resize(10);
+    auto clip = MovieClip::create(movie, &movie->description.root, "");
+    std::vector<int> frames;
+    Tween::to(clip, 1.0, TweenVars().frame(10).ease(ease::linear).onUpdate([&] { frames.push_back(clip->currentFrame()); }));
+    loop.advance(500);
+    EXPECT_EQ(clip->currentFrame(), 6);  // 1 + 9 * 0.5, rounded
+    EXPECT_FALSE(clip->isPlaying());
+    loop.advance(600);
+    EXPECT_EQ(clip->currentFrame(), 10);
+    EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
 }
