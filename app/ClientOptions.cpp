@@ -39,6 +39,7 @@ std::string clientUsage() {
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of loop time\n"
            "  --log FILE        append the log to FILE\n"
+           "  --screenshot PNG  after the run, write the last frame to PNG\n"
            "  --help            show this text\n";
 }
 
@@ -83,6 +84,8 @@ ParsedOptions parseClientOptions(const std::vector<std::string>& args) {
             if (value(v)) o.settingsFile = v;
         } else if (name == "--log") {
             if (value(v)) o.logFile = v;
+        } else if (name == "--screenshot") {
+            if (value(v)) o.screenshot = v;
         } else if (name == "--set") {
             if (value(v)) {
                 if (v.find('=') == std::string::npos || v.front() == '=') {

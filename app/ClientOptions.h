@@ -19,6 +19,7 @@ struct ClientOptions {
     std::filesystem::path storage;       // --storage DIR
     std::filesystem::path settingsFile;  // --settings FILE
     std::filesystem::path logFile;       // --log FILE
+    std::filesystem::path screenshot;    // --screenshot FILE.png
     bool headless = false;               // --headless
     bool help = false;                   // --help
     std::optional<std::uint64_t> frames;  // --frames N

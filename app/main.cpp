@@ -1,9 +1,6 @@
-// The Velmora client. In this build it loads the settings, prints them (secrets
-// masked), runs the event loop for the requested length and exits.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <csignal>
+// The Velmora client: loads the settings, prints them (secrets masked), gives
+// the loop its stage (window or headless) with the demo scene, and runs for the
+// requested length.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,26 +9,34 @@
 #include <vector>
 
 #include "app/ClientOptions.h"
+#include "app/ClientRuntime.h"
+#include "app/DemoScene.h"
+#include "app/StopSignals.h"
 #include "platform/core/Log.h"
-#include "platform/loop/Clock.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
-
-extern "C" void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
-}
-
-// The build places the executable in <build>/app and the resources in <build>/resources.
+// The build places the executable in <build>/app and assembles the sample
+// resources in <build>/sample-resources.
 std::filesystem::path defaultResources() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "resources";
-    return exe.parent_path().parent_path() / "resources";
+    if (ec) return "sample-resources";
+    return exe.parent_path().parent_path() / "sample-resources";
+}
+
+int runClient(const app::ClientOptions& options) {
+    platform::Settings& settings = platform::Settings::global();
+    app::loadClientSettings(options, defaultResources(), settings);
+    platform::setLogLevel(app::logLevelFromSettings(settings));
+    std::cout << settings.describe() << std::endl;
+
+    app::ClientRuntime runtime(options, settings);
+    app::StopSignals signals(runtime.loop());
+    app::DemoScene scene(runtime.stage(), settings.getString("app.resources"));
+    platform::logInfo(runtime.deterministic() ? "running on virtual time" : "running");
+    return runtime.run();
 }
 
 }  // namespace
@@ -61,38 +66,13 @@ int main(int argc, char** argv) {
         });
     }
 
+    int code = 1;
     try {
-        platform::Settings& settings = platform::Settings::global();
-        app::loadClientSettings(options, defaultResources(), settings);
-        platform::setLogLevel(app::logLevelFromSettings(settings));
-        std::cout << settings.describe() << std::endl;
-
-        platform::SteadyClock clock;
-        platform::EventLoop loop(clock);
-        platform::EventLoop::Scope scope(loop);
-
-        // SIGINT/SIGTERM end the run cleanly through the loop.
-        if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-            std::signal(SIGINT, onSignal);
-            std::signal(SIGTERM, onSignal);
-            loop.watchFd(g_signalPipe[0], true, false, [&loop](short) {
-                char buf[16];
-                while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
-                }
-                platform::logInfo("signal received; stopping");
-                loop.stop();
-            });
-        }
-
-        platform::logInfo(options.headless ? "running headless" : "running");
-        app::runForLength(options, loop);
-        platform::logInfo("stopped after " + std::to_string(loop.frameCount()) + " frames");
+        code = runClient(options);
     } catch (const std::exception& e) {
         platform::logError(std::string("client: ") + e.what());
         std::cerr << "client: " << e.what() << "\n";
-        platform::setLogSink({});
-        return 1;
     }
     platform::setLogSink({});
-    return 0;
+    return code;
 }

@@ -18,7 +18,7 @@ using Args = std::vector<std::string>;
 
 TEST(ClientOptions, ParsesEveryOption) {
     const ParsedOptions p = parseClientOptions({"--resources", "res", "--storage=store", "--settings", "s.json",
-                                                "--headless", "--frames", "12", "--log", "out.log", "--set",
+                                                "--headless", "--frames", "12", "--log", "out.log", "--screenshot", "shot.png", "--set",
                                                 "server.gamePort=9200", "--set=app.debug=true"});
     ASSERT_TRUE(p.ok()) << p.error;
     const ClientOptions& o = p.options;
@@ -26,6 +26,7 @@ TEST(ClientOptions, ParsesEveryOption) {
     EXPECT_EQ(o.storage, "store");
     EXPECT_EQ(o.settingsFile, "s.json");
     EXPECT_EQ(o.logFile, "out.log");
+    EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_TRUE(o.headless);
     EXPECT_FALSE(o.help);
     EXPECT_EQ(o.frames, 12u);
@@ -43,7 +44,7 @@ TEST(ClientOptions, RejectsBadCommandLines) {
     const std::vector<Args> bad = {
         {"--frames"},       {"--frames", "-1"},  {"--frames", "3x"},      {"--seconds", "abc"},
         {"--seconds", "-2"}, {"--seconds", "inf"}, {"--set", "novalue"},   {"--set", "=1"},
-        {"--unknown"},      {"stray"},           {"--headless=yes"},      {"--resources"},
+        {"--unknown"},      {"stray"},           {"--headless=yes"},      {"--resources"},       {"--screenshot"},
         {"--frames", "1", "--seconds", "1"},
     };
     for (const auto& args : bad) {
