@@ -108,6 +108,9 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
 
     pango_layout_set_spacing(layout_, static_cast<int>(std::lround(first.leading * PANGO_SCALE)));
     pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+    // Justified text stretches wrapped lines to the width (the first
+    // paragraph's alignment decides); other alignments are placed per line below.
+    pango_layout_set_justify(layout_, wrapWidth > 0 && first.align == TextAlign::Justify);
     if (wrapWidth > 0) {
         pango_layout_set_width(layout_, static_cast<int>(std::lround(wrapWidth * PANGO_SCALE)));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
