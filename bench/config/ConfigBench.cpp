@@ -56,7 +56,11 @@ void BM_XmlHelpersReadTable(benchmark::State& state) {
             row.reset(n);
             sum += row.toInt("编号");
             names += row.text("名称").size();
-            for (int c = 1; !row.blank("属性", c); ++c) sum += row.toInt("属性", c);
+            for (int c = 1;; ++c) {
+                const std::string_view v = row.text("属性", c);
+                if (v.empty()) break;
+                sum += platform::xml::toInt(v);
+            }
         });
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(names);

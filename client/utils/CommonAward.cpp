@@ -45,13 +45,15 @@ void CommonAward::createById(int id, int amount) {
 }
 
 std::vector<std::shared_ptr<GameLogic::Item>> CommonAward::itemList() const {
-    std::vector<std::shared_ptr<GameLogic::Item>> list;
+    // Each item of the first id goes to the front as it is met, so they end up
+    // in reverse order ahead of all others, which keep their order.
+    std::vector<std::shared_ptr<GameLogic::Item>> front;
+    std::vector<std::shared_ptr<GameLogic::Item>> rest;
     for (const auto* group : {&currencyAwards, &itemAwards}) {
-        for (const auto& item : *group) {
-            if (item->ItemID() == firstId_) list.insert(list.begin(), item);
-            else list.push_back(item);
-        }
+        for (const auto& item : *group) (item->ItemID() == firstId_ ? front : rest).push_back(item);
     }
+    std::vector<std::shared_ptr<GameLogic::Item>> list(front.rbegin(), front.rend());
+    list.insert(list.end(), rest.begin(), rest.end());
     return list;
 }
 

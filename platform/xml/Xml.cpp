@@ -165,21 +165,24 @@ std::uint32_t XmlRow::hashOf(std::string_view s) {
 void XmlRow::reset(XmlNode row) {
     row_ = row;
     std::size_t count = 0;
-    for (XmlNode c = row.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) ++count;
-    }
+    for (XmlNode c = row.first_child(); c; c = c.next_sibling()) ++count;
     std::size_t size = 16;
     while (size < count * 2) size <<= 1;
     if (slots_.size() < size) slots_.resize(size);
-    else size = slots_.size();
-    // Only the slots in use are cleared: a smaller row reuses a bigger table.
-    for (Entry& e : slots_) e.name = nullptr;
+    // Only a table of the needed size is used; a smaller row reuses the front
+    // of a bigger table.
     mask_ = size - 1;
+    for (std::size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
     for (XmlNode c = row.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
         const char* n = c.name();
-        const std::size_t len = std::strlen(n);
-        const std::uint32_t h = hashOf(std::string_view(n, len));
+        // FNV-1a and the length in one pass.
+        std::uint32_t h = 2166136261u;
+        std::size_t len = 0;
+        for (; n[len]; ++len) {
+            h ^= static_cast<unsigned char>(n[len]);
+            h *= 16777619u;
+        }
         std::size_t i = h & mask_;
         bool duplicate = false;
         while (slots_[i].name) {
@@ -189,7 +192,7 @@ void XmlRow::reset(XmlNode row) {
             }
             i = (i + 1) & mask_;
         }
-        if (!duplicate) slots_[i] = Entry{n, static_cast<std::uint32_t>(len), h, c};
+        if (!duplicate) slots_[i] = Entry{n, static_cast<std::uint32_t>(len), h, c, c.text().get()};
     }
 }
 
@@ -215,12 +218,12 @@ XmlNode XmlRow::child(std::string_view column) const {
 std::optional<std::string_view> XmlRow::get(std::string_view column) const {
     const Entry* e = find(column);
     if (!e) return std::nullopt;
-    return xml::text(e->node);
+    return std::string_view(e->text);
 }
 
 std::string_view XmlRow::text(std::string_view column) const {
     const Entry* e = find(column);
-    return e ? xml::text(e->node) : std::string_view{};
+    return e ? std::string_view(e->text) : std::string_view{};
 }
 
 }  // namespace platform

@@ -197,6 +197,7 @@ private:
         std::uint32_t length;
         std::uint32_t hash;
         XmlNode node;
+        const char* text;  // the child's text, taken once when indexed
     };
     const Entry* find(std::string_view column) const;
     static std::uint32_t hashOf(std::string_view s);
