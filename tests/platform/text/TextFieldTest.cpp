@@ -7,6 +7,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/render/StageRenderer.h"
 
 using namespace platform;
 
@@ -305,4 +306,38 @@ TEST(TextField, RendersChineseBackgroundAndBorder) {
             if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 60) ++red;
         }
     EXPECT_GT(red, 60);
+}
+
+TEST(TextField, StageRedrawFollowsTextChanges) {
+    auto stage = Stage::create(200, 60);
+    stage->setColor(0xFFFFFF);
+    auto tf = field(24);
+    tf->setAutoSize(TextFieldAutoSize::Left);
+    tf->setText("金币金币");
+    stage->addChild(tf);
+    StageRenderer renderer(*stage);
+    renderer.render();
+    auto inkIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((renderer.pixel(x, y) & 0xFF) < 100) ++n;
+        return n;
+    };
+    const double half = tf->boxWidth() / 2;
+    EXPECT_GT(inkIn(static_cast<int>(half), static_cast<int>(tf->boxWidth())), 30);
+    // Shorter text: the area the old glyphs covered is repainted.
+    tf->setText("金");
+    EXPECT_TRUE(renderer.render());
+    EXPECT_EQ(inkIn(static_cast<int>(half), 200), 0);
+    EXPECT_GT(inkIn(0, static_cast<int>(half)), 30);
+    // Alpha reaches the glyphs: at 0.3 no pixel is darker than 70 % white.
+    tf->setAlpha(0.3);
+    renderer.render();
+    int darkest = 255;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < static_cast<int>(half); ++x)
+            darkest = std::min(darkest, static_cast<int>(renderer.pixel(x, y) & 0xFF));
+    EXPECT_GE(darkest, 170);
+    EXPECT_LT(darkest, 200);
 }
