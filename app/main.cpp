@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     try {
         code = runClient(options);
     } catch (const std::exception& e) {
+        // Without a log file the log already goes to the standard error.
         platform::logError(std::string("client: ") + e.what());
-        std::cerr << "client: " << e.what() << "\n";
+        if (logFile.is_open()) std::cerr << "client: " << e.what() << "\n";
     }
     platform::setLogSink({});
     return code;
