@@ -1,5 +1,6 @@
 #include "client/utils/ConfigResManager.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
 namespace utils {
@@ -45,7 +46,15 @@ void ConfigResManager::resetInstance() {
 
 std::shared_ptr<XmlDocument> ConfigResManager::document(const std::string& fileName) const {
     if (!source_) return nullptr;
-    return source_(fileName);
+    try {
+        return source_(fileName);
+    } catch (const platform::FormatError& e) {
+        // A broken table reads as a missing one; it is reported once.
+        if (brokenTables_.insert(fileName).second) {
+            platform::logError("config: table " + fileName + " is not readable: " + e.what());
+        }
+        return nullptr;
+    }
 }
 
 // The root element of a table, or an empty node when the table cannot be had.

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
 
     // Installs where documents come from (the archive manager wires itself here).
     void setXmlSource(XmlSource source) { source_ = std::move(source); }
-    // The document of a table through the source, or nullptr.
+    // The document of a table through the source, or nullptr (also when the
+    // source reports the table as malformed XML, which is logged once).
     std::shared_ptr<platform::XmlDocument> document(const std::string& fileName) const;
 
     // True once the recharge-rebate reward has been given (set from the
@@ -247,6 +249,7 @@ private:
     Ptr<ItemCfg> storeItem(const platform::XmlRow& row);
 
     XmlSource source_;
+    mutable std::set<std::string> brokenTables_;
 
     std::optional<std::array<MessageBoxMap, 6>> notice_;
     std::optional<IdMap<ItemCfg>> items_;

@@ -6,6 +6,7 @@
 #include "TestTables.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
+#include "platform/core/Log.h"
 
 using testing_tables::row;
 using testing_tables::Tables;
@@ -94,6 +95,22 @@ TEST(ConfigReaderTest, MissingTableReadsAsEmptyAndIsReadLater) {
     t.set("skill.xml", row("技能", {{"技能编号", "1"}, {"技能名", "火遁"}}));
     ASSERT_NE(reader().getSkillCfgById(1), nullptr);
     EXPECT_EQ(reader().getSkillCfgById(1), reader().skillCfgMap().at(1));
+}
+
+TEST(ConfigReaderTest, MalformedTableReadsAsMissingAndIsReportedOnce) {
+    Tables t;
+    t.setRaw("skill.xml", "<root><技能><技能编号>1</技能编号></root>");
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel level, std::string_view m) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(m);
+    });
+    EXPECT_TRUE(reader().skillCfgMap().empty());
+    EXPECT_EQ(reader().getSkillCfgById(1), nullptr);
+    platform::setLogSink(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("skill.xml"), std::string::npos);
+    t.set("skill.xml", row("技能", {{"技能编号", "1"}}));
+    EXPECT_NE(reader().getSkillCfgById(1), nullptr);
 }
 
 // --- text table -------------------------------------------------------------------

@@ -20,6 +20,11 @@ public:
         utils::CommonUtils::setPlayerSource(nullptr);
     }
 
+    // Stores a file's text as it stands.
+    void setRaw(const std::string& file, const std::string& text) {
+        texts_[file] = text;
+        docs_.erase(file);
+    }
     // Wraps rows into a document with the root element "root".
     void set(const std::string& file, const std::string& rows) {
         texts_[file] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>" + rows + "</root>";
