@@ -4,6 +4,8 @@
 
 #include "client/com/load/LoadBlock.h"
 #include "client/com/load/LoadPicker.h"
+#include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
 
 namespace com {
 namespace {
@@ -42,7 +44,7 @@ LoadItem::LoadItem(std::string url, LoadOptions options)
 }
 
 LoadItem::~LoadItem() {
-    if (_transfer) _transfer->cancel();
+    dropTransfer();
     LoadBlock::removeBlock(*this);
 }
 
@@ -113,10 +115,17 @@ void LoadItem::retryBlock() {
 void LoadItem::clearURLLoader() {
     LoadBlock::removeBlock(*this);
     ++_generation;  // drops reports of the cancelled transfer and decodes in flight
-    if (_transfer) {
-        _transfer->cancel();
-        _transfer.reset();
-    }
+    dropTransfer();
+}
+
+void LoadItem::dropTransfer() {
+    if (!_transfer) return;
+    _transfer->cancel();
+    // This may run inside one of the transfer's own reports: it is destroyed
+    // on a later turn, never under its own feet.
+    if (auto* loop = platform::EventLoop::currentOrNull())
+        loop->post([t = std::shared_ptr<LoadTransfer>(std::move(_transfer))] {});
+    _transfer.reset();
 }
 
 void LoadItem::onBlock() {
@@ -176,10 +185,7 @@ void LoadItem::onTransferComplete(platform::ByteArray bytes) {
     _status = STATUS_END;
     _isLoading = false;
     _isLoaded = true;
-    if (_transfer) {
-        _transfer->cancel();
-        _transfer.reset();
-    }
+    dropTransfer();
     bytes.setPosition(0);
     decode(std::move(bytes));
 }
@@ -214,9 +220,9 @@ void LoadItem::finishDecoded(std::shared_ptr<LoadPicker> picker, bool typed) {
 
 void LoadItem::failDecoded(const std::string& reason) {
     auto guard = weak_from_this().lock();
+    platform::logWarning("load item " + url() + " does not decode: " + reason);
     initialize();
     send(ERROR, std::optional<std::string>{});
-    (void)reason;
 }
 
 void LoadItem::send(std::string_view type, std::optional<std::string> error) {

@@ -140,6 +140,7 @@ private:
     void onIoError(const std::string& report);
     void onRefused();
     void setBytes(double loaded, double total);
+    void dropTransfer();
     void send(std::string_view type, std::optional<std::string> error = std::nullopt);
 
     std::shared_ptr<LoadContext> _loadContext;

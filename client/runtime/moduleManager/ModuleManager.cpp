@@ -248,13 +248,17 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
             battleHooks().triggerBattle(body->value<int>("type", 0),
                                         body->has("params") ? body->fields().find("params")->second : std::any{});
     } else if (name == Module::LOAD_BATTLE_DATA) {
-        com::RecordPtr body;
-        if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
-        if (battleHooks().loadBattleData) battleHooks().loadBattleData(body);
+        auto& hooks = battleHooks();
+        if (hooks.guideIsSetUp && hooks.guideIsSetUp() && hooks.reportGuideStep)
+            hooks.reportGuideStep((hooks.guideCurrentStep ? hooks.guideCurrentStep() : -1) + 1, true, false);
+        const platform::ByteArray* data = nullptr;
+        if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) data = (*r)->get<platform::ByteArray>("data");
+        if (data && hooks.startBattle) hooks.startBattle(*data);
     } else if (name == Module::ENTER_BATTLE) {
         Module::CloseAllModules();
     } else if (name == Module::EXIT_BATTLE) {
         if (battleHooks().exitBattle) battleHooks().exitBattle();
+        if (battleHooks().clearRaidId) battleHooks().clearRaidId();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "client/basic/BasicProxy.h"
 #include "client/com/utils/Record.h"
 #include "platform/mvc/Command.h"
+#include "platform/bytes/ByteArray.h"
 #include "platform/mvc/Facade.h"
 
 namespace platform {
@@ -78,11 +79,23 @@ public:
     void openModule(const std::string& moduleName, const com::RecordPtr& record);
     bool isPending(const std::string& moduleName) const { return _bodyMap.contains(moduleName); }
 
-    // Battle switchboard services that the battle subsystem installs.
+    // Services of the battle engine and the tutorial that the switchboard
+    // calls; each is installed by its owner and does nothing until then.
     struct BattleHooks {
+        // BattleTrigger.triggerBattle(kind, params).
         std::function<void(int kind, std::any params)> triggerBattle;
-        std::function<void(const com::RecordPtr& body)> loadBattleData;  // guide report, parse, pre-load
-        std::function<void()> exitBattle;                                 // BattleTrigger.exitBattle + raidId -1
+        // GuideManager.isSetUp and GuideManager.currentStep.
+        std::function<bool()> guideIsSetUp;
+        std::function<int()> guideCurrentStep;
+        // The guide-step report (message 4437) through the connection manager.
+        std::function<void(int step, bool cancel, bool prize)> reportGuideStep;
+        // Parses the record into the battle list, stores it as the player's list
+        // and starts the pre-load of its first battle.
+        std::function<void(const platform::ByteArray& record)> startBattle;
+        // BattleTrigger.exitBattle.
+        std::function<void()> exitBattle;
+        // Sets the battle flow's current stage id (raidId) to -1.
+        std::function<void()> clearRaidId;
     };
     static BattleHooks& battleHooks();
 

@@ -1,6 +1,7 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 
 #include "client/utils/ModuleDefined.h"
+#include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
 
 namespace {
@@ -224,15 +225,41 @@ TEST_F(ModuleManagerTest, OpenedTwiceIsOneEntryAndTheGuideNeverJoins) {
 TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
     std::vector<std::string> calls;
     auto& hooks = ModuleManagerMediator::battleHooks();
+    bool guide = false;
     hooks.triggerBattle = [&](int kind, std::any) { calls.push_back("trigger " + std::to_string(kind)); };
-    hooks.loadBattleData = [&](const com::RecordPtr& body) { calls.push_back("data " + std::to_string(body->has("data"))); };
+    hooks.guideIsSetUp = [&] { return guide; };
+    hooks.guideCurrentStep = [] { return 6; };
+    hooks.reportGuideStep = [&](int step, bool cancel, bool prize) {
+        calls.push_back("report " + std::to_string(step) + (cancel ? " cancel" : "") + (prize ? " prize" : ""));
+    };
+    hooks.startBattle = [&](const platform::ByteArray& data) { calls.push_back("battle " + data.toString()); };
     hooks.exitBattle = [&] { calls.push_back("exit"); };
+    hooks.clearRaidId = [&] { calls.push_back("raidId -1"); };
     Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", 15}}));
     EXPECT_TRUE(UiLoadingBar::isShow());
-    Module::SendNotification(Module::LOAD_BATTLE_DATA, com::makeRecord({{"data", platform::ByteArray()}}));
+    Module::SendNotification(Module::LOAD_BATTLE_DATA, com::makeRecord({{"data", platform::ByteArray::fromString("r1")}}));
+    guide = true;
+    Module::SendNotification(Module::LOAD_BATTLE_DATA, com::makeRecord({{"data", platform::ByteArray::fromString("r2")}}));
     Module::SendNotification(Module::EXIT_BATTLE);
-    EXPECT_EQ(calls, (std::vector<std::string>{"trigger 15", "data 1", "exit"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"trigger 15", "battle r1", "report 7 cancel", "battle r2", "exit",
+                                               "raidId -1"}));
     hooks = {};
+}
+
+TEST_F(ModuleManagerTest, CtrlAltFiveTogglesTheLoginModule) {
+    runtime::ModuleCommandTable::setFactory("LoginCommand", module_test::testCommandFactory());
+    writeArt("ui/dialog/login/login", "Login");
+    auto press = [&] {
+        platform::KeyboardEvent key(std::string(platform::KeyboardEvent::KEY_DOWN), true, false, '5', 53, true, true);
+        stage->dispatchEvent(key);
+        loop.advance(0);
+        loop.advance(0);
+    };
+    press();
+    EXPECT_TRUE(Module::IsOpenModule("LoginModule"));
+    press();
+    EXPECT_FALSE(Module::IsOpenModule("LoginModule"));
+    com::LoadCache::releaseCache("LoginModule");
 }
 
 TEST_F(ModuleManagerTest, StoryModuleOpensWithoutArt) {

@@ -3,7 +3,6 @@
 // it again. The opened screen is written to <build>/open-module.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -27,10 +26,6 @@ namespace {
 
 using utils::Module;
 
-std::filesystem::path binaryDir() {
-    const char* dir = std::getenv("VELMORA_BINARY_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
 
 platform::ByteArray readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -42,7 +37,7 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    const auto resources = binaryDir() / "sample-resources";
+    const std::filesystem::path resources = VELMORA_SAMPLE_RESOURCES;
     ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/help/help.vmv")) << resources;
     com::LoadURL::setPackageDirectory(resources);
     com::LoadURL::deviceType = 3;
@@ -90,7 +85,7 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
 
     platform::StageRenderer renderer(*stage);
     renderer.render();
-    renderer.writePng((binaryDir() / "open-module.png").string());
+    renderer.writePng(VELMORA_SCREENSHOT);
     std::uint32_t centre = renderer.pixel(568, 320);
     std::uint32_t corner = renderer.pixel(5, 5);
     EXPECT_NE(centre, corner) << "the panel is drawn over the dimmed backdrop";
