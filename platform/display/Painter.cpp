@@ -108,10 +108,14 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
     // A blend mode applies to the object as a whole: with several things inside,
     // they are composed on a layer first.
-    std::size_t pieces = o.displayChildren().size() + (o.contentBounds(true).isEmpty() ? 0 : 1);
+    // A blend handed down from a container of one piece applies to this object
+    // as a whole too.
     bool invert = o.blend_ == BlendMode::Invert;
-    bool group = invert || (o.blend_ != BlendMode::Normal && pieces > 1 &&
-                            (op != CAIRO_OPERATOR_OVER || (o.blend_ == BlendMode::Layer && ct.alphaMultiplier < 1)));
+    bool group = invert;
+    if (!group && (op != CAIRO_OPERATOR_OVER || (o.blend_ == BlendMode::Layer && ct.alphaMultiplier < 1))) {
+        std::size_t pieces = o.displayChildren().size() + (o.contentBounds(true).isEmpty() ? 0 : 1);
+        group = pieces > 1;
+    }
     if (!group) {
         paintInside(ctx, o, world, ct, op, options);
         return;

@@ -80,7 +80,10 @@ Stage::Stage(int width, int height) : width_(width), height_(height) {
 
 Stage::~Stage() {
     if (gPrimaryStage == this) gPrimaryStage = nullptr;
-    // Children leave the stage quietly.
+    // Children leave the stage quietly: no focus events, no redraw.
+    focus_ = nullptr;
+    textInputListener_ = {};
+    frameRateListener_ = {};
     for (const auto& c : children())
         if (c) c->setStage(nullptr);
     changed_.clear();

@@ -90,6 +90,15 @@ TEST_F(Render, AddScreenAndInvertBlendModes) {
     stage->addChild(effect);
     EXPECT_THAT(at(47, 5), NearColor(0xFF804020u + 0x002000u, 1));  // upper child over lower, then added
     EXPECT_THAT(at(42, 5), NearColor(0xFFA04020u, 1));
+    // The same one level down (an effect clip holding one clip of two layers).
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    inner->addChild(rect(0x200000, 40, 20, 10, 10));
+    inner->addChild(rect(0x002000, 45, 20, 10, 10));
+    outer->addChild(inner);
+    outer->setBlendMode(BlendMode::Add);
+    stage->addChild(outer);
+    EXPECT_THAT(at(47, 25), NearColor(0xFF806020u, 1));
 }
 
 TEST_F(Render, MaskClipsToItsShape) {
