@@ -1,0 +1,84 @@
+#pragma once
+// Sound effects and background music.
+//
+// SoundManager plays effects: one channel per channel name (a new start on a
+// name cuts the sound playing there), a mute switch. Sound assets are found by
+// name through assetLoader(): a sound symbol of the loaded movies first, else
+// the placeholder file "sound/cues/<asset>.wav" of the resource folder.
+//
+// BGMManager plays one music track at a time, looped, muted by volume.
+//
+// Both do nothing (silently) while no platform::SoundSystem is installed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "client/com/ds/HashMap.h"
+
+namespace platform {
+class Sound;
+class SoundChannel;
+}  // namespace platform
+
+namespace com {
+
+class SoundManager {
+public:
+    using AssetLoader = std::function<std::shared_ptr<platform::Sound>(std::string_view asset)>;
+    // Resolves sound assets by name (replaceable; see above for the default).
+    static AssetLoader& assetLoader();
+    // The folder that holds the placeholder cue files (default: the working
+    // directory's "resources/").
+    static std::string& resourceFolder();
+
+    static void playSoundClass(std::string_view asset, const std::string& channelName, int loops = 1);
+    static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName,
+                          int loops = 1);
+    static void stopSound(const std::string& channelName);
+    static void stopAllSound();
+    static bool mute() { return mute_; }
+    static void setMute(bool on);
+    // The player's choice for effects: 1 on, 0 off.
+    static inline int setType = 1;
+
+    // A playing channel with its sound (the sound must outlive the channel).
+    struct Playing {
+        std::shared_ptr<platform::Sound> sound;
+        std::shared_ptr<platform::SoundChannel> channel;
+        bool operator==(const Playing&) const = default;
+    };
+    using ChannelMap = HashMap<std::string, Playing>;
+    static const ChannelMap& channels() { return map(); }
+
+private:
+    static ChannelMap& map();
+    static inline bool mute_ = false;
+};
+
+class BGMManager {
+public:
+    // Turns a track address into the file to open (default: unchanged; the
+    // loader installs storage-first resolution).
+    static std::function<std::string(const std::string&)>& pathResolver();
+
+    static void playBGM(const std::string& file);
+    static void stop();
+    static bool mute() { return mute_; }
+    static void setMute(bool on);
+    static inline int setType = 1;
+    static void playBattleBGM(const std::string& file);
+    static void stopBattleBGM() { stop(); }
+    static void continuePlay();
+    static const std::string& bgmFile() { return current_; }
+    // Whether a track is sounding (started and not stopped).
+    static bool playing() { return playing_; }
+
+private:
+    static bool start(const std::string& file);
+    static inline std::string current_;
+    static inline bool playing_ = false;
+    static inline bool mute_ = false;
+};
+
+}  // namespace com
