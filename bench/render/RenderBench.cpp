@@ -23,6 +23,7 @@
 #include <new>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -496,6 +497,16 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // VELMORA_RENDER_SNAPSHOTS=<dir>: also writes both scenes and their floors as PNG.
+    if (const char* dir = std::getenv("VELMORA_RENDER_SNAPSHOTS")) {
+        for (auto [name, scene] : {std::pair{"town", &town()}, std::pair{"battle", &battle()}}) {
+            scene->renderer->invalidateAll();
+            scene->renderer->render();
+            scene->renderer->writePng(std::string(dir) + "/" + name + ".png");
+            scene->floor.frame();
+            cairo_surface_write_to_png(scene->floor.surface, (std::string(dir) + "/" + name + "-floor.png").c_str());
+        }
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
