@@ -4,9 +4,23 @@
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 #include "platform/window/SdlWindow.h"
 
 namespace platform {
+
+StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool headless) {
+    StageHostOptions o;
+    auto side = [&](std::string_view key, int fallback) {
+        std::int64_t v = settings.getInt(key, fallback);
+        return v >= 16 && v <= 8192 ? static_cast<int>(v) : fallback;  // a bad value keeps the default
+    };
+    o.width = side("window.width", o.width);
+    o.height = side("window.height", o.height);
+    o.title = settings.getString("window.title", o.title);
+    o.headless = headless;
+    return o;
+}
 
 StageHost::StageHost(EventLoop& loop, StageHostOptions options, Device* device)
     : loop_(loop), options_(std::move(options)), device_(device) {

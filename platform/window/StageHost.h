@@ -8,7 +8,7 @@
 // its own root. The stage's frame rate drives the loop's.
 //
 // Usage (the executable):
-//   platform::StageHost host(loop, {.width = w, .height = h, .headless = headless}, &device);
+//   platform::StageHost host(loop, platform::stageHostOptionsFromSettings(settings, headless), &device);
 //   host.stage().addChild(root);
 //   loop.run();                      // or run for N frames
 //   host.writeSnapshot("shot.png");  // headless or not
@@ -25,6 +25,7 @@ namespace platform {
 class Device;
 class EventLoop;
 class SdlWindow;
+class Settings;
 
 struct StageHostOptions {
     int width = 1136;  // window and stage size in pixels
@@ -35,6 +36,10 @@ struct StageHostOptions {
     // Headless: skip rendering frames (only ticks) unless a snapshot is asked.
     bool renderHeadless = true;
 };
+
+// The window size (the device screen) and title from the settings' "window"
+// section: width, height (1136 x 640 by default), title.
+StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool headless);
 
 class StageHost {
 public:

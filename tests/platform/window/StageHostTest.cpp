@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/StageHost.h"
 
@@ -65,6 +66,18 @@ TEST(StageHost, HeadlessSnapshotShowsTheStage) {
     EXPECT_EQ(host.renderer().pixel(10, 10), 0xFF000000u);
     EXPECT_GT(std::filesystem::file_size(path), 50u);
     std::filesystem::remove(path);
+}
+
+TEST(StageHost, WindowSizeComesFromTheSettings) {
+    Settings settings(JsonValue::parse(R"({"window": {"width": 800, "height": 480, "title": "T"}})"));
+    StageHostOptions o = stageHostOptionsFromSettings(settings, true);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.title, "T");
+    EXPECT_TRUE(o.headless);
+    Settings bad(JsonValue::parse(R"({"window": {"width": 0}})"));
+    EXPECT_EQ(stageHostOptionsFromSettings(bad, false).width, 1136);  // the default
+    EXPECT_EQ(stageHostOptionsFromSettings(Settings{}, false).height, 640);
 }
 
 TEST(SdlWindow, KeyCodesMapToTheClassicValues) {
