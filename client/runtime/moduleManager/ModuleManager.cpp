@@ -7,6 +7,7 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/ModuleHooks.h"
 #include "client/com/load/LoadPackage.h"
+#include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
@@ -332,8 +333,15 @@ void ModuleManagerMediator::openModule(const std::string& moduleName, const com:
 }
 
 void ModuleManagerMediator::onArtArrived(const std::shared_ptr<com::LoadItem>& item) {
-    utils::LoadingBar::hide();
     std::string key = item->key();
+    // A loading picture ("<number>-png") is kept for the full-screen panel.
+    if (auto dash = key.find('-'); dash != std::string::npos && key.substr(dash + 1) == "png" && item->picker()) {
+        try {
+            utils::UiLoadingBar::pushLoadedPic(std::stoi(key.substr(0, dash)), item->picker()->sprite());
+        } catch (const std::exception&) {
+        }
+    }
+    utils::LoadingBar::hide();
     std::string moduleName = key.substr(0, key.rfind('-'));
     auto it = _bodyMap.find(moduleName);
     if (it == _bodyMap.end()) return;

@@ -7,6 +7,10 @@
 #include <fstream>
 
 #include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/movie/MovieClip.h"
+#include <cmath>
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/BasicView.h"
 #include "client/com/file/LoadURL.h"
@@ -105,6 +109,76 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     platform::SymbolTable::shared().clear();
     com::LoadURL::setPackageDirectory({});
     com::LoadURL::deviceType = 0;
+}
+
+// Degrees in -180..180, as display objects keep them.
+double normalized(double degrees) {
+    double d = std::fmod(degrees, 360);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    const std::filesystem::path resources = VELMORA_SAMPLE_RESOURCES;
+    auto mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
+    auto stage = std::make_shared<platform::Stage>(1136, 640);
+    auto game = std::make_shared<platform::Sprite>();
+    stage->addChild(game);
+    GameLogic::LayerManager::setup(*game);
+
+    // The spinner: "bkg1" turns 10 degrees every frame, "bkg2" 30 degrees every second frame.
+    utils::LoadingBar::show(false);
+    auto spinner = utils::LoadingBar::spinner();
+    auto bkg1 = spinner->getChildByName("bkg1");
+    auto bkg2 = spinner->getChildByName("bkg2");
+    ASSERT_TRUE(bkg1 && bkg2);
+    int bkg2Moves = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        double before2 = bkg2->rotation();
+        auto frames = loop.frameCount();
+        while (loop.frameCount() == frames) loop.advance(1);  // exactly one frame
+        EXPECT_DOUBLE_EQ(bkg1->rotation(), normalized(utils::LoadingBar::firstAngle()));
+        if (bkg2->rotation() != before2) {
+            ++bkg2Moves;
+            EXPECT_EQ(std::fmod(utils::LoadingBar::secondAngle(), 30), 0);
+        }
+    }
+    EXPECT_EQ(bkg2Moves, 6);
+    utils::LoadingBar::hide();
+
+    // The full-screen panel and its enter-game state.
+    std::vector<std::string> hub;
+    auto id = client::ExtensionManager::instance().addEventListener(
+        client::ExtensionManager::EXTENSION_NOTIFI, [&](platform::Event& e) {
+            hub.push_back(dynamic_cast<GameLogic::CommonEvent&>(e).param()->text("type"));
+        });
+    utils::UiLoadingBar::show(false, false, true);
+    auto panel = utils::UiLoadingBar::panel();
+    auto background = std::dynamic_pointer_cast<platform::MovieClip>(panel->getChildByName("loadingBkg"));
+    auto enter = panel->getChildByName("enterBtn");
+    ASSERT_TRUE(background && enter);
+    EXPECT_EQ(panel->parent(), GameLogic::LayerManager::debugLayer().get());
+    EXPECT_EQ(background->currentFrame(), 1) << "with an enter button the loading state shows frame 1";
+    EXPECT_FALSE(enter->visible());
+    EXPECT_TRUE(panel->getChildByName("tips")->visible());
+    utils::UiLoadingBar::showEnterGame(true);
+    EXPECT_EQ(background->currentFrame(), 3);
+    EXPECT_TRUE(enter->visible());
+    EXPECT_FALSE(panel->getChildByName("tips")->visible());
+    EXPECT_FALSE(panel->getChildByName("loadTxtMc")->visible());
+    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    enter->dispatchEvent(click);
+    EXPECT_EQ(hub, (std::vector<std::string>{""})) << "RELOGIN_SDKVIEW on the hub";
+    utils::UiLoadingBar::hide();
+    EXPECT_FALSE(panel->parent());
+    client::ExtensionManager::instance().removeEventListener(id);
+
+    GameLogic::LayerManager::destroy();
+    platform::SymbolTable::shared().clear();
 }
 
 }  // namespace
