@@ -1,18 +1,13 @@
 #pragma once
-// The message-box and warning entry points that the connection layer uses: they
-// send the message-box module's notifications ("MessageBoxOpen",
-// "MessageBoxWarnOpen") with the bodies that module reads.
-#include <functional>
+// The warning entry point of the socket layer (the network check). The
+// message-box helpers of the UI kit build on this layer, so it sends the
+// message-box module's notification itself, with the same body: {id}.
 #include <string_view>
 
 namespace GameLogic {
 
 struct NetNotices {
-    using BoxCall = std::function<void(int boxId)>;
-    // The confirm box of a message id; OK calls okCall with the box id, cancel
-    // calls cancelCall with the box id.
-    static void openMessageBox(int id, bool hasCancel, BoxCall okCall, BoxCall cancelCall);
-    // The self-closing warning of a message id.
+    // The self-closing warning of a message id ("MessageBoxWarnOpen").
     static void openWarning(int id);
 };
 

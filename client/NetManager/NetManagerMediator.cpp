@@ -1,0 +1,322 @@
+#include "client/NetManager/NetManagerMediator.h"
+
+#include <cstdio>
+
+#include "client/Const.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/BattleServices.h"
+#include "client/NetManager/KickOffSrvPtl.h"
+#include "client/NetManager/NetManagerProxy.h"
+#include "client/basic/ModuleHooks.h"
+#include "client/com/utils/PlatformType.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/mvc/Notification.h"
+
+namespace NetManager {
+
+using client::Const;
+using GameLogic::SocketConnection;
+using GameLogic::SocketEvent;
+using utils::Module;
+using utils::ModuleDefined;
+
+namespace {
+
+constexpr std::string_view NOVICE_GUIDE_DESTROY = "NoviceGuidMediator_distory";
+constexpr std::string_view FUNCTION_GUIDE_DESTROY = "FunctionControlerMediator_DESDROY";
+
+std::string hex(std::int32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
+    return buf;
+}
+
+}  // namespace
+
+NetManagerMediator::NetManagerMediator(com::RecordPtr viewComponent)
+    : basic::BasicMediator(std::string(ModuleDefined::NetManagerMediator), std::move(viewComponent)) {}
+
+NetManagerMediator::~NetManagerMediator() {
+    *alive_ = false;
+    stopRetryTimer();
+}
+
+std::vector<std::string> NetManagerMediator::listNotificationInterests() const {
+    return {std::string(ModuleDefined::INIT_SOCKETMODULE), std::string(ModuleDefined::DESTROY_SOCKETMODULE),
+            std::string(NetManagerProxy::RECONNECT_SOCKET),  std::string(ModuleDefined::OPEN_SOCKET_CLOSE),
+            std::string(ModuleDefined::SEND_PROTOCOL),       std::string(NetManagerProxy::REQUEST_TIMEOUT),
+            std::string(GAME_LOGOUT)};
+}
+
+void NetManagerMediator::onRegister() {
+    keepMode = true;
+    inModuleManager = true;
+    isRemoveCommand = false;
+    basic::BasicMediator::onRegister();
+    protocolPool_.clear();
+}
+
+void NetManagerMediator::onRemove() {
+    stopRetryTimer();
+    basic::BasicMediator::onRemove();
+}
+
+void NetManagerMediator::handleNotification(platform::Notification& n) {
+    const std::string& name = n.name();
+    if (name == ModuleDefined::INIT_SOCKETMODULE) {
+        reconnectType_ = 0;
+        reconnectTime_ = 0;
+        loginRefused_ = false;
+        start();
+    } else if (name == ModuleDefined::DESTROY_SOCKETMODULE) {
+        unsubscribeSocket();
+        if (SocketConnection::hasSocket()) SocketConnection::mainSocket().destroy();
+        stopRetryTimer();
+    } else if (name == NetManagerProxy::RECONNECT_SOCKET) {
+        std::int32_t type = RECONNECT_BACKFROM_CHUANGJIAN;
+        if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) type = (*r)->value<int>("type", type);
+        reconnectSocket(type);
+    } else if (name == ModuleDefined::OPEN_SOCKET_CLOSE) {
+        auto* r = n.bodyAs<com::RecordPtr>();
+        if (!r || !*r || !(*r)->has("noticeId")) return;
+        openBox((*r)->value<int>("noticeId", 0));
+    } else if (name == ModuleDefined::SEND_PROTOCOL) {
+        if (auto* p = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>(); p && *p) send(**p);
+    } else if (name == NetManagerProxy::REQUEST_TIMEOUT) {
+        comfirmReconnect(0);
+    } else if (name == GAME_LOGOUT) {
+        logout();
+    }
+}
+
+// ------------------------------------------------------------------ connecting
+
+void NetManagerMediator::start() {
+    Const::DEBUG("初始化socket");
+    utils::LoadingBar::show();
+    subscribeSocket();
+    sendConnect();
+    inspector_ = std::make_unique<ProtocolInspector>();
+    inspector_->regist();
+}
+
+void NetManagerMediator::subscribeSocket() {
+    auto& socket = SocketConnection::mainSocket();
+    socket.addEventListener(SocketEvent::CONNECT, this, &NetManagerMediator::onConnect);
+    socket.addEventListener(SocketEvent::CLOSE, this, &NetManagerMediator::onClose);
+    socket.addEventListener(SocketEvent::ERROR, this, &NetManagerMediator::onIoError);
+    socket.addEventListener(SocketEvent::SECURITY_ERROR, this, &NetManagerMediator::onSecurityError);
+    socket.addEventListener(SocketEvent::OUTPUT_PROGRESS, this, &NetManagerMediator::onOutputProgress);
+    socket.addCmdListener(KickOffSrvPtl::COMMAND_ID, this, &NetManagerMediator::onKickOff);
+}
+
+void NetManagerMediator::unsubscribeSocket() {
+    if (!SocketConnection::hasSocket()) return;
+    auto& socket = SocketConnection::mainSocket();
+    socket.removeEventListener(SocketEvent::CONNECT, this, &NetManagerMediator::onConnect);
+    socket.removeEventListener(SocketEvent::CLOSE, this, &NetManagerMediator::onClose);
+    socket.removeEventListener(SocketEvent::ERROR, this, &NetManagerMediator::onIoError);
+    socket.removeEventListener(SocketEvent::SECURITY_ERROR, this, &NetManagerMediator::onSecurityError);
+    socket.removeEventListener(SocketEvent::OUTPUT_PROGRESS, this, &NetManagerMediator::onOutputProgress);
+}
+
+void NetManagerMediator::sendConnect() {
+    Const::TRACE(reconnectTime_, "次重连服务器。。");
+    ++reconnectTime_;
+    SocketConnection::mainSocket().connect(Const::serverIP, Const::serverPort);
+    stopRetryTimer();
+    timerLoop_ = &platform::EventLoop::current();
+    intervarId_ = timerLoop_->setInterval(TIME_BLOCK, [this, alive = alive_] {
+        if (*alive) reConnect();
+    });
+}
+
+void NetManagerMediator::reConnect() {
+    if (reconnectTime_ >= MAX_ATTEMPTS) {
+        Const::DEBUG("三次重连完毕");
+        utils::LoadingBar::hide();
+        stopRetryTimer();
+        reconnectTime_ = 0;
+        GameLogic::mathext::openWarning(WARNING_NO_NETWORK);
+        return;
+    }
+    utils::LoadingBar::show();
+    sendConnect();
+}
+
+void NetManagerMediator::reconnectSocket(std::int32_t type) {
+    loginRefused_ = false;
+    reconnectType_ = type;
+    SocketConnection::mainSocket().close();
+    reconnectTime_ = 0;
+    reConnect();
+}
+
+void NetManagerMediator::stopRetryTimer() {
+    if (intervarId_ && timerLoop_ && platform::EventLoop::currentOrNull() == timerLoop_)
+        timerLoop_->clearTimer(intervarId_);
+    intervarId_ = 0;
+}
+
+// ------------------------------------------------------------------ socket events
+
+void NetManagerMediator::onConnect(SocketEvent&) {
+    stopRetryTimer();
+    const std::int32_t type = reconnectType_;
+    auto sendLogin = [](com::RecordPtr body) {
+        Module::SendNotification(SHARE_DATA_COMMAND, body ? std::any(body) : std::any(), REQ_LOGIN);
+    };
+    if (Const::platform == com::PlatformType::DEFAULT) {
+        if (type == 0 || type == RECONNECT_BACKFROM_CHUANGJIAN) {
+            utils::LoadingBar::hide();
+            if (BattleServices::isFighting()) {
+                BattleServices::call(BattleServices::leaveBattle);
+                sendLogin(nullptr);
+            } else {
+                Module::OpenModule(ModuleDefined::LoginModule);
+            }
+        } else {
+            sendLogin(nullptr);
+        }
+    } else {
+        leaveBattleIfFighting();
+        sendLogin(type == 0 ? nullptr : com::makeRecord({{"isReconnect", true}}));
+    }
+    Module::SendNotification(NET_ONLINE);
+    reconnectType_ = 0;
+    isKickOff_ = false;
+}
+
+void NetManagerMediator::onClose(SocketEvent&) {
+    Const::DEBUG("连接失败，socket关闭！");
+    stopRetryTimer();
+    Module::SendNotification(NET_OFFLINE);
+    if (!isKickOff_) openBox(BOX_CLOSED);
+}
+
+void NetManagerMediator::onIoError(SocketEvent&) {
+    Const::DEBUG("连接出错，socket error！");
+    stopRetryTimer();
+}
+
+void NetManagerMediator::onSecurityError(SocketEvent& e) {
+    Const::TRACE("踢人了。。。。onSecurityError", e.type());
+    stopRetryTimer();
+    if (reconnectTime_ < 3) sendConnect();
+}
+
+void NetManagerMediator::onOutputProgress(SocketEvent&) {}
+
+void NetManagerMediator::onKickOff(SocketEvent& e) {
+    KickOffSrvPtl msg(e.data.get());
+    Const::TRACE("踢人了。。。。why?", msg.why);
+    isKickOff_ = true;
+    openBox(BOX_KICKOFF);
+}
+
+void NetManagerMediator::openBox(int boxId) {
+    // After a refused login the self-reconnecting boxes stay shut until the
+    // player starts a connection again.
+    if (loginRefused_ && (boxId == BOX_LOADING_TIMEOUT || boxId == BOX_CLOSED)) return;
+    auto alive = alive_;
+    GameLogic::mathext::openMessageBox(
+        boxId, std::nullopt, true,
+        [this, alive](int id) {
+            if (*alive) comfirmReconnect(id);
+        },
+        [this, alive] {
+            if (*alive) cancelReconnect();
+        });
+}
+
+void NetManagerMediator::onLoginRefused() {
+    loginRefused_ = true;
+    utils::LoadingBar::hide();
+}
+
+// ------------------------------------------------------------------ reconnect, logout
+
+void NetManagerMediator::closeGuides() {
+    Const::DEBUG("关掉新手引导");
+    Module::SendNotification(NOVICE_GUIDE_DESTROY);
+    Const::DEBUG("关掉功能引导");
+    Module::SendNotification(FUNCTION_GUIDE_DESTROY);
+}
+
+void NetManagerMediator::leaveBattleIfFighting() {
+    if (BattleServices::isFighting()) BattleServices::call(BattleServices::leaveBattle);
+}
+
+void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
+    utils::UiLoadingBar::hide();
+    Const::DEBUG("确定重连服务器");
+    if (BattleServices::isPlayerMode() && utils::CommonUtils::GetPlayer()) {
+        closeGuides();
+        leaveBattleIfFighting();
+        BattleServices::call(BattleServices::clearReqFightInBattle);
+        Module::CloseAllModules();
+        Module::SendNotification(NetManagerProxy::RECONNECT_SOCKET, com::makeRecord({{"type", RECONNECT_FROM_MAINUI}}));
+    } else {
+        Module::SendNotification(NetManagerProxy::RECONNECT_SOCKET,
+                                 com::makeRecord({{"type", RECONNECT_BACKFROM_CHUANGJIAN}}));
+    }
+}
+
+void NetManagerMediator::cancelReconnect(int /*boxId*/) { comfirmReconnect(0); }
+
+void NetManagerMediator::logout() {
+    GameLogic::ServerListSocket::release();
+    SocketConnection::mainSocket().close();
+    if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();
+    leaveBattleIfFighting();
+    BattleServices::call(BattleServices::clearReqFightInBattle);
+    Module::CloseAllModules();
+    if (basic::ModuleHooks::stopAllSound) basic::ModuleHooks::stopAllSound();
+    if (basic::ModuleHooks::stopBackgroundMusic) basic::ModuleHooks::stopBackgroundMusic();
+    if (clearSharedData) clearSharedData();
+}
+
+// ------------------------------------------------------------------ registry routes
+
+void NetManagerMediator::send(GameLogic::ClientProtocol& message) {
+    auto& socket = SocketConnection::mainSocket();
+    if (!socket.connected()) return;
+    message.getData();
+    if (!message.clientData) message.clientData = GameLogic::ClientProtocol::getEmpty();
+    socket.sendData(message.cmdID(), *message.clientData);
+}
+
+void NetManagerMediator::addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget) {
+    auto& list = protocolPool_[cmdID];
+    bool present = false;
+    for (const auto& route : list) present = present || route.notifiyName == notifiyName;
+    if (!present) list.push_back({std::move(notifiyName), std::move(notifiyTarget)});
+    SocketConnection::addCmdListener(cmdID, this, &NetManagerMediator::onRecievedDataHandler);
+}
+
+const std::vector<NotifiyStruct>* NetManagerMediator::routesOf(std::int32_t cmdID) const {
+    auto it = protocolPool_.find(cmdID);
+    return it == protocolPool_.end() ? nullptr : &it->second;
+}
+
+void NetManagerMediator::onRecievedDataHandler(SocketEvent& e) {
+    const std::int32_t id = e.headInfo ? e.headInfo->cmdID : 0;
+    Const::TRACE("onRecievedDataHandler", " " + hex(id));
+    auto it = protocolPool_.find(id);
+    if (it == protocolPool_.end() || !inspector_) return;
+    std::shared_ptr<GameLogic::ClientProtocol> message = inspector_->getInstance(id);
+    if (!message) return;
+    message->id = id;
+    if (e.data) e.data->setPosition(0);
+    message->setData(e.data ? std::any(e.data) : std::any());
+    // Copy: a handler may add a route for this id while we walk the list.
+    const std::vector<NotifiyStruct> entries = it->second;
+    for (const auto& route : entries) Module::SendNotification(route.notifiyName, message, route.notifiyTarget);
+}
+
+}  // namespace NetManager

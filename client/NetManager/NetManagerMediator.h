@@ -1,0 +1,112 @@
+#pragma once
+// NetManagerMediator: owns the life of the game-server connection.
+//
+// It makes the first connection and retries it (every TIME_BLOCK ms, 4
+// attempts, then warning 150), answers a close by the server with box 300 and
+// a kick-off (4101) with box 301, reconnects, logs out, sends messages of the
+// registry style and routes frames of registered command ids to notifications
+// whose body is a message object from the registry (ProtocolInspector).
+//
+// A refused game login (onLoginRefused) stops the automatic reconnects: the
+// boxes 299 and 300 that would reconnect by themselves are not opened until
+// the player starts a connection again (INIT_SOCKETMODULE or RECONNECT_SOCKET).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/net/SocketEvent.h"
+#include "client/NetManager/NotifiyStruct.h"
+#include "client/NetManager/ProtocolInspector.h"
+#include "client/basic/BasicMediator.h"
+#include "platform/loop/EventLoop.h"
+
+namespace NetManager {
+
+class NetManagerMediator : public basic::BasicMediator {
+public:
+    static constexpr double TIME_BLOCK = 5000;
+    static constexpr int MAX_ATTEMPTS = 4;
+    static constexpr std::int32_t RECONNECT_BACKFROM_CHUANGJIAN = 1;
+    static constexpr std::int32_t RECONNECT_FROM_MAINUI = 2;
+    static constexpr std::string_view NET_ONLINE = "NetManangerOnline";
+    static constexpr std::string_view NET_OFFLINE = "NetManangerOffline";
+    static constexpr std::string_view GAME_LOGOUT = "game_logout";
+    // The login request: "ShareDataCommand" with this type.
+    static constexpr std::string_view SHARE_DATA_COMMAND = "ShareDataCommand";
+    static constexpr std::string_view REQ_LOGIN = "LoginMediator_reqLogin";
+    static constexpr int BOX_LOADING_TIMEOUT = 299;
+    static constexpr int BOX_CLOSED = 300;
+    static constexpr int BOX_KICKOFF = 301;
+    static constexpr int WARNING_NO_NETWORK = 150;
+
+    explicit NetManagerMediator(com::RecordPtr viewComponent = nullptr);
+    ~NetManagerMediator() override;
+
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& notification) override;
+    void onRegister() override;
+    void onRemove() override;
+
+    // Sends a registry-style message while the game socket is connected.
+    void send(GameLogic::ClientProtocol& message);
+    // Routes a command id to a notification (name, type). The same name for an
+    // id is added once (its first type stays). Routes are never removed.
+    void addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget = {});
+    void logout();
+
+    // Reconnect actions of the boxes 299/300/301.
+    void comfirmReconnect(int boxId);
+    void cancelReconnect(int boxId = 0);
+
+    // The game server refused the login: stop reconnecting by itself.
+    void onLoginRefused();
+    bool loginRefused() const { return loginRefused_; }
+
+    // Clears the shared player data at logout (installed by the store).
+    static inline std::function<void()> clearSharedData;
+
+    // State, for tests and diagnostics.
+    std::int32_t reconnectTime() const { return reconnectTime_; }
+    std::int32_t reconnectType() const { return reconnectType_; }
+    bool isKickOff() const { return isKickOff_; }
+    bool retryTimerRunning() const { return intervarId_ != 0; }
+    const ProtocolInspector* inspector() const { return inspector_.get(); }
+    const std::vector<NotifiyStruct>* routesOf(std::int32_t cmdID) const;
+
+private:
+    void start();
+    void sendConnect();
+    void reConnect();
+    void reconnectSocket(std::int32_t type);
+    void stopRetryTimer();
+    void openBox(int boxId);
+    void closeGuides();
+    void leaveBattleIfFighting();
+
+    void onConnect(GameLogic::SocketEvent& e);
+    void onClose(GameLogic::SocketEvent& e);
+    void onIoError(GameLogic::SocketEvent& e);
+    void onSecurityError(GameLogic::SocketEvent& e);
+    void onOutputProgress(GameLogic::SocketEvent& e);
+    void onKickOff(GameLogic::SocketEvent& e);
+    void onRecievedDataHandler(GameLogic::SocketEvent& e);
+    void subscribeSocket();
+    void unsubscribeSocket();
+
+    std::int32_t reconnectTime_ = 0;
+    platform::TimerId intervarId_ = 0;
+    platform::EventLoop* timerLoop_ = nullptr;
+    std::int32_t reconnectType_ = 0;
+    bool isKickOff_ = false;
+    bool loginRefused_ = false;
+    std::map<std::int32_t, std::vector<NotifiyStruct>> protocolPool_;
+    std::unique_ptr<ProtocolInspector> inspector_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace NetManager

@@ -1,0 +1,20 @@
+#pragma once
+// ShareDataCommand: the command of the shared-data module. Each notification
+// "ShareDataCommand" runs a new instance once; its type selects the operation
+// on the registered ShareDataProxy, its body is the argument:
+//   PROXY                      registers the store (once, at start-up);
+//   LoginMediator_reqLogin     requestLogin (body: none, or {isReconnect});
+//   openChargeConfirm          the recharge prompt;
+//   the eleven route types     the registry messages routed to the store.
+// Any other type does nothing.
+#include "client/basic/BasicCommand.h"
+
+namespace shareDataModule {
+
+class ShareDataCommand : public basic::BasicCommand {
+public:
+    static constexpr std::string_view NAME = "ShareDataCommand";
+    void execute(platform::Notification& notification) override;
+};
+
+}  // namespace shareDataModule

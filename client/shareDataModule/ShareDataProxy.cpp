@@ -1,0 +1,376 @@
+#include "client/shareDataModule/ShareDataProxy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/utils/CooldownTimer.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/NetManager/BattleServices.h"
+#include "client/NetManager/NetManagerMediator.h"
+#include "client/shareDataModule/protocols/ApkProtocols.h"
+#include "client/shareDataModule/protocols/LoginProtocols.h"
+#include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/codec/Crypto.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/settings/Settings.h"
+
+namespace shareDataModule {
+
+using client::Const;
+using GameLogic::SocketConnection;
+using GameLogic::SocketEvent;
+using utils::Module;
+using utils::ModuleDefined;
+
+namespace {
+
+constexpr std::string_view CHOOSE_SERVERS_MODULE = "ChooseServersModule";
+constexpr std::string_view TRIAL_MODULE = "TrialModule";
+constexpr std::string_view SHARE_DATA_COMMAND = "ShareDataCommand";
+
+// The thirteen tracked resources in the order they are compared.
+struct TrackedResource {
+    std::string_view notification;
+    int id;
+    double (*get)(const GameLogic::PlayerBaseInfo&);
+    void (*set)(GameLogic::PlayerBaseInfo&, const GameLogic::PlayerBaseInfo&);
+};
+
+#define VELMORA_RESOURCE(field, note, rid)                                                        \
+    TrackedResource {                                                                            \
+        ShareDataProxy::note, rid, [](const GameLogic::PlayerBaseInfo& b) { return double(b.field); }, \
+            [](GameLogic::PlayerBaseInfo& to, const GameLogic::PlayerBaseInfo& from) { to.field = from.field; } \
+    }
+
+const TrackedResource kResources[] = {
+    VELMORA_RESOURCE(gold, RESOURCE_GOLD_CHANGE, -3),
+    VELMORA_RESOURCE(silver, RESOURCE_COIN_CHANGE, -2),
+    VELMORA_RESOURCE(exp, RESOURCE_EXP_CHANGE, -1),
+    VELMORA_RESOURCE(reputation, RESOURCE_REPUTATION_CHANGE, -6),
+    VELMORA_RESOURCE(soul, RESOURCE_SOUL_CHANGE, -11),
+    VELMORA_RESOURCE(vigour, RESOURCE_VIGOUR_CHANGE, -7),
+    VELMORA_RESOURCE(muyehuiji, RESOURCE_MUYEHUIJI_CHANGE, -15),
+    VELMORA_RESOURCE(friendPt, RESOURCE_FRIENDPT_CHANGE, -16),
+    VELMORA_RESOURCE(petChakela, RESOURCE_PETCHAKELA_CHANGE, -19),
+    VELMORA_RESOURCE(medal, RESOURCE_MEDAL_CHANGE, -18),
+    VELMORA_RESOURCE(monsh, RESOURCE_MONSH_CHANGE, -20),
+    VELMORA_RESOURCE(contribution, RESOURCE_CONTRIBUTION_CHANGE, -10),
+    VELMORA_RESOURCE(teamDuplicateScore, RESOURCE_TEAMRAID_CHANGE, -21),
+};
+#undef VELMORA_RESOURCE
+
+// new - previous as a signed 32-bit integer, truncated towards zero.
+std::int32_t difference(double now, double before) {
+    double d = std::trunc(now - before);
+    if (!std::isfinite(d)) return 0;
+    d = std::fmod(d, 4294967296.0);
+    if (d < 0) d += 4294967296.0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(d));
+}
+
+void bindMainModuleId() { Module::moduleID().setModuleNameIDMap(0, std::string(ModuleDefined::MainUIModule)); }
+
+}  // namespace
+
+ShareDataProxy::ShareDataProxy() : basic::BasicProxy(std::string(NAME)) {}
+
+ShareDataProxy::~ShareDataProxy() = default;
+
+void ShareDataProxy::loadSettings(const platform::Settings& settings) {
+    tokenSalt = settings.getString("login.tokenSalt", tokenSalt);
+}
+
+GameLogic::CooldownTimer& ShareDataProxy::cdTimer() {
+    static GameLogic::CooldownTimer timer;
+    return timer;
+}
+
+// ------------------------------------------------------------------ registration
+
+void ShareDataProxy::onRegister() {
+    basic::BasicProxy::onRegister();
+    registerShareDataProtocols();
+    installListeners(true);
+    installRoutes();
+    utils::CommonUtils::setPlayerSource([this] { return player; });
+    NetManager::NetManagerMediator::clearSharedData = [this] { destroy(); };
+}
+
+void ShareDataProxy::onRemove() {
+    installListeners(false);
+    utils::CommonUtils::setPlayerSource(nullptr);
+    NetManager::NetManagerMediator::clearSharedData = nullptr;
+    basic::BasicProxy::onRemove();
+}
+
+void ShareDataProxy::installListeners(bool on) {
+    struct Row {
+        std::int32_t id;
+        void (ShareDataProxy::*handler)(SocketEvent&);
+    };
+    static const Row rows[] = {
+        {LoginSrvPtl::CMD, &ShareDataProxy::onLoginAck},
+        {ChooseSexSrvPtl::CMD, &ShareDataProxy::onChooseSex},
+        {ReturnLoginRoleIdSrvPtl::CMD, &ShareDataProxy::onGetRoleId},
+        {4352, &ShareDataProxy::onPlayerProperty},
+        {ReturnAPKDisplayInfoSrvPtl::CMD, &ShareDataProxy::isDisplayAPKbtn},
+        {ReturnAPKUrlSrvPtl::CMD, &ShareDataProxy::returnAPKLinkUrl},
+    };
+    for (const auto& row : rows) {
+        if (on)
+            SocketConnection::addCmdListener(row.id, this, row.handler);
+        else if (SocketConnection::hasSocket())
+            SocketConnection::removeCmdListener(row.id, this, row.handler);
+    }
+}
+
+void ShareDataProxy::installRoutes() {
+    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+        Module::GetMediator(ModuleDefined::NetManagerModule));
+    if (!net) {
+        platform::logWarning("ShareDataProxy: the network module is not registered; no message routes installed");
+        return;
+    }
+    const std::pair<std::int32_t, std::string_view> routes[] = {
+        {4500, SERVER_TIME},
+        {4477, SHOW_GONGGAO},
+        {4572, AreanChallengeFaild_RESP},
+        {6914, CHAT_INFO},
+        {4489, SHOW_ITEM_INFO},
+        {4492, ANNOUNCE_INFO},
+        {5061, ENGNotifyResp},
+        {5063, HelperInfoResp},
+        {4554, FunctionInfoResponse},
+        {4382, FunctionOpenResponse},
+        {4521, AreanBillboard_INFO_RESP},
+    };
+    for (const auto& [id, type] : routes) net->addProtocolNotifiy(id, std::string(SHARE_DATA_COMMAND), std::string(type));
+}
+
+// ------------------------------------------------------------------ logout
+
+void ShareDataProxy::destroy() {
+    isJustLogin = false;
+    roleId = 0;
+    roleName.clear();
+    if (player) player->destroy();
+    player.reset();
+    lastBaseInfo.reset();
+    functions.reset();
+    bagSize = 0;
+    bagMap.reset();
+    bagEquipArr.reset();
+    bagCardArr.reset();
+    bagSuipianArr.reset();
+    chapterId = 0;
+    sectionId = 0;
+    currChapterIndex = -1;
+    curDupId = 0;
+    friendCount = 0;
+    friendMaxNum = 0;
+    apply_count = -1;
+    isWorldBoss = false;
+    isAllBossDead = false;
+    isTeamCopy = false;
+    totalHurtBossBlood = 0;
+    lamianState = 0;
+    hasMarkToArena = false;
+    isLostTowerClimbing = false;
+    firstRechargeState = 0;
+    payDisCountStr.clear();
+    payDisIncomeId = 0;
+    hasMarkToClawCard = false;
+}
+
+// ------------------------------------------------------------------ login
+
+std::string ShareDataProxy::buildToken(const std::string& code) {
+    if (tokenSalt.empty()) platform::logWarning("login: no token salt configured (login.tokenSalt)");
+    const std::string text = Const::serverNameIdx + "&" + Const::platform + "&" + std::to_string(Const::time) + "&" +
+                             code + tokenSalt;
+    return platform::Crypto::md5Hex(text);
+}
+
+void ShareDataProxy::requestLogin(const com::RecordPtr& body) {
+    utils::LoadingBar::show();
+    const bool reconnect = body != nullptr && !Const::reconnectKey.empty();
+    const std::string& code = reconnect ? Const::reconnectKey : Const::authorizationCode;
+    Const::token = buildToken(code);
+    LoginFields f{Const::serverNameIdx, Const::platform, Const::time, code, Const::sdkChannel, Const::sdkImei,
+                  Const::token};
+    if (reconnect) {
+        ReqReconnectCntPtl request(f);
+        SocketConnection::sendBin(request);
+    } else {
+        LoginCntPtl request(f);
+        SocketConnection::sendBin(request);
+    }
+}
+
+void ShareDataProxy::onLoginAck(SocketEvent& e) {
+    platform::ByteArray empty;
+    LoginSrvPtl msg(e.data ? *e.data : empty);
+    auto& hub = client::ExtensionManager::instance();
+    if (!msg.success) {
+        // A refused login: show why and stop reconnecting by itself until the
+        // player starts again (otherwise box 299 would loop for ever).
+        hub.notify(client::ExtensionManager::RELOGIN_SDKVIEW);
+        if (auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+                Module::GetMediator(ModuleDefined::NetManagerModule)))
+            net->onLoginRefused();
+        else
+            utils::LoadingBar::hide();
+        GameLogic::mathext::openWarning(msg.errcode);
+        return;
+    }
+    Const::platformUserId = msg.userName;
+    Const::accessToken = msg.accessToken;
+    Const::reconnectKey = msg.reconnectKey;
+    hub.notify(client::ExtensionManager::checkToGame);
+    utils::LoadingBar::hide();
+    bindMainModuleId();
+    GameLogic::LoginLog::writeLoginLog("10");
+    if (!msg.first) {
+        Module::CloseAllModules();
+        isJustLogin = false;
+        utils::UiLoadingBar::show();
+        serverToClientDataCntPtl all;
+        SocketConnection::sendBin(all);
+    } else {
+        isJustLogin = true;
+    }
+    sendNotification(std::string(SHOW_UPGRADE_EFFECT));
+    ReqAPKIDCntPtl apkId(Const::packageName);
+    SocketConnection::sendBin(apkId);
+    ReqAPKVerCntPtl apkVer(Const::sdkVersion);
+    SocketConnection::sendBin(apkVer);
+}
+
+void ShareDataProxy::onChooseSex(SocketEvent& e) {
+    platform::ByteArray empty;
+    ChooseSexSrvPtl msg(e.data ? *e.data : empty);
+    utils::LoadingBar::hide();
+    switch (msg.why) {
+        case 0:
+            Const::platformUserId = msg.userName;
+            client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo,
+                                                        com::makeRecord({{"dataType", std::string("active")}}));
+            Module::CloseModule(CHOOSE_SERVERS_MODULE);
+            Module::OpenModule(ModuleDefined::ChuangJian1Module);
+            break;
+        case 1: GameLogic::mathext::openWarning(803); break;
+        case 2: GameLogic::mathext::openWarning(804); break;
+        case 3: GameLogic::mathext::openWarning(12); break;
+        default: break;
+    }
+}
+
+void ShareDataProxy::onGetRoleId(SocketEvent& e) {
+    platform::ByteArray empty;
+    ReturnLoginRoleIdSrvPtl msg(e.data ? *e.data : empty);
+    roleId = msg.fighterId;
+    roleName = msg.fighterName;
+    Const::platformUserId = msg.userName;
+    auto info = com::makeRecord({{"dataType", std::string("createRole")}});
+    info->set("baseInfo", player ? player->baseInfo : std::shared_ptr<GameLogic::PlayerBaseInfo>());
+    client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo, info);
+    NetManager::BattleServices::call(NetManager::BattleServices::enterPlayerMode);
+    NetManager::BattleServices::call(NetManager::BattleServices::markInitialBattle);
+    bindMainModuleId();
+}
+
+// ------------------------------------------------------------------ player properties
+
+void ShareDataProxy::onPlayerProperty(SocketEvent& e) {
+    if (!e.data || e.data->length() == 0) return;
+    e.data->setPosition(0);
+    auto info = std::make_shared<GameLogic::PlayerBaseInfo>();
+    info->paresBinary(*e.data);
+    if (!player) player = std::make_shared<GameLogic::Player>();
+    if (!lastBaseInfo) {
+        lastBaseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
+        for (const auto& r : kResources) r.set(*lastBaseInfo, *info);
+    } else if (player->baseInfo) {
+        for (const auto& r : kResources) r.set(*lastBaseInfo, *player->baseInfo);
+    }
+    player->baseInfo = info;
+    sendNotification(std::string(PlayerPropertySrvPtl_UPDATE), player);
+    const bool inTrial = Module::IsOpenModule(TRIAL_MODULE);
+    for (const auto& r : kResources) {
+        const std::int32_t change = difference(r.get(*info), r.get(*lastBaseInfo));
+        if (change == 0) continue;
+        if (r.id == -11 && inTrial) break;
+        sendNotification(std::string(r.notification), com::makeRecord({{"id", r.id}, {"value", change}}));
+    }
+}
+
+// ------------------------------------------------------------------ download display
+
+void ShareDataProxy::isDisplayAPKbtn(SocketEvent& e) {
+    platform::ByteArray empty;
+    ReturnAPKDisplayInfoSrvPtl msg(e.data ? *e.data : empty);
+    isDisplayAPK = msg.isDisplayAPK;
+    sendNotification(std::string(PROTOCOL_RECEIVE_APK_DISPLAY));
+}
+
+void ShareDataProxy::returnAPKLinkUrl(SocketEvent& e) {
+    platform::ByteArray empty;
+    ReturnAPKUrlSrvPtl msg(e.data ? *e.data : empty);
+    // The address comes from the server: only http and https go to the opener.
+    if (!platform::isOpenableUrl(msg.apkLinkUrl)) {
+        platform::logWarning("download link refused: not an http(s) address");
+        return;
+    }
+    if (SocketConnection::device) SocketConnection::device->openURL(msg.apkLinkUrl);
+}
+
+// ------------------------------------------------------------------ route handlers
+
+void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto msg = std::dynamic_pointer_cast<BaseTimeReqProtocol>(message);
+    if (!msg) return;
+    msg->getData();
+    std::int64_t base = 0, abs = 0;
+    if (!msg->baseTime.empty()) GameLogic::GlobalTimeManager::parseTimeField(msg->baseTime, base);
+    if (!msg->absTime.empty()) GameLogic::GlobalTimeManager::parseTimeField(msg->absTime, abs);
+    GameLogic::GlobalTimeManager::Instance().AdjustTime(base, abs);
+}
+
+void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto msg = std::dynamic_pointer_cast<AreanChallengeFailedRespProtocol>(message);
+    if (!msg) return;
+    msg->getData();
+    switch (msg->result) {
+        case 0: Module::OpenModule(ModuleDefined::NormalRaidModule); break;
+        case 1: Module::OpenModule(ModuleDefined::ArenaModule); break;
+        case 15: Module::OpenModule("LostTowerModule"); break;
+        case 18: Module::OpenModule("WorldBossModule"); break;
+        case 23: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEMOUNTAIN")}})); break;
+        case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
+        default: break;
+    }
+    NetManager::BattleServices::call(NetManager::BattleServices::failedEnterBattle);
+}
+
+void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto msg = std::dynamic_pointer_cast<ENGNotifyRespProtocol>(message);
+    if (!msg) return;
+    msg->getData();
+    const std::int64_t ms = static_cast<std::int64_t>(msg->lastgettime) * 1000;
+    const int clamped = static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
+    cdTimer().setCD(std::string(ENGNotifyResp), clamped);
+}
+
+}  // namespace shareDataModule

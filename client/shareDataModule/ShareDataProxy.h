@@ -1,0 +1,252 @@
+#pragma once
+// ShareDataProxy: the one long-lived data proxy. It keeps the state that the
+// game server pushes and that several modules read, parses the pushes itself
+// (per-id socket listeners), stores what it parsed and then announces each
+// change with a notification; screens hear it and read the store again.
+//
+// Registered once at start-up, after the network module (its registration
+// installs routes through NetManagerMediator). Logging out calls destroy,
+// which clears the per-account state and keeps the listeners and routes.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/net/SocketEvent.h"
+#include "client/basic/BasicProxy.h"
+#include "client/com/utils/Record.h"
+
+namespace platform {
+class Settings;
+}
+
+namespace GameLogic {
+class Player;
+class PlayerBaseInfo;
+class Item;
+class CooldownTimer;
+}  // namespace GameLogic
+
+namespace shareDataModule {
+
+class ShareDataProxy : public basic::BasicProxy {
+public:
+    static constexpr std::string_view NAME = "ShareDataProxy";
+
+    // --- command types of ShareDataCommand ---
+    static constexpr std::string_view REQ_LOGIN = "LoginMediator_reqLogin";
+    static constexpr std::string_view SERVER_TIME = "MainUIProxy_SERVER_TIME";
+    static constexpr std::string_view FunctionInfoResponse = "FunctionInfoResponse";
+    static constexpr std::string_view FunctionOpenResponse = "FCFunctionOpenResponse";
+    static constexpr std::string_view SHOW_GONGGAO = "MainUIProxy_showGonggao";
+    static constexpr std::string_view CHAT_INFO = "ChatProxy_chatInfo";
+    static constexpr std::string_view SHOW_ITEM_INFO = "chatProxy_showItem";
+    static constexpr std::string_view ANNOUNCE_INFO = "ChatProxy_announceInfo";
+    static constexpr std::string_view AreanChallengeFaild_RESP = "AreanChallengeFaild_RESP";
+    static constexpr std::string_view ENGNotifyResp = "ENGNotifyResp";
+    static constexpr std::string_view HelperInfoResp = "HelperInfoResp";
+    static constexpr std::string_view AreanBillboard_INFO_RESP = "AreanBillboard_INFO_RESP";
+    static constexpr std::string_view OPEN_CHARGE_CONFIRM = "openChargeConfirm";
+
+    // --- notifications of the player, bag, team and task topics ---
+    static constexpr std::string_view PlayerPropertySrvPtl_UPDATE = "MainUIProxy_PlayerPropertySrvPtl_UPDATE";
+    static constexpr std::string_view RESOURCE_GOLD_CHANGE = "MainUIProxy_RESOURCE_GOLD_CHANGE";
+    static constexpr std::string_view RESOURCE_COIN_CHANGE = "MainUIProxy_RESOURCE_COIN_CHANGE";
+    static constexpr std::string_view RESOURCE_EXP_CHANGE = "MainUIProxy_RESOURCE_EXP_CHANGE";
+    static constexpr std::string_view RESOURCE_REPUTATION_CHANGE = "MainUIProxy_RESOURCE_REPUTATION_CHANGE";
+    static constexpr std::string_view RESOURCE_SOUL_CHANGE = "MainUIProxy_RESOURCE_SOUL_CHANGE";
+    static constexpr std::string_view RESOURCE_VIGOUR_CHANGE = "MainUIProxy_RESOURCE_VIGOUR_CHANGE";
+    static constexpr std::string_view RESOURCE_MUYEHUIJI_CHANGE = "MainUIProxy_RESOURCE_MUYEHUIJI_CHANGE";
+    static constexpr std::string_view RESOURCE_FRIENDPT_CHANGE = "MainUIProxy_RESOURCE_FRIENDPT_CHANGE";
+    static constexpr std::string_view RESOURCE_PETCHAKELA_CHANGE = "MainUIProxy_RESOURCE_PETCHAKELA_CHANGE";
+    static constexpr std::string_view RESOURCE_MEDAL_CHANGE = "MainUIProxy_RESOURCE_MEDAL_CHANGE";
+    static constexpr std::string_view RESOURCE_MONSH_CHANGE = "MainUIProxy_RESOURCE_MONSH_CHANGE";
+    static constexpr std::string_view RESOURCE_CONTRIBUTION_CHANGE = "MainUIProxy_RESOURCE_CONTRIBUTION_CHANGE";
+    static constexpr std::string_view RESOURCE_TEAMRAID_CHANGE = "MainUIProxy_RESOURCE_TEAMRAID_CHANGE";
+    static constexpr std::string_view SHOW_UPGRADE_EFFECT = "UpgradeMediator_showUpgradeEffect";
+    static constexpr std::string_view ToCntBagAllInfos_UPDATE = "RoleBagProxy_ToCntBagAllInfos_UPDATE";
+    static constexpr std::string_view ToCntBagItemChange_UPDATE = "RoleBagProxy_ToCntBagItemChange_UPDATE";
+    static constexpr std::string_view ITEM_PROPERTY_CHANGE = "itemPropertyUpdated";
+    static constexpr std::string_view ToCntBagItemIn_UPDATE = "RoleBagProxy_ToCntBagItemIn_UPDATE";
+    static constexpr std::string_view ToCntBagItemOut_UPDATE = "RoleBagProxy_ToCntBagItemOut_UPDATE";
+    static constexpr std::string_view CONST_GET_ROLEINFO = "const_get_roleinfo";
+    static constexpr std::string_view ReturnAllSkillInfo_UPDATE = "ReturnAllSkillInfo_UPDATE";
+    static constexpr std::string_view PROTOCOL_COMPOSE_DONE = "protocol_compose_done";
+    static constexpr std::string_view PROTOCOL_UPDATETASK = "protocol_updatetask";
+
+    // --- notifications of the other topics ---
+    static constexpr std::string_view UPDATE_CHATUI = "ChatProxy_updateChatUi";
+    static constexpr std::string_view EVENT_UPDATE_LIST = "event_update_friendlist";
+    static constexpr std::string_view PROTOCOL_APPLY_FRIEND = "protocol_apply_friend";
+    static constexpr std::string_view PROTOCOL_Apply_Count = "PROTOCOL_Apply_Count";
+    static constexpr std::string_view PROTOCOL_FRIENDSHIPINFO = "protocol_friend_shipinfo";
+    static constexpr std::string_view PROTOCOL_SENDMAIL_ACK = "protocol_sendmail_ack";
+    static constexpr std::string_view PROTOCOL_RANDOMSHOP_RES = "PROTOCOL_RandomShopRes";
+    static constexpr std::string_view PROTOCOL_SUPPLYDEPOT_RES = "PROTOCOL_SupplyDepotRes";
+    static constexpr std::string_view PROTOCOL_GUILDSHOP_RES = "PROTOCOL_GuildShopRes";
+    static constexpr std::string_view PROTOCOL_TEAMRAIDSHOP_RES = "PROTOCOL_teamraidShopRes";
+    static constexpr std::string_view PROTOCOL_BUYITEM_RES = "PROTOCOL_buyitem_res";
+    static constexpr std::string_view UPDATA_INCOME_AWARD = "update_incom_award";
+    static constexpr std::string_view BETA_CHARGE_STATE_RESP = "BETA_CHARGE_STATE_RESP";
+    static constexpr std::string_view PROTOCOL_OPEN_FESTIVAL_SHOP = "protocol_open_festival_shop";
+    static constexpr std::string_view ToCntLiBaoLoginPrize_UPDATE = "LiBaoProxy_ToCntLiBaoLoginPrize_UPDATE";
+    static constexpr std::string_view ToCntLiBaoOnlineState_UPDATE = "LiBaoProxy_ToCntLiBaoOnlineState_UPDATE";
+    static constexpr std::string_view LiBao_Online_LeftTime_UPDATE = "LiBaoProxy_LiBao_Online_LeftTime_UPDATE";
+    static constexpr std::string_view OPEN_LOGINLIBAO_ONLINE = "mainuimediator_OPEN_LOGINLIBAO_ONLINE";
+    static constexpr std::string_view LEVEL_PRIZE_UPDATE = "LIBAO_LEVEL_PRIZE_UPDATE";
+    static constexpr std::string_view UPDATA_SEVLOGIN_AWARD = "updata_sevlogin_award";
+    static constexpr std::string_view PROTOCOL_DUPOPENSTATE = "protocol_dup_openstate";
+    static constexpr std::string_view PROTOCOL_TRAININGROOM_INFO = "protocol_trainingroom_info";
+    static constexpr std::string_view PROTOCOL_ACTIVITY_STATE = "protlcol_activity_state";
+    static constexpr std::string_view PROTOCOL_OPACTIVITY = "protocol_opactivity";
+    static constexpr std::string_view PROTOCOL_RECEIVERETURN = "protocol_receive_turn";
+    static constexpr std::string_view PROTOCOL_OPEN_INCOME = "protocol_open_income";
+    static constexpr std::string_view PROTOCOL_UPDATE_OPEN_INCOME = "protocol_update_open_income";
+    static constexpr std::string_view PROTOCOL_RECEIVE_APK_DISPLAY = "protocol_receive_apk_display";
+    static constexpr std::string_view PROTOCOL_UPDATEGUILDINFO = "protocol_update_guildinfo";
+    static constexpr std::string_view PROTOCOL_SIGNINGUILD = "protocol_signin_guild";
+    static constexpr std::string_view PROTOCOL_TEAMRAID_INVITE = "protocol_teamraid_invite";
+
+    // --- names the store only defines ---
+    static constexpr std::string_view MAINUI_CLICK = "MainUIProxy_MAINUI_CLICK";
+    static constexpr std::string_view MAINUI_ENTER = "MainUIProxy_MAINUI_ENTER";
+    static constexpr std::string_view SHOW_VILLAGEINFO = "MainUIProxy_SHOW_VILLAGEINFO";
+    static constexpr std::string_view SHOW_CHATUI = "MainUIProxy_SHOW_CHATUI";
+    static constexpr std::string_view PERSONNALCHAT_IN_CHATMODULE = "personaleChat_in_chatModule";
+    static constexpr std::string_view TC_ANNOUNCEMENTE_LINK = "TC_ANNOUNCEMENTE_LINK";
+    static constexpr std::string_view CONST_CLICK_BAGGRID = "const_click_baggrid";
+    static constexpr std::string_view ToCntBagItemMove_ToSrvMove = "RoleBagProxy_ToSrvMove";
+    static constexpr std::string_view Baptize_DRAG_REMOVE = "Baptize_DRAG_REMOVE";
+    static constexpr std::string_view BUY_GOODS = "MallProxy_BUYGOODS";
+    static constexpr std::string_view PROTOCOL_CLAW_SHOW = "protocol_claw_show";
+    static constexpr std::string_view BETA_CHARGE_STATE_RELEACE = "BETA_CHARGE_STATE_RELEACE";
+    static constexpr std::string_view ARENA_LEVEL_UPGRADE = "ArenaProxy_LEVEL_UPGRADE";
+    static constexpr std::string_view BATTLE_REPLAY = "BattleMediator_battleReplay";
+    static constexpr std::string_view ZHANKAI_SKILLPROMC = "BattleMediator_ZHANKAI_SKILLPROMC";
+    static constexpr std::string_view EVENT_MISSION_GOTO = "event_mission_goto";
+    static constexpr std::string_view EVENT_MISSION_CLOSE = "event_mission_close";
+    static constexpr std::string_view CONST_REQ_FIGHTERSWEEP = "const_req_fightersweep";
+    static constexpr std::string_view CONST_REQ_FIGHTERCHALLENGE = "const_req_fighterchallenge";
+    static constexpr std::string_view PROTOCOL_FULLSTARCALLBACK = "protocol_fullstar_callback";
+    static constexpr std::string_view CHAPTER_MAP_DRAW = "NormalRaidProxy_CHAPTER_MAP_DRAW";
+    static constexpr std::string_view RESOURCE_LIFE_SOUL_EXP_CHANGE = "MainUIProxy_RESOURCE_LIFE_SOUL_EXP_CHANGE";
+
+    // Countdown names on cdTimer.
+    static constexpr std::string_view SPA_CD_TIMER = "SPA_CD_TIMER";
+
+    ShareDataProxy();
+    ~ShareDataProxy() override;
+
+    void onRegister() override;
+    void onRemove() override;
+    // Clears the per-account state (logout); listeners and routes stay.
+    void destroy();
+
+    // --- login sequence ---
+    void requestLogin(const com::RecordPtr& body);
+    // The login token: lower-case hex MD5 of
+    // server & platform & time & code, followed directly by the salt.
+    static std::string buildToken(const std::string& code);
+    // The token salt (16 printable ASCII characters shared with the game
+    // server) comes from the setting "login.tokenSalt".
+    static void loadSettings(const platform::Settings& settings);
+    static inline std::string tokenSalt;
+
+    // --- route handlers (run by ShareDataCommand) ---
+    void saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    void processFailedEnterBattle(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    void setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    // Handlers of the social, feature, arena and shop topics: filled in with
+    // those topics; until then the messages are left to the screens.
+    void onFunctionInfoResponse(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void onFunctionOpenResponse(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void showGonggao(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void onArena(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void openChargeDailog(const com::RecordPtr&) {}
+
+    // The shared countdown timer, created on first use and never reset.
+    static GameLogic::CooldownTimer& cdTimer();
+
+    // --- login identity ---
+    std::int32_t roleId = 0;
+    std::string roleName;
+    bool isJustLogin = false;
+
+    // --- player and properties ---
+    std::shared_ptr<GameLogic::Player> player;
+    std::shared_ptr<GameLogic::PlayerBaseInfo> lastBaseInfo;
+
+    // --- bag ---
+    std::int32_t bagSize = 0;
+    std::shared_ptr<std::map<std::int32_t, std::shared_ptr<GameLogic::Item>>> bagMap;
+    std::shared_ptr<std::vector<std::int32_t>> bagEquipArr, bagCardArr, bagSuipianArr;
+
+    // --- unlocked features (absent until the first list) ---
+    std::shared_ptr<std::vector<std::int32_t>> functions;
+
+    // --- friends, chat, announcements (counters) ---
+    std::int32_t friendCount = 0;
+    std::int32_t friendMaxNum = 0;
+    std::int32_t maxFreidnNum = 0;
+    std::int32_t curGiveTime = 0;
+
+    // --- shops and recharge ---
+    std::string payDisCountStr;
+    std::int32_t payDisIncomeId = 0;
+    std::int32_t firstRechargeState = 0;
+    bool festivalShopIsOPen = false;
+
+    // --- activities, campaign, card draw ---
+    std::int32_t chapterId = 0;
+    std::int32_t sectionId = 0;
+    std::int32_t raidType = 0;
+    std::int32_t eliteChapterId = 0;
+    std::int32_t eliteSectionId = 0;
+    bool isTeamCopy = false;
+    bool isWorldBoss = false;
+    bool isAllBossDead = false;
+    std::int32_t lamianState = 0;
+    std::int32_t incomeId = 0;
+    bool hasMarkToClawCard = false;
+
+    // --- download display ---
+    std::int32_t isDisplayAPK = 0;
+
+    // --- arena ---
+    bool hasMarkToArena = false;
+    bool hasDayPrize = false;
+    bool hasRPPrize = false;
+    bool hasRankPrize = false;
+
+    // --- written and read by other modules ---
+    std::int32_t currChapterIndex = -1;
+    std::int32_t curDupId = 0;
+    bool isLostTowerClimbing = false;
+    std::int32_t totalHurtBossBlood = 0;
+
+    // --- per-process counters ---
+    static inline std::int32_t apply_count = -1;
+    static inline std::int32_t tiLi_count = 0;
+    static inline std::int32_t mailCnt = 0;
+    static inline std::int32_t leftTimes = 0;
+    static inline std::int32_t resetTime = 0;
+
+private:
+    // Per-id handlers.
+    void onLoginAck(GameLogic::SocketEvent& e);
+    void onChooseSex(GameLogic::SocketEvent& e);
+    void onGetRoleId(GameLogic::SocketEvent& e);
+    void onPlayerProperty(GameLogic::SocketEvent& e);
+    void isDisplayAPKbtn(GameLogic::SocketEvent& e);
+    void returnAPKLinkUrl(GameLogic::SocketEvent& e);
+
+    void installListeners(bool on);
+    void installRoutes();
+};
+
+}  // namespace shareDataModule

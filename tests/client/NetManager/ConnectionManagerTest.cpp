@@ -1,0 +1,258 @@
+// The connection manager on the manual clock against a loopback server: the
+// retry schedule, the reconnect boxes, kick-off, a refused login, logout, the
+// registry and the routes.
+#include "tests/client/NetManager/NetFixture.h"
+
+#include "client/NetManager/ProtocolConst.h"
+#include "client/NetManager/ProtocolInspector.h"
+#include "client/basic/ModuleHooks.h"
+#include "client/shareDataModule/protocols/RegistryProtocols.h"
+
+namespace {
+
+using nettest::Body;
+using nettest::LoopbackPeer;
+using NetManager::NetManagerMediator;
+
+class ConnectionManagerTest : public nettest::NetFixture {};
+
+TEST_F(ConnectionManagerTest, AServerThatNeverAnswersIsTriedFourTimesThenWarning150) {
+    LoopbackPeer silent(/*fillBacklog=*/true);
+    client::Const::serverPort = silent.port();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        attempts.clear();
+        warnings.clear();
+        const double start = loop.getTimer();
+        utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+        EXPECT_TRUE(utils::LoadingBar::visible());
+        loop.advance(19999);
+        EXPECT_TRUE(warnings.empty());
+        loop.advance(1);
+        ASSERT_EQ(attempts.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(attempts[i] - start, 5000.0 * static_cast<double>(i));
+        EXPECT_EQ(warnings, std::vector<int>{150});
+        EXPECT_FALSE(utils::LoadingBar::visible());
+        EXPECT_FALSE(net()->retryTimerRunning());
+        EXPECT_EQ(net()->reconnectTime(), 0);
+        loop.advance(30000);  // the sequence has ended: nothing more
+        EXPECT_EQ(attempts.size(), 4u);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(ConnectionManagerTest, ConnectionSendsTheLoginWithTheKnownToken) {
+    LoopbackPeer server;
+    connectTo(server);
+    EXPECT_TRUE(has("ShareDataCommand", "LoginMediator_reqLogin"));
+    EXPECT_TRUE(has("NetManangerOnline"));
+    EXPECT_FALSE(net()->retryTimerRunning());
+    auto out = frames(server);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4098);
+    // s1 & qv & 0 & AUTH-123 + salt, MD5 computed independently.
+    const std::string token = "2aadb8fd4913e61cb70fea409dbd9109";
+    const nettest::Bytes expected =
+        Body().str("s1").str("qv").i32(0).str("AUTH-123").str("200").str("").str(token).bytes();
+    EXPECT_EQ(out[0].body, expected);
+    EXPECT_EQ(client::Const::token, token);
+    EXPECT_TRUE(utils::LoadingBar::visible());
+}
+
+TEST_F(ConnectionManagerTest, DefaultPlatformOpensTheLoginScreenOnConnect) {
+    client::Const::platform = "test";
+    LoopbackPeer server;
+    connectTo(server);
+    EXPECT_TRUE(has("ModuleManager_OpenModule", "LoginModule"));
+    EXPECT_FALSE(has("ShareDataCommand", "LoginMediator_reqLogin"));
+    EXPECT_FALSE(utils::LoadingBar::visible());
+}
+
+TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnectUsesTheKey) {
+    LoopbackPeer server;
+    connectTo(server);
+    push(server, 4099, Body().flag(true).str("user9").str("acc").str("RK-9").flag(false).bytes());
+    EXPECT_EQ(client::Const::reconnectKey, "RK-9");
+    // A player exists and the battle engine is in player mode: a reconnect of type 2.
+    push(server, 4352, Body().str("hero").str("g1").bytes());  // short record: dropped, no player
+    EXPECT_EQ(store()->player, nullptr);
+    NetManager::BattleServices::playerMode = [] { return true; };
+    store()->player = std::make_shared<GameLogic::Player>();
+
+    serverClose(server);
+    ASSERT_TRUE(nettest::pump(loop, [&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes, std::vector<int>{300});
+    EXPECT_TRUE(has("NetManangerOffline"));
+    received.clear();
+    notes.clear();
+    boxOk.at(300)(300);  // the box runs its OK action itself after 3000 ms
+    EXPECT_TRUE(has("NoviceGuidMediator_distory"));
+    EXPECT_TRUE(has("FunctionControlerMediator_DESDROY"));
+    EXPECT_TRUE(has("Module_CloseAllModules"));
+    EXPECT_EQ(net()->reconnectType(), NetManagerMediator::RECONNECT_FROM_MAINUI);
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
+    auto out = frames(server);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4112);
+    const nettest::Bytes expected = Body()
+                                        .str("s1")
+                                        .str("qv")
+                                        .i32(0)
+                                        .str("RK-9")
+                                        .str("200")
+                                        .str("")
+                                        .str("56faca124e76e309260f5a1331b0a6a3")
+                                        .bytes();
+    EXPECT_EQ(out[0].body, expected);
+    EXPECT_EQ(net()->reconnectType(), 0);
+}
+
+TEST_F(ConnectionManagerTest, KickOffShowsBox301AndTheFollowingCloseNoBox300) {
+    LoopbackPeer server;
+    connectTo(server);
+    push(server, 4101, Body().i32(7).bytes());
+    EXPECT_TRUE(net()->isKickOff());
+    serverClose(server);
+    ASSERT_TRUE(nettest::pump(loop, [&] { return has("NetManangerOffline"); }));
+    EXPECT_EQ(boxes, std::vector<int>{301});
+    boxOk.at(301)(301);  // no player yet: reconnect of type 1
+    EXPECT_EQ(net()->reconnectType(), NetManagerMediator::RECONNECT_BACKFROM_CHUANGJIAN);
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
+    EXPECT_FALSE(net()->isKickOff());
+    // A kick-off too short to carry its reason still kicks off.
+    boxes.clear();
+    push(server, 4101, {1});
+    EXPECT_EQ(boxes, std::vector<int>{301});
+}
+
+TEST_F(ConnectionManagerTest, Box299And300ReconnectAndOpenSocketCloseWithoutBodyOpensNothing) {
+    utils::Module::SendNotification(utils::ModuleDefined::OPEN_SOCKET_CLOSE);
+    EXPECT_TRUE(boxes.empty());
+    utils::Module::SendNotification(utils::ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}}));
+    EXPECT_EQ(boxes, std::vector<int>{299});
+    LoopbackPeer server;
+    client::Const::serverPort = server.port();
+    boxOk.at(299)(299);
+    ASSERT_TRUE(server.accept());
+    EXPECT_EQ(attempts.size(), 1u);
+}
+
+TEST_F(ConnectionManagerTest, ARefusedLoginShowsItsWarningAndStopsReconnectingUntilThePlayerActs) {
+    LoopbackPeer server;
+    connectTo(server);
+    push(server, 4099, Body().flag(false).i32(7611).bytes());
+    EXPECT_EQ(warnings, std::vector<int>{7611});
+    EXPECT_FALSE(utils::LoadingBar::visible());  // no spinner time-out, no box 299
+    EXPECT_TRUE(net()->loginRefused());
+    serverClose(server);
+    ASSERT_TRUE(nettest::pump(loop, [&] { return has("NetManangerOffline"); }));
+    utils::Module::SendNotification(utils::ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}}));
+    loop.advance(60000);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(attempts.size(), 1u);
+    // The player starts again (a new server choice): the boxes work again.
+    connectTo(server);
+    EXPECT_FALSE(net()->loginRefused());
+    serverClose(server);
+    ASSERT_TRUE(nettest::pump(loop, [&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes, std::vector<int>{300});
+}
+
+TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRoutes) {
+    int sounds = 0, music = 0;
+    basic::ModuleHooks::stopAllSound = [&] { ++sounds; };
+    basic::ModuleHooks::stopBackgroundMusic = [&] { ++music; };
+    bool left = false;
+    NetManager::BattleServices::fighting = [] { return true; };
+    NetManager::BattleServices::leaveBattle = [&] { left = true; };
+    LoopbackPeer server;
+    connectTo(server);
+    store()->player = std::make_shared<GameLogic::Player>();
+    store()->roleId = 5;
+    GameLogic::ServerListSocket::mainSocket();
+    utils::Module::SendNotification(NetManagerMediator::GAME_LOGOUT);
+    EXPECT_FALSE(GameLogic::SocketConnection::mainSocket().connected());
+    EXPECT_FALSE(GameLogic::ServerListSocket::hasSocket());
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(has("Module_CloseAllModules"));
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(store()->player, nullptr);
+    EXPECT_EQ(store()->roleId, 0);
+    ASSERT_NE(net()->routesOf(4500), nullptr);
+    EXPECT_TRUE(GameLogic::SocketConnection::hasCmdListener(4099));
+    EXPECT_TRUE(boxes.empty());
+    basic::ModuleHooks::stopAllSound = nullptr;
+    basic::ModuleHooks::stopBackgroundMusic = nullptr;
+}
+
+TEST_F(ConnectionManagerTest, RoutesCarryOneObjectInRegistrationOrderAndTheStoreComesFirst) {
+    LoopbackPeer server;
+    connectTo(server);
+    // The level-up popup routes 4382 after the store did.
+    net()->addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
+    net()->addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
+    const auto* routes = net()->routesOf(4382);
+    ASSERT_NE(routes, nullptr);
+    ASSERT_EQ(routes->size(), 2u);
+    EXPECT_EQ((*routes)[1].notifiyTarget, "");
+
+    std::vector<std::shared_ptr<GameLogic::ClientProtocol>> bodies;
+    for (const char* name : {"ShareDataCommand", "MAINUI_GeneralLevelAndExp"})
+        facade->registerObserver(name, &bodies, [&](platform::Notification& n) {
+            if (auto* m = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>()) bodies.push_back(*m);
+        });
+    notes.clear();
+    push(server, 4382, Body().i32(3).bytes());
+    std::vector<std::pair<std::string, std::string>> expected = {{"ShareDataCommand", "FCFunctionOpenResponse"},
+                                                                 {"MAINUI_GeneralLevelAndExp", ""}};
+    EXPECT_EQ(notes, expected);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], bodies[1]);
+    EXPECT_EQ(bodies[0]->id, 4382);
+    EXPECT_EQ(bodies[0]->className(), "OneGeneralLevelAndExpProtocol");
+}
+
+TEST_F(ConnectionManagerTest, SendWritesRegistryMessagesOnlyWhileConnected) {
+    GameLogic::ClientProtocol request(NetManager::ProtocolConst::VIPInfoReq);
+    request.setData(GameLogic::ClientProtocol::getEmpty());
+    net()->send(request);  // not connected: nothing
+    LoopbackPeer server;
+    connectTo(server);
+    frames(server);
+    received.clear();
+    auto body = GameLogic::ClientProtocol::getEmpty();
+    body->writeInt(9);
+    auto step = std::make_shared<GameLogic::ClientProtocol>(NetManager::ProtocolConst::ReportNewGuideStep);
+    step->setData(body);
+    utils::Module::SendNotification(utils::ModuleDefined::SEND_PROTOCOL, step);
+    auto out = frames(server);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4437);
+    EXPECT_EQ(out[0].body, Body().i32(9).bytes());
+    EXPECT_EQ(body->length(), 0u);
+}
+
+TEST(ProtocolInspectorTest, IdsToClasses) {
+    shareDataModule::registerShareDataProtocols();
+    NetManager::ProtocolInspector registry;
+    registry.regist();
+    EXPECT_EQ(registry.size(), 43u);
+    EXPECT_EQ(NetManager::ProtocolInspector::rows().size(), 43u);
+    auto a = registry.getInstance(4500);
+    auto b = registry.getInstance(4500);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->id, 4500);
+    EXPECT_NE(std::dynamic_pointer_cast<shareDataModule::BaseTimeReqProtocol>(a), nullptr);
+    EXPECT_EQ(registry.getInstance(NetManager::ProtocolConst::RichMenInfo), nullptr);
+    EXPECT_EQ(registry.classNameOf(4689), "VIPInfoRespProtocol");
+    EXPECT_EQ(registry.getInstance(4689)->className(), "VIPInfoRespProtocol");
+    EXPECT_EQ(NetManager::ProtocolConst::EnemyListResponse, NetManager::ProtocolConst::RequestGuildMemberList);
+    registry.collect(4500, "Other");
+    EXPECT_EQ(registry.classNameOf(4500), "Other");
+}
+
+}  // namespace
