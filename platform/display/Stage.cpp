@@ -280,6 +280,17 @@ void Stage::pointerUp(double x, double y, Modifiers mods) {
     pressed_.reset();
     if (pressed && pressed.get() == target && target->stage_ == this) {
         dispatchPointer(MouseEvent::CLICK, target, x, y, mods);
+        if (clock_ && target->doubleClickEnabled()) {
+            double now = clock_();
+            if (lastClick_.lock().get() == target && now - lastClickMs_ <= DOUBLE_CLICK_MS &&
+                std::abs(x - lastClickX_) <= 5 && std::abs(y - lastClickY_) <= 5) {
+                lastClick_.reset();  // a third click starts a new pair
+                if (target->stage_ == this) dispatchPointer(MouseEvent::DOUBLE_CLICK, target, x, y, mods);
+            } else {
+                lastClick_ = held;
+                lastClickMs_ = now, lastClickX_ = x, lastClickY_ = y;
+            }
+        }
     } else if (pressed && pressed->stage_ == this) {
         dispatchPointer(MouseEvent::RELEASE_OUTSIDE, pressed->asInteractive(), x, y, mods);
     }

@@ -71,6 +71,12 @@ public:
     void activate();
     void deactivate();
 
+    // The time source for double clicks (milliseconds); without one there are none.
+    void setClock(std::function<double()> nowMs) { clock_ = std::move(nowMs); }
+    // Two clicks on the same object (doubleClickEnabled) within this time and a
+    // few pixels make a "doubleClick" after the second "click".
+    static constexpr double DOUBLE_CLICK_MS = 500;
+
     double pointerX() const { return pointerX_; }
     double pointerY() const { return pointerY_; }
     bool pointerIsDown() const { return pointerDown_; }
@@ -117,6 +123,9 @@ private:
     bool pointerDown_ = false;
     std::weak_ptr<DisplayObject> hover_;
     std::weak_ptr<DisplayObject> pressed_;
+    std::function<double()> clock_;
+    std::weak_ptr<DisplayObject> lastClick_;
+    double lastClickMs_ = 0, lastClickX_ = 0, lastClickY_ = 0;
 
     std::uint64_t frames_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> tickList_;  // reused every frame

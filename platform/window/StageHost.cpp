@@ -33,6 +33,7 @@ StageHost::StageHost(EventLoop& loop, StageHostOptions options, Device* device)
     stage_->setTextInputListener([this](bool on) {
         if (window_) window_->setTextInput(on);
     });
+    stage_->setClock([this] { return loop_.getTimer(); });
     onClose_ = [this] { loop_.stop(); };
     frameListener_ = loop_.addFrameListener([this] { frame(); });
 }

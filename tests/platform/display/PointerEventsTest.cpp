@@ -191,6 +191,29 @@ TEST_F(PointerEvents, ClickReleaseOutsideAndCoordinates) {
     EXPECT_EQ(got, (std::vector<std::string>{"releaseOutside"}));
 }
 
+TEST_F(PointerEvents, DoubleClickNeedsTheFlagAndTwoQuickClicks) {
+    auto target = filled("t", 0, 0, 50, 50);
+    stage->addChild(target);
+    double now = 0;
+    stage->setClock([&] { return now; });
+    int doubles = 0;
+    target->addEventListener(MouseEvent::DOUBLE_CLICK, [&](Event&) { ++doubles; });
+    auto click = [&](double t) {
+        now = t;
+        stage->pointerDown(10, 10);
+        stage->pointerUp(10, 10);
+    };
+    click(0), click(100);
+    EXPECT_EQ(doubles, 0);  // not enabled
+    target->setDoubleClickEnabled(true);
+    click(1000), click(1400);
+    EXPECT_EQ(doubles, 1);
+    click(1450);  // a third click starts over
+    EXPECT_EQ(doubles, 1);
+    click(3000), click(3600);  // too slow
+    EXPECT_EQ(doubles, 1);
+}
+
 TEST_F(PointerEvents, OverOutAndRollEvents) {
     auto parent = filled("parent", 0, 0, 200, 100), a = filled("a", 0, 0, 50, 50), b = filled("b", 100, 0, 50, 50);
     stage->addChild(parent);
