@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/Painter.h"
 
 namespace platform {
@@ -61,6 +62,12 @@ bool StageRenderer::render() {
         if (child) Painter::paint(*ctx_, *child, Matrix{}, ColorTransform{}, options);
     cairo_restore(cr);
     cairo_surface_flush(surface_);
+    // A drawing error sticks to a cairo context: start the next frame afresh.
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        logError(std::string("stage rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
+        ctx_ = std::make_unique<RenderContext>(surface_);
+        stage_.dirty().addAll();
+    }
     return true;
 }
 

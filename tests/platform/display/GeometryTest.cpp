@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -173,4 +174,33 @@ TEST(Geometry, HitTestPointAndObject) {
     stage->addChild(bmp);
     EXPECT_TRUE(bmp->hitTestPoint(7.5, 7.5, true));
     EXPECT_FALSE(bmp->hitTestPoint(8.5, 1, true));
+}
+
+TEST(Geometry, ColourTransformsConcatenateChildFirst) {
+    auto parent = std::make_shared<Sprite>();
+    auto child = box(0, 0, 1, 1);
+    parent->addChild(child);
+    parent->setColorTransform(ColorTransform(0.5, 1, 1, 1, 10, 0, 0, 0));
+    child->setColorTransform(ColorTransform(1, 1, 1, 0.5, 100, 0, 0, 0));
+    ColorTransform ct = child->concatenatedColorTransform();
+    // The child's transform first, then the parent's: (255 + 100) clamps later,
+    // so the red of 0x000000 becomes (0 + 100) * 0.5 + 10.
+    EXPECT_EQ((ct.apply(0xFF000000) >> 16) & 0xFF, 60u);
+    EXPECT_DOUBLE_EQ(ct.alphaMultiplier, 0.5);
+    EXPECT_DOUBLE_EQ(child->alpha(), 0.5);  // the alpha multiplier is the alpha property
+    ColorTransform tint;
+    tint.setColor(0x123456);
+    EXPECT_EQ(tint.apply(0xFFFFFFFF), 0xFF123456u);
+    EXPECT_EQ(tint.color(), 0x123456u);
+}
+
+TEST(Geometry, FilterListsAreCopiedWhenSet) {
+    auto s = box(0, 0, 10, 10);
+    auto glow = std::make_shared<GlowFilter>(0xFF0000);
+    s->setFilters({glow});
+    glow->color = 0x00FF00;  // changes nothing until set again
+    ASSERT_EQ(s->filters().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const GlowFilter&>(*s->filters()[0]).color, 0xFF0000u);
+    // Filters widen the redraw area, not the bounds.
+    EXPECT_NEAR(s->getBounds(s.get()).width, 10, kEps);
 }
