@@ -1,0 +1,80 @@
+// A whole update over loopback HTTP: the load items fetch through the
+// platform's HTTP client, archives signed by the packer's files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "client/com/file/LoadURL.h"
+#include "client/com/version/CheckVersion.h"
+#include "client/com/version/HttpLoadTransport.h"
+#include "client/com/version/VersionFile.h"
+#include "platform/codec/Crypto.h"
+#include "platform/http/HttpClient.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "tests/platform/http/TestHttpServer.h"
+#include "tools/updatepack/UpdatePack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
+    fs::path root = fs::temp_directory_path() / ("velmora-update-http-test-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "src/resource/art");
+    updatepack::writeFile(root / "src/resource/art/pic.txt", {'p', 'i', 'c'});
+    updatepack::writeFile(root / "package/update.dat", com::VersionFile::encode(1, "d").release());
+    auto seed = updatepack::ensureKeyPair(root / "keys");
+    auto zip = updatepack::writeZip(updatepack::archiveEntries(root / "src", 2, "d"));
+
+    std::map<std::string, updatepack::Bytes> files;
+    const std::string base = "/version/velmora/v272/";
+    files[base + "update.dat"] = com::VersionFile::encode(2, "d").release();
+    files[base + "resource2.zip"] = zip;
+    files[base + "resource2.zip.sig"] = updatepack::sign(seed, zip);
+    testing_http::TestHttpServer server([&](const testing_http::Request& r) {
+        testing_http::Response out;
+        auto it = files.find(r.target);
+        if (it == files.end()) {
+            out.status = 404;
+            return out;
+        }
+        out.body.assign(it->second.begin(), it->second.end());
+        return out;
+    });
+
+    platform::SteadyClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    loop.setFramesEnabled(false);
+    platform::HttpClient http(loop);
+    com::installHttpLoadTransport(http);
+    com::LoadURL::setStorageDirectory(root / "storage");
+    com::LoadURL::setPackageDirectory(root / "package");
+
+    std::vector<int> codes;
+    {
+        com::CheckVersion check("resource/", server.url(base), [&](int code, double) { codes.push_back(code); },
+                                platform::Crypto::ed25519PublicKey(seed));
+        EXPECT_TRUE(loop.runUntil([&] { return check.finished(); }, 20000));
+    }
+    com::uninstallHttpLoadTransport();
+    EXPECT_EQ(codes.back(), 4);
+    fs::path mirror = root / "storage" / com::LoadURL::SDCARD;
+    std::ifstream in(mirror / "resource/art/pic.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "pic");
+    std::ifstream v(mirror / "resource/update.dat", std::ios::binary);
+    std::string vf((std::istreambuf_iterator<char>(v)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(com::VersionFile::decode(platform::ByteArray(updatepack::Bytes(vf.begin(), vf.end()))).version, 2);
+    com::LoadURL::setStorageDirectory({});
+    com::LoadURL::setPackageDirectory({});
+    fs::remove_all(root);
+}
+
+}  // namespace
