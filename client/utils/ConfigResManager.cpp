@@ -145,10 +145,7 @@ ConfigResManager::Ptr<ItemCfg> ConfigResManager::getItemCfgById(int id) {
     std::shared_ptr<XmlDocument> doc;
     const XmlNode r = root(kItem, doc);
     Ptr<ItemCfg> found;
-    XmlNode match;
-    xml::forEachChild(r, [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, "编号")) == id) match = n;
-    });
+    const XmlNode match = xml::findChild(r, {}, [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "编号")) == id; });
     if (match) {
         if (!items_) items_.emplace();
         found = storeItem(XmlRow(match));
@@ -164,10 +161,8 @@ ConfigResManager::Ptr<RecuritInfo> ConfigResManager::getFighterInfoById(int id) 
     if (fightersFull_) return nullptr;
     std::shared_ptr<XmlDocument> doc;
     const XmlNode r = root(kFightconfig, doc);
-    XmlNode match;
-    xml::forEachChild(r, "武将", [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, "编号")) == id) match = n;
-    });
+    const XmlNode match =
+        xml::findChild(r, "武将", [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "编号")) == id; });
     if (!match) return nullptr;
     auto info = std::make_shared<RecuritInfo>(match);
     bodyHeights_.try_emplace(info->appr, info->bodyHeight);
@@ -195,10 +190,8 @@ int ConfigResManager::getBodyHeightByAppr(int appr) {
     std::shared_ptr<XmlDocument> doc;
     const XmlNode r = root(kFightconfig, doc);
     for (const char* rows : {"怪物", "武将"}) {
-        XmlNode match;
-        xml::forEachChild(r, rows, [&](XmlNode n) {
-            if (!match && xml::toInt(xml::childTextOr(n, "appr")) == appr) match = n;
-        });
+        const XmlNode match =
+            xml::findChild(r, rows, [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "appr")) == appr; });
         if (match) {
             const int height = xml::toInt(xml::childTextOr(match, "高度"));
             bodyHeights_[appr] = height;
@@ -211,10 +204,8 @@ int ConfigResManager::getBodyHeightByAppr(int appr) {
 ConfigResManager::Ptr<FettersInfo> ConfigResManager::getFetterAt(int fighterId) {
     std::shared_ptr<XmlDocument> doc;
     const XmlNode r = root(kFightconfig, doc);
-    XmlNode match;
-    xml::forEachChild(r, "羁绊", [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, "fightID")) == fighterId) match = n;
-    });
+    const XmlNode match =
+        xml::findChild(r, "羁绊", [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "fightID")) == fighterId; });
     return match ? std::make_shared<FettersInfo>(match) : nullptr;
 }
 

@@ -35,13 +35,8 @@ const char* starGroup(int star) {
 // The first row named `rowName` (every child when empty) whose integer column
 // equals `value`.
 XmlNode firstRow(XmlNode root, const char* rowName, std::string_view column, int value) {
-    XmlNode match;
-    auto test = [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, column)) == value) match = n;
-    };
-    if (rowName) xml::forEachChild(root, rowName, test);
-    else xml::forEachChild(root, test);
-    return match;
+    return xml::findChild(root, rowName ? std::string_view(rowName) : std::string_view{},
+                          [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, column)) == value; });
 }
 
 }  // namespace
@@ -156,12 +151,8 @@ ConfigResManager::Ptr<CardJinjieCfg> ConfigResManager::getCardJinjieInfoByIdAndL
     }
     std::shared_ptr<XmlDocument> doc;
     const XmlNode r = root(kCardJinjie, doc);
-    XmlNode match;
-    xml::forEachChild(r, "Sheet1", [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, "ID")) == fighterId &&
-            xml::toInt(xml::childTextOr(n, "品阶")) == grade) {
-            match = n;
-        }
+    const XmlNode match = xml::findChild(r, "Sheet1", [&](XmlNode n) {
+        return xml::toInt(xml::childTextOr(n, "ID")) == fighterId && xml::toInt(xml::childTextOr(n, "品阶")) == grade;
     });
     if (!match) return nullptr;
     auto cfg = std::make_shared<CardJinjieCfg>(match);

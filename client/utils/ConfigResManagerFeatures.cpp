@@ -582,9 +582,8 @@ const std::vector<ConfigResManager::DayAward>* ConfigResManager::getSignInConfig
     auto it = signIn_.find(month);
     if (it != signIn_.end()) return &it->second;
     std::shared_ptr<XmlDocument> doc;
-    XmlNode match;
-    xml::forEachChild(root(kQiandao, doc), [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, "月份")) == month) match = n;
+    const XmlNode match = xml::findChild(root(kQiandao, doc), {}, [&](XmlNode n) {
+        return xml::toInt(xml::childTextOr(n, "月份")) == month;
     });
     if (!match) return nullptr;
     const XmlRow row(match);
@@ -599,9 +598,8 @@ const std::vector<ConfigResManager::SevenDayAward>* ConfigResManager::getSevenda
     auto it = sevenDay_.find(type);
     if (it != sevenDay_.end()) return &it->second;
     std::shared_ptr<XmlDocument> doc;
-    XmlNode match;
-    xml::forEachChild(root(kSevenDays, doc), [&](XmlNode n) {
-        if (!match && xml::toInt(xml::childTextOr(n, "类型")) == type) match = n;
+    const XmlNode match = xml::findChild(root(kSevenDays, doc), {}, [&](XmlNode n) {
+        return xml::toInt(xml::childTextOr(n, "类型")) == type;
     });
     if (!match) return nullptr;
     const XmlRow row(match);

@@ -192,7 +192,7 @@ void XmlRow::reset(XmlNode row) {
             }
             i = (i + 1) & mask_;
         }
-        if (!duplicate) slots_[i] = Entry{n, static_cast<std::uint32_t>(len), h, c, c.text().get()};
+        if (!duplicate) slots_[i] = Entry{n, static_cast<std::uint32_t>(len), h, c, c.child_value()};
     }
 }
 

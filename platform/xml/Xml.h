@@ -58,7 +58,7 @@ namespace xml {
 inline std::string_view name(XmlNode n) { return n.name(); }
 
 // The text of an element: its first text or CDATA child ("" when it has none).
-inline std::string_view text(XmlNode n) { return n.text().get(); }
+inline std::string_view text(XmlNode n) { return n.child_value(); }
 
 // The content of an element as text: its text when it holds only text, its
 // children written back as markup when it holds elements (an HTML text written
@@ -120,6 +120,16 @@ void forEachDescendant(XmlNode parent, std::string_view elementName, F&& f) {
         if (!n || n == parent) break;
         n = n.next_sibling();
     }
+}
+
+// The first child element named `childName` (any name when empty) for which
+// `pred` is true; an empty node when there is none. Stops at the match.
+template <typename Pred>
+XmlNode findChild(XmlNode parent, std::string_view childName, Pred&& pred) {
+    for (XmlNode c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element && (childName.empty() || childName == c.name()) && pred(c)) return c;
+    }
+    return {};
 }
 
 std::vector<XmlNode> children(XmlNode parent);
