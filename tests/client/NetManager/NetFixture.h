@@ -111,7 +111,7 @@ protected:
 
     void TearDown() override {
         utils::LoadingBar::hide();
-        shareDataModule::ShareDataProxy::cdTimer().destroy();
+        shareDataModule::ShareDataProxy::cdTimer().removeCD("ENGNotifyResp");  // stops its timer on this loop
         NetManager::BattleServices::playerMode = nullptr;
         NetManager::BattleServices::fighting = nullptr;
         NetManager::BattleServices::leaveBattle = nullptr;

@@ -1,0 +1,260 @@
+// The shared data store: the login sequence, the role messages, property
+// pushes, the package report, the command routes and logout.
+#include "tests/client/NetManager/NetFixture.h"
+
+#include "client/ExtensionManager.h"
+#include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/utils/CommonUtils.h"
+#include "platform/device/Device.h"
+
+namespace {
+
+using nettest::Body;
+using nettest::LoopbackPeer;
+using shareDataModule::ShareDataProxy;
+
+class ShareDataProxyTest : public nettest::NetFixture {
+protected:
+    LoopbackPeer server;
+    std::vector<std::string> hub;
+
+    void SetUp() override {
+        NetFixture::SetUp();
+        client::ExtensionManager::instance().addEventListener(
+            client::ExtensionManager::EXTENSION_NOTIFI, platform::ListenerKey(this), [this](platform::Event& e) {
+                if (auto* c = dynamic_cast<GameLogic::CommonEvent*>(&e); c && c->param())
+                    hub.push_back(c->param()->text("type") + "/" + c->param()->text("dataType"));
+            });
+        connectTo(server);
+        frames(server);
+        received.clear();
+    }
+    void TearDown() override {
+        client::ExtensionManager::instance().removeEventListener(client::ExtensionManager::EXTENSION_NOTIFI,
+                                                                 platform::ListenerKey(this));
+        NetFixture::TearDown();
+    }
+    std::vector<int> sentIds() {
+        std::vector<int> ids;
+        for (const auto& f : frames(server)) ids.push_back(f.cmd);
+        return ids;
+    }
+    static nettest::Bytes player(int gold, int silver, int soul, int vigour, const char* exp = "100") {
+        Body b;
+        b.str("hero.s12").str("g-1").i32(3).i32(0).i32(1).i32(2).i32(gold).i32(silver).i32(0).i32(0).i32(0);
+        b.i32(vigour).i32(100).i32(0).i32(12).str(exp).str("500").i32(0).i32(1).i32(0).i32(soul).i32(0).i32(0);
+        b.i32(0).i32(0).flag(false).flag(false).i32(0).flag(false);
+        for (int i = 0; i < 6; ++i) b.i32(0);
+        return b.bytes();
+    }
+};
+
+TEST_F(ShareDataProxyTest, AnExistingRoleAsksForAllDataAndReportsThePackage) {
+    push(server, 4099, Body().flag(true).str("u1").str("acc-1").str("RK-1").flag(false).bytes());
+    EXPECT_EQ(client::Const::platformUserId, "u1");
+    EXPECT_EQ(client::Const::accessToken, "acc-1");
+    EXPECT_EQ(client::Const::reconnectKey, "RK-1");
+    EXPECT_FALSE(store()->isJustLogin);
+    EXPECT_TRUE(has("Module_CloseAllModules"));
+    EXPECT_TRUE(has("UpgradeMediator_showUpgradeEffect"));
+    EXPECT_TRUE(utils::UiLoadingBar::isShow());
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    EXPECT_EQ(utils::Module::GetModuleNameByModuleID(0), std::optional<std::string>("MainUIModule"));
+    EXPECT_EQ(hub, std::vector<std::string>{"pps_checkToGame/"});
+    auto out = frames(server);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].cmd, 4111);
+    EXPECT_TRUE(out[0].body.empty());
+    EXPECT_EQ(out[1].cmd, 5349);
+    EXPECT_EQ(out[1].body, Body().str("com.phone.velmora272").bytes());
+    EXPECT_EQ(out[2].cmd, 5348);
+    EXPECT_EQ(out[2].body, Body().str("2.7.2").bytes());
+    utils::UiLoadingBar::hide();
+}
+
+TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
+    push(server, 4099, Body().flag(true).str("u1").str("a").str("k").flag(true).bytes());
+    EXPECT_TRUE(store()->isJustLogin);
+    EXPECT_FALSE(utils::UiLoadingBar::isShow());
+    EXPECT_TRUE(has("UpgradeMediator_showUpgradeEffect"));
+    EXPECT_EQ(sentIds(), (std::vector<int>{5349, 5348}));
+
+    struct Case {
+        int why;
+        std::vector<int> warnings;
+        bool opensCreation;
+    };
+    for (const Case& c : {Case{1, {803}, false}, Case{2, {804}, false}, Case{3, {12}, false}, Case{9, {}, false},
+                          Case{0, {}, true}}) {
+        SCOPED_TRACE(c.why);
+        warnings.clear();
+        notes.clear();
+        hub.clear();
+        push(server, 4108, Body().i32(c.why).str("srv-user").bytes());
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(has("ModuleManager_OpenModule", "ChuangJian1Module"), c.opensCreation);
+        if (c.opensCreation) {
+            EXPECT_EQ(client::Const::platformUserId, "srv-user");
+            EXPECT_EQ(hub, std::vector<std::string>{"yn_sendgameinfo/active"});
+            // The server choice closes before role creation opens.
+            std::size_t close = 0, open = 0;
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+                if (notes[i] == std::make_pair(std::string("ModuleManager_CloseModule"), std::string("ChooseServersModule")))
+                    close = i + 1;
+                if (notes[i] == std::make_pair(std::string("ModuleManager_OpenModule"), std::string("ChuangJian1Module")))
+                    open = i + 1;
+            }
+            EXPECT_GT(close, 0u);
+            EXPECT_LT(close, open);
+        }
+    }
+}
+
+TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
+    bool playerMode = false, initial = false;
+    NetManager::BattleServices::enterPlayerMode = [&] { playerMode = true; };
+    NetManager::BattleServices::markInitialBattle = [&] { initial = true; };
+    std::vector<std::string> order;
+    GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
+        order.push_back(store()->roleName);  // role creation's own listener, registered later
+    });
+    push(server, 4931, Body().i32(10001).str("Naru").str("srv-user").bytes());
+    EXPECT_EQ(order, std::vector<std::string>{"Naru"});
+    EXPECT_EQ(store()->roleId, 10001);
+    EXPECT_EQ(client::Const::platformUserId, "srv-user");
+    EXPECT_TRUE(playerMode);
+    EXPECT_TRUE(initial);
+    EXPECT_EQ(hub, std::vector<std::string>{"yn_sendgameinfo/createRole"});
+    EXPECT_EQ(utils::Module::GetModuleNameByModuleID(0), std::optional<std::string>("MainUIModule"));
+    NetManager::BattleServices::enterPlayerMode = nullptr;
+    NetManager::BattleServices::markInitialBattle = nullptr;
+}
+
+TEST_F(ShareDataProxyTest, PropertyPushesReplaceThePlayerAndAnnounceResourceChanges) {
+    push(server, 4352, {});
+    EXPECT_EQ(utils::CommonUtils::GetPlayer(), nullptr);
+    push(server, 4352, player(100, 50, 7, 30));
+    ASSERT_NE(utils::CommonUtils::GetPlayer(), nullptr);
+    EXPECT_EQ(utils::CommonUtils::GetPlayer()->baseInfo->name, "hero");
+    EXPECT_EQ(count("MainUIProxy_PlayerPropertySrvPtl_UPDATE"), 1);
+    EXPECT_FALSE(has("MainUIProxy_RESOURCE_GOLD_CHANGE"));  // the first push announces no change
+
+    std::vector<std::pair<int, int>> changes;
+    for (const char* n : {"MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_COIN_CHANGE",
+                          "MainUIProxy_RESOURCE_EXP_CHANGE"})
+        facade->registerObserver(n, &changes, [&](platform::Notification& note) {
+            auto r = *note.bodyAs<com::RecordPtr>();
+            changes.emplace_back(r->value<int>("id"), r->value<int>("value"));
+        });
+    notes.clear();
+    push(server, 4352, player(150, 30, 7, 30, "102.9"));
+    EXPECT_EQ(notes.front().first, "MainUIProxy_PlayerPropertySrvPtl_UPDATE");
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{-3, 50}, {-2, -20}, {-1, 2}}));
+    EXPECT_EQ(store()->lastBaseInfo->gold, 100);
+}
+
+TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
+    std::vector<std::string> opened;
+    platform::Device::Config cfg;
+    cfg.urlOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    platform::Device device(cfg);
+    GameLogic::SocketConnection::device = &device;
+    push(server, 5346, Body().i32(1).bytes());
+    EXPECT_EQ(store()->isDisplayAPK, 1);
+    EXPECT_EQ(count("protocol_receive_apk_display"), 1);
+    push(server, 5346, Body().i32(0).bytes());
+    EXPECT_EQ(store()->isDisplayAPK, 0);
+    for (const char* url : {"https://dl.example.test/velmora.apk", "javascript:alert(1)", "file:///etc/passwd",
+                            "HTTP://dl.example.test/a b"})
+        push(server, 5347, Body().str(url).bytes());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://dl.example.test/velmora.apk"});
+    GameLogic::SocketConnection::device = nullptr;
+}
+
+TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
+    // 4572: a failed battle entry reopens the module of its kind, always calls failedEnterBattle.
+    int failed = 0;
+    NetManager::BattleServices::failedEnterBattle = [&] { ++failed; };
+    struct Kind {
+        int kind;
+        const char* module;
+    };
+    for (const Kind& k : {Kind{0, "NormalRaidModule"}, Kind{1, "ArenaModule"}, Kind{15, "LostTowerModule"},
+                          Kind{18, "WorldBossModule"}, Kind{23, "TrialModule"}, Kind{24, "TrialModule"}, Kind{7, ""}}) {
+        SCOPED_TRACE(k.kind);
+        notes.clear();
+        push(server, 4572, Body().i32(k.kind).bytes());
+        EXPECT_EQ(has("ModuleManager_OpenModule", "*"), *k.module != 0);
+        if (*k.module) {
+            EXPECT_TRUE(has("ModuleManager_OpenModule", k.module));
+        }
+    }
+    EXPECT_EQ(failed, 7);
+    NetManager::BattleServices::failedEnterBattle = nullptr;
+
+    // 5061: the ramen countdown, 0 is "served now", unlike a countdown never set.
+    EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), -1);
+    push(server, 5061, Body().i32(0).bytes());
+    EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), 0);
+    push(server, 5061, Body().i32(90).bytes());
+    EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), 90000);
+
+    // 5063 and 4521 are passed on with the message object.
+    push(server, 5063, Body().i32(0).bytes());
+    EXPECT_TRUE(has("HelperInfoResp"));
+    push(server, 4521, Body().i32(0).bytes());
+    EXPECT_TRUE(has("AreanBillboard_INFO_RESP"));
+
+    // 4500: the server clock.
+    push(server, 4500, Body().str("5000").str("1700000000").bytes());
+    EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000);
+
+    // An unknown type changes nothing.
+    utils::Module::SendNotification("ShareDataCommand", {}, "noSuchType");
+}
+
+TEST_F(ShareDataProxyTest, LogoutEmptiesThePerAccountStateAndTheStoreFillsAgain) {
+    push(server, 4352, player(1, 1, 1, 1));
+    push(server, 4931, Body().i32(7).str("r").str("u").bytes());
+    store()->isDisplayAPK = 1;
+    utils::Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
+    EXPECT_EQ(utils::CommonUtils::GetPlayer(), nullptr);
+    EXPECT_EQ(store()->lastBaseInfo, nullptr);
+    EXPECT_EQ(store()->roleId, 0);
+    EXPECT_EQ(store()->roleName, "");
+    EXPECT_EQ(store()->currChapterIndex, -1);
+    EXPECT_EQ(ShareDataProxy::apply_count, -1);
+    EXPECT_EQ(store()->isDisplayAPK, 1);  // kept across logouts
+    // The store is registered once.
+    EXPECT_FALSE(utils::Module::RegisterProxy(std::make_shared<ShareDataProxy>()));
+    connectTo(server);
+    push(server, 4352, player(1, 1, 1, 1));
+    EXPECT_NE(utils::CommonUtils::GetPlayer(), nullptr);
+}
+
+TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
+    client::Const::logURL = "https://log.example.test/";
+    client::Const::username = "a&b c";
+    client::Const::platform = "qv";
+    client::Const::serverNameIdx = "s2";
+    client::Const::macStr = "";
+    auto r = GameLogic::LoginLog::buildRequest("1");
+    EXPECT_EQ(r.fullUrl(), "https://log.example.test/api/reslog.php?username=a%26b%20c&res=1&platform=qv&server=s2");
+    EXPECT_EQ(r.method, platform::HttpMethod::Post);
+    EXPECT_FALSE(r.body.has_value());
+    client::Const::macStr = "AA:BB";
+    EXPECT_EQ(GameLogic::LoginLog::buildRequest("1").query[0].second, "AA:BB");
+    EXPECT_EQ(GameLogic::LoginLog::buildRequest("task3").query[0].second, "a&b c");
+    EXPECT_EQ(GameLogic::LoginLog::buildRequest("task3").query[1].second, "task3");
+    client::Const::logURL = "ftp://log.example.test";
+    GameLogic::LoginLog::writeLoginLog("10");  // not an http(s) address: nothing sent
+    client::Const::logURL = "http://127.0.0.1:9180";
+    client::Const::username = "velmora1";
+}
+
+}  // namespace
