@@ -41,8 +41,9 @@ void setLoadTransport(LoadTransport transport);
 // Unsafe relative paths are refused.
 std::unique_ptr<LoadTransfer> defaultLoadTransport(const std::string& resolvedPath, LoadTransferHandlers handlers);
 
-// The fetcher used for http(s) addresses; until one is installed such
-// addresses fail with an I/O error.
+// The fetcher used for http(s) addresses (the hot update installs one over the
+// platform's HTTP client, com/version/HttpLoadTransport.h); until one is
+// installed such addresses fail with an I/O error.
 void setHttpLoadTransport(LoadTransport transport);
 
 }  // namespace com
