@@ -35,6 +35,16 @@ TEST(XmlTest, SelectsRowsInDocumentOrder) {
     // At any depth: the nested row comes after its enclosing row's siblings before it.
     EXPECT_EQ(names(xml::descendants(root, "武将")), (std::vector<std::string>{"1", "99", "3"}));
     EXPECT_TRUE(xml::children(root, "missing").empty());
+    // The first match only, by name or among every child.
+    int visited = 0;
+    XmlNode found = xml::findChild(root, "武将", [&](XmlNode n) {
+        ++visited;
+        return xml::childTextOr(n, "编号") == "1";
+    });
+    EXPECT_EQ(xml::childTextOr(found, "名字"), "鸣人");
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(xml::name(xml::findChild(root, {}, [](XmlNode n) { return xml::childTextOr(n, "编号") == "2"; })), "怪物");
+    EXPECT_FALSE(xml::findChild(root, "武将", [](XmlNode) { return false; }));
     EXPECT_EQ(xml::descendants(root, "index").size(), 1u);
 }
 
