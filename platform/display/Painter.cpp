@@ -241,14 +241,17 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     key.ty -= iy;
     ColorTransform tint = ct;
     tint.alphaMultiplier = 1;
-    // Far larger than the target: only the part near the target is drawn, and
-    // the picture is good for this position only.
+    // A picture far larger than any screen is drawn only near the target, and is
+    // then good for this position only.
     Rectangle keyArea = area;
     keyArea.offset(-ix, -iy);
-    double pad = o.extent().screenPad + 2;
-    Rectangle reach(-pad - ix, -pad - iy, ctx.targetWidth() + 2 * pad, ctx.targetHeight() + 2 * pad);
-    bool clamped = !reach.containsRect(keyArea);
-    if (clamped) keyArea = keyArea.intersection(reach);
+    constexpr double kMaxSide = 4096;
+    bool clamped = keyArea.width > kMaxSide || keyArea.height > kMaxSide;
+    if (clamped) {
+        double pad = o.extent().screenPad + 2;
+        Rectangle reach(-pad - ix, -pad - iy, ctx.targetWidth() + 2 * pad, ctx.targetHeight() + 2 * pad);
+        keyArea = keyArea.intersection(reach);
+    }
     keyArea = keyArea.roundedOut();
     if (keyArea.isEmpty()) return;
 

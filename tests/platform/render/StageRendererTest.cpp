@@ -199,6 +199,16 @@ TEST_F(Render, CacheAsBitmapFollowsChangesInside) {
     group->setY(10);
     EXPECT_THAT(at(25, 5), NearColor(0xFF000000u, 0));
     EXPECT_THAT(at(25, 15), NearColor(0xFFFF0000u, 0));
+    // A glowing child far inside a cached group that hangs off the left edge.
+    auto wide = std::make_shared<Sprite>();
+    auto glowing = rect(0xFFFFFF, 80, 30, 6, 6);
+    glowing->setFilters({std::make_shared<GlowFilter>(0x0000FF, 1, 4, 4, 2, 1)});
+    wide->addChild(glowing);
+    wide->setCacheAsBitmap(true);
+    wide->setX(-40);
+    stage->addChild(wide);
+    EXPECT_THAT(at(42, 32), NearColor(0xFFFFFFFFu, 0));
+    EXPECT_GT(channel(at(39, 32), 0), 60);  // its glow
 }
 
 TEST_F(Render, ScrollRectClipsTheContent) {
