@@ -8,6 +8,7 @@
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/codec/ZipArchive.h"
+#include "platform/core/Log.h"
 #include "platform/xml/Xml.h"
 
 namespace com {
@@ -55,7 +56,13 @@ void ZipManager::onLoaded(const std::string& archive) {
     if (it == readers_.end() || !it->second.item) return;
     auto picker = it->second.item->picker();
     it->second.archive = picker ? picker->zip() : nullptr;
-    if (archive == XML_ZIP && it->second.archive) onConfigArrived();
+    if (archive != XML_ZIP || !it->second.archive) return;
+    try {
+        onConfigArrived();
+    } catch (const std::exception& e) {
+        // A table that does not parse stops the start-up sequence here.
+        platform::logError(std::string("configuration archive: ") + e.what());
+    }
 }
 
 void ZipManager::onConfigArrived() {
