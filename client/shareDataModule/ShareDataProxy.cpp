@@ -24,6 +24,7 @@
 #include "platform/codec/Crypto.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 
 namespace shareDataModule {
@@ -92,9 +93,23 @@ void ShareDataProxy::loadSettings(const platform::Settings& settings) {
     tokenSalt = settings.getString("login.tokenSalt", tokenSalt);
 }
 
-GameLogic::CooldownTimer& ShareDataProxy::cdTimer() {
-    static GameLogic::CooldownTimer timer;
+namespace {
+std::unique_ptr<GameLogic::CooldownTimer>& sharedCdTimer() {
+    static std::unique_ptr<GameLogic::CooldownTimer> timer;
     return timer;
+}
+}  // namespace
+
+GameLogic::CooldownTimer& ShareDataProxy::cdTimer() {
+    auto& timer = sharedCdTimer();
+    if (!timer) timer = std::make_unique<GameLogic::CooldownTimer>(&platform::EventLoop::current());
+    return *timer;
+}
+
+void ShareDataProxy::releaseCdTimer() {
+    auto& timer = sharedCdTimer();
+    if (timer) timer->destroy();
+    timer.reset();
 }
 
 // ------------------------------------------------------------------ registration

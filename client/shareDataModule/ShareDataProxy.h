@@ -169,8 +169,12 @@ public:
     void onArena(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
     void openChargeDailog(const com::RecordPtr&) {}
 
-    // The shared countdown timer, created on first use and never reset.
+    // The shared countdown timer, created on first use (on the current loop)
+    // and never reset while the client runs.
     static GameLogic::CooldownTimer& cdTimer();
+    // Drops the shared countdown timer with its countdowns; for the end of the
+    // process and for tests that replace the event loop.
+    static void releaseCdTimer();
 
     // --- login identity ---
     std::int32_t roleId = 0;

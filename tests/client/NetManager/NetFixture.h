@@ -111,7 +111,7 @@ protected:
 
     void TearDown() override {
         utils::LoadingBar::hide();
-        shareDataModule::ShareDataProxy::cdTimer().removeCD("ENGNotifyResp");  // stops its timer on this loop
+        shareDataModule::ShareDataProxy::releaseCdTimer();  // its timer belongs to this test's loop
         NetManager::BattleServices::playerMode = nullptr;
         NetManager::BattleServices::fighting = nullptr;
         NetManager::BattleServices::leaveBattle = nullptr;
