@@ -4,6 +4,7 @@
 #include "client/ExtensionManager.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 
 namespace client {
 namespace {
@@ -107,6 +108,11 @@ AndroidExtensionControl& AndroidExtensionControl::getInstance() {
 
 AndroidExtensionControl::AndroidExtensionControl() {
     GameExtension::getInstance().addEventListener(GameExtensionEvent::ResultEvent, this, &AndroidExtensionControl::onResult);
+}
+
+void AndroidExtensionControl::loadSettings(const platform::Settings& settings) {
+    billingPublicKey = settings.getString("billing.publicKey", billingPublicKey);
+    socialAppId = settings.getString("bridge.socialAppId", socialAppId);
 }
 
 void AndroidExtensionControl::launchExtension() { GameExtension::getInstance().init(socialAppId); }

@@ -16,6 +16,10 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/native/NativeExtension.h"
 
+namespace platform {
+class Settings;
+}
+
 namespace client {
 
 class GameExtensionEvent : public platform::Event {
@@ -89,10 +93,12 @@ public:
     void pay(const std::string& productId, const std::string& extraInfo);
     void destroy();
 
-    // The deployment's values (settings "billing.publicKey" and
-    // "bridge.socialAppId"); set at start-up.
+    // The deployment's values: the store-billing public key and the
+    // social-network application id (settings "billing.publicKey" and
+    // "bridge.socialAppId", see loadSettings).
     static inline std::string billingPublicKey;
     static inline std::string socialAppId = "0";
+    static void loadSettings(const platform::Settings& settings);
 
     // The boot class's routing of one "extension_notifi" parameter record:
     // login_entergame -> onEnterGame, zhuxiao_zhanghao -> logout, show_ndpause

@@ -5,6 +5,7 @@
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 
 namespace {
 
@@ -88,6 +89,21 @@ TEST_F(BridgeTest, LoginWithoutUserIdAndHubRouting) {
     EXPECT_EQ(calls, (std::vector<std::string>{"login -1 "}));
     client::Const::orderNum.clear();
     AndroidExtensionControl::billingPublicKey.clear();
+}
+
+TEST_F(BridgeTest, InitialisationTakesTheApplicationIdFromTheSettings) {
+    start(R"({"facebook_init":[{"code":"facebook_init","level":""}]})");
+    platform::Settings settings;
+    settings.applyOverride("bridge.socialAppId=\"123456\"");
+    settings.applyOverride("billing.publicKey=PUBKEY");
+    AndroidExtensionControl::loadSettings(settings);
+    AndroidExtensionControl::getInstance().launchExtension();
+    const auto& init = GameExtension::getInstance().context()->calls().at(0);
+    EXPECT_EQ(init.name, "facebook_init");
+    EXPECT_EQ(std::get<std::string>(init.args.at(0)), "123456");
+    EXPECT_EQ(AndroidExtensionControl::billingPublicKey, "PUBKEY");
+    AndroidExtensionControl::billingPublicKey.clear();
+    AndroidExtensionControl::socialAppId = "0";
 }
 
 TEST_F(BridgeTest, HubEventsCarryTheirType) {
