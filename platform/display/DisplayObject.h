@@ -74,8 +74,10 @@ public:
     void setRotation(double degrees);
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    // Virtual so that objects with a box of their own (text fields) resize the
+    // box instead of scaling.
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // The local matrix (parent space); setting it decomposes into scale, rotation
     // and skew (a mirrored matrix gives a negative scaleX).
