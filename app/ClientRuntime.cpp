@@ -12,17 +12,6 @@
 namespace app {
 namespace {
 
-constexpr int kMaxWindowSide = 16384;
-
-int windowSide(const platform::Settings& settings, std::string_view key, int fallback) {
-    const std::int64_t v = settings.getInt(key, fallback);
-    if (v < 1 || v > kMaxWindowSide) {
-        throw platform::FormatError("setting \"" + std::string(key) + "\" must be 1.." +
-                                    std::to_string(kMaxWindowSide) + ", not " + std::to_string(v));
-    }
-    return static_cast<int>(v);
-}
-
 // One entry of "device.networkInterfaces".
 platform::NetworkInterfaceInfo networkInterface(const platform::JsonValue& v, std::size_t index) {
     const std::string where = "setting \"device.networkInterfaces\" entry " + std::to_string(index);
@@ -51,8 +40,10 @@ platform::Device::Config deviceConfigFromSettings(const platform::Settings& sett
     config.application.id = settings.getString("device.appId");
     config.application.version = settings.getString("device.appVersion");
     config.osName = settings.getString("device.osName");
-    config.screenWidth = windowSide(settings, "window.width", config.screenWidth);
-    config.screenHeight = windowSide(settings, "window.height", config.screenHeight);
+    // The desktop's "screen" is the window.
+    const platform::StageHostOptions window = platform::stageHostOptionsFromSettings(settings, true);
+    config.screenWidth = window.width;
+    config.screenHeight = window.height;
     if (const platform::JsonValue* list = settings.find("device.networkInterfaces"); list && !list->is_null()) {
         if (!list->is_array()) {
             throw platform::FormatError("setting \"device.networkInterfaces\" must be null or a list");
@@ -62,15 +53,6 @@ platform::Device::Config deviceConfigFromSettings(const platform::Settings& sett
         config.networkInterfaces = std::move(interfaces);
     }
     return config;
-}
-
-platform::StageHostOptions stageHostOptionsFromSettings(const platform::Settings& settings, bool headless) {
-    platform::StageHostOptions options;
-    options.width = windowSide(settings, "window.width", options.width);
-    options.height = windowSide(settings, "window.height", options.height);
-    options.title = settings.getString("window.title", options.title);
-    options.headless = headless;
-    return options;
 }
 
 platform::NativeScript nativeScriptFromSettings(const platform::Settings& settings) {
@@ -125,7 +107,7 @@ ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Setti
                                                     nativeScriptFromSettings(settings));
     }
 
-    platform::StageHostOptions hostOptions = stageHostOptionsFromSettings(settings, headless);
+    platform::StageHostOptions hostOptions = platform::stageHostOptionsFromSettings(settings, headless);
     // Headless frames are drawn only when a screenshot will show them.
     hostOptions.renderHeadless = !options.screenshot.empty();
     try {

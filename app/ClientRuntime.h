@@ -13,7 +13,7 @@
 //
 // Settings read here (all optional; defaults in brackets):
 //   window.width, window.height  [1136, 640]  the window, stage and device screen size
-//   window.title                 ["Velmora"]
+//   window.title                 ["Velmora"]  (both read by platform::stageHostOptionsFromSettings)
 //   device.osName                [""]         "" reports uname's name
 //   device.appId, device.appVersion            the application descriptor
 //   device.networkInterfaces     [null]       null: the machine's; else a list of
@@ -38,13 +38,10 @@
 
 namespace app {
 
-// The device's configuration from the "device" and "window" settings.
-// FormatError naming the key for a value of the wrong type or shape.
+// The device's configuration from the "device" settings; its screen is the
+// window size of platform::stageHostOptionsFromSettings. FormatError naming the
+// key for a value of the wrong type or shape.
 platform::Device::Config deviceConfigFromSettings(const platform::Settings& settings);
-
-// The stage host's options from the "window" settings. FormatError for a size
-// outside 1..16384.
-platform::StageHostOptions stageHostOptionsFromSettings(const platform::Settings& settings, bool headless);
 
 // The native extension's script from "native.script" (FormatError when malformed).
 platform::NativeScript nativeScriptFromSettings(const platform::Settings& settings);

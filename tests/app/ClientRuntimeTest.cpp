@@ -1,10 +1,14 @@
 #include "app/ClientRuntime.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/codec/Json.h"
@@ -49,17 +53,13 @@ TEST(ClientRuntimeSettings, DeviceAndWindowComeFromTheSettings) {
     ASSERT_TRUE(c.networkInterfaces);
     EXPECT_EQ(*c.networkInterfaces, (std::vector<platform::NetworkInterfaceInfo>{
                                         {"wifi", true, "AA:BB:CC:DD:EE:FF"}, {"mobile", false, ""}}));
-    const platform::StageHostOptions h = stageHostOptionsFromSettings(full, true);
-    EXPECT_EQ(h.width, 960);
-    EXPECT_EQ(h.height, 540);
-    EXPECT_EQ(h.title, "T");
-    EXPECT_TRUE(h.headless);
+    // A window size that the stage host refuses leaves the screen at the default too.
+    EXPECT_EQ(deviceConfigFromSettings(settingsFrom(R"({"window": {"width": 0}})")).screenWidth,
+              platform::stageHostOptionsFromSettings(settingsFrom(R"({"window": {"width": 0}})"), true).width);
     EXPECT_TRUE(deviceConfigFromSettings(settingsFrom(R"({"device": {"networkInterfaces": []}})"))
                     .networkInterfaces->empty());
 
     const std::vector<const char*> bad = {
-        R"({"window": {"width": 0}})",
-        R"({"window": {"height": 100000}})",
         R"({"window": {"width": "wide"}})",
         R"({"device": {"appId": 5}})",
         R"({"device": {"networkInterfaces": "eth0"}})",
@@ -147,6 +147,63 @@ TEST(ClientRuntime, TheNativeExtensionFollowsTheSettings) {
               nullptr);
     EXPECT_THROW(ClientRuntime(headlessFor(1), settingsFrom(R"({"native": {"script": {"x": 3}}})")),
                  platform::FormatError);
+}
+
+// The windowed run, on SDL's dummy video driver (no display needed): Escape is
+// the back key and ends the run, and so does the window's close button. The
+// events are queued before the run, so the first frame takes them.
+class WindowedRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"}) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        ::setenv("DISPLAY", ":velmora-test", 1);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "velmora-none", 1);  // no audio device: the null backend
+        // Without a session bus, libdbus would try to start one on the made-up display.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velmora-test-bus", 1);
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    static ClientOptions windowedFor(std::uint64_t frames) {
+        ClientOptions o;
+        o.frames = frames;
+        return o;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(WindowedRun, EscapeAndTheCloseButtonEndTheRun) {
+    {
+        ClientRuntime runtime(windowedFor(300), platform::Settings());
+        if (runtime.host().headless()) GTEST_SKIP() << "SDL's dummy video driver is not available";
+        EXPECT_FALSE(runtime.deterministic());
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+        EXPECT_EQ(runtime.run(), 0);
+        EXPECT_TRUE(runtime.device().exitRequested());
+        EXPECT_EQ(runtime.loop().frameCount(), 1u);
+    }
+    ClientRuntime runtime(windowedFor(300), platform::Settings());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(runtime.run(), 0);
+    EXPECT_TRUE(runtime.host().closeRequested());
+    EXPECT_EQ(runtime.loop().frameCount(), 1u);
 }
 
 }  // namespace
