@@ -1,0 +1,275 @@
+#include "tools/devserver/DevServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/codec/Crypto.h"
+#include "platform/core/Error.h"
+
+namespace devserver {
+namespace {
+
+std::string lower(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return s;
+}
+
+// Decodes %XX and '+' of a query value.
+std::string urlDecode(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            const std::string hex(s.substr(i + 1, 2));
+            char* end = nullptr;
+            const long v = std::strtol(hex.c_str(), &end, 16);
+            if (hex.size() == 2 && end && *end == 0) {
+                out += static_cast<char>(v);
+                i += 2;
+                continue;
+            }
+        }
+        out += s[i] == '+' ? ' ' : s[i];
+    }
+    return out;
+}
+
+std::map<std::string, std::string> parseQuery(std::string_view q) {
+    std::map<std::string, std::string> out;
+    while (!q.empty()) {
+        const std::size_t amp = q.find('&');
+        std::string_view pair = q.substr(0, amp);
+        const std::size_t eq = pair.find('=');
+        out[urlDecode(pair.substr(0, eq))] = eq == std::string_view::npos ? "" : urlDecode(pair.substr(eq + 1));
+        if (amp == std::string_view::npos) break;
+        q.remove_prefix(amp + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+DevServer::DevServer(platform::EventLoop& loop, Config config)
+    : loop_(loop), config_(std::move(config)), started_(loop.nowMs()) {
+    auto accept = [this](Service service) {
+        return [this, service](std::shared_ptr<Connection> c) {
+            connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
+                                              [](const auto& x) { return !x->open(); }),
+                               connections_.end());
+            connections_.push_back(c);
+            c->start([this, service](Connection& conn) { onFramed(service, conn); });
+        };
+    };
+    game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
+    list_ = std::make_unique<Listener>(loop, config_.listPort, accept(Service::List));
+    http_ = std::make_unique<Listener>(loop, config_.httpPort, [this](std::shared_ptr<Connection> c) {
+        connections_.push_back(c);
+        c->start([this](Connection& conn) { onHttp(conn); });
+    });
+}
+
+std::string DevServer::var(std::string_view name) const {
+    if (name == "gamePort") return std::to_string(game_->port());
+    if (name == "listPort") return std::to_string(list_->port());
+    if (name == "httpPort") return std::to_string(http_->port());
+    if (name == "host") return "127.0.0.1";
+    if (name == "now") {
+        const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return std::to_string(s.count());
+    }
+    if (name == "uptimeMs") return std::to_string(static_cast<long long>(loop_.nowMs() - started_));
+    return "";
+}
+
+void DevServer::refuse(Connection& c, const std::string& why) {
+    std::cerr << "devserver: " << c.peer() << ": " << why << "; connection closed\n";
+    c.close();
+}
+
+// ------------------------------------------------------------------ framed services
+
+void DevServer::onFramed(Service service, Connection& c) {
+    Bytes& in = c.input();
+    std::size_t p = 0;
+    while (c.open() && in.size() - p >= 4) {
+        const int cmd = in[p] | (in[p + 1] << 8);
+        const int total = in[p + 2] | (in[p + 3] << 8);
+        if (total < 4) {
+            refuse(c, "frame length " + std::to_string(total) + " below the header");
+            return;
+        }
+        if (in.size() - p < static_cast<std::size_t>(total)) break;
+        const Bytes body(in.begin() + static_cast<long>(p) + 4, in.begin() + static_cast<long>(p) + total);
+        p += static_cast<std::size_t>(total);
+        try {
+            if (service == Service::Game)
+                onGameRequest(c, cmd, body);
+            else
+                onListRequest(c, cmd, body);
+        } catch (const std::exception& e) {
+            refuse(c, "request " + std::to_string(cmd) + ": " + e.what());
+            return;
+        }
+    }
+    if (c.open()) in.erase(in.begin(), in.begin() + static_cast<long>(p));
+}
+
+bool DevServer::reply(Connection& c, const platform::JsonValue* section, const std::string& key) {
+    if (!section || !section->is_object() || !section->contains(key)) return false;
+    const auto& frames = (*section)[key];
+    if (!frames.is_array()) throw platform::FormatError("scenario entry " + key + " is not a list of frames");
+    auto vars = [this](std::string_view n) { return var(n); };
+    for (const auto& f : frames) {
+        if (f.contains("close") && f["close"].get<bool>()) {
+            c.closeAfterWrite();
+            return true;
+        }
+        const int cmd = f.at("cmd").get<int>();
+        const bool compress = f.contains("compress") && f["compress"].get<bool>();
+        c.send(buildFrame(cmd, buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars),
+                          compress));
+    }
+    return true;
+}
+
+bool DevServer::loginAccepted(int cmd, const Bytes& body) {
+    BodyReader r(body);
+    const std::string server = r.str();
+    const std::string platformCode = r.str();
+    const std::int32_t time = r.i32();
+    const std::string code = r.str();
+    r.str();  // channel
+    r.str();  // imei
+    const std::string token = r.str();
+    const std::string expected = platform::Crypto::md5Hex(server + "&" + platformCode + "&" + std::to_string(time) +
+                                                          "&" + code + config_.tokenSalt);
+    const bool ok = !config_.tokenSalt.empty() && token == expected;
+    std::cout << "devserver: " << (cmd == 4112 ? "reconnect" : "login") << " on " << server << ": "
+              << (ok ? "accepted" : "refused (token)") << std::endl;
+    return ok;
+}
+
+void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
+    const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
+    if (cmd == 4098 || cmd == 4112) {
+        if (!loginAccepted(cmd, body)) {
+            if (!reply(c, game, "loginRefused"))
+                c.send(buildFrame(4099, buildBody(platform::Json::parse(R"([{"bool":false},{"int32":1}])"), {})));
+            return;
+        }
+    }
+    if (!reply(c, game, std::to_string(cmd)))
+        std::cout << "devserver: game request " << cmd << " (" << body.size() << " bytes) has no scripted answer"
+                  << std::endl;
+}
+
+void DevServer::onListRequest(Connection& c, int cmd, const Bytes& body) {
+    if (cmd == 20481) {
+        BodyReader r(body);
+        for (int i = 0; i < 4; ++i) r.str();  // channel, game id, version, key
+    }
+    const platform::JsonValue* list = config_.scenario.contains("serverList") ? &config_.scenario["serverList"] : nullptr;
+    if (!reply(c, list, std::to_string(cmd)))
+        std::cout << "devserver: server-list request " << cmd << " has no scripted answer" << std::endl;
+}
+
+// ------------------------------------------------------------------ HTTP
+
+void DevServer::httpAnswer(Connection& c, int status, const std::string& type, const Bytes& body) {
+    const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Bad Request";
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + type +
+                       "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+    Bytes out(head.begin(), head.end());
+    out.insert(out.end(), body.begin(), body.end());
+    c.send(out);
+    c.closeAfterWrite();
+}
+
+void DevServer::onHttp(Connection& c) {
+    Bytes& in = c.input();
+    const std::string text(in.begin(), in.end());
+    const std::size_t headEnd = text.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+        if (in.size() > MAX_HTTP_HEAD) refuse(c, "HTTP header too long");
+        return;
+    }
+    std::istringstream head(text.substr(0, headEnd));
+    std::string method, target, version;
+    head >> method >> target >> version;
+    if (method.empty() || target.empty() || target[0] != '/' || version.rfind("HTTP/1.", 0) != 0) {
+        httpAnswer(c, 400, "text/plain", {});
+        return;
+    }
+    std::size_t length = 0;
+    std::string line;
+    std::getline(head, line);
+    while (std::getline(head, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        if (lower(line.substr(0, colon)) == "content-length") {
+            try {
+                length = std::stoul(line.substr(colon + 1));
+            } catch (const std::exception&) {
+                httpAnswer(c, 400, "text/plain", {});
+                return;
+            }
+        }
+    }
+    if (length > MAX_HTTP_BODY) {
+        refuse(c, "HTTP body too large");
+        return;
+    }
+    if (in.size() < headEnd + 4 + length) return;  // wait for the body
+
+    const std::size_t q = target.find('?');
+    const std::string path = target.substr(0, q);
+    const auto query = parseQuery(q == std::string::npos ? std::string_view() : std::string_view(target).substr(q + 1));
+    if (path == "/api/reslog.php") {
+        // The report names the device or the account: only the step is logged.
+        const auto it = query.find("res");
+        logReports_.push_back(it == query.end() ? "" : it->second);
+        std::cout << "devserver: log report step " << logReports_.back() << std::endl;
+        httpAnswer(c, 200, "text/plain", Bytes{'o', 'k'});
+        return;
+    }
+    if (path == "/devserver/log") {  // for tests: the steps reported so far
+        const std::string body = platform::Json::dump(platform::JsonValue(logReports_));
+        httpAnswer(c, 200, "application/json", Bytes(body.begin(), body.end()));
+        return;
+    }
+    const auto& http = config_.scenario.contains("http") ? config_.scenario["http"] : platform::JsonValue();
+    if (http.is_object() && http.contains(path)) {
+        const auto& entry = http[path];
+        const int status = entry.value("status", 200);
+        if (entry.contains("json")) {
+            const std::string body = platform::Json::dump(entry["json"]);
+            httpAnswer(c, status, "application/json", Bytes(body.begin(), body.end()));
+            return;
+        }
+        if (entry.contains("file")) {
+            const std::filesystem::path rel(entry["file"].get<std::string>());
+            if (rel.is_absolute() || rel.lexically_normal().string().rfind("..", 0) == 0) {
+                httpAnswer(c, 404, "text/plain", {});
+                return;
+            }
+            std::ifstream f(std::filesystem::path(config_.scenarioDir) / rel, std::ios::binary);
+            if (!f) {
+                httpAnswer(c, 404, "text/plain", {});
+                return;
+            }
+            const Bytes body((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            httpAnswer(c, status, "application/octet-stream", body);
+            return;
+        }
+    }
+    httpAnswer(c, 404, "text/plain", {});
+}
+
+}  // namespace devserver

@@ -1,0 +1,62 @@
+#pragma once
+// The local stand-in for the servers the client talks to, on loopback:
+//   * the server list (request 20481 -> reply 20482),
+//   * the game server (login 4098/4112 -> 4099 after checking the token,
+//     then whatever the scenario scripts per request id, e.g. 4111 -> the
+//     player's pushes),
+//   * a small HTTP server for the account web API, the log API and the
+//     update files, as the scenario lists them.
+// What it answers comes from a scenario file (JSON). Bad input from a peer
+// gets an error line and a clean close of that connection, never a crash.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Json.h"
+#include "platform/loop/EventLoop.h"
+#include "tools/devserver/Wire.h"
+
+namespace devserver {
+
+struct Config {
+    int gamePort = 0;
+    int listPort = 0;
+    int httpPort = 0;
+    std::string tokenSalt;
+    std::string scenarioDir;      // files the HTTP server may hand out
+    platform::JsonValue scenario;  // see resources/devserver/README.md
+};
+
+class DevServer {
+public:
+    static constexpr std::size_t MAX_HTTP_HEAD = 16 * 1024;
+    static constexpr std::size_t MAX_HTTP_BODY = 1 << 20;
+
+    DevServer(platform::EventLoop& loop, Config config);
+    int gamePort() const { return game_->port(); }
+    int listPort() const { return list_->port(); }
+    int httpPort() const { return http_->port(); }
+
+private:
+    enum class Service { Game, List };
+    void onFramed(Service service, Connection& c);
+    void onGameRequest(Connection& c, int cmd, const Bytes& body);
+    void onListRequest(Connection& c, int cmd, const Bytes& body);
+    // Sends the frames a scenario entry lists; false when there is no entry.
+    bool reply(Connection& c, const platform::JsonValue* section, const std::string& key);
+    bool loginAccepted(int cmd, const Bytes& body);
+    void onHttp(Connection& c);
+    void httpAnswer(Connection& c, int status, const std::string& type, const Bytes& body);
+    std::string var(std::string_view name) const;
+    void refuse(Connection& c, const std::string& why);
+
+    platform::EventLoop& loop_;
+    Config config_;
+    double started_;
+    std::unique_ptr<Listener> game_, list_, http_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    std::vector<std::string> logReports_;  // step texts reported to the log API
+};
+
+}  // namespace devserver

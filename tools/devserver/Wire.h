@@ -1,0 +1,98 @@
+#pragma once
+// The stand-in's own view of the wire: a listening socket and connections on
+// the event loop, and the frame builder and reader of the game protocol
+// written from the protocol's layouts (independently of the client's message
+// classes, so that a misread field does not cancel out on both sides).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/codec/Json.h"
+#include "platform/loop/EventLoop.h"
+
+namespace devserver {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One accepted TCP connection: bytes in, bytes out, close.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    using DataHandler = std::function<void(Connection&)>;
+    Connection(platform::EventLoop& loop, int fd, std::string peer);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void start(DataHandler onData);
+    // Bytes received and not consumed yet.
+    Bytes& input() { return input_; }
+    void send(const Bytes& bytes);
+    // Closes after everything queued has been written.
+    void closeAfterWrite();
+    void close();
+    bool open() const { return fd_ >= 0; }
+    const std::string& peer() const { return peer_; }
+    // Free per-service state.
+    std::shared_ptr<void> state;
+
+private:
+    void onReady(short revents);
+    void flush();
+    void updateWatch();
+
+    platform::EventLoop& loop_;
+    int fd_;
+    std::string peer_;
+    platform::FdWatchId watch_ = 0;
+    Bytes input_;
+    Bytes output_;
+    bool closing_ = false;
+    DataHandler onData_;
+};
+
+// A listening socket on 127.0.0.1 (port 0 picks a free one).
+class Listener {
+public:
+    using AcceptHandler = std::function<void(std::shared_ptr<Connection>)>;
+    Listener(platform::EventLoop& loop, int port, AcceptHandler onAccept);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    int port() const { return port_; }
+
+private:
+    platform::EventLoop& loop_;
+    int fd_ = -1;
+    int port_ = 0;
+    platform::FdWatchId watch_ = 0;
+    AcceptHandler onAccept_;
+};
+
+// A server-to-client frame: int16 id, int16 total length (body + 5), int8
+// flag (1: the body is a zlib stream), body.
+Bytes buildFrame(int cmd, const Bytes& body, bool compress = false);
+
+// A body from typed fields: [{"int32": 5}, {"string": "x"}, {"bool": true},
+// {"int8": 1}, {"int16": 2}, {"uint32": 3}, {"float": 1.5}, {"bytes": [1,2]}].
+// Strings may hold ${name} markers that `vars` replaces. Throws FormatError
+// for an unknown type or a value of the wrong kind.
+Bytes buildBody(const platform::JsonValue& fields, const std::function<std::string(std::string_view)>& vars);
+
+// Reader of client bodies: every count is checked against what remains.
+class BodyReader {
+public:
+    explicit BodyReader(const Bytes& body) : bytes_(body) {}
+    std::int32_t i32();
+    std::string str();
+    bool done() const { return pos_ >= bytes_.size(); }
+
+private:
+    const Bytes& bytes_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace devserver

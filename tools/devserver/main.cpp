@@ -1,0 +1,94 @@
+// devserver: the local stand-in for the game's servers (see DevServer.h).
+//
+//   devserver --resources DIR [--scenario FILE] [--set key=value ...]
+//
+// Ports come from DIR/settings.json (server.gamePort, server.serverListPort,
+// devserver.httpPort), the token salt from login.tokenSalt; --set overrides
+// any setting (port 0 picks a free port). When ready it prints
+//   devserver ready game=PORT list=PORT http=PORT
+// and runs until SIGINT or SIGTERM.
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Json.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--set key=value ...]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string resources, scenarioFile;
+    std::vector<std::string> overrides;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--resources" || a == "--scenario" || a == "--set") && i + 1 < argc) {
+            const std::string v = argv[++i];
+            if (a == "--resources") resources = v;
+            else if (a == "--scenario") scenarioFile = v;
+            else overrides.push_back(v);
+        } else {
+            return usage();
+        }
+    }
+    if (resources.empty()) return usage();
+    try {
+        platform::Settings settings;
+        settings.mergeFile(std::filesystem::path(resources) / platform::Settings::FILE_NAME, true);
+        for (const auto& o : overrides) settings.applyOverride(o);
+
+        devserver::Config config;
+        config.gamePort = static_cast<int>(settings.getInt("server.gamePort", 9101));
+        config.listPort = static_cast<int>(settings.getInt("server.serverListPort", 9102));
+        config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 9180));
+        config.tokenSalt = settings.getString("login.tokenSalt");
+        if (scenarioFile.empty())
+            scenarioFile = (std::filesystem::path(resources) / settings.getString("devserver.scenario", "devserver/scenario.json")).string();
+        std::ifstream in(scenarioFile, std::ios::binary);
+        if (!in) throw platform::IoError("cannot read the scenario " + scenarioFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        config.scenario = platform::Json::parse(text.str());
+        if (!config.scenario.is_object()) throw platform::FormatError("the scenario is not a JSON object");
+        config.scenarioDir = std::filesystem::path(scenarioFile).parent_path().string();
+
+        sigset_t mask;
+        sigemptyset(&mask);
+        sigaddset(&mask, SIGINT);
+        sigaddset(&mask, SIGTERM);
+        sigprocmask(SIG_BLOCK, &mask, nullptr);
+        const int sfd = signalfd(-1, &mask, SFD_CLOEXEC | SFD_NONBLOCK);
+
+        platform::SteadyClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        loop.setFramesEnabled(false);
+        devserver::DevServer server(loop, std::move(config));
+        loop.watchFd(sfd, true, false, [&](short) { loop.stop(); });
+        std::cout << "devserver ready game=" << server.gamePort() << " list=" << server.listPort()
+                  << " http=" << server.httpPort() << std::endl;
+        loop.run();
+        ::close(sfd);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "devserver: " << e.what() << "\n";
+        return 1;
+    }
+}
