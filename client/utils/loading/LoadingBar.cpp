@@ -15,6 +15,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
+#include "platform/text/TextField.h"
 
 namespace utils {
 namespace {
@@ -195,7 +196,7 @@ void UiLoadingBar::hide() {
 bool UiLoadingBar::isShow() { return panelState().shown; }
 
 void UiLoadingBar::changeTips(const std::string& html) {
-    if (auto tips = panelChild("tips"); tips && setHtmlText) setHtmlText(*tips, html);
+    if (auto tips = std::dynamic_pointer_cast<platform::TextField>(panelChild("tips"))) tips->setHtmlText(html);
 }
 
 void UiLoadingBar::randomPic() {

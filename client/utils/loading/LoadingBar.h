@@ -58,8 +58,6 @@ public:
     // The loading tip of an index ("notice.xml" loading rows, HTML); empty when
     // missing. Installed by the configuration tables.
     static inline std::function<std::string(int index)> loadingTipText;
-    // Sets the HTML text of a text field (installed with the text fields).
-    static inline std::function<void(platform::DisplayObject& field, const std::string& html)> setHtmlText;
     // Starts / stops the wave of the letters of "loadTxtMc" (the UI kit's wave
     // animation); nothing until installed.
     static inline std::function<void(platform::DisplayObjectContainer& letters, bool play)> waveAnimation;

@@ -10,6 +10,7 @@
 #include "client/ExtensionManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/text/TextField.h"
 #include <cmath>
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/BasicView.h"
@@ -156,8 +157,13 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
         client::ExtensionManager::EXTENSION_NOTIFI, [&](platform::Event& e) {
             hub.push_back(dynamic_cast<GameLogic::CommonEvent&>(e).param()->text("type"));
         });
+    utils::UiLoadingBar::loadingTipText = [](int index) { return "<b>tip " + std::to_string(index) + "</b>"; };
     utils::UiLoadingBar::show(false, false, true);
+    utils::UiLoadingBar::loadingTipText = nullptr;
     auto panel = utils::UiLoadingBar::panel();
+    auto tips = std::dynamic_pointer_cast<platform::TextField>(panel->getChildByName("tips"));
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->text().rfind("tip ", 0), 0u) << "a random loading tip of the text table";
     auto background = std::dynamic_pointer_cast<platform::MovieClip>(panel->getChildByName("loadingBkg"));
     auto enter = panel->getChildByName("enterBtn");
     ASSERT_TRUE(background && enter);
