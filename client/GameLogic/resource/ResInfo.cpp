@@ -1,0 +1,68 @@
+#include "client/GameLogic/resource/ResInfo.h"
+
+#include <cctype>
+
+#include "client/com/load/LoadType.h"
+#include "platform/loop/EventLoop.h"
+
+namespace GameLogic {
+namespace {
+
+std::uint32_t& idCounter() {
+    static std::uint32_t next = 0;
+    return next;
+}
+
+}  // namespace
+
+std::string DownloadResType::getAutoType(std::string_view path) {
+    auto dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::string(DATA);
+    std::string ext(path.substr(dot + 1, 3));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == com::LoadType::movieExtension() || ext == "png" || ext == "jpg" || ext == "gif")
+        return std::string(DISPLAY_OBJECT);
+    if (ext == "xml") return std::string(XML);
+    if (ext == "dll") return std::string(DLL);
+    return std::string(DATA);
+}
+
+ResInfo::ResInfo(std::string url, std::string caption, std::string tips, std::string type, std::string priority,
+                 std::shared_ptr<ResParentInfo> parentInfo, std::shared_ptr<ResBuffer> targetBuffer,
+                 int failRetryTimes_, int blockRetryTimes_)
+    : failRetryTimes(failRetryTimes_),
+      blockRetryTimes(blockRetryTimes_),
+      rid_(++idCounter()),
+      url_(std::move(url)),
+      caption_(std::move(caption)),
+      tips_(std::move(tips)),
+      type_(std::move(type)),
+      priority_(std::move(priority)),
+      parentInfo_(std::move(parentInfo)),
+      targetBuffer_(std::move(targetBuffer)) {}
+
+void ResInfo::destroy() {
+    url_.clear();
+    caption_.clear();
+    tips_.clear();
+    type_.clear();
+    priority_.clear();
+    parentInfo_.reset();
+    targetBuffer_.reset();
+}
+
+void ResInfo::resetIdCounter() { idCounter() = 0; }
+
+int ResStateInfo::elapsedTime() const {
+    if (loadEndTime != 0) return loadEndTime - loadStartTime;
+    return static_cast<int>(platform::EventLoop::current().getTimer()) - loadStartTime;
+}
+
+double ResStateInfo::curDownloadSpeed() const {
+    if (dataLoaded == 0) return -1;
+    int elapsed = elapsedTime();
+    if (elapsed == 0) return 10000000;
+    return static_cast<double>(dataLoaded) / elapsed * 0.976;
+}
+
+}  // namespace GameLogic
