@@ -1,0 +1,129 @@
+// The scroll view: glide and bounce numbers, the tap test, viewports anywhere.
+#include <cmath>
+#include <stdexcept>
+
+#include "UiFixture.h"
+#include "client/zek/components/ScrollView.h"
+
+namespace zek {
+namespace {
+
+class ScrollViewTest : public uitest::UiFixture {
+protected:
+    std::shared_ptr<platform::Sprite> holder;
+    std::shared_ptr<platform::Sprite> content;
+    std::unique_ptr<ScrollView> view;
+
+    // A holder at (50, 100) with a 200 x 100 "maskArea" at (0, maskY) and a
+    // content of 200 x contentH.
+    void build(double maskY = 30, double contentH = 500, double friction = 0.8) {
+        maskY_ = maskY;
+        holder = box(50, 100, 1, 1);
+        auto mask = rect(0, maskY, 200, 100, 0);
+        mask->setName("maskArea");
+        holder->addChild(mask);
+        content = box(0, 0, 200, contentH, 0x884422);
+        stage->addChild(holder);
+        view = std::make_unique<ScrollView>(holder, content, stage.get(), ScrollView::CONST_DIRCETION_VERTICAL,
+                                            friction);
+    }
+    double maskY_ = 30;
+    // Press inside the viewport, move `dy` after `ms`, release at once.
+    void flick(double dy, double ms = 10) {
+        const double y = holder->y() + maskY_ + 50;
+        stage->pointerDown(100, y);
+        loop.advance(ms);
+        stage->pointerMove(100, y + dy);
+        stage->pointerUp(100, y + dy);
+    }
+};
+
+TEST_F(ScrollViewTest, ViewportAnywhereInTheHolder) {
+    for (double maskY : {0.0, 30.0, -40.0}) {
+        build(maskY);
+        EXPECT_EQ(view->min(), 0) << maskY;
+        EXPECT_EQ(view->max(), -400) << maskY;
+        EXPECT_EQ(content->y(), maskY);
+        view->setPosition(-120);
+        flick(30);
+        EXPECT_EQ(view->position(), -105) << maskY;  // half the remaining distance
+        EXPECT_EQ(content->y(), maskY - 105);
+        view->resetPos();
+        EXPECT_EQ(content->y(), maskY);
+        view.reset();
+        stage->removeChild(*holder);
+    }
+}
+
+TEST_F(ScrollViewTest, GlideLosesTheFrictionPerFrame) {
+    build();
+    view->setPosition(-200);
+    flick(15);  // 15 px in 10 ms: v = 1.5 px/ms toward the start
+    EXPECT_DOUBLE_EQ(view->position(), -192.5);
+    ASSERT_TRUE(view->gliding());
+    frames(1);
+    EXPECT_NEAR(view->position(), -192.5 + 1.45, 1e-9);
+    frames(1);
+    EXPECT_NEAR(view->position(), -192.5 + 2.1, 1e-9);
+    EXPECT_FALSE(view->gliding());
+    frames(3);
+    EXPECT_NEAR(view->position(), -192.5 + 2.1, 1e-9);
+}
+
+TEST_F(ScrollViewTest, BounceBackToTheEnds) {
+    // Shorter than the viewport: every release with a speed bounces to 0.
+    build(30, 60);
+    EXPECT_EQ(view->max(), 0);
+    EXPECT_EQ(view->min(), 0);
+    flick(40);  // v = 4 toward the start: v / (30 f) = 4 / 24 s
+    EXPECT_TRUE(view->bouncing());
+    frames(2);
+    EXPECT_GT(view->position(), 0);  // overshoots (back-out) on the way
+    frames(6);
+    EXPECT_NEAR(view->position(), 0, 1e-9);
+
+    // Past the end released slowly toward the end: lands at once.
+    view.reset();
+    stage->removeChild(*holder);
+    build(30, 500);
+    view->setPosition(-420);
+    flick(-6, 10);  // v = -0.6, v^2 = 0.36 <= f
+    frames(1);
+    EXPECT_DOUBLE_EQ(view->position(), -400);
+}
+
+TEST_F(ScrollViewTest, TapTestAtFiftyPixels) {
+    build();
+    struct Case {
+        double to;
+        bool change;
+    } cases[] = {{-49.9, false}, {-50, true}, {49, false}, {-120, true}};
+    for (const auto& c : cases) {
+        view->setPosition(0);
+        const double y = 180;
+        stage->pointerDown(100, y);
+        view->setPosition(c.to);
+        stage->pointerUp(100, y);  // no timed move: speed 0, nothing moves
+        EXPECT_EQ(view->isChange(), c.change) << c.to;
+        EXPECT_EQ(view->position(), c.to);
+    }
+}
+
+TEST_F(ScrollViewTest, DisableFreezesABounceAndNeedsAViewport) {
+    build(30, 60);
+    flick(40);
+    frames(1);
+    const double frozen = view->position();
+    view->setEnable(false);
+    frames(10);
+    EXPECT_EQ(view->position(), frozen);
+    view->setEnable(true);
+    frames(10);
+    EXPECT_EQ(view->position(), frozen);
+    auto bare = box(0, 0, 10, 10);
+    auto c = box(0, 0, 10, 10);
+    EXPECT_THROW(ScrollView(bare, c, stage.get()), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace zek
