@@ -1,0 +1,269 @@
+// End to end over loopback: the real devserver process on free ports, the
+// real client connection code against it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/Const.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/NetManagerCommand.h"
+#include "client/NetManager/NetManagerMediator.h"
+#include "client/com/utils/Record.h"
+#include "client/shareDataModule/ShareDataCommand.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/http/HttpClient.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/mvc/Facade.h"
+#include "platform/settings/Settings.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The build folder: three levels above this test binary
+// (<build>/tests/tools/devserver/).
+fs::path binaryDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path().parent_path().parent_path().parent_path();
+    const char* d = std::getenv("VELMORA_BINARY_DIR");
+    return d ? fs::path(d) : fs::current_path();
+}
+
+// The devserver process, started on free ports; stopped with SIGTERM.
+class DevServerProcess {
+public:
+    explicit DevServerProcess(std::vector<std::string> extra = {}) {
+        const fs::path exe = binaryDir() / "tools/devserver/devserver";
+        resources = binaryDir() / "sample-resources";
+        std::vector<std::string> args = {exe.string(), "--resources", resources.string(), "--set", "server.gamePort=0",
+                                         "--set", "server.serverListPort=0", "--set", "devserver.httpPort=0"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        if (posix_spawn(&pid_, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(out[1]);
+        out_ = out[0];
+        // Read the ready line (at most 10 s).
+        std::string text;
+        pollfd p{out_, POLLIN, 0};
+        while (pid_ > 0 && ::poll(&p, 1, 10000) > 0) {
+            char buf[256];
+            const ssize_t n = ::read(out_, buf, sizeof buf);
+            if (n <= 0) break;
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.find('\n') != std::string::npos &&
+                std::sscanf(text.c_str(), "devserver ready game=%d list=%d http=%d", &game, &list, &http) == 3)
+                break;
+        }
+        ::fcntl(out_, F_SETFL, O_NONBLOCK);
+    }
+    ~DevServerProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+        if (out_ >= 0) ::close(out_);
+    }
+    bool alive() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
+    fs::path resources;
+    int game = 0, list = 0, http = 0;
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+class DevServerLoopbackTest : public ::testing::Test {
+protected:
+    platform::SteadyClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    std::shared_ptr<platform::Facade> facade = platform::Facade::getInstance("DevServerLoopbackTest");
+    std::vector<int> warnings;
+    std::vector<int> boxes;
+
+    void SetUp() override {
+        utils::Module::setFacade(facade);
+        facade->registerObserver("MessageBoxWarnOpen", this, [this](platform::Notification& n) {
+            warnings.push_back((*n.bodyAs<com::RecordPtr>())->value<int>("id"));
+        });
+        facade->registerObserver("MessageBoxOpen", this, [this](platform::Notification& n) {
+            boxes.push_back((*n.bodyAs<com::RecordPtr>())->value<int>("id"));
+        });
+    }
+    void TearDown() override {
+        utils::LoadingBar::hide();
+        utils::UiLoadingBar::hide();
+        utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
+        utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
+        GameLogic::SocketConnection::release();
+        GameLogic::ServerListSocket::release();
+        shareDataModule::ShareDataProxy::releaseCdTimer();
+        GameLogic::LoginLog::client = nullptr;
+        utils::Module::setFacade(nullptr);
+        platform::Facade::removeCore("DevServerLoopbackTest");
+    }
+
+    // The client's start-up as far as the connection goes: settings, the
+    // network module, the store, then the game root's socket start.
+    void startClient(const DevServerProcess& server) {
+        platform::Settings settings;
+        settings.mergeFile(server.resources / "settings.json", true);
+        client::Const::loadSettings(settings);
+        shareDataModule::ShareDataProxy::loadSettings(settings);
+        client::Const::platform = "qv";
+        client::Const::serverPort = server.game;
+        client::Const::logURL = "http://127.0.0.1:" + std::to_string(server.http);
+        client::Const::authorizationCode = "dev-code";
+        client::Const::reconnectKey.clear();
+        utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
+                                       [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+                                       utils::Module::CREATE);
+        utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
+                                       [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
+                                       utils::Module::PROXY);
+        utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+    }
+    std::shared_ptr<shareDataModule::ShareDataProxy> store() {
+        return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+            utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    }
+};
+
+TEST_F(DevServerLoopbackTest, LogsInAsksForAllDataAndReceivesThePushedPlayer) {
+    DevServerProcess server;
+    ASSERT_GT(server.game, 0);
+    platform::HttpClient http(loop);
+    GameLogic::LoginLog::client = &http;
+    startClient(server);
+    ASSERT_TRUE(loop.runUntil([&] { return utils::CommonUtils::GetPlayer() != nullptr; }, 10000));
+    EXPECT_EQ(client::Const::reconnectKey, "dev-reconnect-1");
+    EXPECT_EQ(client::Const::platformUserId, "velmora1");
+    auto player = utils::CommonUtils::GetPlayer();
+    ASSERT_NE(player->baseInfo, nullptr);
+    EXPECT_EQ(player->baseInfo->name, "忍者小明");  // the ".s1" of a merged server is cleaned off
+    EXPECT_EQ(player->baseInfo->gold, 500);
+    EXPECT_EQ(player->baseInfo->silver, 12000);
+    EXPECT_EQ(player->baseInfo->level, 12);
+    EXPECT_DOUBLE_EQ(player->baseInfo->exp, 3400);
+    EXPECT_EQ(player->baseInfo->teamDuplicateScore, 0);
+    EXPECT_FALSE(store()->isJustLogin);
+    EXPECT_TRUE(warnings.empty());
+
+    // The login-log step "10" reached the log API.
+    platform::HttpLoader check(http);
+    bool done = false;
+    std::string reported;
+    check.addEventListener(platform::HttpLoader::COMPLETE, [&](platform::Event&) {
+        reported = check.text();
+        done = true;
+    });
+    ASSERT_TRUE(loop.runUntil([&] { return http.activeTransfers() == 0; }, 5000));
+    platform::HttpRequest logQuery;
+    logQuery.url = "http://127.0.0.1:" + std::to_string(server.http) + "/devserver/log";
+    check.load(logQuery);
+    ASSERT_TRUE(loop.runUntil([&] { return done; }, 5000));
+    EXPECT_EQ(reported, "[\"10\"]");
+
+    // A dropped connection reconnects with the key of the last login.
+    utils::Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
+    EXPECT_EQ(utils::CommonUtils::GetPlayer(), nullptr);
+    utils::Module::SendNotification("SocketManagerProxy_reConnectSocket", com::makeRecord({{"type", 1}}));
+    ASSERT_TRUE(loop.runUntil([] { return client::Const::reconnectKey == "dev-reconnect-2"; }, 10000));
+    EXPECT_TRUE(server.alive());
+}
+
+TEST_F(DevServerLoopbackTest, AWrongTokenIsRefusedOnceAndTheClientStopsReconnecting) {
+    DevServerProcess server;
+    ASSERT_GT(server.game, 0);
+    startClient(server);
+    shareDataModule::ShareDataProxy::tokenSalt = "wrong-salt-00000";
+    ASSERT_TRUE(loop.runUntil([&] { return !warnings.empty(); }, 10000));
+    EXPECT_EQ(warnings, std::vector<int>{7611});
+    loop.runFor(300);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(utils::LoadingBar::visible());
+}
+
+TEST_F(DevServerLoopbackTest, ServerListAndBadInputClosesOnlyThatConnection) {
+    DevServerProcess server;
+    ASSERT_GT(server.game, 0);
+    // Bad input: a frame length below the header closes that connection only.
+    auto& bad = GameLogic::SocketConnection::mainSocket();
+    bool closed = false;
+    bad.addEventListener(GameLogic::SocketEvent::CLOSE, [&](platform::Event&) { closed = true; });
+    bad.connect("127.0.0.1", server.game);
+    ASSERT_TRUE(loop.runUntil([&] { return bad.connected(); }, 5000));
+    platform::ByteArray junk;
+    junk.writeInt(0x00011234);  // id 0x1234, length 1
+    bad.tcp().writeBytes(junk.span());
+    bad.tcp().flush();
+    ASSERT_TRUE(loop.runUntil([&] { return closed; }, 5000));
+
+    struct RequestServerList : GameLogic::BinRequest {
+        RequestServerList() : BinRequest(20481) {
+            writeStr(client::Const::sdkChannel);
+            writeStr(client::Const::gameId);
+            writeStr("2.7.2");
+            writeStr(client::Const::sdkkey);
+        }
+    };
+    std::string host, port, name, index;
+    int count = -1, state = -1;
+    GameLogic::ServerListSocket::addCmdListener(20482, platform::ListenerKey(this), [&](GameLogic::SocketEvent& e) {
+        count = e.data->readInt();
+        host = e.data->readString();
+        port = e.data->readString();
+        name = e.data->readString();
+        index = e.data->readString();
+        state = e.data->readInt();
+    });
+    auto& list = GameLogic::ServerListSocket::mainSocket();
+    list.connect("127.0.0.1", server.list);
+    ASSERT_TRUE(loop.runUntil([&] { return list.connected(); }, 5000));
+    RequestServerList request;
+    GameLogic::ServerListSocket::sendBin(request);
+    ASSERT_TRUE(loop.runUntil([&] { return count >= 0; }, 5000));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(host, "127.0.0.1");
+    EXPECT_EQ(port, std::to_string(server.game));
+    EXPECT_EQ(name, "开发服");
+    EXPECT_EQ(index, "s1");
+    EXPECT_EQ(state, 1);
+    EXPECT_TRUE(server.alive());
+}
+
+}  // namespace
