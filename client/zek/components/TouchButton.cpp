@@ -87,7 +87,12 @@ void TouchButton::makeHitArea() {
     hitArea_->graphics().beginFill(0, 0);
     hitArea_->graphics().drawRect(0, 0, _or.width, _or.height);
     hitArea_->graphics().endFill();
-    hitArea_->setPosition(_or.x, _or.y);
+    // The rest rectangle of a childless skin is the skin's own place in its
+    // parent; inside the skin its hit area starts at the origin.
+    if (playTarget_ == skin)
+        hitArea_->setPosition(0, 0);
+    else
+        hitArea_->setPosition(_or.x, _or.y);
     const int n = skin->numChildren();
     skin->addChildAt(hitArea_, n > 0 ? n - 1 : 0);
     hitArea_->addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &TouchButton::onPress);

@@ -1,0 +1,104 @@
+#include "client/GameLogic/ui/compent/PopupView.h"
+
+#include "client/utils/Module.h"
+#include "client/zek/components/TouchButton.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
+
+namespace GameLogic {
+
+PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bool mask) : panel_(std::move(panel)) {
+    if (!panel_) return;
+    panel_->setVisible(false);
+    if (mask) {
+        mask_ = std::make_shared<platform::Sprite>();
+        mask_->setName("popupview_mask");
+        mask_->graphics().beginFill(0, 0.5);
+        mask_->graphics().drawRect(-100, -100, static_cast<int>(utils::Module::stageWidth * 2),
+                                   static_cast<int>(utils::Module::stageHeight * 2));
+        mask_->graphics().endFill();
+    }
+    sizeRef_ = panel_->getChildByName("DragSp");
+    if (!sizeRef_) sizeRef_ = panel_;
+    if (auto close = panel_->getChild<platform::DisplayObjectContainer>("CloseBtn")) {
+        closeBtn_ = std::make_shared<zek::TouchButton>(close);
+        closeId_ = closeBtn_->addEventListener(platform::MouseEvent::CLICK,
+                                               [this](platform::Event& e) { onClickClose(e); });
+    }
+}
+
+PopupView::~PopupView() {
+    if (closeBtn_ && closeId_) closeBtn_->removeEventListener(closeId_);
+}
+
+void PopupView::onClickClose(platform::Event&) { remove(); }
+
+void PopupView::setParent(platform::DisplayObjectContainer& parent, std::function<void()> aniFinish, bool isPopup) {
+    if (!panel_) return;
+    parent.addChild(panel_);
+    if (mask_) {
+        parent.addChildAt(mask_, parent.getChildIndex(*panel_));
+        mask_->setVisible(false);
+    }
+    panel_->setVisible(false);
+    showPanel(std::move(aniFinish), isPopup);
+}
+
+void PopupView::release() {
+    if (closeBtn_) {
+        if (closeId_) closeBtn_->removeEventListener(closeId_);
+        closeId_ = 0;
+        closeBtn_->destroy();
+        closeBtn_.reset();
+    }
+    if (mask_) {
+        mask_->graphics().clear();
+        if (auto* p = mask_->parent()) p->removeChild(*mask_);
+        mask_.reset();
+    }
+    if (panel_) {
+        panel_->removeChildren();
+        if (auto* p = panel_->parent()) p->removeChild(*panel_);
+        panel_.reset();
+    }
+    sizeRef_.reset();
+}
+
+void PopupView::hide() {
+    if (panel_)
+        if (auto* p = panel_->parent()) p->removeChild(*panel_);
+    if (mask_)
+        if (auto* p = mask_->parent()) p->removeChild(*mask_);
+}
+
+void PopupView::remove() {
+    if (panel_) panel_->setVisible(false);
+    if (mask_) mask_->setVisible(false);
+    hide();
+}
+
+bool PopupView::visible() const { return panel_ && panel_->visible(); }
+void PopupView::setVisible(bool v) {
+    if (panel_) panel_->setVisible(v);
+}
+
+void PopupView::showPanel(std::function<void()> aniFinish, bool isPopup) {
+    if (!panel_) return;
+    if (mask_) mask_->setVisible(true);
+    panel_->setVisible(true);
+    const double w = sizeRef_->width(), h = sizeRef_->height();
+    panel_->setX((utils::Module::stageWidth / utils::Module::scaleX - w) * 0.5);
+    panel_->setY((utils::Module::stageHeight / utils::Module::scaleY - h) * 0.5);
+    if (isPopup) {
+        panel_->setScale(0);
+        auto vars = platform::TweenVars().scale(1).ease(platform::ease::backOut);
+        if (aniFinish) vars.onComplete(std::move(aniFinish));
+        scaleIn_ = platform::Tween::to(panel_, 0.2, std::move(vars));
+    } else if (aniFinish) {
+        aniFinish();
+    }
+}
+
+}  // namespace GameLogic
