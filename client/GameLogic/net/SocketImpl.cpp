@@ -106,8 +106,19 @@ void SocketImpl::sendData(std::int32_t cmdID, platform::ByteArray& body) {
 }
 
 void SocketImpl::addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, CmdListener listener) {
-    addEventListener(SocketEvent::cmdType(cmdID), key, [fn = std::move(listener)](platform::Event& e) {
-        if (auto* s = dynamic_cast<SocketEvent*>(&e)) fn(*s);
+    addEventListener(SocketEvent::cmdType(cmdID), key, [this, fn = std::move(listener)](platform::Event& e) {
+        auto* s = dynamic_cast<SocketEvent*>(&e);
+        if (!s) return;
+        const std::int32_t id = s->headInfo ? s->headInfo->cmdID : 0;
+        try {
+            fn(*s);
+        } catch (const platform::RangeError& err) {
+            trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(id) + " RangeError " + err.what());
+            platform::logDebug("socket: message " + std::to_string(id) + " dropped: " + err.what());
+        } catch (const std::exception& err) {
+            trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(id) + " Error " + err.what());
+            platform::logDebug("socket: message " + std::to_string(id) + " dropped: " + err.what());
+        }
     });
 }
 

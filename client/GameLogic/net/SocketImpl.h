@@ -65,16 +65,19 @@ public:
     void sendData(std::int32_t cmdID, platform::ByteArray& body);
 
     // Listeners of a command id. The same key added twice for one id is one
-    // listener; listeners of an id run in the order they were added.
+    // listener; listeners of an id run in the order they were added. A
+    // listener that fails on its frame (a body shorter than its fields, ...)
+    // drops that message with a debug trace; the others still run.
     void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, CmdListener listener);
     template <class C>
     void addCmdListener(std::int32_t cmdID, C* object, void (C::*method)(SocketEvent&)) {
-        addEventListener(SocketEvent::cmdType(cmdID), object, method);
+        addCmdListener(cmdID, platform::ListenerKey(static_cast<const C*>(object), method),
+                       [object, method](SocketEvent& e) { (object->*method)(e); });
     }
     void removeCmdListener(std::int32_t cmdID, const platform::ListenerKey& key);
     template <class C>
     void removeCmdListener(std::int32_t cmdID, C* object, void (C::*method)(SocketEvent&)) {
-        removeEventListener(SocketEvent::cmdType(cmdID), object, method);
+        removeCmdListener(cmdID, platform::ListenerKey(static_cast<const C*>(object), method));
     }
     bool hasCmdListener(std::int32_t cmdID) const { return hasEventListener(SocketEvent::cmdType(cmdID)); }
     // Raises "cmd_" + id with that header and body.

@@ -41,6 +41,24 @@ TEST_F(ConnectionManagerTest, AServerThatNeverAnswersIsTriedFourTimesThenWarning
     }
 }
 
+TEST_F(ConnectionManagerTest, ASecurityErrorRetriesAtOnceUntilThreeAttemptsWereMade) {
+    LoopbackPeer silent(/*fillBacklog=*/true);
+    client::Const::serverPort = silent.port();
+    utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+    auto securityError = [] {
+        GameLogic::SocketEvent e(std::string(GameLogic::SocketEvent::SECURITY_ERROR));
+        GameLogic::SocketConnection::mainSocket().dispatchEvent(e);
+    };
+    for (std::size_t expected : {2u, 3u, 3u}) {
+        securityError();
+        EXPECT_EQ(attempts.size(), expected);
+    }
+    EXPECT_FALSE(net()->retryTimerRunning());
+    loop.advance(30000);
+    EXPECT_EQ(attempts.size(), 3u);
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(ConnectionManagerTest, ConnectionSendsTheLoginWithTheKnownToken) {
     LoopbackPeer server;
     connectTo(server);
