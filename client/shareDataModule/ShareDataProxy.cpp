@@ -149,6 +149,7 @@ void ShareDataProxy::installListeners(bool on) {
         else if (SocketConnection::hasSocket())
             SocketConnection::removeCmdListener(row.id, this, row.handler);
     }
+    installStateListeners(on);
 }
 
 void ShareDataProxy::installRoutes() {
@@ -207,6 +208,7 @@ void ShareDataProxy::destroy() {
     payDisCountStr.clear();
     payDisIncomeId = 0;
     hasMarkToClawCard = false;
+    destroyState();
 }
 
 // ------------------------------------------------------------------ login

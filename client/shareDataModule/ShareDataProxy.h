@@ -18,6 +18,8 @@
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/basic/BasicProxy.h"
 #include "client/com/utils/Record.h"
+#include "client/shareDataModule/state/TaskLists.h"
+#include "client/shareDataModule/state/TeamSlots.h"
 
 namespace platform {
 class Settings;
@@ -161,8 +163,8 @@ public:
     void setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message);
     // Handlers of the social, feature, arena and shop topics: filled in with
     // those topics; until then the messages are left to the screens.
-    void onFunctionInfoResponse(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
-    void onFunctionOpenResponse(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void onFunctionInfoResponse(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    void onFunctionOpenResponse(const std::shared_ptr<GameLogic::ClientProtocol>& message);
     void showGonggao(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
     void saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
     void saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
@@ -233,6 +235,30 @@ public:
     bool isLostTowerClimbing = false;
     std::int32_t totalHurtBossBlood = 0;
 
+    // --- team slots and skills (state/TeamSlots) ---
+    std::map<std::int32_t, std::shared_ptr<SkillInfoInZhenwei>> skillInfoMap;
+
+    // --- tasks (state/TaskLists) ---
+    TaskListPtr maintasks, branchtasks, daytasks;
+
+    // --- queries of the state areas (state/*.cpp) ---
+    std::int32_t bagPageNum() const;
+    std::shared_ptr<GameLogic::Item> getItemAt(int itemId) const;
+    std::int32_t getRolBagItemNumAt(int itemId) const;
+    bool getRoleBagFull(int n) const;
+    // The same test as getRoleBagFull (true: no room for n items).
+    bool roleBagNotFull(int n) const { return getRoleBagFull(n); }
+    bool hasPetItemInBag() const;
+    void addItemToBag(const GameLogic::Item& item, std::int32_t pos);
+    void delItemFromBag(const GameLogic::Item& item, std::int32_t pos);
+    bool isCardUpgradToMax() const;
+    bool isCardAdvanceToMax() const;
+    bool isFullEquip() const;
+    bool isEquipStrengthToMax() const;
+    bool hasStrongerEquipInBag() const;
+    std::int32_t getSuitEquipCountInBodyAt(int suitId, int slotIndex) const;
+    bool hasFunction(std::int32_t id) const;
+
     // --- per-process counters ---
     static inline std::int32_t apply_count = -1;
     static inline std::int32_t tiLi_count = 0;
@@ -250,6 +276,10 @@ private:
     void returnAPKLinkUrl(GameLogic::SocketEvent& e);
 
     void installListeners(bool on);
+    // The per-id listeners of the state areas (state/StateWiring.cpp).
+    void installStateListeners(bool on);
+    // Clears the per-account fields of the state areas (part of destroy).
+    void destroyState();
     void installRoutes();
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+// Helpers shared by the state areas of the shared data store.
+//
+// Every area follows the same two steps: a parse step reads a message body
+// into a new value and throws platform::RangeError / FormatError on a short,
+// truncated or malformed body; a commit step writes the store and then sends
+// the notifications in order. A message whose parse throws is dropped with a
+// debug trace before anything is written, so the store is never half-updated.
+#include <any>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace shareDataModule {
+
+// Where a commit step sends its notifications: (name, body).
+using Notify = std::function<void(std::string_view name, std::any body)>;
+
+// Reads an int32 element count and checks it against what is left of the
+// body: a negative count, or one whose elements (each at least `minBytes`
+// long) cannot fit in the remaining bytes, is malformed.
+inline std::int32_t readCount(platform::ByteArray& bytes, std::size_t minBytes = 1) {
+    const std::int32_t n = bytes.readInt();
+    if (n < 0) throw platform::RangeError("negative element count");
+    if (minBytes > 0 && static_cast<std::size_t>(n) > bytes.bytesAvailable() / minBytes)
+        throw platform::RangeError("element count larger than the body");
+    return n;
+}
+
+// Runs `step` (usually parse and then commit); a parse failure drops the
+// message with a debug trace. Returns whether the step ran to its end.
+template <class Step>
+bool parseOrDrop(std::string_view what, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const platform::RangeError& e) {
+        platform::logDebug(std::string("shared data: message ") + std::string(what) + " dropped: " + e.what());
+    } catch (const platform::FormatError& e) {
+        platform::logDebug(std::string("shared data: message ") + std::string(what) + " dropped: " + e.what());
+    }
+    return false;
+}
+
+}  // namespace shareDataModule
