@@ -53,6 +53,8 @@ void ResInfo::destroy() {
 
 void ResInfo::resetIdCounter() { idCounter() = 0; }
 
+std::uint32_t ResInfo::peekNextId() { return idCounter() + 1; }
+
 int ResStateInfo::elapsedTime() const {
     if (loadEndTime != 0) return loadEndTime - loadStartTime;
     return static_cast<int>(platform::EventLoop::current().getTimer()) - loadStartTime;

@@ -103,6 +103,9 @@ public:
     // Clears the texts and the two records; the id and the allowances stay.
     void destroy();
 
+    // The id the next record will get (packages file their requests under it
+    // before asking, so that a request that completes inside load is heard).
+    static std::uint32_t peekNextId();
     // For tests: the next record gets id 1 again.
     static void resetIdCounter();
 

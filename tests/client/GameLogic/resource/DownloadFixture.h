@@ -31,12 +31,13 @@ protected:
 
     // Records every event of the given names.
     void record(std::initializer_list<std::string_view> names) {
+        auto listener = [this](platform::Event& e) {
+            auto& d = dynamic_cast<GameLogic::DownloadEvent&>(e);
+            std::uint32_t rid = d.resInfo() ? d.resInfo()->RID() : d.rid();
+            heard.push_back({e.type(), rid, loop.getTimer()});
+        };
         for (auto name : names)
-            GameLogic::DownloadManager::addEventListener(name, platform::ListenerKey(this, 1), [this](platform::Event& e) {
-                auto& d = dynamic_cast<GameLogic::DownloadEvent&>(e);
-                std::uint32_t rid = d.resInfo() ? d.resInfo()->RID() : d.rid();
-                heard.push_back({e.type(), rid, loop.getTimer()});
-            });
+            GameLogic::DownloadManager::addEventListener(name, platform::ListenerKey(this, 1), listener);
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
