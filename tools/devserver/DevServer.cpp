@@ -69,6 +69,9 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
     list_ = std::make_unique<Listener>(loop, config_.listPort, accept(Service::List));
     http_ = std::make_unique<Listener>(loop, config_.httpPort, [this](std::shared_ptr<Connection> c) {
+        connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
+                                          [](const auto& x) { return !x->open(); }),
+                           connections_.end());
         connections_.push_back(c);
         c->start([this](Connection& conn) { onHttp(conn); });
     });
