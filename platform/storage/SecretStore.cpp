@@ -21,8 +21,9 @@ constexpr std::size_t kHeaderSize = sizeof(kMagic) + 1 + Crypto::kGcmNonceSize;
 
 std::vector<std::uint8_t> associatedData(std::string_view name) {
     static constexpr std::string_view kContext = "velmora-secret:";
-    std::vector<std::uint8_t> aad(kContext.begin(), kContext.end());
-    aad.insert(aad.end(), name.begin(), name.end());
+    std::vector<std::uint8_t> aad(kContext.size() + name.size());
+    std::memcpy(aad.data(), kContext.data(), kContext.size());
+    if (!name.empty()) std::memcpy(aad.data() + kContext.size(), name.data(), name.size());
     return aad;
 }
 
