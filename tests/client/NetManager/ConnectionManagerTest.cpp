@@ -33,8 +33,8 @@ TEST_F(ConnectionManagerTest, AServerThatNeverAnswersIsTriedFourTimesThenWarning
         for (std::size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(attempts[i] - start, 5000.0 * static_cast<double>(i));
         EXPECT_EQ(warnings, std::vector<int>{150});
         EXPECT_FALSE(utils::LoadingBar::visible());
-        EXPECT_FALSE(net()->retryTimerRunning());
-        EXPECT_EQ(net()->reconnectTime(), 0);
+        EXPECT_FALSE(net().retryTimerRunning());
+        EXPECT_EQ(net().reconnectTime(), 0);
         loop.advance(30000);  // the sequence has ended: nothing more
         EXPECT_EQ(attempts.size(), 4u);
         EXPECT_TRUE(boxes.empty());
@@ -53,7 +53,7 @@ TEST_F(ConnectionManagerTest, ASecurityErrorRetriesAtOnceUntilThreeAttemptsWereM
         securityError();
         EXPECT_EQ(attempts.size(), expected);
     }
-    EXPECT_FALSE(net()->retryTimerRunning());
+    EXPECT_FALSE(net().retryTimerRunning());
     loop.advance(30000);
     EXPECT_EQ(attempts.size(), 3u);
     EXPECT_TRUE(warnings.empty());
@@ -64,7 +64,7 @@ TEST_F(ConnectionManagerTest, ConnectionSendsTheLoginWithTheKnownToken) {
     connectTo(server);
     EXPECT_TRUE(has("ShareDataCommand", "LoginMediator_reqLogin"));
     EXPECT_TRUE(has("NetManangerOnline"));
-    EXPECT_FALSE(net()->retryTimerRunning());
+    EXPECT_FALSE(net().retryTimerRunning());
     auto out = frames(server);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].cmd, 4098);
@@ -93,9 +93,9 @@ TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnect
     EXPECT_EQ(client::Const::reconnectKey, "RK-9");
     // A player exists and the battle engine is in player mode: a reconnect of type 2.
     push(server, 4352, Body().str("hero").str("g1").bytes());  // short record: dropped, no player
-    EXPECT_EQ(store()->player, nullptr);
+    EXPECT_EQ(store().player, nullptr);
     NetManager::BattleServices::playerMode = [] { return true; };
-    store()->player = std::make_shared<GameLogic::Player>();
+    store().player = std::make_shared<GameLogic::Player>();
 
     serverClose(server);
     ASSERT_TRUE(nettest::pump(loop, [&] { return !boxes.empty(); }));
@@ -107,7 +107,7 @@ TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnect
     EXPECT_TRUE(has("NoviceGuidMediator_distory"));
     EXPECT_TRUE(has("FunctionControlerMediator_DESDROY"));
     EXPECT_TRUE(has("Module_CloseAllModules"));
-    EXPECT_EQ(net()->reconnectType(), NetManagerMediator::RECONNECT_FROM_MAINUI);
+    EXPECT_EQ(net().reconnectType(), NetManagerMediator::RECONNECT_FROM_MAINUI);
     ASSERT_TRUE(server.accept());
     ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
     auto out = frames(server);
@@ -123,22 +123,22 @@ TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnect
                                         .str("56faca124e76e309260f5a1331b0a6a3")
                                         .bytes();
     EXPECT_EQ(out[0].body, expected);
-    EXPECT_EQ(net()->reconnectType(), 0);
+    EXPECT_EQ(net().reconnectType(), 0);
 }
 
 TEST_F(ConnectionManagerTest, KickOffShowsBox301AndTheFollowingCloseNoBox300) {
     LoopbackPeer server;
     connectTo(server);
     push(server, 4101, Body().i32(7).bytes());
-    EXPECT_TRUE(net()->isKickOff());
+    EXPECT_TRUE(net().isKickOff());
     serverClose(server);
     ASSERT_TRUE(nettest::pump(loop, [&] { return has("NetManangerOffline"); }));
     EXPECT_EQ(boxes, std::vector<int>{301});
     boxOk.at(301)(301);  // no player yet: reconnect of type 1
-    EXPECT_EQ(net()->reconnectType(), NetManagerMediator::RECONNECT_BACKFROM_CHUANGJIAN);
+    EXPECT_EQ(net().reconnectType(), NetManagerMediator::RECONNECT_BACKFROM_CHUANGJIAN);
     ASSERT_TRUE(server.accept());
     ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
-    EXPECT_FALSE(net()->isKickOff());
+    EXPECT_FALSE(net().isKickOff());
     // A kick-off too short to carry its reason still kicks off.
     boxes.clear();
     push(server, 4101, {1});
@@ -163,7 +163,7 @@ TEST_F(ConnectionManagerTest, ARefusedLoginShowsItsWarningAndStopsReconnectingUn
     push(server, 4099, Body().flag(false).i32(7611).bytes());
     EXPECT_EQ(warnings, std::vector<int>{7611});
     EXPECT_FALSE(utils::LoadingBar::visible());  // no spinner time-out, no box 299
-    EXPECT_TRUE(net()->loginRefused());
+    EXPECT_TRUE(net().loginRefused());
     serverClose(server);
     ASSERT_TRUE(nettest::pump(loop, [&] { return has("NetManangerOffline"); }));
     utils::Module::SendNotification(utils::ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}}));
@@ -172,7 +172,7 @@ TEST_F(ConnectionManagerTest, ARefusedLoginShowsItsWarningAndStopsReconnectingUn
     EXPECT_EQ(attempts.size(), 1u);
     // The player starts again (a new server choice): the boxes work again.
     connectTo(server);
-    EXPECT_FALSE(net()->loginRefused());
+    EXPECT_FALSE(net().loginRefused());
     serverClose(server);
     ASSERT_TRUE(nettest::pump(loop, [&] { return !boxes.empty(); }));
     EXPECT_EQ(boxes, std::vector<int>{300});
@@ -187,8 +187,8 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     NetManager::BattleServices::leaveBattle = [&] { left = true; };
     LoopbackPeer server;
     connectTo(server);
-    store()->player = std::make_shared<GameLogic::Player>();
-    store()->roleId = 5;
+    store().player = std::make_shared<GameLogic::Player>();
+    store().roleId = 5;
     GameLogic::ServerListSocket::mainSocket();
     utils::Module::SendNotification(NetManagerMediator::GAME_LOGOUT);
     EXPECT_FALSE(GameLogic::SocketConnection::mainSocket().connected());
@@ -197,9 +197,9 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     EXPECT_TRUE(has("Module_CloseAllModules"));
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(music, 1);
-    EXPECT_EQ(store()->player, nullptr);
-    EXPECT_EQ(store()->roleId, 0);
-    ASSERT_NE(net()->routesOf(4500), nullptr);
+    EXPECT_EQ(store().player, nullptr);
+    EXPECT_EQ(store().roleId, 0);
+    ASSERT_NE(net().routesOf(4500), nullptr);
     EXPECT_TRUE(GameLogic::SocketConnection::hasCmdListener(4099));
     EXPECT_TRUE(boxes.empty());
     basic::ModuleHooks::stopAllSound = nullptr;
@@ -210,9 +210,9 @@ TEST_F(ConnectionManagerTest, RoutesCarryOneObjectInRegistrationOrderAndTheStore
     LoopbackPeer server;
     connectTo(server);
     // The level-up popup routes 4382 after the store did.
-    net()->addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
-    net()->addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
-    const auto* routes = net()->routesOf(4382);
+    net().addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
+    net().addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
+    const auto* routes = net().routesOf(4382);
     ASSERT_NE(routes, nullptr);
     ASSERT_EQ(routes->size(), 2u);
     EXPECT_EQ((*routes)[1].notifiyTarget, "");
@@ -236,7 +236,7 @@ TEST_F(ConnectionManagerTest, RoutesCarryOneObjectInRegistrationOrderAndTheStore
 TEST_F(ConnectionManagerTest, SendWritesRegistryMessagesOnlyWhileConnected) {
     GameLogic::ClientProtocol request(NetManager::ProtocolConst::VIPInfoReq);
     request.setData(GameLogic::ClientProtocol::getEmpty());
-    net()->send(request);  // not connected: nothing
+    net().send(request);  // not connected: nothing
     LoopbackPeer server;
     connectTo(server);
     frames(server);

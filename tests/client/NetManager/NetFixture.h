@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -138,13 +139,17 @@ protected:
         }
     }
 
-    std::shared_ptr<NetManager::NetManagerMediator> net() {
-        return std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+    NetManager::NetManagerMediator& net() {
+        auto p = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
             utils::Module::GetMediator(utils::ModuleDefined::NetManagerModule));
+        if (!p) throw std::logic_error("the network module is not registered");
+        return *p;
     }
-    std::shared_ptr<shareDataModule::ShareDataProxy> store() {
-        return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+    shareDataModule::ShareDataProxy& store() {
+        auto p = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
             utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+        if (!p) throw std::logic_error("the shared data store is not registered");
+        return *p;
     }
     bool has(const std::string& name, const std::string& type = "*") const {
         for (const auto& [n, t] : notes)

@@ -56,7 +56,7 @@ TEST_F(ShareDataProxyTest, AnExistingRoleAsksForAllDataAndReportsThePackage) {
     EXPECT_EQ(client::Const::platformUserId, "u1");
     EXPECT_EQ(client::Const::accessToken, "acc-1");
     EXPECT_EQ(client::Const::reconnectKey, "RK-1");
-    EXPECT_FALSE(store()->isJustLogin);
+    EXPECT_FALSE(store().isJustLogin);
     EXPECT_TRUE(has("Module_CloseAllModules"));
     EXPECT_TRUE(has("UpgradeMediator_showUpgradeEffect"));
     EXPECT_TRUE(utils::UiLoadingBar::isShow());
@@ -76,7 +76,7 @@ TEST_F(ShareDataProxyTest, AnExistingRoleAsksForAllDataAndReportsThePackage) {
 
 TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
     push(server, 4099, Body().flag(true).str("u1").str("a").str("k").flag(true).bytes());
-    EXPECT_TRUE(store()->isJustLogin);
+    EXPECT_TRUE(store().isJustLogin);
     EXPECT_FALSE(utils::UiLoadingBar::isShow());
     EXPECT_TRUE(has("UpgradeMediator_showUpgradeEffect"));
     EXPECT_EQ(sentIds(), (std::vector<int>{5349, 5348}));
@@ -118,11 +118,11 @@ TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
     NetManager::BattleServices::markInitialBattle = [&] { initial = true; };
     std::vector<std::string> order;
     GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
-        order.push_back(store()->roleName);  // role creation's own listener, registered later
+        order.push_back(store().roleName);  // role creation's own listener, registered later
     });
     push(server, 4931, Body().i32(10001).str("Naru").str("srv-user").bytes());
     EXPECT_EQ(order, std::vector<std::string>{"Naru"});
-    EXPECT_EQ(store()->roleId, 10001);
+    EXPECT_EQ(store().roleId, 10001);
     EXPECT_EQ(client::Const::platformUserId, "srv-user");
     EXPECT_TRUE(playerMode);
     EXPECT_TRUE(initial);
@@ -152,7 +152,7 @@ TEST_F(ShareDataProxyTest, PropertyPushesReplaceThePlayerAndAnnounceResourceChan
     push(server, 4352, player(150, 30, 7, 30, "102.9"));
     EXPECT_EQ(notes.front().first, "MainUIProxy_PlayerPropertySrvPtl_UPDATE");
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{-3, 50}, {-2, -20}, {-1, 2}}));
-    EXPECT_EQ(store()->lastBaseInfo->gold, 100);
+    EXPECT_EQ(store().lastBaseInfo->gold, 100);
 }
 
 TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
@@ -165,10 +165,10 @@ TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
     platform::Device device(cfg);
     GameLogic::SocketConnection::device = &device;
     push(server, 5346, Body().i32(1).bytes());
-    EXPECT_EQ(store()->isDisplayAPK, 1);
+    EXPECT_EQ(store().isDisplayAPK, 1);
     EXPECT_EQ(count("protocol_receive_apk_display"), 1);
     push(server, 5346, Body().i32(0).bytes());
-    EXPECT_EQ(store()->isDisplayAPK, 0);
+    EXPECT_EQ(store().isDisplayAPK, 0);
     for (const char* url : {"https://dl.example.test/velmora.apk", "javascript:alert(1)", "file:///etc/passwd",
                             "HTTP://dl.example.test/a b"})
         push(server, 5347, Body().str(url).bytes());
@@ -221,15 +221,15 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
 TEST_F(ShareDataProxyTest, LogoutEmptiesThePerAccountStateAndTheStoreFillsAgain) {
     push(server, 4352, player(1, 1, 1, 1));
     push(server, 4931, Body().i32(7).str("r").str("u").bytes());
-    store()->isDisplayAPK = 1;
+    store().isDisplayAPK = 1;
     utils::Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
     EXPECT_EQ(utils::CommonUtils::GetPlayer(), nullptr);
-    EXPECT_EQ(store()->lastBaseInfo, nullptr);
-    EXPECT_EQ(store()->roleId, 0);
-    EXPECT_EQ(store()->roleName, "");
-    EXPECT_EQ(store()->currChapterIndex, -1);
+    EXPECT_EQ(store().lastBaseInfo, nullptr);
+    EXPECT_EQ(store().roleId, 0);
+    EXPECT_EQ(store().roleName, "");
+    EXPECT_EQ(store().currChapterIndex, -1);
     EXPECT_EQ(ShareDataProxy::apply_count, -1);
-    EXPECT_EQ(store()->isDisplayAPK, 1);  // kept across logouts
+    EXPECT_EQ(store().isDisplayAPK, 1);  // kept across logouts
     // The store is registered once.
     EXPECT_FALSE(utils::Module::RegisterProxy(std::make_shared<ShareDataProxy>()));
     connectTo(server);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -157,9 +158,11 @@ protected:
                                        utils::Module::PROXY);
         utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
     }
-    std::shared_ptr<shareDataModule::ShareDataProxy> store() {
-        return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+    shareDataModule::ShareDataProxy& store() {
+        auto p = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
             utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+        if (!p) throw std::logic_error("the shared data store is not registered");
+        return *p;
     }
 };
 
@@ -180,7 +183,7 @@ TEST_F(DevServerLoopbackTest, LogsInAsksForAllDataAndReceivesThePushedPlayer) {
     EXPECT_EQ(player->baseInfo->level, 12);
     EXPECT_DOUBLE_EQ(player->baseInfo->exp, 3400);
     EXPECT_EQ(player->baseInfo->teamDuplicateScore, 0);
-    EXPECT_FALSE(store()->isJustLogin);
+    EXPECT_FALSE(store().isJustLogin);
     EXPECT_TRUE(warnings.empty());
 
     // The login-log step "10" reached the log API.
