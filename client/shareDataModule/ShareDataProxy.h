@@ -18,8 +18,12 @@
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/basic/BasicProxy.h"
 #include "client/com/utils/Record.h"
+#include "client/shareDataModule/state/ActivityState.h"
+#include "client/shareDataModule/state/GiftState.h"
+#include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
+#include "client/shareDataModule/state/VipState.h"
 
 namespace platform {
 class Settings;
@@ -169,7 +173,8 @@ public:
     void saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
     void saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
     void onArena(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
-    void openChargeDailog(const com::RecordPtr&) {}
+    // The recharge prompt (box 3000); body none or {onOK, onCancel}.
+    void openChargeDailog(const com::RecordPtr& body);
 
     // The shared countdown timer, created on first use (on the current loop)
     // and never reset while the client runs.
@@ -240,6 +245,37 @@ public:
 
     // --- tasks (state/TaskLists) ---
     TaskListPtr maintasks, branchtasks, daytasks;
+
+    // --- shops and recharge (state/ShopState) ---
+    std::shared_ptr<std::vector<PayDiscountInfo>> payDiscountVec;
+    std::shared_ptr<utils::CommonAward> firstRechargeAward;
+    com::RecordPtr pendingChargeRequest;  // the last recharge prompt's {onOK, onCancel}
+
+    // --- gift packs and online time (state/GiftState) ---
+    std::shared_ptr<ToCntLiBaoLoginPrize> libaoLoginPrizePtl;
+    std::shared_ptr<ToCntLiBaoOnlineState> libaoOnlineStatePtl;
+    std::shared_ptr<ReturnLevelPrizeInfo> levelPrizeInfo;
+    bool hasLoginPrize = false;
+    bool hasLevelPrize = false;
+    std::int32_t senondBool = 0;
+    std::int32_t contineyDay = 0;
+    std::shared_ptr<std::vector<SevenInfo>> sevenLoginInfo;
+
+    // --- activities and events (state/ActivityState) ---
+    std::shared_ptr<std::vector<OpenIncome>> openIncomeVec;
+    bool red = false;
+    std::shared_ptr<std::vector<ShowContentIncome>> showContentVec;
+    std::shared_ptr<ExpPoolInfoSrvPtl> expPaozaoData;
+
+    // --- VIP privilege table (state/VipState; per process) ---
+    static constexpr int vipMaxLevel = VipState::vipMaxLevel;
+    static std::shared_ptr<VIPLevelVO> getVipVOByLevel(int level) { return VipState::getVipVOByLevel(level); }
+    static const VipTable& configVIPData() { return VipState::configVIPData(); }
+    static const std::map<std::int32_t, VipItemPrizes>& vipPrizeDic() { return VipState::vipPrizeDic(); }
+    static VipTable parseVIPXMLDoc(const platform::XmlDocument& doc) { return VipState::parseVIPXMLDoc(doc); }
+
+    // The price factor of a purchase kind now (1 without a current discount).
+    double getPayDiscount(std::int32_t id) const;
 
     // --- queries of the state areas (state/*.cpp) ---
     std::int32_t bagPageNum() const;

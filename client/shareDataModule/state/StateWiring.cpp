@@ -10,8 +10,13 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/ActivityState.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/FeatureState.h"
+#include "client/shareDataModule/state/GiftState.h"
+#include "client/shareDataModule/state/ShopState.h"
+#include "client/shareDataModule/state/VipState.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
 #include "client/utils/Module.h"
@@ -119,6 +124,100 @@ void onUpdateTask(ShareDataProxy& s, platform::ByteArray& b) {
     });
 }
 
+// Messages whose commit keeps or relays the message object itself.
+template <class Msg, class Commit>
+void runShared(ShareDataProxy& s, platform::ByteArray& bytes, Commit&& commit) {
+    parseOrDrop(std::to_string(Msg::CMD), [&] {
+        auto msg = std::make_shared<Msg>(Msg::parse(bytes));
+        commit(s, std::move(msg), notifierOf(s));
+    });
+}
+
+// ---- shops
+void onRandomShopRes(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<ReturnRandomShopResPtl>(s, b, [](ShareDataProxy&, auto m, const Notify& n) { ShopState::commit(m, n); });
+}
+void onBuyRandomShopRes(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<ReturnBuyRandomShopResSrvPtl>(s, b, [](ShareDataProxy&, auto m, const Notify& n) {
+        utils::LoadingBar::hide();
+        ShopState::commit(m, n);
+    });
+}
+void onResultPayDiscount(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ReturnPayDiscount>(s, b, [](ShareDataProxy& st, ReturnPayDiscount m, const Notify&) {
+        ShopState::commit(st, std::move(m));
+    });
+}
+void onFirstRecharge(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ReturnFirstRechargeSrvPtl>(s, b, [](ShareDataProxy& st, ReturnFirstRechargeSrvPtl m, const Notify& n) {
+        ShopState::commit(st, m, n);
+    });
+}
+void onBetaChargeState(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ReturnBetaChargeState>(s, b, [](ShareDataProxy&, ReturnBetaChargeState m, const Notify& n) {
+        ShopState::commit(m, n);
+    });
+}
+void onFestivalShopIsOpen(ShareDataProxy& s, platform::ByteArray& b) {
+    run<FestivalShopSrvPtl>(s, b, [](ShareDataProxy& st, FestivalShopSrvPtl m, const Notify& n) {
+        ShopState::commit(st, m, n);
+    });
+}
+
+// ---- gift packs
+template <class Msg>
+void onGift(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<Msg>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) { GiftState::commit(st, std::move(m), n); });
+}
+void onOnlineState(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("4727", [&] {
+        auto msg = std::make_shared<ToCntLiBaoOnlineState>(ToCntLiBaoOnlineState::parse(b));
+        GiftState::commit(s, std::move(msg), notifierOf(s));
+    });
+}
+
+// ---- activities and events
+void onActivityState(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ActivityStateSrvPtl>(s, b, [](ShareDataProxy& st, ActivityStateSrvPtl m, const Notify& n) {
+        ActivityState::commit(st, m, n);
+    });
+}
+void onReturnOpInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    auto msg = std::make_shared<ReturnOpActivityInfoSrvPtl>();
+    msg->body = std::make_shared<platform::ByteArray>(b);
+    msg->body->setPosition(0);
+    ActivityState::commit(msg, notifierOf(s));
+}
+void onGetRechargeAward(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<GetRechageAward>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
+}
+void onReturnOpenIncome(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ReturnOpenIncome>(s, b, [](ShareDataProxy& st, ReturnOpenIncome m, const Notify& n) {
+        ActivityState::commit(st, std::move(m), n);
+    });
+}
+void onReturnShowContentIncome(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ReturnShowContentIncome>(s, b, [](ShareDataProxy& st, ReturnShowContentIncome m, const Notify&) {
+        ActivityState::commit(st, std::move(m));
+    });
+}
+void onLaMianGuanOpen(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("4941", [&] { ActivityState::commit(s, ToCntLaMianGuanOpen::parse(b), notifierOf(s)); });
+}
+void onClawCardInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<ReturnClawCardInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
+        ActivityState::commit(st, m, n);
+    });
+}
+void onPoolInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<ExpPoolInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
+}
+void onDupOpenState(ShareDataProxy& s, platform::ByteArray& b) {
+    run<DupOpenStateSrvPtl>(s, b, [](ShareDataProxy& st, DupOpenStateSrvPtl m, const Notify& n) {
+        ActivityState::commit(st, m, n);
+    });
+}
+
 const Row kRows[] = {
     {ToCntBagAllInfos::CMD, onBagAll},
     {ToCntBagItemChange::CMD, onBagChange},
@@ -131,12 +230,34 @@ const Row kRows[] = {
     {AddTaskSrvPtl::CMD, onAddTask},
     {DelTaskSrvPtl::CMD, onDelTask},
     {TaskUpdateSrvPtl::CMD, onUpdateTask},
+    {ReturnRandomShopResPtl::CMD, onRandomShopRes},
+    {ReturnBuyRandomShopResSrvPtl::CMD, onBuyRandomShopRes},
+    {ReturnPayDiscount::CMD, onResultPayDiscount},
+    {ReturnFirstRechargeSrvPtl::CMD, onFirstRecharge},
+    {ReturnBetaChargeState::CMD, onBetaChargeState},
+    {FestivalShopSrvPtl::CMD, onFestivalShopIsOpen},
+    {ToCntLiBaoLoginPrize::CMD, onGift<ToCntLiBaoLoginPrize>},
+    {ToCntLiBaoOnlineState::MSGID, onOnlineState},
+    {ReturnLevelPrizeInfo::CMD, onGift<ReturnLevelPrizeInfo>},
+    {ToSevenLoginInfodata::CMD, onGift<ToSevenLoginInfodata>},
+    {ActivityStateSrvPtl::CMD, onActivityState},
+    {ReturnOpActivityInfoSrvPtl::CMD, onReturnOpInfo},
+    {GetRechageAward::CMD, onGetRechargeAward},
+    {ReturnOpenIncome::CMD, onReturnOpenIncome},
+    {ReturnShowContentIncome::CMD, onReturnShowContentIncome},
+    {ToCntLaMianGuanOpen::MSGID, onLaMianGuanOpen},
+    {ReturnClawCardInfoSrvPtl::CMD, onClawCardInfo},
+    {ExpPoolInfoSrvPtl::CMD, onPoolInfo},
+    {DupOpenStateSrvPtl::CMD, onDupOpenState},
 };
 
 void registerStateProtocols() {
     using NetManager::ProtocolInspector;
     ProtocolInspector::registerClass<FunctionInfoResponseProtocol>("FunctionInfoResponseProtocol");
     ProtocolInspector::registerClass<OneGeneralLevelAndExpProtocol>("OneGeneralLevelAndExpProtocol");
+    ProtocolInspector::registerClass<MallInfoResponseProtocol>("MallInfoResponseProtocol");
+    ProtocolInspector::registerClass<MallGoodsUpdateProtocol>("MallGoodsUpdateProtocol");
+    registerVipProtocols();
 }
 
 }  // namespace
@@ -159,6 +280,40 @@ void ShareDataProxy::destroyState() {
     maintasks.reset();
     branchtasks.reset();
     daytasks.reset();
+    if (payDiscountVec) payDiscountVec->clear();
+    payDiscountVec.reset();
+    if (firstRechargeAward) firstRechargeAward->destroy();
+    firstRechargeAward.reset();
+    libaoLoginPrizePtl.reset();
+    libaoOnlineStatePtl.reset();
+    expPaozaoData.reset();
+    openIncomeVec.reset();
+    if (showContentVec) showContentVec->clear();
+    showContentVec.reset();
+}
+
+// ------------------------------------------------------------------ recharge prompt
+
+void ShareDataProxy::openChargeDailog(const com::RecordPtr& body) {
+    pendingChargeRequest = body;
+    GameLogic::mathext::openMessageBox(
+        3000, std::nullopt, true,
+        [this](int) {
+            if (pendingChargeRequest)
+                if (auto* ok = pendingChargeRequest->get<std::function<void()>>("onOK"); ok && *ok) (*ok)();
+            utils::Module::OpenModule(utils::ModuleDefined::MallModule, com::makeRecord({{"page", 0}}));
+            pendingChargeRequest.reset();
+        },
+        [this] {
+            if (pendingChargeRequest)
+                if (auto* cancel = pendingChargeRequest->get<std::function<void()>>("onCancel"); cancel && *cancel)
+                    (*cancel)();
+            pendingChargeRequest.reset();
+        });
+}
+
+double ShareDataProxy::getPayDiscount(std::int32_t id) const {
+    return ShopState::getPayDiscount(*this, id, GameLogic::GlobalTimeManager::Instance().getCurServerTime());
 }
 
 // ------------------------------------------------------------------ unlocked features
