@@ -126,6 +126,26 @@ TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnect
     EXPECT_EQ(net().reconnectType(), 0);
 }
 
+TEST_F(ConnectionManagerTest, OnTheDefaultPlatformAReconnectInTheGameSendsThePlainLogin) {
+    client::Const::platform = "test";
+    client::Const::reconnectKey = "RK-5";
+    LoopbackPeer server;
+    connectTo(server);  // the first connection opens the login screen here
+    std::vector<bool> bodies;  // whether each login request carried a body
+    facade->registerObserver("ShareDataCommand", &bodies, [&](platform::Notification& n) {
+        if (n.type() == "LoginMediator_reqLogin") bodies.push_back(n.body().has_value());
+    });
+    utils::Module::SendNotification(std::string(NetManager::NetManagerProxy::RECONNECT_SOCKET),
+                                    com::makeRecord({{"type", NetManagerMediator::RECONNECT_FROM_MAINUI}}));
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(nettest::pump(loop, [&] { return !bodies.empty(); }));
+    EXPECT_EQ(bodies, std::vector<bool>{false});
+    received.clear();
+    auto out = frames(server);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4098);
+}
+
 TEST_F(ConnectionManagerTest, KickOffShowsBox301AndTheFollowingCloseNoBox300) {
     LoopbackPeer server;
     connectTo(server);
