@@ -1,0 +1,179 @@
+#include "client/GameLogic/ui/icon/IconResManager.h"
+
+#include "client/Const.h"
+#include "client/GameLogic/ui/icon/IconContainer.h"
+#include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/com/ds/HashMap.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/load/ZipManager.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace GameLogic {
+namespace {
+
+using Registry = com::HashMap<IconResManager::Container, std::shared_ptr<IconHolder>>;
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+struct Layout {
+    bool autoFit;
+    int offsetX, offsetY;
+    std::uint32_t width, height;
+};
+
+// The container's holder of kind T, made (or remade, when it is of the other
+// kind) with the fill's layout.
+template <class T>
+std::shared_ptr<T> holderFor(const IconResManager::Container& container, const Layout& layout) {
+    auto& reg = registry();
+    if (auto* existing = reg.find(container)) {
+        if (auto typed = std::dynamic_pointer_cast<T>(*existing)) return typed;
+        (*existing)->destroy();
+    }
+    auto holder = std::make_shared<T>(container, layout.autoFit, layout.offsetX, layout.offsetY, layout.width,
+                                      layout.height);
+    reg.add(container, holder);
+    return holder;
+}
+
+std::uint32_t urlFill(const std::string& url, const IconResManager::Container& container,
+                      const std::string& priority, bool isGray, const Layout& layout) {
+    if (!container) return 0;
+    return holderFor<IconContainer>(container, layout)->load(url, priority, isGray);
+}
+
+void archiveFill(int kind, const std::string& entry, const IconResManager::Container& container, bool isGray,
+                 const Layout& layout) {
+    if (!container) return;
+    holderFor<NewIconContainer>(container, layout)->load(entry, isGray, kind);
+}
+
+}  // namespace
+
+std::string IconResManager::resBase() {
+    if (client::Const::DEVICE_TYPE == DeviceType::DEVICE_WINDOWS &&
+        client::Const::CUR_VERSION_TYPE == DeviceType::DEVICE_ANDROID)
+        return {};
+    return client::Const::resAddress;
+}
+
+std::string IconResManager::getIconPath(int iconId) { return resBase() + "icon/" + std::to_string(iconId) + ".png"; }
+
+std::string IconResManager::getCreatureIconPath(int appearanceId, std::uint32_t kindId) {
+    std::string path =
+        resBase() + "creature/" + std::to_string(appearanceId) + "/" + std::to_string(kindId) + ".png";
+    std::string root = com::LoadURL::getRoot(path);
+    return root.empty() ? path : root + path;
+}
+
+std::string IconResManager::getCreatureNameIconPath(int appearanceId, std::uint32_t, bool isExp) {
+    if (isExp) return resBase() + "icon/fnames/exp.png";
+    return resBase() + "icon/fnames/" + std::to_string(appearanceId) + ".png";
+}
+
+std::string IconResManager::getJjcChenghaoPath(std::uint32_t number) {
+    return resBase() + "icon/chenghao/chenghao" + std::to_string(number) + ".png";
+}
+
+std::string IconResManager::getMonshPath(std::uint32_t number) {
+    return resBase() + "icon/monsh/" + (number < 10 ? "0" : "") + std::to_string(number) + ".png";
+}
+
+std::uint32_t IconResManager::loadIcon(int iconId, const Container& container, const std::string&, bool autoFit,
+                                       bool isGray, int offsetX, int offsetY, std::uint32_t width,
+                                       std::uint32_t height) {
+    archiveFill(com::ZipType::ZIP_ICON, std::to_string(iconId) + ".png", container, isGray,
+                {autoFit, offsetX, offsetY, width, height});
+    return 0;
+}
+
+std::uint32_t IconResManager::loadCreatureIcon(int appearanceId, std::uint32_t kindId, const Container& container,
+                                               const std::string& priority, bool autoFit, bool isGray, int offsetX,
+                                               int offsetY, std::uint32_t width, std::uint32_t height) {
+    Layout layout{autoFit, offsetX, offsetY, width, height};
+    if (kindId == 99000) {
+        archiveFill(com::ZipType::ZIP_99000, std::to_string(appearanceId) + ".png", container, isGray, layout);
+        return 0;
+    }
+    return urlFill(getCreatureIconPath(appearanceId, kindId), container, priority, isGray, layout);
+}
+
+std::uint32_t IconResManager::loadCreatureNameIcon(int appearanceId, std::uint32_t kindId, const Container& container,
+                                                   const std::string& priority, bool autoFit, bool isGray,
+                                                   int offsetX, int offsetY, std::uint32_t width,
+                                                   std::uint32_t height, bool isExp) {
+    return urlFill(getCreatureNameIconPath(appearanceId, kindId, isExp), container, priority, isGray,
+                   {autoFit, offsetX, offsetY, width, height});
+}
+
+std::uint32_t IconResManager::loadJjcChenghaoIcon(std::uint32_t number, const Container& container,
+                                                  const std::string& priority, bool autoFit, bool isGray,
+                                                  int offsetX, int offsetY, std::uint32_t width,
+                                                  std::uint32_t height, bool) {
+    return urlFill(getJjcChenghaoPath(number), container, priority, isGray,
+                   {autoFit, offsetX, offsetY, width, height});
+}
+
+std::uint32_t IconResManager::loadMonshIcon(std::uint32_t number, const Container& container,
+                                            const std::string& priority, bool autoFit, bool isGray, int offsetX,
+                                            int offsetY, std::uint32_t width, std::uint32_t height, bool) {
+    return urlFill(getMonshPath(number), container, priority, isGray, {autoFit, offsetX, offsetY, width, height});
+}
+
+std::uint32_t IconResManager::loadIconByUrl(const std::string& url, const Container& container,
+                                            const std::string& priority, bool autoFit, bool isGray, int offsetX,
+                                            int offsetY, std::uint32_t width, std::uint32_t height) {
+    return urlFill(url, container, priority, isGray, {autoFit, offsetX, offsetY, width, height});
+}
+
+void IconResManager::putBitmapIntoIcon(std::shared_ptr<platform::Bitmap> bitmap, const Container& container,
+                                       bool autoFit, bool isGray, int offsetX, int offsetY, std::uint32_t width,
+                                       std::uint32_t height) {
+    if (!container) return;
+    std::shared_ptr<IconHolder> holder;
+    if (auto* existing = registry().find(container)) holder = *existing;
+    if (!holder) holder = holderFor<IconContainer>(container, {autoFit, offsetX, offsetY, width, height});
+    holder->setGray(isGray);
+    holder->putBmpIntoContainer(std::move(bitmap));
+}
+
+void IconResManager::putByteArrayIntoIcon(int archiveKind, const std::string& entryName, const Container& container,
+                                          bool autoFit, bool isGray, int offsetX, int offsetY, std::uint32_t width,
+                                          std::uint32_t height) {
+    archiveFill(archiveKind, entryName, container, isGray, {autoFit, offsetX, offsetY, width, height});
+}
+
+void IconResManager::breakLoadIcons() {
+    for (const auto& e : registry())
+        if (auto url = std::dynamic_pointer_cast<IconContainer>(e.value); url && url->isLoading()) url->cancelLoad();
+}
+
+void IconResManager::clearIcon(const Container& container) {
+    if (!container) return;
+    if (auto holder = registry().remove(container)) (*holder)->destroy();
+}
+
+bool IconResManager::isEmpty(const Container& container) {
+    if (!container) return true;
+    auto* holder = registry().find(container);
+    return holder ? (*holder)->isEmpty() : true;
+}
+
+std::shared_ptr<IconHolder> IconResManager::holderOf(const Container& container) {
+    auto* holder = registry().find(container);
+    return holder ? *holder : nullptr;
+}
+
+std::size_t IconResManager::holderCount() { return registry().length(); }
+
+void IconResManager::reset() {
+    for (const auto& e : registry()) e.value->destroy();
+    registry().clear();
+    IconContainer::resetShared();
+}
+
+}  // namespace GameLogic
