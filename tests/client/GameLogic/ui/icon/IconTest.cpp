@@ -11,6 +11,8 @@
 #include "client/GameLogic/ui/icon/IconContainer.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/ui/icon/SkillIconManager.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
 #include "platform/display/Bitmap.h"
@@ -270,6 +272,19 @@ TEST_F(IconTest, SkillIconsAreCutOnceAndGrayCopiesBelongToTheContainer) {
     auto none = std::make_shared<platform::Sprite>();
     SkillIconManager::loadSkillIcon(77, none);
     EXPECT_FALSE(std::dynamic_pointer_cast<platform::Bitmap>(none->getChildByName("iconBmp"))->bitmapData());
+}
+
+TEST_F(IconTest, TheSlotsIconHooksReachTheIconServices) {
+    GameLogic::installIconServices();
+    auto box = std::make_shared<platform::Sprite>();
+    GameLogic::IconServices::icon(101, *box);
+    settle();
+    EXPECT_FALSE(IconResManager::isEmpty(box));
+    GameLogic::IconServices::clear(*box);
+    EXPECT_EQ(IconResManager::holderCount(), 0u);
+    GameLogic::uninstallIconServices();
+    GameLogic::IconServices::icon(101, *box);
+    EXPECT_EQ(IconResManager::holderCount(), 0u);
 }
 
 }  // namespace
