@@ -1,0 +1,93 @@
+#include "client/boot/ClientStart.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "client/Const.h"
+#include "client/GameExtension.h"
+#include "client/GameLogic/net/LoginLog.h"
+#include "client/boot/QzGame_tolvan.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/load/LoadType.h"
+#include "client/com/load/ZipManager.h"
+#include "client/com/sound/SoundManager.h"
+#include "client/com/version/HttpLoadTransport.h"
+#include "client/com/version/UpdateSigning.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/ConfigResManager.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/display/Stage.h"
+#include "platform/http/HttpClient.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/settings/Settings.h"
+
+namespace client {
+
+namespace {
+
+std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resources) {
+    const auto file = resources / (std::string(ClientStart::LAUNCHER_MOVIE) + "." + com::LoadType::movieExtension());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        platform::logWarning("boot: no launcher movie at " + file.string());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), ClientStart::LAUNCHER_MOVIE);
+    } catch (const platform::FormatError& e) {
+        platform::logWarning(std::string("boot: the launcher movie does not decode: ") + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
+                         const std::filesystem::path& resources, platform::NativeScript nativeScript)
+    : stage_(stage) {
+    Const::loadSettings(settings);
+    AndroidExtensionControl::loadSettings(settings);
+    shareDataModule::ShareDataProxy::loadSettings(settings);
+    GameExtension::reset(std::move(nativeScript));
+
+    com::LoadURL::setPackageDirectory(resources);
+    const std::string storage = settings.getString("storage.root");
+    if (!storage.empty()) com::LoadURL::setStorageDirectory(storage);
+    com::SoundManager::resourceFolder() = resources.string();
+    com::UpdateSigning::setPublicKey(com::UpdateSigning::keyFromSettings(settings, resources));
+
+    http_ = std::make_unique<platform::HttpClient>(platform::EventLoop::current());
+    com::installHttpLoadTransport(*http_);
+    GameLogic::LoginLog::client = http_.get();
+
+    // The configuration tables read the archive manager's documents.
+    utils::ConfigResManager::instance().setXmlSource(
+        [](const std::string& name) { return com::ZipManager::Instance().getXml(name); });
+    com::ZipManager::configHooks().preLoadItemXml = [](std::function<void()> done) {
+        utils::ConfigResManager::instance().preLoadItemXml(done);
+    };
+    com::ZipManager::configHooks().parserQianghuaConfig = [](const com::ZipManager::Doc& doc) {
+        utils::ConfigResManager::instance().parserQianghuaConfig(doc);
+    };
+
+    launcher_ = loadLauncher(resources);
+
+    QzGame_tolvan::Options options;
+    options.updateBaseUrl = settings.getString("web.updateBaseUrl");
+    boot_ = QzGame_tolvan::create(stage, device, std::move(options));
+}
+
+ClientStart::~ClientStart() {
+    if (boot_ && boot_->parent()) stage_.removeChild(*boot_);
+    boot_.reset();
+    GameLogic::LoginLog::client = nullptr;
+    com::uninstallHttpLoadTransport();
+    com::ZipManager::configHooks() = {};
+    http_.reset();
+}
+
+}  // namespace client

@@ -1,0 +1,52 @@
+#pragma once
+// ClientStart: what the executable needs to run the client's own start-up on
+// a stage: the deployment's settings handed to the client's classes, the
+// resource folder and the storage mirror for the path resolver, the HTTP
+// client of the hot update and the login log, the archive manager wired to
+// the configuration tables, the launcher movie (the progress symbol), and
+// finally the boot class on the stage.
+//
+// Settings read: web.updateBaseUrl (the update base), update.signingPublicKey
+// and update.signingPublicKeyFile (the archive signing key), storage.root,
+// and those of Const, the bridge and the shared data store (their
+// loadSettings).
+#include <filesystem>
+#include <memory>
+
+#include "platform/native/NativeExtension.h"
+
+namespace platform {
+class Device;
+class HttpClient;
+class Movie;
+class Settings;
+class Stage;
+}  // namespace platform
+
+namespace client {
+
+class QzGame_tolvan;
+
+class ClientStart {
+public:
+    // The launcher movie, beside the resource folder's other movies.
+    static constexpr const char* LAUNCHER_MOVIE = "QzGame_tolvan";
+
+    // Builds and starts everything on the current loop. The launcher movie
+    // may be missing (the boot then shows a plain progress text).
+    ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
+                const std::filesystem::path& resources, platform::NativeScript nativeScript = {});
+    ~ClientStart();
+    ClientStart(const ClientStart&) = delete;
+    ClientStart& operator=(const ClientStart&) = delete;
+
+    QzGame_tolvan& boot() { return *boot_; }
+
+private:
+    platform::Stage& stage_;
+    std::unique_ptr<platform::HttpClient> http_;
+    std::shared_ptr<platform::Movie> launcher_;
+    std::shared_ptr<QzGame_tolvan> boot_;
+};
+
+}  // namespace client

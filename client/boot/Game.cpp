@@ -1,0 +1,129 @@
+#include "client/boot/Game.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/boot/MainFacade.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/sound/SoundPlayer.h"
+#include "client/com/utils/PlatformType.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/device/Device.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace client {
+
+using utils::Module;
+using utils::ModuleDefined;
+
+namespace {
+
+constexpr int kWindows = GameLogic::DeviceType::DEVICE_WINDOWS;
+
+// The process's private (anonymous resident) memory in megabytes, 0 when the
+// system does not say.
+double privateMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("RssAnon:", 0) == 0) {
+            std::istringstream in(line.substr(8));
+            double kb = 0;
+            in >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// The package name from an application id: an id that contains ".debug"
+// loses its last six characters.
+std::string packageNameOf(const std::string& id) {
+    if (id.find(".debug") == std::string::npos) return id;
+    return id.substr(0, id.size() - 6);
+}
+
+}  // namespace
+
+Game::Game(platform::DisplayObjectContainer& container) {
+    if (Const::DEVICE_TYPE < kWindows) _netState = GameLogic::SocketConnection::checkConnction();
+
+    GameLogic::LayerManager::setup(container);
+
+    // Setting the facade runs Module::callBack: the module manager and the
+    // core modules are registered before this constructor goes on.
+    MainFacade::getInstance()->startUp(container);
+
+    if (Const::platform != com::PlatformType::DEFAULT && com::PlatformType::type == 0)
+        ExtensionManager::instance().notify(ExtensionManager::LOGIN_PLATFORM);
+
+    if (Const::DEVICE_TYPE != kWindows && device) {
+        listening_ = device;
+        device->addEventListener(platform::Device::ACTIVATE, this, &Game::onActivate);
+        device->addEventListener(platform::Device::DEACTIVATE, this, &Game::onDeactivate);
+        device->addEventListener(platform::Device::NETWORK_CHANGE, this, &Game::onNetworkChange);
+    }
+
+    if (Const::isDebug) Const::TRACE("初始化socket模块前:", privateMemoryMb());
+
+    com::LoadURL::deviceType = Const::DEVICE_TYPE;
+
+    if (device) {
+        Const::sdkVersion = device->application().version;
+        Const::packageName = packageNameOf(device->application().id);
+    }
+}
+
+Game::~Game() { removeDeviceListeners(); }
+
+void Game::removeDeviceListeners() {
+    if (!listening_) return;
+    listening_->removeEventListener(platform::Device::ACTIVATE, this, &Game::onActivate);
+    listening_->removeEventListener(platform::Device::DEACTIVATE, this, &Game::onDeactivate);
+    listening_->removeEventListener(platform::Device::NETWORK_CHANGE, this, &Game::onNetworkChange);
+    listening_ = nullptr;
+}
+
+void Game::onActivate(platform::Event&) {
+    Const::isActivate = true;
+    GameLogic::LoginLog::writeLoginLog("1");
+    if (listening_) listening_->setKeepAwake(true);
+    com::SoundPlayer::processSound();
+    ExtensionManager::instance().notify(ExtensionManager::SHOW_NDPAUSE);
+}
+
+void Game::onDeactivate(platform::Event&) {
+    Const::isActivate = false;
+    Module::SendNotification(ModuleDefined::NativeCloseGame);
+    com::SoundPlayer::processSound();
+    if (listening_) listening_->setKeepAwake(false);
+    ExtensionManager::instance().notify(ExtensionManager::DEACTIVATE_NDPAUSE);
+}
+
+void Game::onNetworkChange(platform::Event&) {
+    if (Const::DEVICE_TYPE >= kWindows) return;
+    const std::int32_t now = GameLogic::SocketConnection::checkConnction();
+    if (now == _netState) return;
+    _netState = now;
+    Module::SendNotification(ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 300}}));
+}
+
+void Game::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    removeDeviceListeners();
+    Module::SendNotification(ModuleDefined::DESTROY_SOCKETMODULE);
+    Module::SendNotification(ModuleDefined::BattleCommand, {}, ModuleDefined::DISPOSE_BATTLE_PNG);
+    Module::CloseAllModules();
+    GameLogic::LayerManager::destroy();
+}
+
+}  // namespace client

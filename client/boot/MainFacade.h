@@ -1,0 +1,32 @@
+#pragma once
+// MainFacade: the one notification facade of the client, the multiton facade
+// registered under "MainFacade". Every command, proxy and mediator of every
+// module is registered through it and every notification goes through it.
+// Starting it hands it to Module, which runs the registration of the core
+// modules (Module::callBack).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/mvc/Facade.h"
+
+namespace platform {
+class DisplayObjectContainer;
+}
+
+namespace client {
+
+class MainFacade : public platform::Facade {
+public:
+    static constexpr std::string_view MAINFACADE = "MainFacade";
+
+    explicit MainFacade(std::string key) : platform::Facade(std::move(key)) {}
+
+    // The facade under MAINFACADE, created on first use.
+    static std::shared_ptr<MainFacade> getInstance();
+
+    // Sets Module's facade to this facade (the container plays no part).
+    void startUp(platform::DisplayObjectContainer& container);
+};
+
+}  // namespace client

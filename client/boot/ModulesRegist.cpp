@@ -1,0 +1,156 @@
+#include "client/boot/ModulesRegist.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "client/NetManager/NetManagerCommand.h"
+#include "client/com/load/ZipManager.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/shareDataModule/ShareDataCommand.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/core/Log.h"
+
+namespace client {
+
+using utils::Module;
+using utils::ModuleDefined;
+using D = utils::ModuleDefined;
+
+namespace {
+
+std::map<std::string, platform::CommandFactory, std::less<>>& factories() {
+    static std::map<std::string, platform::CommandFactory, std::less<>> table;
+    return table;
+}
+
+void installBuiltIns() {
+    auto& table = factories();
+    table[std::string(D::NetManagerCommand)] = [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<NetManager::NetManagerCommand>());
+    };
+    table[std::string(D::ShareDataCommand)] = [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<shareDataModule::ShareDataCommand>());
+    };
+}
+
+struct IdEntry {
+    int id;
+    std::string_view module;
+};
+
+// The module-id map of the start-up (step 8), in its order.
+const IdEntry kIds[] = {
+    {D::SkillModuleID, D::SkillModule},
+    {D::ChatModuleID, D::ChatModule},
+    {D::NormalRaidModuleID, D::NormalRaidModule},
+    {D::RaidMapModuleID, D::RaidMapModule},
+    {D::RoleBagModuleID, D::RoleBagModule},
+    {D::CardBookModuleID, D::CardUpgradeModule},
+    {D::UpgradePlayerModuleID, D::PartnerDetailModule},
+    {D::SmithyModuleID, D::SmithyModule},
+    {D::ArenaModuleID, D::ArenaModule},
+    {D::FriendModuleID, D::FriendModule},
+    {D::PetModuleID, D::PetModule},
+    {D::MallModuleID, D::MallModule},
+    {D::FestivalShopModuleID, D::FestivalShopModule},
+    {D::LostTowerModuleID, D::LostTowerModule},
+    {D::ClawCardModuleID, D::ClawCardModule},
+    {D::MissionModuleID, D::MissionModule},
+    {D::SarvekRoadModuleID, D::SarvekRoadModule},
+    {D::TrialModuleID, D::TrialModule},
+    {D::LotteryActivityModuleID, D::LotteryActivityModule},
+};
+
+// The display-name map (step 9), in its order.
+const IdEntry kDisplayNames[] = {
+    {D::MainUIModuleID, D::MainUIModuleInsName},
+    {D::RoleBagModuleID, D::RoleBagModuleInsName},
+    {D::SkillModuleID, D::SkillModuleInsName},
+    {D::CardBookModuleID, D::CardBookModuleInsName},
+    {D::SmithyModuleID, D::SmithyModuleInsName},
+    {D::NormalRaidModuleID, D::NormalRaidModuleInsName},
+    {D::TeamCopyModuleID, D::TeamCopyModuleInsName},
+    {D::ArenaModuleID, D::ArenaModuleInsName},
+    {D::MallModuleID, D::MallModuleInsName},
+    {D::FestivalShopModuleID, D::FestivalShopModuleInsName},
+    {D::PetModuleID, D::PetModuleInsName},
+    {D::AsgardModuleID, D::AsgardModuleInsName},
+    {D::MissionModuleID, D::MissionModuleInsName},
+    {D::LostTowerModuleID, D::LostTowerModuleInsName},
+    {D::SilverMineModuleID, D::SilverMineModuleInsName},
+    {D::TrainingRoomModuleID, D::TrainingRoomModuleInsName},
+    {D::ClawCardModuleID, D::ClawCardModuleInsName},
+    {D::WorldBossModuleID, D::WorldBossModuleInsName},
+    {D::RICHANG_ACTIVITY_ID, D::RICHANG_ACTIVITY_InsName},
+    {D::FortuneCatModuleID, D::FortuneCatModuleInsName},
+    {D::PetTransModuleID, D::PetTransModuleInsName},
+    {D::HireModuleID, D::HireModuleInsName},
+    {D::ZHENWEI_2, D::ZHENWEI_2_InsName},
+    {D::ZHENWEI_3, D::ZHENWEI_3_InsName},
+    {D::FENJIE_SMITH_ID, D::SIMITH_FENJIE_InsName},
+    {D::XILIAN_SMITH_ID, D::SIMITH_XILIAN_InsName},
+    {D::XIANGQIAN_SMITH_ID, D::SIMITH_XIANGQIAN_InsName},
+    {D::SarvekRoadModuleID, D::SARVEKROAD_InsName},
+    {D::TrialModuleID, D::TRIAL_InsName},
+    {D::GuildModuleID, D::Guild_InsName},
+    {D::BigWheelModuleID, D::BigWheel_InsName},
+    {D::GoldFangModuleID, D::GoldFang_InsName},
+    {D::LifeSoulModuleID, D::LifeSoul_InsName},
+    {D::LotteryActivityModuleID, D::LotteryActivity_InsName},
+};
+
+}  // namespace
+
+const std::vector<ModulesRegist::Step>& ModulesRegist::steps() {
+    static const std::vector<Step> all = {
+        {D::NetManagerCommand, Module::CREATE}, {D::ShareDataCommand, Module::PROXY},
+        {D::MessageBoxCommand, Module::CREATE}, {D::TipCommand, Module::CREATE},
+        {D::UpgradeCommand, Module::CREATE},    {D::DragCommand, Module::CREATE},
+        {D::MainStoryCommand, Module::PROXY},
+    };
+    return all;
+}
+
+void ModulesRegist::setFactory(std::string_view command, platform::CommandFactory factory) {
+    if (factories().empty()) installBuiltIns();
+    factories()[std::string(command)] = std::move(factory);
+}
+
+platform::CommandFactory ModulesRegist::factory(std::string_view command) {
+    if (factories().empty()) installBuiltIns();
+    auto it = factories().find(command);
+    if (it != factories().end() && it->second) return it->second;
+    // A core module that is also opened by name (the level-up popup) may have
+    // installed its command in the module manager's table instead.
+    if (runtime::ModuleCommandTable::contains(command)) return runtime::ModuleCommandTable::factory(command);
+    return {};
+}
+
+void ModulesRegist::resetFactories() {
+    factories().clear();
+    installBuiltIns();
+}
+
+ModulesRegist::ModulesRegist() {
+    for (const Step& step : steps()) {
+        platform::CommandFactory make = factory(step.command);
+        if (!make) {
+            Module::LoggerError(std::string(step.command) + " is not part of this build; not registered");
+            // The level-up popup's opening is what loads the archives; without
+            // it the archives are still loaded here, at the same point.
+            if (step.command == D::UpgradeCommand) com::ZipManager::Instance().loadZips();
+            continue;
+        }
+        Module::RegisterCommand(step.command, std::move(make), step.type);
+    }
+
+    utils::ModuleID& ids = Module::moduleID();
+    for (const IdEntry& e : kIds) ids.setModuleNameIDMap(e.id, std::string(e.module));
+
+    auto& names = utils::ModuleID::IDToInstanceName();
+    for (const IdEntry& e : kDisplayNames) names[e.id] = std::string(e.module);
+}
+
+}  // namespace client

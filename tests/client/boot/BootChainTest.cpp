@@ -1,0 +1,197 @@
+// The boot chain on the manual clock against the sample resource folder: the
+// Windows wait and plain load, the phone's version check and storage-first
+// load, the hand-over to the game root, the hub routing and the back key.
+#include "client/boot/QzGame_tolvan.h"
+#include "client/boot/QzMain.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/text/TextField.h"
+#include "tests/client/boot/BootFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using boot_test::BootFixture;
+using client::Const;
+using client::QzGame_tolvan;
+using utils::Module;
+
+class BootChain : public BootFixture {
+protected:
+    std::shared_ptr<QzGame_tolvan> boot;
+
+    void SetUp() override {
+        BootFixture::SetUp();
+        // The launcher movie carries the progress symbol.
+        loadLauncherMovie();
+    }
+
+    void TearDown() override {
+        if (boot && boot->qzMain()) boot->qzMain()->destroy();
+        if (boot && boot->parent()) stage->removeChild(*boot);
+        boot.reset();
+        BootFixture::TearDown();
+    }
+
+    void loadLauncherMovie() {
+        std::ifstream in(resources / "QzGame_tolvan.vmv", std::ios::binary);
+        ASSERT_TRUE(in) << resources;
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "QzGame_tolvan");
+    }
+
+    void runUntil(const std::function<bool()>& done, double maxMs = 20000) {
+        for (double t = 0; t < maxMs && !done(); t += 10) loop.advance(10);
+    }
+};
+
+TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
+    makeDevice("Windows 10", 1920, 1080);
+    boot = QzGame_tolvan::create(*stage, *device, {});
+    EXPECT_EQ(stage->color(), 0xFFFFFFu);
+    EXPECT_EQ(boot->deviceType(), 3);
+    EXPECT_DOUBLE_EQ(boot->scaleX(), 0.94);
+    EXPECT_DOUBLE_EQ(boot->scaleY(), 0.94);
+    ASSERT_TRUE(boot->progressSymbol());
+    EXPECT_DOUBLE_EQ(boot->progressSymbol()->x(), 568);
+    EXPECT_DOUBLE_EQ(boot->progressSymbol()->y(), 320);
+    EXPECT_DOUBLE_EQ(boot->progressSymbol()->alpha(), 0) << "fades in";
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Waiting);
+
+    loop.advance(1000);
+    EXPECT_GT(boot->progressSymbol()->alpha(), 0);
+    EXPECT_LT(boot->progressSymbol()->alpha(), 1);
+    loop.advance(1010);
+    EXPECT_DOUBLE_EQ(boot->progressSymbol()->alpha(), 1) << "full opacity after 2 s";
+    loop.advance(980);
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Waiting);
+    loop.advance(20);
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Loading);
+    runUntil([&] { return platform::SymbolTable::shared().hasSymbol("__progressBar1"); }, 1000);
+    ASSERT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1")) << "the main movie is in";
+    EXPECT_FALSE(boot->qzMain());
+    EXPECT_EQ(boot->progressTitle(), "") << "no update text on Windows";
+
+    runUntil([&] { return boot->qzMain() != nullptr; }, 1000);
+    ASSERT_TRUE(boot->qzMain());
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Running);
+    EXPECT_EQ(stage->color(), 0u);
+    EXPECT_FALSE(boot->progressSymbol());
+    EXPECT_DOUBLE_EQ(stage->frameRate(), 30);
+    EXPECT_EQ(Const::DEVICE_TYPE, 3);
+    EXPECT_EQ(Const::StageWidth, 1024u);
+    EXPECT_EQ(Const::StageHeight, 600u);
+    EXPECT_DOUBLE_EQ(Const::SCALExy, 0.94);
+    EXPECT_DOUBLE_EQ(Module::scaleX, 0.94);
+    EXPECT_EQ(boot->getChildIndex(*boot->qzMain()), 0) << "the game root is the lowest child";
+    EXPECT_EQ(com::LoadURL::deviceType, 3);
+    EXPECT_EQ(typesOf("ModuleManager_OpenModule"), std::vector<std::string>{"LoginModule"});
+}
+
+TEST_F(BootChain, PhoneRunsTheVersionCheckShowsItsTextAndLoadsTheMainMovie) {
+    makeDevice("Linux 6.1.0", 1136, 640);
+    // An update server that is not there: the check ends with (4, 1) and the
+    // client starts with the installed files.
+    boot = QzGame_tolvan::create(*stage, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+    EXPECT_EQ(boot->deviceType(), 1);
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Updating);
+    EXPECT_DOUBLE_EQ(boot->scaleX(), 1.0);
+
+    ASSERT_TRUE(boot->progressSymbol());
+    auto symbol = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(boot->progressSymbol());
+    auto title = std::dynamic_pointer_cast<platform::TextField>(symbol->getChildByName("title"));
+    ASSERT_TRUE(title) << "the launcher movie's symbol with its title field";
+    std::vector<std::string> titles;
+    for (int i = 0; i < 2000 && !boot->qzMain(); ++i) {
+        loop.advance(10);
+        std::string t = title->text();
+        if (!t.empty() && (titles.empty() || titles.back() != t)) titles.push_back(t);
+    }
+    ASSERT_TRUE(boot->qzMain()) << "the game started after the check";
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.back(), "進入遊戲!");
+    EXPECT_FALSE(boot->progressSymbol());
+    EXPECT_FALSE(symbol->parent());
+    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1"));
+    EXPECT_EQ(Const::DEVICE_TYPE, 1);
+    EXPECT_EQ(Const::StageWidth, 1136u);
+    EXPECT_DOUBLE_EQ(Const::SCALExy, 1.0);
+}
+
+TEST_F(BootChain, ProgressReportsWhileUpdatingSetTheTitle) {
+    makeDevice("Mac OS", 1136, 640);  // not recognised: 1024 x 600, but updates like a phone
+    boot = QzGame_tolvan::create(*stage, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+    EXPECT_EQ(boot->deviceType(), 0);
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Updating);
+    boot->onCheckVersion(2, 0.42);
+    EXPECT_EQ(boot->progressTitle(), "加載更新資源...  (42.0%)");
+    boot->onCheckVersion(5, 1);
+    EXPECT_EQ(boot->progressTitle(), "加載更新資源...  (42.0%)");
+    boot->onCheckVersion(3, 0);
+    EXPECT_EQ(boot->progressTitle(), "正在釋放資源...  (0.0%)\n開始解壓請你稍等！");
+}
+
+TEST_F(BootChain, TabletTakesTheScaleFromTheWidthAndCentresOnTheScreen) {
+    makeDevice("iPhone OS 7.0", 1536, 2048);
+    boot = QzGame_tolvan::create(*stage, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+    EXPECT_DOUBLE_EQ(boot->scaleX(), 1.81);
+    EXPECT_EQ(boot->layout().stageWidth, 2048);
+    EXPECT_NEAR(boot->progressSymbol()->x(), 565.7, 0.05);
+    EXPECT_NEAR(boot->progressSymbol()->y(), 424.3, 0.05);
+}
+
+class RunningBoot : public BootChain {
+protected:
+    void SetUp() override {
+        BootChain::SetUp();
+        makeDevice("Windows 10", 1136, 640);
+        boot = QzGame_tolvan::create(*stage, *device, {});
+        runUntil([&] { return boot->qzMain() != nullptr; }, 6000);
+        ASSERT_TRUE(boot->qzMain());
+        notes.clear();
+    }
+};
+
+TEST_F(RunningBoot, BackKeyOpensBox501AndConfirmingExits) {
+    bool exitedBeforeBox = device->pressBackKey();
+    EXPECT_FALSE(exitedBeforeBox) << "the device's own exit is suppressed";
+    stage->keyDown(platform::Keyboard::BACK);
+    ASSERT_EQ(boxes, std::vector<int>{501});
+    EXPECT_FALSE(device->exitRequested()) << "cancelling (not confirming) changes nothing";
+
+    boxOk.at(501)(501);
+    EXPECT_TRUE(device->exitRequested());
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Exiting);
+    EXPECT_FALSE(boot->qzMain()) << "the game root left the display list";
+    EXPECT_EQ(count("ModuleManagerProxy_destroySocket"), 1u) << "the game was shut down";
+}
+
+TEST_F(RunningBoot, EscapeOpensTheExitBoxToo) {
+    stage->keyDown(platform::Keyboard::ESCAPE);
+    EXPECT_EQ(boxes, std::vector<int>{501});
+    stage->keyDown('A');
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(RunningBoot, HubRoutesEnterGameToTheGameRoot) {
+    Const::serverNameIdx = "s2";
+    Const::authorizationCode = "C-1";
+    client::ExtensionManager::instance().notify(client::ExtensionManager::LOGIN_ENTERGAME);
+    EXPECT_EQ(count("ModuleManagerProxy_initSocket"), 1u);
+    EXPECT_EQ(Const::token.size(), 32u);
+    client::ExtensionManager::instance().notify(client::ExtensionManager::LOGIN_SDKVIEW);
+    EXPECT_EQ(count("ModuleManagerProxy_initSocket"), 1u) << "other types start nothing";
+}
+
+TEST_F(RunningBoot, BridgeCallbacksAreTheGameRootsOwn) {
+    auto& bridge = client::AndroidExtensionControl::getInstance();
+    ASSERT_TRUE(bridge.sdkInitCallBack && bridge.loginCallBack && bridge.payCallBack);
+    Const::sdkInitSuccess = false;
+    bridge.sdkInitCallBack();
+    EXPECT_TRUE(Const::sdkInitSuccess);
+    bridge.loginCallBack("acc", "77");
+    EXPECT_EQ(count("LoginFB"), 1u);
+}
+
+}  // namespace
