@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "client/com/version/UpdateConfig.h"
 #include "client/com/version/UpdateSigning.h"
 #include "platform/codec/Crypto.h"
 #include "platform/settings/Settings.h"
@@ -54,6 +55,18 @@ TEST(UpdateSigning, VerifiesTheWholeArchiveOnly) {
     auto bent = sig;
     bent[0] ^= 0x80;
     EXPECT_FALSE(com::UpdateSigning::verify(archive, bent, pair.publicKey));
+}
+
+TEST(UpdateConfigTest, TheBundledSettingsNameTheBaseAndTheBuildsKeyFile) {
+    fs::path resources = VELMORA_SAMPLE_RESOURCES;
+    platform::Settings s;
+    s.mergeFile(resources / "settings.json", true);
+    auto config = com::UpdateConfig::fromSettings(s, resources);
+    EXPECT_TRUE(config.baseUrl.ends_with("/version/velmora/v272/"));
+    EXPECT_EQ(config.publicKey.size(), 32u);
+    config.apply();
+    EXPECT_EQ(com::UpdateSigning::publicKey(), config.publicKey);
+    com::UpdateSigning::setPublicKey({});
 }
 
 }  // namespace
