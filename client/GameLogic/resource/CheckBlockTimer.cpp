@@ -16,13 +16,8 @@ struct BlockTimer {
     std::weak_ptr<ResLoader> loader;
 
     void stop() {
-        if (interval) {
-            try {
-                platform::EventLoop::current().clearTimer(interval);
-            } catch (const std::exception&) {
-                // No loop any more: its timers are gone with it.
-            }
-        }
+        // No loop any more (torn down first at exit): its timers are gone with it.
+        if (auto* loop = platform::EventLoop::currentOrNull(); loop && interval) loop->clearTimer(interval);
         interval = 0;
         period = 0;
         loader.reset();

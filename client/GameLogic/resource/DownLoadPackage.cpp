@@ -148,7 +148,10 @@ void DownLoadPackage::onFail(platform::Event& e) {
     auto record = ridMap_.remove(rid);
     if (!record) return;
     if ((*record)->canSkip) {
-        if (countDone(rid)) finish();
+        bool complete = countDone(rid);
+        // The marked member is missing, but the others are still wanted.
+        if (needFirstFinish_ && (*record)->needFirstFinish) requestAllWaiting();
+        if (complete) finish();
     } else {
         cancelLoad();
     }

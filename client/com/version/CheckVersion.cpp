@@ -31,7 +31,7 @@ CheckVersion::CheckVersion(std::string url, std::string checkUrl, Callback check
 
 CheckVersion::~CheckVersion() {
     finished_ = true;
-    if (timer_) platform::EventLoop::current().clearTimer(timer_);
+    if (auto* loop = platform::EventLoop::currentOrNull(); loop && timer_) loop->clearTimer(timer_);
     dropItem();
 }
 

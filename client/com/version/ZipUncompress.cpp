@@ -51,7 +51,8 @@ ZipUncompress::ZipUncompress(Fail onFail) : onFail_(std::move(onFail)) {}
 
 ZipUncompress::~ZipUncompress() {
     done_ = true;
-    if (timer_) platform::EventLoop::current().clearTimer(timer_);
+    // Without a loop (torn down first at exit) its timers are gone already.
+    if (auto* loop = platform::EventLoop::currentOrNull(); loop && timer_) loop->clearTimer(timer_);
     dropItem(archiveItem_);
     dropItem(signatureItem_);
 }

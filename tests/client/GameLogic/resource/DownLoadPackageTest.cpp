@@ -92,6 +92,19 @@ TEST_F(PackageTest, FirstItemModeRequestsTheOthersAfterTheMarkedMember) {
     EXPECT_EQ(transport.transfers.size(), 3u);
 }
 
+TEST_F(PackageTest, FirstItemModeGoesOnWhenASkippableMarkedMemberFails) {
+    DownLoadPackage pkg(nullptr, true);
+    watch(pkg);
+    pkg.addRes("first.bin", "", "", "", true, "", nullptr, true, true);
+    pkg.addRes("second.bin");
+    pkg.startLoad();
+    transport.fail("first.bin");
+    transport.fail("first.bin");
+    ASSERT_EQ(transport.of("second.bin").size(), 1u);
+    transport.complete("second.bin");
+    EXPECT_EQ(events.back(), "package_load_complete");
+}
+
 TEST_F(PackageTest, SkippableAndRequiredMemberFailures) {
     {
         DownLoadPackage pkg;
