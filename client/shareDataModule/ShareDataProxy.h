@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "client/basic/BasicProxy.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/ActivityState.h"
+#include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/GiftState.h"
 #include "client/shareDataModule/state/ShopState.h"
+#include "client/shareDataModule/state/SocialState.h"
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
 #include "client/shareDataModule/state/VipState.h"
@@ -169,10 +172,11 @@ public:
     // those topics; until then the messages are left to the screens.
     void onFunctionInfoResponse(const std::shared_ptr<GameLogic::ClientProtocol>& message);
     void onFunctionOpenResponse(const std::shared_ptr<GameLogic::ClientProtocol>& message);
-    void showGonggao(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
-    void saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
-    void saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
-    void onArena(const std::shared_ptr<GameLogic::ClientProtocol>&) {}
+    void showGonggao(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    // A chat line (6914) or a shown item (4489); other classes do nothing.
+    void saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    void saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message);
+    void onArena(const std::shared_ptr<GameLogic::ClientProtocol>& message);
     // The recharge prompt (box 3000); body none or {onOK, onCancel}.
     void openChargeDailog(const com::RecordPtr& body);
 
@@ -266,6 +270,33 @@ public:
     bool red = false;
     std::shared_ptr<std::vector<ShowContentIncome>> showContentVec;
     std::shared_ptr<ExpPoolInfoSrvPtl> expPaozaoData;
+
+    // --- friends, chat, announcements (state/SocialState) ---
+    std::shared_ptr<PersonList> persons;
+    std::map<std::int32_t, std::vector<ChatLine>> infoMap;  // chat lines per channel since start-up
+    ChatLine lastChat;
+    std::shared_ptr<std::vector<GonggaoData>> gonggaoInfoVec;
+    bool isMyFriend(std::string_view guid) const { return SocialState::isMyFriend(*this, guid); }
+    void showGonggaosInChat(const std::string& text);
+
+    // --- guild and team dungeons (state/ArenaGuildTeamState) ---
+    std::shared_ptr<JoinGuildInfoSrvPtl> guildInfo;
+    bool guildSignIn = false;
+    std::shared_ptr<GuildBattleReportInfo> guildBattleReportInfo;
+    bool guildbattlenofity = false;
+    std::shared_ptr<MaxWinUnit> selfGuildBattleInfo;
+    std::shared_ptr<std::vector<TeamDuplicateTeamMemberInfo>> teamInfos;
+    bool isJoinDupeEmpty = true;
+    std::int32_t curTeamRaidPass = 0;
+    std::int32_t teamBattleDuplicate = 0;
+    std::int32_t teamBattleSecion = 0;
+    std::optional<PendingTeamJoin> pendingTeamJoin;
+    // Joins the room of a recruiting line ("dungeon|section|leader|section name").
+    void toTeamCopyModule(std::string_view text);
+
+    // --- messages queued for the level-up popup ---
+    static inline std::vector<std::shared_ptr<GameLogic::ClientProtocol>> notifiyQueue;
+    static std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& upgradeAlertQueue();
 
     // --- VIP privilege table (state/VipState; per process) ---
     static constexpr int vipMaxLevel = VipState::vipMaxLevel;

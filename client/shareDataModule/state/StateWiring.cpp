@@ -6,11 +6,14 @@
 
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ActivityState.h"
+#include "client/shareDataModule/state/ArenaGuildTeamState.h"
+#include "client/shareDataModule/state/SocialState.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/GiftState.h"
@@ -29,6 +32,9 @@ using GameLogic::SocketConnection;
 using GameLogic::SocketEvent;
 
 namespace {
+
+// Whether the arena step handler is subscribed to the shared countdown timer.
+bool arenaStepSubscribed = false;
 
 // Distinguishes the state listeners from the store's own (member-function) keys.
 constexpr std::uintptr_t kStateTag = 0x53544154;
@@ -218,6 +224,106 @@ void onDupOpenState(ShareDataProxy& s, platform::ByteArray& b) {
     });
 }
 
+// ---- friends, mail, announcements
+void onFriendList(ShareDataProxy& s, platform::ByteArray& b) {
+    run<ReturnFriendListSrvPtl>(s, b, [](ShareDataProxy& st, ReturnFriendListSrvPtl m, const Notify& n) {
+        SocialState::commit(st, std::move(m), n);
+    });
+}
+void onApplyFriend(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("6918", [&] {
+        std::string guid = b.readString();
+        notifierOf(s)(ShareDataProxy::PROTOCOL_APPLY_FRIEND, guid);
+    });
+}
+void onApplyCount(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("6948", [&] { SocialState::commitApplyCount(b.readInt(), notifierOf(s)); });
+}
+void onFriendShipInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<ReturnFriendShipInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
+        SocialState::commit(st, m, n);
+    });
+}
+void onMailNotify(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("6941", [&] { SocialState::commitMailCount(b.readInt(), notifierOf(s)); });
+}
+void onSendMailAck(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("6945", [&] {
+        const bool suc = b.readBoolean();
+        notifierOf(s)(ShareDataProxy::PROTOCOL_SENDMAIL_ACK, suc);
+        utils::LoadingBar::hide();
+    });
+}
+void doGonggao(ShareDataProxy& s, platform::ByteArray& b) {
+    run<GonggaoInfoSrvPtl>(s, b, [](ShareDataProxy& st, GonggaoInfoSrvPtl m, const Notify&) {
+        SocialState::commit(st, std::move(m));
+        if (SocialState::guideIsSetUp && SocialState::guideIsSetUp())
+            utils::Module::CloseModule(utils::ModuleDefined::GonggaoModule);
+        else
+            utils::Module::OpenModule(utils::ModuleDefined::GonggaoModule);
+    });
+}
+void onCheckPersonProperty(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<ReturnCheckPersonPropertySrvPtl>(s, b, [](ShareDataProxy&, auto m, const Notify& n) {
+        n(utils::ModuleDefined::PROTOCOL_CHECK_PERSON, com::makeRecord({{"reel", m}}));
+        utils::LoadingBar::hide();
+    });
+}
+
+// ---- guild and team dungeons
+void onJoinGuildInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<JoinGuildInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
+        ArenaGuildTeamState::commit(st, m, n);
+    });
+}
+void onSignInGuildInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("5257", [&] { ArenaGuildTeamState::commitGuildSignIn(s, b.readBoolean(), notifierOf(s)); });
+}
+void onGuildBattleReportInfo(ShareDataProxy& s, platform::ByteArray& b) {
+    runShared<GuildBattleReportInfo>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
+        ArenaGuildTeamState::commit(st, m, n);
+    });
+}
+void onJoinTeam(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("5289", [&] {
+        const bool success = b.readBoolean();
+        std::optional<PendingTeamJoin> pending = std::move(s.pendingTeamJoin);
+        s.pendingTeamJoin.reset();
+        if (success && !pending) {
+            notifierOf(s)(ArenaGuildTeamState::JOIN_TEAMRAID, com::makeRecord({{"res", true}}));
+        } else if (success) {
+            utils::Module::OpenModule("TeamRaidModule", com::makeRecord({{"duplicate", pending->duplicate},
+                                                                         {"section", pending->section},
+                                                                         {"isJoin", 2},
+                                                                         {"leader", pending->leader}}));
+            ReqChooseTeamDuplicateCntPtl choose(pending->duplicate);
+            SocketConnection::sendBin(choose);
+            utils::Module::CloseModule(utils::ModuleDefined::ChatModule);
+        }
+        utils::LoadingBar::hide();
+    });
+}
+void onUpdateDup(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("5293", [&] {
+        std::vector<TeamDuplicateTeamMemberInfo> members;
+        const std::int32_t n = readCount(b, 24);
+        for (std::int32_t i = 0; i < n; ++i) {
+            TeamDuplicateTeamMemberInfo m;
+            for (std::string* f : {&m.leader, &m.guid, &m.name, &m.family}) *f = b.readString();
+            m.level = b.readInt();
+            m.appr = b.readInt();
+            members.push_back(std::move(m));
+        }
+        ArenaGuildTeamState::commitTeamMembers(s, std::move(members), notifierOf(s));
+    });
+}
+void onJoinDupNotify(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("5302", [&] { ArenaGuildTeamState::commitInvite(s, b.readBoolean(), notifierOf(s)); });
+}
+void onPassTeam(ShareDataProxy& s, platform::ByteArray& b) {
+    parseOrDrop("5310", [&] { s.curTeamRaidPass = b.readInt(); });
+}
+
 const Row kRows[] = {
     {ToCntBagAllInfos::CMD, onBagAll},
     {ToCntBagItemChange::CMD, onBagChange},
@@ -249,6 +355,21 @@ const Row kRows[] = {
     {ReturnClawCardInfoSrvPtl::CMD, onClawCardInfo},
     {ExpPoolInfoSrvPtl::CMD, onPoolInfo},
     {DupOpenStateSrvPtl::CMD, onDupOpenState},
+    {ReturnFriendListSrvPtl::CMD, onFriendList},
+    {6918, onApplyFriend},
+    {6948, onApplyCount},
+    {ReturnFriendShipInfoSrvPtl::CMD, onFriendShipInfo},
+    {6941, onMailNotify},
+    {6945, onSendMailAck},
+    {GonggaoInfoSrvPtl::CMD, doGonggao},
+    {ReturnCheckPersonPropertySrvPtl::CMD, onCheckPersonProperty},
+    {JoinGuildInfoSrvPtl::CMD, onJoinGuildInfo},
+    {5257, onSignInGuildInfo},
+    {GuildBattleReportInfo::CMD, onGuildBattleReportInfo},
+    {5289, onJoinTeam},
+    {5293, onUpdateDup},
+    {5302, onJoinDupNotify},
+    {5310, onPassTeam},
 };
 
 void registerStateProtocols() {
@@ -258,12 +379,19 @@ void registerStateProtocols() {
     ProtocolInspector::registerClass<MallInfoResponseProtocol>("MallInfoResponseProtocol");
     ProtocolInspector::registerClass<MallGoodsUpdateProtocol>("MallGoodsUpdateProtocol");
     registerVipProtocols();
+    registerSocialProtocols();
+    ProtocolInspector::registerClass<BillboardMyInfoRespProtocol>("BillboardMyInfoRespProtocol");
+    ProtocolInspector::registerClass<ArenaUpgradeUpdateResponseProtocol>("ArenaUpgradeUpdateResponseProtocol");
 }
 
 }  // namespace
 
 void ShareDataProxy::installStateListeners(bool on) {
     if (on) registerStateProtocols();
+    if (!on && arenaStepSubscribed) {
+        cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
+        arenaStepSubscribed = false;
+    }
     for (const Row& row : kRows) {
         const platform::ListenerKey key(this, kStateTag ^ static_cast<std::uintptr_t>(row.id));
         if (on) {
@@ -290,6 +418,78 @@ void ShareDataProxy::destroyState() {
     openIncomeVec.reset();
     if (showContentVec) showContentVec->clear();
     showContentVec.reset();
+    persons.reset();
+    gonggaoInfoVec = std::make_shared<std::vector<GonggaoData>>();  // emptied, not dropped
+    if (upgradeAlertQueue()) upgradeAlertQueue()->clear();
+    upgradeAlertQueue().reset();
+    notifiyQueue.clear();
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& ShareDataProxy::upgradeAlertQueue() {
+    static std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>> queue;
+    return queue;
+}
+
+// ------------------------------------------------------------------ social routes
+
+void ShareDataProxy::saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    ChatLine line;
+    if (!parseOrDrop(message ? std::to_string(message->cmdID()) : "chat", [&] {
+            if (auto chat = std::dynamic_pointer_cast<ChatReqProtocol>(message)) {
+                chat->getData();
+                line = chat->chatData;
+            } else if (auto shown = std::dynamic_pointer_cast<ShowItemResp>(message)) {
+                shown->getData();
+                line = shown->chatData;
+            }
+        }) ||
+        !line)
+        return;
+    SocialState::saveLine(*this, line, notifierOf(*this));
+}
+
+void ShareDataProxy::saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto msg = std::dynamic_pointer_cast<AnnouncementSrvPtl>(message);
+    if (!msg || !parseOrDrop("4492", [&] { msg->getData(); })) return;
+    showGonggaosInChat(msg->msg);
+}
+
+void ShareDataProxy::showGonggaosInChat(const std::string& text) {
+    SocialState::showGonggaosInChat(*this, text, notifierOf(*this));
+}
+
+void ShareDataProxy::showGonggao(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto msg = std::dynamic_pointer_cast<BulletinSrv>(message);
+    if (!msg || !parseOrDrop("4477", [&] { msg->getData(); })) return;
+    if (msg->type != 1) return;
+    if (SocialState::pushMarquee)
+        SocialState::pushMarquee(msg->msg);
+    else
+        platform::logDebug("shared data: marquee bulletin without an announcement bar");
+}
+
+// ------------------------------------------------------------------ arena and team dungeons
+
+void ShareDataProxy::onArena(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto msg = std::dynamic_pointer_cast<BillboardMyInfoRespProtocol>(message);
+    if (!msg || !parseOrDrop("4521", [&] { msg->getData(); })) return;
+    ArenaGuildTeamState::commitArena(*msg);
+    // One subscription at a time; it ends when the attack countdown reaches 0.
+    arenaStepSubscribed = true;
+    cdTimer().addEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag),
+                               [this](platform::Event&) {
+                                   if (ArenaGuildTeamState::arenaStep(*this, notifierOf(*this))) return;
+                                   cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP,
+                                                                 platform::ListenerKey(this, kStateTag));
+                                   arenaStepSubscribed = false;
+                               });
+}
+
+void ShareDataProxy::toTeamCopyModule(std::string_view text) {
+    PendingTeamJoin join = ArenaGuildTeamState::parseRecruitLink(text);
+    ReqJoinDuplicateTeamCntPtl request(join.duplicate, join.section, join.leader);
+    pendingTeamJoin = std::move(join);
+    SocketConnection::sendBin(request);
 }
 
 // ------------------------------------------------------------------ recharge prompt
