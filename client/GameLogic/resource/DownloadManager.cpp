@@ -222,13 +222,13 @@ void loadRes(const std::shared_ptr<ResInfo>& info) {
     if (p == DownLoadPriorityType::IMMEDIATELY) {
         if (s.loading.size() >= s.maxSync) displaceOne();
         s.high.push_front(info);
-        send(DownloadEvent::ADD_TO_QUEUE, 0, info->RID());
+        send(DownloadEvent::ADD_TO_QUEUE, info->RID(), info->RID());
     } else if (p == DownLoadPriorityType::HIGH_UP) {
         insertBefore(s.high, info, DownLoadPriorityType::HIGH_END);
-        send(DownloadEvent::ADD_TO_QUEUE, 0, info->RID());
+        send(DownloadEvent::ADD_TO_QUEUE, info->RID(), info->RID());
     } else if (p == DownLoadPriorityType::HIGH_END) {
         s.high.push_back(info);
-        send(DownloadEvent::ADD_TO_QUEUE, 0, info->RID());
+        send(DownloadEvent::ADD_TO_QUEUE, info->RID(), info->RID());
     } else if (p == DownLoadPriorityType::LOW_UP) {
         insertBefore(s.low, info, DownLoadPriorityType::LOW_END);
     } else if (p == DownLoadPriorityType::LOW_END) {
@@ -250,7 +250,7 @@ void removeWaiting(Queue& queue, std::uint32_t rid) {
         }
         auto info = *it;
         it = queue.erase(it);
-        send(DownloadEvent::REMOVE_FROM_QUEUE, 0, rid);
+        send(DownloadEvent::REMOVE_FROM_QUEUE, rid, rid);
         info->destroy();
         it = std::find_if(queue.begin(), queue.end(), [rid](const auto& r) { return r->RID() == rid; });
     }

@@ -161,9 +161,21 @@ TEST_F(DownloadManagerTest, PerRequestListenersHearTheirRequestOnly) {
                                       [&](platform::Event& e) { plain.push_back(e.type()); });
     for (int i = 0; i < 7; ++i) transport.complete("p" + std::to_string(i) + ".bin");
     EXPECT_EQ(perRequest, Strings{"load_complete7"});
+    // Queue events of a request reach its per-request listeners too.
+    std::vector<std::string> queued;
+    DownloadManager::addEventListener(DownloadEvent::REMOVE_FROM_QUEUE, platform::ListenerKey(&queued),
+                                      [&](platform::Event& e) { queued.push_back(e.type()); }, 15);
+    for (int i = 0; i < 5; ++i) DownloadManager::load("busy" + std::to_string(i) + ".bin");
+    for (int i = 0; i < 5; ++i) DownloadManager::load("more" + std::to_string(i) + ".bin");  // waiting: 13 to 17
+    DownloadManager::cancelRidList(std::vector<std::uint32_t>{15});
+    EXPECT_EQ(queued, Strings{"remove_from_queue15"});
+    DownloadManager::removeEventListener(DownloadEvent::REMOVE_FROM_QUEUE, platform::ListenerKey(&queued));
     EXPECT_EQ(plain.size(), 7u);
     DownloadManager::removeEventListener(DownloadEvent::LOAD_COMPLETE, platform::ListenerKey(&perRequest));
     DownloadManager::removeEventListener(DownloadEvent::LOAD_COMPLETE, platform::ListenerKey(&plain));
+    DownloadManager::cancelByCaption("", true);  // a request without a caption never matches
+    EXPECT_EQ(DownloadManager::loadingQueue().size(), 5u);
+    DownloadManager::cancelRidList(std::vector<std::uint32_t>{8, 9, 10, 11, 12, 13, 14, 16, 17});
     DownloadManager::load("q.bin");
     transport.complete("q.bin");
     EXPECT_EQ(plain.size(), 7u);
