@@ -35,7 +35,7 @@ namespace {
 
 std::string env(const char* name, const char* fallback) {
     const char* v = std::getenv(name);
-    return v ? v : fallback;
+    return v && *v ? v : fallback;
 }
 
 class ScreenshotTest : public uitest::UiFixture {
@@ -44,7 +44,7 @@ protected:
     std::shared_ptr<platform::Movie> prefabs;
 
     void SetUp() override {
-        std::ifstream in(env("VELMORA_SOURCE_DIR", ".") + "/resources/movies/ui/prefabs/movie.json");
+        std::ifstream in(env("VELMORA_SOURCE_DIR", UIKIT_SOURCE_DIR) + "/resources/movies/ui/prefabs/movie.json");
         ASSERT_TRUE(in) << "prefab library not found";
         std::stringstream json;
         json << in.rdbuf();
@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         IconServices::instance() = {};
-        platform::SymbolTable::shared().unload(*prefabs);
+        if (prefabs) platform::SymbolTable::shared().unload(*prefabs);
         utils::Module::stageWidth = utils::Module::stageHeight = 0;
     }
     template <class T = platform::Sprite>
@@ -98,7 +98,7 @@ protected:
     std::string shot(const char* name) {
         platform::StageRenderer renderer(*stage);
         renderer.render();
-        const std::filesystem::path dir = std::filesystem::path(env("VELMORA_BINARY_DIR", ".")) / "screenshots";
+        const std::filesystem::path dir = std::filesystem::path(env("VELMORA_BINARY_DIR", UIKIT_BINARY_DIR)) / "screenshots";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / name).string();
         renderer.writePng(path);
