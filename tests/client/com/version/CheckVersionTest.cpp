@@ -16,6 +16,7 @@
 #include "client/com/file/LoadURL.h"
 #include "client/com/version/CheckVersion.h"
 #include "client/com/version/CheckVersionType.h"
+#include "client/com/version/UpdateConfig.h"
 #include "client/com/version/VersionFile.h"
 #include "client/com/version/ZipUncompress.h"
 #include "platform/codec/Crypto.h"
@@ -23,6 +24,7 @@
 #include "platform/codec/Zlib.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 #include "tests/client/com/version/FakeSources.h"
 #include "tools/updatepack/UpdatePack.h"
 
@@ -325,6 +327,27 @@ TEST_F(HotUpdate, OnlyHttpAndHttpsUpdateBasesAreUsed) {
     loop.runUntil([this] { return checker->finished(); }, 10000);
     EXPECT_EQ(phases(), (std::vector<int>{0, 4}));
     EXPECT_TRUE(server.requested.empty());
+}
+
+// The sample update that the build makes, signed with the build's key and
+// checked with the key file the settings name, installs versions 2 and 3.
+TEST_F(HotUpdate, TheBuildsSampleUpdateInstalls) {
+    fs::path resources = VELMORA_SAMPLE_RESOURCES;
+    fs::path published = resources.parent_path() / "update-server/version/velmora/v272";
+    ASSERT_TRUE(fs::exists(published / "update.dat"));
+    for (const auto& file : fs::directory_iterator(published))
+        server.put(kBase + file.path().filename().string(), bytesOf(readFile(file.path())));
+    com::LoadURL::setPackageDirectory(resources);
+    platform::Settings settings;
+    settings.mergeFile(resources / "settings.json", true);
+    publicKey = com::UpdateConfig::fromSettings(settings, resources).publicKey;
+    run();
+    EXPECT_EQ(phases(), (std::vector<int>{0, 1, 2, 3, 5, 2, 3, 4}));
+    auto version = com::VersionFile::decode(
+        platform::ByteArray(bytesOf(readFile(mirror() / "resource" / "update.dat"))));
+    EXPECT_EQ(version.version, 3);
+    EXPECT_NE(readFile(mirror() / "resource/update/notes.txt").find("update 3"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mirror() / "resource/update/changes.txt"));
 }
 
 TEST(ZipUncompressNames, EntryNamesAreSplitOnBackslashAndChecked) {
