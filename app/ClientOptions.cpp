@@ -36,6 +36,7 @@ std::string clientUsage() {
            "  --settings FILE   settings file (default: settings.json of the resource folder)\n"
            "  --set KEY=VALUE   override one setting by dotted key (repeatable)\n"
            "  --headless        run without a window\n"
+           "  --demo            show the demo scene instead of starting the game\n"
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of loop time\n"
            "  --log FILE        append the log to FILE\n"
@@ -76,6 +77,8 @@ ParsedOptions parseClientOptions(const std::vector<std::string>& args) {
             if (flag()) o.help = true;
         } else if (name == "--headless") {
             if (flag()) o.headless = true;
+        } else if (name == "--demo") {
+            if (flag()) o.demo = true;
         } else if (name == "--resources") {
             if (value(v)) o.resources = v;
         } else if (name == "--storage") {

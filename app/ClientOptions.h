@@ -21,6 +21,7 @@ struct ClientOptions {
     std::filesystem::path logFile;       // --log FILE
     std::filesystem::path screenshot;    // --screenshot FILE.png
     bool headless = false;               // --headless
+    bool demo = false;                   // --demo: the demo scene instead of the game
     bool help = false;                   // --help
     std::optional<std::uint64_t> frames;  // --frames N
     std::optional<double> seconds;        // --seconds S

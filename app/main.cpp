@@ -1,10 +1,12 @@
 // The Velmora client: loads the settings, prints them (secrets masked), gives
-// the loop its stage (window or headless) with the demo scene, and runs for the
-// requested length.
+// the loop its stage (window or headless) with the game's start-up (boot class,
+// hot update, main movie, game root, first screen) or, with --demo, the demo
+// scene, and runs for the requested length.
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/ClientRuntime.h"
 #include "app/DemoScene.h"
 #include "app/StopSignals.h"
+#include "client/boot/ClientStart.h"
 #include "platform/core/Log.h"
 #include "platform/settings/Settings.h"
 
@@ -34,7 +37,15 @@ int runClient(const app::ClientOptions& options) {
 
     app::ClientRuntime runtime(options, settings);
     app::StopSignals signals(runtime.loop());
-    app::DemoScene scene(runtime.stage(), settings.getString("app.resources"));
+    std::unique_ptr<app::DemoScene> demo;
+    std::unique_ptr<client::ClientStart> game;
+    if (options.demo) {
+        demo = std::make_unique<app::DemoScene>(runtime.stage(), settings.getString("app.resources"));
+    } else {
+        game = std::make_unique<client::ClientStart>(settings, runtime.stage(), runtime.device(),
+                                                     settings.getString("app.resources"),
+                                                     app::nativeScriptFromSettings(settings));
+    }
     platform::logInfo(runtime.deterministic() ? "running on virtual time" : "running");
     return runtime.run();
 }
