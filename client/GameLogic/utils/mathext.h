@@ -45,6 +45,7 @@ class GlowFilter;
 class MovieClip;
 class Shape;
 class Sprite;
+class StyleSheet;
 class TextField;
 class Tween;
 struct ColorTransform;
@@ -202,6 +203,12 @@ public:
                                                             std::int64_t color = 0xFFFF32, double size = 12,
                                                             bool isUnderLine = false, bool isBtnMode = false,
                                                             bool isBold = false);
+    // A style sheet with the one class ".tipStyle".
+    static std::shared_ptr<platform::StyleSheet> TipStyle(std::string_view size = "12",
+                                                          std::string_view font = "SimSun",
+                                                          std::string_view color = "#FFFFFF",
+                                                          std::string_view align = "left",
+                                                          std::string_view fontWeight = "normal");
     static std::shared_ptr<platform::GlowFilter> makeGlowFilter(std::uint32_t color = 0, double blurx = 2,
                                                                 double blury = 2, double strength = 2);
     static std::shared_ptr<platform::ColorMatrixFilter> makeGrayFilter();

@@ -11,6 +11,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/text/StyleSheet.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
@@ -122,24 +123,20 @@ std::shared_ptr<platform::Bitmap> mathext::makeTextBitmap(std::string_view text,
                                                           std::int64_t color, double size, bool isUnderLine, bool,
                                                           bool isBold) {
     platform::TextField field;
-    platform::TextFormat f;
     if (color == -1) {
-        // The tip style: white 12-pixel SimSun, leading 5.
-        f.font = "SimSun";
-        f.size = 12;
-        f.color = 0xFFFFFF;
-        f.leading = 5;
-        f.align = platform::TextAlign::Left;
+        field.setStyleSheet(TipStyle());
+        field.setHtmlText("<span class=\"tipStyle\">" + std::string(text) + "</span>");
     } else {
+        platform::TextFormat f;
         f.align = platform::TextAlign::Center;
         f.bold = isBold;
         f.font = std::string(font);
         f.color = static_cast<std::uint32_t>(color);
         f.size = size;
         f.underline = isUnderLine;
+        field.setHtmlText(text);
+        field.setTextFormat(f);
     }
-    field.setHtmlText(text);
-    field.setTextFormat(f);
     const double w = field.textWidth() + 15, h = field.textHeight() + 5;
     field.setSize(w, h);
     field.setFilters({makeGlowFilter()});
@@ -147,6 +144,19 @@ std::shared_ptr<platform::Bitmap> mathext::makeTextBitmap(std::string_view text,
     auto data = platform::BitmapData::create(iw, ih, true, 0);
     data->draw(field);
     return std::make_shared<platform::Bitmap>(data, platform::PixelSnapping::Auto, true);
+}
+
+std::shared_ptr<platform::StyleSheet> mathext::TipStyle(std::string_view size, std::string_view font,
+                                                        std::string_view color, std::string_view align,
+                                                        std::string_view fontWeight) {
+    auto sheet = std::make_shared<platform::StyleSheet>();
+    sheet->setStyle(".tipStyle", {{"fontFamily", std::string(font)},
+                                  {"fontSize", std::string(size)},
+                                  {"color", std::string(color)},
+                                  {"leading", "5"},
+                                  {"textAlign", std::string(align)},
+                                  {"fontWeight", std::string(fontWeight)}});
+    return sheet;
 }
 
 std::shared_ptr<platform::GlowFilter> mathext::makeGlowFilter(std::uint32_t color, double blurx, double blury,

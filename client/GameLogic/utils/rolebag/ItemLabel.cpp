@@ -12,6 +12,8 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/FighterCfg.h"
 #include "client/utils/ItemCfg.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -300,6 +302,10 @@ void ItemLabel::setText(const std::string& text) {
     if (!numSp_) return;
     numSp_->setVisible(true);
     if (auto t = textOf(numSp_)) t->setText(text);
+}
+
+std::shared_ptr<basic::BasicProxy> ItemLabel::shareDataProxy() const {
+    return utils::Module::RetrieveProxy(utils::ModuleDefined::ShareDataProxy);
 }
 
 void ItemLabel::setFighterVo(int fighterId, int sizeId) {

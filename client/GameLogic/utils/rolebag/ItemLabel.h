@@ -19,6 +19,10 @@ class MovieClip;
 class TextField;
 }  // namespace platform
 
+namespace basic {
+class BasicProxy;
+}
+
 namespace GameLogic {
 
 class Item;
@@ -40,6 +44,8 @@ public:
     void setSpNumber(int value);
     void setText(const std::string& text);
     const std::shared_ptr<Item>& item() const { return item_; }
+    // The shared player-data proxy (registered as "ShareDataProxy"), or nullptr.
+    std::shared_ptr<basic::BasicProxy> shareDataProxy() const;
     void setFighterVo(int fighterId, int sizeId);
     void clearIcon();
     int iconId() const { return iconId_; }

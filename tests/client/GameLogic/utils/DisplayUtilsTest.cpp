@@ -142,3 +142,26 @@ TEST(MathextDrawing, GrayMirrorAndBlur) {
 
 }  // namespace
 }  // namespace GameLogic
+
+#include "platform/text/StyleSheet.h"
+
+namespace GameLogic {
+namespace {
+
+TEST(MathextDrawing, TipStyleAndTextBitmaps) {
+    auto sheet = mathext::TipStyle("14", "Arial", "#FF0000", "center", "bold");
+    const platform::TextFormat* tip = sheet->style(".tipStyle");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->size, 14.0);
+    EXPECT_EQ(tip->color, 0xFF0000u);
+    EXPECT_EQ(tip->bold, true);
+    EXPECT_EQ(tip->leading, 5.0);
+    auto bmp = mathext::makeTextBitmap("Lv 10");
+    ASSERT_TRUE(bmp && bmp->bitmapData());
+    EXPECT_GT(bmp->bitmapData()->width(), 15);
+    EXPECT_TRUE(bmp->smoothing());
+    EXPECT_TRUE(mathext::makeTextBitmap("tip", "SimSun", -1)->bitmapData());
+}
+
+}  // namespace
+}  // namespace GameLogic

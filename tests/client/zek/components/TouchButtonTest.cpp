@@ -152,3 +152,36 @@ TEST_F(TouchButtonTest, UncachedDisabledIsLightenedAndChildlessSkinsSurviveDestr
 
 }  // namespace
 }  // namespace zek
+
+namespace zek {
+namespace {
+
+TEST_F(TouchButtonTest, SecondTapBeforeTheAnimationEndsGivesOneClick) {
+    auto skin = makeSkin();
+    TouchButton b(skin);
+    record(b, "");
+    stage->pointerDown(150, 140);
+    stage->pointerUp(150, 140);
+    stage->pointerDown(150, 140);  // stops the first release animation
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown", "TouchButton_release", "mouseDown"}));
+    stage->pointerUp(150, 140);
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown", "TouchButton_release", "mouseDown", "TouchButton_release",
+                                             "mouseUp", "click"}));
+}
+
+TEST_F(TouchButtonTest, DisablingOnReleaseStillClicks) {
+    auto skin = makeSkin();
+    TouchButton b(skin);
+    record(b, "");
+    b.addEventListener(TouchButton::RELEASE, [&](platform::Event&) { b.setEnabled(false); });
+    stage->pointerDown(150, 140);
+    stage->pointerUp(150, 140);
+    frames(3);
+    EXPECT_EQ(log.back(), "click");
+    EXPECT_FALSE(b.enabled());
+}
+
+}  // namespace
+}  // namespace zek
