@@ -26,10 +26,16 @@ function(velmora_test name)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock velmora_warnings)
+  # Tests find the source tree, the build tree and the assembled resource folder
+  # through these string macros, whether ctest or a person runs them.
+  target_compile_definitions(${name} PRIVATE
+    VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELMORA_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    VELMORA_RESOURCE_DIR="${VELMORA_RESOURCE_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELMORA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES TIMEOUT 300)
 endfunction()
 
 function(velmora_benchmark name)

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The sample resource folder that the build assembles (demo.vmv among them).
-const fs::path kResources = VELMORA_TEST_RESOURCE_DIR;
+const fs::path kResources = VELMORA_RESOURCE_DIR;
 
 // A headless stage on the manual clock, as the client runs it with --frames.
 class DemoSceneTest : public ::testing::Test {

@@ -69,8 +69,7 @@ TEST(MovieFormat, ButtonStatesDefaultToUp) {
 
 // The example of the format's documentation stays valid.
 TEST(MovieFormat, DocumentedExampleParses) {
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    const char* source = VELMORA_SOURCE_DIR;
     std::ifstream in(std::string(source) + "/docs/movie-format.md");
     std::stringstream doc;
     doc << in.rdbuf();

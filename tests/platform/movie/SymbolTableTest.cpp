@@ -213,8 +213,7 @@ TEST(SymbolTable, PlaceholderIsALabelledBoxNamedLikeThePlacement) {
 
 // The sample movie that the demo shows loads and has what the demo uses.
 TEST(SymbolTable, DemoMovieLoads) {
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    const char* source = VELMORA_SOURCE_DIR;
     const auto dir = std::filesystem::path(source) / "resources" / "movies" / "demo";
     const auto out = std::filesystem::temp_directory_path() / ("demo_movie_" + std::to_string(::getpid()) + ".vmv");
     packMovie(dir, out);

@@ -122,8 +122,7 @@ TEST(Settings, DescribeMasksSecretsButShowsTheRest) {
 }
 
 TEST(Settings, TheBundledFileHoldsEveryDeploymentValue) {
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    const char* source = VELMORA_SOURCE_DIR;
     Settings s;
     s.mergeFile(fs::path(source) / "resources" / "settings" / "settings.json", true);
     for (const char* key : {"server.gameHost", "server.serverListHost", "server.serverListKey", "web.logBaseUrl",

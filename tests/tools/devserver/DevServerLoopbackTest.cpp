@@ -44,14 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build folder: three levels above this test binary
-// (<build>/tests/tools/devserver/).
+// The build folder the devserver was built in.
 fs::path binaryDir() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.parent_path().parent_path().parent_path().parent_path();
-    const char* d = std::getenv("VELMORA_BINARY_DIR");
-    return d ? fs::path(d) : fs::current_path();
+    return fs::path(VELMORA_BINARY_DIR);
 }
 
 // The devserver process, started on free ports; stopped with SIGTERM.

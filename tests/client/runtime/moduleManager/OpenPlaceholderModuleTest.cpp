@@ -42,7 +42,7 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    const std::filesystem::path resources = VELMORA_SAMPLE_RESOURCES;
+    const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
     ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/help/help.vmv")) << resources;
     com::LoadURL::setPackageDirectory(resources);
     com::LoadURL::deviceType = 3;
@@ -124,7 +124,7 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    const std::filesystem::path resources = VELMORA_SAMPLE_RESOURCES;
+    const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
     auto mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
     auto stage = std::make_shared<platform::Stage>(1136, 640);
     auto game = std::make_shared<platform::Sprite>();
