@@ -258,15 +258,20 @@ void SystemStatsViewer::sample(std::uint64_t bytes, double nowMs) {
         fps_ = "FPS: " + std::to_string(frames_) + " / " + std::to_string(static_cast<int>(stage->frameRate()));
     frames_ = 0;
     lastSample_ = nowMs;
+    textDirty_ = true;
 }
 
 void SystemStatsViewer::onFrame() {
     auto* loop = platform::EventLoop::currentOrNull();
     const double now = loop ? loop->getTimer() : 0;
     if (now - lastSample_ > 1000) sample(GC::privateMemory(), now);
-    text_->setHtmlText("<font face='_sans' size='11' color='#00FFFF'>" + mems_ +
-                       "</font><br/><font face='_sans' size='11' color='#FF00FF'>" + maxs_ +
-                       "</font><br/><font face='_sans' size='11' color='#FFFF00'>" + fps_ + "</font>");
+    if (textDirty_) {
+        // The text changes once a second: it is rebuilt only then.
+        text_->setHtmlText("<font face='_sans' size='11' color='#00FFFF'>" + mems_ +
+                           "</font><br/><font face='_sans' size='11' color='#FF00FF'>" + maxs_ +
+                           "</font><br/><font face='_sans' size='11' color='#FFFF00'>" + fps_ + "</font>");
+        textDirty_ = false;
+    }
     ++frames_;
 }
 

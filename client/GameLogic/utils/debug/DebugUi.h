@@ -124,6 +124,7 @@ private:
     int frames_ = 0;
     double lastSample_ = 0;
     std::string mems_, maxs_, fps_;
+    bool textDirty_ = true;
     platform::ListenerId frameId_ = 0;
 };
 
