@@ -7,6 +7,9 @@
 #include "platform/text/TextField.h"
 #include "tests/client/boot/BootFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -139,6 +142,21 @@ TEST_F(BootChain, TabletTakesTheScaleFromTheWidthAndCentresOnTheScreen) {
     EXPECT_EQ(boot->layout().stageWidth, 2048);
     EXPECT_NEAR(boot->progressSymbol()->x(), 565.7, 0.05);
     EXPECT_NEAR(boot->progressSymbol()->y(), 424.3, 0.05);
+}
+
+TEST_F(BootChain, MissingMainMovieLeavesTheClientLoadingWithItsLastText) {
+    const auto empty = std::filesystem::temp_directory_path() / ("velmora-boot-empty-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    com::LoadURL::setPackageDirectory(empty);
+    makeDevice("Windows 10", 1136, 640);
+    boot = QzGame_tolvan::create(*stage, *device, {});
+    loop.advance(3000);
+    for (int i = 0; i < 100; ++i) loop.advance(10);
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Loading);
+    EXPECT_FALSE(boot->qzMain());
+    EXPECT_TRUE(boot->progressSymbol()) << "the progress display stays";
+    EXPECT_EQ(boot->progressTitle(), "");
+    std::filesystem::remove_all(empty);
 }
 
 class RunningBoot : public BootChain {

@@ -98,6 +98,28 @@ TEST_F(Startup, MissingCoreModuleIsSkippedAndTheRestStillRegisters) {
     EXPECT_EQ(std::count(ran.begin(), ran.end(), "MainStoryCommand:PROXY"), 1);
 }
 
+TEST_F(Startup, WithoutTheLevelUpPopupTheArchivesStillLoadAtItsPlace) {
+    client::ModulesRegist::setFactory("UpgradeCommand", nullptr);
+    startGame();
+    EXPECT_TRUE(com::ZipManager::Instance().hasReader(com::ZipManager::XML_ZIP));
+    EXPECT_TRUE(com::ZipManager::Instance().hasReader(com::ZipManager::ICON_ZIP));
+}
+
+TEST_F(Startup, LogoutClosesTheConnectionAndShowsThePictureOnTheGameRoot) {
+    startGame();
+    client::ExtensionManager::isLogined = true;
+    qz->loginOutCallBack();
+    EXPECT_FALSE(client::ExtensionManager::isLogined);
+    EXPECT_EQ(count("game_logout"), 1u);
+    ASSERT_TRUE(utils::UiLoadingBar::isShow());
+    ASSERT_TRUE(utils::UiLoadingBar::panel());
+    EXPECT_EQ(utils::UiLoadingBar::panel()->parent(), qz.get());
+
+    qz->loginOutShowServer();
+    EXPECT_EQ(count("game_logout"), 2u);
+    EXPECT_EQ(typesOf("ModuleManager_OpenModule").back(), "ChooseServersModule");
+}
+
 TEST_F(Startup, GameReadsTheDescriptorAndSetsThePathResolver) {
     struct Case {
         const char* id;
