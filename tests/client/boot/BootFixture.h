@@ -62,7 +62,7 @@ protected:
     platform::TweenManager tweens{loop};
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     std::unique_ptr<platform::Device> device;
-    std::filesystem::path resources = VELMORA_SAMPLE_RESOURCES;
+    std::filesystem::path resources = VELMORA_RESOURCE_DIR;
 
     // Commands run by the start-up (name:type), notifications (name/type),
     // boxes and their OK calls, hub types.
