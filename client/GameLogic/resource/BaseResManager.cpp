@@ -4,6 +4,7 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/resource/DownLoadPackage.h"
+#include "client/GameLogic/resource/DownloadManager.h"
 #include "client/GameLogic/resource/SwfLibPicker.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/ds/HashMap.h"
@@ -33,6 +34,9 @@ struct State {
 };
 
 State& state() {
+    // The package unsubscribes from the downloader when it goes, so the
+    // downloader's state must outlive this one at exit: it is made first.
+    DownloadManager::completedCount();
     static State s;
     return s;
 }

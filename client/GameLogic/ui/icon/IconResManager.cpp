@@ -1,6 +1,7 @@
 #include "client/GameLogic/ui/icon/IconResManager.h"
 
 #include "client/Const.h"
+#include "client/GameLogic/resource/DownloadManager.h"
 #include "client/GameLogic/ui/icon/IconContainer.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/com/ds/HashMap.h"
@@ -15,6 +16,9 @@ namespace {
 using Registry = com::HashMap<IconResManager::Container, std::shared_ptr<IconHolder>>;
 
 Registry& registry() {
+    // The holders unsubscribe from the downloader when they go, so its state
+    // must outlive this registry at exit: it is made first.
+    DownloadManager::completedCount();
     static Registry r;
     return r;
 }
