@@ -294,6 +294,28 @@ TEST_F(HotUpdate, AnInterruptedUnpackLeavesTheOldVersionRecorded) {
     EXPECT_FALSE(fs::exists(root / "storage" / com::ZipUncompress::stagingFolder()));
 }
 
+TEST_F(HotUpdate, ATransferThatStallsOutEndsTheUpdate) {
+    // The published version file never answers: the item's restarts run out.
+    packagedVersion(1);
+    server.held.insert(kBase + "update.dat");
+    run();
+    EXPECT_TRUE(checker->finished());
+    EXPECT_EQ(phases(), (std::vector<int>{0, 4}));
+    EXPECT_EQ(server.requested.size(), 4u);  // the first try and three restarts
+    EXPECT_GE(loop.getTimer(), 40000);
+
+    // An archive that never answers: nothing is installed.
+    reports.clear();
+    server.held.clear();
+    publish(2);
+    publishArchive(2, {{"resource\\x.txt", bytesOf("x")}});
+    server.held.insert(com::CheckVersion::archiveUrl(kBase, 2));
+    run();
+    EXPECT_EQ(reports.back().code, 4);
+    EXPECT_EQ(installedVersion(), 1);
+    EXPECT_FALSE(fs::exists(mirror() / "resource/x.txt"));
+}
+
 TEST_F(HotUpdate, AFailedSecondArchiveKeepsTheFirstInstalled) {
     packagedVersion(5);
     publish(7);
