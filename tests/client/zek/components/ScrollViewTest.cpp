@@ -92,6 +92,28 @@ TEST_F(ScrollViewTest, BounceBackToTheEnds) {
     EXPECT_DOUBLE_EQ(view->position(), -400);
 }
 
+TEST_F(ScrollViewTest, BounceDurationsByDirectionAndSpeed) {
+    struct Case {
+        double start, dy, ms, seconds, target;
+    } cases[] = {
+        {20, 6, 10, 0.8, 0},         // past the start, slow toward it: f seconds
+        {20, 40, 10, 4 / 24.0, 0},   // fast toward the start: v / (30 f)
+        {-300, -40, 10, 1.0, -400},  // fast toward the end, carried past it: one second
+    };
+    for (const auto& c : cases) {
+        build();
+        view->setPosition(c.start);
+        flick(c.dy, c.ms);
+        ASSERT_TRUE(view->bouncing()) << c.start << " " << c.dy;
+        loop.advance(c.seconds * 1000 - 50);
+        EXPECT_NE(view->position(), c.target) << c.seconds;
+        frames(3);
+        EXPECT_NEAR(view->position(), c.target, 1e-9) << c.seconds;
+        view.reset();
+        stage->removeChild(*holder);
+    }
+}
+
 TEST_F(ScrollViewTest, TapTestAtFiftyPixels) {
     build();
     struct Case {
