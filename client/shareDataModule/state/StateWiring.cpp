@@ -17,6 +17,7 @@
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/GiftState.h"
+#include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
@@ -380,6 +381,7 @@ void registerStateProtocols() {
     ProtocolInspector::registerClass<MallGoodsUpdateProtocol>("MallGoodsUpdateProtocol");
     registerVipProtocols();
     registerSocialProtocols();
+    registerPlayerProtocols();
     ProtocolInspector::registerClass<BillboardMyInfoRespProtocol>("BillboardMyInfoRespProtocol");
     ProtocolInspector::registerClass<ArenaUpgradeUpdateResponseProtocol>("ArenaUpgradeUpdateResponseProtocol");
 }
