@@ -11,7 +11,7 @@ foreach(_case missing garbage)
     file(WRITE "${_dir}/demo.vmv" "PK this is not a movie")
   endif()
   execute_process(
-    COMMAND "${CLIENT}" --headless --frames 3 --resources "${_dir}" --storage "${_dir}/storage"
+    COMMAND "${CLIENT}" --demo --headless --frames 3 --resources "${_dir}" --storage "${_dir}/storage"
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
   if(NOT _rc EQUAL 1)
     message(FATAL_ERROR "${_case} demo movie: exit code ${_rc}, not 1\n${_err}")
