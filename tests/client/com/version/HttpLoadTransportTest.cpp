@@ -77,4 +77,35 @@ TEST(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     fs::remove_all(root);
 }
 
+TEST(HttpLoadTransport, AnHttpErrorIsAnIoErrorAndTheUpdateEnds) {
+    fs::path root = fs::temp_directory_path() / ("velmora-update-http-404-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    updatepack::writeFile(root / "package/update.dat", com::VersionFile::encode(1, "d").release());
+    testing_http::TestHttpServer server([](const testing_http::Request&) {
+        testing_http::Response out;
+        out.status = 404;
+        return out;
+    });
+    platform::SteadyClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    loop.setFramesEnabled(false);
+    platform::HttpClient http(loop);
+    com::installHttpLoadTransport(http);
+    com::LoadURL::setStorageDirectory(root / "storage");
+    com::LoadURL::setPackageDirectory(root / "package");
+    std::vector<int> codes;
+    {
+        com::CheckVersion check("resource/", server.url("/version/velmora/v272/"),
+                                [&](int code, double) { codes.push_back(code); }, {});
+        EXPECT_TRUE(loop.runUntil([&] { return check.finished(); }, 20000));
+    }
+    com::uninstallHttpLoadTransport();
+    EXPECT_EQ(codes.back(), 4);
+    EXPECT_EQ(server.requestCount(), 4u);  // the first try and three retries
+    com::LoadURL::setStorageDirectory({});
+    com::LoadURL::setPackageDirectory({});
+    fs::remove_all(root);
+}
+
 }  // namespace
