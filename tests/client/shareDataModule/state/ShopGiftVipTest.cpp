@@ -7,6 +7,7 @@
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/GiftState.h"
+#include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/VipState.h"
@@ -158,6 +159,30 @@ TEST_F(ShopGiftTest, RandomShopListsGoToTheScreenOfTheirType) {
     EXPECT_TRUE(store.festivalShopIsOPen);
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"update_incom_award", "BETA_CHARGE_STATE_RESP",
                                                      "BETA_CHARGE_STATE_RESP", "protocol_open_festival_shop"}));
+}
+
+TEST(ShopMessagesTest, MallCatalogueKeepsItsLeadingEmptyCategory) {
+    Body b;
+    b.i32(2).str("热卖").i32(0).str("道具").i32(0);  // two categories without goods
+    b.flag(true).i32(1).item(0, 1000, 1);            // the repository list
+    b.i32(2).str("a").str("b").i32(1).str("d");
+    auto mall = std::make_shared<MallInfoResponseProtocol>(4503);
+    mall->setData(std::any(std::make_shared<platform::ByteArray>(b.done())));
+    mall->getData();
+    ASSERT_EQ(mall->categorys.size(), 3u);
+    EXPECT_EQ(mall->categorys[0]->labelName, "");
+    EXPECT_EQ(mall->categorys[2]->labelName, "道具");
+    EXPECT_EQ(mall->items.size(), 1u);
+    EXPECT_EQ(mall->labelnames, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(mall->displaynames, std::vector<std::string>{"d"});
+
+    // The buy-vigour request: 0 without a value, else the value's type.
+    ToSrvBuyVigour plain;
+    plain.getData();
+    EXPECT_EQ(plain.clientData->bytes(), Body().i32(0).done().bytes());
+    ToSrvBuyVigour stage;
+    stage.setData(com::makeRecord({{"type", 105}}));
+    EXPECT_EQ(stage.clientData->bytes(), Body().i32(105).done().bytes());
 }
 
 TEST_F(ShopGiftTest, OnlinePrizeBoundariesOnTheManualClock) {
