@@ -141,8 +141,6 @@ public:
     // Where marquee texts go (the announcement bar of the message-box module
     // installs itself here); unset, a bulletin is only traced.
     static inline std::function<void(const std::string&)> pushMarquee;
-    // Whether a tutorial guide is set up (the guide module installs it); unset: none.
-    static inline std::function<bool()> guideIsSetUp;
 
     static void commit(ShareDataProxy& s, ReturnFriendListSrvPtl msg, const Notify& notify);
     static void commitApplyCount(std::int32_t count, const Notify& notify);

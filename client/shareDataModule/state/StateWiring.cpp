@@ -10,6 +10,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/utils/Record.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ActivityState.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
@@ -258,7 +259,8 @@ void onSendMailAck(ShareDataProxy& s, platform::ByteArray& b) {
 void doGonggao(ShareDataProxy& s, platform::ByteArray& b) {
     run<GonggaoInfoSrvPtl>(s, b, [](ShareDataProxy& st, GonggaoInfoSrvPtl m, const Notify&) {
         SocialState::commit(st, std::move(m));
-        if (SocialState::guideIsSetUp && SocialState::guideIsSetUp())
+        const auto& guideIsSetUp = runtime::ModuleManagerMediator::battleHooks().guideIsSetUp;
+        if (guideIsSetUp && guideIsSetUp())
             utils::Module::CloseModule(utils::ModuleDefined::GonggaoModule);
         else
             utils::Module::OpenModule(utils::ModuleDefined::GonggaoModule);

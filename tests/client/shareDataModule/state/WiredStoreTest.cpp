@@ -4,6 +4,7 @@
 #include "tests/client/NetManager/NetFixture.h"
 
 #include "client/basic/BasicMediator.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 
@@ -124,6 +125,12 @@ TEST_F(WiredStoreTest, ChatLinesAndAnnouncements) {
     push(server, 5119, Body().i32(1).i32(1).i32(2).str("标题").str("内容").bytes());
     EXPECT_TRUE(has("ModuleManager_OpenModule", "GonggaoModule"));
     EXPECT_EQ(store().gonggaoInfoVec->at(0).title, "标题");
+    // While a guide is set up a new list closes the announcements instead.
+    runtime::ModuleManagerMediator::battleHooks().guideIsSetUp = [] { return true; };
+    push(server, 5119, Body().i32(0).bytes());
+    EXPECT_TRUE(has("ModuleManager_CloseModule", "GonggaoModule"));
+    EXPECT_TRUE(store().gonggaoInfoVec->empty());
+    runtime::ModuleManagerMediator::battleHooks().guideIsSetUp = nullptr;
 }
 
 TEST_F(WiredStoreTest, TheRechargePromptRunsTheCallersActionBeforeTheMallOpens) {
