@@ -247,6 +247,7 @@ void DevServer::onHttp(Connection& c) {
         httpAnswer(c, 200, "application/json", Bytes(body.begin(), body.end()));
         return;
     }
+    if (serveUpdateFile(c, path)) return;
     const auto& http = config_.scenario.contains("http") ? config_.scenario["http"] : platform::JsonValue();
     if (http.is_object() && http.contains(path)) {
         const auto& entry = http[path];
@@ -273,6 +274,25 @@ void DevServer::onHttp(Connection& c) {
         }
     }
     httpAnswer(c, 404, "text/plain", {});
+}
+
+bool DevServer::serveUpdateFile(Connection& c, const std::string& path) {
+    if (config_.updatePath.empty() || config_.updateRoot.empty() || path.rfind(config_.updatePath, 0) != 0)
+        return false;
+    // Only plain file names of the update folder: update.dat, resource<v>.zip(.sig).
+    const std::string name = path.substr(config_.updatePath.size());
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of("/\\") == std::string::npos;
+    std::ifstream f;
+    if (plain) f.open(std::filesystem::path(config_.updateRoot) / name, std::ios::binary);
+    if (!f.is_open()) {
+        httpAnswer(c, 404, "text/plain", {});
+        return true;
+    }
+    const Bytes body((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::cout << "devserver: update file " << name << " (" << body.size() << " bytes)" << std::endl;
+    httpAnswer(c, 200, "application/octet-stream", body);
+    return true;
 }
 
 }  // namespace devserver

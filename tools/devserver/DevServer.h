@@ -25,6 +25,10 @@ struct Config {
     int httpPort = 0;
     std::string tokenSalt;
     std::string scenarioDir;      // files the HTTP server may hand out
+    // The published hot update: plain file names under updateRoot are served
+    // at updatePath (e.g. "/version/velmora/v272/update.dat"). Empty: none.
+    std::string updatePath;
+    std::string updateRoot;
     platform::JsonValue scenario;  // see resources/devserver/README.md
 };
 
@@ -47,6 +51,9 @@ private:
     bool reply(Connection& c, const platform::JsonValue* section, const std::string& key);
     bool loginAccepted(int cmd, const Bytes& body);
     void onHttp(Connection& c);
+    // Answers a request for a file of the published update; false when the
+    // path is not below the update path.
+    bool serveUpdateFile(Connection& c, const std::string& path);
     void httpAnswer(Connection& c, int status, const std::string& type, const Bytes& body);
     std::string var(std::string_view name) const;
     void refuse(Connection& c, const std::string& why);

@@ -1,6 +1,6 @@
 // devserver: the local stand-in for the game's servers (see DevServer.h).
 //
-//   devserver --resources DIR [--scenario FILE] [--set key=value ...]
+//   devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]
 //
 // Ports come from DIR/settings.json (server.gamePort, server.serverListPort,
 // devserver.httpPort), the token salt from login.tokenSalt; --set overrides
@@ -28,21 +28,22 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--set key=value ...]\n";
+    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, scenarioFile;
+    std::string resources, scenarioFile, updateRoot;
     std::vector<std::string> overrides;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--resources" || a == "--scenario" || a == "--set") && i + 1 < argc) {
+        if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--resources") resources = v;
             else if (a == "--scenario") scenarioFile = v;
+            else if (a == "--update-root") updateRoot = v;
             else overrides.push_back(v);
         } else {
             return usage();
@@ -68,6 +69,18 @@ int main(int argc, char** argv) {
         config.scenario = platform::Json::parse(text.str());
         if (!config.scenario.is_object()) throw platform::FormatError("the scenario is not a JSON object");
         config.scenarioDir = std::filesystem::path(scenarioFile).parent_path().string();
+        // The hot update: the path of the update base, served from the folder the
+        // build publishes beside the resource folder unless --update-root names one.
+        const std::string base = settings.getString("web.updateBaseUrl");
+        const std::size_t scheme = base.find("://");
+        const std::size_t slash = scheme == std::string::npos ? std::string::npos : base.find('/', scheme + 3);
+        if (slash != std::string::npos) config.updatePath = base.substr(slash);
+        if (!config.updatePath.empty() && config.updatePath.back() != '/') config.updatePath += '/';
+        config.updateRoot = !updateRoot.empty()
+                                ? updateRoot
+                                : (std::filesystem::path(resources) / ".." / "update-server" / config.updatePath.substr(1))
+                                      .lexically_normal()
+                                      .string();
 
         sigset_t mask;
         sigemptyset(&mask);

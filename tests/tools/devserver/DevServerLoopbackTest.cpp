@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/http/HttpClient.h"
+#include "platform/net/NetEvents.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
@@ -261,6 +264,48 @@ TEST_F(DevServerLoopbackTest, ServerListAndBadInputClosesOnlyThatConnection) {
     EXPECT_EQ(name, "开发服");
     EXPECT_EQ(index, "s1");
     EXPECT_EQ(state, 1);
+    EXPECT_TRUE(server.alive());
+}
+
+// The published hot update: the files of the update folder by plain name, and
+// nothing outside it.
+TEST_F(DevServerLoopbackTest, PublishesTheUpdateFolderAndNothingOutsideIt) {
+    DevServerProcess server;
+    ASSERT_GT(server.http, 0);
+    platform::HttpClient http(loop);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.http) + "/version/velmora/v272/";
+    auto fetch = [&](const std::string& url, int& status, std::vector<std::uint8_t>& body) {
+        platform::HttpLoader loader(http);
+        bool done = false;
+        status = 0;
+        loader.addEventListener(platform::HttpLoader::COMPLETE, [&](platform::Event&) {
+            status = 200;
+            body = loader.data().bytes();
+            done = true;
+        });
+        loader.addEventListener(platform::HttpLoader::IO_ERROR, [&](platform::Event& e) {
+            status = static_cast<platform::IoErrorEvent&>(e).errorId();
+            done = true;
+        });
+        platform::HttpRequest request;
+        request.url = url;
+        loader.load(request);
+        ASSERT_TRUE(loop.runUntil([&] { return done; }, 5000));
+    };
+    const fs::path published = binaryDir() / "update-server/version/velmora/v272/update.dat";
+    std::ifstream in(published, std::ios::binary);
+    const std::vector<std::uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+
+    int status = 0;
+    std::vector<std::uint8_t> body;
+    fetch(base + "update.dat", status, body);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(body, expected);
+    for (const char* outside : {"..", "../../../../sample-resources/settings.json", "%2e%2e/settings.json", "missing.zip"}) {
+        fetch(base + outside, status, body);
+        EXPECT_EQ(status, 404) << outside;
+    }
     EXPECT_TRUE(server.alive());
 }
 
