@@ -6,6 +6,7 @@
 #include "client/basic/BasicMediator.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
+#include "client/shareDataModule/state/FeatureState.h"
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 
 namespace {
@@ -90,11 +91,25 @@ TEST_F(WiredStoreTest, FeatureListsArriveThroughTheRegistryRoutes) {
     EXPECT_FALSE(store().hasFunction(10));
     push(server, 4554, Body().i32(2).i32(10).i32(21).bytes());
     EXPECT_TRUE(store().hasFunction(21));
+    // The level-up popup's own route for 4382 is installed after the store's:
+    // it finds the feature list already updated and reads the same values.
+    bool openAtPopup = false;
+    std::size_t popupOpened = 0;
+    net().addProtocolNotifiy(4382, "LevelUpPopupRoute", "");
+    facade->registerObserver("LevelUpPopupRoute", &openAtPopup, [&](platform::Notification& n) {
+        openAtPopup = store().hasFunction(33);
+        auto msg = std::dynamic_pointer_cast<shareDataModule::OneGeneralLevelAndExpProtocol>(
+            *n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>());
+        msg->getData();
+        popupOpened = msg->openUis.size();
+    });
     // The level-up message: level, exp, max exp, two skill lists, then the opened features.
     push(server, 4382, Body().i32(13).str("1").str("9").i32(0).i32(0).i32(2).i32(33).flag(true).i32(10).flag(false)
                            .i32(0).bytes());
     EXPECT_TRUE(store().hasFunction(33));
     EXPECT_EQ(*store().functions, (std::vector<int>{10, 21, 33}));
+    EXPECT_TRUE(openAtPopup);
+    EXPECT_EQ(popupOpened, 2u);
     // A truncated list leaves the features as they were.
     push(server, 4554, Body().i32(3).i32(1).bytes());
     EXPECT_TRUE(store().hasFunction(33));
