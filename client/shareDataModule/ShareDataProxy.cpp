@@ -359,9 +359,13 @@ void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProto
     auto msg = std::dynamic_pointer_cast<BaseTimeReqProtocol>(message);
     if (!msg) return;
     msg->getData();
+    // An empty or unparsable time leaves the clock as it was.
     std::int64_t base = 0, abs = 0;
-    if (!msg->baseTime.empty()) GameLogic::GlobalTimeManager::parseTimeField(msg->baseTime, base);
-    if (!msg->absTime.empty()) GameLogic::GlobalTimeManager::parseTimeField(msg->absTime, abs);
+    if (!GameLogic::GlobalTimeManager::parseTimeField(msg->baseTime, base) ||
+        !GameLogic::GlobalTimeManager::parseTimeField(msg->absTime, abs)) {
+        Const::DEBUG("server time: unusable base time \"" + msg->baseTime + "\" / \"" + msg->absTime + "\"; clock kept");
+        return;
+    }
     GameLogic::GlobalTimeManager::Instance().AdjustTime(base, abs);
 }
 

@@ -213,6 +213,11 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
     // 4500: the server clock.
     push(server, 4500, Body().str("5000").str("1700000000").bytes());
     EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000);
+    // Empty or unparsable times leave the clock as it was.
+    for (const auto& [base, abs] : {std::pair<std::string, std::string>{"", ""}, {"5000", ""}, {"x", "1800000000"}}) {
+        push(server, 4500, Body().str(base).str(abs).bytes());
+        EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000) << base << "/" << abs;
+    }
 
     // An unknown type changes nothing.
     utils::Module::SendNotification("ShareDataCommand", {}, "noSuchType");
