@@ -19,4 +19,11 @@ std::size_t length(std::string_view s);
 // The byte offset of the code point with the given index (s.size() past the end).
 std::size_t offsetOf(std::string_view s, std::size_t codePointIndex);
 
+// UTF-16 code units of s (the unit count classic string lengths are measured
+// in); a malformed byte becomes one U+FFFD unit.
+std::u16string toUtf16(std::string_view s);
+
+// UTF-8 of UTF-16 units; a lone surrogate becomes U+FFFD.
+std::string fromUtf16(std::u16string_view s);
+
 }  // namespace platform::utf8

@@ -189,6 +189,13 @@ TEST(Utf8, DecodesAndRejectsMalformed) {
     utf8::append(out, 0x1F600);
     utf8::append(out, 0xD800);
     EXPECT_EQ(out, "\xF0\x9F\x98\x80\xEF\xBF\xBD");
+
+    // UTF-16 units: a supplementary character is two units and comes back whole;
+    // a lone surrogate comes back as U+FFFD.
+    EXPECT_EQ(utf8::toUtf16(s), (std::u16string{u'a', 0xE9, 0x91D1, 0xD83D, 0xDE00}));
+    EXPECT_EQ(utf8::fromUtf16(utf8::toUtf16(s)), s);
+    EXPECT_EQ(utf8::toUtf16("\xFF"), std::u16string(1, 0xFFFD));
+    EXPECT_EQ(utf8::fromUtf16(std::u16string{0xD800, u'x'}), "\xEF\xBF\xBDx");
 }
 
 TEST(StyleSheet, StylesByTagAndClass) {
