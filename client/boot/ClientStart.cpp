@@ -8,6 +8,7 @@
 #include "client/GameExtension.h"
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/boot/QzGame_tolvan.h"
+#include "client/boot/ServiceWiring.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadType.h"
 #include "client/com/load/ZipManager.h"
@@ -74,6 +75,9 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
         utils::ConfigResManager::instance().parserQianghuaConfig(doc);
     };
 
+    // Before the boot class: the layers it sets up ask for the debug overlay.
+    wiring_ = std::make_unique<ServiceWiring>(device);
+
     launcher_ = loadLauncher(resources);
 
     QzGame_tolvan::Options options;
@@ -84,6 +88,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
 ClientStart::~ClientStart() {
     if (boot_ && boot_->parent()) stage_.removeChild(*boot_);
     boot_.reset();
+    wiring_.reset();
     GameLogic::LoginLog::client = nullptr;
     com::uninstallHttpLoadTransport();
     com::ZipManager::configHooks() = {};

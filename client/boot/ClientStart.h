@@ -3,8 +3,9 @@
 // a stage: the deployment's settings handed to the client's classes, the
 // resource folder and the storage mirror for the path resolver, the HTTP
 // client of the hot update and the login log, the archive manager wired to
-// the configuration tables, the launcher movie (the progress symbol), and
-// finally the boot class on the stage.
+// the configuration tables, the libraries' service hooks (ServiceWiring), the
+// launcher movie (the progress symbol), and finally the boot class on the
+// stage.
 //
 // Settings read: web.updateBaseUrl (the update base), update.signingPublicKey
 // and update.signingPublicKeyFile (the archive signing key), storage.root,
@@ -26,6 +27,7 @@ class Stage;
 namespace client {
 
 class QzGame_tolvan;
+class ServiceWiring;
 
 class ClientStart {
 public:
@@ -45,6 +47,7 @@ public:
 private:
     platform::Stage& stage_;
     std::unique_ptr<platform::HttpClient> http_;
+    std::unique_ptr<ServiceWiring> wiring_;
     std::shared_ptr<platform::Movie> launcher_;
     std::shared_ptr<QzGame_tolvan> boot_;
 };

@@ -1,0 +1,305 @@
+// The start-up's service wiring: every library hook is installed while the
+// wiring lives (and by ClientStart), each routes to its service, and all are
+// emptied again afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "client/Const.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/debug/DebugUi.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/basic/ModuleHooks.h"
+#include "client/boot/ClientStart.h"
+#include "client/boot/ServiceWiring.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/sound/SoundManager.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/VipState.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/device/Device.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/media/Sound.h"
+#include "platform/mvc/Facade.h"
+#include "platform/settings/Settings.h"
+#include "platform/xml/Xml.h"
+
+namespace {
+
+// Records the voices and the music the client asks of the device.
+class FakeAudio : public platform::AudioBackend {
+public:
+    struct Log {
+        std::set<VoiceId> live;
+        std::string music;
+    };
+    explicit FakeAudio(Log& log) : log_(log) {}
+    const char* name() const override { return "fake"; }
+    SampleId load(std::span<const std::uint8_t>) override { return ++next_; }
+    void unload(SampleId) override {}
+    double lengthMs(SampleId) const override { return 100; }
+    VoiceId play(SampleId, double, int, double) override { return *log_.live.insert(++next_).first; }
+    void stop(VoiceId v) override { log_.live.erase(v); }
+    void setVolume(VoiceId, double) override {}
+    void collectFinished(std::vector<VoiceId>&) override {}
+    void playMusic(const std::string& path, int, double) override { log_.music = path; }
+    void stopMusic() override { log_.music.clear(); }
+    void setMusicVolume(double) override {}
+    bool musicPlaying() const override { return !log_.music.empty(); }
+
+private:
+    Log& log_;
+    std::uint64_t next_ = 0;
+};
+
+// Whether each hook is set, by name.
+struct Hook {
+    const char* name;
+    std::function<bool()> installed;
+};
+std::vector<Hook> hooks() {
+    const auto& icons = GameLogic::IconServices::instance();
+    const auto& vigour = GameLogic::mathext::vigourServices();
+    return {
+        {"icon loadIcon", [&] { return bool(icons.loadIcon); }},
+        {"icon loadCreatureIcon", [&] { return bool(icons.loadCreatureIcon); }},
+        {"icon loadSkillIcon", [&] { return bool(icons.loadSkillIcon); }},
+        {"icon clearIcon", [&] { return bool(icons.clearIcon); }},
+        {"urlOpener", [] { return bool(GameLogic::mathext::urlOpener()); }},
+        {"vigour maxBuyVigourTime", [&] { return bool(vigour.maxBuyVigourTime); }},
+        {"vigour payDiscount", [&] { return bool(vigour.payDiscount); }},
+        {"debugOverlayFactory", [] { return bool(GameLogic::LayerManager::debugOverlayFactory); }},
+        {"stopAllSound", [] { return bool(basic::ModuleHooks::stopAllSound); }},
+        {"playBackgroundMusic", [] { return bool(basic::ModuleHooks::playBackgroundMusic); }},
+        {"stopBackgroundMusic", [] { return bool(basic::ModuleHooks::stopBackgroundMusic); }},
+        {"music pathResolver", [] { return bool(com::BGMManager::pathResolver()); }},
+        {"loadingTipText", [] { return bool(utils::UiLoadingBar::loadingTipText); }},
+        {"waveAnimation", [] { return bool(utils::UiLoadingBar::waveAnimation); }},
+    };
+}
+
+void expectAll(bool installed, const char* when) {
+    for (const Hook& h : hooks()) EXPECT_EQ(h.installed(), installed) << h.name << " " << when;
+}
+
+class ServiceWiringTest : public ::testing::Test {
+protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    std::shared_ptr<platform::Stage> stage = platform::Stage::create(1136, 640);
+    std::vector<std::string> opened;
+    platform::Device device{[this] {
+        platform::Device::Config config;
+        config.urlOpener = [this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        };
+        return config;
+    }()};
+    FakeAudio::Log audio;
+    platform::SoundSystem sound{loop, std::make_unique<FakeAudio>(audio)};
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("wiring-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::unique_ptr<client::ServiceWiring> wiring = std::make_unique<client::ServiceWiring>(device);
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "pkg");
+        com::LoadURL::setPackageDirectory(dir / "pkg");
+        com::LoadURL::setStorageDirectory(dir / "storage");
+    }
+    void TearDown() override {
+        wiring.reset();
+        com::BGMManager::stop();
+        com::SoundManager::stopAllSound();
+        com::SoundManager::assetLoader() = {};
+        GameLogic::LayerManager::destroy();
+        client::Const::isDebug = false;
+        utils::ConfigResManager::resetInstance();
+        shareDataModule::VipState::useDocument(nullptr);
+        com::LoadURL::setPackageDirectory({});
+        com::LoadURL::setStorageDirectory({});
+        com::LoadURL::deviceType = 0;
+        std::filesystem::remove_all(dir);
+    }
+    static void touch(const std::filesystem::path& file) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+};
+
+TEST_F(ServiceWiringTest, EveryHookIsInstalledAndEmptiedAgain) {
+    expectAll(true, "while wired");
+    // The buy-vigour request keeps its default route (the connection's mediator).
+    EXPECT_FALSE(GameLogic::mathext::vigourServices().sendBuyVigour);
+    wiring.reset();
+    expectAll(false, "after the wiring");
+}
+
+TEST_F(ServiceWiringTest, WebPagesOpenThroughTheDeviceOnlyForWebAddresses) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://127.0.0.1/notice", true},
+        {"http://127.0.0.1/pay?x=1", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        GameLogic::mathext::openPageByUrl(c.url);
+        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+        // The hook itself goes through the device's own check.
+        opened.clear();
+        GameLogic::mathext::urlOpener()(c.url, "_blank");
+        EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.url;
+    }
+}
+
+TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndTheStoreAtCallTime) {
+    // vip.xml: type 2 is the daily vigour purchases, levels 0 and 1.
+    shareDataModule::VipState::useDocument(platform::XmlDocument::parse(
+        "<root><vipfunction><类型>2</类型><数值类型>2</数值类型><特权名字>p</特权名字><前端排序>1</前端排序>"
+        "<Vip0>3</Vip0><Vip1>7</Vip1></vipfunction></root>"));
+    auto& vigour = GameLogic::mathext::vigourServices();
+    EXPECT_EQ(vigour.maxBuyVigourTime(0), 3);
+    EXPECT_EQ(vigour.maxBuyVigourTime(1), 7);
+    EXPECT_EQ(vigour.maxBuyVigourTime(13), std::nullopt);
+
+    // No store yet: no discount. The store registered later is found.
+    auto facade = platform::Facade::getInstance("ServiceWiringTest");
+    utils::Module::setFacade(facade);
+    EXPECT_EQ(vigour.payDiscount(6), 1.0);
+    auto store = std::make_shared<shareDataModule::ShareDataProxy>();
+    store->payDiscountVec = std::make_shared<std::vector<shareDataModule::PayDiscountInfo>>();
+    shareDataModule::PayDiscountInfo period;
+    period.startTime = 0;
+    period.endTime = std::numeric_limits<std::int32_t>::max();
+    period.discounts = {{6, 8}};
+    store->payDiscountVec->push_back(period);
+    ASSERT_TRUE(utils::Module::RegisterProxy(store));
+    EXPECT_DOUBLE_EQ(vigour.payDiscount(6), 0.8);
+    EXPECT_EQ(vigour.payDiscount(7), 1.0);
+    utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
+    EXPECT_EQ(vigour.payDiscount(6), 1.0);
+    utils::Module::setFacade(nullptr);
+    platform::Facade::removeCore("ServiceWiringTest");
+}
+
+TEST_F(ServiceWiringTest, DebugModePutsTheMeterOnTheDebugLayer) {
+    GameLogic::LayerManager::setup(*stage);
+    EXPECT_EQ(wiring->statsViewer(), nullptr);  // not in debug mode
+    GameLogic::LayerManager::destroy();
+
+    client::Const::isDebug = true;
+    GameLogic::LayerManager::setup(*stage);
+    ASSERT_NE(wiring->statsViewer(), nullptr);
+    EXPECT_EQ(wiring->statsViewer()->view()->parent(), GameLogic::LayerManager::debugLayer().get());
+    stage->tick();  // the meter runs on the frames without fault
+}
+
+TEST_F(ServiceWiringTest, ModuleSoundHooksReachTheSoundPlayer) {
+    com::SoundManager::assetLoader() = [this](std::string_view) {
+        const std::uint8_t byte = 0;
+        return sound.load(std::span(&byte, 1));
+    };
+    com::SoundManager::playSoundClass("btn_click_mp3", "btn_click.mp3");
+    ASSERT_EQ(audio.live.size(), 1u);
+    basic::ModuleHooks::stopAllSound();
+    EXPECT_TRUE(audio.live.empty());
+
+    client::Const::DEVICE_TYPE = 0;
+    basic::ModuleHooks::playBackgroundMusic(std::string(utils::ModuleDefined::LoginMediator));
+    EXPECT_EQ(audio.music, (dir / "pkg" / "sound" / "login.mp3").string());
+    basic::ModuleHooks::stopBackgroundMusic();
+    EXPECT_EQ(audio.music, "");
+    EXPECT_FALSE(com::BGMManager::playing());
+}
+
+TEST_F(ServiceWiringTest, MusicIsReadFromStorageFirstThenFromTheResourceFolder) {
+    const auto mirror = com::LoadURL::mirrorDirectory();
+    touch(mirror / "resource" / "sound" / "new.mp3");
+    struct Case {
+        const char* track;
+        int deviceType;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"resource/sound/new.mp3", 0, (mirror / "resource/sound/new.mp3").string()},
+        {"resource/sound/old.mp3", 0, (dir / "pkg" / "sound/old.mp3").string()},
+        {"resource/sound/new.mp3", 3, (dir / "pkg" / "sound/new.mp3").string()},  // Windows: never storage
+        {"resource/../../etc/passwd", 0, ""},
+        {"/etc/passwd", 0, ""},
+    };
+    for (const Case& c : cases) {
+        com::LoadURL::deviceType = c.deviceType;
+        EXPECT_EQ(com::BGMManager::pathResolver()(c.track), c.file) << c.track << " " << c.deviceType;
+    }
+}
+
+TEST_F(ServiceWiringTest, LoadingTipsComeFromTheTextTable) {
+    utils::ConfigResManager::resetInstance();
+    utils::ConfigResManager::instance().setXmlSource([](const std::string& file) {
+        if (file != "notice.xml") return std::shared_ptr<platform::XmlDocument>();
+        return platform::XmlDocument::parse(
+            "<root><loading><index>3</index><notice>第三条提示</notice></loading>"
+            "<confirm><index>4</index><notice>not a tip</notice></confirm></root>");
+    });
+    EXPECT_EQ(utils::UiLoadingBar::loadingTipText(3), "第三条提示");
+    EXPECT_EQ(utils::UiLoadingBar::loadingTipText(4), "");
+}
+
+TEST_F(ServiceWiringTest, LoadingLettersWaveUntilStopped) {
+    auto letters = std::make_shared<platform::Sprite>();
+    stage->addChild(letters);
+    for (int i = 0; i < 3; ++i) {
+        auto letter = std::make_shared<platform::Sprite>();
+        letter->setY(50);
+        letters->addChild(letter);
+    }
+    auto first = letters->getChildAt(0);
+    utils::UiLoadingBar::waveAnimation(*letters, true);
+    for (int f = 0; f < 5; ++f) stage->tick();
+    EXPECT_NE(first->y(), 50);  // the first letter hops
+
+    utils::UiLoadingBar::waveAnimation(*letters, false);
+    const double rest = first->y();
+    for (int f = 0; f < 5; ++f) stage->tick();
+    EXPECT_EQ(first->y(), rest);
+
+    // A container that is not shared gets no wave (and no fault).
+    platform::Sprite loose;
+    utils::UiLoadingBar::waveAnimation(loose, true);
+}
+
+// ClientStart installs the hooks for the client's lifetime.
+class ClientStartWiring : public boot_test::BootFixture {};
+
+TEST_F(ClientStartWiring, TheClientInstallsEveryHookWhileItRuns) {
+    platform::Settings settings;
+    auto start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+    expectAll(true, "while the client runs");
+    start.reset();
+    expectAll(false, "after the client");
+}
+
+}  // namespace
