@@ -45,9 +45,14 @@ void mergeInto(JsonValue& target, const JsonValue& source) {
 }
 
 void maskSecrets(JsonValue& value) {
+    if (value.is_array()) {
+        // Lists of records (the network interfaces, for example) are masked entry by entry.
+        for (auto& element : value) maskSecrets(element);
+        return;
+    }
     if (!value.is_object()) return;
     for (auto it = value.begin(); it != value.end(); ++it) {
-        if (it->is_object()) {
+        if (it->is_object() || it->is_array()) {
             maskSecrets(*it);
         } else if (Settings::isSecretKey(it.key()) && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
             *it = std::string(kMask);
@@ -197,10 +202,13 @@ bool Settings::isSecretKey(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::string_view word : {"key", "secret", "password", "salt", "seed", "token"}) {
+    for (std::string_view word :
+         {"key", "secret", "password", "salt", "seed", "token", "hardwareaddress", "macaddress"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
-    return false;
+    // An account name ("login.testAccount"), but not a setting about accounts
+    // such as "accountApiBaseUrl".
+    return lower.ends_with("account");
 }
 
 std::string Settings::describe() const {

@@ -9,7 +9,8 @@
 // keys, salts, the debug switch ...) is a setting.
 //
 // Secrets: describe() masks every value whose key names a key, secret,
-// password, salt, seed or token; never log the raw document.
+// password, salt, seed, token or hardware address, or ends in "account" (an
+// account name), also inside lists; never log the raw document.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -121,6 +121,20 @@ TEST(Settings, DescribeMasksSecretsButShowsTheRest) {
     EXPECT_EQ(s.getString("server.serverListKey"), "vlmr");  // the values themselves stay
 }
 
+TEST(Settings, DescribeMasksAccountNamesAndHardwareAddressesAlsoInLists) {
+    Settings s(Json::parse(R"({"login": {"testAccount": "velmora1"},
+        "web": {"accountApiBaseUrl": "http://127.0.0.1:9180"},
+        "device": {"networkInterfaces": [{"name": "eth0", "hardwareAddress": "02:42:ac:11:00:02"}]},
+        "extra": [[{"apiToken": "t0ken"}]]})"));
+    const std::string text = s.describe();
+    for (const char* secret : {"velmora1", "02:42:ac:11:00:02", "t0ken"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+    EXPECT_NE(text.find("http://127.0.0.1:9180"), std::string::npos);
+    EXPECT_NE(text.find("eth0"), std::string::npos);
+    EXPECT_EQ(s.getString("login.testAccount"), "velmora1");
+}
+
 TEST(Settings, TheBundledFileHoldsEveryDeploymentValue) {
     const char* source = VELMORA_SOURCE_DIR;
     Settings s;
