@@ -17,6 +17,7 @@
 #include "BootFixture.h"
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
@@ -151,6 +152,16 @@ TEST_F(ServiceWiringTest, EveryHookIsInstalledAndEmptiedAgain) {
     EXPECT_FALSE(GameLogic::mathext::vigourServices().sendBuyVigour);
     wiring.reset();
     expectAll(false, "after the wiring");
+}
+
+TEST_F(ServiceWiringTest, SlotIconsLoadThroughTheIconServices) {
+    auto slot = std::make_shared<platform::Sprite>();
+    auto& icons = GameLogic::IconServices::instance();
+    icons.loadIcon(101, *slot, false);
+    EXPECT_NE(GameLogic::IconResManager::holderOf(slot), nullptr);
+    icons.clearIcon(*slot);
+    EXPECT_TRUE(GameLogic::IconResManager::isEmpty(slot));
+    GameLogic::IconResManager::reset();
 }
 
 TEST_F(ServiceWiringTest, WebPagesOpenThroughTheDeviceOnlyForWebAddresses) {
