@@ -1,6 +1,6 @@
 #pragma once
-// Services of the sound player that the module framework calls. The sound
-// player installs them when it starts; until then they do nothing.
+// Services of the sound player that the module framework calls. The client's
+// start-up installs them (client/boot/ServiceWiring); until then they do nothing.
 #include <functional>
 #include <string>
 

@@ -59,7 +59,7 @@ private:
 class BGMManager {
 public:
     // Turns a track address into the file to open (default: unchanged; the
-    // loader installs storage-first resolution).
+    // start-up installs storage-first resolution).
     static std::function<std::string(const std::string&)>& pathResolver();
 
     static void playBGM(const std::string& file);

@@ -56,7 +56,7 @@ public:
     static bool isDelay();
 
     // The loading tip of an index ("notice.xml" loading rows, HTML); empty when
-    // missing. Installed by the configuration tables.
+    // missing. The start-up installs it over the text table.
     static inline std::function<std::string(int index)> loadingTipText;
     // Starts / stops the wave of the letters of "loadTxtMc" (the UI kit's wave
     // animation); nothing until installed.
