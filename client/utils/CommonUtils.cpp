@@ -97,6 +97,13 @@ int CommonUtils::iconDiFrame(const GameLogic::Item* item, int iconDiType, bool* 
     }
 }
 
+std::string CommonUtils::fontColorMarkup(std::string_view html, std::string_view color) {
+    std::string out;
+    out.reserve(html.size() + color.size() + 22);
+    out.append("<font color=\"").append(color).append("\">").append(html).append("</font>");
+    return out;
+}
+
 std::string CommonUtils::getEquipColor(int frame) {
     int index = frame;
     switch (frame) {

@@ -96,6 +96,11 @@ public:
     }
     // The HTML name colour of a quality frame.
     static std::string getEquipColor(int frame);
+    // `html` inside the "<font color=...>" colour markup. Both are inserted as
+    // given: callers escape untrusted text before passing it.
+    static std::string fontColorMarkup(std::string_view html, std::string_view color);
+    // Whether values of the attribute code are shown as a percentage.
+    static bool isNeedNumberToPercetn(int type) { return (type >= 80 && type <= 103) || type == 244 || type == 246; }
 
 private:
     static PlayerSource& playerSource() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "client/Const.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 
 namespace utils {
@@ -39,14 +40,6 @@ const Cache& emptyOf() {
     static const Cache empty{};
     return empty;
 }
-
-// "<font color="#rrggbb">name</font>", the tips' colour markup.
-std::string addColorToName(const std::string& name, const char* color) {
-    return std::string("<font color=\"") + color + "\">" + name + "</font>";
-}
-
-// Attribute codes shown as a percentage.
-bool isNeedNumberToPercetn(int type) { return (type >= 80 && type <= 103) || type == 244 || type == 246; }
 
 // The shortest decimal form of a number, without exponent or trailing zeros.
 std::string shortestDecimal(double v) {
@@ -156,10 +149,10 @@ std::string ConfigResManager::getAttrMaxValueAt(int type, int level, int /*base*
         value = row.max + row.best;
         if (value != std::trunc(value)) value = std::trunc(value * 1000) / 1000;
     }
-    const bool percent = isNeedNumberToPercetn(type);
+    const bool percent = CommonUtils::isNeedNumberToPercetn(type);
     if (percent) value = std::trunc(value * 10000 / 100 * 10000) / 10000;
-    return addColorToName(" (" + caption + "+", kTipTextColor) + shortestDecimal(value) + (percent ? "%" : "") +
-           addColorToName(")", kTipTextColor);
+    return CommonUtils::fontColorMarkup(" (" + caption + "+", kTipTextColor) + shortestDecimal(value) +
+           (percent ? "%" : "") + CommonUtils::fontColorMarkup(")", kTipTextColor);
 }
 
 // --- god-casting, casting, suits, gem enchanting ----------------------------------------------

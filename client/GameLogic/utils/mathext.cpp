@@ -199,7 +199,7 @@ HtmlText mathext::addColorToName(std::string_view name, std::string_view color) 
     return addColorToName(HtmlText{escapeHtml(name)}, color);
 }
 HtmlText mathext::addColorToName(const HtmlText& name, std::string_view color) {
-    return HtmlText{"<font color=\"" + escapeHtml(color) + "\">" + name.html + "</font>"};
+    return HtmlText{utils::CommonUtils::fontColorMarkup(name.html, escapeHtml(color))};
 }
 HtmlText mathext::addBoldToName(std::string_view name) { return addBoldToName(HtmlText{escapeHtml(name)}); }
 HtmlText mathext::addBoldToName(const HtmlText& name) { return HtmlText{"<b>" + name.html + "</b>"}; }
@@ -398,6 +398,6 @@ int mathext::getPosTypeByEffId(int effectID) {
     return 2;
 }
 
-bool mathext::isNeedNumberToPercetn(int type) { return (type >= 80 && type <= 103) || type == 244 || type == 246; }
+bool mathext::isNeedNumberToPercetn(int type) { return utils::CommonUtils::isNeedNumberToPercetn(type); }
 
 }  // namespace GameLogic
