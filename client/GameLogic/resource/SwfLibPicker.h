@@ -4,43 +4,27 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/bytes/ByteArray.h"
+#include "client/com/load/SwfSymbolPicker.h"
 
 namespace platform {
-class Bitmap;
-class BitmapData;
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class SimpleButton;
 class Sprite;
-}  // namespace platform
-
-namespace com {
-class SwfLoader;
 }
 
 namespace GameLogic {
 
-class SwfLibPicker {
+class SwfLibPicker : public com::SwfSymbolPicker {
 public:
     // The holder must be present.
     explicit SwfLibPicker(std::shared_ptr<com::SwfLoader> loader) : loader_(std::move(loader)) {}
 
     const std::shared_ptr<com::SwfLoader>& loader() const { return loader_; }
-    std::shared_ptr<platform::DisplayObjectContainer> swfRoot() const;
-    std::shared_ptr<platform::DisplayObject> swfRootChildByName(std::string_view name) const;
-    bool hasClassDefinition(std::string_view name) const;
-    std::shared_ptr<platform::DisplayObject> getDisplayObject(std::string_view name) const;
-    std::shared_ptr<platform::MovieClip> getMovieClip(std::string_view name) const;
+    // A plain container symbol only, not a timeline clip.
     std::shared_ptr<platform::Sprite> getSprite(std::string_view name) const;
-    std::shared_ptr<platform::SimpleButton> getSimpleButton(std::string_view name) const;
-    std::shared_ptr<platform::BitmapData> getBitmapData(std::string_view name) const;
-    std::shared_ptr<platform::Bitmap> getBitmap(std::string_view name) const;
-    std::shared_ptr<platform::ByteArray> getSound(std::string_view name) const;
     void destroy() { loader_.reset(); }
 
 private:
+    com::SwfLoader* symbolSource() const override { return loader_.get(); }
+
     std::shared_ptr<com::SwfLoader> loader_;
 };
 

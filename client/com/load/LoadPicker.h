@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "client/com/load/SwfSymbolPicker.h"
 #include "platform/bytes/ByteArray.h"
 
 namespace platform {
@@ -14,18 +15,16 @@ class XmlDocument;
 class ZipArchive;
 class BitmapData;
 class Bitmap;
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
 class Sprite;
-class SimpleButton;
 }  // namespace platform
 
 namespace com {
 
 class SwfLoader;
 
-class LoadPicker {
+// The symbol look-ups (swfRoot, getMovieClip, getSound, ...) of SwfSymbolPicker
+// read the movie when the data is one, and give null otherwise.
+class LoadPicker : public SwfSymbolPicker {
 public:
     using Data = std::variant<std::monostate, std::shared_ptr<SwfLoader>, std::shared_ptr<platform::BitmapData>,
                               platform::ByteArray, std::shared_ptr<platform::XmlDocument>, std::string,
@@ -37,7 +36,7 @@ public:
     explicit LoadPicker(std::string text) : data_(std::move(text)) {}
     LoadPicker(const LoadPicker&) = delete;
     LoadPicker& operator=(const LoadPicker&) = delete;
-    ~LoadPicker();
+    ~LoadPicker() override;
 
     // Typed views: null when the data is of another kind.
     std::shared_ptr<SwfLoader> swf() const;
@@ -50,33 +49,23 @@ public:
     const Data& data() const { return data_; }
     bool empty() const { return std::holds_alternative<std::monostate>(data_); }
 
-    // The movie's root display object (when it is a container) and its direct
-    // child of that name.
-    std::shared_ptr<platform::DisplayObjectContainer> swfRoot() const;
-    std::shared_ptr<platform::DisplayObject> swfRootChildByName(std::string_view name) const;
-
     // A new copy of the image's pixels on each call (image pickers only).
     std::shared_ptr<platform::BitmapData> bmpData() const;
     // A new container holding the bitmap or the movie's root content (moved into
     // the newest container on each call), or null.
     std::shared_ptr<platform::Sprite> sprite();
 
-    // Symbols by name, each call a fresh instance; null when not a movie, not
-    // defined, of another kind or when construction fails.
-    bool hasClassDefinition(std::string_view name) const;
-    std::shared_ptr<platform::DisplayObject> getDisplayObject(std::string_view name) const;
-    std::shared_ptr<platform::MovieClip> getMovieClip(std::string_view name) const;
+    // A container symbol (a timeline clip included), each call a fresh
+    // instance; null when not a movie, not defined, of another kind or when
+    // construction fails.
     std::shared_ptr<platform::Sprite> getSprite(std::string_view name) const;
-    std::shared_ptr<platform::SimpleButton> getSimpleButton(std::string_view name) const;
-    std::shared_ptr<platform::BitmapData> getBitmapData(std::string_view name) const;
-    std::shared_ptr<platform::Bitmap> getBitmap(std::string_view name) const;
-    // The bytes of a sound symbol, or null.
-    std::shared_ptr<platform::ByteArray> getSound(std::string_view name) const;
 
     // A movie is unloaded, a bitmap's pixels freed; then the data is dropped.
     void release();
 
 private:
+    SwfLoader* symbolSource() const override;
+
     Data data_;
     std::shared_ptr<platform::Bitmap> bitmapObject_;  // the single bitmap object of an image picker
 };
