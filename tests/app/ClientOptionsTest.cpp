@@ -1,7 +1,6 @@
 #include "app/ClientOptions.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "tests/support/TempDir.h"
 
 namespace app {
 namespace {
@@ -53,25 +53,8 @@ TEST(ClientOptions, RejectsBadCommandLines) {
     }
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-app-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStorageThenTheCommandLine) {
-    TempDir dir;
+    const testing_support::TempDir dir("velmora-app");
     fs::create_directories(dir.path() / "res");
     fs::create_directories(dir.path() / "store");
     std::ofstream(dir.path() / "res" / "settings.json")

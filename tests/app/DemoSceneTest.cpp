@@ -1,7 +1,6 @@
 #include "app/DemoScene.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "platform/window/StageHost.h"
+#include "tests/support/TempDir.h"
 
 namespace app {
 namespace {
@@ -136,25 +136,8 @@ TEST_F(DemoSceneTest, EndingTheSceneClearsTheStageTweensAndMovie) {
     EXPECT_EQ(stage().numChildren(), 1);
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-demo-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 TEST_F(DemoSceneTest, AMissingOrMalformedMovieIsAClearError) {
-    TempDir dir;
+    const testing_support::TempDir dir("velmora-demo");
     // Missing: an I/O error that names the file.
     try {
         DemoScene scene(stage(), dir.path(), symbols);
