@@ -1,43 +1,21 @@
 #include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/core/Error.h"
+#include "tests/support/TempDir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-settings-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-        return path_ / name;
-    }
-
-private:
-    fs::path path_;
-};
-
 TEST(Settings, LayersOverrideKeyByKeyInOrder) {
-    TempDir dir;
+    const testing_support::TempDir dir("velmora-settings");
     const fs::path base = dir.write("base.json", R"({"server": {"gameHost": "127.0.0.1", "gamePort": 9101,
         "serverName": "s1"}, "app": {"debug": false}})");
     fs::create_directory(dir.path() / "storage");
@@ -92,7 +70,7 @@ TEST(Settings, TypedGettersGiveDefaultsForAbsentKeysAndRefuseWrongTypes) {
 }
 
 TEST(Settings, BadFilesAndOverridesAreRejectedCleanly) {
-    TempDir dir;
+    const testing_support::TempDir dir("velmora-settings");
     Settings s;
     EXPECT_THROW(s.mergeFile(dir.path() / "absent.json", true), IoError);
     EXPECT_NO_THROW(s.mergeFile(dir.path() / "absent.json", false));
