@@ -99,6 +99,19 @@ inline platform::CommandFactory testCommandFactory() {
     return [] { return std::unique_ptr<platform::Command>(std::make_unique<TestCommand>()); };
 }
 
+// As the client's start does: the first facade set up brings the module
+// manager up on the tips layer.
+inline void startModuleManagerWithTheFacade() {
+    Module::callBack = [] {
+        Module::callBack = nullptr;
+        runtime::ModuleManagerModule manager;
+        Module::SendNotification(Module::ModuleManagerCommand,
+                                 com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
+                                                                GameLogic::LayerManager::tipsLayer())}}),
+                                 Module::CREATE);
+    };
+}
+
 class ModuleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,14 +135,7 @@ protected:
 
         GameLogic::LayerManager::setup(*stage);
         facade = platform::Facade::getInstance(facadeKey());
-        Module::callBack = [] {
-            Module::callBack = nullptr;
-            runtime::ModuleManagerModule manager;
-            Module::SendNotification(Module::ModuleManagerCommand,
-                                     com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
-                                                                    GameLogic::LayerManager::tipsLayer())}}),
-                                     Module::CREATE);
-        };
+        startModuleManagerWithTheFacade();
         Module::setFacade(facade);
         // Every notification, for the tests to read.
         for (auto name : {"MessageBoxBulletinClose", "TipProxy_TIP_CLOSEALL", "ModuleManagerProxy_openSocketClose",

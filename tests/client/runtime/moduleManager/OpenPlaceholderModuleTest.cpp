@@ -58,14 +58,7 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     stage->addChild(game);
     GameLogic::LayerManager::setup(*game);
     auto facade = platform::Facade::getInstance("OpenPlaceholderFacade");
-    Module::callBack = [] {
-        Module::callBack = nullptr;
-        runtime::ModuleManagerModule manager;
-        Module::SendNotification(Module::ModuleManagerCommand,
-                                 com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
-                                                                GameLogic::LayerManager::tipsLayer())}}),
-                                 Module::CREATE);
-    };
+    module_test::startModuleManagerWithTheFacade();
     Module::setFacade(facade);
     runtime::ModuleCommandTable::setFactory("HelpCommand", module_test::testCommandFactory());
 
