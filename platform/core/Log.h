@@ -1,6 +1,7 @@
 #pragma once
 // One log for the whole process. The default sink writes to stderr; the
 // executable may point it at a file. Secrets are never passed to it.
+// Control characters of a message (other than tab) reach the sink as \xNN.
 #include <functional>
 #include <string_view>
 

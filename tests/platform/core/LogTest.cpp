@@ -23,5 +23,23 @@ TEST(Log, DropsMessagesBelowTheMinimumAndRestoresTheDefaultSink) {
     setLogLevel(LogLevel::Info);
 }
 
+TEST(Log, ControlCharactersFromOutsideTextCannotForgeLinesOrReachTheTerminal) {
+    std::vector<std::string> seen;
+    setLogSink([&](LogLevel, std::string_view m) { seen.emplace_back(m); });
+    const struct {
+        std::string message;
+        std::string logged;
+    } cases[] = {
+        {"server time \"1\n[error] forged line\"", "server time \"1\\x0a[error] forged line\""},
+        {"name \x1b[2J\x1b]0;title\x07", "name \\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("nul \0 cr \r del \x7f", 16), "nul \\x00 cr \\x0d del \\x7f"},
+        {"tab\tand \xe4\xb8\xad text stay", "tab\tand \xe4\xb8\xad text stay"},
+    };
+    for (const auto& c : cases) logWarning(c.message);
+    setLogSink({});
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], cases[i].logged) << i;
+}
+
 }  // namespace
 }  // namespace platform
