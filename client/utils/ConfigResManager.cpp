@@ -25,12 +25,6 @@ std::unique_ptr<ConfigResManager>& slot() {
     return reader;
 }
 
-template <class Cache>
-const Cache& emptyOf() {
-    static const Cache empty{};
-    return empty;
-}
-
 }  // namespace
 
 ConfigResManager& ConfigResManager::instance() {

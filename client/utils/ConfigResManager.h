@@ -245,6 +245,12 @@ private:
     ConfigResManager() = default;
     const MessageBoxMap* section(int index);
     platform::XmlNode root(const std::string& fileName, std::shared_ptr<platform::XmlDocument>& hold) const;
+    // The empty table handed out while a table file is missing or broken.
+    template <class Cache>
+    static const Cache& emptyOf() {
+        static const Cache empty{};
+        return empty;
+    }
     const std::map<int, std::vector<std::string>>& expTable();
     Ptr<ItemCfg> storeItem(const platform::XmlRow& row);
 

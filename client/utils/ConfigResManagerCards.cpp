@@ -20,12 +20,6 @@ constexpr const char* kTuijian = "tuijian.xml";
 constexpr const char* kStory = "juqiing.xml";
 constexpr const char* kTeam = "team.xml";
 
-template <class Cache>
-const Cache& emptyOf() {
-    static const Cache empty{};
-    return empty;
-}
-
 // The rows of card experience per star: 1 "卡C" ... 6 "卡SSS"; nullptr otherwise.
 const char* starGroup(int star) {
     static constexpr std::array<const char*, 6> groups = {"卡C", "卡B", "卡A", "卡S", "卡SS", "卡SSS"};

@@ -35,12 +35,6 @@ constexpr const char* kSevenDays = "sevendaysprize.xml";
 // The colour of description texts in item tips.
 constexpr const char* kTipTextColor = "#cca376";
 
-template <class Cache>
-const Cache& emptyOf() {
-    static const Cache empty{};
-    return empty;
-}
-
 // The shortest decimal form of a number, without exponent or trailing zeros.
 std::string shortestDecimal(double v) {
     char buf[64];
