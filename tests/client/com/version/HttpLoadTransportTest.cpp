@@ -2,8 +2,6 @@
 // platform's HTTP client, archives signed by the packer's files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,15 +16,38 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/platform/http/TestHttpServer.h"
+#include "tests/support/TempDir.h"
 #include "tools/updatepack/UpdatePack.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
-    fs::path root = fs::temp_directory_path() / ("velmora-update-http-test-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+// A loop and an HTTP client behind the load items' transport, and a scratch
+// folder holding the package and storage directories; all undone afterwards.
+class HttpLoadTransport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop.setFramesEnabled(false);
+        com::installHttpLoadTransport(http);
+        com::LoadURL::setStorageDirectory(root / "storage");
+        com::LoadURL::setPackageDirectory(root / "package");
+    }
+    void TearDown() override {
+        com::uninstallHttpLoadTransport();
+        com::LoadURL::setStorageDirectory({});
+        com::LoadURL::setPackageDirectory({});
+    }
+
+    testing_support::TempDir dir{"velmora-update-http"};
+    const fs::path root = dir.path();
+    platform::SteadyClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    platform::HttpClient http{loop};
+};
+
+TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     fs::create_directories(root / "src/resource/art");
     updatepack::writeFile(root / "src/resource/art/pic.txt", {'p', 'i', 'c'});
     updatepack::writeFile(root / "package/update.dat", com::VersionFile::encode(1, "d").release());
@@ -49,15 +70,6 @@ TEST(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
         return out;
     });
 
-    platform::SteadyClock clock;
-    platform::EventLoop loop(clock);
-    platform::EventLoop::Scope scope(loop);
-    loop.setFramesEnabled(false);
-    platform::HttpClient http(loop);
-    com::installHttpLoadTransport(http);
-    com::LoadURL::setStorageDirectory(root / "storage");
-    com::LoadURL::setPackageDirectory(root / "package");
-
     std::vector<int> codes;
     {
         com::CheckVersion check("resource/", server.url(base), [&](int code, double) { codes.push_back(code); },
@@ -72,28 +84,15 @@ TEST(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     std::ifstream v(mirror / "resource/update.dat", std::ios::binary);
     std::string vf((std::istreambuf_iterator<char>(v)), std::istreambuf_iterator<char>());
     EXPECT_EQ(com::VersionFile::decode(platform::ByteArray(updatepack::Bytes(vf.begin(), vf.end()))).version, 2);
-    com::LoadURL::setStorageDirectory({});
-    com::LoadURL::setPackageDirectory({});
-    fs::remove_all(root);
 }
 
-TEST(HttpLoadTransport, AnHttpErrorIsAnIoErrorAndTheUpdateEnds) {
-    fs::path root = fs::temp_directory_path() / ("velmora-update-http-404-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+TEST_F(HttpLoadTransport, AnHttpErrorIsAnIoErrorAndTheUpdateEnds) {
     updatepack::writeFile(root / "package/update.dat", com::VersionFile::encode(1, "d").release());
     testing_http::TestHttpServer server([](const testing_http::Request&) {
         testing_http::Response out;
         out.status = 404;
         return out;
     });
-    platform::SteadyClock clock;
-    platform::EventLoop loop(clock);
-    platform::EventLoop::Scope scope(loop);
-    loop.setFramesEnabled(false);
-    platform::HttpClient http(loop);
-    com::installHttpLoadTransport(http);
-    com::LoadURL::setStorageDirectory(root / "storage");
-    com::LoadURL::setPackageDirectory(root / "package");
     std::vector<int> codes;
     {
         com::CheckVersion check("resource/", server.url("/version/velmora/v272/"),
@@ -103,9 +102,6 @@ TEST(HttpLoadTransport, AnHttpErrorIsAnIoErrorAndTheUpdateEnds) {
     com::uninstallHttpLoadTransport();
     EXPECT_EQ(codes.back(), 4);
     EXPECT_EQ(server.requestCount(), 4u);  // the first try and three retries
-    com::LoadURL::setStorageDirectory({});
-    com::LoadURL::setPackageDirectory({});
-    fs::remove_all(root);
 }
 
 }  // namespace
