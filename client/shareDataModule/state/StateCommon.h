@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/GameLogic/Item/RecordCount.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -24,13 +25,9 @@ using Notify = std::function<void(std::string_view name, std::any body)>;
 
 // Reads an int32 element count and checks it against what is left of the
 // body: a negative count, or one whose elements (each at least `minBytes`
-// long) cannot fit in the remaining bytes, is malformed.
+// long) cannot fit in the remaining bytes, is malformed (the records' check).
 inline std::int32_t readCount(platform::ByteArray& bytes, std::size_t minBytes = 1) {
-    const std::int32_t n = bytes.readInt();
-    if (n < 0) throw platform::RangeError("negative element count");
-    if (minBytes > 0 && static_cast<std::size_t>(n) > bytes.bytesAvailable() / minBytes)
-        throw platform::RangeError("element count larger than the body");
-    return n;
+    return static_cast<std::int32_t>(GameLogic::readCount(bytes, minBytes));
 }
 
 // Runs `step` (usually parse and then commit); a parse failure drops the
