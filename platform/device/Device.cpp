@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -73,13 +74,8 @@ std::vector<NetworkInterfaceInfo> systemNetworkInterfaces() {
 // --- URLs -------------------------------------------------------------------------
 
 bool isOpenableUrl(std::string_view url) {
-    auto hasPrefix = [url](std::string_view prefix) {
-        if (url.size() <= prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        }
-        return true;
-    };
+    // The scheme and at least one byte after it.
+    auto hasPrefix = [url](std::string_view prefix) { return url.size() > prefix.size() && startsWithNoCase(url, prefix); };
     std::size_t hostStart = 0;
     if (hasPrefix("http://")) {
         hostStart = 7;

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
@@ -65,14 +66,6 @@ bool hasControlChars(std::string_view s) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7F;
     });
-}
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    }
-    return true;
 }
 
 // Why a request cannot be sent, or "" when it can.

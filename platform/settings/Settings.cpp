@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Error.h"
 
 namespace platform {
@@ -199,9 +200,7 @@ std::vector<std::string> Settings::getStringList(std::string_view key) const {
 }
 
 bool Settings::isSecretKey(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = asciiLower(name);
     for (std::string_view word :
          {"key", "secret", "password", "salt", "seed", "token", "hardwareaddress", "macaddress"}) {
         if (lower.find(word) != std::string::npos) return true;

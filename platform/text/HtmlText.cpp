@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ascii.h"
 #include "platform/text/StyleSheet.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
@@ -14,11 +15,6 @@ namespace platform {
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -47,7 +43,7 @@ bool decodeEntity(std::string_view s, std::size_t& i, std::string& out) {
         if (v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
         cp = v;
     } else {
-        const std::string n = lower(name);
+        const std::string n = asciiLower(name);
         if (n == "amp") cp = '&';
         else if (n == "lt") cp = '<';
         else if (n == "gt") cp = '>';
@@ -90,14 +86,14 @@ Tag parseTag(std::string_view body) {
     if (i < body.size() && body[i] == '/') { tag.closing = true; ++i; }
     const std::size_t nameStart = i;
     while (i < body.size() && !isSpace(body[i]) && body[i] != '/') ++i;
-    tag.name = lower(body.substr(nameStart, i - nameStart));
+    tag.name = asciiLower(body.substr(nameStart, i - nameStart));
     while (i < body.size()) {
         while (i < body.size() && isSpace(body[i])) ++i;
         if (i >= body.size()) break;
         if (body[i] == '/') { tag.selfClosing = true; ++i; continue; }
         const std::size_t an = i;
         while (i < body.size() && !isSpace(body[i]) && body[i] != '=' && body[i] != '/') ++i;
-        std::string name = lower(body.substr(an, i - an));
+        std::string name = asciiLower(body.substr(an, i - an));
         while (i < body.size() && isSpace(body[i])) ++i;
         std::string value;
         if (i < body.size() && body[i] == '=') {
@@ -255,7 +251,7 @@ private:
             ResolvedTextFormat f = current();
             applyStyles(tag, f);
             if (const auto* a = tag.attr("align")) {
-                const std::string v = lower(*a);
+                const std::string v = asciiLower(*a);
                 if (v == "left") f.align = TextAlign::Left;
                 else if (v == "center") f.align = TextAlign::Center;
                 else if (v == "right") f.align = TextAlign::Right;

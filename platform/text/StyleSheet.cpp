@@ -3,17 +3,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/core/Ascii.h"
 #include "platform/text/StyledText.h"
 
 namespace platform {
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -31,7 +27,7 @@ std::string propertyKey(std::string_view name) {
 
 bool number(std::string_view s, double& out) {
     s = trim(s);
-    if (s.size() > 2 && lower(s.substr(s.size() - 2)) == "px") s.remove_suffix(2);
+    if (s.size() > 2 && asciiLower(s.substr(s.size() - 2)) == "px") s.remove_suffix(2);
     s = trim(s);
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -41,7 +37,7 @@ bool number(std::string_view s, double& out) {
 }  // namespace
 
 void StyleSheet::setStyle(std::string_view selector, const TextFormat& format) {
-    const std::string key = lower(trim(selector));
+    const std::string key = asciiLower(trim(selector));
     if (!key.empty()) styles_[key] = format;
 }
 
@@ -53,7 +49,7 @@ void StyleSheet::setStyle(std::string_view selector,
         std::string_view value = trim(rawValue);
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
-        const std::string v = lower(value);
+        const std::string v = asciiLower(value);
         double n = 0;
         std::uint32_t rgb = 0;
         if (key == "fontfamily") {
@@ -114,7 +110,7 @@ void StyleSheet::parseCss(std::string_view css) {
 }
 
 const TextFormat* StyleSheet::style(std::string_view selector) const {
-    auto it = styles_.find(lower(selector));
+    auto it = styles_.find(asciiLower(selector));
     return it == styles_.end() ? nullptr : &it->second;
 }
 

@@ -6,6 +6,7 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/net/NetNotices.h"
+#include "platform/core/Ascii.h"
 #include "platform/device/Device.h"
 
 namespace GameLogic {
@@ -20,9 +21,7 @@ std::int32_t SocketConnection::checkConnction() {
     const auto interfaces = device->networkInterfaces();
     if (!interfaces) return NO_CONNECTION;
     for (const auto& nif : *interfaces) {
-        std::string name = nif.name;
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string name = platform::asciiLower(nif.name);
         if (!nif.active) continue;
         if (name == "wifi") {
             client::Const::DEBUG("WiFi 连接可用...");

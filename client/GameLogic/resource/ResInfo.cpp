@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "client/com/load/LoadType.h"
+#include "platform/core/Ascii.h"
 #include "platform/loop/EventLoop.h"
 
 namespace GameLogic {
@@ -18,8 +19,7 @@ std::uint32_t& idCounter() {
 std::string DownloadResType::getAutoType(std::string_view path) {
     auto dot = path.rfind('.');
     if (dot == std::string_view::npos) return std::string(DATA);
-    std::string ext(path.substr(dot + 1, 3));
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = platform::asciiLower(path.substr(dot + 1, 3));
     if (ext == com::LoadType::movieExtension() || ext == "png" || ext == "jpg" || ext == "gif")
         return std::string(DISPLAY_OBJECT);
     if (ext == "xml") return std::string(XML);

@@ -13,6 +13,7 @@
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
@@ -167,13 +168,7 @@ mathext::UrlOpener& mathext::urlOpener() {
 
 namespace {
 bool isWebAddress(const std::string& url) {
-    auto startsWithNoCase = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
-    };
-    return startsWithNoCase("http://") || startsWithNoCase("https://");
+    return platform::startsWithNoCase(url, "http://") || platform::startsWithNoCase(url, "https://");
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/SwfLoader.h"
 #include "platform/codec/ZipArchive.h"
+#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/image/Image.h"
@@ -86,8 +87,7 @@ std::shared_ptr<LoadItem> LoadType::createItem(const std::string& url, LoadOptio
     std::string ext;
     auto dot = url.rfind('.');
     if (dot != std::string::npos) {
-        ext = url.substr(dot + 1, 3);
-        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        ext = platform::asciiLower(std::string_view(url).substr(dot + 1, 3));
     }
     if (ext == "png" || ext == "jpg" || ext == "gif") return std::make_shared<ImgLoadItem>(url, std::move(options));
     if (ext == movieExtension() || ext == "dll") return std::make_shared<SwfLoadItem>(url, std::move(options));
