@@ -14,14 +14,8 @@ using namespace shareDataModule;
 using statetest::Body;
 using statetest::Recorder;
 
-class ActivityTest : public ::testing::Test {
+class ActivityTest : public statetest::StoreTest {
 protected:
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    platform::EventLoop::Scope scope{loop};
-    ShareDataProxy store;
-    Recorder rec;
-    void TearDown() override { ShareDataProxy::releaseCdTimer(); }
     void claim(int income, bool hasRed) {
         platform::ByteArray b = Body().i32(income).i32(0).flag(true).flag(hasRed).done();
         ActivityState::commit(store, std::make_shared<GetRechageAward>(GetRechageAward::parse(b)), rec.sink());

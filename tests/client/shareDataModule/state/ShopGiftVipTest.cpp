@@ -97,15 +97,7 @@ TEST(VipStateTest, TheVipStateMessageIsReadOnceForEveryScreen) {
     EXPECT_TRUE(msg->vo->wipeOutTenTime);
 }
 
-class ShopGiftTest : public ::testing::Test {
-protected:
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    platform::EventLoop::Scope scope{loop};
-    ShareDataProxy store;
-    Recorder rec;
-    void TearDown() override { ShareDataProxy::releaseCdTimer(); }
-};
+class ShopGiftTest : public statetest::StoreTest {};
 
 TEST_F(ShopGiftTest, TheDiscountWindowIncludesItsStartAndExcludesItsEnd) {
     EXPECT_EQ(ShopState::getPayDiscount(store, 6, 1000), 1.0);  // no discount message yet

@@ -102,15 +102,10 @@ TEST(SocialStateTest, FriendsAndCounters) {
     ShareDataProxy::tiLi_count = 0;
 }
 
-class ArenaTest : public ::testing::Test {
+class ArenaTest : public statetest::StoreTest {
 protected:
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    platform::EventLoop::Scope scope{loop};
-    ShareDataProxy store;
-    Recorder rec;
     void TearDown() override {
-        ShareDataProxy::releaseCdTimer();
+        StoreTest::TearDown();
         ShareDataProxy::leftTimes = 0;
         ShareDataProxy::resetTime = 0;
         GuildReportLists::guildReportVec.clear();

@@ -11,6 +11,8 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/StateCommon.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 
 namespace statetest {
@@ -76,6 +78,19 @@ struct Recorder {
         return out;
     }
     void clear() { sent.clear(); }
+};
+
+// A store on the manual clock and a recorder for its notifications; the
+// store's countdown timer is released after each test.
+class StoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { shareDataModule::ShareDataProxy::releaseCdTimer(); }
+
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    shareDataModule::ShareDataProxy store;
+    Recorder rec;
 };
 
 }  // namespace statetest
