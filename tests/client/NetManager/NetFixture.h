@@ -32,6 +32,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
 #include "tests/client/GameLogic/net/LoopbackPeer.h"
+#include "tests/client/NetManager/NetworkCommands.h"
 
 namespace nettest {
 
@@ -100,12 +101,7 @@ protected:
                  "MainUIProxy_RESOURCE_SOUL_CHANGE", "MainUIProxy_RESOURCE_VIGOUR_CHANGE",
                  "MainUIProxy_RESOURCE_EXP_CHANGE", "HelperInfoResp", "AreanBillboard_INFO_RESP",
                  "protocol_receive_apk_display", "ModuleManagerProxy_openSocketClose"});
-        utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
-                                       [] { return std::make_unique<NetManager::NetManagerCommand>(); },
-                                       utils::Module::CREATE);
-        utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
-                                       [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
-                                       utils::Module::PROXY);
+        net_test::registerNetworkCommands();
         GameLogic::SocketConnection::mainSocket().addEventListener(
             GameLogic::SocketEvent::REQUEST, [this](platform::Event&) { attempts.push_back(loop.getTimer()); });
     }

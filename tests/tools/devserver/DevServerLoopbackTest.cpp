@@ -40,6 +40,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
+#include "tests/client/NetManager/NetworkCommands.h"
 
 extern char** environ;
 
@@ -148,12 +149,7 @@ protected:
         client::Const::logURL = "http://127.0.0.1:" + std::to_string(server.http);
         client::Const::authorizationCode = "dev-code";
         client::Const::reconnectKey.clear();
-        utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
-                                       [] { return std::make_unique<NetManager::NetManagerCommand>(); },
-                                       utils::Module::CREATE);
-        utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
-                                       [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
-                                       utils::Module::PROXY);
+        net_test::registerNetworkCommands();
         utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
     }
     shareDataModule::ShareDataProxy& store() {

@@ -25,6 +25,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
+#include "tests/client/NetManager/NetworkCommands.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -61,12 +62,7 @@ protected:
         client::Const::authorizationCode = "dev-code";
         client::Const::reconnectKey.clear();
         ShareDataProxy::tokenSalt = kSalt;
-        utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
-                                       [] { return std::make_unique<NetManager::NetManagerCommand>(); },
-                                       utils::Module::CREATE);
-        utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
-                                       [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
-                                       utils::Module::PROXY);
+        net_test::registerNetworkCommands();
         utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
     }
     void TearDown() override {

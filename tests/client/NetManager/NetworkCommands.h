@@ -1,0 +1,22 @@
+#pragma once
+// Registers the network module's command and the shared data store's command
+// as the client's start-up does, for tests that bring the network layer up.
+#include <memory>
+
+#include "client/NetManager/NetManagerCommand.h"
+#include "client/shareDataModule/ShareDataCommand.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace net_test {
+
+inline void registerNetworkCommands() {
+    utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
+                                   [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+                                   utils::Module::CREATE);
+    utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
+                                   [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
+                                   utils::Module::PROXY);
+}
+
+}  // namespace net_test
