@@ -1,10 +1,9 @@
 #include "client/NetManager/NetManagerMediator.h"
 
-#include <cstdio>
-
 #include "client/Const.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketHeadInfo.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/BattleServices.h"
 #include "client/NetManager/KickOffSrvPtl.h"
@@ -29,12 +28,6 @@ namespace {
 
 constexpr std::string_view NOVICE_GUIDE_DESTROY = "NoviceGuidMediator_distory";
 constexpr std::string_view FUNCTION_GUIDE_DESTROY = "FunctionControlerMediator_DESDROY";
-
-std::string hex(std::int32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
-    return buf;
-}
 
 }  // namespace
 
@@ -306,7 +299,7 @@ const std::vector<NotifiyStruct>* NetManagerMediator::routesOf(std::int32_t cmdI
 
 void NetManagerMediator::onRecievedDataHandler(SocketEvent& e) {
     const std::int32_t id = e.headInfo ? e.headInfo->cmdID : 0;
-    Const::TRACE("onRecievedDataHandler", " " + hex(id));
+    Const::TRACE("onRecievedDataHandler", " " + GameLogic::SocketHeadInfo::hexId(id));
     auto it = protocolPool_.find(id);
     if (it == protocolPool_.end() || !inspector_) return;
     std::shared_ptr<GameLogic::ClientProtocol> message = inspector_->getInstance(id);

@@ -1,5 +1,7 @@
 #include "client/GameLogic/net/SocketHeadInfo.h"
 
+#include <cstdio>
+
 namespace GameLogic {
 
 SocketHeadInfo SocketHeadInfo::read(platform::ByteArray& bytes) {
@@ -16,6 +18,12 @@ platform::ByteArray SocketHeadInfo::createData(std::int32_t cmdID, std::int32_t 
     out.writeShort(cmdID);
     out.writeShort(dataLen + OUT_HEAD_LENGTH);
     return out;
+}
+
+std::string SocketHeadInfo::hexId(std::int32_t cmdID) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(cmdID));
+    return buf;
 }
 
 }  // namespace GameLogic

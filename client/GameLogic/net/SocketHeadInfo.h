@@ -4,6 +4,7 @@
 // compression flag (1: the body is a zlib stream). Outbound frames start with 4
 // bytes: uint16 command id, uint16 body length + 4. Both little-endian.
 #include <cstdint>
+#include <string>
 
 #include "platform/bytes/ByteArray.h"
 
@@ -25,6 +26,9 @@ struct SocketHeadInfo {
     // dataLen + 4, little-endian. `compress` has no effect (bodies going out
     // are never compressed).
     static platform::ByteArray createData(std::int32_t cmdID, std::int32_t dataLen, bool compress = true);
+    // A command id as the logs print it: lower-case hex without a prefix (a
+    // negative id as its 32-bit two's complement).
+    static std::string hexId(std::int32_t cmdID);
 };
 
 }  // namespace GameLogic

@@ -1,22 +1,13 @@
 #include "client/GameLogic/net/SocketImpl.h"
 
 #include <array>
-#include <cstdio>
 #include <exception>
 
+#include "client/GameLogic/net/SocketHeadInfo.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
 namespace GameLogic {
-namespace {
-
-std::string hex(std::int32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
-    return buf;
-}
-
-}  // namespace
 
 SocketImpl::SocketImpl(bool debugTrace) : SocketImpl(debugTrace, platform::EventLoop::current()) {}
 
@@ -100,7 +91,7 @@ void SocketImpl::sendData(std::int32_t cmdID, platform::ByteArray& body) {
     tcp_->flush();
     header.clear();
     body.clear();
-    trace(" >>Socket[cmdID:0x" + hex(cmdID) + "][data length:" + std::to_string(length) + "]");
+    trace(" >>Socket[cmdID:0x" + SocketHeadInfo::hexId(cmdID) + "][data length:" + std::to_string(length) + "]");
     SocketDebugEvent debug(std::string(SocketDebugEvent::SEND), cmdID, static_cast<std::int32_t>(length));
     dispatchEvent(debug);
 }
@@ -188,7 +179,7 @@ bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::B
         platform::logDebug("socket: message " + std::to_string(head.cmdID) + " dropped: " + e.what());
     }
     if (!*alive) return false;
-    trace("<<Socket[cmdID:0x" + hex(head.cmdID) + "][data length:" + std::to_string(length) + "]");
+    trace("<<Socket[cmdID:0x" + SocketHeadInfo::hexId(head.cmdID) + "][data length:" + std::to_string(length) + "]");
     SocketDebugEvent debug(std::string(SocketDebugEvent::DATA), head.cmdID, length);
     dispatchEvent(debug);
     return *alive;

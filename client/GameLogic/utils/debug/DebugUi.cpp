@@ -5,6 +5,7 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/net/SocketEvent.h"
+#include "client/GameLogic/net/SocketHeadInfo.h"
 #include "client/GameLogic/utils/system/DisplayUtils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -138,14 +139,6 @@ void StageDebugger::show() {
 
 // ------------------------------------------------------------------ socket log
 
-namespace {
-std::string hex(std::int32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
-    return buf;
-}
-}  // namespace
-
 SocketDebugger::SocketDebugger(std::string_view typeNote, std::shared_ptr<platform::DisplayObjectContainer> debugLayer,
                                platform::Stage* stage, platform::EventDispatcher* socket)
     : StageDebugger(typeNote, std::move(debugLayer), stage), socket_(socket) {
@@ -153,7 +146,8 @@ SocketDebugger::SocketDebugger(std::string_view typeNote, std::shared_ptr<platfo
         auto line = [this](const char* head, platform::Event& e, std::uint32_t color) {
             auto* d = dynamic_cast<SocketDebugEvent*>(&e);
             if (!d) return;
-            appendText(std::string(head) + "\t协议号：" + hex(d->cmdID) + "\t数据长度：" + std::to_string(d->dataLength),
+            appendText(std::string(head) + "\t协议号：" + GameLogic::SocketHeadInfo::hexId(d->cmdID) + "\t数据长度：" +
+                           std::to_string(d->dataLength),
                        color);
         };
         sendId_ = socket_->addEventListener(SocketDebugEvent::SEND,
