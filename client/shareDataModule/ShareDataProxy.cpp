@@ -17,6 +17,7 @@
 #include "client/shareDataModule/protocols/ApkProtocols.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/shareDataModule/state/StateCommon.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
@@ -357,8 +358,7 @@ void ShareDataProxy::returnAPKLinkUrl(SocketEvent& e) {
 
 void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<BaseTimeReqProtocol>(message);
-    if (!msg) return;
-    msg->getData();
+    if (!msg || !parseOrDrop("4500", [&] { msg->getData(); })) return;
     // An empty or unparsable time leaves the clock as it was.
     std::int64_t base = 0, abs = 0;
     if (!GameLogic::GlobalTimeManager::parseTimeField(msg->baseTime, base) ||
@@ -371,8 +371,7 @@ void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProto
 
 void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<AreanChallengeFailedRespProtocol>(message);
-    if (!msg) return;
-    msg->getData();
+    if (!msg || !parseOrDrop("4572", [&] { msg->getData(); })) return;
     switch (msg->result) {
         case 0: Module::OpenModule(ModuleDefined::NormalRaidModule); break;
         case 1: Module::OpenModule(ModuleDefined::ArenaModule); break;
@@ -387,8 +386,7 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
 
 void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<ENGNotifyRespProtocol>(message);
-    if (!msg) return;
-    msg->getData();
+    if (!msg || !parseOrDrop("5061", [&] { msg->getData(); })) return;
     const std::int64_t ms = static_cast<std::int64_t>(msg->lastgettime) * 1000;
     const int clamped = static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
     cdTimer().setCD(std::string(ENGNotifyResp), clamped);

@@ -219,6 +219,13 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
         EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000) << base << "/" << abs;
     }
 
+    // Bodies too short for their fields are dropped: nothing opens, nothing changes.
+    notes.clear();
+    for (int id : {4500, 4572, 5061}) push(server, id, std::vector<std::uint8_t>{1, 0});
+    EXPECT_FALSE(has("ModuleManager_OpenModule", "*"));
+    EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000);
+    EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), 90000);
+
     // An unknown type changes nothing.
     utils::Module::SendNotification("ShareDataCommand", {}, "noSuchType");
 }
