@@ -17,23 +17,23 @@ TextAlign alignOf(const std::string& align) {
 
 }  // namespace
 
-std::shared_ptr<DisplayObject> makeTextField(const TextSpec& spec) {
+std::shared_ptr<DisplayObject> makeTextField(const TextSpec& desc) {
     auto field = TextField::create();
     TextFormat format;
-    if (!spec.format.font.empty()) format.font = spec.format.font;
-    format.size = spec.format.size;
-    format.color = spec.format.color;
-    format.bold = spec.format.bold;
-    format.italic = spec.format.italic;
-    format.align = alignOf(spec.format.align);
-    format.leading = spec.format.leading;
+    if (!desc.format.font.empty()) format.font = desc.format.font;
+    format.size = desc.format.size;
+    format.color = desc.format.color;
+    format.bold = desc.format.bold;
+    format.italic = desc.format.italic;
+    format.align = alignOf(desc.format.align);
+    format.leading = desc.format.leading;
     field->setDefaultTextFormat(format);
-    field->setMultiline(spec.multiline);
-    field->setWordWrap(spec.wordWrap);
-    field->setSelectable(spec.selectable);
-    field->setSize(spec.width, spec.height);
-    if (spec.html) field->setHtmlText(spec.text);
-    else field->setText(spec.text);
+    field->setMultiline(desc.multiline);
+    field->setWordWrap(desc.wordWrap);
+    field->setSelectable(desc.selectable);
+    field->setSize(desc.width, desc.height);
+    if (desc.html) field->setHtmlText(desc.text);
+    else field->setText(desc.text);
     return field;
 }
 

@@ -10,7 +10,7 @@ class DisplayObject;
 struct TextSpec;
 
 // A new text field as a movie describes it.
-std::shared_ptr<DisplayObject> makeTextField(const TextSpec& spec);
+std::shared_ptr<DisplayObject> makeTextField(const TextSpec& desc);
 // The caption of a placeholder box: 12-pixel text centred in width × height
 // (nullptr when text fields are not available).
 std::shared_ptr<DisplayObject> makePlaceholderLabel(const std::string& label, double width, double height);
