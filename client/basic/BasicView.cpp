@@ -42,22 +42,28 @@ void BasicView::initialize() {
         hasLists_ = true;
         _dragSp = childOf(_ui, "DragSp");
         if (auto close = childOf(_ui, "CloseBtn")) {
-            _CloseBtn = wrapButton(close, true, _closeKind);
+            _CloseBtn = wrapButton(close, true, _closeKind, closeWrapper_);
             addPadding(close, "right");
         }
         if (auto question = childOf(_ui, "QuestionBtn")) {
-            _QuestionBtn = wrapButton(question, false, _questionKind);
+            _QuestionBtn = wrapButton(question, false, _questionKind, questionWrapper_);
             addPadding(question, "right");
         }
     }
     addMaskBG();
 }
 
+BasicView::ButtonWrapper& BasicView::buttonWrapper() {
+    static ButtonWrapper wrapper;
+    return wrapper;
+}
+
 std::shared_ptr<platform::DisplayObject> BasicView::wrapButton(const std::shared_ptr<platform::DisplayObject>& child,
-                                                               bool isClose, ButtonKind& kind) {
+                                                               bool isClose, ButtonKind& kind,
+                                                               std::shared_ptr<ViewButton>& wrapper) {
     // A plain four-state button is used as it is. A close button whose art has
     // "btn_mc" is driven as a frame-labelled button, anything else as a touch
-    // button; both listen for the art's own click.
+    // button (the close button without bitmap caching).
     if (std::dynamic_pointer_cast<platform::SimpleButton>(child))
         kind = ButtonKind::Plain;
     else if (isClose && child->asContainer() && child->asContainer()->getChildByName("btn_mc"))
@@ -65,19 +71,25 @@ std::shared_ptr<platform::DisplayObject> BasicView::wrapButton(const std::shared
     else
         kind = ButtonKind::Touch;
     std::weak_ptr<platform::DisplayObject> weakSelf = weak_from_this();
-    child->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, isClose ? kCloseTag : kQuestionTag),
-                            [this, weakSelf, isClose](platform::Event&) {
-                                auto guard = weakSelf.lock();
-                                if (!guard) return;
-                                if (isClose)
-                                    onCloseViewHandler();
-                                else
-                                    onQuestionBtnHandler();
-                            });
+    auto onClick = [this, weakSelf, isClose] {
+        auto guard = weakSelf.lock();
+        if (!guard) return;
+        if (isClose)
+            onCloseViewHandler();
+        else
+            onQuestionBtnHandler();
+    };
+    if (kind != ButtonKind::Plain && buttonWrapper()) wrapper = buttonWrapper()(child, kind, !isClose, onClick);
+    if (!wrapper)
+        child->addEventListener(platform::MouseEvent::CLICK,
+                                platform::ListenerKey(this, isClose ? kCloseTag : kQuestionTag),
+                                [onClick](platform::Event&) { onClick(); });
     return child;
 }
 
-void BasicView::unwireButton(std::shared_ptr<platform::DisplayObject>& button, ButtonKind& kind) {
+void BasicView::unwireButton(std::shared_ptr<platform::DisplayObject>& button, ButtonKind& kind,
+                             std::shared_ptr<ViewButton>& wrapper) {
+    if (auto w = std::move(wrapper)) w->destroy();
     if (button) button->removeEventListenersOf(this);
     button.reset();
     kind = ButtonKind::None;
@@ -160,8 +172,8 @@ void BasicView::removeSelf() {
     removeMaskBG();
     if (_ui) removeFromParent(_ui.get());
     removeFromParent(this);
-    unwireButton(_CloseBtn, _closeKind);
-    unwireButton(_QuestionBtn, _questionKind);
+    unwireButton(_CloseBtn, _closeKind, closeWrapper_);
+    unwireButton(_QuestionBtn, _questionKind, questionWrapper_);
     _dragSp.reset();
     _ui.reset();
     _mediator.reset();
@@ -252,15 +264,18 @@ void BasicView::removeMaskBG() {
 
 void BasicView::setEnable(bool enabled) {
     _isEnabled = enabled;
-    auto apply = [enabled](const std::shared_ptr<platform::DisplayObject>& button) {
+    auto apply = [enabled](const std::shared_ptr<platform::DisplayObject>& button,
+                           const std::shared_ptr<ViewButton>& wrapper) {
         if (!button) return;
-        if (auto plain = std::dynamic_pointer_cast<platform::SimpleButton>(button))
+        if (wrapper)
+            wrapper->setEnabled(enabled);
+        else if (auto plain = std::dynamic_pointer_cast<platform::SimpleButton>(button))
             plain->setEnabled(enabled);
         else if (auto* interactive = button->asInteractive())
             interactive->setMouseEnabled(enabled);
     };
-    apply(_CloseBtn);
-    apply(_QuestionBtn);
+    apply(_CloseBtn, closeWrapper_);
+    apply(_QuestionBtn, questionWrapper_);
 }
 
 void BasicView::hidCloseBtn() {

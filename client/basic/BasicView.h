@@ -10,11 +10,13 @@
 // Views are held by std::shared_ptr; call init() once after construction (the
 // factory `create` does it) so that subclasses can change maskAlpha first.
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "client/basic/ViewButton.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 
@@ -35,6 +37,14 @@ class BasicView : public platform::Sprite {
 public:
     // How a button of the art is driven.
     enum class ButtonKind { None, Plain, Normal, Touch };
+
+    // Wraps an art button of kind Normal or Touch (cacheAsBitmap: the touch
+    // button's bitmap caching) and calls onClick on every click of the
+    // wrapper. Installed by the start-up; when it is empty, or gives nothing,
+    // the view listens for the art child's own click instead.
+    using ButtonWrapper = std::function<std::shared_ptr<ViewButton>(
+        std::shared_ptr<platform::DisplayObject> child, ButtonKind kind, bool cacheAsBitmap, std::function<void()> onClick)>;
+    static ButtonWrapper& buttonWrapper();
 
     BasicView(std::shared_ptr<BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui = nullptr);
     ~BasicView() override;
@@ -86,6 +96,9 @@ public:
     ButtonKind questionButtonKind() const { return _questionKind; }
     const std::shared_ptr<platform::DisplayObject>& closeBtn() const { return _CloseBtn; }
     const std::shared_ptr<platform::DisplayObject>& questionBtn() const { return _QuestionBtn; }
+    // The wrappers of the close and question buttons (nullptr when not wrapped).
+    const std::shared_ptr<ViewButton>& closeWrapper() const { return closeWrapper_; }
+    const std::shared_ptr<ViewButton>& questionWrapper() const { return questionWrapper_; }
     const std::shared_ptr<platform::DisplayObject>& dragSp() const { return _dragSp; }
     std::shared_ptr<BasicMediator> mediator() const { return _mediator.lock(); }
 
@@ -100,8 +113,10 @@ private:
     };
     Frame frame() const;
     std::shared_ptr<platform::DisplayObject> wrapButton(const std::shared_ptr<platform::DisplayObject>& child,
-                                                        bool isClose, ButtonKind& kind);
-    void unwireButton(std::shared_ptr<platform::DisplayObject>& button, ButtonKind& kind);
+                                                        bool isClose, ButtonKind& kind,
+                                                        std::shared_ptr<ViewButton>& wrapper);
+    void unwireButton(std::shared_ptr<platform::DisplayObject>& button, ButtonKind& kind,
+                      std::shared_ptr<ViewButton>& wrapper);
 
     std::weak_ptr<BasicMediator> _mediator;
     bool hasMediator_ = false;
@@ -110,6 +125,8 @@ private:
     std::shared_ptr<platform::DisplayObject> _QuestionBtn;
     ButtonKind _closeKind = ButtonKind::None;
     ButtonKind _questionKind = ButtonKind::None;
+    std::shared_ptr<ViewButton> closeWrapper_;
+    std::shared_ptr<ViewButton> questionWrapper_;
     std::shared_ptr<platform::DisplayObject> _dragSp;
     bool hasLists_ = false;
     std::vector<std::shared_ptr<platform::DisplayObject>> _padding_lefts, _padding_rights, _padding_tops,

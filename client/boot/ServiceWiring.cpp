@@ -8,6 +8,7 @@
 #include "client/GameLogic/utils/animate/Effects.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/BasicView.h"
 #include "client/basic/ModuleHooks.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/sound/SoundManager.h"
@@ -17,7 +18,11 @@
 #include "client/utils/Module.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/device/Device.h"
+#include "client/zek/components/NormalButton.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/movie/MovieClip.h"
 
 namespace client {
 
@@ -33,7 +38,57 @@ std::string resolveMusic(const std::string& file) {
     return packaged ? packaged->string() : std::string();
 }
 
+// The UI kit's button around a module view's art button; nullptr when the art
+// is not of the shape the button needs (the view then listens for the art's
+// own click).
+std::shared_ptr<basic::ViewButton> wrapViewButton(const std::shared_ptr<platform::DisplayObject>& child,
+                                                  basic::BasicView::ButtonKind kind, bool cacheAsBitmap,
+                                                  std::function<void()> onClick) {
+    if (kind == basic::BasicView::ButtonKind::Normal) {
+        if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child))
+            return std::make_shared<NormalViewButton>(std::move(clip), std::move(onClick));
+        return nullptr;
+    }
+    if (kind == basic::BasicView::ButtonKind::Touch) {
+        if (auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child))
+            return std::make_shared<TouchViewButton>(std::move(art), cacheAsBitmap, std::move(onClick));
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+TouchViewButton::TouchViewButton(std::shared_ptr<platform::DisplayObjectContainer> art, bool cacheAsBitmap,
+                                 std::function<void()> onClick)
+    : button_(std::make_shared<zek::TouchButton>(std::move(art), nullptr, cacheAsBitmap)) {
+    button_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                              [onClick = std::move(onClick)](platform::Event&) { onClick(); });
+}
+
+TouchViewButton::~TouchViewButton() = default;
+
+void TouchViewButton::setEnabled(bool on) { button_->setEnabled(on); }
+
+void TouchViewButton::destroy() {
+    button_->removeEventListenersOf(this);
+    button_->destroy();
+}
+
+NormalViewButton::NormalViewButton(std::shared_ptr<platform::MovieClip> art, std::function<void()> onClick)
+    : button_(std::make_shared<zek::NormalButton>(std::move(art))) {
+    button_->autoDisable = false;
+    button_->addEventListener(zek::NormalButtonEvent::CLICK, platform::ListenerKey(this),
+                              [onClick = std::move(onClick)](platform::Event&) { onClick(); });
+}
+
+NormalViewButton::~NormalViewButton() = default;
+
+void NormalViewButton::setEnabled(bool on) { button_->setEnabled(on); }
+
+void NormalViewButton::destroy() {
+    button_->removeEventListenersOf(this);
+    button_->dispose();
+}
 
 ServiceWiring::ServiceWiring(platform::Device& device) {
     GameLogic::installIconServices();
@@ -61,6 +116,7 @@ ServiceWiring::ServiceWiring(platform::Device& device) {
         com::SoundPlayer::playBackgroundMusic(mediatorName);
     };
     basic::ModuleHooks::stopBackgroundMusic = [] { com::BGMManager::stop(); };
+    basic::BasicView::buttonWrapper() = wrapViewButton;
     com::BGMManager::pathResolver() = resolveMusic;
 
     utils::UiLoadingBar::loadingTipText = [](int index) { return utils::CommonUtils::GetLoading(index)->notice; };
@@ -73,6 +129,7 @@ ServiceWiring::~ServiceWiring() {
     utils::UiLoadingBar::waveAnimation = nullptr;
     utils::UiLoadingBar::loadingTipText = nullptr;
     com::BGMManager::pathResolver() = nullptr;
+    basic::BasicView::buttonWrapper() = nullptr;
     basic::ModuleHooks::stopBackgroundMusic = nullptr;
     basic::ModuleHooks::playBackgroundMusic = nullptr;
     basic::ModuleHooks::stopAllSound = nullptr;

@@ -12,15 +12,21 @@
 //    stops the music through the sound player;
 //  * music tracks are read from the storage mirror first, else from the
 //    resource folder;
-//  * the loading panel shows a tip of the text table and waves its letters.
+//  * the loading panel shows a tip of the text table and waves its letters;
+//  * module views wrap their close and question buttons in the UI kit's
+//    touch button or normal button.
 //
 // The destructor empties every hook again (the sending of the buy-vigour
 // request keeps its default: the connection's mediator).
+#include <functional>
 #include <memory>
+
+#include "client/basic/ViewButton.h"
 
 namespace platform {
 class Device;
 class DisplayObjectContainer;
+class MovieClip;
 }  // namespace platform
 
 namespace GameLogic {
@@ -28,7 +34,40 @@ class McWaveAni;
 class SystemStatsViewer;
 }  // namespace GameLogic
 
+namespace zek {
+class NormalButton;
+class TouchButton;
+}  // namespace zek
+
 namespace client {
+
+// A module view's button driven by a touch button of the UI kit.
+class TouchViewButton final : public basic::ViewButton {
+public:
+    TouchViewButton(std::shared_ptr<platform::DisplayObjectContainer> art, bool cacheAsBitmap,
+                    std::function<void()> onClick);
+    ~TouchViewButton() override;
+    void setEnabled(bool on) override;
+    void destroy() override;
+    const std::shared_ptr<zek::TouchButton>& button() const { return button_; }
+
+private:
+    std::shared_ptr<zek::TouchButton> button_;
+};
+
+// A module view's close button driven by a normal button of the UI kit
+// (it does not turn itself off on a click).
+class NormalViewButton final : public basic::ViewButton {
+public:
+    NormalViewButton(std::shared_ptr<platform::MovieClip> art, std::function<void()> onClick);
+    ~NormalViewButton() override;
+    void setEnabled(bool on) override;
+    void destroy() override;
+    const std::shared_ptr<zek::NormalButton>& button() const { return button_; }
+
+private:
+    std::shared_ptr<zek::NormalButton> button_;
+};
 
 class ServiceWiring {
 public:

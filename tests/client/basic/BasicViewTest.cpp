@@ -1,5 +1,9 @@
 #include "client/basic/BasicView.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "tests/client/basic/ModuleFixture.h"
@@ -98,6 +102,134 @@ TEST_F(BasicViewTest, ButtonKindsAndTheCloseHandler) {
     EXPECT_FALSE(view->ui());
     EXPECT_FALSE(view->closeBtn());
     EXPECT_EQ(view->numChildren(), 0) << "art and backdrop are gone";
+}
+
+// A wrapper factory that records what it wraps.
+struct FakeButton : basic::ViewButton {
+    std::shared_ptr<platform::DisplayObject> child;
+    BasicView::ButtonKind kind = BasicView::ButtonKind::None;
+    bool cache = false;
+    std::function<void()> click;
+    std::optional<bool> enabled;
+    int destroyed = 0;
+    void setEnabled(bool on) override { enabled = on; }
+    void destroy() override { ++destroyed; }
+};
+
+class WrappedButtonsTest : public BasicViewTest {
+protected:
+    std::vector<std::shared_ptr<FakeButton>> made;
+    void SetUp() override {
+        BasicViewTest::SetUp();
+        BasicView::buttonWrapper() = [this](std::shared_ptr<platform::DisplayObject> child, BasicView::ButtonKind kind,
+                                            bool cache, std::function<void()> onClick) {
+            auto b = std::make_shared<FakeButton>();
+            b->child = std::move(child);
+            b->kind = kind;
+            b->cache = cache;
+            b->click = std::move(onClick);
+            made.push_back(b);
+            return b;
+        };
+    }
+    void TearDown() override {
+        BasicView::buttonWrapper() = nullptr;
+        BasicViewTest::TearDown();
+    }
+};
+
+struct CountingView : BasicView {
+    using BasicView::BasicView;
+    int closes = 0, questions = 0;
+    void onCloseViewHandler() override { ++closes; }
+    void onQuestionBtnHandler() override { ++questions; }
+};
+
+std::shared_ptr<platform::Sprite> namedSprite(const std::string& name, bool withBtnMc = false) {
+    auto s = std::make_shared<platform::Sprite>();
+    s->setName(name);
+    if (withBtnMc) {
+        auto face = std::make_shared<platform::Sprite>();
+        face->setName("btn_mc");
+        s->addChild(face);
+    }
+    return s;
+}
+
+TEST_F(WrappedButtonsTest, KindsCachingClicksEnableAndDestroy) {
+    struct Case {
+        bool closeHasBtnMc;
+        BasicView::ButtonKind closeKind;
+    };
+    for (const Case& c : {Case{true, BasicView::ButtonKind::Normal}, Case{false, BasicView::ButtonKind::Touch}}) {
+        made.clear();
+        auto ui = std::make_shared<platform::Sprite>();
+        auto close = namedSprite("CloseBtn", c.closeHasBtnMc);
+        auto question = namedSprite("QuestionBtn", true);  // "btn_mc" counts for the close button only
+        ui->addChild(close);
+        ui->addChild(question);
+        auto view = BasicView::create<CountingView>(nullptr, ui);
+        ASSERT_EQ(made.size(), 2u);
+        auto closeW = made[0], questionW = made[1];
+        EXPECT_EQ(closeW->child, close);
+        EXPECT_EQ(closeW->kind, c.closeKind);
+        EXPECT_EQ(view->closeButtonKind(), c.closeKind);
+        EXPECT_EQ(questionW->child, question);
+        EXPECT_EQ(questionW->kind, BasicView::ButtonKind::Touch);
+        if (c.closeKind == BasicView::ButtonKind::Touch) {
+            EXPECT_FALSE(closeW->cache) << "close: no bitmap caching";
+        }
+        EXPECT_TRUE(questionW->cache) << "question: the default caching";
+        EXPECT_EQ(view->closeWrapper(), closeW);
+        EXPECT_EQ(view->questionWrapper(), questionW);
+
+        closeW->click();
+        questionW->click();
+        EXPECT_EQ(view->closes, 1);
+        EXPECT_EQ(view->questions, 1);
+        platform::MouseEvent artClick(std::string(platform::MouseEvent::CLICK));
+        close->dispatchEvent(artClick);
+        EXPECT_EQ(view->closes, 1) << "a wrapped button listens through its wrapper only";
+
+        view->setEnable(false);
+        EXPECT_EQ(closeW->enabled, false);
+        EXPECT_EQ(questionW->enabled, false);
+        view->setEnable(true);
+        EXPECT_EQ(closeW->enabled, true);
+
+        view->release();
+        EXPECT_EQ(closeW->destroyed, 1);
+        EXPECT_EQ(questionW->destroyed, 1);
+        EXPECT_FALSE(view->closeWrapper());
+        EXPECT_FALSE(view->questionWrapper());
+    }
+}
+
+TEST_F(WrappedButtonsTest, PlainButtonsAreNotWrappedAndAMissingWrapperFallsBackToTheArtClick) {
+    auto ui = std::make_shared<platform::Sprite>();
+    auto plain = std::make_shared<platform::SimpleButton>();
+    plain->setName("CloseBtn");
+    ui->addChild(plain);
+    auto question = namedSprite("QuestionBtn");
+    ui->addChild(question);
+    BasicView::buttonWrapper() = [this](std::shared_ptr<platform::DisplayObject>, BasicView::ButtonKind, bool,
+                                        std::function<void()>) -> std::shared_ptr<basic::ViewButton> {
+        made.push_back(nullptr);
+        return nullptr;  // art the wrapper cannot drive
+    };
+    auto view = BasicView::create<CountingView>(nullptr, ui);
+    EXPECT_EQ(made.size(), 1u) << "only the question button is offered to the wrapper";
+    EXPECT_EQ(view->closeButtonKind(), BasicView::ButtonKind::Plain);
+    EXPECT_FALSE(view->closeWrapper());
+    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    plain->dispatchEvent(click);
+    platform::MouseEvent click2(std::string(platform::MouseEvent::CLICK));
+    question->dispatchEvent(click2);
+    EXPECT_EQ(view->closes, 1);
+    EXPECT_EQ(view->questions, 1);
+    view->setEnable(false);
+    EXPECT_FALSE(plain->enabled());
+    view->release();
 }
 
 TEST_F(BasicViewTest, BackdropAndViewsWithoutArt) {

@@ -21,6 +21,7 @@
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/basic/BasicView.h"
 #include "client/basic/ModuleHooks.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/ServiceWiring.h"
@@ -32,11 +33,15 @@
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/NormalButton.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/device/Device.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/media/Sound.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
 #include "platform/xml/Xml.h"
@@ -92,6 +97,7 @@ std::vector<Hook> hooks() {
         {"music pathResolver", [] { return bool(com::BGMManager::pathResolver()); }},
         {"loadingTipText", [] { return bool(utils::UiLoadingBar::loadingTipText); }},
         {"waveAnimation", [] { return bool(utils::UiLoadingBar::waveAnimation); }},
+        {"view buttonWrapper", [] { return bool(basic::BasicView::buttonWrapper()); }},
     };
 }
 
@@ -244,6 +250,56 @@ TEST_F(ServiceWiringTest, ModuleSoundHooksReachTheSoundPlayer) {
     basic::ModuleHooks::stopBackgroundMusic();
     EXPECT_EQ(audio.music, "");
     EXPECT_FALSE(com::BGMManager::playing());
+}
+
+TEST_F(ServiceWiringTest, ModuleViewButtonsBecomeTheUiKitsButtons) {
+    using Kind = basic::BasicView::ButtonKind;
+    auto& wrap = basic::BasicView::buttonWrapper();
+    int clicks = 0;
+    auto onClick = [&clicks] { ++clicks; };
+
+    // A touch button: the close button without caching, the question button with it.
+    for (bool cache : {false, true}) {
+        auto art = std::make_shared<platform::Sprite>();
+        art->addChild(std::make_shared<platform::Sprite>());
+        auto wrapped = std::dynamic_pointer_cast<client::TouchViewButton>(wrap(art, Kind::Touch, cache, onClick));
+        ASSERT_TRUE(wrapped);
+        ASSERT_TRUE(wrapped->button());
+        EXPECT_EQ(wrapped->button()->skin, art);
+        EXPECT_EQ(wrapped->button()->cachable(), cache);
+        wrapped->setEnabled(false);
+        EXPECT_FALSE(wrapped->button()->enabled());
+        clicks = 0;
+        platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+        wrapped->button()->dispatchEvent(click);
+        EXPECT_EQ(clicks, 1);
+        wrapped->destroy();
+        platform::MouseEvent late(std::string(platform::MouseEvent::CLICK));
+        wrapped->button()->dispatchEvent(late);
+        EXPECT_EQ(clicks, 1) << "a destroyed button is no longer heard";
+    }
+
+    // A normal button around a clip, never turning itself off.
+    auto clip = std::make_shared<platform::MovieClip>();
+    auto face = std::make_shared<platform::MovieClip>();
+    face->setName("btn_mc");
+    clip->addChild(face);
+    auto normal = std::dynamic_pointer_cast<client::NormalViewButton>(wrap(clip, Kind::Normal, false, onClick));
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->button()->ui(), clip);
+    EXPECT_FALSE(normal->button()->autoDisable);
+    clicks = 0;
+    platform::Event click(zek::NormalButtonEvent::CLICK);
+    normal->button()->dispatchEvent(click);
+    EXPECT_EQ(clicks, 1);
+    normal->destroy();
+    platform::Event late(zek::NormalButtonEvent::CLICK);
+    normal->button()->dispatchEvent(late);
+    EXPECT_EQ(clicks, 1);
+
+    // Art the kit's button cannot drive is left to the view (it listens itself).
+    EXPECT_FALSE(wrap(std::make_shared<platform::Sprite>(), Kind::Normal, false, onClick)) << "not a clip";
+    EXPECT_FALSE(wrap(std::make_shared<platform::Sprite>(), Kind::Plain, false, onClick));
 }
 
 TEST_F(ServiceWiringTest, MusicIsReadFromStorageFirstThenFromTheResourceFolder) {
