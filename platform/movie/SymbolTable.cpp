@@ -52,21 +52,21 @@ std::uint32_t darker(std::uint32_t rgb) {
     return r << 16 | gr << 8 | b;
 }
 
-std::shared_ptr<DisplayObject> makePlaceholder(const PlaceholderSpec& spec) {
+std::shared_ptr<DisplayObject> makePlaceholder(const PlaceholderSpec& desc) {
     auto box = std::make_shared<Sprite>();
     Graphics& g = box->graphics();
-    g.beginFill(spec.color, 0.8);
-    g.drawRect(0, 0, spec.width, spec.height);
+    g.beginFill(desc.color, 0.8);
+    g.drawRect(0, 0, desc.width, desc.height);
     g.endFill();
-    g.lineStyle(1, darker(spec.color));
-    g.drawRect(0, 0, spec.width, spec.height);
+    g.lineStyle(1, darker(desc.color));
+    g.drawRect(0, 0, desc.width, desc.height);
     g.moveTo(0, 0);
-    g.lineTo(spec.width, spec.height);
-    g.moveTo(spec.width, 0);
-    g.lineTo(0, spec.height);
+    g.lineTo(desc.width, desc.height);
+    g.moveTo(desc.width, 0);
+    g.lineTo(0, desc.height);
     g.lineStyle();
-    if (!spec.label.empty()) {
-        if (auto label = makePlaceholderLabel(spec.label, spec.width, spec.height)) box->addChild(label);
+    if (!desc.label.empty()) {
+        if (auto label = makePlaceholderLabel(desc.label, desc.width, desc.height)) box->addChild(label);
     }
     return box;
 }
