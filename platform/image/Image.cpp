@@ -1,7 +1,5 @@
 #include "platform/image/Image.h"
 
-#include <stb_image.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,31 +7,28 @@
 #include <memory>
 
 #include "platform/core/Error.h"
+#include "platform/image/Decoders.h"
 
 namespace platform {
 
 namespace {
-
-struct StbFree {
-    void operator()(stbi_uc* p) const { stbi_image_free(p); }
-};
 
 bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> sig) {
     if (bytes.size() < sig.size()) return false;
     return std::equal(sig.begin(), sig.end(), bytes.begin());
 }
 
-const char* formatName(ImageFormat f) {
-    switch (f) {
-        case ImageFormat::Png: return "PNG";
-        case ImageFormat::Jpeg: return "JPEG";
-        case ImageFormat::Gif: return "GIF";
-        case ImageFormat::Unknown: break;
-    }
-    return "unknown";
+}  // namespace
+
+namespace image_detail {
+
+void checkImageSize(long long w, long long h, const ImageLimits& limits) {
+    if (w <= 0 || h <= 0 || w > limits.maxWidth || h > limits.maxHeight ||
+        static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) > limits.maxPixels)
+        throw FormatError("image: " + std::to_string(w) + "x" + std::to_string(h) + " exceeds the allowed size");
 }
 
-}  // namespace
+}  // namespace image_detail
 
 std::uint32_t Image::pixel(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -52,34 +47,13 @@ ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes) {
 }
 
 Image decodeImage(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
-    const ImageFormat format = sniffImageFormat(bytes);
-    if (format == ImageFormat::Unknown) throw FormatError("image: not a PNG, JPEG or GIF file");
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw FormatError("image: file too large");
-    const int len = static_cast<int>(bytes.size());
-
-    // Check the dimensions from the header before any pixel memory is spent.
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &comp))
-        throw FormatError(std::string("image: malformed ") + formatName(format) + " header");
-    if (w <= 0 || h <= 0 || w > limits.maxWidth || h > limits.maxHeight ||
-        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > limits.maxPixels)
-        throw FormatError("image: " + std::to_string(w) + "x" + std::to_string(h) +
-                          " exceeds the allowed size");
-
-    std::unique_ptr<stbi_uc, StbFree> pixels(
-        stbi_load_from_memory(bytes.data(), len, &w, &h, &comp, 4));
-    if (!pixels) {
-        const char* why = stbi_failure_reason();
-        throw FormatError(std::string("image: cannot decode ") + formatName(format) + ": " +
-                          (why ? why : "unknown reason"));
+    switch (sniffImageFormat(bytes)) {
+        case ImageFormat::Png: return image_detail::decodePng(bytes, limits);
+        case ImageFormat::Jpeg: return image_detail::decodeJpeg(bytes, limits);
+        case ImageFormat::Gif: return image_detail::decodeGif(bytes, limits);
+        case ImageFormat::Unknown: break;
     }
-    Image img;
-    img.width = w;
-    img.height = h;
-    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    img.rgba.assign(pixels.get(), pixels.get() + n);
-    return img;
+    throw FormatError("image: not a PNG, JPEG or GIF file");
 }
 
 Image loadImageFile(const std::string& path, const ImageLimits& limits) {
