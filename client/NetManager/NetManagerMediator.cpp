@@ -8,13 +8,14 @@
 #include "client/NetManager/BattleServices.h"
 #include "client/NetManager/KickOffSrvPtl.h"
 #include "client/NetManager/NetManagerProxy.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/utils/PlatformType.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/mvc/Notification.h"
+#include "platform/loop/Services.h"
 
 namespace NetManager {
 
@@ -269,8 +270,8 @@ void NetManagerMediator::logout() {
     leaveBattleIfFighting();
     BattleServices::call(BattleServices::clearReqFightInBattle);
     Module::CloseAllModules();
-    if (basic::ModuleHooks::stopAllSound) basic::ModuleHooks::stopAllSound();
-    if (basic::ModuleHooks::stopBackgroundMusic) basic::ModuleHooks::stopBackgroundMusic();
+    platform::callService(&basic::SoundServices::stopAllSound);
+    platform::callService(&basic::SoundServices::stopBackgroundMusic);
     if (clearSharedData) clearSharedData();
 }
 

@@ -2,11 +2,12 @@
 
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/utils/Module.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 
 namespace basic {
 
@@ -56,7 +57,7 @@ void BasicMediator::closeMediator() {
         }
         Module::RemoveMediator(mediatorName());
     }
-    if (ModuleHooks::stopAllSound) ModuleHooks::stopAllSound();
+    platform::callService(&SoundServices::stopAllSound);
     if (inModuleManager) Module::SendNotification(Module::Module_Closed, self);
 }
 

@@ -9,7 +9,7 @@
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
@@ -22,6 +22,7 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 
 namespace client {
@@ -90,7 +91,7 @@ void NormalViewButton::destroy() {
     button_->dispose();
 }
 
-ServiceWiring::ServiceWiring(platform::Device& device) {
+ServiceWiring::ServiceWiring(platform::Device& device) : services_(platform::Services::current()) {
     GameLogic::installIconServices();
 
     GameLogic::mathext::urlOpener() = [&device](const std::string& url, const std::string&) { device.openURL(url); };
@@ -111,11 +112,13 @@ ServiceWiring::ServiceWiring(platform::Device& device) {
         stats_ = std::make_unique<GameLogic::SystemStatsViewer>(debugLayer);
     };
 
-    basic::ModuleHooks::stopAllSound = [] { com::SoundManager::stopAllSound(); };
-    basic::ModuleHooks::playBackgroundMusic = [](const std::string& mediatorName) {
+    auto sound = std::make_shared<basic::SoundServices>();
+    sound->stopAllSound = [] { com::SoundManager::stopAllSound(); };
+    sound->playBackgroundMusic = [](const std::string& mediatorName) {
         com::SoundPlayer::playBackgroundMusic(mediatorName);
     };
-    basic::ModuleHooks::stopBackgroundMusic = [] { com::BGMManager::stop(); };
+    sound->stopBackgroundMusic = [] { com::BGMManager::stop(); };
+    services_.provide(std::move(sound));
     basic::BasicView::buttonWrapper() = wrapViewButton;
     com::BGMManager::pathResolver() = resolveMusic;
 
@@ -130,9 +133,7 @@ ServiceWiring::~ServiceWiring() {
     utils::UiLoadingBar::loadingTipText = nullptr;
     com::BGMManager::pathResolver() = nullptr;
     basic::BasicView::buttonWrapper() = nullptr;
-    basic::ModuleHooks::stopBackgroundMusic = nullptr;
-    basic::ModuleHooks::playBackgroundMusic = nullptr;
-    basic::ModuleHooks::stopAllSound = nullptr;
+    services_.withdraw<basic::SoundServices>();
     GameLogic::LayerManager::debugOverlayFactory = nullptr;
     auto& vigour = GameLogic::mathext::vigourServices();
     vigour.payDiscount = nullptr;

@@ -27,6 +27,7 @@ namespace platform {
 class Device;
 class DisplayObjectContainer;
 class MovieClip;
+class Services;
 }  // namespace platform
 
 namespace GameLogic {
@@ -71,7 +72,8 @@ private:
 
 class ServiceWiring {
 public:
-    // The device must outlive the wiring.
+    // Provides the services on the current loop's run; the device and the loop
+    // must outlive the wiring.
     explicit ServiceWiring(platform::Device& device);
     ~ServiceWiring();
     ServiceWiring(const ServiceWiring&) = delete;
@@ -84,6 +86,7 @@ public:
 private:
     void waveLetters(platform::DisplayObjectContainer& letters, bool play);
 
+    platform::Services& services_;
     std::unique_ptr<GameLogic::SystemStatsViewer> stats_;
     // The wave of the loading panel's letters and the container it moves.
     std::unique_ptr<GameLogic::McWaveAni> wave_;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/loop/Clock.h"
+#include "platform/loop/Services.h"
 
 namespace platform {
 
@@ -56,6 +57,9 @@ public:
     };
 
     Clock& clock() { return clock_; }
+    // The named services of the run this loop drives (see Services.h); a new
+    // loop has none.
+    Services& services() { return services_; }
     // Current clock time, and milliseconds since the loop was created.
     double nowMs() const { return clock_.nowMs(); }
     double getTimer() const { return clock_.nowMs() - startMs_; }
@@ -135,6 +139,8 @@ private:
     bool stopRequested_ = false;
     bool driving_ = false;
     std::unique_ptr<Impl> impl_;
+    // Last: the services go before anything else the loop holds.
+    Services services_;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
@@ -15,6 +15,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Notification.h"
+#include "platform/loop/Services.h"
 
 namespace runtime {
 
@@ -380,7 +381,7 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
     }
     if (className == ModuleDefined::NoviceGuidMediator) return;
     stack.push_back(mediator);
-    if (basic::ModuleHooks::playBackgroundMusic) basic::ModuleHooks::playBackgroundMusic(className);
+    platform::callService(&basic::SoundServices::playBackgroundMusic, className);
     utils::LoadingBar::hide();
 }
 

@@ -6,7 +6,7 @@
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
@@ -16,6 +16,7 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
+#include "platform/loop/Services.h"
 
 namespace utils {
 namespace {
@@ -167,7 +168,7 @@ double LoadingBar::secondAngle() { return spinnerState().angle2; }
 
 void UiLoadingBar::show(bool loop, bool isDelay, bool isMove, std::shared_ptr<platform::DisplayObjectContainer> parent) {
     Panel& p = panelState();
-    if (basic::ModuleHooks::stopBackgroundMusic) basic::ModuleHooks::stopBackgroundMusic();
+    platform::callService(&basic::SoundServices::stopBackgroundMusic);
     p.isDelay = isDelay;
     if (!p.art) p.art = makeSymbol("__progressBar1");
     p.loop = loop;

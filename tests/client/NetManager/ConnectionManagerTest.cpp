@@ -5,7 +5,7 @@
 
 #include "client/NetManager/ProtocolConst.h"
 #include "client/NetManager/ProtocolInspector.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 
 namespace {
@@ -200,8 +200,10 @@ TEST_F(ConnectionManagerTest, ARefusedLoginShowsItsWarningAndStopsReconnectingUn
 
 TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRoutes) {
     int sounds = 0, music = 0;
-    basic::ModuleHooks::stopAllSound = [&] { ++sounds; };
-    basic::ModuleHooks::stopBackgroundMusic = [&] { ++music; };
+    auto sound = std::make_shared<basic::SoundServices>();
+    sound->stopAllSound = [&] { ++sounds; };
+    sound->stopBackgroundMusic = [&] { ++music; };
+    loop.services().provide(std::move(sound));
     bool left = false;
     NetManager::BattleServices::fighting = [] { return true; };
     NetManager::BattleServices::leaveBattle = [&] { left = true; };
@@ -222,8 +224,6 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     ASSERT_NE(net().routesOf(4500), nullptr);
     EXPECT_TRUE(GameLogic::SocketConnection::hasCmdListener(4099));
     EXPECT_TRUE(boxes.empty());
-    basic::ModuleHooks::stopAllSound = nullptr;
-    basic::ModuleHooks::stopBackgroundMusic = nullptr;
 }
 
 TEST_F(ConnectionManagerTest, RoutesCarryOneObjectInRegistrationOrderAndTheStoreComesFirst) {

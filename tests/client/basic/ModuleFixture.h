@@ -14,7 +14,7 @@
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
@@ -129,9 +129,11 @@ protected:
         Module::stageHeight = 640;
         Module::scaleX = Module::scaleY = 1;
 
-        basic::ModuleHooks::playBackgroundMusic = [this](const std::string& name) { music.push_back(name); };
-        basic::ModuleHooks::stopAllSound = [this] { ++soundStops; };
-        basic::ModuleHooks::stopBackgroundMusic = [this] { ++musicStops; };
+        auto sound = std::make_shared<basic::SoundServices>();
+        sound->playBackgroundMusic = [this](const std::string& name) { music.push_back(name); };
+        sound->stopAllSound = [this] { ++soundStops; };
+        sound->stopBackgroundMusic = [this] { ++musicStops; };
+        loop.services().provide(std::move(sound));
 
         GameLogic::LayerManager::setup(*stage);
         facade = platform::Facade::getInstance(facadeKey());
@@ -171,9 +173,6 @@ protected:
         com::LoadManager::reset();
         GameLogic::LayerManager::destroy();
         platform::SymbolTable::shared().clear();
-        basic::ModuleHooks::playBackgroundMusic = nullptr;
-        basic::ModuleHooks::stopAllSound = nullptr;
-        basic::ModuleHooks::stopBackgroundMusic = nullptr;
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
         std::filesystem::remove_all(dir);

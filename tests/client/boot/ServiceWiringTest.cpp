@@ -22,7 +22,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/basic/BasicView.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/ServiceWiring.h"
 #include "client/com/file/LoadURL.h"
@@ -40,6 +40,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/media/Sound.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/mvc/Facade.h"
@@ -91,9 +92,7 @@ std::vector<Hook> hooks() {
         {"vigour maxBuyVigourTime", [&] { return bool(vigour.maxBuyVigourTime); }},
         {"vigour payDiscount", [&] { return bool(vigour.payDiscount); }},
         {"debugOverlayFactory", [] { return bool(GameLogic::LayerManager::debugOverlayFactory); }},
-        {"stopAllSound", [] { return bool(basic::ModuleHooks::stopAllSound); }},
-        {"playBackgroundMusic", [] { return bool(basic::ModuleHooks::playBackgroundMusic); }},
-        {"stopBackgroundMusic", [] { return bool(basic::ModuleHooks::stopBackgroundMusic); }},
+        {"module sound", [] { return platform::Services::current().has<basic::SoundServices>(); }},
         {"music pathResolver", [] { return bool(com::BGMManager::pathResolver()); }},
         {"loadingTipText", [] { return bool(utils::UiLoadingBar::loadingTipText); }},
         {"waveAnimation", [] { return bool(utils::UiLoadingBar::waveAnimation); }},
@@ -241,13 +240,13 @@ TEST_F(ServiceWiringTest, ModuleSoundHooksReachTheSoundPlayer) {
     };
     com::SoundManager::playSoundClass("btn_click_mp3", "btn_click.mp3");
     ASSERT_EQ(audio.live.size(), 1u);
-    basic::ModuleHooks::stopAllSound();
+    platform::needService<basic::SoundServices>().stopAllSound();
     EXPECT_TRUE(audio.live.empty());
 
     client::Const::DEVICE_TYPE = 0;
-    basic::ModuleHooks::playBackgroundMusic(std::string(utils::ModuleDefined::LoginMediator));
+    platform::needService<basic::SoundServices>().playBackgroundMusic(std::string(utils::ModuleDefined::LoginMediator));
     EXPECT_EQ(audio.music, (dir / "pkg" / "sound" / "login.mp3").string());
-    basic::ModuleHooks::stopBackgroundMusic();
+    platform::needService<basic::SoundServices>().stopBackgroundMusic();
     EXPECT_EQ(audio.music, "");
     EXPECT_FALSE(com::BGMManager::playing());
 }

@@ -1,0 +1,122 @@
+#pragma once
+// Services: the named services of one run, kept by its event loop. A service
+// is an object of a type that names itself:
+//
+//     struct SoundServices {
+//         static constexpr std::string_view SERVICE_NAME = "sound";
+//         std::function<void()> stopAllSound;
+//     };
+//
+// The start-up provides every service once; a library reaches the services of
+// the run it is part of the way it reaches its timers, through the current
+// loop (`Services::current()`, or the free `findService<T>()` and
+// `needService<T>()`). A test builds its own loop, so it starts with no
+// services and provides only those it means to use.
+//
+// A service that is missing is never a silent no-op: `need` throws a
+// MissingService naming it, and `find` logs one warning per service and
+// registry ("... refused") before returning nullptr.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace platform {
+
+template <class T>
+concept NamedService = requires {
+    { T::SERVICE_NAME } -> std::convertible_to<std::string_view>;
+};
+
+class MissingService : public std::logic_error {
+public:
+    explicit MissingService(std::string_view name)
+        : std::logic_error("the service \"" + std::string(name) + "\" is not provided") {}
+};
+
+class Services {
+public:
+    Services() = default;
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // The services of the current loop's run; std::logic_error when no loop is
+    // installed on this thread.
+    static Services& current();
+    static Services* currentOrNull();
+
+    // Provides (or replaces) the service of type T.
+    template <NamedService T>
+    void provide(std::shared_ptr<T> service) {
+        const std::type_index key(typeid(T));
+        if (!service) {
+            entries_.erase(key);
+            return;
+        }
+        entries_[key] = std::move(service);
+        warned_.erase(key);
+    }
+    // Takes the service of type T back (nothing when none is provided).
+    template <NamedService T>
+    void withdraw() {
+        entries_.erase(std::type_index(typeid(T)));
+    }
+
+    template <NamedService T>
+    bool has() const {
+        return entries_.contains(std::type_index(typeid(T)));
+    }
+    // The service, or nullptr after one warning per service that its calls are
+    // refused.
+    template <NamedService T>
+    T* find() {
+        const std::type_index key(typeid(T));
+        const auto it = entries_.find(key);
+        if (it != entries_.end()) return static_cast<T*>(it->second.get());
+        if (warned_.insert(key).second) warnMissing(T::SERVICE_NAME);
+        return nullptr;
+    }
+    // The service; MissingService when it is not provided.
+    template <NamedService T>
+    T& need() const {
+        const auto it = entries_.find(std::type_index(typeid(T)));
+        if (it == entries_.end()) throw MissingService(T::SERVICE_NAME);
+        return *static_cast<T*>(it->second.get());
+    }
+
+private:
+    static void warnMissing(std::string_view name);
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> entries_;
+    std::unordered_set<std::type_index> warned_;
+};
+
+// The service T of the current run, or nullptr (with one warning) when it, or
+// the loop, is missing.
+template <NamedService T>
+T* findService() {
+    Services* services = Services::currentOrNull();
+    return services ? services->find<T>() : nullptr;
+}
+
+// The service T of the current run; MissingService when it is not provided,
+// std::logic_error when no loop is installed.
+template <NamedService T>
+T& needService() {
+    return Services::current().need<T>();
+}
+
+// Calls a function member of the service T of the current run with args;
+// nothing when the service is missing (announced once, as find does) or the
+// member is empty.
+template <NamedService T, class F, class... Args>
+void callService(F T::*member, Args&&... args) {
+    T* service = findService<T>();
+    if (service && service->*member) (service->*member)(std::forward<Args>(args)...);
+}
+
+}  // namespace platform
