@@ -128,6 +128,9 @@ std::filesystem::path resourceFolder(const ClientOptions& options, const std::fi
     return options.resources.empty() ? defaultResources : options.resources;
 }
 
+// The only sections a settings file in storage may set.
+const std::vector<std::string> kPlayerPreferenceSections = {"window"};
+
 void loadClientSettings(const ClientOptions& options, const std::filesystem::path& defaultResources,
                         platform::Settings& settings) {
     const std::filesystem::path resources = resourceFolder(options, defaultResources);
@@ -142,7 +145,7 @@ void loadClientSettings(const ClientOptions& options, const std::filesystem::pat
     if (storage.empty()) storage = base.getString("storage.root");
     if (storage.empty()) storage = platform::Storage::defaultRoot();
 
-    settings.loadLayers(file, storage, options.overrides);
+    settings.loadLayers(file, storage, options.overrides, kPlayerPreferenceSections);
     settings.set("storage.root", storage.string());
     settings.set("app.resources", resources.string());
 }

@@ -43,8 +43,8 @@ std::string clientUsage();
 std::filesystem::path resourceFolder(const ClientOptions& options, const std::filesystem::path& defaultResources);
 
 // Loads the settings layers: the settings file (--settings, else settings.json
-// of the resource folder), settings.json in the storage folder, then the --set
-// overrides. The storage folder is --storage, else the setting "storage.root"
+// of the resource folder), settings.json in the storage folder (player
+// preferences only: its "window" section), then the --set overrides. The storage folder is --storage, else the setting "storage.root"
 // when not empty, else the platform's default; it is written back to
 // "storage.root", and the resource folder to "app.resources". Throws the
 // platform's errors when a file is missing or malformed.

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
 #include "platform/core/Ascii.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -53,12 +54,31 @@ void maskSecrets(JsonValue& value) {
     }
     if (!value.is_object()) return;
     for (auto it = value.begin(); it != value.end(); ++it) {
-        if (it->is_object() || it->is_array()) {
+        if (Settings::isSecretKey(it.key())) {
+            // A secret list or record is hidden whole; only an empty text shows.
+            if (!(it->is_string() && it->get_ref<const std::string&>().empty())) *it = std::string(kMask);
+        } else {
             maskSecrets(*it);
-        } else if (Settings::isSecretKey(it.key()) && !(it->is_string() && it->get_ref<const std::string&>().empty())) {
-            *it = std::string(kMask);
         }
     }
+}
+
+// " at line L, column C" from a parser message, or "" when it names no place.
+std::string parsePlace(std::string_view message) {
+    auto number = [&](std::size_t& at) {
+        const std::size_t start = at;
+        while (at < message.size() && message[at] >= '0' && message[at] <= '9') ++at;
+        return std::string(message.substr(start, at - start));
+    };
+    for (std::size_t at = message.find("line "); at != std::string_view::npos; at = message.find("line ", at + 1)) {
+        std::size_t cursor = at + 5;
+        const std::string line = number(cursor);
+        if (line.empty() || message.substr(cursor, 9) != ", column ") continue;
+        cursor += 9;
+        const std::string column = number(cursor);
+        if (!column.empty()) return " at line " + line + ", column " + column;
+    }
+    return {};
 }
 
 [[noreturn]] void wrongType(std::string_view key, const char* expected) {
@@ -77,17 +97,34 @@ Settings::Settings(JsonValue root) : root_(std::move(root)) {
 }
 
 void Settings::loadLayers(const std::filesystem::path& baseFile, const std::filesystem::path& storageDir,
-                          const std::vector<std::string>& overrides) {
+                          const std::vector<std::string>& overrides, const std::vector<std::string>& storageSections) {
     mergeFile(baseFile, true);
-    if (!storageDir.empty()) mergeFile(storageDir / FILE_NAME, false);
+    if (!storageDir.empty()) {
+        const std::filesystem::path file = storageDir / FILE_NAME;
+        JsonValue stored = readFile(file, false);
+        JsonValue kept = JsonValue::object();
+        for (auto it = stored.begin(); it != stored.end(); ++it) {
+            if (std::find(storageSections.begin(), storageSections.end(), it.key()) != storageSections.end()) {
+                kept[it.key()] = *it;
+            } else {
+                logWarning("settings: \"" + it.key() + "\" in " + file.string() +
+                           " ignored: storage holds player preferences only");
+            }
+        }
+        merge(kept);
+    }
     for (const auto& assignment : overrides) applyOverride(assignment);
 }
 
 void Settings::mergeFile(const std::filesystem::path& file, bool required) {
+    merge(readFile(file, required));
+}
+
+JsonValue Settings::readFile(const std::filesystem::path& file, bool required) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         if (required) throw IoError("settings file not found: " + file.string());
-        return;
+        return JsonValue::object();
     }
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec) throw IoError("cannot read settings file " + file.string() + ": " + ec.message());
@@ -100,10 +137,11 @@ void Settings::mergeFile(const std::filesystem::path& file, bool required) {
     try {
         value = Json::parse(text.str());
     } catch (const FormatError& e) {
-        throw FormatError("settings file " + file.string() + ": " + e.what());
+        // The parser's own text quotes the file (secrets included): only the place.
+        throw FormatError("settings file " + file.string() + " is not valid JSON" + parsePlace(e.what()));
     }
     if (!value.is_object()) throw FormatError("settings file " + file.string() + " is not a JSON object");
-    merge(value);
+    return value;
 }
 
 void Settings::merge(const JsonValue& overrides) {

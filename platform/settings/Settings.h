@@ -2,7 +2,10 @@
 // The client's settings: one JSON document built from layers, later layers
 // overriding earlier ones key by key:
 //   1. settings.json of the resource folder (or the file given with --settings),
-//   2. settings.json in the application's private storage, when present,
+//   2. settings.json in the application's private storage, when present:
+//      only the top-level sections the caller names as player preferences;
+//      any other section found there is ignored with a warning, so nothing
+//      written into storage can change addresses, keys or the update source,
 //   3. the command line's --set key=value options.
 // Values are read by dotted key ("server.gamePort"). Every value that is the
 // implementer's choice or that must not live in the code (addresses, ports,
@@ -10,7 +13,10 @@
 //
 // Secrets: describe() masks every value whose key names a key, secret,
 // password, salt, seed, token or hardware address, or ends in "account" (an
-// account name), also inside lists; never log the raw document.
+// account name), also inside lists; a list or object under such a key is
+// masked whole. Never log the raw document. A file that does not parse is
+// reported by its path, line and column only (the parser's text would quote
+// the file).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,13 +40,17 @@ public:
 
     // The three layers in order. `baseFile` is required (IoError when missing,
     // FormatError when it is not a JSON object); `storageDir`/settings.json is
-    // optional; `overrides` are "key=value" texts as given to --set.
+    // optional and contributes only its top-level sections named in
+    // `storageSections`; `overrides` are "key=value" texts as given to --set.
     void loadLayers(const std::filesystem::path& baseFile, const std::filesystem::path& storageDir,
-                    const std::vector<std::string>& overrides);
+                    const std::vector<std::string>& overrides, const std::vector<std::string>& storageSections);
 
     // Merges a JSON file over the current values. Missing: IoError when
     // `required`, otherwise nothing. Malformed or not an object: FormatError.
     void mergeFile(const std::filesystem::path& file, bool required);
+    // A JSON object file as it stands (an empty object when absent and not
+    // `required`), with the same errors as mergeFile.
+    static JsonValue readFile(const std::filesystem::path& file, bool required);
     // Merges an object over the current values (objects merge recursively; any
     // other value replaces).
     void merge(const JsonValue& overrides);

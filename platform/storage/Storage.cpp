@@ -70,6 +70,47 @@ const char* pathProblem(std::string_view relative) {
     return nullptr;
 }
 
+// Creates `path` and its missing parents with mode 0700 (mkdir -p).
+void makeFolders(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return;
+    if (path.has_parent_path() && path.parent_path() != path) makeFolders(path.parent_path());
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) throw IoError(errnoText("storage: cannot create folder", path));
+    if (!fs::is_directory(path, ec)) throw IoError("storage: not a folder: " + path.string());
+}
+
+// Makes the folder `relative` (already validated, "/" between components)
+// below `root`: the root with its missing parents, then every component, each
+// created 0700. A component that is a symbolic link is refused, so nothing is
+// ever written through a link planted inside storage.
+fs::path makeStorageFolders(const fs::path& root, std::string_view relative) {
+    makeFolders(root);
+    fs::path dir = root;
+    std::size_t start = 0;
+    while (start < relative.size()) {
+        std::size_t slash = relative.find('/', start);
+        if (slash == std::string_view::npos) slash = relative.size();
+        dir /= std::string(relative.substr(start, slash - start));
+        start = slash + 1;
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) != 0) {
+            if (errno != ENOENT) throw IoError(errnoText("storage: cannot inspect", dir));
+            if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+                throw IoError(errnoText("storage: cannot create folder", dir));
+            if (::lstat(dir.c_str(), &st) != 0) throw IoError(errnoText("storage: cannot inspect", dir));
+        }
+        if (S_ISLNK(st.st_mode)) throw IoError("storage: refused to write through the link " + dir.string());
+        if (!S_ISDIR(st.st_mode)) throw IoError("storage: not a folder: " + dir.string());
+    }
+    return dir;
+}
+
+// The folder part of a validated relative path ("" for a name at the root).
+std::string parentOf(const std::string& relative) {
+    const std::size_t slash = relative.rfind('/');
+    return slash == std::string::npos ? std::string() : relative.substr(0, slash);
+}
+
 void syncDirectory(const fs::path& dir) {
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());  // best effort: some file systems refuse
@@ -156,13 +197,11 @@ ByteArray Storage::read(std::string_view relative, std::size_t maxSize) const {
     return std::move(*bytes);
 }
 
-void Storage::write(std::string_view relative, std::span<const std::uint8_t> bytes, bool privateFile) {
+void Storage::write(std::string_view relative, std::span<const std::uint8_t> bytes, bool) {
     const fs::path target = resolve(relative);
-    const fs::path dir = target.parent_path();
+    const fs::path dir = makeStorageFolders(root_, parentOf(normalised(relative)));
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) throw IoError("storage: cannot create folder " + dir.string() + ": " + ec.message());
-    if (fs::is_directory(target, ec)) throw IoError("storage: a folder is in the way: " + target.string());
+    if (fs::is_directory(fs::symlink_status(target, ec))) throw IoError("storage: a folder is in the way: " + target.string());
 
     // The temporary file lives next to the target so that the rename stays
     // on one file system and is atomic.
@@ -170,7 +209,7 @@ void Storage::write(std::string_view relative, std::span<const std::uint8_t> byt
     int raw = -1;
     for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
         temp = dir / ("." + target.filename().string() + tempSuffix());
-        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateFile ? 0600 : 0666);
+        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (raw < 0 && errno != EEXIST) break;
     }
     if (raw < 0) throw IoError(errnoText("storage: cannot create", temp));
@@ -208,11 +247,28 @@ void Storage::writeText(std::string_view relative, std::string_view text, bool p
 }
 
 void Storage::mkdirs(std::string_view relative) {
-    const fs::path path = resolve(relative);
+    validate(relative);
+    makeStorageFolders(root_, normalised(relative));
+}
+
+void Storage::move(std::string_view from, std::string_view to) {
+    const fs::path source = resolve(from);
+    const fs::path target = resolve(to);
+    makeStorageFolders(root_, parentOf(normalised(to)));
+    struct stat st {};
+    if (::lstat(source.c_str(), &st) != 0) throw IoError(errnoText("storage: cannot move", source));
+    if (S_ISDIR(st.st_mode)) throw IoError("storage: only files are moved: " + source.string());
     std::error_code ec;
-    fs::create_directories(path, ec);
-    if (ec || !fs::is_directory(path, ec))
-        throw IoError("storage: cannot create folder " + path.string() + (ec ? ": " + ec.message() : ""));
+    if (fs::is_directory(fs::symlink_status(target, ec))) throw IoError("storage: a folder is in the way: " + target.string());
+    if (::rename(source.c_str(), target.c_str()) != 0) throw IoError(errnoText("storage: cannot move to", target));
+}
+
+void Storage::syncFolder(std::string_view relative) {
+    const fs::path dir = relative.empty() ? root_ : resolve(relative);
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) throw IoError(errnoText("storage: cannot open folder", dir));
+    // Some file systems cannot flush a folder; that is no failure of the caller.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) throw IoError(errnoText("storage: cannot flush", dir));
 }
 
 bool Storage::remove(std::string_view relative) {

@@ -10,7 +10,11 @@
 // Writes replace files atomically: the bytes go to a temporary file in the
 // same folder, which is flushed to disk and then renamed over the target, so
 // a reader sees either the old file or the new one, never a part. Missing
-// parent folders are created. Failures of the file system throw IoError.
+// parent folders are created. Storage is private to the user: folders are
+// created 0700 and files 0600. Nothing is written through a symbolic link: a
+// folder on the way that is a link is refused with IoError (a link in place of
+// the file itself is replaced, never followed). Failures of the file system
+// throw IoError.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -57,9 +61,8 @@ public:
     // The same, but nothing when the file does not exist.
     std::optional<ByteArray> tryRead(std::string_view relative, std::size_t maxSize = kDefaultReadCap) const;
 
-    // Creates or atomically replaces the file. `privateFile` makes it
-    // readable by the user only (0600); otherwise the usual mode (0666
-    // less the umask) applies.
+    // Creates or atomically replaces the file (0600). `privateFile` is what
+    // every file is now; callers that hold secrets still say so.
     void write(std::string_view relative, std::span<const std::uint8_t> bytes, bool privateFile = false);
     void write(std::string_view relative, const ByteArray& bytes, bool privateFile = false) {
         write(relative, bytes.span(), privateFile);
@@ -68,6 +71,13 @@ public:
 
     // Creates the folder and every missing parent (mkdir -p).
     void mkdirs(std::string_view relative);
+    // Moves a file to another path in storage (creating the target's
+    // folders), replacing what is there. The move itself is not flushed: see
+    // syncFolder.
+    void move(std::string_view from, std::string_view to);
+    // Flushes a folder's entries ("" is the root) to disk, so files moved or
+    // created in it survive a crash.
+    void syncFolder(std::string_view relative);
     // Removes a file, or a folder with everything in it. Returns whether
     // anything was there. Symbolic links are removed, never followed.
     bool remove(std::string_view relative);

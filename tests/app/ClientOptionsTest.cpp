@@ -53,13 +53,16 @@ TEST(ClientOptions, RejectsBadCommandLines) {
     }
 }
 
-TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStorageThenTheCommandLine) {
+TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStoredPreferencesThenTheCommandLine) {
     const testing_support::TempDir dir("velmora-app");
     fs::create_directories(dir.path() / "res");
     fs::create_directories(dir.path() / "store");
     std::ofstream(dir.path() / "res" / "settings.json")
-        << R"({"server": {"gamePort": 9101, "gameHost": "127.0.0.1"}, "storage": {"root": ""}})";
-    std::ofstream(dir.path() / "store" / "settings.json") << R"({"server": {"gamePort": 9300}})";
+        << R"({"server": {"gamePort": 9101, "gameHost": "127.0.0.1"}, "storage": {"root": ""},
+              "window": {"width": 960}})";
+    // Storage holds player preferences; a server address there is ignored.
+    std::ofstream(dir.path() / "store" / "settings.json")
+        << R"({"server": {"gamePort": 9300}, "window": {"width": 1280}})";
 
     ClientOptions o;
     o.resources = dir.path() / "res";
@@ -67,7 +70,8 @@ TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStorageThenTheCommandLi
     o.overrides = {"server.gameHost=127.0.0.2"};
     platform::Settings s;
     loadClientSettings(o, "unused", s);
-    EXPECT_EQ(s.getInt("server.gamePort"), 9300);
+    EXPECT_EQ(s.getInt("server.gamePort"), 9101);
+    EXPECT_EQ(s.getInt("window.width"), 1280);
     EXPECT_EQ(s.getString("server.gameHost"), "127.0.0.2");
     EXPECT_EQ(s.getString("storage.root"), (dir.path() / "store").string());
     EXPECT_EQ(s.getString("app.resources"), (dir.path() / "res").string());
@@ -78,7 +82,7 @@ TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStorageThenTheCommandLi
     bySetting.overrides = {"storage.root=" + (dir.path() / "store").string()};
     platform::Settings s2;
     loadClientSettings(bySetting, "unused", s2);
-    EXPECT_EQ(s2.getInt("server.gamePort"), 9300);
+    EXPECT_EQ(s2.getInt("window.width"), 1280);
 
     // A settings file given on the command line replaces the resource folder's.
     std::ofstream(dir.path() / "other.json") << R"({"server": {"gamePort": 1}})";

@@ -11,6 +11,7 @@
 
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/Printable.h"
 
 namespace devserver {
 namespace {
@@ -154,7 +155,7 @@ bool DevServer::loginAccepted(int cmd, const Bytes& body) {
     const std::string expected = platform::Crypto::md5Hex(server + "&" + platformCode + "&" + std::to_string(time) +
                                                           "&" + code + config_.tokenSalt);
     const bool ok = !config_.tokenSalt.empty() && token == expected;
-    std::cout << "devserver: " << (cmd == 4112 ? "reconnect" : "login") << " on " << server << ": "
+    std::cout << "devserver: " << (cmd == 4112 ? "reconnect" : "login") << " on " << printable(server) << ": "
               << (ok ? "accepted" : "refused (token)") << std::endl;
     return ok;
 }
@@ -290,7 +291,7 @@ bool DevServer::serveUpdateFile(Connection& c, const std::string& path) {
         return true;
     }
     const Bytes body((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::cout << "devserver: update file " << name << " (" << body.size() << " bytes)" << std::endl;
+    std::cout << "devserver: update file " << printable(name) << " (" << body.size() << " bytes)" << std::endl;
     httpAnswer(c, 200, "application/octet-stream", body);
     return true;
 }

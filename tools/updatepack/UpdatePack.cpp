@@ -1,8 +1,12 @@
 #include "tools/updatepack/UpdatePack.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -140,18 +144,45 @@ Bytes readBase64File(const std::filesystem::path& file) {
 Bytes ensureKeyPair(const std::filesystem::path& dir) {
     auto keyFile = dir / "signing.key";
     auto pubFile = dir / "signing.pub";
-    if (std::filesystem::exists(keyFile) && std::filesystem::exists(pubFile)) return readBase64File(keyFile);
+    const bool haveKey = std::filesystem::exists(keyFile);
+    const bool havePub = std::filesystem::exists(pubFile);
+    if (haveKey) {
+        Bytes seed = readBase64File(keyFile);
+        if (!havePub) {
+            // The public half follows from the private one; the key stays.
+            std::string pub = platform::Crypto::base64Encode(platform::Crypto::ed25519PublicKey(seed)) + "\n";
+            writeNewFile(pubFile, Bytes(pub.begin(), pub.end()), false);
+        }
+        return seed;
+    }
+    if (havePub)
+        throw std::runtime_error(pubFile.string() + " exists without its private key " + keyFile.string() +
+                                 "; restore the key or remove both");
     std::filesystem::create_directories(dir);
     auto pair = platform::Crypto::ed25519Generate();
     std::string priv = platform::Crypto::base64Encode(pair.privateKey) + "\n";
     std::string pub = platform::Crypto::base64Encode(pair.publicKey) + "\n";
-    // The private file is created empty, restricted, then filled.
-    writeFile(keyFile, {});
-    std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace);
-    writeFile(keyFile, Bytes(priv.begin(), priv.end()));
-    writeFile(pubFile, Bytes(pub.begin(), pub.end()));
+    writeNewFile(keyFile, Bytes(priv.begin(), priv.end()), true);
+    writeNewFile(pubFile, Bytes(pub.begin(), pub.end()), false);
     return pair.privateKey;
+}
+
+void writeNewFile(const std::filesystem::path& file, const Bytes& bytes, bool ownerOnly) {
+    // O_EXCL: an existing file (or a link in its place) is never replaced.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, ownerOnly ? 0600 : 0644);
+    if (fd < 0) throw std::runtime_error("cannot create " + file.string() + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            throw std::runtime_error("cannot write " + file.string() + ": " + reason);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace updatepack

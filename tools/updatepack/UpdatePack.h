@@ -43,11 +43,15 @@ Bytes sign(const Bytes& privateSeed, const Bytes& message);
 
 // The development key pair in `dir`: "signing.key" (the private seed in
 // Base64, readable by the owner only) and "signing.pub" (the public key in
-// Base64). An existing pair is kept, so rebuilds sign with the same key.
-// Returns the private seed.
+// Base64). An existing pair is kept, so rebuilds sign with the same key; a
+// key file is never overwritten: a missing public file is derived from the
+// private key, and a public file without its private key is an error
+// (std::runtime_error). Returns the private seed.
 Bytes ensureKeyPair(const std::filesystem::path& dir);
 Bytes readBase64File(const std::filesystem::path& file);
 
 void writeFile(const std::filesystem::path& file, const Bytes& bytes);
+// Creates a file that must not exist yet (0600 when `ownerOnly`, else 0644).
+void writeNewFile(const std::filesystem::path& file, const Bytes& bytes, bool ownerOnly);
 
 }  // namespace updatepack

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Error.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace platform {
@@ -17,15 +18,17 @@ namespace fs = std::filesystem;
 TEST(Settings, LayersOverrideKeyByKeyInOrder) {
     const testing_support::TempDir dir("velmora-settings");
     const fs::path base = dir.write("base.json", R"({"server": {"gameHost": "127.0.0.1", "gamePort": 9101,
-        "serverName": "s1"}, "app": {"debug": false}})");
+        "serverName": "s1"}, "app": {"debug": false}, "window": {"width": 960, "height": 640}})");
     fs::create_directory(dir.path() / "storage");
-    std::ofstream(dir.path() / "storage" / "settings.json") << R"({"server": {"gamePort": 9200}, "extra": [1, 2]})";
+    std::ofstream(dir.path() / "storage" / "settings.json") << R"({"window": {"width": 1280}, "extra": [1, 2]})";
 
     Settings s;
     s.loadLayers(base, dir.path() / "storage",
-                 {"server.serverName=s9", "app.debug=true", "new.nested.key=\"quoted\"", "plain=some text"});
+                 {"server.serverName=s9", "app.debug=true", "new.nested.key=\"quoted\"", "plain=some text"},
+                 {"window", "extra"});
     EXPECT_EQ(s.getString("server.gameHost"), "127.0.0.1");  // base only
-    EXPECT_EQ(s.getInt("server.gamePort"), 9200);               // storage wins over base
+    EXPECT_EQ(s.getInt("window.width"), 1280);                  // storage wins over base
+    EXPECT_EQ(s.getInt("window.height"), 640);                  // key by key
     EXPECT_EQ(s.getString("server.serverName"), "s9");          // command line wins
     EXPECT_TRUE(s.getBool("app.debug"));
     EXPECT_EQ(s.getString("new.nested.key"), "quoted");
@@ -35,8 +38,33 @@ TEST(Settings, LayersOverrideKeyByKeyInOrder) {
 
     // Without a storage file, the base stands.
     Settings only;
-    only.loadLayers(base, dir.path() / "missing", {});
-    EXPECT_EQ(only.getInt("server.gamePort"), 9101);
+    only.loadLayers(base, dir.path() / "missing", {}, {"window"});
+    EXPECT_EQ(only.getInt("window.width"), 960);
+}
+
+TEST(Settings, StorageCannotChangeTheUpdateKeyOrAnyAddress) {
+    const testing_support::TempDir dir("velmora-settings");
+    const fs::path base = dir.write("base.json", R"({"web": {"updateBaseUrl": "https://updates.example/v/"},
+        "update": {"signingPublicKey": "", "signingPublicKeyFile": "update-signing.pub"},
+        "server": {"gamePort": 9101}, "window": {"width": 960}})");
+    fs::create_directory(dir.path() / "storage");
+    std::ofstream(dir.path() / "storage" / "settings.json")
+        << R"({"update": {"signingPublicKey": "T3RoZXIga2V5IG9mIGFuIGF0dGFja2VyIDMyIGJ5dGVz"},
+              "web": {"updateBaseUrl": "http://evil.example/v/"}, "server": {"gamePort": 1},
+              "window": {"width": 1280}})";
+
+    testing_support::LogCapture log;
+    Settings s;
+    s.loadLayers(base, dir.path() / "storage", {"server.gamePort=9200"}, {"window"});
+    EXPECT_EQ(s.getString("update.signingPublicKey"), "");
+    EXPECT_EQ(s.getString("update.signingPublicKeyFile"), "update-signing.pub");
+    EXPECT_EQ(s.getString("web.updateBaseUrl"), "https://updates.example/v/");
+    EXPECT_EQ(s.getInt("server.gamePort"), 9200);  // the command line still decides
+    EXPECT_EQ(s.getInt("window.width"), 1280);     // a player preference is kept
+    for (const char* section : {"\"update\"", "\"web\"", "\"server\""}) {
+        EXPECT_TRUE(log.has(section, LogLevel::Warning)) << section;
+    }
+    EXPECT_FALSE(log.mentions("T3RoZXIga2V5"));  // the ignored value is not logged
 }
 
 TEST(Settings, TypedGettersGiveDefaultsForAbsentKeysAndRefuseWrongTypes) {
@@ -75,6 +103,16 @@ TEST(Settings, BadFilesAndOverridesAreRejectedCleanly) {
     EXPECT_THROW(s.mergeFile(dir.path() / "absent.json", true), IoError);
     EXPECT_NO_THROW(s.mergeFile(dir.path() / "absent.json", false));
     EXPECT_THROW(s.mergeFile(dir.write("broken.json", "{\"a\": "), true), FormatError);
+    // A file that does not parse is placed by line and column; its text is not quoted.
+    try {
+        s.mergeFile(dir.write("leaky.json", "{\"login\": {\n  \"tokenSalt\": \"0123456789abcdef\" \"x\"}}"), true);
+        ADD_FAILURE() << "a malformed file was accepted";
+    } catch (const FormatError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("leaky.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("line 2, column"), std::string::npos) << what;
+        EXPECT_EQ(what.find("0123"), std::string::npos) << what;
+    }
     EXPECT_THROW(s.mergeFile(dir.write("array.json", "[1, 2]"), true), FormatError);
     EXPECT_THROW(s.applyOverride("no-equals-sign"), FormatError);
     EXPECT_THROW(s.applyOverride("=1"), FormatError);
@@ -103,9 +141,11 @@ TEST(Settings, DescribeMasksAccountNamesAndHardwareAddressesAlsoInLists) {
     Settings s(Json::parse(R"({"login": {"testAccount": "velmora1"},
         "web": {"accountApiBaseUrl": "http://127.0.0.1:9180"},
         "device": {"networkInterfaces": [{"name": "eth0", "hardwareAddress": "02:42:ac:11:00:02"}]},
-        "extra": [[{"apiToken": "t0ken"}]]})"));
+        "extra": [[{"apiToken": "t0ken"}]], "billing": {"publicKey": ["k1part", {"n": "k2part"}],
+        "signingKeys": {"current": "k3part"}}})"));
     const std::string text = s.describe();
-    for (const char* secret : {"velmora1", "02:42:ac:11:00:02", "t0ken"}) {
+    // A list or record under a secret name is hidden whole.
+    for (const char* secret : {"velmora1", "02:42:ac:11:00:02", "t0ken", "k1part", "k2part", "k3part", "current"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }
     EXPECT_NE(text.find("http://127.0.0.1:9180"), std::string::npos);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "tests/platform/storage/StorageFixture.h"
@@ -125,17 +127,64 @@ TEST_F(StorageTest, ExistsMkdirsRemoveAndList) {
     EXPECT_TRUE(storage.exists("a"));
 }
 
-TEST_F(StorageTest, PrivateFilesAreUserOnly) {
-    Storage storage(root_);
-    storage.writeText("secret", "x", true);
-    struct stat st {};
-    ASSERT_EQ(::stat(storage.resolve("secret").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+TEST_F(StorageTest, FoldersAndFilesAreUserOnlyWhateverTheUmask) {
     const mode_t old = ::umask(022);
-    storage.writeText("plain", "x");
+    Storage storage(root_ / "app");
+    storage.writeText("sdcard/resource/plain", "x");
+    storage.writeText("secret", "x", true);
+    storage.mkdirs("sdcard/empty/inner");
     ::umask(old);
-    ASSERT_EQ(::stat(storage.resolve("plain").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    struct Case {
+        fs::path path;
+        mode_t mode;
+    };
+    for (const auto& [path, mode] : std::vector<Case>{{root_, 0700},
+                                                      {root_ / "app", 0700},
+                                                      {root_ / "app/sdcard", 0700},
+                                                      {root_ / "app/sdcard/resource", 0700},
+                                                      {root_ / "app/sdcard/empty/inner", 0700},
+                                                      {root_ / "app/sdcard/resource/plain", 0600},
+                                                      {root_ / "app/secret", 0600}}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_mode & 0777, mode) << path;
+    }
+}
+
+TEST_F(StorageTest, NothingIsWrittenThroughALinkPlantedInStorage) {
+    Storage storage(root_);
+    storage.mkdirs("sdcard");
+    const fs::path outside = base_ / "outside";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, root_ / "sdcard/resource");
+    std::ofstream(outside / "victim") << "mine";
+    fs::create_symlink(outside / "victim", root_ / "sdcard/victim-link");
+    storage.writeText("sdcard/staged", "new");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"write below a linked folder", [&] { storage.writeText("sdcard/resource/victim", "evil"); }},
+        {"mkdirs below a linked folder", [&] { storage.mkdirs("sdcard/resource/deeper"); }},
+        {"move below a linked folder", [&] { storage.move("sdcard/staged", "sdcard/resource/victim"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(write(), IoError);
+    }
+    EXPECT_EQ(fileText(outside / "victim"), "mine");
+    EXPECT_FALSE(fs::exists(outside / "deeper"));
+    EXPECT_TRUE(storage.exists("sdcard/staged"));
+
+    // A link in place of the file itself is replaced, not followed.
+    storage.writeText("sdcard/victim-link", "replaced");
+    EXPECT_FALSE(fs::is_symlink(root_ / "sdcard/victim-link"));
+    EXPECT_EQ(fileText(root_ / "sdcard/victim-link"), "replaced");
+    EXPECT_EQ(fileText(outside / "victim"), "mine");
+
+    // A plain move between folders works and can be flushed.
+    storage.move("sdcard/staged", "sdcard/real/staged");
+    EXPECT_NO_THROW(storage.syncFolder("sdcard/real"));
+    EXPECT_EQ(fileText(root_ / "sdcard/real/staged"), "new");
+    EXPECT_FALSE(storage.exists("sdcard/staged"));
 }
 
 TEST_F(StorageTest, DefaultRootFollowsTheUserDataFolder) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "client/com/version/VersionFile.h"
 #include "client/com/version/UpdateSigning.h"
@@ -58,6 +59,16 @@ TEST(UpdatePack, KeyPairIsKeptAcrossRunsAndThePrivateFileIsRestricted) {
     EXPECT_EQ(updatepack::readBase64File(dir / "signing.pub"), platform::Crypto::ed25519PublicKey(first));
     auto perms = fs::status(dir / "signing.key").permissions();
     EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+
+    // A lost public file comes back from the private key; the key stays.
+    fs::remove(dir / "signing.pub");
+    EXPECT_EQ(updatepack::ensureKeyPair(dir), first);
+    EXPECT_EQ(updatepack::readBase64File(dir / "signing.pub"), platform::Crypto::ed25519PublicKey(first));
+    // A public file without its private key is an error, never a new pair.
+    fs::remove(dir / "signing.key");
+    EXPECT_THROW(updatepack::ensureKeyPair(dir), std::runtime_error);
+    EXPECT_FALSE(fs::exists(dir / "signing.key"));
+    EXPECT_EQ(updatepack::readBase64File(dir / "signing.pub"), platform::Crypto::ed25519PublicKey(first));
     fs::remove_all(dir);
 }
 
