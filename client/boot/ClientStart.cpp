@@ -14,7 +14,7 @@
 #include "client/com/load/ZipManager.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/version/HttpLoadTransport.h"
-#include "client/com/version/UpdateSigning.h"
+#include "client/com/version/UpdateConfig.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "platform/core/Error.h"
@@ -59,7 +59,8 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     const std::string storage = settings.getString("storage.root");
     if (!storage.empty()) com::LoadURL::setStorageDirectory(storage);
     com::SoundManager::resourceFolder() = resources.string();
-    com::UpdateSigning::setPublicKey(com::UpdateSigning::keyFromSettings(settings, resources));
+    const com::UpdateConfig update = com::UpdateConfig::fromSettings(settings, resources);
+    update.apply();
 
     http_ = std::make_unique<platform::HttpClient>(platform::EventLoop::current());
     com::installHttpLoadTransport(*http_);
@@ -81,7 +82,8 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     launcher_ = loadLauncher(resources);
 
     QzGame_tolvan::Options options;
-    options.updateBaseUrl = settings.getString("web.updateBaseUrl");
+    options.updateBaseUrl = update.baseUrl;
+    options.maxVersionDistance = update.maxVersionDistance;
     boot_ = QzGame_tolvan::create(stage, device, std::move(options));
 }
 

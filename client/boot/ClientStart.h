@@ -8,7 +8,8 @@
 // stage.
 //
 // Settings read: web.updateBaseUrl (the update base), update.signingPublicKey
-// and update.signingPublicKeyFile (the archive signing key), storage.root,
+// and update.signingPublicKeyFile (the archive signing key),
+// update.maxVersionDistance (how far ahead a published version may be), storage.root,
 // and those of Const, the bridge and the shared data store (their
 // loadSettings).
 #include <filesystem>

@@ -16,6 +16,7 @@
 #include "client/com/load/LoadType.h"
 #include "client/com/version/CheckVersion.h"
 #include "client/com/version/CheckVersionType.h"
+#include "client/com/version/UpdateSigning.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -162,7 +163,8 @@ void QzGame_tolvan::boot() {
         check_ = std::make_unique<com::CheckVersion>(options_.localBase, options_.updateBaseUrl,
                                                      [this, alive](int phase, double ratio) {
                                                          if (!alive.expired()) onCheckVersion(phase, ratio);
-                                                     });
+                                                     },
+                                                     com::UpdateSigning::publicKey(), options_.maxVersionDistance);
     } else {
         state_ = State::Waiting;
         std::weak_ptr<bool> alive = alive_;

@@ -71,6 +71,7 @@ public:
     struct Options {
         std::string localBase = "resource/";  // the local base of the version check
         std::string updateBaseUrl;            // ends in "/version/velmora/v272/"
+        std::int64_t maxVersionDistance = 1000;  // published ahead of installed at most
     };
 
     // Builds the boot class on the stage (as its first child) and starts it.

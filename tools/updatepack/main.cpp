@@ -2,8 +2,9 @@
 //
 //   updatepack keygen  <key-dir>
 //       makes (or keeps) the development key pair signing.key / signing.pub
-//   updatepack version <out-file> <version> <date>
-//       writes a version file "update.dat"
+//   updatepack version <out-file> <version> <date> [<key-dir>]
+//       writes a version file "update.dat"; with a key folder also its
+//       detached signature <out-file>.sig (the published version file)
 //   updatepack archive <source-folder> <version> <date> <key-dir> <out-dir>
 //       writes <out-dir>/resource<version>.zip and its .sig
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: updatepack keygen <key-dir>\n"
-                 "       updatepack version <out-file> <version> <date>\n"
+                 "       updatepack version <out-file> <version> <date> [<key-dir>]\n"
                  "       updatepack archive <source-folder> <version> <date> <key-dir> <out-dir>\n";
     return 2;
 }
@@ -32,8 +33,13 @@ int main(int argc, char** argv) {
             updatepack::ensureKeyPair(argv[2]);
             return 0;
         }
-        if (command == "version" && argc == 5) {
-            updatepack::writeFile(argv[2], com::VersionFile::encode(std::stoi(argv[3]), argv[4]).release());
+        if (command == "version" && (argc == 5 || argc == 6)) {
+            auto file = com::VersionFile::encode(std::stoi(argv[3]), argv[4]).release();
+            updatepack::writeFile(argv[2], file);
+            if (argc == 6) {
+                auto seed = updatepack::readBase64File(std::filesystem::path(argv[5]) / "signing.key");
+                updatepack::writeFile(std::string(argv[2]) + ".sig", updatepack::sign(seed, file));
+            }
             return 0;
         }
         if (command == "archive" && argc == 7) {

@@ -1,5 +1,7 @@
 #include "client/com/version/CheckVersion.h"
 
+#include <algorithm>
+
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadItem.h"
 #include "client/com/load/LoadPicker.h"
@@ -20,13 +22,14 @@ CheckVersion::CheckVersion(std::string url, std::string checkUrl, Callback check
     : CheckVersion(std::move(url), std::move(checkUrl), std::move(checkComplete), UpdateSigning::publicKey()) {}
 
 CheckVersion::CheckVersion(std::string url, std::string checkUrl, Callback checkComplete,
-                           std::vector<std::uint8_t> publicKey)
+                           std::vector<std::uint8_t> publicKey, std::int64_t maxVersionDistance)
     : url_(std::move(url)),
       checkUrl_(std::move(checkUrl)),
       checkComplete_(std::move(checkComplete)),
-      publicKey_(std::move(publicKey)) {
-    item_ = readVersionFile(url_ + "update.dat", CheckVersionType::local_update_progress,
-                            &CheckVersion::onInstalledRead);
+      publicKey_(std::move(publicKey)),
+      maxVersionDistance_(std::max<std::int64_t>(1, maxVersionDistance)) {
+    item_ = fetch(url_ + std::string(VERSION_FILE), CheckVersionType::local_update_progress,
+                  &CheckVersion::onInstalledBytes);
 }
 
 CheckVersion::~CheckVersion() {
@@ -46,32 +49,22 @@ void CheckVersion::dropItem() {
     item_.reset();
 }
 
-std::shared_ptr<LoadItem> CheckVersion::readVersionFile(const std::string& path, int progressCode,
-                                                        void (CheckVersion::*onRead)(int)) {
+std::shared_ptr<LoadItem> CheckVersion::fetch(const std::string& path, std::optional<int> progressCode,
+                                              void (CheckVersion::*onBytes)(platform::ByteArray)) {
     auto item = std::make_shared<LoadItem>(path);
     LoadItem* raw = item.get();
-    item->addEventListener(LoadItem::PROGRESS, [this, raw, progressCode](platform::Event&) {
-        if (checkComplete_) checkComplete_(progressCode, raw->bytesPercent());
-    });
-    item->addEventListener(LoadItem::COMPLETE, [this, raw, path, onRead](platform::Event&) {
-        auto read = onRead;  // dropItem below drops this listener
-        int version = 0;
-        bool ok = false;
-        try {
-            auto picker = raw->picker();
-            if (picker && picker->bytes()) {
-                version = VersionFile::decode(*picker->bytes()).version;
-                ok = true;
-            }
-        } catch (const std::exception& e) {
-            platform::logWarning("update: cannot decode " + path + ": " + e.what());
-        }
+    if (progressCode) {
+        item->addEventListener(LoadItem::PROGRESS, [this, raw, code = *progressCode](platform::Event&) {
+            if (checkComplete_) checkComplete_(code, raw->bytesPercent());
+        });
+    }
+    item->addEventListener(LoadItem::COMPLETE, [this, raw, onBytes](platform::Event&) {
+        auto next = onBytes;  // dropItem below drops this listener
+        platform::ByteArray bytes;
+        auto picker = raw->picker();
+        if (picker && picker->bytes()) bytes = *picker->bytes();
         dropItem();
-        if (!ok) {
-            finish();
-            return;
-        }
-        (this->*read)(version);
+        (this->*next)(std::move(bytes));
     });
     auto failed = [this, path](platform::Event&) {
         platform::logWarning("update: cannot read " + path);
@@ -84,34 +77,90 @@ std::shared_ptr<LoadItem> CheckVersion::readVersionFile(const std::string& path,
     return item;
 }
 
-void CheckVersion::onInstalledRead(int version) {
-    installed_ = version;
+namespace {
+
+std::optional<std::int32_t> decodeVersion(const platform::ByteArray& bytes, const std::string& origin) {
+    try {
+        return VersionFile::decode(bytes).version;
+    } catch (const std::exception& e) {
+        platform::logWarning("update: cannot decode " + origin + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void CheckVersion::onInstalledBytes(platform::ByteArray bytes) {
+    auto version = decodeVersion(bytes, url_ + std::string(VERSION_FILE));
+    if (!version) {
+        finish();
+        return;
+    }
+    installed_ = *version;
     if (!isHttpUrl(checkUrl_)) {
         platform::logWarning("update: the update base is not an http or https address");
         finish();
         return;
     }
-    item_ = readVersionFile(checkUrl_ + "update.dat", CheckVersionType::server_update_progress,
-                            &CheckVersion::onPublishedRead);
+    item_ = fetch(checkUrl_ + std::string(VERSION_FILE), CheckVersionType::server_update_progress,
+                  &CheckVersion::onPublishedBytes);
+}
+
+void CheckVersion::onPublishedBytes(platform::ByteArray bytes) {
+    publishedFile_ = std::move(bytes);
+    item_ = fetch(checkUrl_ + std::string(VERSION_FILE) + std::string(UpdateSigning::SIGNATURE_SUFFIX), std::nullopt,
+                  &CheckVersion::onPublishedSignature);
+}
+
+void CheckVersion::onPublishedSignature(platform::ByteArray signature) {
+    const std::string origin = checkUrl_ + std::string(VERSION_FILE);
+    platform::ByteArray file = std::move(publishedFile_);
+    publishedFile_.clear();
+    if (!UpdateSigning::verify(file.span(), signature.span(), publicKey_)) {
+        platform::logWarning("update: the signature of " + origin + " does not verify; the installed files stay");
+        finish();
+        return;
+    }
+    auto version = decodeVersion(file, origin);
+    if (!version) {
+        finish();
+        return;
+    }
+    onPublishedRead(*version);
 }
 
 void CheckVersion::onPublishedRead(int version) {
     published_ = version;
-    if (installed_ >= published_) {
+    const std::int64_t distance = std::int64_t{published_} - std::int64_t{installed_};
+    if (distance < 0) {
+        platform::logWarning("update: the published version " + std::to_string(published_) +
+                             " is below the installed " + std::to_string(installed_) + "; nothing installed");
+    }
+    if (distance <= 0) {
         finish();
         return;
     }
-    for (int v = installed_ + 1; v <= published_; ++v) _updateVerS.push_back(v);
+    if (distance > maxVersionDistance_) {
+        platform::logWarning("update: the published version " + std::to_string(published_) + " is " +
+                             std::to_string(distance) + " versions ahead of the installed " +
+                             std::to_string(installed_) + ", more than " + std::to_string(maxVersionDistance_) +
+                             "; nothing installed");
+        finish();
+        return;
+    }
+    for (std::int64_t v = std::int64_t{installed_} + 1; v <= published_; ++v) _updateVerS.push_back(static_cast<int>(v));
     installNext();
 }
 
 void CheckVersion::installNext() {
     int version = _updateVerS.front();
     _updateVerS.erase(_updateVerS.begin());
+    ZipUncompress::Versions versions{version, installed_};
     retired_ = std::move(unpacker_);
     unpacker_ = std::make_unique<ZipUncompress>(
         archiveUrl(checkUrl_, version),
-        [this] {
+        [this, version] {
+            installed_ = version;
             if (_updateVerS.empty()) {
                 finish();
                 return;
@@ -127,7 +176,7 @@ void CheckVersion::installNext() {
             _updateVerS.clear();
             finish();
         },
-        publicKey_);
+        publicKey_, versions);
 }
 
 void CheckVersion::finish() {

@@ -3,23 +3,34 @@
 // one and installs one signed archive per missing version, in ascending order.
 //
 //   1. read the installed "update.dat" (storage first)        reports (0, r)
-//   2. download the published "update.dat"                     reports (1, r)
+//   2. download the published "update.dat" and its detached
+//      signature "update.dat.sig", check it                    reports (1, r)
 //   3. per missing version v: download "resource<v>.zip" and
 //      its ".sig", check, unpack                               reports (2, r), (3, r)
 //      and, when another version follows,                      reports (5, 1)
 //   4. the end, whatever happened                              reports (4, 1) once
 //
-// Any failure (a version file that cannot be read or decoded, an archive that
-// cannot be downloaded, fails its signature check, does not parse or cannot be
-// written) ends the update with (4, 1): the game starts with the installed
-// files, and the installed version stays the one recorded last. Only http://
-// and https:// update bases are used.
+// The published version is believed only when its signature verifies with
+// the archive key, and only when it is at most `maxVersionDistance` ahead of
+// the installed one (versions are compared in 64 bits). Each archive must
+// carry its own version file with exactly the version asked for (see
+// ZipUncompress).
+//
+// Any failure (a version file that cannot be read, decoded or verified, a
+// published version too far ahead, an archive that cannot be downloaded,
+// fails its signature or version check, does not parse or cannot be written)
+// ends the update with (4, 1) and a warning: the game starts with the
+// installed files, and the installed version stays the one recorded last.
+// Only http:// and https:// update bases are used.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/bytes/ByteArray.h"
 #include "platform/loop/EventLoop.h"
 
 namespace com {
@@ -31,12 +42,18 @@ class CheckVersion {
 public:
     using Callback = std::function<void(int code, double ratio)>;
 
+    static constexpr std::int64_t DEFAULT_MAX_VERSION_DISTANCE = 1000;
+    static constexpr std::string_view VERSION_FILE = "update.dat";
+
     // `url` the local base ("resource/"), `checkUrl` the update base (ending
     // in "/version/velmora/v272/"), `checkComplete` the progress callback.
-    // Starts at once; reports on later turns. `publicKey` is the archive
-    // signing key (UpdateSigning::publicKey() by default).
+    // Starts at once; reports on later turns. `publicKey` is the signing key
+    // of archives and of the published version file (UpdateSigning::publicKey()
+    // by default); `maxVersionDistance` how far the published version may be
+    // ahead of the installed one (at least 1).
     CheckVersion(std::string url, std::string checkUrl, Callback checkComplete);
-    CheckVersion(std::string url, std::string checkUrl, Callback checkComplete, std::vector<std::uint8_t> publicKey);
+    CheckVersion(std::string url, std::string checkUrl, Callback checkComplete, std::vector<std::uint8_t> publicKey,
+                 std::int64_t maxVersionDistance = DEFAULT_MAX_VERSION_DISTANCE);
     // Stops the update silently (no further reports).
     ~CheckVersion();
     CheckVersion(const CheckVersion&) = delete;
@@ -44,6 +61,8 @@ public:
 
     // Versions still to install, ascending.
     const std::vector<int>& updateVerS() const { return _updateVerS; }
+    // The installed version: as read at the start, then each version as its
+    // archive is installed.
     int installedVersion() const { return installed_; }
     int publishedVersion() const { return published_; }
     bool finished() const { return finished_; }
@@ -52,9 +71,12 @@ public:
     static std::string archiveUrl(const std::string& checkUrl, int version);
 
 private:
-    std::shared_ptr<LoadItem> readVersionFile(const std::string& path, int progressCode,
-                                              void (CheckVersion::*onRead)(int));
-    void onInstalledRead(int version);
+    // Fetches one small file; a failure ends the update.
+    std::shared_ptr<LoadItem> fetch(const std::string& path, std::optional<int> progressCode,
+                                    void (CheckVersion::*onBytes)(platform::ByteArray));
+    void onInstalledBytes(platform::ByteArray bytes);
+    void onPublishedBytes(platform::ByteArray bytes);
+    void onPublishedSignature(platform::ByteArray signature);
     void onPublishedRead(int version);
     void installNext();
     void finish();
@@ -64,6 +86,8 @@ private:
     std::string checkUrl_;
     Callback checkComplete_;
     std::vector<std::uint8_t> publicKey_;
+    std::int64_t maxVersionDistance_;
+    platform::ByteArray publishedFile_;
     std::vector<int> _updateVerS;
     int installed_ = 0;
     int published_ = 0;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "client/com/load/LoadTransport.h"
+#include "client/com/version/CheckVersion.h"
+#include "client/com/version/UpdateSigning.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/NetEvents.h"
 
@@ -35,6 +37,7 @@ public:
         });
         platform::HttpRequest request;
         request.url = url;
+        request.maxBodyBytes = bodyCapFor(url);
         loader_->load(request);
     }
     ~HttpTransfer() override { cancel(); }
@@ -53,6 +56,13 @@ private:
 };
 
 }  // namespace
+
+std::size_t bodyCapFor(std::string_view url) {
+    std::string_view path = url.substr(0, url.find_first_of("?#"));
+    if (path.ends_with(UpdateSigning::SIGNATURE_SUFFIX)) return kSignatureBodyCap;
+    if (path.ends_with("/" + std::string(CheckVersion::VERSION_FILE))) return kVersionFileBodyCap;
+    return platform::HttpRequest{}.maxBodyBytes;
+}
 
 void installHttpLoadTransport(platform::HttpClient& client) {
     setHttpLoadTransport([&client](const std::string& url, LoadTransferHandlers handlers) {

@@ -1,7 +1,12 @@
 #pragma once
 // The fetcher that load items (and the second downloader) use for http:// and
 // https:// addresses: one platform HttpLoader per transfer, on the loop of the
-// given client. Certificates are verified for https.
+// given client. Certificates are verified for https. Version files
+// ("update.dat") and detached signatures (".sig") are small, so their bodies
+// get small caps of their own; every other body has the client's usual cap.
+#include <cstddef>
+#include <string_view>
+
 namespace platform {
 class HttpClient;
 }
@@ -12,5 +17,10 @@ namespace com {
 // transfer, and uninstallHttpLoadTransport must run before it goes.
 void installHttpLoadTransport(platform::HttpClient& client);
 void uninstallHttpLoadTransport();
+
+inline constexpr std::size_t kVersionFileBodyCap = 64 * 1024;
+inline constexpr std::size_t kSignatureBodyCap = 4 * 1024;
+// The largest body accepted for a URL.
+std::size_t bodyCapFor(std::string_view url);
 
 }  // namespace com

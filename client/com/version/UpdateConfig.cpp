@@ -1,6 +1,8 @@
 #include "client/com/version/UpdateConfig.h"
 
+#include "client/com/version/CheckVersion.h"
 #include "client/com/version/UpdateSigning.h"
+#include "platform/core/Log.h"
 #include "platform/settings/Settings.h"
 
 namespace com {
@@ -9,6 +11,13 @@ UpdateConfig UpdateConfig::fromSettings(const platform::Settings& settings, cons
     UpdateConfig config;
     config.baseUrl = settings.getString("web.updateBaseUrl");
     config.publicKey = UpdateSigning::keyFromSettings(settings, resourceDir);
+    config.maxVersionDistance =
+        settings.getInt("update.maxVersionDistance", CheckVersion::DEFAULT_MAX_VERSION_DISTANCE);
+    if (config.maxVersionDistance < 1) {
+        platform::logWarning("update: update.maxVersionDistance must be at least 1; using " +
+                             std::to_string(CheckVersion::DEFAULT_MAX_VERSION_DISTANCE));
+        config.maxVersionDistance = CheckVersion::DEFAULT_MAX_VERSION_DISTANCE;
+    }
     return config;
 }
 

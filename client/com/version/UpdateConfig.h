@@ -4,6 +4,8 @@
 //                                     "/version/velmora/v272/")
 //   update.signingPublicKey / update.signingPublicKeyFile
 //                                     the archive signing key (see UpdateSigning)
+//   update.maxVersionDistance         how far the published version may be
+//                                     ahead of the installed one (default 1000)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +20,7 @@ namespace com {
 struct UpdateConfig {
     std::string baseUrl;
     std::vector<std::uint8_t> publicKey;
+    std::int64_t maxVersionDistance = 0;
 
     static UpdateConfig fromSettings(const platform::Settings& settings, const std::filesystem::path& resourceDir);
     // Makes the key the one CheckVersion checks archives with.

@@ -1,14 +1,14 @@
 #include "client/com/version/ZipUncompress.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
+#include <set>
 
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadItem.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/version/CheckVersionType.h"
 #include "client/com/version/UpdateSigning.h"
+#include "client/com/version/VersionFile.h"
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Storage.h"
@@ -38,12 +38,13 @@ bool isVersionFile(const std::vector<std::string>& parts) {
 }  // namespace
 
 ZipUncompress::ZipUncompress(std::string url, Complete onComplete, Progress onProgress, Fail onFail,
-                             std::vector<std::uint8_t> publicKey)
+                             std::vector<std::uint8_t> publicKey, Versions versions)
     : url_(std::move(url)),
       onComplete_(std::move(onComplete)),
       onProgress_(std::move(onProgress)),
       onFail_(std::move(onFail)),
-      publicKey_(std::move(publicKey)) {
+      publicKey_(std::move(publicKey)),
+      versions_(versions) {
     startDownload();
 }
 
@@ -58,6 +59,29 @@ ZipUncompress::~ZipUncompress() {
 }
 
 std::string ZipUncompress::stagingFolder() { return LoadURL::SDCARD + ".staging"; }
+
+std::string ZipUncompress::versionProblem(const platform::ZipArchive& zip, Versions versions) {
+    bool found = false;
+    for (std::size_t i = 0; i < zip.size(); ++i) {
+        auto parts = splitEntryName(zip.entry(i).name);
+        if (!parts || !isVersionFile(*parts)) continue;
+        found = true;
+        std::int32_t carried = 0;
+        try {
+            carried = VersionFile::decode(zip.read(i, VersionFile::kMaxInflated)).version;
+        } catch (const std::exception& e) {
+            return std::string("its version file does not decode: ") + e.what();
+        }
+        if (carried != versions.requested)
+            return "it carries version " + std::to_string(carried) + ", not the requested " +
+                   std::to_string(versions.requested);
+    }
+    if (!found) return "it carries no version file";
+    if (versions.requested <= versions.installed)
+        return "version " + std::to_string(versions.requested) + " is not above the installed " +
+               std::to_string(versions.installed);
+    return {};
+}
 
 std::optional<std::vector<std::string>> ZipUncompress::splitEntryName(std::string_view name) {
     if (name.empty()) return std::nullopt;
@@ -144,6 +168,10 @@ void ZipUncompress::onSignatureLoaded() {
         return;
     }
     archiveBytes_.clear();
+    if (std::string problem = versionProblem(*zip, versions_); !problem.empty()) {
+        fail("archive " + url_ + " refused: " + problem);
+        return;
+    }
     uncompressByZip(std::move(zip), onProgress_, onComplete_);
 }
 
@@ -231,14 +259,21 @@ void ZipUncompress::commit() {
                 order.push_back(i);
             }
         }
-        if (versionEntry) order.push_back(*versionEntry);
-        for (std::size_t i : order) {
+        // Moved files reach the disk before the version that records them.
+        std::set<std::string> folders;
+        auto move = [&](std::size_t i) {
             std::string rel = joined(paths_[i], paths_[i].size());
-            auto from = storage_->resolve(stagingFolder() + "/" + rel);
-            if (!std::filesystem::exists(from)) continue;  // moved already (repeated name)
-            auto to = storage_->resolve(LoadURL::SDCARD + "/" + rel);
-            std::filesystem::create_directories(to.parent_path());
-            std::filesystem::rename(from, to);
+            std::string from = stagingFolder() + "/" + rel;
+            if (!storage_->isFile(from)) return;  // moved already (repeated name)
+            storage_->move(from, LoadURL::SDCARD + "/" + rel);
+            folders.insert(LoadURL::SDCARD + (paths_[i].size() > 1 ? "/" + joined(paths_[i], paths_[i].size() - 1) : ""));
+        };
+        for (std::size_t i : order) move(i);
+        for (const auto& folder : folders) storage_->syncFolder(folder);
+        if (versionEntry) {
+            folders.clear();
+            move(*versionEntry);
+            for (const auto& folder : folders) storage_->syncFolder(folder);
         }
         storage_->remove(stagingFolder());
     } catch (const std::exception& e) {

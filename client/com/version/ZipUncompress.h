@@ -2,14 +2,21 @@
 // Downloads one update archive, checks its signature and unpacks it into the
 // storage mirror of the application's private storage.
 //
+// An archive is for one version: its own version file "resource\update.dat"
+// must be present and carry exactly the version it was asked for, above the
+// installed one, or nothing of it is written (so an older genuine archive
+// served under a newer name cannot roll the files back).
+//
 // Entry names are paths relative to the storage mirror with "\" between
 // components; a name ending in "\" is a folder. Every name is checked before
 // anything is written: a name with a "..", ".", empty (other than the final
 // one of a folder), absolute or drive-letter component, or with a "/" or ":"
 // inside a component, fails the whole archive. Files are first written into a
 // staging folder beside the mirror; only when the whole archive is unpacked are
-// they moved into the mirror, the version file "resource\update.dat" last, so
-// an interrupted update never records a version whose files are missing.
+// they moved into the mirror and their folders flushed to disk; the version
+// file "resource\update.dat" goes last, so an interrupted update never
+// records a version whose files are missing. Nothing is written through a
+// symbolic link inside storage.
 //
 // Pacing: (3, 0) at once, then 30 ms; per entry (3, r) with r the entries
 // begun over the entries (three decimals), the write, then 30 ms; at the end
@@ -44,11 +51,18 @@ public:
     // Cap on one inflated entry.
     static constexpr std::uint64_t MAX_ENTRY_SIZE = 256u << 20;
 
+    // The version an archive must carry, and the installed one it must exceed.
+    struct Versions {
+        std::int32_t requested = 0;
+        std::int32_t installed = 0;
+    };
+
     // Makes the storage folders, downloads the archive and its signature,
-    // checks it against `publicKey` and unpacks it. Exactly one of onComplete
-    // and onFail is called, on a later turn.
+    // checks it against `publicKey` and its version file against `versions`,
+    // and unpacks it. Exactly one of onComplete and onFail is called, on a
+    // later turn.
     ZipUncompress(std::string url, Complete onComplete, Progress onProgress, Fail onFail,
-                  std::vector<std::uint8_t> publicKey);
+                  std::vector<std::uint8_t> publicKey, Versions versions);
     // An unpacker for an archive already in memory (see uncompressByZip).
     explicit ZipUncompress(Fail onFail = {});
     // Stops whatever is under way; nothing more is reported. Files already
@@ -65,6 +79,8 @@ public:
     static std::optional<std::vector<std::string>> splitEntryName(std::string_view name);
     // The staging folder, relative to private storage.
     static std::string stagingFolder();
+    // Why a parsed archive is not the one for `versions` ("" when it is).
+    static std::string versionProblem(const platform::ZipArchive& zip, Versions versions);
 
 private:
     void startDownload();
@@ -80,6 +96,7 @@ private:
     Progress onProgress_;
     Fail onFail_;
     std::vector<std::uint8_t> publicKey_;
+    Versions versions_;
 
     std::shared_ptr<LoadItem> archiveItem_;
     std::shared_ptr<LoadItem> signatureItem_;

@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 #include "tests/client/com/version/FakeSources.h"
+#include "tests/support/LogCapture.h"
 #include "tools/updatepack/UpdatePack.h"
 
 namespace {
@@ -87,7 +90,12 @@ public:
         std::string text = readFile(p);
         return com::VersionFile::decode(platform::ByteArray(bytesOf(text))).version;
     }
-    void publish(int v) { server.put(kBase + "update.dat", com::VersionFile::encode(v, "2026-02-02").release()); }
+    // Publishes the version file with its detached signature.
+    void publish(int v) {
+        Bytes file = com::VersionFile::encode(v, "2026-02-02").release();
+        server.put(kBase + "update.dat", file);
+        server.put(kBase + "update.dat.sig", updatepack::sign(seed, file));
+    }
 
     // Publishes a signed archive: the given entries followed by the version file.
     void publishArchive(int v, std::vector<ArchiveEntry> entries, bool withVersionFile = true) {
@@ -98,10 +106,16 @@ public:
         server.put(com::CheckVersion::archiveUrl(kBase, v) + ".sig", updatepack::sign(seed, zip));
     }
 
-    void run() {
+    void run(std::int64_t maxVersionDistance = com::CheckVersion::DEFAULT_MAX_VERSION_DISTANCE) {
         auto record = [this](int code, double ratio) { reports.push_back({code, ratio}); };
-        checker = std::make_unique<com::CheckVersion>("resource/", kBase, record, publicKey);
+        checker = std::make_unique<com::CheckVersion>("resource/", kBase, record, publicKey, maxVersionDistance);
         loop.runUntil([this] { return checker->finished(); }, 120000);
+    }
+    std::vector<std::string> archivesRequested() const {
+        std::vector<std::string> out;
+        for (auto& url : server.requested)
+            if (url.ends_with(".zip")) out.push_back(url.substr(kBase.size()));
+        return out;
     }
 
     // The codes of the reports with consecutive repeats folded.
@@ -136,10 +150,7 @@ TEST_F(HotUpdate, InstallsEveryMissingVersionInOrderWithThePhaseReports) {
     publishArchive(10, {{"resource\\c.txt", bytesOf("ten"), true}});
     run();
 
-    std::vector<std::string> archives;
-    for (auto& url : server.requested)
-        if (url.ends_with(".zip")) archives.push_back(url.substr(kBase.size()));
-    EXPECT_EQ(archives, (std::vector<std::string>{"resource8.zip", "resource9.zip", "resource10.zip"}));
+    EXPECT_EQ(archivesRequested(), (std::vector<std::string>{"resource8.zip", "resource9.zip", "resource10.zip"}));
     EXPECT_EQ(phases(), (std::vector<int>{0, 1, 2, 3, 5, 2, 3, 5, 2, 3, 4}));
     EXPECT_EQ(completions(), 1);
     EXPECT_EQ(reports.back().code, 4);
@@ -178,7 +189,7 @@ TEST_F(HotUpdate, NothingToInstallWhenThePublishedVersionIsNotNewer) {
         publish(published);
         run();
         EXPECT_EQ(phases(), (std::vector<int>{0, 1, 4}));
-        EXPECT_EQ(server.requested, std::vector<std::string>{kBase + "update.dat"});
+        EXPECT_EQ(server.requested, (std::vector<std::string>{kBase + "update.dat", kBase + "update.dat.sig"}));
         EXPECT_EQ(installedVersion(), 5);
     }
 }
@@ -190,9 +201,10 @@ TEST_F(HotUpdate, UnreadableVersionFilesEndTheUpdateAtOnce) {
     EXPECT_EQ(phases(), (std::vector<int>{0, 4}));
     EXPECT_EQ(completions(), 1);
 
-    // A published file that is no zlib stream.
+    // A published file that is no zlib stream (signed, so it gets to decoding).
     reports.clear();
     server.put(kBase + "update.dat", "not a version file");
+    server.put(kBase + "update.dat.sig", updatepack::sign(seed, bytesOf("not a version file")));
     run();
     EXPECT_EQ(phases(), (std::vector<int>{0, 1, 4}));
 
@@ -328,17 +340,118 @@ TEST_F(HotUpdate, AFailedSecondArchiveKeepsTheFirstInstalled) {
     EXPECT_EQ(readFile(mirror() / "resource/six.txt"), "6");
 }
 
-TEST_F(HotUpdate, AnArchiveWithoutEntriesReportsZeroTwice) {
-    packagedVersion(1);
-    publish(2);
-    publishArchive(2, {}, false);
-    run();
-    std::vector<double> unpack;
-    for (auto& r : reports)
-        if (r.code == 3) unpack.push_back(r.ratio);
-    EXPECT_EQ(unpack, (std::vector<double>{0, 0}));
-    EXPECT_EQ(reports.back().code, 4);
-    EXPECT_EQ(installedVersion(), 1);  // the archive carried no version file
+// Whoever controls the update base's answers can replay genuine signed files:
+// an older archive under a newer name, or a version file that was never
+// signed. Neither is installed, and the installed files stay as they were.
+TEST_F(HotUpdate, RollbackAndForgedVersionsAreRefusedWithTheInstalledFilesUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(HotUpdate&)> serve;
+        const char* warning;
+    };
+    auto genuineArchiveOf = [](HotUpdate& t, int carried, int servedAs) {
+        t.publishArchive(carried, {{"resource\\keep.txt", bytesOf("old")}});
+        auto url = com::CheckVersion::archiveUrl(kBase, carried);
+        t.server.put(com::CheckVersion::archiveUrl(kBase, servedAs), t.server.files[url]);
+        t.server.put(com::CheckVersion::archiveUrl(kBase, servedAs) + ".sig", t.server.files[url + ".sig"]);
+    };
+    std::vector<Case> cases = {
+        {"the genuine archive of version 2 served as version 6",
+         [&](HotUpdate& t) {
+             t.publish(6);
+             genuineArchiveOf(t, 2, 6);
+         },
+         "carries version 2, not the requested 6"},
+        {"an archive without its version file",
+         [](HotUpdate& t) {
+             t.publish(6);
+             t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}}, false);
+         },
+         "carries no version file"},
+        {"an archive without any entry",
+         [](HotUpdate& t) {
+             t.publish(6);
+             t.publishArchive(6, {}, false);
+         },
+         "carries no version file"},
+        {"a newer version file that is not signed",
+         [](HotUpdate& t) {
+             t.publish(6);
+             t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}});
+             t.server.files.erase(kBase + "update.dat.sig");
+         },
+         "update.dat.sig"},
+        {"the installed version published under another key (a freeze)",
+         [](HotUpdate& t) {
+             Bytes file = com::VersionFile::encode(5, "2026-02-02").release();
+             t.server.put(kBase + "update.dat", file);
+             t.server.put(kBase + "update.dat.sig",
+                          updatepack::sign(platform::Crypto::ed25519Generate().privateKey, file));
+         },
+         "update.dat does not verify"},
+        {"a version file changed after signing",
+         [](HotUpdate& t) {
+             t.publish(6);
+             t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}});
+             t.server.put(kBase + "update.dat", com::VersionFile::encode(7, "2026-02-02").release());
+         },
+         "update.dat does not verify"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "storage");
+        server.files.clear();
+        server.requested.clear();
+        reports.clear();
+        packagedVersion(1);
+        mirrorVersion(5);
+        updatepack::writeFile(mirror() / "resource/keep.txt", bytesOf("five"));
+        c.serve(*this);
+        testing_support::LogCapture log;
+        run();
+        EXPECT_EQ(reports.back().code, 4);
+        EXPECT_EQ(completions(), 1);
+        EXPECT_EQ(installedVersion(), 5);
+        EXPECT_EQ(readFile(mirror() / "resource/keep.txt"), "five");
+        EXPECT_FALSE(fs::exists(root / "storage" / com::ZipUncompress::stagingFolder() / "resource/keep.txt"));
+        for (auto& r : reports) EXPECT_NE(r.code, 3);  // nothing was unpacked
+        EXPECT_TRUE(log.has(c.warning, platform::LogLevel::Warning)) << c.warning;
+    }
+}
+
+TEST_F(HotUpdate, APublishedVersionTooFarAheadIsRefusedAtOnce) {
+    struct Case {
+        int installed;
+        int published;
+        std::int64_t maxDistance;
+        int expected;
+    };
+    for (const auto& [installed, published, maxDistance, expected] : std::vector<Case>{
+             {1, 2147483647, com::CheckVersion::DEFAULT_MAX_VERSION_DISTANCE, 1},
+             {-2147483647 - 1, 2147483647, com::CheckVersion::DEFAULT_MAX_VERSION_DISTANCE, -2147483647 - 1},
+             {1, 4, 2, 1},
+             {1, 3, 2, 3},  // exactly the distance allowed
+         }) {
+        SCOPED_TRACE(std::to_string(installed) + " -> " + std::to_string(published));
+        fs::remove_all(root / "storage");
+        server.files.clear();
+        server.requested.clear();
+        reports.clear();
+        packagedVersion(installed);
+        publish(published);
+        for (int v : {2, 3}) publishArchive(v, {{"resource\\v.txt", bytesOf(std::to_string(v))}});
+        testing_support::LogCapture log;
+        run(maxDistance);
+        EXPECT_EQ(reports.back().code, 4);
+        EXPECT_EQ(installedVersion(), expected);
+        if (expected == installed) {
+            EXPECT_TRUE(archivesRequested().empty());
+            EXPECT_TRUE(checker->updateVerS().empty());
+            EXPECT_TRUE(log.has("versions ahead", platform::LogLevel::Warning));
+        } else {
+            EXPECT_EQ(archivesRequested(), (std::vector<std::string>{"resource2.zip", "resource3.zip"}));
+        }
+    }
 }
 
 TEST_F(HotUpdate, OnlyHttpAndHttpsUpdateBasesAreUsed) {

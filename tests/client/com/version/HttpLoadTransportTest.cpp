@@ -57,6 +57,7 @@ TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     std::map<std::string, updatepack::Bytes> files;
     const std::string base = "/version/velmora/v272/";
     files[base + "update.dat"] = com::VersionFile::encode(2, "d").release();
+    files[base + "update.dat.sig"] = updatepack::sign(seed, files[base + "update.dat"]);
     files[base + "resource2.zip"] = zip;
     files[base + "resource2.zip.sig"] = updatepack::sign(seed, zip);
     testing_http::TestHttpServer server([&](const testing_http::Request& r) {
@@ -84,6 +85,42 @@ TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     std::ifstream v(mirror / "resource/update.dat", std::ios::binary);
     std::string vf((std::istreambuf_iterator<char>(v)), std::istreambuf_iterator<char>());
     EXPECT_EQ(com::VersionFile::decode(platform::ByteArray(updatepack::Bytes(vf.begin(), vf.end()))).version, 2);
+}
+
+// Version files and signatures are a few bytes: an endless answer for either
+// is cut off at a small cap and the update ends without an archive.
+TEST_F(HttpLoadTransport, OversizedVersionFilesAndSignaturesAreRefused) {
+    updatepack::writeFile(root / "package/update.dat", com::VersionFile::encode(1, "d").release());
+    auto seed = updatepack::ensureKeyPair(root / "keys");
+    const std::string base = "/version/velmora/v272/";
+    const updatepack::Bytes published = com::VersionFile::encode(2, "d").release();
+    for (const std::string& oversized : {base + "update.dat", base + "update.dat.sig"}) {
+        SCOPED_TRACE(oversized);
+        std::map<std::string, std::string> files;
+        files[base + "update.dat"].assign(published.begin(), published.end());
+        auto sig = updatepack::sign(seed, published);
+        files[base + "update.dat.sig"].assign(sig.begin(), sig.end());
+        files[oversized].resize(com::kVersionFileBodyCap + 1, 'x');
+        testing_http::TestHttpServer server([&](const testing_http::Request& r) {
+            testing_http::Response out;
+            auto it = files.find(r.target);
+            if (it == files.end()) {
+                out.status = 404;
+            } else {
+                out.body = it->second;
+            }
+            return out;
+        });
+        std::vector<int> codes;
+        {
+            com::CheckVersion check("resource/", server.url(base), [&](int code, double) { codes.push_back(code); },
+                                    platform::Crypto::ed25519PublicKey(seed));
+            EXPECT_TRUE(loop.runUntil([&] { return check.finished(); }, 20000));
+            EXPECT_EQ(check.publishedVersion(), 0);  // never believed
+        }
+        EXPECT_EQ(codes.back(), 4);
+        for (const auto& r : server.requests()) EXPECT_FALSE(r.target.ends_with(".zip")) << r.target;
+    }
 }
 
 TEST_F(HttpLoadTransport, AnHttpErrorIsAnIoErrorAndTheUpdateEnds) {
