@@ -6,6 +6,7 @@
 
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
+#include "client/messageBox/MessageBoxCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/Module.h"
@@ -32,6 +33,9 @@ void installBuiltIns() {
     };
     table[std::string(D::ShareDataCommand)] = [] {
         return std::unique_ptr<platform::Command>(std::make_unique<shareDataModule::ShareDataCommand>());
+    };
+    table[std::string(D::MessageBoxCommand)] = [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>());
     };
 }
 

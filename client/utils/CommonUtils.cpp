@@ -1,5 +1,6 @@
 #include "client/utils/CommonUtils.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "client/Const.h"
@@ -15,12 +16,39 @@ TextParam::TextParam(double v) {
 }
 
 std::string CommonUtils::fillMarkers(std::string text, const std::vector<TextParam>& params) {
+    // Every marker is looked for in the text as written, never in a value
+    // already put in: a value that holds "|param2|" stays as it is. Each marker
+    // takes its first occurrence that no earlier marker has taken.
+    struct Hit {
+        std::size_t at, length, param;
+    };
+    std::vector<Hit> hits;
     for (std::size_t k = 0; k < params.size(); ++k) {
         const std::string marker = "|param" + std::to_string(k + 1) + "|";
-        const std::size_t at = text.find(marker);
-        if (at != std::string::npos) text.replace(at, marker.size(), params[k].text());
+        for (std::size_t from = 0;;) {
+            const std::size_t at = text.find(marker, from);
+            if (at == std::string::npos) break;
+            const bool taken = std::any_of(hits.begin(), hits.end(), [&](const Hit& h) {
+                return at < h.at + h.length && h.at < at + marker.size();
+            });
+            if (!taken) {
+                hits.push_back({at, marker.size(), k});
+                break;
+            }
+            from = at + 1;
+        }
     }
-    return text;
+    if (hits.empty()) return text;
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.at < b.at; });
+    std::string out;
+    std::size_t pos = 0;
+    for (const Hit& h : hits) {
+        out.append(text, pos, h.at - pos);
+        out += params[h.param].text();
+        pos = h.at + h.length;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
 }
 
 std::string CommonUtils::fillUiTips(int id, const std::vector<TextParam>& params) {

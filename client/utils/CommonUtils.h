@@ -53,7 +53,8 @@ public:
         return fillUiTips(id, std::vector<TextParam>{TextParam(params)...});
     }
     static std::string fillUiTips(int id, const std::vector<TextParam>& params);
-    // Replaces the first occurrence of each "|paramK|" in order (K from 1).
+    // Replaces the first occurrence of each "|paramK|" in order (K from 1), in
+    // one pass: text that a value brings in is never replaced again.
     static std::string fillMarkers(std::string text, const std::vector<TextParam>& params);
 
     // The "UiTips" row, or nullptr.
