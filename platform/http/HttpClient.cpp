@@ -86,6 +86,29 @@ std::string checkRequest(const HttpRequest& r, const std::string& url) {
     return {};
 }
 
+// "scheme://host:port" of a URL (default port filled in, lower case), or ""
+// when it does not parse.
+std::string originOf(const char* url) {
+    CURLU* u = curl_url();
+    if (u == nullptr) return {};
+    std::string out;
+    if (curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            out = asciiLower(scheme) + "://" + asciiLower(host) + ":" + port;
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
 }  // namespace
 
 // --- the client ---------------------------------------------------------------
@@ -97,6 +120,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         HttpLoader* loader = nullptr;  // null for fire-and-forget
         std::weak_ptr<bool> loaderAlive;
         std::string url;
+        std::string origin;       // of the first request
+        bool secure = false;      // started on https: redirects stay on https
+        bool hasBody = false;     // a body is never sent to another origin
+        std::string refusal;      // why a redirect was not followed
         std::string postData;
         curl_slist* headers = nullptr;
         ByteArray body;
@@ -147,6 +174,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         t->loader = loader;
         if (loader != nullptr) t->loaderAlive = loader->alive_;
         t->url = url;
+        t->origin = originOf(url.c_str());
+        t->secure = startsWithNoCase(url, "https://");
+        t->hasBody = request.method == HttpMethod::Post;
         t->maxBody = request.maxBodyBytes;
         t->easy = curl_easy_init();
         if (t->easy == nullptr) {
@@ -159,7 +189,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, t->secure ? "https" : "http,https");
+        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Impl::onCurlPrereq);
+        curl_easy_setopt(e, CURLOPT_PREREQDATA, t.get());
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -262,6 +294,31 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         return 0;
     }
 
+    // Runs before every request goes out, the first and each redirect's, once
+    // its connection stands: a redirect that would leave https, or carry the
+    // body to another origin, is stopped before anything is sent.
+    static int onCurlPrereq(void* userp, char*, char*, int, int) {
+        auto* t = static_cast<Transfer*>(userp);
+        char* current = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string origin = originOf(current != nullptr ? current : "");
+        if (origin == t->origin) return CURL_PREREQFUNC_OK;
+        if (t->secure && !origin.starts_with("https://")) {
+            t->refusal = "a redirect from https to " + origin + " is not followed";
+            return CURL_PREREQFUNC_ABORT;
+        }
+        char* method = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_METHOD, &method);
+        // 301, 302 and 303 turn a POST into a GET without the body; 307 and
+        // 308 would send the body again.
+        if (t->hasBody && method != nullptr && std::string_view(method) != "GET" &&
+            std::string_view(method) != "HEAD") {
+            t->refusal = "a request body is not sent again to another origin (" + origin + ")";
+            return CURL_PREREQFUNC_ABORT;
+        }
+        return CURL_PREREQFUNC_OK;
+    }
+
     static std::size_t onCurlWrite(char* data, std::size_t size, std::size_t count, void* userp) {
         auto* t = static_cast<Transfer*>(userp);
         const std::size_t n = size * count;
@@ -339,7 +396,14 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         long status = 0;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         std::string failure;
-        if (t->overCap) {
+        bool refused = false;
+        if (!t->refusal.empty()) {
+            failure = t->refusal;
+            refused = true;
+        } else if (t->secure && code == CURLE_UNSUPPORTED_PROTOCOL) {
+            failure = "a redirect from https to another scheme is not followed";
+            refused = true;
+        } else if (t->overCap) {
             failure = "response body larger than " + std::to_string(t->maxBody) + " bytes";
         } else if (code != CURLE_OK) {
             failure = t->error[0] != '\0' ? std::string(t->error) : std::string(curl_easy_strerror(code));
@@ -350,9 +414,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         ByteArray body = std::move(t->body);
         const std::size_t total = t->total;
         destroyTransfer(id);
+        if (refused) logWarning("HTTP redirect refused: " + failure);
 
         if (loader == nullptr) {
-            if (!failure.empty()) logWarning("HTTP request failed: " + failure);
+            if (!failure.empty() && !refused) logWarning("HTTP request failed: " + failure);
             return;
         }
         loader->transfer_ = 0;

@@ -19,9 +19,13 @@
 // cancelled. Events are never dispatched inside load() or close(); listeners may
 // start a new load, close or destroy the loader from inside an event.
 //
-// Only http:// and https:// URLs are fetched (redirects too, at most 5).
-// Certificates and host names are always verified for https. Loopback
-// addresses never go through a proxy.
+// Only http:// and https:// URLs are fetched (redirects too, at most 5). A
+// request that starts on https follows only https redirects, and a request
+// with a body never sends it again to another origin (a 307 or 308 there is
+// refused; a 301, 302 or 303 is followed as a GET without the body, as usual).
+// A refused redirect ends the transfer with "ioError" and a warning, before
+// anything is sent to the new address. Certificates and host names are always
+// verified for https. Loopback addresses never go through a proxy.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -16,7 +16,10 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "TestHttpServer.h"
+#include "TestTlsIdentity.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -24,46 +27,7 @@
 namespace platform {
 namespace {
 
-// A self-signed certificate for 127.0.0.1 and its key.
-struct Identity {
-    Identity() {
-        key = EVP_EC_gen("P-256");
-        cert = X509_new();
-        X509_set_version(cert, 2);
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-        X509_set_pubkey(cert, key);
-        X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                                   -1, -1, 0);
-        X509_set_issuer_name(cert, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-        for (const char* ext : {"subjectAltName", "basicConstraints"}) {
-            const char* value = std::string(ext) == "subjectAltName" ? "IP:127.0.0.1" : "critical,CA:TRUE";
-            X509_EXTENSION* e = X509V3_EXT_conf(nullptr, &ctx, ext, value);
-            X509_add_ext(cert, e, -1);
-            X509_EXTENSION_free(e);
-        }
-        X509_sign(cert, key, EVP_sha256());
-        char path[] = "/tmp/velmora-cert-XXXXXX";
-        const int fd = ::mkstemp(path);
-        caFile = path;
-        FILE* f = ::fdopen(fd, "w");
-        PEM_write_X509(f, cert);
-        std::fclose(f);
-    }
-    ~Identity() {
-        X509_free(cert);
-        EVP_PKEY_free(key);
-        ::unlink(caFile.c_str());
-    }
-    EVP_PKEY* key = nullptr;
-    X509* cert = nullptr;
-    std::string caFile;
-};
+using testing_http::Identity;
 
 // Answers every request with 200 "secret" over TLS until destroyed.
 class TlsServer {
@@ -174,6 +138,92 @@ TEST(HttpsTest, CertificatesAreVerified) {
         }
     }
     EXPECT_EQ(server.handshakes(), 1);
+}
+
+// A trusted https server that redirects must not lead the client into clear
+// text, nor carry a posted body (a password) to another server.
+TEST(HttpsTest, RedirectsStayOnHttpsAndBodiesStayWithTheirOrigin) {
+    SteadyClock clock;
+    EventLoop loop(clock);
+    Identity identity;
+    using testing_http::Request;
+    using testing_http::Response;
+    using testing_http::TestHttpServer;
+    auto landing = [](const Request&) {
+        Response out;
+        out.body = "landed";
+        return out;
+    };
+    TestHttpServer plain(landing);
+    TestHttpServer other(landing, identity);
+    TestHttpServer plainOther(landing);
+    // Redirects by path: /<status>/<where>.
+    auto redirecting = [&](const Request& r) {
+        Response out;
+        const std::string target = r.target;
+        if (target == "/landing") return landing(r);
+        out.status = std::stoi(target.substr(1, 3));
+        const std::string where = target.substr(5);
+        const std::string location = where == "plain"   ? plain.url("/landing")
+                                     : where == "other" ? other.url("/landing")
+                                     : where == "plainOther" ? plainOther.url("/landing")
+                                                             : std::string("/landing");
+        out.headers = {{"Location", location}};
+        return out;
+    };
+    TestHttpServer secure(redirecting, identity);
+    TestHttpServer clear(redirecting);
+
+    struct Case {
+        const char* name;
+        std::string url;
+        bool post;
+        const char* end;
+        TestHttpServer* landedOn;  // where the request lands, or the server that must see nothing
+        const char* landedMethod;
+    };
+    const std::vector<Case> cases = {
+        {"https to http", secure.url("/302/plain"), false, "ioError", &plain, nullptr},
+        {"https to http keeping the body", secure.url("/307/plain"), true, "ioError", &plain, nullptr},
+        {"a body to another https origin", secure.url("/307/other"), true, "ioError", &other, nullptr},
+        {"a body to another http origin", clear.url("/308/plainOther"), true, "ioError", &plainOther, nullptr},
+        {"a body to the same origin", secure.url("/307/same"), true, "complete", &secure, "POST"},
+        {"a post turned into a get elsewhere", secure.url("/302/other"), true, "complete", &other, "GET"},
+        {"a get to another https origin", secure.url("/301/other"), false, "complete", &other, "GET"},
+        {"http to https", clear.url("/302/other"), false, "complete", &other, "GET"},
+    };
+    HttpClient::Options options;
+    options.caFile = identity.caFile;
+    HttpClient client(loop, options);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = c.landedOn->requestCount();
+        HttpLoader loader(client);
+        std::string end;
+        for (auto type : {HttpLoader::COMPLETE, HttpLoader::IO_ERROR}) {
+            loader.addEventListener(type, [&](Event& e) { end = e.type(); });
+        }
+        HttpRequest request;
+        request.url = c.url;
+        if (c.post) {
+            request.method = HttpMethod::Post;
+            request.form = {{"password", "hunter2"}};
+        }
+        loader.load(request);
+        ASSERT_TRUE(loop.runUntil([&] { return !end.empty(); }, 10000));
+        EXPECT_EQ(end, c.end);
+        const auto seen = c.landedOn->requests();
+        std::vector<Request> landed(seen.begin() + static_cast<std::ptrdiff_t>(before), seen.end());
+        if (c.landedMethod == nullptr) {
+            EXPECT_TRUE(landed.empty());
+            continue;
+        }
+        ASSERT_FALSE(landed.empty());
+        EXPECT_EQ(landed.back().target, "/landing");
+        EXPECT_EQ(landed.back().method, c.landedMethod);
+        EXPECT_EQ(landed.back().body.find("hunter2") != std::string::npos, std::string(c.landedMethod) == "POST");
+        EXPECT_EQ(loader.text(), "landed");
+    }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "TestHttpServer.h"
 
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+
+#include "TestTlsIdentity.h"
 
 namespace testing_http {
 namespace {
@@ -16,17 +21,21 @@ const char* reasonOf(int status) {
     switch (status) {
         case 200: return "OK";
         case 204: return "No Content";
+        case 301: return "Moved Permanently";
         case 302: return "Found";
+        case 307: return "Temporary Redirect";
+        case 308: return "Permanent Redirect";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
     }
 }
 
-bool sendAll(int fd, const std::string& bytes) {
+bool sendAll(int fd, SSL* ssl, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        const ssize_t n = ssl != nullptr ? SSL_write(ssl, bytes.data() + done, static_cast<int>(bytes.size() - done))
+                                         : ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -40,7 +49,16 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-TestHttpServer::TestHttpServer(Handler handler) : handler_(std::move(handler)) {
+TestHttpServer::TestHttpServer(Handler handler) : TestHttpServer(std::move(handler), nullptr) {}
+
+TestHttpServer::TestHttpServer(Handler handler, const Identity& tls) : TestHttpServer(std::move(handler), &tls) {}
+
+TestHttpServer::TestHttpServer(Handler handler, const Identity* tls) : handler_(std::move(handler)) {
+    if (tls != nullptr) {
+        tls_ = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(tls_, tls->cert);
+        SSL_CTX_use_PrivateKey(tls_, tls->key);
+    }
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -70,10 +88,11 @@ TestHttpServer::~TestHttpServer() {
     ::close(listenFd_);
     ::close(wakeRead_);
     ::close(wakeWrite_);
+    if (tls_ != nullptr) SSL_CTX_free(tls_);
 }
 
 std::string TestHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(tls_ != nullptr ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 std::vector<Request> TestHttpServer::requests() const {
@@ -95,6 +114,12 @@ void TestHttpServer::release() {
 }
 
 void TestHttpServer::run() {
+    // A client that hangs up makes TLS writes fail with EPIPE instead of
+    // killing the test with SIGPIPE (the signal is raised in this thread).
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (;;) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) continue;
@@ -102,7 +127,23 @@ void TestHttpServer::run() {
         if ((fds[0].revents & POLLIN) == 0) continue;
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
-        serve(fd);
+        SSL* ssl = nullptr;
+        if (tls_ != nullptr) {
+            timeval tv{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+            ssl = SSL_new(tls_);
+            SSL_set_fd(ssl, fd);
+            if (SSL_accept(ssl) != 1) {
+                SSL_free(ssl);
+                ::close(fd);
+                continue;
+            }
+        }
+        serve(fd, ssl);
+        if (ssl != nullptr) {
+            SSL_shutdown(ssl);
+            SSL_free(ssl);
+        }
         ::close(fd);
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return;
@@ -110,14 +151,16 @@ void TestHttpServer::run() {
 }
 
 // Reads one request (headers, then a Content-Length body), answers it, returns.
-void TestHttpServer::serve(int fd) {
+void TestHttpServer::serve(int fd, SSL* ssl) {
     std::string in;
     char buf[65536];
     std::size_t headerEnd = std::string::npos;
     auto readMore = [&]() {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        if (::poll(fds, 2, 5000) <= 0 || (fds[1].revents & POLLIN) != 0) return false;
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (ssl == nullptr || SSL_pending(ssl) == 0) {
+            pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+            if (::poll(fds, 2, 5000) <= 0 || (fds[1].revents & POLLIN) != 0) return false;
+        }
+        const ssize_t n = ssl != nullptr ? SSL_read(ssl, buf, static_cast<int>(sizeof buf)) : ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) return false;
         in.append(buf, static_cast<std::size_t>(n));
         return true;
@@ -165,7 +208,7 @@ void TestHttpServer::serve(int fd) {
     if (!response.noLength) out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += response.body;
-    sendAll(fd, out);
+    sendAll(fd, ssl, out);
 }
 
 }  // namespace testing_http

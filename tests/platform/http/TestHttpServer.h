@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests: one thread, one connection at
-// a time, "Connection: close" after every response. A handler turns each
+// a time, "Connection: close" after every response; plain, or over TLS with a
+// test identity. A handler turns each
 // request into a response; every request is recorded for the test to inspect.
 // A response may be held back until release(), so tests can cancel or time out
 // a transfer without sleeping.
@@ -13,7 +14,12 @@
 #include <utility>
 #include <vector>
 
+typedef struct ssl_ctx_st SSL_CTX;
+typedef struct ssl_st SSL;
+
 namespace testing_http {
+
+struct Identity;
 
 struct Request {
     std::string method;
@@ -35,12 +41,14 @@ public:
     using Handler = std::function<Response(const Request&)>;
 
     explicit TestHttpServer(Handler handler);
+    // Speaks TLS with the identity's certificate (the identity must outlive it).
+    TestHttpServer(Handler handler, const Identity& tls);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (https for TLS) followed by `path`.
     std::string url(const std::string& path) const;
 
     std::vector<Request> requests() const;
@@ -49,10 +57,12 @@ public:
     void release();
 
 private:
+    TestHttpServer(Handler handler, const Identity* tls);
     void run();
-    void serve(int fd);
+    void serve(int fd, SSL* ssl);
 
     Handler handler_;
+    SSL_CTX* tls_ = nullptr;
     int listenFd_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
