@@ -3,9 +3,10 @@
 //
 // Every archive "resource<v>.zip" is published together with a detached
 // Ed25519 signature over the whole archive file, "resource<v>.zip.sig" (the
-// 64 raw signature bytes). The client holds the signer's public key as a
-// setting and unpacks nothing of an archive whose signature is missing or
-// does not verify.
+// 64 raw signature bytes), and so is the published version file
+// ("update.dat.sig", made with the same key). The client holds the signer's
+// public key as a setting, believes no published version and unpacks nothing
+// of an archive whose signature is missing or does not verify.
 //
 // The key comes from the settings, in this order:
 //   update.signingPublicKey      the 32-byte key in Base64 (a deployment sets it);
