@@ -160,11 +160,12 @@ void QzGame_tolvan::boot() {
     if (DEVICE_TYPE < DeviceType::DEVICE_WINDOWS) {
         state_ = State::Updating;
         std::weak_ptr<bool> alive = alive_;
-        check_ = std::make_unique<com::CheckVersion>(options_.localBase, options_.updateBaseUrl,
-                                                     [this, alive](int phase, double ratio) {
-                                                         if (!alive.expired()) onCheckVersion(phase, ratio);
-                                                     },
-                                                     com::UpdateSigning::publicKey(), options_.maxVersionDistance);
+        check_ = std::make_unique<com::CheckVersion>(
+            options_.localBase, options_.updateBaseUrl,
+            [this, alive](int phase, double ratio) {
+                if (!alive.expired()) onCheckVersion(phase, ratio);
+            },
+            com::UpdateSigning::publicKey(), options_.maxVersionDistance);
     } else {
         state_ = State::Waiting;
         std::weak_ptr<bool> alive = alive_;

@@ -120,10 +120,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         HttpLoader* loader = nullptr;  // null for fire-and-forget
         std::weak_ptr<bool> loaderAlive;
         std::string url;
-        std::string origin;       // of the first request
-        bool secure = false;      // started on https: redirects stay on https
-        bool hasBody = false;     // a body is never sent to another origin
-        std::string refusal;      // why a redirect was not followed
+        std::string origin;    // of the first request
+        bool secure = false;   // started on https: redirects stay on https
+        bool hasBody = false;  // a body is never sent to another origin
+        std::string refusal;   // why a redirect was not followed
         std::string postData;
         curl_slist* headers = nullptr;
         ByteArray body;

@@ -116,9 +116,7 @@ void Settings::loadLayers(const std::filesystem::path& baseFile, const std::file
     for (const auto& assignment : overrides) applyOverride(assignment);
 }
 
-void Settings::mergeFile(const std::filesystem::path& file, bool required) {
-    merge(readFile(file, required));
-}
+void Settings::mergeFile(const std::filesystem::path& file, bool required) { merge(readFile(file, required)); }
 
 JsonValue Settings::readFile(const std::filesystem::path& file, bool required) {
     std::error_code ec;

@@ -75,7 +75,8 @@ void makeFolders(const fs::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) return;
     if (path.has_parent_path() && path.parent_path() != path) makeFolders(path.parent_path());
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) throw IoError(errnoText("storage: cannot create folder", path));
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        throw IoError(errnoText("storage: cannot create folder", path));
     if (!fs::is_directory(path, ec)) throw IoError("storage: not a folder: " + path.string());
 }
 
@@ -201,7 +202,8 @@ void Storage::write(std::string_view relative, std::span<const std::uint8_t> byt
     const fs::path target = resolve(relative);
     const fs::path dir = makeStorageFolders(root_, parentOf(normalised(relative)));
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(target, ec))) throw IoError("storage: a folder is in the way: " + target.string());
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        throw IoError("storage: a folder is in the way: " + target.string());
 
     // The temporary file lives next to the target so that the rename stays
     // on one file system and is atomic.
@@ -259,7 +261,8 @@ void Storage::move(std::string_view from, std::string_view to) {
     if (::lstat(source.c_str(), &st) != 0) throw IoError(errnoText("storage: cannot move", source));
     if (S_ISDIR(st.st_mode)) throw IoError("storage: only files are moved: " + source.string());
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(target, ec))) throw IoError("storage: a folder is in the way: " + target.string());
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        throw IoError("storage: a folder is in the way: " + target.string());
     if (::rename(source.c_str(), target.c_str()) != 0) throw IoError(errnoText("storage: cannot move to", target));
 }
 
@@ -268,7 +271,8 @@ void Storage::syncFolder(std::string_view relative) {
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) throw IoError(errnoText("storage: cannot open folder", dir));
     // Some file systems cannot flush a folder; that is no failure of the caller.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) throw IoError(errnoText("storage: cannot flush", dir));
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        throw IoError(errnoText("storage: cannot flush", dir));
 }
 
 bool Storage::remove(std::string_view relative) {

@@ -28,9 +28,8 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
     // Whether a line at `level` or above contains `part`.
     bool has(std::string_view part, platform::LogLevel level = platform::LogLevel::Info) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-            return l.level >= level && l.text.find(part) != std::string::npos;
-        });
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [&](const Line& l) { return l.level >= level && l.text.find(part) != std::string::npos; });
     }
     // Whether any line contains `part` (to show a secret never reached the log).
     bool mentions(std::string_view part) const { return has(part, platform::LogLevel::Debug); }

@@ -148,7 +148,8 @@ void CheckVersion::onPublishedRead(int version) {
         finish();
         return;
     }
-    for (std::int64_t v = std::int64_t{installed_} + 1; v <= published_; ++v) _updateVerS.push_back(static_cast<int>(v));
+    for (std::int64_t v = std::int64_t{installed_} + 1; v <= published_; ++v)
+        _updateVerS.push_back(static_cast<int>(v));
     installNext();
 }
 

@@ -266,7 +266,8 @@ void ZipUncompress::commit() {
             std::string from = stagingFolder() + "/" + rel;
             if (!storage_->isFile(from)) return;  // moved already (repeated name)
             storage_->move(from, LoadURL::SDCARD + "/" + rel);
-            folders.insert(LoadURL::SDCARD + (paths_[i].size() > 1 ? "/" + joined(paths_[i], paths_[i].size() - 1) : ""));
+            folders.insert(LoadURL::SDCARD +
+                           (paths_[i].size() > 1 ? "/" + joined(paths_[i], paths_[i].size() - 1) : ""));
         };
         for (std::size_t i : order) move(i);
         for (const auto& folder : folders) storage_->syncFolder(folder);

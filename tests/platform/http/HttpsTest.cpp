@@ -164,8 +164,8 @@ TEST(HttpsTest, RedirectsStayOnHttpsAndBodiesStayWithTheirOrigin) {
         if (target == "/landing") return landing(r);
         out.status = std::stoi(target.substr(1, 3));
         const std::string where = target.substr(5);
-        const std::string location = where == "plain"   ? plain.url("/landing")
-                                     : where == "other" ? other.url("/landing")
+        const std::string location = where == "plain"        ? plain.url("/landing")
+                                     : where == "other"      ? other.url("/landing")
                                      : where == "plainOther" ? plainOther.url("/landing")
                                                              : std::string("/landing");
         out.headers = {{"Location", location}};

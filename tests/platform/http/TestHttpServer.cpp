@@ -160,7 +160,8 @@ void TestHttpServer::serve(int fd, SSL* ssl) {
             pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
             if (::poll(fds, 2, 5000) <= 0 || (fds[1].revents & POLLIN) != 0) return false;
         }
-        const ssize_t n = ssl != nullptr ? SSL_read(ssl, buf, static_cast<int>(sizeof buf)) : ::recv(fd, buf, sizeof buf, 0);
+        const ssize_t n =
+            ssl != nullptr ? SSL_read(ssl, buf, static_cast<int>(sizeof buf)) : ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0) return false;
         in.append(buf, static_cast<std::size_t>(n));
         return true;

@@ -27,8 +27,8 @@ TEST(Settings, LayersOverrideKeyByKeyInOrder) {
                  {"server.serverName=s9", "app.debug=true", "new.nested.key=\"quoted\"", "plain=some text"},
                  {"window", "extra"});
     EXPECT_EQ(s.getString("server.gameHost"), "127.0.0.1");  // base only
-    EXPECT_EQ(s.getInt("window.width"), 1280);                  // storage wins over base
-    EXPECT_EQ(s.getInt("window.height"), 640);                  // key by key
+    EXPECT_EQ(s.getInt("window.width"), 1280);               // storage wins over base
+    EXPECT_EQ(s.getInt("window.height"), 640);               // key by key
     EXPECT_EQ(s.getString("server.serverName"), "s9");          // command line wins
     EXPECT_TRUE(s.getBool("app.debug"));
     EXPECT_EQ(s.getString("new.nested.key"), "quoted");

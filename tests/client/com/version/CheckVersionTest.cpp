@@ -454,6 +454,32 @@ TEST_F(HotUpdate, APublishedVersionTooFarAheadIsRefusedAtOnce) {
     }
 }
 
+// A symbolic link planted in the mirror does not lead the update's writes
+// out of storage; the version is not recorded.
+TEST_F(HotUpdate, ALinkPlantedInTheMirrorIsNotWrittenThrough) {
+    for (const char* linked : {"resource", "resource/art"}) {
+        SCOPED_TRACE(linked);
+        fs::remove_all(root / "storage");
+        fs::remove_all(root / "outside");
+        fs::create_directories(root / "outside");
+        updatepack::writeFile(root / "outside/pic.txt", bytesOf("mine"));
+        reports.clear();
+        packagedVersion(1);
+        fs::create_directories((mirror() / linked).parent_path());
+        fs::create_directory_symlink(root / "outside", mirror() / linked);
+        publish(2);
+        publishArchive(2, {{"resource\\art\\pic.txt", bytesOf("evil")}, {"resource\\pic.txt", bytesOf("evil")}});
+        testing_support::LogCapture log;
+        run();
+        EXPECT_EQ(reports.back().code, 4);
+        EXPECT_EQ(readFile(root / "outside/pic.txt"), "mine");
+        EXPECT_FALSE(fs::exists(root / "outside/update.dat"));
+        EXPECT_FALSE(fs::exists(root / "outside/art"));
+        EXPECT_FALSE(fs::exists(mirror() / "resource/update.dat"));  // version 2 not recorded
+        EXPECT_TRUE(log.has("refused to write through the link", platform::LogLevel::Warning));
+    }
+}
+
 TEST_F(HotUpdate, OnlyHttpAndHttpsUpdateBasesAreUsed) {
     packagedVersion(1);
     checker = std::make_unique<com::CheckVersion>("resource/", "file:///etc/version/velmora/v272/",
