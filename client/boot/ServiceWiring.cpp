@@ -11,6 +11,8 @@
 #include "client/basic/BasicView.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
+#include "client/messageBox/MessageBoxServices.h"
+#include "client/NetManager/BattleServices.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -119,6 +121,11 @@ ServiceWiring::ServiceWiring(platform::Device& device) : services_(platform::Ser
     };
     sound->stopBackgroundMusic = [] { com::BGMManager::stop(); };
     services_.provide(std::move(sound));
+    // The battle state the message boxes read, until the battle engine provides its own.
+    auto boxBattle = std::make_shared<messageBox::MessageBoxServices>();
+    boxBattle->fighting = [] { return NetManager::BattleServices::isFighting(); };
+    boxBattle->battleKind = [] { return 0; };
+    services_.provide(std::move(boxBattle));
     basic::BasicView::buttonWrapper() = wrapViewButton;
     com::BGMManager::pathResolver() = resolveMusic;
 
@@ -134,6 +141,7 @@ ServiceWiring::~ServiceWiring() {
     com::BGMManager::pathResolver() = nullptr;
     basic::BasicView::buttonWrapper() = nullptr;
     services_.withdraw<basic::SoundServices>();
+    services_.withdraw<messageBox::MessageBoxServices>();
     GameLogic::LayerManager::debugOverlayFactory = nullptr;
     auto& vigour = GameLogic::mathext::vigourServices();
     vigour.payDiscount = nullptr;

@@ -6,6 +6,7 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/BattleServices.h"
+#include "client/messageBox/MessageBoxServices.h"
 #include "client/messageBox/MessageBoxText.h"
 #include "client/messageBox/view/BullitenBar.h"
 #include "client/messageBox/view/MessageBoxShopView.h"
@@ -20,6 +21,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 
@@ -74,10 +76,7 @@ const std::vector<std::string>& MessageBoxMediator::CANSHOW_PAOMADENG_MODULES() 
 }
 
 MessageBoxMediator::MessageBoxMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(D::MessageBoxMediator), std::move(body)) {
-    battle.fighting = [] { return NetManager::BattleServices::isFighting(); };
-    battle.kind = [] { return 0; };
-}
+    : basic::BasicMediator(std::string(D::MessageBoxMediator), std::move(body)) {}
 
 MessageBoxMediator::~MessageBoxMediator() {
     *alive_ = false;
@@ -123,8 +122,16 @@ void MessageBoxMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-bool MessageBoxMediator::fighting() const { return battle.fighting && battle.fighting(); }
-int MessageBoxMediator::battleKind() const { return battle.kind ? battle.kind() : 0; }
+bool MessageBoxMediator::fighting() const {
+    auto* s = platform::findService<MessageBoxServices>();
+    if (s && s->fighting) return s->fighting();
+    return NetManager::BattleServices::isFighting();
+}
+
+int MessageBoxMediator::battleKind() const {
+    auto* s = platform::findService<MessageBoxServices>();
+    return s && s->battleKind ? s->battleKind() : 0;
+}
 
 std::shared_ptr<MessageBoxView> MessageBoxMediator::confirmBox(int id) const {
     auto it = boxes_.find(id);

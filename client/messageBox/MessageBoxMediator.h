@@ -16,6 +16,9 @@
 //   ModuleManager_Module_Opened   releases held warnings, starts waiting toasts
 //   the resource-change notifications of the shared data: toasts for gains
 //
+// The battle state comes from the run's MessageBoxServices; without it the
+// connection layer's battle flag is read and no battle counts as arena.
+//
 // Touches: the dim mask of a confirm or buy box stops every tap to the screens
 // below; warning and toast views take none, so a box under a warning stays
 // touchable.
@@ -50,13 +53,6 @@ public:
     static constexpr double TOAST_GAP_MS = 500;
     static constexpr std::size_t MAX_RUNNING_TOASTS = 3;
 
-    // What the service reads of the battle engine. Defaults: the connection
-    // layer's battle flag, and kind 0 (no arena or team dungeon).
-    struct Battle {
-        std::function<bool()> fighting;
-        std::function<int()> kind;
-    };
-
     explicit MessageBoxMediator(com::RecordPtr body = nullptr);
     ~MessageBoxMediator() override;
 
@@ -64,8 +60,6 @@ public:
     void handleNotification(platform::Notification& notification) override;
     void onRegister() override;
     void onRemove() override;
-
-    Battle battle;
 
     struct HeldWarning {
         int id = 0;

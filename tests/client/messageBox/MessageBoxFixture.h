@@ -10,6 +10,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/messageBox/MessageBoxMediator.h"
+#include "client/messageBox/MessageBoxServices.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/movie/SymbolTable.h"
@@ -31,6 +32,10 @@ class MessageBoxFixture : public module_test::ModuleFixture {
 protected:
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
+        auto battle = std::make_shared<messageBox::MessageBoxServices>();
+        battle->fighting = [this] { return fighting; };
+        battle->battleKind = [this] { return battleKind; };
+        loop.services().provide(std::move(battle));
         platform::SymbolTable::shared().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
                                              "resource/QzMain");
         tables.set("notice.xml", noticeRows());
@@ -40,8 +45,6 @@ protected:
         service = std::dynamic_pointer_cast<messageBox::MessageBoxMediator>(
             Module::RetrieveMediator(messageBox::MessageBoxMediator::NAME));
         ASSERT_TRUE(service);
-        service->battle.fighting = [this] { return fighting; };
-        service->battle.kind = [this] { return battleKind; };
     }
 
     void TearDown() override {
