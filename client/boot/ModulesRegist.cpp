@@ -6,7 +6,9 @@
 
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
+#include "client/dragModule/DragCommand.h"
 #include "client/messageBox/MessageBoxCommand.h"
+#include "client/popup/UpgradeCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/Module.h"
@@ -36,6 +38,12 @@ void installBuiltIns() {
     };
     table[std::string(D::MessageBoxCommand)] = [] {
         return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>());
+    };
+    table[std::string(D::UpgradeCommand)] = [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
+    };
+    table[std::string(D::DragCommand)] = [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<dragModule::DragCommand>());
     };
 }
 
@@ -138,6 +146,11 @@ void ModulesRegist::resetFactories() {
 }
 
 ModulesRegist::ModulesRegist() {
+    // The level-up popup is also opened by name through the module manager.
+    if (!runtime::ModuleCommandTable::factory(D::UpgradeCommand))
+        runtime::ModuleCommandTable::setFactory(D::UpgradeCommand, [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
+        });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
         if (!make) {

@@ -1,0 +1,49 @@
+#pragma once
+// The whole level-up message (4382): int32 level, strings exp and maxExp
+// (decimal text), int32 n + n skill ids (the first is newskill), int32 n + n
+// special ids (the first is specialskill), int32 n + n open rows (int32 ui,
+// byte guide), the next opening (int32 level, int32 n + n module ids), then
+// int32 curVigour, vigour and maxVigour. Little-endian; strings are an int32
+// byte count and UTF-8. An empty body leaves every field at its default.
+#include <cstdint>
+#include <vector>
+
+#include "platform/bytes/ByteArray.h"
+
+namespace popup {
+
+struct LevelUpInfo {
+    static constexpr std::int32_t CMD = 4382;
+    struct OpenUi {
+        std::int32_t ui = 0;
+        bool guide = false;
+    };
+    struct NextOpenuiInfo {
+        std::int32_t level = 0;
+        std::vector<std::int32_t> uis;
+    };
+
+    std::int32_t level = 0;
+    double exp = 0;
+    double maxExp = 0;
+    std::int32_t newskill = 0;
+    std::int32_t specialskill = 0;
+    std::vector<OpenUi> openUis;
+    NextOpenuiInfo next;
+    std::int32_t curVigour = 0;
+    std::int32_t vigour = 0;
+    std::int32_t maxVigour = 0;
+
+    // Reads from the buffer's start; a short or malformed body throws
+    // platform::RangeError.
+    static LevelUpInfo parse(platform::ByteArray& bytes);
+};
+
+// 4399: int32 level, the player's new realm. An empty body throws RangeError.
+struct RealmPromotion {
+    static constexpr std::int32_t CMD = 4399;
+    std::int32_t level = 0;
+    static RealmPromotion parse(platform::ByteArray& bytes);
+};
+
+}  // namespace popup
