@@ -127,7 +127,8 @@ public:
     virtual void showNumber(int n) = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
-    // Takes the clip off the display.
+    // Takes the clip off the display. A stopped or removed clip calls none of
+    // its callbacks until it is played again.
     virtual void remove() = 0;
 };
 
