@@ -7,6 +7,7 @@
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
 #include "client/dragModule/DragCommand.h"
+#include "client/mainUI/MainUICommand.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/popup/UpgradeCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
@@ -151,6 +152,7 @@ ModulesRegist::ModulesRegist() {
         runtime::ModuleCommandTable::setFactory(D::UpgradeCommand, [] {
             return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
         });
+    runtime::ModuleCommandTable::setFactory(D::MainUICommand, mainUI::MainUICommand::factory());
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
         if (!make) {

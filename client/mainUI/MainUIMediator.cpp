@@ -1,0 +1,390 @@
+#include "client/mainUI/MainUIMediator.h"
+
+#include <algorithm>
+
+#include "client/Const.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/basic/ModuleHooks.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/mainUI/GuideService.h"
+#include "client/mainUI/MainUIProxy.h"
+#include "client/mainUI/MainUIView.h"
+#include "client/mainUI/net/TownRequests.h"
+#include "client/mainUI/view/BottomUI.h"
+#include "client/mainUI/view/MapUI.h"
+#include "client/mainUI/view/RoleUI.h"
+#include "client/mainUI/view/TopUI.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/SharedRecords.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/mvc/Notification.h"
+#include "platform/text/TextField.h"
+
+namespace mainUI {
+
+using shareDataModule::ShareDataProxy;
+using utils::Module;
+using utils::ModuleDefined;
+using A = TownRoute::Act;
+
+namespace {
+
+std::shared_ptr<ShareDataProxy> store() {
+    return std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));
+}
+
+std::string str(std::string_view s) { return std::string(s); }
+
+void send(std::int32_t cmd) {
+    EmptyTownRequest request(cmd);
+    GameLogic::SocketConnection::sendBin(request);
+}
+
+// Announcement-list flag of the store: a list has arrived.
+bool hasGonggaoList() {
+    auto s = store();
+    return s && s->gonggaoInfoVec;
+}
+
+}  // namespace
+
+const std::vector<TownRoute>& MainUIMediator::routes() {
+    static const std::vector<TownRoute> table = {
+        {"renzhewuMc", 3, 51, A::Open, "CardUpgradeModule"},
+        {"beibaoBtn", 0, 0, A::Toggle, "RoleBagModule"},
+        {"iconMc", 0, 0, A::Toggle, "RoleBagModule"},
+        {"haoyouBtn", 0, 0, A::Toggle, "FriendModule"},
+        {"mailBtn", 0, 0, A::Toggle, "MailModule"},
+        {"lifeBtn", 36, 68, A::Toggle, "LifeSoulModule"},
+        {"jinengBtn", 0, 0, A::Toggle, "SkillModule"},
+        {"gonggaoMc", 0, 0, A::Special, ""},
+        {"kongzhiBtn", 0, 0, A::Special, ""},
+        {"shezhiBtn", 0, 0, A::Open, "SetupModule"},
+        {"chargeBtn", 0, 0, A::Open, "VIPModule"},
+        {"fenxiangBtn", 0, 0, A::Open, "FankuiModule"},
+        {"helperMc", 0, 0, A::Open, "HelperModule"},
+        {"spaBtn", 20, 54, A::Special, "TrainingRoomModule"},
+        {"shouchongBtn", 0, 0, A::Open, "IncomeModule"},
+        {"shangchengBtn", 0, 0, A::Open, "MallModule"},
+        {"huodongBtn", 0, 0, A::Special, ""},
+        {"NormalRaidLik", 0, 0, A::Special, "NormalRaidModule"},
+        {"deathforestMc", 0, 0, A::Special, "NormalRaidModule"},
+        {"zuduifubenMc", 0, 0, A::CloseThenOpen, "NormalRaidModule"},
+        {"phBtn", 0, 0, A::Special, ""},
+        {"sarvekdatingMc", 0, 0, A::Open, "ActivityModule"},
+        {"bangMc", 0, 0, A::Open, "BillboardModule"},
+        {"miaokiyamaMc", 15, 51, A::ToggleThenClose, "AsgardModule"},
+        {"IzakayaMc", 21, 55, A::Toggle, "ClawCardModule"},
+        {"clawBtn", 21, 55, A::Open, "ClawCardModule"},
+        {"renzhexueyuanMc", 0, 0, A::Box0, "忍者学院"},
+        {"jingjichangMc", 10, 50, A::Special, "ArenaModule"},
+        {"tiejiangpuMc", 5, 57, A::Open, "SmithyModule"},
+        {"fighterUpgrade", 0, 0, A::Special, "PartnerDetailModule"},
+        {"FortuneCat", 0, 0, A::Toggle, "FortuneCatModule"},
+        {"lamianguanMc", 0, 0, A::Toggle, "LaMianGuanModule"},
+        {"zuduifuben1Mc", 0, 0, A::Open, "HireModule"},
+        {"goldmineMc", 18, 53, A::CloseThenOpen, "MineModule"},
+        {"bossBtn", 0, 0, A::Open, "WorldBossModule"},
+        {"lostTowerMc", 17, 52, A::CloseThenToggle, "LostTowerModule"},
+        {"shoppingmallMc", 12, 56, A::Toggle, "PetModule"},
+        {"benefitBtn", 0, 0, A::Toggle, "BenefitModule"},
+        {"gateMc", 50, 65, A::Open, "SarvekRoadModule"},
+        {"shilianzhidiMc", 32, 67, A::Open, "TrialModule"},
+        {"jiazuMc", 33, 66, A::Open, "GuildModule"},
+        {"lianjinfangMc", 0, 0, A::Toggle, "GoldFangModule"},
+        {"APKLinkUrl", 0, 0, A::Special, ""},
+    };
+    return table;
+}
+
+const std::vector<std::string_view>& MainUIMediator::coveringScreens() {
+    static const std::vector<std::string_view> list = {
+        "LiBaoMediator",   "FortuneCatMediator", "ActivityMediator",  "RoleBagMediator",   "SkillMediator",
+        "SmithyMediator",  "ClawCardMediator",   "ArenaMediator",     "PetMediator",       "BillboardMediator",
+        "MailMediator",    "MissionMediator",    "MallMediator",      "GonggaoMediator",   "FriendMediator",
+        "SetupMediator",   "LaMianGuanMediator", "CardUpgradeMediator", "UpgradeMediator", "NoviceGuidMediator",
+        "LifeSoulMediator"};
+    return list;
+}
+
+MainUIMediator::MainUIMediator(com::RecordPtr record) : basic::BasicMediator(str(NAME), record), created_(record) {
+    if (created_) guidui_ = created_->value<int>("guidui", 0);
+}
+
+MainUIMediator::~MainUIMediator() = default;
+
+void MainUIMediator::onRegister() {
+    basic::BasicMediator::onRegister();
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("mainui_UI") : nullptr;
+    if (!art) platform::logWarning("town: the art has no mainui_UI; the town shows an empty screen");
+    townView_ = basic::BasicView::create<MainUIView>(shared_from_this(), art);
+    view = townView_;
+    if (layer) layer->addChild(townView_);
+    openMediator(created_);
+}
+
+void MainUIMediator::onRemove() {
+    if (townView_) townView_->release();
+    townView_.reset();
+    view.reset();
+    basic::BasicMediator::onRemove();
+}
+
+void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
+    auto self = shared_from_this();
+    // 1. The base opening: announced, shown, the bars laid out.
+    if (inModuleManager) Module::SendNotification(Module::Module_Opened, self);
+    isHide = false;
+    if (townView_) townView_->openView();
+    // 2.
+    GameLogic::SceneManager::curScene = GameLogic::SceneType::MAIN_SCENE;
+    // 3. Reopen the feature a battle came from.
+    if (created_ && created_->has("open")) {
+        std::string module = created_->text("open");
+        com::RecordPtr body;
+        if (created_->has("panel"))
+            body = com::makeRecord({{"panel", created_->text("panel")}});
+        else if (created_->has("chapterId"))
+            body = com::makeRecord({{"chapterId", created_->value<int>("chapterId", 0)}});
+        Module::OpenModule(module, body);
+    }
+    // 4-6.
+    GameLogic::LoginLog::writeLoginLog("11");
+    if (!hasGonggaoList()) send(TownRequestIds::GONGGAO);
+    send(TownRequestIds::SEVEN_LOGIN);
+    // 7.
+    if (auto guide = guideService(); guide && townView_) guide->registerComponent(townView_);
+    // 8.
+    if (guidui_ == 0) {
+        Module::SendNotification(ShareDataProxy::SHOW_UPGRADE_EFFECT);
+    } else {
+        if (townView_) townView_->startSystemGuide(guidui_);
+        guidui_ = 0;
+    }
+    // 9-10.
+    send(TownRequestIds::LEVEL_PRIZE);
+    send(TownRequestIds::OPEN_INCOME);
+    // 11-12.
+    auto s = store();
+    if (townView_ && townView_->roleUI()) {
+        if (s && s->player) townView_->roleUI()->updatePlayer(s->player->baseInfo);
+        townView_->roleUI()->updateFestivalShopState();
+        townView_->roleUI()->isShowAPKBtn();
+    }
+}
+
+void MainUIMediator::closeMediator() {
+    if (auto guide = guideService(); guide && townView_) guide->unregisterComponent(*townView_);
+    basic::BasicMediator::closeMediator();
+    guidui_ = 0;
+}
+
+std::vector<std::string> MainUIMediator::listNotificationInterests() const {
+    return {str(Module::Module_Closed),
+            str(Module::Module_Opened),
+            str(ShareDataProxy::MAINUI_CLICK),
+            str(ShareDataProxy::PlayerPropertySrvPtl_UPDATE),
+            str(ShareDataProxy::CONST_GET_ROLEINFO),
+            str(ShareDataProxy::UPDATE_CHATUI),
+            str(ShareDataProxy::PROTOCOL_UPDATETASK),
+            str(MainUIProxy::ZHANKAI_BOTTOMUI),
+            str(ShareDataProxy::LiBao_Online_LeftTime_UPDATE),
+            "NativeLaunchGame",
+            str(ShareDataProxy::PROTOCOL_Apply_Count),
+            "protocol_mail_notify",
+            str(ShareDataProxy::PROTOCOL_TRAININGROOM_INFO),
+            "FunctionControlerProxy_startSystemGuidById",
+            str(ShareDataProxy::UPDATA_INCOME_AWARD),
+            str(ShareDataProxy::LEVEL_PRIZE_UPDATE),
+            "LaMianGuanProxy_ToCntLaMianGuanOpen_UPDATE",
+            str(MainUIProxy::MARK_JIANZHU_HONGDIAN),
+            str(ShareDataProxy::PROTOCOL_UPDATE_OPEN_INCOME),
+            str(ShareDataProxy::PROTOCOL_OPEN_INCOME),
+            str(ShareDataProxy::UPDATA_SEVLOGIN_AWARD),
+            str(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE),
+            str(ShareDataProxy::PROTOCOL_RECEIVE_APK_DISPLAY)};
+}
+
+void MainUIMediator::handleNotification(platform::Notification& n) {
+    const std::string& name = n.name();
+    auto v = townView_;
+    auto role = v ? v->roleUI() : nullptr;
+    auto record = [&n]() -> com::RecordPtr {
+        auto* r = n.bodyAs<com::RecordPtr>();
+        return r ? *r : nullptr;
+    };
+    auto unfold = [this, &v] {
+        auto proxy = std::dynamic_pointer_cast<MainUIProxy>(Module::RetrieveProxy(MainUIProxy::NAME));
+        if (proxy && !proxy->isZhanKai && v) v->kongzhiRun();
+    };
+    if (name == Module::Module_Opened || name == Module::Module_Closed) {
+        auto* m = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
+        if (m && *m && m->get() != this) pause((*m)->mediatorName(), name == Module::Module_Opened);
+    } else if (name == ShareDataProxy::MAINUI_CLICK) {
+        if (auto guide = guideService()) guide->hideScreenMask();
+        route(n.type());
+    } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
+        if (!v) return;
+        std::shared_ptr<GameLogic::Player> player;
+        if (auto* p = n.bodyAs<std::shared_ptr<GameLogic::Player>>()) player = *p;
+        if (!player)
+            if (auto s = store()) player = s->player;
+        v->updatePlayer(player);
+        if (role) role->updateBase();
+    } else if (name == ShareDataProxy::CONST_GET_ROLEINFO) {
+        auto s = store();
+        if (!role || !s || !s->player || !s->player->baseInfo) return;
+        if (role->levelTf()) role->levelTf()->setText(std::to_string(s->player->baseInfo->level));
+        role->showFighting(std::to_string(s->player->getTotalZhanli()));
+    } else if (name == ShareDataProxy::UPDATE_CHATUI) {
+        auto r = record();
+        if (!v || !r) return;
+        if (auto* chat = r->get<std::shared_ptr<utils::ChatData>>("data"); chat && *chat) v->showLatestInfo(**chat);
+    } else if (name == ShareDataProxy::PROTOCOL_UPDATETASK) {
+        if (v) v->showMissionState();
+        unfold();
+    } else if (name == MainUIProxy::ZHANKAI_BOTTOMUI) {
+        unfold();
+    } else if (name == ShareDataProxy::LiBao_Online_LeftTime_UPDATE) {
+        if (!v) return;
+        v->update();
+        auto s = store();
+        v->updatePlayer(s ? s->player : nullptr);
+    } else if (name == "NativeLaunchGame") {
+        if (basic::ModuleHooks::playBackgroundMusic) basic::ModuleHooks::playBackgroundMusic(str(NAME));
+    } else if (name == ShareDataProxy::PROTOCOL_Apply_Count) {
+        if (!v || !v->bottomUI()) return;
+        if (auto dot = v->bottomUI()->element("haoyouBtn"))
+            if (auto mark = dot->getChildByName("notifyMc"))
+                mark->setVisible(ShareDataProxy::apply_count > 0 || ShareDataProxy::tiLi_count > 0);
+        v->changeMailNotify();
+    } else if (name == "protocol_mail_notify") {
+        if (v) v->changeMailNotify();
+    } else if (name == ShareDataProxy::PROTOCOL_TRAININGROOM_INFO) {
+        auto s = store();
+        if (role && s && s->player && s->player->baseInfo) role->updatePlayer(s->player->baseInfo);
+    } else if (name == "FunctionControlerProxy_startSystemGuidById") {
+        if (auto r = record(); r && r->has("guidui")) guidui_ = r->value<int>("guidui", 0);
+        if (v && guidui_ != 0) {
+            v->startSystemGuide(guidui_);
+            guidui_ = 0;
+        }
+    } else if (name == ShareDataProxy::UPDATA_INCOME_AWARD) {
+        if (role) role->updateIncomeState();
+    } else if (name == ShareDataProxy::LEVEL_PRIZE_UPDATE) {
+        if (role) role->onUpdateStatus();
+    } else if (name == "LaMianGuanProxy_ToCntLaMianGuanOpen_UPDATE") {
+        if (auto r = record(); r && v) v->showJianzhuMark(ModuleDefined::LamianguanModuleID, r->value<int>("state", 0) == 1);
+    } else if (name == MainUIProxy::MARK_JIANZHU_HONGDIAN) {
+        if (auto r = record(); r && v) v->showJianzhuMark(r->value<int>("uiid", 0), r->value<bool>("hasMark", false));
+    } else if (name == ShareDataProxy::PROTOCOL_UPDATE_OPEN_INCOME) {
+        if (role) role->updateBigTableRedPoint();
+    } else if (name == ShareDataProxy::PROTOCOL_OPEN_INCOME) {
+        if (!role) return;
+        role->updateActivityState();
+        role->isShowZhuanpan();
+        role->isShowLottery();
+    } else if (name == ShareDataProxy::UPDATA_SEVLOGIN_AWARD) {
+        if (role) role->updateSevenLoginState();
+    } else if (name == ShareDataProxy::PROTOCOL_TEAMRAID_INVITE) {
+        if (role) role->updateTeamInviteState();
+    } else if (name == ShareDataProxy::PROTOCOL_RECEIVE_APK_DISPLAY) {
+        if (role) role->isShowAPKBtn();
+    }
+}
+
+void MainUIMediator::route(const std::string& type) {
+    const auto& table = routes();
+    auto it = std::find_if(table.begin(), table.end(), [&](const TownRoute& r) { return r.type == type; });
+    if (it == table.end()) return;
+    if (it->feature != 0) {
+        auto s = store();
+        if (!s || !s->hasFunction(it->feature)) {
+            GameLogic::mathext::openMessageBox(it->box);
+            return;
+        }
+    }
+    switch (it->act) {
+        case A::Open: Module::OpenModule(it->module); break;
+        case A::Toggle: Module::OpenOrClose(it->module); break;
+        case A::ToggleThenClose:
+            Module::OpenOrClose(it->module);
+            Module::CloseModule(ModuleDefined::MainUIModule);
+            break;
+        case A::CloseThenOpen:
+            Module::CloseModule(ModuleDefined::MainUIModule);
+            Module::OpenModule(it->module);
+            break;
+        case A::CloseThenToggle:
+            Module::CloseModule(ModuleDefined::MainUIModule);
+            Module::OpenOrClose(it->module);
+            break;
+        case A::Box0: GameLogic::mathext::openMessageBox(0, GameLogic::mathext::BoxParams{str(it->module)}); break;
+        case A::Special: special(type); break;
+    }
+}
+
+void MainUIMediator::special(const std::string& type) {
+    auto s = store();
+    if (type == "gonggaoMc") {
+        EmptyTownRequest request(TownRequestIds::GONGGAO);
+        GameLogic::SocketConnection::sendBin(request);
+        // With its time-out, so the spinner never sticks when no board opens.
+        utils::LoadingBar::show(true);
+    } else if (type == "kongzhiBtn") {
+        if (townView_) townView_->kongzhiRun();
+    } else if (type == "spaBtn") {
+        utils::LoadingBar::show(true);
+        Module::OpenModule("TrainingRoomModule");
+    } else if (type == "huodongBtn") {
+        if (townView_) townView_->scrollToBotton("tiejiangpuMc");
+    } else if (type == "NormalRaidLik" || type == "deathforestMc") {
+        auto body = com::makeRecord({{"chapterId", s ? s->chapterId : 0}, {"sectionId", s ? s->sectionId : 0}});
+        if (type == "NormalRaidLik") body->set("raidType", std::any(std::int32_t{0}));
+        Module::CloseModule(ModuleDefined::MainUIModule);
+        Module::OpenModule("NormalRaidModule", body);
+    } else if (type == "phBtn") {
+        if (s && s->player && s->player->baseInfo)
+            GameLogic::mathext::buyVigour(s->player->baseInfo->buyVigourTime, s->player->baseInfo->vip);
+    } else if (type == "jingjichangMc") {
+        Module::OpenModule("ArenaModule", com::makeRecord({{"isDelay", true}}));
+    } else if (type == "fighterUpgrade") {
+        std::shared_ptr<GameLogic::Fighter> leading;
+        if (s && s->player && s->player->reelInfoVec)
+            for (const auto& slot : *s->player->reelInfoVec)
+                if (slot && slot->hasFighter && slot->fighter) {
+                    leading = slot->fighter;
+                    break;
+                }
+        Module::OpenOrClose("PartnerDetailModule", com::makeRecord({{"fighter", leading}, {"pageType", 1}}));
+    } else if (type == "APKLinkUrl") {
+        ReqAPKUrlCntPtl request(client::Const::sdkVersion);
+        GameLogic::SocketConnection::sendBin(request);
+    }
+}
+
+void MainUIMediator::pause(const std::string& mediatorName, bool opened) {
+    const auto& list = coveringScreens();
+    if (std::find(list.begin(), list.end(), mediatorName) == list.end()) return;
+    if (opened && mediatorName == "UpgradeMediator" && guideHasScreenMask()) return;
+    if (!opened && mediatorName == "BillboardMediator" && Module::IsOpenModule("ArenaModule")) return;
+    if (!townView_) return;
+    auto map = townView_->mapUI();
+    auto top = townView_->topUI();
+    if (opened) {
+        if (map) map->unregMoveEvent();
+        if (top) top->unregMoveEvent();
+    } else {
+        if (map) map->regMoveEvent();
+        if (top) top->regMoveEvent();
+    }
+}
+
+}  // namespace mainUI

@@ -1,0 +1,66 @@
+#pragma once
+// MainUIMediator: the town's mediator. It opens the town (the requests it
+// sends, the module it reopens after a battle, the feature guide it starts),
+// routes every control name of MAINUI_CLICK to its feature module with the
+// feature's lock check, keeps the red dots and event buttons up to date and
+// pauses the town's animations while a full screen covers it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/basic/BasicMediator.h"
+
+namespace mainUI {
+
+class MainUIView;
+
+// One row of the click routing.
+struct TownRoute {
+    enum class Act {
+        Open,           // Module.OpenModule
+        Toggle,         // Module.OpenOrClose
+        ToggleThenClose,// toggle, then close the town
+        CloseThenOpen,  // close the town, then open
+        CloseThenToggle,// close the town, then toggle
+        Box0,           // confirm box 0 with the module text as its parameter
+        Special         // handled by name in the mediator
+    };
+    std::string_view type;
+    int feature;  // 0: not locked
+    int box;      // confirm box when locked
+    Act act;
+    std::string_view module;
+};
+
+class MainUIMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "MainUIMediator";
+    static const std::vector<TownRoute>& routes();
+    // The mediators whose screens cover the town (its animations pause).
+    static const std::vector<std::string_view>& coveringScreens();
+
+    explicit MainUIMediator(com::RecordPtr record);
+    ~MainUIMediator() override;
+
+    void onRegister() override;
+    void onRemove() override;
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& notification) override;
+    void closeMediator() override;
+    void openMediator(com::RecordPtr body = nullptr) override;
+
+    const std::shared_ptr<MainUIView>& townView() const { return townView_; }
+    int pendingGuide() const { return guidui_; }
+
+private:
+    void route(const std::string& type);
+    void special(const std::string& type);
+    void pause(const std::string& mediatorName, bool opened);
+
+    std::shared_ptr<MainUIView> townView_;
+    com::RecordPtr created_;
+    int guidui_ = 0;
+};
+
+}  // namespace mainUI

@@ -1,0 +1,84 @@
+#pragma once
+// MainUIView: the town screen. It assembles the map, the chat bar, the top
+// bar, the bottom bar and the role bar, keeps the friend, mail and fold-button
+// dots and the buildings' red dots, hosts the town's tutorial steps ("主城")
+// and shows where a feature guide that starts in the town points.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/basic/BasicView.h"
+#include "client/mainUI/GuideService.h"
+
+namespace GameLogic {
+class Player;
+}
+namespace utils {
+struct ChatData;
+}
+
+namespace mainUI {
+
+class BottomUI;
+class ChatUI;
+class MapUI;
+class RoleUI;
+class TopUI;
+
+class MainUIView : public basic::BasicView, public IGuideComponent {
+public:
+    static constexpr std::string_view INSTANCE_NAME = "主城";
+
+    MainUIView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui);
+    ~MainUIView() override;
+
+    void initialize() override;
+    void openView();
+    void setEnable(bool able);
+    void release();
+    void updatePlayer(const std::shared_ptr<GameLogic::Player>& player);
+    void update();
+    void changeMailNotify();
+    void showJianzhuMark(int uiid, bool hasMark);
+    void kongzhiRun();
+    void scrollToBotton(std::string_view name);
+    void showChatUI(bool v = true);
+    void showLatestInfo(const utils::ChatData& chat);
+    void showMissionState();
+    void startSystemGuide(int uiid);
+    void startAlpha();
+    void stopAlpha();
+
+    // IGuideComponent
+    void guideProcess(const std::string& subSeq, const std::string& tips) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) { instanceName_ = std::move(name); }
+
+    const std::shared_ptr<RoleUI>& roleUI() const { return role_; }
+    const std::shared_ptr<BottomUI>& bottomUI() const { return bottom_; }
+    const std::shared_ptr<TopUI>& topUI() const { return top_; }
+    const std::shared_ptr<MapUI>& mapUI() const { return map_; }
+    const std::shared_ptr<ChatUI>& chatUI() const { return chat_; }
+
+    int notifySum = 0;
+
+private:
+    // Masks the target: the window in the coordinates of the view's parent,
+    // adjusted by (dx, dy, dw, dh); a missing target masks nothing.
+    void maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw,
+                    double dh, const std::string& tips);
+    void maskBuilding(std::string_view name, double dx, double dy, double dw, double dh, const std::string& tips);
+    void setFriendDot();
+
+    std::shared_ptr<RoleUI> role_;
+    std::shared_ptr<ChatUI> chat_;
+    std::shared_ptr<TopUI> top_;
+    std::shared_ptr<BottomUI> bottom_;
+    std::shared_ptr<MapUI> map_;
+    std::shared_ptr<platform::DisplayObject> ownDragSp_;
+    std::string instanceName_{INSTANCE_NAME};
+};
+
+}  // namespace mainUI

@@ -1,0 +1,216 @@
+#include "client/mainUI/view/CenterUI.h"
+
+#include <utility>
+
+#include "client/GameLogic/Player/Player.h"
+#include "client/basic/BasicView.h"
+#include "client/mainUI/view/ArtKit.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
+
+namespace mainUI {
+
+using shareDataModule::ShareDataProxy;
+using utils::Module;
+
+namespace {
+
+std::shared_ptr<ShareDataProxy> store() {
+    return std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));
+}
+
+struct Row {
+    std::string_view name;    // art name
+    std::string_view parent;  // the currency box holding it, or ""
+    bool hidden;              // hidden when built
+    bool cached;              // the widget's bitmap cache
+    bool onRelease;           // acts on the release event, else on the click
+};
+
+constexpr Row kRows[] = {
+    {"addCoinBtn", "coin_mc", false, false, false}, {"addGoldBtn", "gold_mc", false, false, false},
+    {"addEngBtn", "eng_mc", false, false, false},    {"mallBtn", "", false, false, true},
+    {"shouchongMc", "", false, true, false},         {"FortuneCat", "", false, false, false},
+    {"loginBtn", "", false, false, false},           {"huodong", "", false, false, false},
+    {"SevenBtn", "", false, false, false},           {"zhuanPanBtn", "", true, false, false},
+    {"luckyBtn", "", true, false, false},            {"festivalShopBtn", "", false, false, true},
+    {"teamInvite", "", true, false, false},          {"APKBtn", "", true, false, false},
+};
+
+constexpr int kBigWheel = 6024;
+constexpr int kLottery = 6025;
+
+}  // namespace
+
+CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
+    for (const Row& row : kRows) {
+        auto holder = row.parent.empty() ? ui_ : art::box(ui_, row.parent);
+        auto element = art::box(holder, row.name);
+        if (!element) continue;
+        Control c;
+        c.art = element;
+        c.button = std::make_shared<zek::TouchButton>(element, nullptr, row.cached);
+        c.event = row.onRelease ? std::string(zek::TouchButton::RELEASE) : std::string(platform::MouseEvent::CLICK);
+        std::string name(row.name);
+        c.button->addEventListener(c.event, platform::ListenerKey(this), [this, name](platform::Event&) { onTap(name); });
+        if (row.hidden) element->setVisible(false);
+        controls_.emplace(name, std::move(c));
+    }
+    setDot("zhuanPanBtn", false);
+    coinTf_ = art::text(art::box(ui_, "coin_mc"), "coinTf");
+    goldTf_ = art::text(art::box(ui_, "gold_mc"), "goldTf");
+    engTf_ = art::text(art::box(ui_, "eng_mc"), "engTf");
+    if (!coinTf_ || !goldTf_ || !engTf_) platform::logWarning("centre bar: the art lacks a currency text");
+    art::noTouch(art::child(ui_, "libaoeff"));
+    updateMoneyTime();
+    updateBase();
+}
+
+CenterUI::~CenterUI() { release(); }
+
+std::shared_ptr<platform::DisplayObjectContainer> CenterUI::control(std::string_view name) const {
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.art;
+}
+
+std::shared_ptr<zek::TouchButton> CenterUI::button(std::string_view name) const {
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.button;
+}
+
+void CenterUI::setShown(std::string_view name, bool shown) { art::show(control(name), shown); }
+
+void CenterUI::setDot(std::string_view name, bool shown) { art::show(art::dot(control(name)), shown); }
+
+void CenterUI::onTap(const std::string& name) {
+    auto click = [](std::string_view type) { Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, type); };
+    if (name == "mallBtn" || name == "addGoldBtn")
+        Module::OpenModule("MallModule");
+    else if (name == "FortuneCat" || name == "addCoinBtn")
+        click("FortuneCat");
+    else if (name == "addEngBtn")
+        click("phBtn");
+    else if (name == "shouchongMc")
+        click("shouchongBtn");
+    else if (name == "loginBtn")
+        Module::OpenModule("LiBaoModule", com::makeRecord({{"ui", std::string("login")}}));
+    else if (name == "huodong")
+        Module::OpenModule("OpActivityModule");
+    else if (name == "SevenBtn")
+        Module::OpenModule("SevenLoginModule");
+    else if (name == "zhuanPanBtn")
+        Module::OpenModule("BigWheelModule");
+    else if (name == "luckyBtn")
+        Module::OpenModule("LotteryActivityModule");
+    else if (name == "festivalShopBtn")
+        Module::OpenModule("FestivalShopModule");
+    else if (name == "teamInvite")
+        Module::OpenModule("TeamInviteModule");
+    else if (name == "APKBtn")
+        click("APKLinkUrl");
+}
+
+void CenterUI::updateBase() {
+    auto s = store();
+    if (!s || !s->player || !s->player->baseInfo) return;
+    const auto& info = *s->player->baseInfo;
+    if (coinTf_) coinTf_->setText(std::to_string(info.silver));
+    if (goldTf_) goldTf_->setText(std::to_string(info.gold));
+    if (engTf_) engTf_->setText(std::to_string(info.vigour) + "/" + std::to_string(info.maxVigour));
+}
+
+void CenterUI::updateIncomeState() {
+    auto s = store();
+    setShown("shouchongMc", !s || s->firstRechargeState != 2);
+}
+
+void CenterUI::updateBigTableRedPoint() {
+    auto s = store();
+    setDot("zhuanPanBtn", s && s->incomeId == kBigWheel && s->red);
+}
+
+namespace {
+template <class Pred>
+bool anyOpen(const std::shared_ptr<ShareDataProxy>& s, Pred pred) {
+    if (!s || !s->openIncomeVec) return false;
+    for (const auto& e : *s->openIncomeVec)
+        if (pred(e)) return true;
+    return false;
+}
+}  // namespace
+
+void CenterUI::isShowZhuanPanBtn() {
+    if (anyOpen(store(), [](const auto& e) { return e.income == kBigWheel; })) setShown("zhuanPanBtn", true);
+}
+
+void CenterUI::isShowBigTableRedPoint() {
+    if (anyOpen(store(), [](const auto& e) { return e.income == kBigWheel && e.red; })) setDot("zhuanPanBtn", true);
+}
+
+void CenterUI::isShowLotteryBtn() {
+    if (anyOpen(store(), [](const auto& e) { return e.income == kLottery; })) setShown("luckyBtn", true);
+}
+
+void CenterUI::isShowAPKBtn() {
+    auto s = store();
+    setShown("APKBtn", s && s->isDisplayAPK != 0);
+}
+
+void CenterUI::updateActivityState() {
+    setDot("huodong", false);
+    if (anyOpen(store(), [](const auto& e) { return e.red; })) setDot("huodong", true);
+}
+
+void CenterUI::updateTeamInviteState() {
+    auto s = store();
+    setShown("teamInvite", s && !s->isJoinDupeEmpty);
+}
+
+void CenterUI::updateFestivalShopState() {
+    auto s = store();
+    setShown("festivalShopBtn", s && s->festivalShopIsOPen);
+}
+
+void CenterUI::updateLoginPrizeStatus() {
+    if (!control("loginBtn")) return;
+    auto s = store();
+    bool shown = false;
+    if (s) {
+        if (s->hasLoginPrize)
+            shown = true;
+        else if (s->libaoOnlineStatePtl && s->libaoOnlineStatePtl->lefttime() <= 0 && s->libaoOnlineStatePtl->state() != 0)
+            shown = true;
+        else
+            shown = s->hasLevelPrize;
+    }
+    setDot("loginBtn", shown);
+}
+
+void CenterUI::updateSevenLoginState() {
+    if (!control("SevenBtn")) return;
+    setDot("SevenBtn", false);
+    auto s = store();
+    if (!s || !s->sevenLoginInfo) return;
+    for (const auto& day : *s->sevenLoginInfo)
+        if (day.state == 1) setDot("SevenBtn", true);
+}
+
+void CenterUI::release() {
+    for (auto& [name, c] : controls_) {
+        c.button->removeEventListener(c.event, platform::ListenerKey(this));
+        c.button->destroy();
+    }
+    controls_.clear();
+    coinTf_.reset();
+    goldTf_.reset();
+    engTf_.reset();
+    if (ui_) {
+        basic::BasicView::removeFromParent(ui_.get());
+        ui_->removeChildren();
+        ui_.reset();
+    }
+}
+
+}  // namespace mainUI

@@ -1,0 +1,69 @@
+#pragma once
+// The centre bar of the role bar: the three currencies with their add
+// buttons and the row of shop and event entry buttons with their red dots.
+// Every mark is read from the shared store at the moment of each call.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
+class Event;
+class TextField;
+}  // namespace platform
+
+namespace zek {
+class TouchButton;
+}
+
+namespace mainUI {
+
+class CenterUI {
+public:
+    explicit CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
+    ~CenterUI();
+    CenterUI(const CenterUI&) = delete;
+    CenterUI& operator=(const CenterUI&) = delete;
+
+    void updateBase();
+    void updateIncomeState();
+    void updateBigTableRedPoint();
+    void isShowZhuanPanBtn();
+    void isShowBigTableRedPoint();
+    void isShowLotteryBtn();
+    void isShowAPKBtn();
+    void updateActivityState();
+    void updateTeamInviteState();
+    void updateFestivalShopState();
+    void updateLoginPrizeStatus();
+    void updateSevenLoginState();
+    void updateMoneyTime() {}
+    void release();
+
+    const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
+    // The art of an entry button by its art name ("mallBtn", "addCoinBtn", ...), or nullptr.
+    std::shared_ptr<platform::DisplayObjectContainer> control(std::string_view name) const;
+    std::shared_ptr<zek::TouchButton> button(std::string_view name) const;
+    const std::shared_ptr<platform::TextField>& coinTf() const { return coinTf_; }
+    const std::shared_ptr<platform::TextField>& goldTf() const { return goldTf_; }
+    const std::shared_ptr<platform::TextField>& engTf() const { return engTf_; }
+
+private:
+    struct Control {
+        std::shared_ptr<platform::DisplayObjectContainer> art;
+        std::shared_ptr<zek::TouchButton> button;
+        std::string event;
+    };
+    void onTap(const std::string& name);
+    void setShown(std::string_view name, bool shown);
+    void setDot(std::string_view name, bool shown);
+
+    std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    std::shared_ptr<platform::TextField> coinTf_, goldTf_, engTf_;
+    std::map<std::string, Control, std::less<>> controls_;
+};
+
+}  // namespace mainUI

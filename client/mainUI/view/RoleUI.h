@@ -1,0 +1,100 @@
+#pragma once
+// The role bar: the player's name, level, experience, VIP level, head and
+// fight power, the skill and mission buttons with the mission red dot, and
+// (in the town) the centre bar. Taps open modules or go out as MAINUI_CLICK.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
+class Event;
+class MouseEvent;
+class MovieClip;
+class TextField;
+}  // namespace platform
+
+namespace zek {
+class TouchButton;
+}
+
+namespace GameLogic {
+class NumberBitmapRanger;
+class PlayerBaseInfo;
+}  // namespace GameLogic
+
+namespace mainUI {
+
+class CenterUI;
+
+class RoleUI {
+public:
+    explicit RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
+    ~RoleUI();
+    RoleUI(const RoleUI&) = delete;
+    RoleUI& operator=(const RoleUI&) = delete;
+
+    void updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info);
+    void showFighting(std::string_view digits);
+    void showMissionState();
+    bool hasTaskComplete() const;
+    bool enable() const { return enabled_; }
+    void setEnable(bool on);
+    void regEvents();
+    void unregEvents();
+    void update(const std::optional<platform::Rectangle>& visible);
+    void startAlpha();
+    void stopAlpha();
+    void onUpdateStatus();
+    void release();
+
+    // Passed on to the centre bar.
+    void updateBase();
+    void updateMoneyTime();
+    void updateIncomeState();
+    void updateBigTableRedPoint();
+    void isShowZhuanpan();
+    void isShowLottery();
+    void isShowAPKBtn();
+    void updateActivityState();
+    void updateTeamInviteState();
+    void updateFestivalShopState();
+    void updateSevenLoginState();
+
+    const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
+    const std::shared_ptr<platform::TextField>& levelTf() const { return levelTf_; }
+    const std::shared_ptr<platform::TextField>& nameTf() const { return nameTf_; }
+    const std::shared_ptr<platform::TextField>& expTf() const { return expTf_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& iconMc() const { return iconMc_; }
+    const std::shared_ptr<platform::DisplayObject>& hpMc() const { return hpMc_; }
+    const std::shared_ptr<zek::TouchButton>& skillBtn() const { return skillBtn_; }
+    const std::shared_ptr<zek::TouchButton>& missionBtn() const { return missionBtn_; }
+    const std::shared_ptr<CenterUI>& centerUI() const { return center_; }
+    const std::vector<std::shared_ptr<platform::MovieClip>>& fightDigits() const { return digits_; }
+    GameLogic::NumberBitmapRanger* vip() const { return vip_.get(); }
+    std::shared_ptr<platform::DisplayObject> guidMc() const;
+
+private:
+    void onHead(platform::MouseEvent& e);
+    void onBar(platform::MouseEvent& e);
+    void onRemoved(platform::Event& e);
+    std::shared_ptr<zek::TouchButton> wrap(std::string_view name);
+
+    std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    std::shared_ptr<platform::TextField> nameTf_, expTf_, levelTf_;
+    std::shared_ptr<platform::DisplayObjectContainer> iconMc_, head_, fightPos_;
+    std::shared_ptr<platform::DisplayObject> hpMc_;
+    std::unique_ptr<GameLogic::NumberBitmapRanger> vip_;
+    std::shared_ptr<zek::TouchButton> skillBtn_, missionBtn_, upBtn_, positionBtn_, jibanBtn_;
+    std::shared_ptr<CenterUI> center_;
+    std::vector<std::shared_ptr<platform::MovieClip>> digits_;
+    bool enabled_ = true;
+    bool events_ = false;
+};
+
+}  // namespace mainUI

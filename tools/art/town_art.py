@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+# Writes the town's placeholder art (resources/movies/ui/dialog/mainui/mainui/movie.json):
+#   tools/art/town_art.py resources/movies/ui/dialog/mainui/mainui/movie.json
+import json
+import sys
+S = []
+def sym(name, kind, **kw):
+    d = {"name": name, "kind": kind}; d.update(kw); S.append(d); return name
+def ph(name, w, h, color, label=None, x=0, y=0, **kw):
+    p = {"width": w, "height": h, "color": color}
+    if label is not None: p["label"] = label
+    d = {"name": name, "placeholder": p, "x": x, "y": y}; d.update(kw); return d
+def txt(name, w, h, text, size=16, color="#FFFFFF", x=0, y=0, html=False, bold=False, align="left"):
+    t = {"width": w, "height": h, "text": text, "format": {"size": size, "color": color, "bold": bold, "align": align}}
+    if html: t["html"] = True
+    d = {"text": t, "x": x, "y": y}
+    if name: d["name"] = name
+    return d
+def shp(items, name=None, x=0, y=0, **kw):
+    d = {"shape": items, "x": x, "y": y}
+    if name: d["name"] = name
+    d.update(kw); return d
+def inst(symbol, name, x=0, y=0, **kw):
+    d = {"symbol": symbol, "name": name, "x": x, "y": y}; d.update(kw); return d
+def rect(x, y, w, h, fill, a=1, line=None):
+    d = {"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": fill, "fillAlpha": a}
+    if line: d["line"] = line
+    return d
+def rrect(x, y, w, h, r, fill, a=1, line=None):
+    d = {"type": "roundRect", "x": x, "y": y, "width": w, "height": h, "radius": r, "fill": fill, "fillAlpha": a}
+    if line: d["line"] = line
+    return d
+def circ(x, y, r, fill, a=1, line=None):
+    d = {"type": "circle", "x": x, "y": y, "radius": r, "fill": fill, "fillAlpha": a}
+    if line: d["line"] = line
+    return d
+def path(pts, fill, a=1):
+    return {"type": "path", "points": pts, "fill": fill, "fillAlpha": a}
+def ell(x, y, w, h, fill, a=1):
+    return {"type": "ellipse", "x": x, "y": y, "width": w, "height": h, "fill": fill, "fillAlpha": a}
+line = lambda c, t=2: {"thickness": t, "color": c}
+
+# red dots
+sym("red_dot", "sprite", children=[shp([circ(0, 0, 10, "#E02020", 1, line("#FFFFFF", 2))]), txt(None, 20, 20, "!", 14, "#FFFFFF", -10, -10, bold=True, align="center")])
+def dot(name, x, y, visible=True):
+    return inst("red_dot", name, x, y, visible=visible)
+def guid(x, y, w, h):
+    return shp([{"type": "rect", "x": 0, "y": 0, "width": w, "height": h, "line": {"thickness": 2, "color": "#FFE066", "alpha": 0.6}}], "guidMc", x, y)
+
+# The top child of a button's art: the touch button's hit area goes just
+# below the last child, so a label never sits above it.
+def cap():
+    return shp([rect(0, 0, 1, 1, "#000000", 0)], "cap")
+# a labelled button sprite
+def button(name, label, w, h, color, with_dot=False, dot_visible=True):
+    kids = [ph("face", w, h, color, ""), txt(None, w, h, label, 15, "#FFFFFF", 0, h / 2 - 10, bold=True, align="center")]
+    kids.append(dot("notifyMc", w - 6, 6, dot_visible) if with_dot else cap())
+    return sym(name, "sprite", children=kids)
+
+# ---------------------------------------------------------------- digits
+sym("digit_clip", "clip", frameCount=10, children=[
+    {"text": {"width": 16, "height": 22, "text": str(d), "format": {"size": 18, "color": "#FFE066", "bold": True}}, "frames": d + 1} for d in range(10)])
+sym("fight_num_mc", "clip", frameCount=10, children=[
+    {"text": {"width": 22, "height": 24, "text": str(d if d < 10 else 0), "format": {"size": 20, "color": "#FF9933", "bold": True}}, "frames": d} for d in range(1, 11)])
+
+# ---------------------------------------------------------------- role bar
+sym("role_head", "sprite", children=[ph("frame", 84, 84, "#C08040", "头像")])
+sym("role_vip", "sprite", children=[shp([rrect(0, 0, 72, 26, 6, "#7A2C8C")]), txt(None, 36, 24, "VIP", 15, "#FFE066", 4, 2, bold=True),
+    inst("digit_clip", "rankT_0", 38, 2), inst("digit_clip", "rankT_1", 52, 2)])
+button("role_skill", "技能", 56, 36, "#3F7FBF")
+button("role_mission", "任务", 56, 36, "#BF7F3F", True, True)
+def currency(name, icon_color, tf, add):
+    return sym(name, "sprite", children=[shp([rrect(0, 0, 150, 30, 8, "#1E2A3A", 0.9), circ(16, 15, 11, icon_color, 1, line("#FFFFFF", 1))]),
+        txt(tf, 86, 24, "0", 16, "#FFFFFF", 32, 4), inst("add_btn", add, 122, 2)])
+sym("add_btn", "sprite", children=[ph("face", 26, 26, "#3FA04F", ""), txt(None, 26, 26, "+", 20, "#FFFFFF", 0, 0, bold=True, align="center"), cap()])
+currency("coin_box", "#E0C060", "coinTf", "addCoinBtn")
+currency("gold_box", "#FFD700", "goldTf", "addGoldBtn")
+currency("eng_box", "#60C0FF", "engTf", "addEngBtn")
+entries = [("mallBtn", "商城", "#AF4F9F", False), ("shouchongMc", "首充", "#D04040", False), ("FortuneCat", "招财", "#C0A030", False),
+           ("loginBtn", "礼包", "#40A060", True), ("huodong", "活动", "#4060C0", True), ("SevenBtn", "七天", "#A06040", True),
+           ("zhuanPanBtn", "转盘", "#8040A0", True), ("luckyBtn", "幸运", "#40A0A0", False), ("festivalShopBtn", "节日", "#C06080", False),
+           ("teamInvite", "邀请", "#6080A0", False), ("APKBtn", "下载", "#608040", False)]
+center_kids = [inst("coin_box", "coin_mc", 0, 6), inst("gold_box", "gold_mc", 160, 6), inst("eng_box", "eng_mc", 320, 6)]
+for i, (n, label, color, d) in enumerate(entries):
+    button("entry_" + n, label, 46, 46, color, d, False)
+    center_kids.append(inst("entry_" + n, n, i * 50, 44))
+center_kids.append(shp([circ(0, 0, 30, "#FFEE88", 0.35)], "libaoeff", 3 * 50 + 23, 67, blendMode="add"))
+sym("center_bar", "sprite", children=center_kids)
+sym("role_bar", "sprite", children=[
+    shp([rrect(0, 0, 420, 100, 12, "#14304A", 0.88, line("#88AACC", 2))], "bgShape"),
+    inst("role_head", "iconMc", 8, 8), guid(4, 4, 92, 92),
+    shp([circ(20, 84, 16, "#2060A0", 1, line("#FFFFFF", 2))], "lvBg"), txt("levelTf", 32, 22, "1", 16, "#FFFFFF", 4, 73, align="center"),
+    txt("nameTf", 190, 26, "", 18, "#FFFFFF", 100, 8, html=True),
+    inst("role_vip", "vipMc", 300, 8),
+    txt("expTf", 180, 20, "", 13, "#DDEEFF", 100, 38, html=True),
+    shp([rect(0, 0, 180, 8, "#333333")], "hpBg", 100, 60), shp([rect(0, 0, 180, 8, "#F0C020")], "hpMc", 100, 60),
+    txt(None, 40, 22, "战力", 14, "#FF9933", 100, 72), {"symbol": "fight_pos_box", "name": "fight_pos", "x": 140, "y": 70},
+    inst("role_skill", "skillBtn", 300, 56), inst("role_mission", "missionBtn", 360, 56),
+    inst("center_bar", "center_mc", 430, 0)])
+sym("fight_pos_box", "sprite", children=[])
+
+# ---------------------------------------------------------------- top bar
+sym("raid_btn", "sprite", children=[shp([circ(55, 55, 52, "#A03030", 1, line("#FFE066", 3))]), txt(None, 110, 30, "副本", 22, "#FFFFFF", 0, 42, bold=True, align="center"), cap()])
+sym("raid_box", "sprite", children=[inst("raid_btn", "qRaidBtn", 0, 0), guid(-4, -4, 118, 118)])
+sym("raid_glow", "sprite", children=[shp([path([[0, -70], [8, 0], [0, 70], [-8, 0]], "#FFDD66", 0.5), path([[-70, 0], [0, 8], [70, 0], [0, -8]], "#FFDD66", 0.5)])])
+sym("top_bar", "sprite", children=[inst("raid_glow", "fubenEff", -71, 63, blendMode="add"), inst("raid_box", "qRaidBtn", -126, 8)])
+
+# ---------------------------------------------------------------- chat bar
+sym("chat_button", "clip", frameCount=2, children=[
+    {"name": "face", "placeholder": {"width": 64, "height": 40, "color": "#3060A0", "label": ""},
+     "keys": [{"frame": 1, "colorTransform": {"redOffset": 170, "greenOffset": 70, "blueOffset": -120}}, {"frame": 2, "colorTransform": {"redOffset": 0}}]},
+    {"text": {"width": 64, "height": 24, "text": "聊天", "format": {"size": 16, "color": "#FFFFFF", "bold": True, "align": "center"}}, "y": 9},
+    {"name": "cap", "shape": [rect(0, 0, 1, 1, "#000000", 0)]}])
+sym("liaotianvfx", "clip", frameCount=10, children=[
+    {"shape": [rrect(0, 0, 72, 48, 10, "#FFEE66", 0.5)], "x": 2, "y": -48, "blendMode": "add",
+     "keys": [{"frame": 1, "alpha": 1}, {"frame": 5, "alpha": 0.3}, {"frame": 10, "alpha": 1}]}])
+chat_kids = [ph("lastBg", 480, 36, "#101820", " ", 76, -44), inst("chat_button", "bg", 6, -46),
+             txt("lastTf", 464, 28, "", 15, "#FFFFFF", 84, -39, html=True)]
+sym("chat_bar", "sprite", children=chat_kids)
+sym("mainui_chatUI", "sprite", children=chat_kids)
+
+# ---------------------------------------------------------------- bottom bar
+def inner_button(name, label, color):
+    button("face_" + name, label, 80, 70, color)
+    return sym("btn_" + name, "sprite", children=[inst("face_" + name, name, 0, 0), guid(-4, -4, 88, 78)])
+inner_button("beibaoBtn", "背包", "#4F7F3F")
+inner_button("jinengBtn", "技能", "#3F6F9F")
+button("btn_haoyouBtn", "好友", 80, 70, "#9F6F3F", True, False)
+button("btn_mailBtn", "邮件", 80, 70, "#7F4F9F", True, False)
+button("btn_lifeBtn", "命魂", 80, 70, "#9F3F5F")
+button("btn_shezhiBtn", "设置", 70, 64, "#5F5F7F")
+button("btn_gonggaoMc", "公告", 70, 64, "#7F6F3F")
+sym("fold_button", "clip", frameCount=1, children=[
+    {"shape": [circ(0, 0, 34, "#C04040", 1, line("#FFFFFF", 3)), path([[-14, -8], [0, 10], [14, -8]], "#FFFFFF")]},
+    {"symbol": "red_dot", "name": "notifyMc", "x": 22, "y": -24}])
+sym("bottom_bar", "sprite", children=[
+    shp([rrect(-10, 140, 570, 80, 14, "#14304A", 0.85)], "bgMc"),
+    inst("btn_beibaoBtn", "beibaoBtn", 0, 145), inst("btn_jinengBtn", "jinengBtn", 90, 145),
+    inst("btn_haoyouBtn", "haoyouBtn", 180, 145), inst("btn_mailBtn", "mailBtn", 270, 145),
+    inst("btn_lifeBtn", "lifeBtn", 360, 145),
+    inst("btn_shezhiBtn", "shezhiBtn", 475, 0), inst("btn_gonggaoMc", "gonggaoMc", 475, 72),
+    inst("fold_button", "kongzhiBtn", 510, 180)])
+
+sym("mainui_UI", "sprite", children=[inst("chat_bar", "chatUI", 0, 640), inst("top_bar", "topUI", 1136, 0),
+    inst("bottom_bar", "bottomUI", 536, 420), inst("role_bar", "roleUI", 0, 0)])
+
+# ---------------------------------------------------------------- map
+W = 3000
+far = [shp([rect(0, 0, 1800, 640, "#8FCBEA"), rect(0, 0, 1800, 120, "#6FB3DF"), circ(1400, 90, 46, "#FFF2A8")]),
+       shp([path([[0, 330], [160, 170], [330, 300], [520, 130], [720, 290], [900, 160], [1100, 300], [1300, 150], [1500, 290], [1650, 190], [1800, 300], [1800, 640], [0, 640]], "#6C8FA8")]),
+       shp([path([[0, 360], [200, 250], [420, 340], [640, 240], [860, 350], [1080, 250], [1300, 340], [1540, 240], [1800, 340], [1800, 640], [0, 640]], "#5E8A6A")])]
+for i, (cx, cy) in enumerate([(150, 70), (520, 110), (900, 60), (1200, 120), (1650, 80)]):
+    far.append(shp([ell(cx, cy, 120, 34, "#FFFFFF", 0.85), ell(cx + 30, cy - 14, 80, 30, "#FFFFFF", 0.85)], "cloud%d" % i))
+sym("mainbg_far", "sprite", children=far)
+
+buildings = [("deathforestMc", "木叶之门", 80, 380, "#2E5E2E"), ("sarvekdatingMc", "活动大厅", 300, 210, "#8E5E2E"),
+             ("renzhewuMc", "忍者屋", 520, 390, "#5E4E8E"), ("shoppingmallMc", "宠物屋", 740, 210, "#C07890"),
+             ("tiejiangpuMc", "铁匠铺", 960, 390, "#6E6E6E"), ("jingjichangMc", "竞技场", 1180, 200, "#A04040"),
+             ("bangMc", "排行榜", 1400, 400, "#7E6E3E"), ("lamianguanMc", "拉面馆", 1620, 220, "#D08030"),
+             ("IzakayaMc", "居酒屋", 1840, 390, "#905030"), ("lianjinfangMc", "炼金坊", 2060, 210, "#3E8E8E"),
+             ("jiazuMc", "家族", 2280, 390, "#3E5EA0"), ("shilianzhidiMc", "试炼之地", 2500, 210, "#6E8E3E"),
+             ("gateMc", "远征之门", 2530, 430, "#8E3E6E"), ("lostTowerMc", "爬塔", 2760, 150, "#505080")]
+near = [shp([rect(0, 300, W, 340, "#6BA34A"), rect(0, 300, W, 24, "#5A8F3C")], "ground"),
+        shp([path([[0, 540], [W, 520], [W, 580], [0, 600]], "#D9C08A")], "road"),
+        shp([path([[1260, 0 + 330], [1300, 330], [1330, 530], [1270, 530]], "#D9C08A")], "pathArena"),
+        shp([path([[2920, 300], [2980, 300], [2900, 640], [2820, 640]], "#4A90D0")], "river")]
+for (n, label, x, y, color) in buildings:
+    w, h = (150, 210) if n == "lostTowerMc" else (150, 130)
+    near.append(shp([path([[x + w / 2 - 12, y + h], [x + w / 2 + 12, y + h], [x + w / 2 + 20, 540], [x + w / 2 - 20, 540]], "#D9C08A")]))
+for i in range(40):
+    tx = 40 + i * 75 + (i % 3) * 11
+    ty = 320 + (i * 37) % 60
+    near.append(shp([rect(tx - 3, ty, 6, 18, "#6B4A2A"), circ(tx, ty - 2, 14, "#2F7A35")], "tree%d" % i))
+for (n, label, x, y, color) in buildings:
+    w, h = (150, 210) if n == "lostTowerMc" else (150, 130)
+    kids = [ph("DragSp", w, h, color, ""),
+            shp([path([[-8, 34], [w / 2, -20], [w + 8, 34]], "#7A2E22")]),
+            txt(None, w, 28, label, 20, "#FFFFFF", 0, h / 2 - 4, bold=True, align="center"),
+            {"symbol": "lock_box", "name": "lockMc", "x": w - 16, "y": 6}]
+    if n == "lamianguanMc":
+        kids.append(ph("lamianMc", 40, 30, "#FFEEAA", "面", 10, 90))
+    sym("jz_" + n, "sprite", children=kids)
+    near.append(inst("jz_" + n, n, x, y))
+sym("lock_box", "sprite", children=[inst("red_dot", "hongdian", 0, 0)])
+sym("gate_glow", "sprite", children=[shp([circ(0, 0, 60, "#FF88FF", 0.0, {"thickness": 6, "color": "#FF88FF", "alpha": 0.7}),
+    path([[0, -60], [6, 0], [0, 60], [-6, 0]], "#FFCCFF", 0.6)])])
+near.append(inst("gate_glow", "gate_eff", 2605, 495, blendMode="add"))
+sym("walker", "sprite", children=[shp([rect(-6, -30, 12, 30, "#304080"), circ(0, -36, 7, "#F0C8A0")])])
+near.append(inst("walker", "walker1Mc", 1500, 570))
+sym("yile_eff", "clip", frameCount=2, children=[{"shape": [circ(0, 0, 20, "#FFFFFF", 0.5)], "frames": 1}])
+near.append(inst("yile_eff", "yileEffMc", 1700, 300))
+sym("mainbg_near", "sprite", children=near)
+sym("main_openUIEffect", "clip", frameCount=20, children=[{"shape": [circ(0, 0, 50, "#FFFFAA", 0.6)], "keys": [{"frame": 1, "scaleX": 0.2, "scaleY": 0.2}, {"frame": 20, "scaleX": 1, "scaleY": 1, "alpha": 0}]}])
+
+json.dump({"format": "velmora-movie", "version": 1, "symbols": S, "root": {"children": []}}, open(sys.argv[1] if len(sys.argv) > 1 else "movie.json", "w"), ensure_ascii=False, indent=1)
