@@ -8,7 +8,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/basic/ModuleHooks.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUIProxy.h"
@@ -24,6 +24,7 @@
 #include "client/utils/SharedRecords.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 #include "platform/text/TextField.h"
 
@@ -258,7 +259,7 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         auto s = store();
         v->updatePlayer(s ? s->player : nullptr);
     } else if (name == "NativeLaunchGame") {
-        if (basic::ModuleHooks::playBackgroundMusic) basic::ModuleHooks::playBackgroundMusic(str(NAME));
+        platform::callService(&basic::SoundServices::playBackgroundMusic, str(NAME));
     } else if (name == ShareDataProxy::PROTOCOL_Apply_Count) {
         if (!v || !v->bottomUI()) return;
         if (auto dot = v->bottomUI()->element("haoyouBtn"))
