@@ -123,7 +123,9 @@ void MessageBoxShopView::updateDatas(const std::any& data) {
 void MessageBoxShopView::setBound(bool byMax) {
     if (!goods_) bound_ = 1;
     else bound_ = goods_->canbuy == -1 ? NO_LIMIT_BOUND : goods_->num - goods_->canbuy;
+    // A bound of 0 is taken as 1, for the quantity too.
     stepper_->setMaxNum(bound_);
+    bound_ = stepper_->maxNum();
     if (byMax) stepper_->setCurrNum(bound_);
 }
 
