@@ -12,6 +12,7 @@
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/Printable.h"
+#include "tools/devserver/Pushes.h"
 
 namespace devserver {
 namespace {
@@ -168,6 +169,7 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
                 c.send(buildFrame(4099, buildBody(platform::Json::parse(R"([{"bool":false},{"int32":1}])"), {})));
             return;
         }
+        schedulePushes(loop_, config_.scenario, c.shared_from_this(), [this](std::string_view n) { return var(n); });
     }
     if (!reply(c, game, std::to_string(cmd)))
         std::cout << "devserver: game request " << cmd << " (" << body.size() << " bytes) has no scripted answer"
