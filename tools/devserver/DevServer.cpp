@@ -58,7 +58,10 @@ std::map<std::string, std::string> parseQuery(std::string_view q) {
 }  // namespace
 
 DevServer::DevServer(platform::EventLoop& loop, Config config)
-    : loop_(loop), config_(std::move(config)), started_(loop.nowMs()) {
+    : loop_(loop),
+      config_(std::move(config)),
+      started_(loop.nowMs()),
+      accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)) {
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
@@ -144,7 +147,7 @@ bool DevServer::reply(Connection& c, const platform::JsonValue* section, const s
     return true;
 }
 
-bool DevServer::loginAccepted(int cmd, const Bytes& body) {
+bool DevServer::loginAccepted(int cmd, const Bytes& body, std::string& account) {
     BodyReader r(body);
     const std::string server = r.str();
     const std::string platformCode = r.str();
@@ -153,6 +156,7 @@ bool DevServer::loginAccepted(int cmd, const Bytes& body) {
     r.str();  // channel
     r.str();  // imei
     const std::string token = r.str();
+    account = code;
     const std::string expected = platform::Crypto::md5Hex(server + "&" + platformCode + "&" + std::to_string(time) +
                                                           "&" + code + config_.tokenSalt);
     const bool ok = !config_.tokenSalt.empty() && token == expected;
@@ -164,12 +168,17 @@ bool DevServer::loginAccepted(int cmd, const Bytes& body) {
 void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
     const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
     if (cmd == 4098 || cmd == 4112) {
-        if (!loginAccepted(cmd, body)) {
+        std::string account;
+        if (!loginAccepted(cmd, body, account)) {
             if (!reply(c, game, "loginRefused"))
                 c.send(buildFrame(4099, buildBody(platform::Json::parse(R"([{"bool":false},{"int32":1}])"), {})));
             return;
         }
         schedulePushes(loop_, config_.scenario, c.shared_from_this(), [this](std::string_view n) { return var(n); });
+        c.state = std::make_shared<std::string>(account);
+        if (answerRoleRoad(c, cmd, body)) return;
+    } else if (answerRoleRoad(c, cmd, body)) {
+        return;
     }
     if (!reply(c, game, std::to_string(cmd)))
         std::cout << "devserver: game request " << cmd << " (" << body.size() << " bytes) has no scripted answer"
@@ -234,6 +243,9 @@ void DevServer::onHttp(Connection& c) {
     }
     if (in.size() < headEnd + 4 + length) return;  // wait for the body
 
+    if (answerAccountApi(c, method, target, Bytes(in.begin() + static_cast<long>(headEnd + 4),
+                                                  in.begin() + static_cast<long>(headEnd + 4 + length))))
+        return;
     const std::size_t q = target.find('?');
     const std::string path = target.substr(0, q);
     const auto query = parseQuery(q == std::string::npos ? std::string_view() : std::string_view(target).substr(q + 1));

@@ -15,6 +15,7 @@
 
 #include "platform/codec/Json.h"
 #include "platform/loop/EventLoop.h"
+#include "tools/devserver/AccountScenario.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -30,6 +31,7 @@ struct Config {
     std::string updatePath;
     std::string updateRoot;
     platform::JsonValue scenario;  // see resources/devserver/README.md
+    AccountApiKeys accountKeys;    // the account web API's seeds and package code
 };
 
 class DevServer {
@@ -41,6 +43,7 @@ public:
     int gamePort() const { return game_->port(); }
     int listPort() const { return list_->port(); }
     int httpPort() const { return http_->port(); }
+    AccountScenario& accounts() { return *accounts_; }
 
 private:
     enum class Service { Game, List };
@@ -49,8 +52,12 @@ private:
     void onListRequest(Connection& c, int cmd, const Bytes& body);
     // Sends the frames a scenario entry lists; false when there is no entry.
     bool reply(Connection& c, const platform::JsonValue* section, const std::string& key);
-    bool loginAccepted(int cmd, const Bytes& body);
+    bool loginAccepted(int cmd, const Bytes& body, std::string& account);
     void onHttp(Connection& c);
+    // The account road (AccountRoad.cpp): the role checks of the game login and
+    // 4109; the account web API. Each returns whether it answered.
+    bool answerRoleRoad(Connection& c, int cmd, const Bytes& body);
+    bool answerAccountApi(Connection& c, const std::string& method, const std::string& target, const Bytes& body);
     // Answers a request for a file of the published update; false when the
     // path is not below the update path.
     bool serveUpdateFile(Connection& c, const std::string& path);
@@ -63,6 +70,7 @@ private:
     double started_;
     std::unique_ptr<Listener> game_, list_, http_;
     std::vector<std::shared_ptr<Connection>> connections_;
+    std::unique_ptr<AccountScenario> accounts_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
 };
 

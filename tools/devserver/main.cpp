@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         config.listPort = static_cast<int>(settings.getInt("server.serverListPort", 9102));
         config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 9180));
         config.tokenSalt = settings.getString("login.tokenSalt");
+        config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
+                              settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())
             scenarioFile = (std::filesystem::path(resources) / settings.getString("devserver.scenario", "devserver/scenario.json")).string();
         std::ifstream in(scenarioFile, std::ios::binary);

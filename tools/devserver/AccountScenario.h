@@ -1,0 +1,82 @@
+#pragma once
+// The stand-in's accounts: the account web API under /Vd_Api/VdApi/ (Login,
+// CreateMember, PayLogin, CreateOrder, GoToPay) and the game server's role
+// handling (the login of an account without a role asks for one; 4109
+// creates it, a taken name is refused).
+//
+// Account API answers ("StatusCode"):
+//   0000 success
+//   1001 malformed request: parameters missing or out of order, "Data" that
+//        does not decrypt, a wrong "Key"
+//   1002 unknown game id, or (GoToPay) an unknown order
+//   1003 Login: wrong password; CreateMember: already registered;
+//        PayLogin, CreateOrder: unknown account; GoToPay: order already paid
+//   1004 Login: unknown account; CreateMember: account or password invalid
+// Every refused request logs one line naming the call and the reason (never
+// the password or the "Data" value).
+//
+// Scenario section "accounts": [{"account": "...", "password": "...",
+// "role": "name" (absent: no role yet), "platform": "1"}].
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Json.h"
+#include "tools/devserver/Wire.h"
+
+namespace devserver {
+
+struct AccountApiKeys {
+    std::string keySeed;
+    std::string ivSeed;
+    std::string apkId;
+};
+
+struct HttpReply {
+    int status = 200;
+    std::string type = "application/json";
+    std::string body;
+};
+
+class AccountScenario {
+public:
+    AccountScenario(AccountApiKeys keys, const platform::JsonValue& scenario);
+
+    // The answer to an HTTP request below /Vd_Api/VdApi/, or nothing for
+    // other paths. `target` is the request target with its query.
+    std::optional<HttpReply> http(const std::string& method, const std::string& target, const std::string& body);
+
+    // Game requests of the role road: given the login's authorization code
+    // (the account), whether the account has a role; records the account of
+    // the connection.
+    bool hasRole(const std::string& account) const;
+    // Request 4109 (sex, fighter, name) from the account logged in on the
+    // connection: the frames to send back.
+    std::vector<Bytes> createRole(const std::string& account, const Bytes& body);
+
+    // The orders reported with GoToPay, in order (for tests: order number
+    // and the purchase text).
+    const std::vector<std::pair<std::string, std::string>>& paid() const { return paid_; }
+
+private:
+    struct Account {
+        std::string password;
+        std::string platform = "1";
+        std::string role;
+    };
+    std::string decryptData(const std::string& data) const;
+    std::string status(const std::string& code, const platform::JsonValue& extra = {}) const;
+    std::string refuse(const std::string& call, const std::string& code, const std::string& why) const;
+
+    AccountApiKeys keys_;
+    std::map<std::string, Account> accounts_;
+    std::set<std::string> roleNames_;
+    std::map<std::string, std::string> orders_;  // order number -> account
+    std::set<std::string> paidOrders_;
+    std::vector<std::pair<std::string, std::string>> paid_;
+    int nextOrder_ = 1;
+};
+
+}  // namespace devserver
