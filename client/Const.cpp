@@ -10,6 +10,8 @@ void Const::loadSettings(const platform::Settings& settings) {
     serverPort = static_cast<int>(settings.getInt("server.gamePort", serverPort));
     serverName = settings.getString("server.serverName", serverName);
     serverNameIdx = settings.getString("server.serverNameIdx", serverNameIdx);
+    serverListHost = settings.getString("server.serverListHost", serverListHost);
+    serverListPort = static_cast<int>(settings.getInt("server.serverListPort", serverListPort));
     logURL = settings.getString("web.logBaseUrl", logURL);
     username = settings.getString("login.testAccount", username);
     sdkkey = settings.getString("server.serverListKey", sdkkey);

@@ -44,6 +44,9 @@ struct Const {
     static inline int serverPort = 7200;
     static inline std::string serverName = "s1";
     static inline std::string serverNameIdx = "s1";
+    // The server-list endpoint.
+    static inline std::string serverListHost = "127.0.0.1";
+    static inline int serverListPort = 7200;
     static inline std::string resAddress = "resource/";
     static inline std::string logURL = "http://127.0.0.1:8080";
     static constexpr std::string_view CodeName = "utf-8";
@@ -84,7 +87,7 @@ struct Const {
 
     // Takes the deployment's values from the settings file: server.gameHost
     // (serverIP), server.gamePort (serverPort), server.serverName and
-    // server.serverNameIdx, web.logBaseUrl (logURL), login.testAccount
+    // server.serverNameIdx, server.serverListHost and server.serverListPort, web.logBaseUrl (logURL), login.testAccount
     // (username), server.serverListKey (sdkkey) and app.debug (isDebug).
     // Absent keys keep the defaults above.
     static void loadSettings(const platform::Settings& settings);

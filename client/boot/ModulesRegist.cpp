@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "client/ChooseServers/ChooseServersCommand.h"
+#include "client/Login/LoginCommand.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
 #include "client/dragModule/DragCommand.h"
@@ -153,6 +155,15 @@ ModulesRegist::ModulesRegist() {
             return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
         });
     runtime::ModuleCommandTable::setFactory(D::MainUICommand, mainUI::MainUICommand::factory());
+    // The road into the game, opened by name later.
+    if (!runtime::ModuleCommandTable::factory(D::LoginCommand))
+        runtime::ModuleCommandTable::setFactory(D::LoginCommand, [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<Login::LoginCommand>());
+        });
+    if (!runtime::ModuleCommandTable::factory(D::ChooseServersCommand))
+        runtime::ModuleCommandTable::setFactory(D::ChooseServersCommand, [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<ChooseServers::ChooseServersCommand>());
+        });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
         if (!make) {

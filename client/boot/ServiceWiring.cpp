@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "client/ChooseServers/RecentServers.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/Login/AccountWeb.h"
+#include "client/Login/LoginServices.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/animate/Effects.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
@@ -25,7 +28,10 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
+#include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/settings/Settings.h"
+#include "platform/storage/Storage.h"
 
 namespace client {
 
@@ -135,7 +141,23 @@ ServiceWiring::ServiceWiring(platform::Device& device) : services_(platform::Ser
     };
 }
 
+void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
+                                    const std::filesystem::path& storageRoot) {
+    services_.provide(std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings)));
+    if (storageRoot.empty()) {
+        platform::logWarning("start-up: no private storage (storage.root); the login and recent servers are not kept");
+        return;
+    }
+    storage_ = std::make_unique<platform::Storage>(storageRoot);
+    services_.provide(std::make_shared<Login::LoginStorage>(Login::LoginStorage{*storage_}));
+    services_.provide(
+        std::make_shared<ChooseServers::RecentServersStorage>(ChooseServers::RecentServersStorage{*storage_}));
+}
+
 ServiceWiring::~ServiceWiring() {
+    services_.withdraw<ChooseServers::RecentServersStorage>();
+    services_.withdraw<Login::LoginStorage>();
+    services_.withdraw<Login::AccountWeb>();
     utils::UiLoadingBar::waveAnimation = nullptr;
     utils::UiLoadingBar::loadingTipText = nullptr;
     com::BGMManager::pathResolver() = nullptr;

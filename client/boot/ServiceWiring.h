@@ -14,10 +14,13 @@
 //    resource folder;
 //  * the loading panel shows a tip of the text table and waves its letters;
 //  * module views wrap their close and question buttons in the UI kit's
-//    touch button or normal button.
+//    touch button or normal button;
+//  * (wireAccountRoad) the login and server choice screens reach the account
+//    web API and the private storage.
 //
 // The destructor empties every hook again (the sending of the buy-vigour
 // request keeps its default: the connection's mediator).
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -27,7 +30,10 @@ namespace platform {
 class Device;
 class DisplayObjectContainer;
 class MovieClip;
+class HttpClient;
 class Services;
+class Settings;
+class Storage;
 }  // namespace platform
 
 namespace GameLogic {
@@ -79,6 +85,13 @@ public:
     ServiceWiring(const ServiceWiring&) = delete;
     ServiceWiring& operator=(const ServiceWiring&) = delete;
 
+    // The account road: the account web API (its settings, over `http`) and
+    // the private storage at `storageRoot` where the login is remembered and
+    // the recent servers kept (none with an empty root). `http` must outlive
+    // the wiring.
+    void wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
+                         const std::filesystem::path& storageRoot);
+
     // The meter of the debug layer (nullptr until the layers are set up in
     // debug mode; the newest one when they are set up again).
     GameLogic::SystemStatsViewer* statsViewer() const { return stats_.get(); }
@@ -91,6 +104,8 @@ private:
     // The wave of the loading panel's letters and the container it moves.
     std::unique_ptr<GameLogic::McWaveAni> wave_;
     const platform::DisplayObjectContainer* waveLetters_ = nullptr;
+    // The private storage of the account road (remembered login, recent servers).
+    std::unique_ptr<platform::Storage> storage_;
 };
 
 }  // namespace client

@@ -254,7 +254,7 @@ TEST_F(DevServerLoopbackTest, ServerListAndBadInputClosesOnlyThatConnection) {
     RequestServerList request;
     GameLogic::ServerListSocket::sendBin(request);
     ASSERT_TRUE(loop.runUntil([&] { return count >= 0; }, 5000));
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 4);
     EXPECT_EQ(host, "127.0.0.1");
     EXPECT_EQ(port, std::to_string(server.game));
     EXPECT_EQ(name, "开发服");

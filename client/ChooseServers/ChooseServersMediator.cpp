@@ -1,0 +1,154 @@
+#include "client/ChooseServers/ChooseServersMediator.h"
+
+#include "client/ChooseServers/ChooseServersView.h"
+#include "client/ChooseServers/RecentServers.h"
+#include "client/ChooseServers/protocol/RequestServerList.h"
+#include "client/ChooseServers/protocol/SeverListSrvPtl.h"
+#include "client/Const.h"
+#include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketEvent.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/com/sound/SoundPlayer.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Services.h"
+#include "platform/mvc/Notification.h"
+
+namespace ChooseServers {
+
+using client::Const;
+using GameLogic::ServerListSocket;
+using GameLogic::SocketEvent;
+using utils::ModuleDefined;
+
+ChooseServersMediator::ChooseServersMediator(com::RecordPtr record)
+    : basic::BasicMediator(std::string(ModuleDefined::ChooseServersMediator), std::move(record)) {}
+
+ChooseServersMediator::~ChooseServersMediator() { stopRetry(); }
+
+std::vector<std::string> ChooseServersMediator::listNotificationInterests() const { return {"NativeLaunchGame"}; }
+
+void ChooseServersMediator::handleNotification(platform::Notification& n) {
+    if (n.name() == "NativeLaunchGame") com::SoundPlayer::playBackgroundMusic(ModuleDefined::ChooseServersMediator);
+}
+
+std::shared_ptr<ChooseServersView> ChooseServersMediator::chooseView() const {
+    return std::dynamic_pointer_cast<ChooseServersView>(view);
+}
+
+void ChooseServersMediator::onRegister() {
+    basic::BasicMediator::onRegister();
+    registered_ = true;
+    platform::Storage* storage = nullptr;
+    if (auto* s = platform::findService<RecentServersStorage>()) storage = &s->storage;
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("chooseservers_ui") : nullptr;
+    if (!art) platform::logWarning("server choice: the module art has no symbol chooseservers_ui");
+    view = basic::BasicView::create<ChooseServersView>(shared_from_this(), art, picker, storage);
+    view->setVisible(false);
+    if (layer) layer->addChild(view);
+    shareDataModule::ShareDataProxy::notifiyQueue.clear();
+    openMediator(viewComponents());
+}
+
+void ChooseServersMediator::openMediator(com::RecordPtr body) {
+    basic::BasicMediator::openMediator(body);
+    if (!registered_) return;
+    start(body);
+    if (view) view->setVisible(true);
+}
+
+void ChooseServersMediator::start(const com::RecordPtr& body) {
+    ServerListSocket::mainSocket().addSocketListener();
+    listenSocket(true);
+    if (body && body->value<bool>("isUpdate", false)) {
+        utils::LoadingBar::show();
+        reqServerInfo();
+    }
+}
+
+void ChooseServersMediator::onRemove() {
+    registered_ = false;
+    stopRetry();
+    serverList_.reset();
+    listenSocket(false);
+    if (ServerListSocket::hasSocket()) {
+        ServerListSocket::mainSocket().destroy();
+        ServerListSocket::removeCmdListener(SeverListSrvPtl::CMD, platform::ListenerKey(this));
+    }
+    if (auto v = chooseView()) v->destroy();
+    basic::BasicMediator::onRemove();
+}
+
+void ChooseServersMediator::reqServerInfo() {
+    openDefaultServer();
+    if (retry_ != 0) return;
+    retry_ = platform::EventLoop::current().setInterval(RETRY_MS, [this] { openDefaultServer(); });
+}
+
+void ChooseServersMediator::stopRetry() {
+    if (retry_ == 0) return;
+    if (auto* loop = platform::EventLoop::currentOrNull()) loop->clearTimer(retry_);
+    retry_ = 0;
+}
+
+void ChooseServersMediator::openDefaultServer() {
+    auto& socket = ServerListSocket::mainSocket();
+    if (socket.connected()) socket.close();
+    socket.connect(Const::serverListHost, Const::serverListPort);
+}
+
+void ChooseServersMediator::listenSocket(bool on) {
+    auto& socket = ServerListSocket::mainSocket();
+    const platform::ListenerKey key(this);
+    if (!on) {
+        if (listening_) socket.removeEventListenersOf(this);
+        listening_ = false;
+        return;
+    }
+    if (listening_) return;
+    listening_ = true;
+    socket.addEventListener(SocketEvent::CONNECT, key, [this](platform::Event&) { onSocketConnect(); });
+    socket.addEventListener(SocketEvent::CLOSE, key, [this](platform::Event&) { onSocketFailure(); });
+    socket.addEventListener(SocketEvent::ERROR, key, [this](platform::Event&) { onSocketFailure(); });
+}
+
+void ChooseServersMediator::onSocketConnect() {
+    // Every connection until a list has arrived carries the request, so a
+    // connection that stayed silent does not leave the list missing.
+    if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::CMD))
+        ServerListSocket::addCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList);
+    RequestServerList request(Const::sdkChannel, Const::gameId, Const::sdkVersion, Const::sdkkey);
+    ServerListSocket::sendBin(request);
+}
+
+void ChooseServersMediator::onSocketFailure() {
+    if (serverList_) return;
+    platform::logInfo("server choice: the server-list connection failed or closed; retrying");
+    GameLogic::mathext::openWarning(150);
+}
+
+void ChooseServersMediator::doReceiveServerList(SocketEvent& e) {
+    std::optional<std::vector<SeverInfoData>> list;
+    if (e.data) {
+        e.data->setPosition(0);
+        SeverListSrvPtl msg(*e.data);  // a short body throws; the socket logs it and reads on
+        list = std::move(msg.serverList);
+    }
+    stopRetry();
+    if (!list) platform::logInfo("server choice: the server list is empty");
+    if (!serverList_ && list) {
+        serverList_ = std::move(list);
+        listenSocket(false);
+        if (auto v = chooseView()) v->updateInfo(*serverList_);
+    }
+    utils::LoadingBar::hide();
+    ServerListSocket::removeCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList);
+}
+
+}  // namespace ChooseServers

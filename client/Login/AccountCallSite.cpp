@@ -1,0 +1,50 @@
+#include "client/Login/AccountCallSite.h"
+
+#include "client/GameLogic/utils/mathext.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/loop/EventLoop.h"
+
+namespace Login {
+
+void AccountCallSite::send(std::unique_ptr<HttpRequest> request, AccountCall call, OnSuccess onSuccess,
+                           std::function<void()> fallback, bool spinnerTimeout) {
+    if (!request) {
+        GameLogic::mathext::openWarning(NETWORK_WARNING);
+        return;
+    }
+    request_ = std::move(request);
+    HttpRequest* sent = request_.get();
+    // The request is dropped on a later turn: its own event is still running.
+    auto drop = [this, sent] {
+        if (request_.get() != sent) return;
+        if (auto* loop = platform::EventLoop::currentOrNull())
+            loop->post([r = std::shared_ptr<HttpRequest>(std::move(request_))] {});
+        request_.reset();
+    };
+    request_->respond([call, onSuccess = std::move(onSuccess), drop](const platform::JsonValue& reply) {
+        utils::LoadingBar::hide();
+        drop();
+        const StatusReaction reaction = reactionOf(call, replyText(reply, "StatusCode"));
+        if (reaction.success && onSuccess) onSuccess(reply);
+        if (reaction.warning != 0) GameLogic::mathext::openWarning(reaction.warning);
+    });
+    request_->callBack([fallback = std::move(fallback), drop] {
+        drop();
+        if (fallback) {
+            fallback();
+            return;
+        }
+        // A reply that is not JSON is a failed call like any other.
+        utils::LoadingBar::hide();
+        GameLogic::mathext::openWarning(NETWORK_WARNING);
+    });
+    request_->onFailure([drop](const std::string&) {
+        utils::LoadingBar::hide();
+        drop();
+        GameLogic::mathext::openWarning(NETWORK_WARNING);
+    });
+    utils::LoadingBar::show(spinnerTimeout);
+    request_->call();
+}
+
+}  // namespace Login
