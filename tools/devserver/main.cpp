@@ -24,6 +24,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/ScenarioIncludes.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         config.scenario = platform::Json::parse(text.str());
         if (!config.scenario.is_object()) throw platform::FormatError("the scenario is not a JSON object");
         config.scenarioDir = std::filesystem::path(scenarioFile).parent_path().string();
+        devserver::applyIncludes(config.scenario, config.scenarioDir);
         // The hot update: the path of the update base, served from the folder the
         // build publishes beside the resource folder unless --update-root names one.
         const std::string base = settings.getString("web.updateBaseUrl");

@@ -170,7 +170,7 @@ void RoleUI::updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info
         auto s = store();
         showFighting(std::to_string(s && s->player ? s->player->getTotalZhanli() : 0));
         if (head_) {
-            head_->removeChildren();
+            GameLogic::IconResManager::clearIcon(head_);
             GameLogic::IconResManager::loadCreatureIcon(info->appr, kHeadKind, head_);
         }
         if (hpMc_) {
@@ -277,7 +277,7 @@ void RoleUI::updateSevenLoginState() {
 
 void RoleUI::release() {
     if (!ui_) return;
-    if (head_) head_->removeChildren();
+    if (head_) GameLogic::IconResManager::clearIcon(head_);
     platform::Tween::killTweensOf(ui_.get());
     vip_.reset();
     if (center_) {

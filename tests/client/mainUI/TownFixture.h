@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/basic/BasicProxy.h"
 #include "client/com/file/LoadURL.h"
@@ -150,6 +151,7 @@ protected:
         Module::RemoveProxy("MainUIProxy");
         Module::RemoveMediator(Module::ModuleManagerMediator);
         com::LoadCache::releaseCache("MainUIModule");
+        GameLogic::IconResManager::reset();
         com::LoadManager::reset();
         GameLogic::LayerManager::destroy();
         platform::SymbolTable::shared().clear();
