@@ -17,6 +17,7 @@
 #include "client/utils/ModuleID.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/SymbolTable.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "tests/client/basic/ModuleFixture.h"
@@ -334,6 +335,31 @@ TEST_F(Upgrade, APromotionOutsideABattle) {
     player.reset();
     utils::CommonUtils::setPlayerSource([] { return nullptr; });
     promote(9);
+}
+
+TEST_F(Upgrade, ScreenshotsOfThePanelAndThePromotionWindow) {
+    openScreen("MainUIModule");
+    levelUp(withNext(up(11, 40, 50, 110), 15, {7}));
+    loop.advance(1200);
+    auto art = service->panel()->ui();
+    auto b = art->getBounds(stage.get());
+    EXPECT_NEAR(b.x + b.width / 2, 568, 40) << "centred at full size";
+    auto ok = service->panel()->ui()->getChildByName("okBtn")->getBounds(stage.get());
+    auto before = service->panel()->field("lvTf")->getBounds(stage.get());
+    auto after = service->panel()->field("lvTf_0")->getBounds(stage.get());
+    EXPECT_LT(before.x, after.x) << "before left of after";
+    EXPECT_GT(ok.y, after.y) << "OK at the bottom";
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    renderer.writePng(std::string(VELMORA_SCREENSHOTS) + "/level-up-panel.png");
+    service->panel()->onOk();
+
+    promote(4);
+    loop.advance(1000);
+    renderer.render();
+    renderer.writePng(std::string(VELMORA_SCREENSHOTS) + "/level-up-promotion.png");
+    auto window = service->promotionWindow()->ui()->getBounds(stage.get());
+    EXPECT_NEAR(window.x + window.width / 2, 568, 40);
 }
 
 }  // namespace
