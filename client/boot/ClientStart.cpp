@@ -77,7 +77,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     };
 
     // Before the boot class: the layers it sets up ask for the debug overlay.
-    wiring_ = std::make_unique<ServiceWiring>(device);
+    wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings));
     wiring_->wireAccountRoad(settings, *http_, storage);
 
     launcher_ = loadLauncher(resources);

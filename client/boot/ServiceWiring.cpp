@@ -12,6 +12,7 @@
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
+#include "client/battle/BattleWiring.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/messageBox/MessageBoxServices.h"
@@ -99,7 +100,7 @@ void NormalViewButton::destroy() {
     button_->dispose();
 }
 
-ServiceWiring::ServiceWiring(platform::Device& device) : services_(platform::Services::current()) {
+ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig battleConfig) : services_(platform::Services::current()) {
     GameLogic::installIconServices();
 
     GameLogic::mathext::urlOpener() = [&device](const std::string& url, const std::string&) { device.openURL(url); };
@@ -132,6 +133,7 @@ ServiceWiring::ServiceWiring(platform::Device& device) : services_(platform::Ser
     boxBattle->fighting = [] { return NetManager::BattleServices::isFighting(); };
     boxBattle->battleKind = [] { return 0; };
     services_.provide(std::move(boxBattle));
+    battle_ = std::make_unique<battle::BattleWiring>(nullptr, battleConfig);
     basic::BasicView::buttonWrapper() = wrapViewButton;
     com::BGMManager::pathResolver() = resolveMusic;
 
@@ -155,6 +157,7 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
 }
 
 ServiceWiring::~ServiceWiring() {
+    battle_.reset();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();
     services_.withdraw<Login::AccountWeb>();

@@ -16,7 +16,9 @@
 //  * module views wrap their close and question buttons in the UI kit's
 //    touch button or normal button;
 //  * (wireAccountRoad) the login and server choice screens reach the account
-//    web API and the private storage.
+//    web API and the private storage;
+//  * the battle engine's flow is the run's "battle flow" service and serves
+//    the module framework's and the connection's battle switchboards.
 //
 // The destructor empties every hook again (the sending of the buy-vigour
 // request keeps its default: the connection's mediator).
@@ -25,6 +27,7 @@
 #include <memory>
 
 #include "client/basic/ViewButton.h"
+#include "client/battle/BattleProgress.h"
 
 namespace platform {
 class Device;
@@ -45,6 +48,10 @@ namespace zek {
 class NormalButton;
 class TouchButton;
 }  // namespace zek
+
+namespace battle {
+class BattleWiring;
+}
 
 namespace client {
 
@@ -80,7 +87,7 @@ class ServiceWiring {
 public:
     // Provides the services on the current loop's run; the device and the loop
     // must outlive the wiring.
-    explicit ServiceWiring(platform::Device& device);
+    explicit ServiceWiring(platform::Device& device, battle::BattleFlowConfig battle = {});
     ~ServiceWiring();
     ServiceWiring(const ServiceWiring&) = delete;
     ServiceWiring& operator=(const ServiceWiring&) = delete;
@@ -106,6 +113,8 @@ private:
     const platform::DisplayObjectContainer* waveLetters_ = nullptr;
     // The private storage of the account road (remembered login, recent servers).
     std::unique_ptr<platform::Storage> storage_;
+    // The battle engine: flow service, battle messages, module and switchboards.
+    std::unique_ptr<battle::BattleWiring> battle_;
 };
 
 }  // namespace client

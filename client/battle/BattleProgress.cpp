@@ -1,0 +1,206 @@
+#include "client/battle/BattleProgress.h"
+
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/settings/Settings.h"
+
+namespace battle {
+
+BattleFlowConfig BattleFlowConfig::fromSettings(const platform::Settings& settings) {
+    BattleFlowConfig c;
+    c.watchdogMs = static_cast<double>(settings.getInt("battle.watchdogMs", static_cast<std::int64_t>(c.watchdogMs)));
+    return c;
+}
+
+proto::EntryPtr BattlePlayer::BattleData() {
+    ++curPos;
+    return curPos >= 0 && curPos < static_cast<int>(list.size()) ? list[curPos] : nullptr;
+}
+
+proto::EntryPtr BattlePlayer::LastBattleData() {
+    curPos = static_cast<int>(list.size()) - 1;
+    return list.empty() ? nullptr : list.back();
+}
+
+BattleProgress::BattleProgress(BattleOutbox& out, IBattlePresentation& presentation, BattleFlowConfig config)
+    : trigger(
+          out, [this] { destroyFightResultAward(); }, [this] { checkStartMatch(true); },
+          [this] { return fightResultAward.get(); }),
+      out_(out),
+      presentation_(presentation),
+      config_(config) {}
+
+BattleProgress::~BattleProgress() { *alive_ = false; }
+
+proto::ReadContext BattleProgress::readContext() const {
+    proto::ReadContext ctx;
+    ctx.playerMode = player.playerMode;
+    ctx.skillName = [this](int id) { return out_.skillName(id); };
+    if (random) {
+        ctx.random = random;
+    } else {
+        ctx.random = [](int lo, int hi) {
+            static thread_local std::minstd_rand engine{std::random_device{}()};
+            return std::uniform_int_distribution<int>(lo, hi)(engine);
+        };
+    }
+    return ctx;
+}
+
+void BattleProgress::onRecordMessage(const platform::ByteArray& body) {
+    if (inBattle_) {
+        platform::logWarning("battle: a battle record arrived while a battle is being entered or played; refused");
+        return;
+    }
+    auto r = com::makeRecord();
+    r->set("data", body);
+    out_.notify("LOAD_BATTLE_DATA", r);
+}
+
+void BattleProgress::onAwardMessage(const platform::ByteArray& body) {
+    platform::ByteArray bytes = body;
+    try {
+        fightResultAward = std::make_shared<proto::NormalAwardSrvPtl>(bytes);
+    } catch (const std::exception& e) {
+        platform::logWarning(std::string("battle: unreadable award message dropped: ") + e.what());
+    }
+}
+
+void BattleProgress::refuse(const std::string& why) {
+    platform::logWarning("battle: " + why + "; back to the screen that asked");
+    player.destory();
+    // As a refused fight: the kind's screen comes back and the overlays go.
+    trigger.exitBattle();
+    out_.hideLoading();
+}
+
+void BattleProgress::loadBattleData(const platform::ByteArray& record) {
+    if (inBattle_) {
+        platform::logWarning("battle: a battle record arrived while a battle is being entered or played; refused");
+        return;
+    }
+    platform::ByteArray bytes = record;
+    bytes.setPosition(0);
+    proto::RecordReadResult read = proto::readBattleRecord(bytes, readContext());
+    if (!read.ok()) {
+        refuse(read.error);
+        return;
+    }
+    player.setList(std::move(read.entries));
+    startBattlePreLoad(player.BattleData());
+}
+
+void BattleProgress::startBattlePreLoad(const proto::EntryPtr& entry) {
+    if (!entry || !entry->startInfo) return;
+    if (inBattle_) {
+        platform::logWarning("battle: a battle was asked to start while one is being entered or played; refused");
+        return;
+    }
+    inBattle_ = true;
+    initEntry_ = entry;
+    player.isFirstTimeBattle = entry->startInfo->isFirstTimeBattle;
+    if (trigger.triggerType != BattleTrigger::BATTLE_IN_INITIALBATTEL) out_.notify("ENTER_BATTLE", nullptr);
+    preloading_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    auto start = entry->startInfo;
+    out_.preloadArt(
+        *start, trigger.triggerType != BattleTrigger::BATTLE_IN_INITIALBATTEL,
+        [this, alive, start] {
+            if (alive.expired() || !preloading_ || !initEntry_ || initEntry_->startInfo != start) return;
+            preloading_ = false;
+            selfPreloadDone_ = true;
+            checkStartMatch();
+        },
+        [this, alive, start] {
+            if (alive.expired() || !preloading_ || !initEntry_ || initEntry_->startInfo != start) return;
+            preloading_ = false;
+            platform::logWarning("battle: the battle's art could not be loaded; the battle is cancelled");
+            out_.sendJson(BattleCancelCntPtl, std::nullopt);
+            exitBattle();
+        });
+}
+
+void BattleProgress::checkStartMatch(bool beginFirstFight) {
+    if (beginFirstFight) beginFirstFight_ = true;
+    if (trigger.triggerType == BattleTrigger::BATTLE_IN_INITIALBATTEL && (!beginFirstFight_ || !selfPreloadDone_))
+        return;
+    if (!initEntry_) return;
+    if (!selfPreloadDone_) return;
+    selfPreloadDone_ = false;
+    beginFirstFight_ = false;
+    out_.openModule("BattleModule", nullptr);
+}
+
+void BattleProgress::battleModuleInitCompleted() {
+    battlePlaying_ = true;
+    out_.hideLoading();
+}
+
+proto::EntryList BattleProgress::initEntries() const {
+    return initEntry_ ? proto::EntryList{initEntry_} : proto::EntryList{};
+}
+
+std::unique_ptr<BattleScene> BattleProgress::createScene(platform::EventLoop& loop) {
+    BattleSceneConfig cfg;
+    cfg.watchdogMs = config_.watchdogMs;
+    cfg.visibleWidth = config_.visibleWidth;
+    cfg.visibleHeight = config_.visibleHeight;
+    return std::make_unique<BattleScene>(loop, presentation_, *this, tables, fastPlay, cfg);
+}
+
+void BattleProgress::setSpeedup(bool on) {
+    fastPlay = on;
+    out_.setFrameRate(on ? 60 : 30);
+}
+
+void BattleProgress::showBattleResultPanel(bool isWin) {
+    fightResult = isWin;
+    if (trigger.triggerType == BattleTrigger::BATTLE_IN_FUBENCHECK) return;
+    auto r = com::makeRecord();
+    r->set("result", isWin);
+    out_.openModule("FightResultModule", r);
+}
+
+void BattleProgress::noticeNextMatchBegin() { out_.sendJson(BattleNextMatchBeginCntPtl, std::nullopt); }
+
+void BattleProgress::exitBattle(bool isNormalExit) {
+    battlePlaying_ = false;
+    preloading_ = false;
+    selfPreloadDone_ = false;
+    beginFirstFight_ = false;
+    out_.closeModule("BattleModule");
+    out_.stopAllSounds();
+    inBattle_ = false;
+    replay = false;
+    if (isNormalExit) {
+        out_.notify("EXIT_BATTLE", nullptr);
+    } else {
+        // Every way out clears the battle flag, so held warnings show afterwards.
+        trigger.fighting = false;
+    }
+    if (player.isFirstTimeBattle) out_.sendJson(RecordFirstBattle, std::nullopt);
+    initEntry_.reset();
+}
+
+void BattleProgress::loadFirstFightLocal() {
+    if (trigger.triggerType == BattleTrigger::BATTLE_IN_INITIALBATTEL) return;
+    trigger.triggerType = BattleTrigger::BATTLE_IN_INITIALBATTEL;
+    std::optional<platform::ByteArray> bytes = out_.readResource(FIRST_FIGHT_FILE);
+    if (!bytes) {
+        platform::logWarning(std::string("battle: the first battle's record ") + FIRST_FIGHT_FILE +
+                             " cannot be read; no first battle");
+        return;
+    }
+    player.playerMode = true;
+    auto r = com::makeRecord();
+    r->set("data", *bytes);
+    out_.notify("LOAD_BATTLE_DATA", r);
+}
+
+void BattleProgress::destroyFightResultAward() {
+    if (fightResultAward) fightResultAward->destroy();
+    fightResultAward.reset();
+}
+
+}  // namespace battle

@@ -1,0 +1,79 @@
+#include "client/battle/BattleWiring.h"
+
+#include "client/GameLogic/battle/headless/HeadlessPresentation.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/BattleServices.h"
+#include "client/battle/BattleModule.h"
+#include "client/battle/ClientBattleOutbox.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
+#include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+
+namespace battle {
+
+namespace {
+constexpr int kRecord = proto::BattleMessages::ZhandouDataSrvPtl;
+constexpr int kAward = proto::BattleMessages::NormalAward;
+constexpr int kPreloadDone = proto::BattleMessages::BattlePreloadDoneSrvPtl;
+}  // namespace
+
+BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, BattleFlowConfig config)
+    : outbox_(std::make_unique<ClientBattleOutbox>()),
+      presentation_(presentation ? std::move(presentation) : std::make_shared<HeadlessPresentation>()),
+      flow_(std::make_shared<BattleProgress>(*outbox_, *presentation_, config)) {
+    BattleProgress* flow = flow_.get();
+    platform::Services::current().provide(flow_);
+
+    using GameLogic::SocketConnection;
+    SocketConnection::addCmdListener(kRecord, platform::ListenerKey(this, kRecord), [flow](GameLogic::SocketEvent& e) {
+        if (e.data) flow->onRecordMessage(*e.data);
+        else flow->onRecordMessage(platform::ByteArray());
+    });
+    SocketConnection::addCmdListener(kAward, platform::ListenerKey(this, kAward), [flow](GameLogic::SocketEvent& e) {
+        flow->onAwardMessage(e.data ? *e.data : platform::ByteArray());
+    });
+    SocketConnection::addCmdListener(kPreloadDone, platform::ListenerKey(this, kPreloadDone),
+                                     [](GameLogic::SocketEvent&) {});
+
+    runtime::ModuleCommandTable::setFactory("BattleCommand", [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<BattleCommand>());
+    });
+
+    auto& hooks = runtime::ModuleManagerMediator::battleHooks();
+    hooks.triggerBattle = [flow](int kind, std::any params) {
+        flow->trigger.triggerBattle(kind, BattleTrigger::paramsOf(params));
+    };
+    hooks.startBattle = [flow](const platform::ByteArray& record) { flow->loadBattleData(record); };
+    hooks.exitBattle = [flow] { flow->trigger.exitBattle(); };
+    hooks.clearRaidId = [flow] { flow->raidId = -1; };
+
+    using NetManager::BattleServices;
+    BattleServices::fighting = [flow] { return flow->trigger.fighting; };
+    BattleServices::leaveBattle = [flow] { flow->exitBattle(false); };
+    BattleServices::clearReqFightInBattle = [flow] { flow->trigger.isReqFightInBattle = false; };
+    BattleServices::failedEnterBattle = [flow] { flow->trigger.failedEnterBattle(); };
+    BattleServices::playerMode = [flow] { return flow->player.playerMode; };
+    BattleServices::enterPlayerMode = [flow] { flow->player.playerMode = true; };
+}
+
+BattleWiring::~BattleWiring() {
+    using GameLogic::SocketConnection;
+    for (int cmd : {kRecord, kAward, kPreloadDone}) SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
+    auto& hooks = runtime::ModuleManagerMediator::battleHooks();
+    hooks.triggerBattle = nullptr;
+    hooks.startBattle = nullptr;
+    hooks.exitBattle = nullptr;
+    hooks.clearRaidId = nullptr;
+    using NetManager::BattleServices;
+    BattleServices::fighting = nullptr;
+    BattleServices::leaveBattle = nullptr;
+    BattleServices::clearReqFightInBattle = nullptr;
+    BattleServices::failedEnterBattle = nullptr;
+    BattleServices::playerMode = nullptr;
+    BattleServices::enterPlayerMode = nullptr;
+    runtime::ModuleCommandTable::setFactory("BattleCommand", nullptr);
+    if (auto* services = platform::Services::currentOrNull()) services->withdraw<BattleProgress>();
+}
+
+}  // namespace battle

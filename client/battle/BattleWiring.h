@@ -1,0 +1,30 @@
+#pragma once
+// Brings the battle engine into the running client: the flow as the run's
+// "battle flow" service, its record, award and preload-done messages, the
+// battle module's command, and the module framework's and the connection's
+// battle switchboards. Undone by the destructor.
+#include <memory>
+
+#include "client/GameLogic/battle/presentation/BattlePresentation.h"
+#include "client/battle/BattleProgress.h"
+
+namespace battle {
+
+class BattleWiring {
+public:
+    // The presentation to draw battles with; nullptr: the headless one.
+    explicit BattleWiring(std::shared_ptr<IBattlePresentation> presentation = nullptr,
+                          BattleFlowConfig config = {});
+    ~BattleWiring();
+    BattleWiring(const BattleWiring&) = delete;
+    BattleWiring& operator=(const BattleWiring&) = delete;
+
+    BattleProgress& flow() { return *flow_; }
+
+private:
+    std::unique_ptr<BattleOutbox> outbox_;
+    std::shared_ptr<IBattlePresentation> presentation_;
+    std::shared_ptr<BattleProgress> flow_;
+};
+
+}  // namespace battle

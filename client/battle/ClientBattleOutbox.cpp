@@ -1,0 +1,144 @@
+#include "client/battle/ClientBattleOutbox.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/net/IClientProtocol.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/SoundServices.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/load/ZipManager.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+
+namespace battle {
+
+namespace {
+
+class BodyRequest : public GameLogic::BinRequest {
+public:
+    BodyRequest(int cmd, const platform::ByteArray& body) : GameLogic::BinRequest(cmd, body.length() > 0) {
+        body_.writeBytes(body);
+    }
+};
+
+class JsonRequest : public GameLogic::IClientProtocol {
+public:
+    JsonRequest(int cmd, std::optional<std::string> json) : cmd_(cmd), json_(std::move(json)) {}
+    std::int32_t cmdID() const override { return cmd_; }
+    std::optional<std::string> json() const override { return json_; }
+
+private:
+    int cmd_;
+    std::optional<std::string> json_;
+};
+
+std::shared_ptr<shareDataModule::ShareDataProxy> shared() {
+    return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+}
+
+}  // namespace
+
+void ClientBattleOutbox::sendBin(int cmd, const platform::ByteArray& body) {
+    BodyRequest request(cmd, body);
+    GameLogic::SocketConnection::sendBin(request);
+}
+
+void ClientBattleOutbox::sendRegistry(int cmd, const platform::ByteArray& body) {
+    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+        utils::Module::GetMediator(utils::ModuleDefined::NetManagerModule));
+    if (!net) {
+        platform::logWarning("battle: no network module; fight request " + std::to_string(cmd) + " was not sent");
+        return;
+    }
+    GameLogic::ClientProtocol request(cmd);
+    request.setData(body);
+    net->send(request);
+}
+
+void ClientBattleOutbox::sendJson(int cmd, std::optional<std::string> json) {
+    GameLogic::SocketConnection::send(JsonRequest(cmd, std::move(json)));
+}
+
+void ClientBattleOutbox::openModule(const std::string& name, com::RecordPtr body) {
+    utils::Module::OpenModule(name, std::move(body));
+}
+
+void ClientBattleOutbox::closeModule(const std::string& name) { utils::Module::CloseModule(name); }
+
+bool ClientBattleOutbox::isModuleOpen(const std::string& name) const { return utils::Module::IsOpenModule(name); }
+
+void ClientBattleOutbox::notify(const std::string& name, com::RecordPtr body) {
+    utils::Module::SendNotification(name, body);
+}
+
+void ClientBattleOutbox::showLoadingPicture() { utils::UiLoadingBar::show(false, false, false); }
+
+void ClientBattleOutbox::hideLoading() {
+    utils::LoadingBar::hide();
+    utils::UiLoadingBar::hide();
+}
+
+void ClientBattleOutbox::stopAllSounds() { platform::callService(&basic::SoundServices::stopAllSound); }
+
+int ClientBattleOutbox::currChapterIndex() const {
+    auto s = shared();
+    return s ? s->currChapterIndex : -1;
+}
+
+int ClientBattleOutbox::curDupId() const {
+    auto s = shared();
+    return s ? s->curDupId : 0;
+}
+
+int ClientBattleOutbox::raidType() const {
+    auto s = shared();
+    return s ? s->raidType : 0;
+}
+
+void ClientBattleOutbox::preloadArt(const proto::BattleStartInfo&, bool, std::function<void()> done,
+                                    std::function<void()>) {
+    // The presentation loads the art it draws; the engine waits for nothing.
+    done();
+}
+
+std::optional<platform::ByteArray> ClientBattleOutbox::readResource(const std::string& path) {
+    const std::string root = com::LoadURL::getRoot(path, true);
+    std::filesystem::path file;
+    if (!root.empty()) {
+        file = std::filesystem::path(root) / path;
+    } else if (auto packaged = com::LoadURL::packagedFile(path)) {
+        file = *packaged;
+    } else {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::ByteArray(std::move(bytes));
+}
+
+std::string ClientBattleOutbox::skillName(int id) const {
+    auto row = utils::ConfigResManager::instance().getSkillCfgById(id);
+    return row ? row->name : std::string();
+}
+
+std::shared_ptr<platform::XmlDocument> ClientBattleOutbox::configXml(const std::string& name) {
+    return com::ZipManager::Instance().getXml(name);
+}
+
+void ClientBattleOutbox::setFrameRate(int fps) {
+    if (auto* loop = platform::EventLoop::currentOrNull()) loop->setFrameRate(fps);
+}
+
+}  // namespace battle

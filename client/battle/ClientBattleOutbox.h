@@ -1,0 +1,32 @@
+#pragma once
+// The battle flow's outbox on the running client: the game-server socket, the
+// network mediator, the module framework, the loading overlays, the shared
+// player data, the skill table and the packaged resource folder.
+#include "client/battle/BattleOutbox.h"
+
+namespace battle {
+
+class ClientBattleOutbox : public BattleOutbox {
+public:
+    void sendBin(int cmd, const platform::ByteArray& body) override;
+    void sendRegistry(int cmd, const platform::ByteArray& body) override;
+    void sendJson(int cmd, std::optional<std::string> json) override;
+    void openModule(const std::string& name, com::RecordPtr body) override;
+    void closeModule(const std::string& name) override;
+    bool isModuleOpen(const std::string& name) const override;
+    void notify(const std::string& name, com::RecordPtr body) override;
+    void showLoadingPicture() override;
+    void hideLoading() override;
+    void stopAllSounds() override;
+    int currChapterIndex() const override;
+    int curDupId() const override;
+    int raidType() const override;
+    void preloadArt(const proto::BattleStartInfo& start, bool showPicture, std::function<void()> done,
+                    std::function<void()> failed) override;
+    std::optional<platform::ByteArray> readResource(const std::string& path) override;
+    std::string skillName(int id) const override;
+    std::shared_ptr<platform::XmlDocument> configXml(const std::string& name) override;
+    void setFrameRate(int fps) override;
+};
+
+}  // namespace battle

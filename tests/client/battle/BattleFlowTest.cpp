@@ -1,0 +1,195 @@
+// The battle flow from the fight request to the reopened screen: entry,
+// preload, the module, the result, the exits, the first battle, and the
+// records and timings that must not start or hold a battle.
+#include <gtest/gtest.h>
+
+#include "client/GameLogic/battle/headless/HeadlessPresentation.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "tests/client/battle/FakeOutbox.h"
+#include "tools/battlerecord/BattleRecordBuilder.h"
+
+using namespace battle;
+using namespace battle::testing;
+using platform::JsonValue;
+
+namespace {
+
+JsonValue shortBattle(bool first = false) {
+    auto b = JsonValue::parse(R"({"events": [
+        {"start": {"red": [{"id": 1, "appr": 7, "hp": 100}], "blue": [{"id": 2, "appr": 8, "hp": 50}]}},
+        {"change": {"red": 1, "blue": 2}},
+        {"round": {"suites": [{"red": true, "action": {"action": 13, "hits": [[{"red": false, "kind": "injured",
+            "value": 50, "last": true}]]}, "checks": [{"red": false, "hp": 0}]}]}},
+        {"result": {"result": 0}}]})");
+    b["events"][0]["start"]["first"] = first;
+    return b;
+}
+
+struct FlowTest : ::testing::Test {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    FakeOutbox out;
+    HeadlessPresentation presentation;
+    BattleProgress flow{out, presentation};
+    std::unique_ptr<BattleScene> scene;
+
+    void SetUp() override {
+        out.flow = &flow;
+        flow.player.playerMode = true;
+        flow.random = [](int lo, int) { return lo; };
+    }
+    void record(const JsonValue& battle) { flow.onRecordMessage(battlerecord::buildRecord(battle)); }
+    // What the battle module does when it opens: the scene with entry 1.
+    void openScene() {
+        scene = flow.createScene(loop);
+        scene->setup(flow.initEntries());
+    }
+    bool has(const std::string& line) const { return std::find(out.log.begin(), out.log.end(), line) != out.log.end(); }
+};
+
+}  // namespace
+
+TEST_F(FlowTest, FromTheFightRequestToTheReopenedScreen) {
+    flow.trigger.triggerBattle(0, {3});
+    record(shortBattle());
+    EXPECT_EQ(out.since("LOAD_BATTLE_DATA"),
+              (std::vector<std::string>{"LOAD_BATTLE_DATA", "ENTER_BATTLE", "preload with picture", "open BattleModule",
+                                        "hide loading"}));
+    EXPECT_TRUE(flow.inBattle() && flow.battlePlaying());
+    openScene();
+    loop.runUntil([&] { return has("open FightResultModule result=true"); }, 60000);
+    EXPECT_TRUE(flow.fightResult);
+    scene.reset();
+    flow.exitBattle();
+    EXPECT_EQ(out.since("close BattleModule"),
+              (std::vector<std::string>{"close BattleModule", "EXIT_BATTLE",
+                                        "open NormalRaidModule chapterId=3 sectionId=105 raidType=1"}));
+    EXPECT_FALSE(flow.trigger.fighting);
+    EXPECT_FALSE(flow.inBattle());
+    EXPECT_EQ(flow.raidId, -1);
+}
+
+TEST_F(FlowTest, RecordsThatCannotBePlayedReturnToTheScreenThatAsked) {
+    const platform::ByteArray good = battlerecord::buildRecord(shortBattle());
+    std::vector<platform::ByteArray> bad;
+    bad.emplace_back(std::span<const std::uint8_t>(good.data(), good.length() / 2));
+    bad.push_back(battlerecord::buildRecord(JsonValue::parse(R"({"events": [{"result": {"result": 0}}]})")));
+    bad.push_back(battlerecord::buildRecord(JsonValue::parse(R"({"events": [{"change": {"red": 1}}]})")));
+    platform::ByteArray flipped = good;
+    flipped.data()[0] = 0xff;  // event count turned negative
+    flipped.data()[3] = 0xff;
+    bad.push_back(flipped);
+    for (auto& bytes : bad) {
+        out.log.clear();
+        flow.trigger.triggerBattle(0, {3});
+        flow.onRecordMessage(bytes);
+        EXPECT_FALSE(has("ENTER_BATTLE"));
+        EXPECT_TRUE(has("open NormalRaidModule chapterId=3 sectionId=105 raidType=1"));
+        EXPECT_TRUE(has("hide loading"));
+        EXPECT_FALSE(flow.trigger.fighting);
+        EXPECT_FALSE(flow.inBattle());
+    }
+}
+
+TEST_F(FlowTest, ARecordDuringABattleIsRefused) {
+    out.holdPreload = true;
+    record(shortBattle());
+    out.log.clear();
+    record(shortBattle());  // while preloading
+    EXPECT_TRUE(out.log.empty());
+    out.preloadDone();
+    out.log.clear();
+    record(shortBattle());  // while playing
+    EXPECT_TRUE(out.log.empty());
+}
+
+TEST_F(FlowTest, APreloadFailureCancelsAndLeaves) {
+    out.holdPreload = true;
+    flow.trigger.triggerBattle(15, {});
+    record(shortBattle());
+    out.preloadFailed();
+    EXPECT_EQ(out.since("json"), (std::vector<std::string>{"json 7942 {}", "close BattleModule", "EXIT_BATTLE",
+                                                           "open LostTowerModule"}));
+    EXPECT_FALSE(flow.inBattle());
+    out.preloadDone();  // a late completion opens nothing
+    EXPECT_FALSE(has("open BattleModule"));
+}
+
+TEST_F(FlowTest, ExitsWithoutReopeningAndTheFirstTimeFlag) {
+    flow.trigger.triggerBattle(0, {3});
+    record(shortBattle(true));
+    out.log.clear();
+    flow.exitBattle(false);
+    EXPECT_EQ(out.log, (std::vector<std::string>{"close BattleModule", "json 4946 {}"}));
+    EXPECT_FALSE(flow.trigger.fighting);
+
+    record(shortBattle(true));
+    out.log.clear();
+    flow.exitBattle();
+    EXPECT_EQ(out.log[1], "EXIT_BATTLE");
+    EXPECT_EQ(out.log.back(), "json 4946 {}");
+}
+
+TEST_F(FlowTest, TheFirstBattleWaitsForBothItsArtAndTheBeginRequest) {
+    out.files[BattleProgress::FIRST_FIGHT_FILE] = battlerecord::buildRecord(shortBattle(true));
+    flow.player.playerMode = false;
+    out.holdPreload = true;
+    flow.loadFirstFightLocal();
+    EXPECT_TRUE(flow.player.playerMode);
+    EXPECT_FALSE(has("ENTER_BATTLE"));
+    EXPECT_TRUE(has("preload"));  // no loading picture
+    flow.trigger.triggerBattle(4, {});
+    EXPECT_FALSE(has("open BattleModule"));
+    out.preloadDone();
+    EXPECT_TRUE(has("open BattleModule"));
+
+    // The other order: the art is in first.
+    flow.exitBattle(false);
+    flow.trigger.triggerType = 0;
+    out.log.clear();
+    out.holdPreload = false;
+    flow.loadFirstFightLocal();
+    EXPECT_FALSE(has("open BattleModule"));
+    flow.trigger.triggerBattle(4, {});
+    EXPECT_TRUE(has("open BattleModule"));
+
+    // A missing file starts nothing.
+    FakeOutbox empty;
+    BattleProgress other(empty, presentation);
+    empty.flow = &other;
+    other.loadFirstFightLocal();
+    EXPECT_TRUE(empty.log.empty());
+}
+
+TEST_F(FlowTest, StrategyReplaysOpenNoResultScreenAndAwardsAreReplaced) {
+    flow.trigger.triggerBattle(17, {std::string("9")});
+    record(shortBattle());
+    flow.showBattleResultPanel(true);
+    EXPECT_TRUE(flow.fightResult);
+    EXPECT_FALSE(has("open FightResultModule result=true"));
+
+    platform::ByteArray a1 = battlerecord::buildAward(JsonValue::parse(R"({"mode": 1, "stars": 2})"));
+    platform::ByteArray a2 = battlerecord::buildAward(JsonValue::parse(R"({"mode": 2, "stars": 3})"));
+    flow.onAwardMessage(a1);
+    auto first = flow.fightResultAward;
+    flow.onAwardMessage(a2);
+    EXPECT_EQ(flow.fightResultAward->starNum, 3);
+    EXPECT_EQ(first->mode, 1);  // replaced, not destroyed
+    flow.onAwardMessage(platform::ByteArray());  // unreadable: dropped
+    EXPECT_EQ(flow.fightResultAward->starNum, 3);
+}
+
+TEST_F(FlowTest, BattlePlayerCursor) {
+    record(shortBattle());
+    BattlePlayer& p = flow.player;
+    ASSERT_EQ(p.list.size(), 3u);
+    EXPECT_EQ(p.curPos, 0);
+    p.BattleData();
+    p.BattleData();
+    EXPECT_EQ(p.BattleData(), nullptr);
+    EXPECT_EQ(p.curPos, 3);
+    EXPECT_EQ(p.LastBattleData(), p.list.back());
+    EXPECT_EQ(p.curPos, 2);
+}
