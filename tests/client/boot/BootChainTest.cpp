@@ -1,6 +1,11 @@
 // The boot chain on the manual clock against the sample resource folder: the
 // Windows wait and plain load, the phone's version check and storage-first
 // load, the hand-over to the game root, the hub routing and the back key.
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/messageBox/MessageBoxCommand.h"
+#include "client/messageBox/MessageBoxMediator.h"
+#include "client/messageBox/view/MessageBoxView.h"
+#include "client/zek/components/TouchButton.h"
 #include "client/boot/QzGame_tolvan.h"
 #include "client/boot/QzMain.h"
 #include "platform/display/KeyboardEvent.h"
@@ -213,3 +218,35 @@ TEST_F(RunningBoot, BridgeCallbacksAreTheGameRootsOwn) {
 }
 
 }  // namespace
+
+// The start-up with the real message-box service.
+class RealBoxesBoot : public BootChain {
+protected:
+    void SetUp() override {
+        BootChain::SetUp();
+        client::ModulesRegist::setFactory("MessageBoxCommand", [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>());
+        });
+        makeDevice("Windows 10", 1136, 640);
+        boot = QzGame_tolvan::create(*stage, *device, {});
+        runUntil([&] { return boot->qzMain() != nullptr; }, 6000);
+        ASSERT_TRUE(boot->qzMain());
+    }
+};
+
+TEST_F(RealBoxesBoot, TheBackKeyShowsTheExitBoxWhoseOkLeaves) {
+    stage->keyDown(platform::Keyboard::BACK);
+    auto service = std::dynamic_pointer_cast<messageBox::MessageBoxMediator>(
+        utils::Module::RetrieveMediator(messageBox::MessageBoxMediator::NAME));
+    ASSERT_TRUE(service);
+    auto box = service->confirmBox(501);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(service->container()->parent(), GameLogic::LayerManager::debugLayer().get());
+    loop.advance(400);
+    auto ok = box->ui()->getChildByName("btn1")->getBounds(stage.get());
+    stage->pointerDown(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    stage->pointerUp(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    loop.advance(100);
+    EXPECT_TRUE(device->exitRequested());
+    EXPECT_EQ(boot->state(), QzGame_tolvan::State::Exiting);
+}
