@@ -12,6 +12,11 @@
 //   <scene>/full         every pixel redrawn through the display list
 //   <scene>/oneChange    one small object moved by a pixel
 //   <scene>/nothing      a frame (tick + render) with nothing changed
+//   mainui: the real town screen (the town's placeholder movie, its map and
+//           bars built by the town's view classes); its floor blits a ready
+//           picture of every visible piece of art where the stage shows it.
+//           Its idle frame turns the glows, walks the walker and blinks a red
+//           dot, as a steady town frame does.
 // Counters: allocs/frame counts malloc calls in the measured frames.
 // At the end the run prints the ratios against the targets.
 #include <benchmark/benchmark.h>
@@ -38,6 +43,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
+#include "bench/render/MainUIScene.h"
 
 // --- malloc counting (glibc: the executable's malloc replaces the library's) ---
 extern "C" {
@@ -350,6 +356,49 @@ std::unique_ptr<Scene> buildBattle() {
     return scene;
 }
 
+// Every visible piece of art on the stage that draws something itself, as a
+// picture of its stage rectangle: the floor blits these.
+void collectPieces(DisplayObject& o, Floor& floor, const Rectangle& screen) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    auto* container = o.asContainer();
+    bool draws = dynamic_cast<Shape*>(&o) || dynamic_cast<TextField*>(&o) || dynamic_cast<Bitmap*>(&o);
+    if (auto* sprite = dynamic_cast<Sprite*>(&o)) draws = !sprite->graphics().empty();
+    if (draws) {
+        Rectangle r = o.getBounds(o.stage()).intersection(screen).roundedOut();
+        if (r.width > 0 && r.height > 0) {
+            auto shot = BitmapData::create(static_cast<int>(r.width), static_cast<int>(r.height), true, 0);
+            // The piece alone: its children are drawn as pieces of their own.
+            std::vector<std::pair<DisplayObject*, bool>> hidden;
+            if (container)
+                for (int i = 0; i < container->numChildren(); ++i) {
+                    auto* c = container->getChildAt(i).get();
+                    hidden.emplace_back(c, c->visible());
+                    c->setVisible(false);
+                }
+            shot->draw(o, o.concatenatedMatrix().concatenated(Matrix::translation(-r.x, -r.y)));
+            for (auto [c, v] : hidden) c->setVisible(v);
+            floor.blit(floor.copy(*shot), r.x, r.y);
+        }
+    }
+    if (container)
+        for (int i = 0; i < container->numChildren(); ++i) collectPieces(*container->getChildAt(i), floor, screen);
+}
+
+std::unique_ptr<Scene> buildMainUI() {
+    auto scene = std::make_unique<Scene>();
+    static bench::MainUIScene town;
+    town = bench::buildMainUIScene(*scene->stage, std::string(VELMORA_RESOURCE_DIR) + "/ui/dialog/mainui/mainui.vmv");
+    scene->animate = town.idleFrame;
+    scene->renderer->render();
+    collectPieces(*scene->stage, scene->floor, Rectangle(0, 0, kW, kH));
+    return scene;
+}
+
+Scene& mainui() {
+    static std::unique_ptr<Scene> s = buildMainUI();
+    return *s;
+}
+
 Scene& town() {
     static std::unique_ptr<Scene> s = buildTown();
     return *s;
@@ -456,6 +505,23 @@ void runInterleaved(benchmark::State& state, Scene& scene) {
     if (!floorNs.empty()) state.counters["full/floor"] = median(fullNs) / median(floorNs);
 }
 
+// A steady frame of the town: its own per-frame work, then the render.
+void runIdle(benchmark::State& state, Scene& scene) {
+    for (int i = 0; i < 4; ++i) {  // warm
+        scene.animate();
+        scene.renderer->render();
+    }
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : state) {
+        scene.animate();
+        scene.renderer->render();
+    }
+    gCounting = false;
+    record(state, gAllocs);
+}
+
 void BM_TownFloor(benchmark::State& s) { runFloor(s, town()); }
 void BM_TownFull(benchmark::State& s) { runFull(s, town()); }
 void BM_TownOneChange(benchmark::State& s) { runOneChange(s, town()); }
@@ -464,6 +530,12 @@ void BM_BattleFloor(benchmark::State& s) { runFloor(s, battle()); }
 void BM_BattleFull(benchmark::State& s) { runFull(s, battle()); }
 void BM_BattleOneChange(benchmark::State& s) { runOneChange(s, battle()); }
 void BM_BattleNothing(benchmark::State& s) { runNothing(s, battle()); }
+
+void BM_MainUIFloor(benchmark::State& s) { runFloor(s, mainui()); }
+void BM_MainUIFull(benchmark::State& s) { runFull(s, mainui()); }
+void BM_MainUIIdle(benchmark::State& s) { runIdle(s, mainui()); }
+void BM_MainUINothing(benchmark::State& s) { runNothing(s, mainui()); }
+void BM_MainUIInterleaved(benchmark::State& s) { runInterleaved(s, mainui()); }
 
 void BM_TownInterleaved(benchmark::State& s) { runInterleaved(s, town()); }
 void BM_BattleInterleaved(benchmark::State& s) { runInterleaved(s, battle()); }
@@ -477,6 +549,11 @@ BENCHMARK(BM_BattleFloor)->Name("battle/floor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFull)->Name("battle/full")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleOneChange)->Name("battle/oneChange")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleNothing)->Name("battle/nothing")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIInterleaved)->Name("mainui/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MainUIFloor)->Name("mainui/floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIFull)->Name("mainui/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIIdle)->Name("mainui/idle")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUINothing)->Name("mainui/nothing")->Unit(benchmark::kMicrosecond);
 
 // Collects the median (or the single) real time of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -499,7 +576,7 @@ public:
 int main(int argc, char** argv) {
     // VELMORA_RENDER_SNAPSHOTS=<dir>: also writes both scenes and their floors as PNG.
     if (const char* dir = std::getenv("VELMORA_RENDER_SNAPSHOTS")) {
-        for (auto [name, scene] : {std::pair{"town", &town()}, std::pair{"battle", &battle()}}) {
+        for (auto [name, scene] : {std::pair{"town", &town()}, std::pair{"battle", &battle()}, std::pair{"mainui", &mainui()}}) {
             scene->renderer->invalidateAll();
             scene->renderer->render();
             scene->renderer->writePng(std::string(dir) + "/" + name + ".png");
@@ -522,6 +599,9 @@ int main(int argc, char** argv) {
         std::printf("  %-7s oneChange/full  %.3f (target <= 0.10)\n", scene, ratio(s + "/oneChange", s + "/full"));
         std::printf("  %-7s nothing/full    %.4f (next to nothing)\n", scene, ratio(s + "/nothing", s + "/full"));
     }
+    std::printf("  %-7s full/floor      %.2f  (target <= 1.50; alternated frames: %.2f)\n", "mainui",
+                ratio("mainui/full", "mainui/floor"), gInterleaved.count("mainui") ? gInterleaved["mainui"] : -1.0);
+    std::printf("  %-7s idle/full       %.3f (target <= 0.10)\n", "mainui", ratio("mainui/idle", "mainui/full"));
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,96 @@
+#include "bench/render/MainUIScene.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "client/basic/BasicView.h"
+#include "client/mainUI/view/BottomUI.h"
+#include "client/mainUI/view/ChatUI.h"
+#include "client/mainUI/view/MapUI.h"
+#include "client/mainUI/view/RoleUI.h"
+#include "client/mainUI/view/TopUI.h"
+#include "client/utils/Module.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/tween/Tween.h"
+
+namespace bench {
+
+namespace {
+
+struct Held {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    std::unique_ptr<platform::EventLoop::Scope> scope = std::make_unique<platform::EventLoop::Scope>(loop);
+    platform::TweenManager tweens{loop};
+    std::shared_ptr<platform::Movie> movie;
+    std::shared_ptr<platform::Sprite> view = std::make_shared<platform::Sprite>();
+    std::shared_ptr<mainUI::MapUI> map;
+    std::shared_ptr<mainUI::ChatUI> chat;
+    std::unique_ptr<mainUI::TopUI> top;
+    std::unique_ptr<mainUI::BottomUI> bottom;
+    std::unique_ptr<mainUI::RoleUI> role;
+    std::shared_ptr<platform::DisplayObject> dot;
+};
+
+std::shared_ptr<platform::DisplayObjectContainer> part(const std::shared_ptr<platform::DisplayObjectContainer>& art,
+                                                       const char* name) {
+    auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName(name));
+    if (!c) throw std::runtime_error(std::string("the town art lacks ") + name);
+    return c;
+}
+
+}  // namespace
+
+MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePath) {
+    std::ifstream in(moviePath, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + moviePath);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto held = std::make_shared<Held>();
+    utils::Module::stageWidth = stage.stageWidth();
+    utils::Module::stageHeight = stage.stageHeight();
+    auto& table = platform::SymbolTable::shared();
+    held->movie = table.load(platform::ByteArray(std::move(bytes)), "resource/ui/dialog/mainui/mainui");
+    auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainui_UI"));
+    auto far = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainbg_far"));
+    auto near = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainbg_near"));
+    if (!art || !far || !near) throw std::runtime_error("the town art lacks its symbols");
+
+    // As the town view stacks them: map, chat bar, top, bottom, role bar.
+    stage.addChild(held->view);
+    held->map = std::make_shared<mainUI::MapUI>(far, near);
+    held->map->init();
+    held->view->addChild(held->map);
+    held->chat = std::make_shared<mainUI::ChatUI>(part(art, "chatUI"));
+    held->chat->init();
+    held->top = std::make_unique<mainUI::TopUI>(part(art, "topUI"));
+    held->bottom = std::make_unique<mainUI::BottomUI>(part(art, "bottomUI"));
+    held->role = std::make_unique<mainUI::RoleUI>(part(art, "roleUI"));
+    held->view->addChild(held->chat);
+    held->view->addChild(held->top->ui());
+    held->view->addChild(held->bottom->ui());
+    held->view->addChild(held->role->ui());
+    held->chat->update();
+    held->chat->setX(0);
+    held->top->update();
+    held->bottom->update();
+    held->role->update(platform::Rectangle{0, 0, static_cast<double>(basic::BasicView::visibleWidth()),
+                                           static_cast<double>(basic::BasicView::visibleHeight())});
+    held->dot = held->map->buildingDot("jingjichangMc");
+
+    MainUIScene scene;
+    scene.keep = held;
+    Held* h = held.get();
+    platform::Stage* s = &stage;
+    scene.idleFrame = [h, s] {
+        if (h->dot) h->dot->setVisible(!h->dot->visible());
+        s->tick();
+    };
+    return scene;
+}
+
+}  // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+// The real town screen for bench_render: the town's placeholder art (the
+// packed movie of the sample resources), its map and bars built by the town's
+// own view classes on a stage, without the module framework around them.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Stage;
+}
+
+namespace bench {
+
+struct MainUIScene {
+    std::shared_ptr<void> keep;       // the views and the loop they run on
+    std::function<void()> idleFrame;  // one steady frame: glows turn, a red dot blinks
+};
+
+// Loads the movie at `moviePath` and builds the town on the stage.
+MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePath);
+
+}  // namespace bench
