@@ -45,7 +45,7 @@ void ChooseServersView::initialize() {
     clickarea_ = childOf(enterMc_, "clickarea");
     if (auto ret = enterMc_ ? enterMc_->getChildByName("returnBtn") : nullptr) ret->setVisible(false);
     if (auto btn = childOf(enterMc_, "enterBtn")) {
-        enterBtn_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
+        enterBtn_ = zek::TouchButton::overArt(btn);
         enterBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onEnter(); });
     }
     if (clickarea_) {
@@ -98,6 +98,10 @@ void ChooseServersView::destroy() {
     for (auto& tile : tiles_)
         if (tile->art()) tile->art()->removeEventListenersOf(this);
     tiles_.clear();
+}
+
+std::shared_ptr<platform::DisplayObject> ChooseServersView::enterBtnArt() const {
+    return enterMc_ ? enterMc_->getChildByName("enterBtn") : nullptr;
 }
 
 bool ChooseServersView::gridMoved() const { return scroll_ && scroll_->isChange(); }

@@ -47,6 +47,7 @@ public:
     std::shared_ptr<platform::DisplayObjectContainer> serverSel() const { return serverSel_; }
     std::shared_ptr<platform::DisplayObjectContainer> clickarea() const { return clickarea_; }
     std::shared_ptr<platform::DisplayObjectContainer> recentTile(int k) const { return recentTiles_[k]; }
+    std::shared_ptr<platform::DisplayObject> enterBtnArt() const;
 
 private:
     void onStageTap(platform::Event& e);

@@ -53,7 +53,7 @@ void Buttons::add(const std::shared_ptr<platform::DisplayObjectContainer>& art, 
         platform::logWarning("login: the art has no button " + std::string(name));
         return;
     }
-    auto button = std::make_shared<zek::TouchButton>(child, nullptr, false);
+    auto button = zek::TouchButton::overArt(child);
     button->addEventListener(platform::MouseEvent::CLICK, [onClick = std::move(onClick)](platform::Event&) { onClick(); });
     buttons_.push_back(std::move(button));
 }

@@ -6,6 +6,7 @@
 
 #include "client/ChooseServers/ChooseServersCommand.h"
 #include "client/Login/LoginCommand.h"
+#include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
 #include "client/dragModule/DragCommand.h"
@@ -163,6 +164,10 @@ ModulesRegist::ModulesRegist() {
     if (!runtime::ModuleCommandTable::factory(D::ChooseServersCommand))
         runtime::ModuleCommandTable::setFactory(D::ChooseServersCommand, [] {
             return std::unique_ptr<platform::Command>(std::make_unique<ChooseServers::ChooseServersCommand>());
+        });
+    if (!runtime::ModuleCommandTable::factory(D::ChuangJian1Command))
+        runtime::ModuleCommandTable::setFactory(D::ChuangJian1Command, [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<chuangJian1::ChuangJian1Command>());
         });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);

@@ -37,6 +37,17 @@ TouchButton::TouchButton(std::shared_ptr<platform::DisplayObjectContainer> art, 
     makeHitArea();
 }
 
+std::shared_ptr<TouchButton> TouchButton::overArt(std::shared_ptr<platform::DisplayObjectContainer> art) {
+    auto button = std::make_shared<TouchButton>(art, nullptr, false);
+    for (int i = 0; art && i < art->numChildren(); ++i) {
+        const auto& c = art->getChildAt(i);
+        if (c == button->hitArea()) continue;
+        if (auto* io = c->asInteractive()) io->setMouseEnabled(false);
+        if (auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(c)) box->setMouseChildren(false);
+    }
+    return button;
+}
+
 TouchButton::~TouchButton() {
     *alive_ = false;
     if (!destroyed_) destroy();

@@ -41,6 +41,9 @@ public:
     explicit TouchButton(std::shared_ptr<platform::DisplayObjectContainer> skin, std::nullptr_t texture = nullptr,
                          bool cache = true);
     ~TouchButton() override;
+    // A button (without bitmap caching) over a screen's art child whose own
+    // pieces, labels included, let the touch through to the button's hit area.
+    static std::shared_ptr<TouchButton> overArt(std::shared_ptr<platform::DisplayObjectContainer> skin);
 
     std::any data;
     std::shared_ptr<platform::DisplayObjectContainer> skin;

@@ -1,0 +1,331 @@
+// The road into the game, end to end on the real stand-in (in this process, on
+// loopback) and the real start-up, headless on the manual clock: register, log
+// in, choose a server, create a role; and an account with a role receives the
+// all-data pushes. Screenshots of the login, server choice and role creation
+// screens go to <build>/screenshots/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "client/ChooseServers/ChooseServersMediator.h"
+#include "client/ChooseServers/ChooseServersView.h"
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameExtension.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/Login/LoginMediator.h"
+#include "client/Login/LoginPanel.h"
+#include "client/Login/LoginView.h"
+#include "client/Login/RegistPanel.h"
+#include "client/boot/ClientStart.h"
+#include "client/boot/Game.h"
+#include "client/boot/MainFacade.h"
+#include "client/boot/ModulesRegist.h"
+#include "client/chuangJian1/ChuangJian1Mediator.h"
+#include "client/chuangJian1/ChuangJian1View.h"
+#include "client/chuangJian1/OpenLightPanel.h"
+#include "client/chuangJian1/PlayComicPanel.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/load/LoadPackage.h"
+#include "client/com/load/ZipManager.h"
+#include "client/com/utils/PlatformType.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleID.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/codec/Json.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+#include "tests/support/TempDir.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using utils::Module;
+
+class LoginRoad : public ::testing::Test {
+protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    platform::TweenManager tweens{loop};
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
+    std::unique_ptr<platform::Device> device;
+    fs::path resources = VELMORA_RESOURCE_DIR;
+    testing_support::TempDir storage{"velmora-login-road"};
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<client::ClientStart> start;
+    std::vector<int> warnings;
+    std::vector<int> battles;
+
+    void SetUp() override {
+        platform::Settings settings;
+        settings.mergeFile(resources / platform::Settings::FILE_NAME, true);
+
+        devserver::Config config;
+        config.tokenSalt = settings.getString("login.tokenSalt");
+        config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
+                              settings.getString("accountApi.apkId")};
+        std::ifstream in(resources / "devserver/scenario.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        config.scenario = platform::Json::parse(text.str());
+        server = std::make_unique<devserver::DevServer>(loop, std::move(config));
+
+        const std::string http = "http://127.0.0.1:" + std::to_string(server->httpPort());
+        settings.set("server.gamePort", server->gamePort());
+        settings.set("server.serverListPort", server->listPort());
+        settings.set("web.accountApiBaseUrl", http);
+        settings.set("web.logBaseUrl", http);
+        settings.set("web.updateBaseUrl", http + "/version/velmora/v272/");
+        settings.set("storage.root", storage.path().string());
+
+        platform::Device::Config dc;
+        dc.osName = "Windows 10";
+        dc.application = {"com.phone.velmora272", "2.7.2"};
+        device = std::make_unique<platform::Device>(std::move(dc));
+        client::Game::device = device.get();
+        start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+    }
+
+    void TearDown() override {
+        start.reset();
+        utils::LoadingBar::hide();
+        utils::UiLoadingBar::dispose();
+        shareDataModule::ShareDataProxy::releaseCdTimer();
+        GameLogic::SocketConnection::release();
+        GameLogic::ServerListSocket::release();
+        for (const char* cache : {"LoginModule", "ChooseServersModule", "ChuangJian1Module"})
+            com::LoadCache::releaseCache(cache);
+        com::LoadManager::reset();
+        runtime::ModuleManagerMediator::openMediators().clear();
+        Module::setFacade(nullptr);
+        Module::callBack = nullptr;
+        platform::Facade::removeCore(std::string(client::MainFacade::MAINFACADE));
+        GameLogic::LayerManager::destroy();
+        utils::ModuleID::IDToInstanceName().clear();
+        client::ModulesRegist::resetFactories();
+        client::GameExtension::reset();
+        auto& bridge = client::AndroidExtensionControl::getInstance();
+        bridge.sdkInitCallBack = nullptr;
+        bridge.loginCallBack = nullptr;
+        bridge.payCallBack = nullptr;
+        com::ZipManager::resetInstance();
+        platform::SymbolTable::shared().clear();
+        com::LoadURL::setPackageDirectory({});
+        com::LoadURL::deviceType = 0;
+        com::PlatformType::type = 0;
+        client::Game::device = nullptr;
+        GameLogic::SocketConnection::device = nullptr;
+        client::ExtensionManager::isLogined = false;
+        client::Const::DEVICE_TYPE = 0;
+        client::Const::platform = "test";
+        client::Const::StageWidth = 1136;
+        client::Const::StageHeight = 640;
+        client::Const::SCALExy = 0;
+        client::Const::isFB = false;
+        client::Const::isSelected = false;
+        client::Const::loginName.clear();
+        client::Const::loginPassWord.clear();
+        client::Const::authorizationCode.clear();
+        server.reset();
+    }
+
+    // Runs the loop (virtual time in steps of 20 ms, real socket traffic
+    // between them) until `done`, at most `maxMs` of virtual time.
+    bool pump(const std::function<bool()>& done, double maxMs = 20000) {
+        for (double t = 0; t < maxMs; t += 20) {
+            if (done()) return true;
+            loop.runOnce(2);
+            loop.advance(20);
+        }
+        return done();
+    }
+
+    void observe() {
+        auto facade = client::MainFacade::getInstance();
+        facade->registerObserver("MessageBoxWarnOpen", this, [this](platform::Notification& n) {
+            if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) warnings.push_back((*r)->value<int>("id"));
+        });
+        facade->registerObserver("ReqEnterWar", this, [this](platform::Notification& n) {
+            if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) battles.push_back((*r)->value<int>("type"));
+        });
+    }
+
+    // A tap at the centre of a display object.
+    void tap(const std::shared_ptr<platform::DisplayObject>& o) {
+        ASSERT_TRUE(o);
+        ASSERT_TRUE(o->stage()) << o->name() << " is not on the stage";
+        const platform::Rectangle r = o->getBounds(stage.get());
+        stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        loop.advance(200);
+    }
+
+    // A tap in the middle of the screen.
+    void tapScreen() {
+        stage->pointerDown(stage->stageWidth() / 2.0, stage->stageHeight() / 2.0);
+        stage->pointerUp(stage->stageWidth() / 2.0, stage->stageHeight() / 2.0);
+        loop.advance(100);
+    }
+
+    void type(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+        ASSERT_TRUE(field);
+        field->setText("");
+        stage->setFocus(field.get());
+        stage->textInput(text);
+    }
+
+    void screenshot(const std::string& name) {
+        const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "screenshots";
+        fs::create_directories(dir);
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        renderer.writePng((dir / name).string());
+    }
+
+    template <class M>
+    std::shared_ptr<M> mediator(std::string_view module) {
+        return std::dynamic_pointer_cast<M>(Module::GetMediator(module));
+    }
+
+    std::shared_ptr<Login::LoginView> loginScreen() {
+        auto m = mediator<Login::LoginMediator>("LoginModule");
+        return m ? m->loginView() : nullptr;
+    }
+
+    std::shared_ptr<ChooseServers::ChooseServersMediator> serverChoice() {
+        return mediator<ChooseServers::ChooseServersMediator>("ChooseServersModule");
+    }
+
+    std::shared_ptr<platform::DisplayObject> child(const std::shared_ptr<platform::DisplayObjectContainer>& c,
+                                                   std::string_view name) {
+        return c ? c->getChildByName(name) : nullptr;
+    }
+
+    // From the start to the server choice with its list.
+    void logInAs(const std::string& account, const std::string& password) {
+        ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; })) << "the login screen opens";
+        observe();
+        auto view = loginScreen();
+        type(view->loginPanel()->nameField(), account);
+        type(view->loginPanel()->passwordField(), password);
+        tap(child(view->ui(), "loginBtn"));
+        ASSERT_TRUE(pump([&] { return serverChoice() && serverChoice()->serverList(); })) << "the server list arrives";
+    }
+};
+
+TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; })) << "the login screen opens";
+    observe();
+    auto view = loginScreen();
+    EXPECT_EQ(view->loginPanel()->nameField()->text(), "請輸入用戶名");
+    screenshot("login_screen.png");
+
+    // Registration.
+    tap(child(view->ui(), "registBtn"));
+    ASSERT_EQ(view->state(), Login::LoginView::State::RegistForm);
+    type(view->registPanel()->nameField(), "roadnew1");
+    type(view->registPanel()->passwordField(), "135790");
+    type(view->registPanel()->confirmField(), "135790");
+    tap(child(view->registPanel()->art(), "confirm_btn"));
+    ASSERT_TRUE(pump([&] { return view->state() == Login::LoginView::State::LoginForm; })) << "registered";
+    EXPECT_EQ(view->loginPanel()->nameField()->text(), "roadnew1");
+    EXPECT_TRUE(view->loginPanel()->remember());
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), 7613), 1);
+
+    // The first login opens the server choice with the list.
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return serverChoice() && serverChoice()->serverList(); })) << "the server list arrives";
+    auto choice = serverChoice()->chooseView();
+    loop.advance(100);
+    ASSERT_TRUE(choice->selected());
+    EXPECT_EQ(choice->selected()->index, "s3") << "the recommended server";
+    EXPECT_EQ(choice->tiles().size(), 3u) << "the hidden server has no tile";
+    screenshot("server_choice.png");
+
+    // Entering: the second login, the game connection, and no role yet.
+    tap(choice->enterBtnArt());
+    ASSERT_TRUE(pump([&] { return mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module") != nullptr; }, 30000))
+        << "role creation opens";
+    EXPECT_EQ(client::Const::serverNameIdx, "s3");
+    EXPECT_FALSE(loginScreen()) << "the login screen closed";
+    auto panel = mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module")->panel();
+
+    // The fade, three comic pages, the dark screen, the role screen.
+    loop.advance(2600);
+    ASSERT_TRUE(panel->comic());
+    for (int page = 1; page <= 2; ++page) {
+        tapScreen();
+        loop.advance(1100);
+    }
+    EXPECT_EQ(panel->comic()->pageIdx(), 3);
+    tapScreen();
+    EXPECT_TRUE(panel->darkScreen());
+    loop.advance(3100);
+    ASSERT_TRUE(panel->roleView());
+    loop.advance(1300);
+    auto role = panel->roleView();
+    EXPECT_EQ(role->sex(), 1) << "the female figure is selected";
+    EXPECT_FALSE(role->name().empty());
+    screenshot("role_creation.png");
+
+    // A taken name is refused and the screen stays; a free one creates the role.
+    auto nameField = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(role->art(), "nameMc"));
+    type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "忍者小明");
+    tap(child(role->art(), "createBtn"));
+    ASSERT_TRUE(pump([&] { return std::count(warnings.begin(), warnings.end(), 12) == 1; })) << "the name is taken";
+    type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "新忍者");
+    tap(child(role->art(), "createBtn"));
+    ASSERT_TRUE(pump([&] { return panel->comic() && panel->comic()->pageIdx() == 4 && !panel->roleView(); }))
+        << "the role screen flies out onto page 4";
+    tapScreen();
+    loop.advance(2000);
+    EXPECT_EQ(battles, std::vector<int>{4}) << "the first battle is asked for";
+    EXPECT_FALSE(mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module"));
+}
+
+TEST_F(LoginRoad, AnAccountWithARoleReceivesTheAllDataPushes) {
+    logInAs("ninja01", "123456");
+    auto choice = serverChoice()->chooseView();
+    auto proxy = [] {
+        return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+            Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    };
+    tap(choice->enterBtnArt());
+    ASSERT_TRUE(pump([&] {
+        auto p = proxy();
+        return p && p->player && p->player->baseInfo;
+    }, 30000)) << "the player's properties arrived";
+    EXPECT_FALSE(mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module"));
+    EXPECT_FALSE(serverChoice()) << "all modules closed for the game";
+}
+
+TEST_F(LoginRoad, AWrongPasswordIsAWarningAndTheScreenStays) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    observe();
+    auto view = loginScreen();
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "000000");
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return !warnings.empty(); }));
+    EXPECT_EQ(warnings, std::vector<int>{7611});
+    EXPECT_FALSE(serverChoice());
+    EXPECT_FALSE(utils::LoadingBar::visible());
+}
+
+}  // namespace
