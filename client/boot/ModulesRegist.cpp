@@ -11,6 +11,7 @@
 #include "client/com/load/ZipManager.h"
 #include "client/dragModule/DragCommand.h"
 #include "client/mainUI/MainUICommand.h"
+#include "client/mainUI/MainUIProxy.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/popup/UpgradeCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
@@ -156,6 +157,7 @@ ModulesRegist::ModulesRegist() {
             return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
         });
     runtime::ModuleCommandTable::setFactory(D::MainUICommand, mainUI::MainUICommand::factory());
+    Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
     // The road into the game, opened by name later.
     if (!runtime::ModuleCommandTable::factory(D::LoginCommand))
         runtime::ModuleCommandTable::setFactory(D::LoginCommand, [] {

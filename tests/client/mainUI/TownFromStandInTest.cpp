@@ -1,6 +1,7 @@
 // End to end over loopback: the local server stand-in plays the all-data
 // scenario with the town's additions (resources/devserver/town.json) to the
-// real connection code, and the town opened on the sample art shows it.
+// real connection code; the guide information of the all-data pushes opens
+// the town on the sample art, which shows it all.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "client/com/load/LoadPackage.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIMediator.h"
+#include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/MainUIView.h"
 #include "client/mainUI/view/BottomUI.h"
 #include "client/mainUI/view/CenterUI.h"
@@ -93,6 +95,7 @@ protected:
                                                                 GameLogic::LayerManager::tipsLayer())}}),
                                  Module::CREATE);
         runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory());
+        Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());  // as the start-up does
         facade->registerObserver("MessageBoxOpen", &boxes, [this](platform::Notification& n) {
             if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) boxes.push_back((*r)->value<int>("id"));
         });
@@ -152,7 +155,7 @@ TEST_F(TownFromStandInTest, TheScenarioFeedsTheTown) {
     }, 10000));
     EXPECT_EQ(store().infoMap.size() >= 2, true) << "chat lines on several channels";
 
-    Module::OpenModule("MainUIModule");
+    // Without a tutorial in the build the guide information opens the town.
     ASSERT_TRUE(loop.runUntil([this] { return town() && town()->townView(); }, 8000));
     auto& view = *town()->townView();
     auto center = view.roleUI()->centerUI();
