@@ -1,0 +1,246 @@
+#include "client/battle/view/BattleHud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/GameLogic/battle/BattleEvents.h"
+#include "client/GameLogic/battle/BattleScene.h"
+#include "client/battle/view/BattleViewServices.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/text/StyledText.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+
+namespace battle {
+
+using platform::Tween;
+using platform::TweenVars;
+
+namespace {
+constexpr int BATTLE_IN_INITIALBATTEL = 4;
+constexpr int BATTLE_IN_ARENA_VIEW = 12;
+constexpr int BATTLE_IN_TOWERCHECK = 16;
+constexpr int BATTLE_IN_FUBENCHECK = 17;
+constexpr int BATTLE_IN_TRIALBONEMOUNTAIN = 23;
+
+template <class T>
+T serviceValue(std::function<T()> BattleViewServices::*member, T fallback) {
+    auto* s = platform::findService<BattleViewServices>();
+    return s && (s->*member) ? (s->*member)() : fallback;
+}
+}  // namespace
+
+int HpBar::percentFrame(long long value, long long max) {
+    if (max <= 0) return 1;
+    const double percent = std::floor(static_cast<double>(value) * 100.0 / static_cast<double>(max));
+    return std::clamp(static_cast<int>(percent) + 1, 1, 101);
+}
+
+HpBar::HpBar(std::shared_ptr<platform::MovieClip> bar, std::shared_ptr<platform::MovieClip> changeBar,
+             std::shared_ptr<platform::TextField> number, std::string separator)
+    : bar_(std::move(bar)), change_(std::move(changeBar)), number_(std::move(number)), separator_(std::move(separator)) {
+    for (auto* c : {&bar_, &change_})
+        if (*c) (*c)->gotoAndStop(101);
+    showHighlights(false);
+    updateHp(0, 0);
+}
+
+void HpBar::showHighlights(bool on) {
+    for (auto* c : {&bar_, &change_})
+        if (*c)
+            if (auto h = (*c)->getChildByName("changeMc")) h->setVisible(on);
+}
+
+void HpBar::updateHp(int hp, int maxHp) {
+    if (number_) number_->setText(std::to_string(hp) + separator_ + std::to_string(maxHp));
+    target_ = percentFrame(hp, maxHp);
+    if (!bar_) return;
+    if (target_ > 1 && bar_->currentFrame() == 1) {
+        bar_->gotoAndStop(2);
+        if (change_) change_->gotoAndStop(2);
+    }
+    showHighlights(true);
+    Tween::to(bar_, 0.1, TweenVars().frame(target_));
+    if (change_)
+        Tween::to(change_, 0.3, TweenVars().frame(target_).delay(0.6).ease(platform::ease::sineInOut).onComplete([this] {
+            showHighlights(false);
+        }));
+}
+
+void HpBar::destroy() {
+    if (bar_) Tween::killTweensOf(bar_.get());
+    if (change_) Tween::killTweensOf(change_.get());
+    if (number_) number_->setText("");
+    bar_.reset();
+    change_.reset();
+    number_.reset();
+}
+
+BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_(scene) {
+    ui_ = std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::shared().createInstance("__Battle_UI"));
+    if (!ui_) ui_ = std::make_shared<platform::Sprite>();
+    ui_->setName("__Battle_UI");
+    if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);
+
+    fastplay_ = std::dynamic_pointer_cast<platform::MovieClip>(ui_->getChildByName("fastplay"));
+    if (fastplay_) fastplay_->gotoAndStop(scene.isFastPlay() ? 1 : 2);
+    for (bool left : {true, false}) {
+        auto b = block(left);
+        if (!b) continue;
+        auto bars = std::dynamic_pointer_cast<platform::Sprite>(b->getChildByName("barContainer"));
+        auto clip = [&](const char* n) {
+            return bars ? std::dynamic_pointer_cast<platform::MovieClip>(bars->getChildByName(n)) : nullptr;
+        };
+        auto hp = std::make_unique<HpBar>(clip("HpBar"), clip("HpChangeBar"), field(left, "HpTf"), " / ");
+        auto en = std::make_unique<HpBar>(clip("EnBar"), clip("EnChangeBar"), field(left, "EnTf"), "/");
+        (left ? leftHp_ : rightHp_) = std::move(hp);
+        (left ? leftEn_ : rightEn_) = std::move(en);
+        for (const char* n : {"FighterIcon1", "FighterIcon2"})
+            if (auto icon = b->getChildByName(n)) icon->setVisible(false);
+    }
+    if (auto label = ui_->getChildByName("chapterNumMc")) {
+        const std::string text = serviceValue<std::string>(&BattleViewServices::chapterLabel, "");
+        label->setVisible(!text.empty());
+        if (auto* c = label->asContainer())
+            if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
+                tf->setText(text);
+    }
+    const int kind = serviceValue<int>(&BattleViewServices::triggerType, 0);
+    const bool replay = serviceValue<bool>(&BattleViewServices::isReplay, false);
+    if (auto replayBtn = ui_->getChildByName("replayBtn")) {
+        replayBtn->setVisible(replay || kind == BATTLE_IN_FUBENCHECK);
+        replayBtn->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 1),
+                                    [this](platform::Event&) { onReplay(); });
+    }
+    if (auto back = ui_->getChildByName("backBtn"))
+        back->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 2),
+                               [this](platform::Event&) { onSkip(); });
+    if (fastplay_)
+        fastplay_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 3),
+                                    [this](platform::Event&) { onSpeed(); });
+    speedButtonOn_ = true;
+    if (kind != BATTLE_IN_TRIALBONEMOUNTAIN)
+        if (auto round = ui_->getChildByName("Round")) round->setVisible(false);
+
+    auto& bus = scene.bus();
+    bus.addEventListener(BattleHpChangeEvent::CHANGE, platform::ListenerKey(this, 10), [this](platform::Event& e) {
+        if (auto* d = dynamic_cast<platform::DataEvent<HpChange>*>(&e))
+            if (auto* bar = hpBar(scene_.isSelf(d->data().isRed))) bar->updateHp(d->data().hp, d->data().hpMax);
+    });
+    bus.addEventListener(BattleEneryChangeEvent::CHANGE, platform::ListenerKey(this, 11), [this](platform::Event& e) {
+        if (auto* d = dynamic_cast<platform::DataEvent<EnergyChange>*>(&e))
+            if (auto* bar = energyBar(scene_.isSelf(d->data().isRed))) {
+                const int max = d->data().energyMax;
+                bar->updateHp(std::min(d->data().energy, max), max);
+            }
+    });
+}
+
+BattleHud::~BattleHud() { destroy(); }
+
+std::shared_ptr<platform::Sprite> BattleHud::block(bool left) const {
+    return ui_ ? std::dynamic_pointer_cast<platform::Sprite>(ui_->getChildByName(left ? "Info1" : "Info2")) : nullptr;
+}
+
+std::shared_ptr<platform::TextField> BattleHud::field(bool left, const char* name) const {
+    auto b = block(left);
+    return b ? std::dynamic_pointer_cast<platform::TextField>(b->getChildByName(name)) : nullptr;
+}
+
+void BattleHud::initFighterListIcons(const proto::BattleStartInfo& start, int redFighterId, int blueFighterId) {
+    if (destroyed_) return;
+    for (bool red : {true, false}) {
+        const auto& list = red ? start.redFighterList : start.blueFighterList;
+        const int onStage = red ? redFighterId : blueFighterId;
+        std::vector<proto::FighterPtr> standing, out;
+        for (const auto& f : list) {
+            if (!f || f->fighterID == onStage) continue;
+            (f->isKO ? out : standing).push_back(f);
+        }
+        standing.insert(standing.end(), out.begin(), out.end());
+        auto b = block(scene_.isSelf(red));
+        if (!b) continue;
+        for (int slot = 1; slot <= 2; ++slot) {
+            auto icon = b->getChildByName("FighterIcon" + std::to_string(slot));
+            if (!icon) continue;
+            const bool has = standing.size() >= static_cast<std::size_t>(slot);
+            icon->setVisible(has);
+            if (has) icon->setAlpha(standing[static_cast<std::size_t>(slot - 1)]->isKO ? 0.35 : 1);
+        }
+    }
+}
+
+void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName,
+                                 int blueLevel) {
+    if (destroyed_) return;
+    const bool redLeft = scene_.isSelf(true);
+    auto set = [this](bool left, const std::string& name, int level) {
+        // Names come from battle records (other players' fighters): escaped before they become markup.
+        if (auto tf = field(left, "PlayerName")) tf->setHtmlText(platform::escapeHtml(name));
+        if (auto tf = field(left, "PlayerLevel")) tf->setText(std::to_string(level));
+    };
+    set(redLeft, redName, redLevel);
+    set(!redLeft, blueName, blueLevel);
+}
+
+void BattleHud::updateFighterProp(const proto::FighterPtr&, const proto::FighterPtr&) {}
+
+void BattleHud::setGuideMode() {
+    if (fastplay_) fastplay_->setVisible(false);
+    speedButtonOn_ = false;
+}
+
+void BattleHud::onSpeed() {
+    if (destroyed_ || !speedButtonOn_) return;
+    const BattleSceneHost& host = scene_.host();
+    if (!host.playerMode()) return;
+    const double now = scene_.loop().getTimer();
+    if (now < speedLockedUntil_) return;
+    speedLockedUntil_ = now + SPEED_LOCK_MS;
+    scene_.setSpeedup(!scene_.isFastPlay());
+    if (fastplay_) fastplay_->gotoAndStop(scene_.isFastPlay() ? 1 : 2);
+}
+
+void BattleHud::onSkip() {
+    if (destroyed_) return;
+    auto* s = platform::findService<BattleViewServices>();
+    const int vip = s && s->vipLevel ? s->vipLevel() : 0;
+    const int level = s && s->roleLevel ? s->roleLevel() : 0;
+    const int kind = s && s->triggerType ? s->triggerType() : 0;
+    const bool replay = s && s->isReplay ? s->isReplay() : false;
+    if (vip < SKIP_VIP_LEVEL && level < SKIP_ROLE_LEVEL && !replay && kind != BATTLE_IN_INITIALBATTEL &&
+        kind != BATTLE_IN_ARENA_VIEW && kind != BATTLE_IN_TOWERCHECK && kind != BATTLE_IN_FUBENCHECK) {
+        if (s && s->openWarning) s->openWarning(SKIP_WARNING);
+        return;
+    }
+    if (kind == BATTLE_IN_FUBENCHECK) {
+        if (s && s->exitBattle) s->exitBattle();
+        return;
+    }
+    platform::Event e(BattlePlaybackEvent::PLAYER_RESULT);
+    scene_.bus().dispatchEvent(e);
+}
+
+void BattleHud::onReplay() {
+    if (destroyed_) return;
+    platform::callService(&BattleViewServices::battleReplay);
+}
+
+void BattleHud::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    scene_.bus().removeEventListenersOf(this);
+    for (const char* n : {"replayBtn", "backBtn"})
+        if (auto b = ui_->getChildByName(n)) b->removeEventListenersOf(this);
+    if (fastplay_) fastplay_->removeEventListenersOf(this);
+    leftHp_.reset();
+    rightHp_.reset();
+    leftEn_.reset();
+    rightEn_.reset();
+    if (auto* p = ui_->parent()) p->removeChild(*ui_);
+}
+
+}  // namespace battle

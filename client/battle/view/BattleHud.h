@@ -1,0 +1,83 @@
+#pragma once
+// The battle's head-up display over the art symbol "__Battle_UI": for each side
+// the name, level, hit-point and energy bars with their numbers, the lineup
+// icons, and the speed, skip and replay buttons. The viewer's side is always
+// the left block. It follows the hit-point, energy and countdown events of
+// the scene's bus by itself.
+#include <memory>
+#include <string>
+
+#include "client/GameLogic/battle/presentation/BattlePresentation.h"
+#include "platform/display/Sprite.h"
+
+namespace platform {
+class MovieClip;
+class TextField;
+}  // namespace platform
+
+namespace battle {
+
+// One bar of 101 frames with a white bar that follows it after a delay, and
+// its number: "hp / max" for hit points, "value/max" for energy.
+class HpBar {
+public:
+    HpBar(std::shared_ptr<platform::MovieClip> bar, std::shared_ptr<platform::MovieClip> changeBar,
+          std::shared_ptr<platform::TextField> number, std::string separator);
+    ~HpBar() { destroy(); }
+    void updateHp(int hp, int maxHp);
+    void destroy();
+    int targetFrame() const { return target_; }
+    static int percentFrame(long long value, long long max);
+
+private:
+    void showHighlights(bool on);
+    std::shared_ptr<platform::MovieClip> bar_, change_;
+    std::shared_ptr<platform::TextField> number_;
+    std::string separator_;
+    int target_ = 1;
+};
+
+class BattleHud : public IBattleHud {
+public:
+    static constexpr double SPEED_LOCK_MS = 300;
+    static constexpr int SKIP_VIP_LEVEL = 4;
+    static constexpr int SKIP_ROLE_LEVEL = 40;
+    static constexpr int SKIP_WARNING = 2304;
+
+    BattleHud(BattleScene& scene, const proto::BattleStartInfo& start);
+    ~BattleHud() override;
+
+    void initFighterListIcons(const proto::BattleStartInfo& start, int redFighterId, int blueFighterId) override;
+    void updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName,
+                          int blueLevel) override;
+    void updateFighterProp(const proto::FighterPtr& red, const proto::FighterPtr& blue) override;
+    void setGuideMode() override;
+    void setHighSpeedPlayState(bool) override {}
+    void modeScore(bool, int) override {}
+    void zhankaiSkillProp() override {}
+    void updateTowerNums() override {}
+    void destroy() override;
+
+    // The skip and speed buttons (as a press would).
+    void onSkip();
+    void onSpeed();
+    void onReplay();
+
+    const std::shared_ptr<platform::Sprite>& uiSprite() const { return ui_; }
+    HpBar* hpBar(bool left) const { return left ? leftHp_.get() : rightHp_.get(); }
+    HpBar* energyBar(bool left) const { return left ? leftEn_.get() : rightEn_.get(); }
+
+private:
+    std::shared_ptr<platform::Sprite> block(bool left) const;
+    std::shared_ptr<platform::TextField> field(bool left, const char* name) const;
+
+    BattleScene& scene_;
+    std::shared_ptr<platform::Sprite> ui_;
+    std::unique_ptr<HpBar> leftHp_, rightHp_, leftEn_, rightEn_;
+    std::shared_ptr<platform::MovieClip> fastplay_;
+    double speedLockedUntil_ = -1;
+    bool speedButtonOn_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace battle

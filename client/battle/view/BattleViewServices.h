@@ -1,0 +1,23 @@
+#pragma once
+// What the battle's views need of the battle flow and the player's data; the
+// battle module provides it for the battles it runs. Without it the skip button
+// asks for the result screen only in replays and the replay button does nothing.
+#include <functional>
+#include <string_view>
+
+namespace battle {
+
+struct BattleViewServices {
+    static constexpr std::string_view SERVICE_NAME = "battle views";
+    std::function<int()> vipLevel;
+    std::function<int()> roleLevel;
+    std::function<int()> triggerType;
+    std::function<bool()> isReplay;
+    // The campaign label ("3-5") of the battle, empty when none.
+    std::function<std::string()> chapterLabel;
+    std::function<void(int warningId)> openWarning;
+    std::function<void()> exitBattle;
+    std::function<void()> battleReplay;
+};
+
+}  // namespace battle

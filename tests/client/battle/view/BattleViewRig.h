@@ -1,0 +1,103 @@
+#pragma once
+// A battle scene on the manual clock, drawn by the battle views on a stage
+// with the battle art loaded, stepped 30 frames per second.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "client/GameLogic/battle/BattleScene.h"
+#include "client/battle/view/BattleViewPresentation.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/tween/Tween.h"
+#include "tests/support/battle/FakeBattleViews.h"
+#include "tools/battlerecord/BattleRecordBuilder.h"
+
+namespace battle::testing {
+
+inline std::shared_ptr<platform::Movie> loadBattleArt() {
+    const std::filesystem::path path = std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/fightmainui/Battle.vmv";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), BattleViewPresentation::ART_MOVIE);
+}
+
+// Red 1 (甲, appearance 7) and red 3 against blue 2 and blue 4 (appearance 8):
+// red beats blue 2 with two attacks (the second a critical one), blue 4 comes
+// in, hits back, and red finishes it with a skill.
+inline platform::JsonValue sampleBattle(bool playerMode = true) {
+    (void)playerMode;
+    return platform::JsonValue::parse(R"({"events": [
+      {"start": {"bg": 1, "red": [{"id": 1, "appr": 7, "hp": 500, "name": "甲", "level": 12},
+                                   {"id": 3, "appr": 9, "hp": 300}],
+                 "blue": [{"id": 2, "appr": 8, "hp": 400, "name": "<b>乙</b>", "level": 10},
+                          {"id": 4, "appr": 5, "hp": 200, "name": "丙"}]}},
+      {"change": {"red": 1, "blue": 2, "redEnergy": 20, "blueEnergy": 20}},
+      {"round": {"suites": [
+         {"red": true, "action": {"action": 13, "hits": [[{"red": false, "kind": "injured", "value": 150, "last": true}]]}},
+         {"red": true, "action": {"action": 13, "hits": [[{"red": false, "kind": "injured", "value": 250, "crit": true, "last": true}]]},
+          "checks": [{"red": false, "hp": 0, "energy": 0}]}]}},
+      {"change": {"red": 1, "blue": 4, "blueDeath": true}},
+      {"round": {"suites": [
+         {"red": false, "action": {"action": 13, "hits": [[{"red": true, "kind": "injured", "value": 50, "last": true}]]}},
+         {"red": true, "action": {"action": 51, "effect": 16, "hits": [[{"red": false, "kind": "injured", "value": 200, "last": true}]]},
+          "checks": [{"red": false, "hp": 0, "energy": 5}]}]}},
+      {"score": {"red": 2, "blue": 0}},
+      {"result": {"result": 0}}]})");
+}
+
+struct ViewRig {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    platform::TweenManager tweens{loop};
+    std::shared_ptr<platform::Stage> stage = platform::Stage::create(1136, 640);
+    std::shared_ptr<platform::Movie> art = loadBattleArt();
+    EffectTables tables;
+    bool fast = false;
+    BattleViewPresentation presentation;
+    FakeHost host;
+    std::unique_ptr<BattleScene> scene;
+
+    ViewRig() {
+        stage->setColor(0x000000);
+        loop.addFrameListener([this] { stage->tick(); });
+    }
+    ~ViewRig() {
+        if (scene) scene->clear();
+        scene.reset();
+        if (art) platform::SymbolTable::shared().unload(*art);
+    }
+    void start(const platform::JsonValue& battle, bool playerMode = true) {
+        platform::ByteArray bytes = battlerecord::buildRecord(battle);
+        proto::ReadContext ctx;
+        ctx.random = [](int lo, int) { return lo; };
+        ctx.playerMode = playerMode;
+        host.entries = proto::parserBattleData(bytes, ctx);
+        host.cursor = 0;
+        scene = std::make_unique<BattleScene>(loop, presentation, host, tables, fast);
+        scene->layers().setup(stage, 1136);
+        scene->setup({host.entries.at(0)});
+        loop.advance(0);
+    }
+    // Runs the loop until the predicate holds (or the limit, in ms).
+    bool runUntil(const std::function<bool()>& pred, double limitMs = 120000) { return loop.runUntil(pred, limitMs); }
+    std::string shot(const std::string& name) {
+        const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        const auto path = (dir / name).string();
+        renderer.writePng(path);
+        return path;
+    }
+};
+
+}  // namespace battle::testing

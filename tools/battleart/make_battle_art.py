@@ -1,0 +1,333 @@
+#!/usr/bin/env python3
+"""Writes the placeholder battle art source folder
+resources/movies/ui/dialog/fightmainui/Battle (movie.json and its digit
+pictures), which moviepack packs into ui/dialog/fightmainui/Battle.vmv.
+
+The creature clips are drawn in light grey; the battle view tints them by
+appearance, so every appearance shows as a figure of its own colour. Run it
+again after changing this file; the output is committed."""
+import json
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+OUT = os.path.join(ROOT, "resources", "movies", "ui", "dialog", "fightmainui", "Battle")
+
+
+def png(width, height, pixels):
+    """pixels: list of rows of (r, g, b, a)."""
+    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        c = kind + data
+        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# Seven-segment glyphs in a 22 x 30 cell: segments a b c d e f g.
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg", "+": "gv", "-": "g"}
+CW, CH, T = 22, 30, 4
+
+
+def glyph(ch, colour):
+    on = set(SEGMENTS[ch])
+    r, g, b = colour
+    pixels = []
+    for y in range(CH):
+        row = []
+        for x in range(CW):
+            hit = False
+            mid = CH // 2
+            if "a" in on and 2 <= y < 2 + T and 4 <= x < CW - 4: hit = True
+            if "g" in on and mid - T // 2 <= y < mid + T // 2 and 4 <= x < CW - 4: hit = True
+            if "d" in on and CH - 2 - T <= y < CH - 2 and 4 <= x < CW - 4: hit = True
+            if "f" in on and 2 <= y < mid and 3 <= x < 3 + T: hit = True
+            if "e" in on and mid <= y < CH - 2 and 3 <= x < 3 + T: hit = True
+            if "b" in on and 2 <= y < mid and CW - 3 - T <= x < CW - 3: hit = True
+            if "c" in on and mid <= y < CH - 2 and CW - 3 - T <= x < CW - 3: hit = True
+            if "v" in on and 7 <= y < CH - 7 and CW // 2 - T // 2 <= x < CW // 2 + T // 2: hit = True
+            # a dark outline one pixel around every lit pixel is drawn below
+            row.append((r, g, b, 255) if hit else (0, 0, 0, 0))
+        pixels.append(row)
+    # outline
+    out = [list(row) for row in pixels]
+    for y in range(CH):
+        for x in range(CW):
+            if pixels[y][x][3] == 0:
+                for dy in (-1, 0, 1):
+                    for dx in (-1, 0, 1):
+                        yy, xx = y + dy, x + dx
+                        if 0 <= yy < CH and 0 <= xx < CW and pixels[yy][xx][3] == 255:
+                            out[y][x] = (30, 20, 10, 255)
+    return png(CW, CH, out)
+
+
+def rect(x, y, w, h, fill, **kw):
+    d = {"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": fill}
+    d.update(kw)
+    return d
+
+
+def text(w, h, t, size=14, colour="#FFFFFF", align="center", bold=False, **kw):
+    d = {"width": w, "height": h, "text": t, "format": {"size": size, "color": colour, "align": align, "bold": bold}}
+    d.update(kw)
+    return d
+
+
+# Creature actions: id -> (caption, frames, labels, pose keys).
+def pose(frames, **kw):
+    return [dict(frame=f, **kw) for f in frames]
+
+
+ACTIONS = {
+    4: ("站立", 12, {}, "stand"),
+    11: ("准备", 8, {}, "stand"),
+    12: ("跑", 8, {}, "run"),
+    13: ("攻击", 14, {"A(1": 6, "A(1|Z1": 10}, "attack"),
+    14: ("受伤", 8, {}, "injure"),
+    10: ("倒地", 10, {}, "down"),
+    15: ("跳", 10, {}, "jump"),
+    16: ("胜利", 10, {}, "win"),
+    18: ("击飞", 12, {}, "fly"),
+    19: ("撞墙", 12, {}, "fly"),
+    21: ("跳向", 10, {}, "jump"),
+    22: ("残影", 8, {}, "dash"),
+    23: ("残影回", 8, {}, "dash"),
+    24: ("残影回", 10, {}, "dash"),
+}
+for s in range(51, 60):
+    ACTIONS[s] = ("技能%d" % (s - 50), 16, {}, "skill")
+
+
+def figure_children(kind, frames):
+    """The figure: body (legs, torso, head) and arm; feet at (0, 0), facing
+    right. Each frame's pose is a transform of the body (rotation about the
+    feet, offset, scale, alpha); the arm follows it."""
+    import math
+    body_keys = []
+    arm_keys = []
+    for f in range(1, frames + 1):
+        t = (f - 1) / max(1, frames - 1)
+        rot, dx, dy, sc, alpha, arm_scale, arm_rot = 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 0.0
+        if kind == "stand":
+            dy = -2 if (f // 3) % 2 else 0
+        elif kind == "run":
+            rot, dy = 12, (-4 if f % 2 else 0)
+        elif kind == "attack":
+            hit = 5 <= f <= 10
+            arm_scale, rot = (2.0 if hit else 0.6), (10 if hit else 0)
+        elif kind == "injure":
+            rot, dx = (-18, -6) if f < 6 else (-6, 0)
+        elif kind == "down":
+            rot = -90 * min(1.0, t * 1.5)
+        elif kind == "fly":
+            k = 1 - abs(2 * t - 1)
+            rot, dy = -60 * k, -40 * k
+        elif kind == "jump":
+            dy = -70 * (1 - abs(2 * t - 1))
+        elif kind == "dash":
+            alpha = 0.35 if f % 2 else 0.8
+        elif kind == "win":
+            arm_rot, dy = -80, (-6 if f % 4 < 2 else 0)
+        elif kind == "skill":
+            sc, arm_rot = 1 + 0.1 * (f % 3), -40
+        body_keys.append({"frame": f, "rotation": rot, "x": dx, "y": dy, "scaleX": sc, "scaleY": sc, "alpha": alpha})
+        a = math.radians(rot)
+        ax, ay = 6 * sc, -78 * sc
+        arm_keys.append({"frame": f, "x": round(ax * math.cos(a) - ay * math.sin(a) + dx, 2),
+                         "y": round(ax * math.sin(a) + ay * math.cos(a) + dy, 2), "rotation": rot + arm_rot,
+                         "scaleX": arm_scale * sc, "scaleY": sc, "alpha": alpha})
+    fig = [
+        {"name": "legL", "shape": [rect(-16, -36, 12, 36, "#BBBBBB", line={"thickness": 2, "color": "#333333"})]},
+        {"name": "legR", "shape": [rect(4, -36, 12, 36, "#BBBBBB", line={"thickness": 2, "color": "#333333"})]},
+        {"name": "torso", "shape": [{"type": "roundRect", "x": -24, "y": -92, "width": 48, "height": 60, "radius": 10,
+                                     "fill": "#EEEEEE", "line": {"thickness": 2, "color": "#333333"}}]},
+        {"name": "head", "shape": [{"type": "circle", "x": 0, "y": -110, "radius": 18, "fill": "#F4F4F4",
+                                    "line": {"thickness": 2, "color": "#333333"}},
+                                   {"type": "circle", "x": 9, "y": -113, "radius": 4, "fill": "#202020"}]},
+    ]
+    body = {"name": "body", "symbol": "__creature_body", "keys": body_keys}
+    arm = {"name": "arm", "symbol": "__creature_arm", "keys": arm_keys}
+    return fig, body, arm
+
+
+def main():
+    os.makedirs(os.path.join(OUT, "images"), exist_ok=True)
+    symbols = []
+    files = {}
+    # Digits and signs of the floating numbers.
+    groups = {"a": (255, 200, 40), "b": (90, 230, 90), "c": (80, 180, 255), "n": (255, 70, 60)}
+    for g, colour in groups.items():
+        for d in range(10):
+            name = "__Battle_%s%d" % (g, d)
+            path = "images/%s%d.png" % (g, d)
+            files[path] = glyph(str(d), colour)
+            symbols.append({"name": name, "kind": "bitmap", "file": path})
+    for name, ch, colour in [("__Battle_plus", "+", groups["b"]), ("__Battle_subtract", "-", groups["a"]),
+                             ("__Battle_cPlus", "+", groups["c"]), ("__Battle_cSubtract", "-", groups["c"]),
+                             ("__Battle_nSubtract", "-", groups["n"])]:
+        path = "images/%s.png" % name[len("__Battle_"):]
+        files[path] = glyph(ch, colour)
+        symbols.append({"name": name, "kind": "bitmap", "file": path})
+
+    # The creature figure and its actions.
+    fig, _, _ = figure_children("stand", 1)
+    symbols.append({"name": "__creature_body", "kind": "sprite", "children": fig})
+    symbols.append({"name": "__creature_arm", "kind": "sprite",
+                    "children": [{"shape": [rect(0, -5, 30, 10, "#DDDDDD", line={"thickness": 2, "color": "#333333"})]}]})
+    for action, (caption, frames, labels, kind) in sorted(ACTIONS.items()):
+        _, body, arm = figure_children(kind, frames)
+        symbols.append({"name": "__creature_caption_%d" % action, "kind": "sprite",
+                        "children": [{"text": text(90, 18, caption, 12, "#FFFFFF"), "x": -45}]})
+        children = [body, arm, {"name": "caption", "symbol": "__creature_caption_%d" % action, "y": 4}]
+        symbols.append({"name": "__creature_%d" % action, "kind": "clip", "frameCount": frames,
+                        "labels": labels, "children": children})
+    symbols.append({"name": "__Battle_null_action", "kind": "clip", "frameCount": 10,
+                    "labels": {"A(1": 6},
+                    "children": [{"name": "box", "placeholder": {"width": 60, "height": 100, "color": "#808080",
+                                                                   "label": "无动作"}, "x": -30, "y": -100}]})
+
+    # Effects: a cast flare with its hit labels, a hit burst, a buff ring.
+    symbols.append({"name": "__skill_cast", "kind": "clip", "frameCount": 16,
+                    "labels": {"A(1": 8, "A(1|Z2": 12},
+                    "children": [{"name": "flare", "shape": [{"type": "circle", "x": 0, "y": -70, "radius": 40,
+                                                              "fill": "#FFD040", "fillAlpha": 0.6}],
+                                  "blendMode": "add",
+                                  "keys": [{"frame": f, "scaleX": 0.5 + f * 0.12, "scaleY": 0.5 + f * 0.12,
+                                            "alpha": 1 - f / 20.0} for f in range(1, 17)]},
+                                 {"name": "name", "text": text(120, 20, "技能", 14, "#FFF0A0"), "x": -60, "y": -20}]})
+    symbols.append({"name": "__skill_1000", "kind": "clip", "frameCount": 6,
+                    "children": [{"name": "spark", "shape": [{"type": "circle", "x": 0, "y": -80, "radius": 26,
+                                                              "fill": "#FFFFFF", "fillAlpha": 0.8}],
+                                  "blendMode": "add",
+                                  "keys": [{"frame": f, "scaleX": 0.5 + f * 0.2, "scaleY": 0.5 + f * 0.2,
+                                            "alpha": 1 - f / 7.0} for f in range(1, 7)]}]})
+    symbols.append({"name": "__hit_effect", "kind": "clip", "frameCount": 8,
+                    "children": [{"name": "burst", "shape": [{"type": "path", "points": [
+                        [0, -40], [10, -12], [40, -10], [16, 6], [26, 36], [0, 18], [-26, 36], [-16, 6], [-40, -10],
+                        [-10, -12]], "fill": "#FFFFFF", "fillAlpha": 0.9}], "blendMode": "add",
+                        "keys": [{"frame": f, "scaleX": 0.4 + f * 0.15, "scaleY": 0.4 + f * 0.15,
+                                  "alpha": 1 - f / 10.0} for f in range(1, 9)]}]})
+    symbols.append({"name": "__buff_effect", "kind": "clip", "frameCount": 20,
+                    "children": [{"name": "ring", "shape": [{"type": "ellipse", "x": -50, "y": -14, "width": 100,
+                                                             "height": 28, "line": {"thickness": 3,
+                                                                                    "color": "#60FFB0"}}],
+                                  "keys": [{"frame": f, "alpha": 0.5 + 0.5 * (f % 10) / 10} for f in range(1, 21)]}]})
+
+    # Captions: timeline clips that rise a little.
+    for sym, label, colour, frames in [("__Battle_Baoji", "暴击", "#FFB020", 30), ("__Battle_Fanji", "反击", "#FF8080", 30),
+                                       ("__Battle_Gedang", "格挡", "#A0C0FF", 30), ("__Battle_Shanbi", "闪避", "#FFFFFF", 30),
+                                       ("__Battle_Pofang", "破防", "#FF6040", 30), ("__Battle_Fantan", "反弹", "#C080FF", 30),
+                                       ("__Battle_Xuanyun", "眩晕", "#FFFF60", 40), ("__Battle_Xinyun", "幸运", "#60FF60", 30)]:
+        symbols.append({"name": sym, "kind": "clip", "frameCount": frames,
+                        "children": [{"name": "t", "text": text(120, 34, label, 26, colour, bold=True), "x": -60,
+                                      "y": -17, "keys": [{"frame": f, "y": -17 - f * 2} for f in range(1, frames + 1)]}]})
+
+    # The skill-name banner.
+    symbols.append({"name": "skillNameAni", "kind": "clip", "frameCount": 24,
+                    "children": [{"name": "back", "shape": [rect(-300, -40, 600, 80, "#000000", fillAlpha=0.7)]},
+                                 {"name": "head", "placeholder": {"width": 80, "height": 80, "color": "#AA6633",
+                                                                  "label": "头像"}, "x": -300, "y": -40},
+                                 {"name": "wenzi", "text": text(400, 50, "技能名", 36, "#FFE060", bold=True),
+                                  "x": -200, "y": -25,
+                                  "keys": [{"frame": f, "scaleX": max(1, 3 - f * 0.5), "scaleY": max(1, 3 - f * 0.5)}
+                                           for f in range(1, 6)]}]})
+
+    # Transitions.
+    symbols.append({"name": "round_mc", "kind": "clip", "frameCount": 30,
+                    "children": [{"name": "back", "shape": [rect(-200, -50, 400, 100, "#202040", fillAlpha=0.8)]},
+                                 {"name": "roundTf", "text": text(400, 60, "第 1 场", 44, "#FFFFFF", bold=True),
+                                  "x": -200, "y": -30}]})
+    symbols.append({"name": "__heiyin", "kind": "clip", "frameCount": 8,
+                    "children": [{"name": "shadow", "shape": [{"type": "ellipse", "x": -70, "y": -20, "width": 140,
+                                                               "height": 40, "fill": "#000000", "fillAlpha": 0.6}],
+                                  "keys": [{"frame": f, "scaleX": f / 8.0, "scaleY": f / 8.0} for f in range(1, 9)]}]})
+    symbols.append({"name": "__Battle_fog", "kind": "clip", "frameCount": 12, "labels": {"OK": 4, "UP": 9},
+                    "children": [{"name": "smoke", "shape": [{"type": "circle", "x": 0, "y": -80, "radius": 70,
+                                                              "fill": "#DDDDDD", "fillAlpha": 0.7}],
+                                  "keys": [{"frame": f, "alpha": 1 - f / 13.0, "scaleX": 0.6 + f * 0.08,
+                                            "scaleY": 0.6 + f * 0.08} for f in range(1, 13)]}]})
+    symbols.append({"name": "zhandouKO", "kind": "clip", "frameCount": 20,
+                    "children": [{"name": "ko", "text": text(300, 120, "K.O.", 96, "#FF3030", bold=True), "x": -150,
+                                  "y": -60, "keys": [{"frame": f, "scaleX": max(1, 2.5 - f * 0.3),
+                                                      "scaleY": max(1, 2.5 - f * 0.3)} for f in range(1, 21)]}]})
+
+    # The background picture.
+    symbols.append({"name": "__Battle_bg", "kind": "sprite", "children": [
+        {"name": "sky", "shape": [rect(0, 0, 1136, 420, "#3A5A88")]},
+        {"name": "hills", "shape": [{"type": "path", "points": [[0, 420], [150, 300], [330, 400], [520, 280],
+                                                                [760, 390], [950, 290], [1136, 380], [1136, 420]],
+                                     "fill": "#2E4A38"}]},
+        {"name": "ground", "shape": [rect(0, 420, 1136, 220, "#6B5A40")]},
+        {"name": "line", "shape": [rect(0, 498, 1136, 4, "#4A3E2C")]},
+        {"name": "title", "text": text(300, 24, "战斗场景", 16, "#C8D8F0"), "x": 418, "y": 8}]})
+
+    # The head-up display.
+    def bar(name, colour, width=260):
+        return {"name": name, "kind": "clip", "frameCount": 101, "children": [
+            {"name": "fill", "shape": [rect(0, 0, width, 14, colour)],
+             "keys": [{"frame": f, "scaleX": (f - 1) / 100.0 if f > 1 else 0.001} for f in range(1, 102)]},
+            {"name": "changeMc", "shape": [rect(0, 0, width, 14, "#FFFFFF", fillAlpha=0.35)], "visible": False}]}
+
+    symbols.append(bar("__Battle_HpBar", "#E03030"))
+    symbols.append(bar("__Battle_HpChangeBar", "#FFFFFF"))
+    symbols.append(bar("__Battle_EnBar", "#30A0FF", 200))
+    symbols.append(bar("__Battle_EnChangeBar", "#C0E0FF", 200))
+
+    def info(right):
+        sx = -1 if right else 1
+        return {"name": "__Battle_Info" + ("2" if right else "1"), "kind": "sprite", "children": [
+            {"name": "frame", "shape": [rect(0, 0, 420, 96, "#000000", fillAlpha=0.45,
+                                             line={"thickness": 1, "color": "#C0A060"})]},
+            {"name": "PlayerIcon", "placeholder": {"width": 70, "height": 70, "color": "#806040", "label": "头像"},
+             "x": 8, "y": 8},
+            {"name": "PlayerName", "text": dict(text(220, 22, "", 16, "#FFFFFF", "left"), html=True), "x": 86, "y": 4},
+            {"name": "PlayerLevel", "text": text(60, 22, "", 14, "#FFE080", "right"), "x": 350, "y": 4},
+            {"name": "barContainer", "symbol": "__Battle_bars", "x": 86, "y": 30},
+            {"name": "HpTf", "text": text(260, 18, "", 12, "#FFFFFF"), "x": 86, "y": 28},
+            {"name": "EnTf", "text": text(200, 16, "", 11, "#FFFFFF"), "x": 86, "y": 50},
+            {"name": "FighterIcon1", "placeholder": {"width": 40, "height": 22, "color": "#605040", "label": "替补"},
+             "x": 300, "y": 68},
+            {"name": "FighterIcon2", "placeholder": {"width": 40, "height": 22, "color": "#605040", "label": "替补"},
+             "x": 350, "y": 68}]}
+
+    symbols.append({"name": "__Battle_bars", "kind": "sprite", "children": [
+        {"name": "HpChangeBar", "symbol": "__Battle_HpChangeBar"},
+        {"name": "HpBar", "symbol": "__Battle_HpBar"},
+        {"name": "EnChangeBar", "symbol": "__Battle_EnChangeBar", "y": 22},
+        {"name": "EnBar", "symbol": "__Battle_EnBar", "y": 22}]})
+    symbols.append(info(False))
+    symbols.append(info(True))
+    symbols.append({"name": "__Battle_fastplay", "kind": "clip", "frameCount": 2, "children": [
+        {"name": "fast", "frames": 1, "placeholder": {"width": 70, "height": 40, "color": "#C07020", "label": "加速中"}},
+        {"name": "slow", "frames": 2, "placeholder": {"width": 70, "height": 40, "color": "#607080", "label": "加速"}}]})
+    symbols.append({"name": "__Battle_UI", "kind": "sprite", "children": [
+        {"name": "Info1", "symbol": "__Battle_Info1", "x": 10, "y": 10},
+        {"name": "Info2", "symbol": "__Battle_Info2", "x": 706, "y": 10},
+        {"name": "chapterNumMc", "symbol": "__Battle_chapter", "x": 518, "y": 12},
+        {"name": "fastplay", "symbol": "__Battle_fastplay", "x": 880, "y": 580},
+        {"name": "backBtn", "placeholder": {"width": 70, "height": 40, "color": "#803030", "label": "跳过"},
+         "x": 960, "y": 580},
+        {"name": "replayBtn", "placeholder": {"width": 70, "height": 40, "color": "#306080", "label": "重播"},
+         "x": 1040, "y": 580}]})
+    symbols.append({"name": "__Battle_chapter", "kind": "sprite", "children": [
+        {"name": "bg", "shape": [rect(0, 0, 100, 30, "#000000", fillAlpha=0.5)]},
+        {"name": "chapter_number", "text": text(100, 30, "1-1", 18, "#FFFFFF")}]})
+
+    movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
+    with open(os.path.join(OUT, "movie.json"), "w", encoding="utf-8") as f:
+        json.dump(movie, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    for path, data in files.items():
+        with open(os.path.join(OUT, path), "wb") as f:
+            f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
