@@ -41,7 +41,10 @@ int HpBar::percentFrame(long long value, long long max) {
 
 HpBar::HpBar(std::shared_ptr<platform::MovieClip> bar, std::shared_ptr<platform::MovieClip> changeBar,
              std::shared_ptr<platform::TextField> number, std::string separator)
-    : bar_(std::move(bar)), change_(std::move(changeBar)), number_(std::move(number)), separator_(std::move(separator)) {
+    : bar_(std::move(bar)),
+      change_(std::move(changeBar)),
+      number_(std::move(number)),
+      separator_(std::move(separator)) {
     for (auto* c : {&bar_, &change_})
         if (*c) (*c)->gotoAndStop(101);
     showHighlights(false);
@@ -65,9 +68,10 @@ void HpBar::updateHp(int hp, int maxHp) {
     showHighlights(true);
     Tween::to(bar_, 0.1, TweenVars().frame(target_));
     if (change_)
-        Tween::to(change_, 0.3, TweenVars().frame(target_).delay(0.6).ease(platform::ease::sineInOut).onComplete([this] {
-            showHighlights(false);
-        }));
+        Tween::to(change_, 0.3,
+                  TweenVars().frame(target_).delay(0.6).ease(platform::ease::sineInOut).onComplete([this] {
+                      showHighlights(false);
+                  }));
 }
 
 void HpBar::destroy() {
@@ -173,8 +177,7 @@ void BattleHud::initFighterListIcons(const proto::BattleStartInfo& start, int re
     }
 }
 
-void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName,
-                                 int blueLevel) {
+void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName, int blueLevel) {
     if (destroyed_) return;
     const bool redLeft = scene_.isSelf(true);
     auto set = [this](bool left, const std::string& name, int level) {

@@ -99,10 +99,16 @@ std::unique_ptr<IBattleClip> BattleViewPresentation::createClip(BattleScene& sce
     const char* symbol = "";
     double fps = 30;
     switch (kind) {
-        case ClipKind::Round: symbol = "round_mc"; break;
-        case ClipKind::Comeout: symbol = "__heiyin"; fps = 10; break;
-        case ClipKind::Fog: symbol = "__Battle_fog"; fps = 15; break;
-        case ClipKind::KO: symbol = "zhandouKO"; break;
+    case ClipKind::Round: symbol = "round_mc"; break;
+    case ClipKind::Comeout:
+        symbol = "__heiyin";
+        fps = 10;
+        break;
+    case ClipKind::Fog:
+        symbol = "__Battle_fog";
+        fps = 15;
+        break;
+    case ClipKind::KO: symbol = "zhandouKO"; break;
     }
     auto clip = platform::SymbolTable::shared().createMovieClip(symbol);
     if (!clip) return nullptr;

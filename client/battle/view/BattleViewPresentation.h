@@ -16,7 +16,8 @@ class BattleViewPresentation : public IBattlePresentation {
 public:
     static constexpr const char* ART_MOVIE = "ui/dialog/fightmainui/Battle";
 
-    std::unique_ptr<IBattleFighter> createFighter(BattleScene& scene, const SceneFighterInfo& info, bool isRed) override;
+    std::unique_ptr<IBattleFighter> createFighter(BattleScene& scene, const SceneFighterInfo& info,
+                                                  bool isRed) override;
     std::unique_ptr<IBattleHud> createHud(BattleScene& scene, const proto::BattleStartInfo& start) override;
     std::unique_ptr<IBattleBackground> createBackground(BattleScene& scene, int bgId) override;
     std::unique_ptr<IBattleClip> createClip(BattleScene& scene, ClipKind kind, bool isRed) override;

@@ -55,9 +55,10 @@ BloodNumberPlayer::BloodNumberPlayer(std::shared_ptr<platform::DisplayObject> vi
     view_->setAlpha(1);
     const double y = view_->y();
     if (type == 10) {
-        Tween::to(v, 0.5, TweenVars().y(y - 40).alpha(0).delay(0.43).onStart([this] { startBlur(); }).onComplete([this] {
-            finish();
-        }));
+        Tween::to(v, 0.5,
+                  TweenVars().y(y - 40).alpha(0).delay(0.43).onStart([this] { startBlur(); }).onComplete([this] {
+                      finish();
+                  }));
     } else if (type == 1) {
         Tween::to(v, 3.0 / 24, TweenVars().scale(2).alpha(0.96));
         Tween::to(v, 3.0 / 24, TweenVars().scale(1.2).alpha(0.91).delay(3.0 / 24));
@@ -69,10 +70,16 @@ BloodNumberPlayer::BloodNumberPlayer(std::shared_ptr<platform::DisplayObject> vi
             v->setScale(1.2);
             v->setAlpha(0.96);
         });
-        Tween::to(v, 18.0 / 24, TweenVars().y(y - 170).alpha(0.2).delay(2.0 / 24).onStart([v] {
-            v->setScale(1);
-            v->setAlpha(1);
-        }).onComplete([this] { finish(); }));
+        Tween::to(v, 18.0 / 24,
+                  TweenVars()
+                      .y(y - 170)
+                      .alpha(0.2)
+                      .delay(2.0 / 24)
+                      .onStart([v] {
+                          v->setScale(1);
+                          v->setAlpha(1);
+                      })
+                      .onComplete([this] { finish(); }));
     }
 }
 

@@ -61,7 +61,8 @@ IBattleFighter* Fighter::opponent() const {
 }
 Fighter* Fighter::opponentView() const { return dynamic_cast<Fighter*>(opponent()); }
 
-void Fighter::dispatch(std::string_view type, int actionID, std::string label, bool last, int idx, int combo, bool pet) {
+void Fighter::dispatch(std::string_view type, int actionID, std::string label, bool last, int idx, int combo,
+                       bool pet) {
     FighterActionEvent e(type, FighterAction{actionID, std::move(label), last, idx, combo, pet});
     dispatchEvent(e);
 }
@@ -171,28 +172,19 @@ void Fighter::playAction(const PlayActionArgs& args) {
 
 void Fighter::playInPlace(int actionID, const PlayActionArgs& args) {
     switch (actionID) {
-        case ActionID::NULL_ACTION:
-            actionPlayDone(0, false, 0, false);
-            return;
-        case ActionID::STAND:
-            if (curAction_ != ActionID::STAND) {
-                curAction_ = ActionID::STAND;
-                body_->playAction(red_, ActionID::STAND);
-            }
-            doFlipH();
-            refreshBuffVisibility();
-            return;
-        case ActionID::VOID:
-            dodge();
-            return;
-        case ActionID::DISAPEARE:
-            Tween::to(view_, 0.5, TweenVars().alpha(0));
-            return;
-        case ActionID::KNOCK_OUT:
-            Tween::to(view_, 0.5, TweenVars().x(scene_.isSelf(red_) ? -400 : 1400).y(0));
-            return;
-        default:
-            playClipAction(actionID, args);
+    case ActionID::NULL_ACTION: actionPlayDone(0, false, 0, false); return;
+    case ActionID::STAND:
+        if (curAction_ != ActionID::STAND) {
+            curAction_ = ActionID::STAND;
+            body_->playAction(red_, ActionID::STAND);
+        }
+        doFlipH();
+        refreshBuffVisibility();
+        return;
+    case ActionID::VOID: dodge(); return;
+    case ActionID::DISAPEARE: Tween::to(view_, 0.5, TweenVars().alpha(0)); return;
+    case ActionID::KNOCK_OUT: Tween::to(view_, 0.5, TweenVars().x(scene_.isSelf(red_) ? -400 : 1400).y(0)); return;
+    default: playClipAction(actionID, args);
     }
 }
 
@@ -218,11 +210,15 @@ void Fighter::playClipAction(int actionID, const PlayActionArgs& args) {
         if (actionID == ActionID::FLY_INJURE && !args.skillAttack) {
             const int oppAppr = opponent() ? opponent()->info().appr : 0;
             if (oppAppr == 2 || oppAppr == 5006) {
-                if (args.lastAttackLabel) first = 7;
-                else last = 5, keep = true, rate = 2.3;
+                if (args.lastAttackLabel)
+                    first = 7;
+                else
+                    last = 5, keep = true, rate = 2.3;
             } else if (oppAppr == 4) {
-                if (args.lastAttackLabel) first = 4, keep = true;
-                else last = 5, keep = true, rate = 2.3;
+                if (args.lastAttackLabel)
+                    first = 4, keep = true;
+                else
+                    last = 5, keep = true, rate = 2.3;
             }
         } else if (actionID == ActionID::COMBO_INJURE) {
             curAction_ = action = ActionID::INJURE;
@@ -285,9 +281,8 @@ void Fighter::approach(const PlayActionArgs& args) {
         const int n = body_->actionMcFrameCount();
         const double glide = std::max(0.0, frames(n - 2)) / 1000.0;
         after(frames(2), [this, target, glide] {
-            Tween::to(view_, glide, TweenVars().x(target).ease(platform::ease::sineInOut).onComplete([this] {
-                arrive();
-            }));
+            Tween::to(view_, glide,
+                      TweenVars().x(target).ease(platform::ease::sineInOut).onComplete([this] { arrive(); }));
         });
     }
 }
@@ -361,10 +356,14 @@ void Fighter::restorePosition(int kind, bool lastAttack, bool pet) {
         return;
     }
     int clip = 0;
-    if (kind == NearBackType::JUMP) clip = ActionID::JUMP;
-    else if (kind == NearBackType::CANYING_ACTION1) clip = ActionID::CANYING_BACK1;
-    else if (kind == NearBackType::CANYING_ACTION2) clip = ActionID::CANYING_BACK2;
-    else return;
+    if (kind == NearBackType::JUMP)
+        clip = ActionID::JUMP;
+    else if (kind == NearBackType::CANYING_ACTION1)
+        clip = ActionID::CANYING_BACK1;
+    else if (kind == NearBackType::CANYING_ACTION2)
+        clip = ActionID::CANYING_BACK2;
+    else
+        return;
     curAction_ = clip;
     refreshBuffVisibility();
     body_->playAction(red_, clip, true);
@@ -397,35 +396,32 @@ void Fighter::actionPlayDone(int actionID, bool continueWithStand, int totalFram
     };
     const int effect = hasStep_ ? step_.attackSkillID : 0;
     switch (actionID) {
-        case ActionID::ATTACK:
-            finish(continueWithStand);
+    case ActionID::ATTACK: finish(continueWithStand); return;
+    case ActionID::SKILL_2:
+    case ActionID::SKILL_8: return;
+    case ActionID::INJURE:
+        if (effect != 0 && SkillID::isBeidongSkill(effect) && effect != 26) {
+            PlayActionArgs a;
+            a.actionId = ActionID::STAND;
+            playInPlace(ActionID::STAND, a);
             return;
-        case ActionID::SKILL_2:
-        case ActionID::SKILL_8:
+        }
+        finish(continueWithStand);
+        return;
+    case ActionID::KNOCK_DOWN:
+        if (isChuangzaozaisheng_) {
+            isChuangzaozaisheng_ = false;
+            showSkillName(7);
             return;
-        case ActionID::INJURE:
-            if (effect != 0 && SkillID::isBeidongSkill(effect) && effect != 26) {
-                PlayActionArgs a;
-                a.actionId = ActionID::STAND;
-                playInPlace(ActionID::STAND, a);
-                return;
-            }
-            finish(continueWithStand);
-            return;
-        case ActionID::KNOCK_DOWN:
-            if (isChuangzaozaisheng_) {
-                isChuangzaozaisheng_ = false;
-                showSkillName(7);
-                return;
-            }
-            finish(continueWithStand);
-            return;
-        default:
-            finish(continueWithStand || (actionID == ActionID::FLY_INJURE && totalFrameCount == 15));
-            if (actionID == ActionID::PREPARE && !destroyed_) {
-                if (pet_) pet_->playAction(red_, ActionID::STAND);
-                if (auto* opp = opponentView(); opp && opp->pet_) opp->pet_->playAction(opp->red_, ActionID::STAND);
-            }
+        }
+        finish(continueWithStand);
+        return;
+    default:
+        finish(continueWithStand || (actionID == ActionID::FLY_INJURE && totalFrameCount == 15));
+        if (actionID == ActionID::PREPARE && !destroyed_) {
+            if (pet_) pet_->playAction(red_, ActionID::STAND);
+            if (auto* opp = opponentView(); opp && opp->pet_) opp->pet_->playAction(opp->red_, ActionID::STAND);
+        }
     }
 }
 
@@ -436,8 +432,8 @@ void Fighter::playActionLabel(int actionID, const std::string& label, bool isLas
         if (label == "SA") body_->setVisible(true);
         return;
     }
-    dispatch(BattleFighterActionEvent::TRIGGER_LABEL, actionID, label, isLastAttackLabel, curAttackLabelIdx,
-             comboCount, false);
+    dispatch(BattleFighterActionEvent::TRIGGER_LABEL, actionID, label, isLastAttackLabel, curAttackLabelIdx, comboCount,
+             false);
 }
 
 void Fighter::actionStarting(int actionID, bool) {
@@ -485,7 +481,11 @@ void Fighter::playSkill() {
         if (label.find("SD") != std::string::npos) buffs_->setVisible(false);
         playActionLabel(action, label, idx == count, idx, count);
     };
-    cast_->onEnd = [this] { scene_.loop().post([this, alive = view_] { if (!destroyed_) skillPlayDone(); }); };
+    cast_->onEnd = [this] {
+        scene_.loop().post([this, alive = view_] {
+            if (!destroyed_) skillPlayDone();
+        });
+    };
     cast_->play(delay);
 }
 
@@ -616,9 +616,12 @@ void Fighter::playHitEffect(int effectId) {
     if (!clip || !info) return;
     clip->setName("hit");
     double y = this->y();
-    if (SkillID::isPlayOnCenterHitSkill(effectId)) y -= bodyHeight_ / 2.0;
-    else if (SkillID::isPlayOnHeadHitSkill(effectId)) y -= bodyHeight_;
-    else if (!SkillID::isPlayOnFootHitSkill(effectId)) y -= bodyHeight_ / 2.0;
+    if (SkillID::isPlayOnCenterHitSkill(effectId))
+        y -= bodyHeight_ / 2.0;
+    else if (SkillID::isPlayOnHeadHitSkill(effectId))
+        y -= bodyHeight_;
+    else if (!SkillID::isPlayOnFootHitSkill(effectId))
+        y -= bodyHeight_ / 2.0;
     clip->setPosition(x(), y);
     info->addChild(clip);
     auto runner = std::make_unique<ClipRunner>(scene_.loop(), clip);
@@ -627,9 +630,9 @@ void Fighter::playHitEffect(int effectId) {
         if (auto* p = raw->clip()->parent()) p->removeChild(*raw->clip());
         scene_.loop().post([this, raw, alive = std::weak_ptr<platform::Sprite>(view_)] {
             if (alive.expired()) return;
-            hitClips_.erase(std::remove_if(hitClips_.begin(), hitClips_.end(),
-                                           [raw](const auto& r) { return r.get() == raw; }),
-                            hitClips_.end());
+            hitClips_.erase(
+                std::remove_if(hitClips_.begin(), hitClips_.end(), [raw](const auto& r) { return r.get() == raw; }),
+                hitClips_.end());
         });
     };
     hitClips_.push_back(std::move(runner));
@@ -651,8 +654,10 @@ void Fighter::addBuffEffect(int buffType, int buffEffectId) {
         if (!clip) return;
         clip->setName("buff_" + std::to_string(buffType));
         const int id = std::abs(buffEffectId);
-        if (BuffID::isBuffOnCenter(id)) clip->setY(-bodyHeight_ / 2.0);
-        else if (BuffID::isBuffOnHead(id)) clip->setY(-bodyHeight_);
+        if (BuffID::isBuffOnCenter(id))
+            clip->setY(-bodyHeight_ / 2.0);
+        else if (BuffID::isBuffOnHead(id))
+            clip->setY(-bodyHeight_);
         buffs_->addChild(clip);
     }
     refreshBuffVisibility();

@@ -31,6 +31,7 @@ void FighterActionPlayer::dropAction() {
         clip_.reset();
     }
     placeholder_ = false;
+    active_ = false;
     hold_ = 0;
     curAction_ = 0;
 }
@@ -58,6 +59,7 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
         placeholder_ = clip_ != nullptr;
     }
     if (clip_) clip_->stop();
+    active_ = true;
     owner_->actionStarting(curAction_, isPet_);
     if (!owner_) return;  // destroyed from the owner's call
     if (!visible() && curAction_ == ActionID::INJURE) setVisible(true);
@@ -119,7 +121,9 @@ void FighterActionPlayer::setFacing(bool mirrored) {
 }
 
 void FighterActionPlayer::tick() {
-    if (!play_ || !clip_ || !owner_) return;
+    // Without any clip (not even the placeholder) the action still runs its
+    // one frame and reports its end, so the fighter is never left busy.
+    if (!play_ || !active_ || !owner_) return;
     if (!loop_flag_) {
         if (curAction_ == ActionID::ATTACK && curFrame_ != labelShownFrame_) {
             auto it = labels_.find(curFrame_);
@@ -146,7 +150,7 @@ void FighterActionPlayer::tick() {
             if (!owner_) return;
         }
     }
-    if (hold_ != 2 && clip_) {
+    if (hold_ != 2 && active_) {
         ++curFrame_;
         if (curFrame_ > frameCount_) curFrame_ = 1;
     }

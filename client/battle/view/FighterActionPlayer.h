@@ -24,8 +24,8 @@ struct EffectTables;
 class ActionPlayerOwner {
 public:
     virtual ~ActionPlayerOwner() = default;
-    virtual void playActionLabel(int actionID, const std::string& label, bool isLastAttackLabel,
-                                 int curAttackLabelIdx, int comboCount) = 0;
+    virtual void playActionLabel(int actionID, const std::string& label, bool isLastAttackLabel, int curAttackLabelIdx,
+                                 int comboCount) = 0;
     virtual void actionPlayDone(int actionID, bool continueWithStand, int totalFrameCount, bool isPet) = 0;
     // Called at the start of every action (the standby effect rule of one appearance).
     virtual void actionStarting(int actionID, bool isPet) = 0;
@@ -78,6 +78,7 @@ private:
     double delay_ = 30;
     std::shared_ptr<platform::MovieClip> clip_;
     bool placeholder_ = false;
+    bool active_ = false;
     bool reverse_ = false;
     int curAction_ = 0;
     bool red_ = true;

@@ -26,7 +26,8 @@ inline std::shared_ptr<platform::Movie> loadBattleArt() {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), BattleViewPresentation::ART_MOVIE);
+    return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)),
+                                                BattleViewPresentation::ART_MOVIE);
 }
 
 // Red 1 (甲, appearance 7) and red 3 against blue 2 and blue 4 (appearance 8):

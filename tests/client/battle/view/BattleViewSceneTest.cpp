@@ -4,7 +4,9 @@
 // <build>/screenshots/battle_*.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/battle/view/BattleHud.h"
+#include "client/battle/view/BattleViewServices.h"
 #include "client/battle/view/BloodNumbers.h"
 #include "client/battle/view/Fighter.h"
 #include "platform/text/TextField.h"
@@ -72,4 +74,160 @@ TEST(BattleViewScene, ASampleBattlePlaysWithFightersNumbersAndTheHud) {
     EXPECT_EQ(hudText(rig, false, "HpTf"), "0 / 200");
     rig.loop.advance(2000);
     rig.shot("battle_end.png");
+}
+
+TEST(BattleViewScene, TheViewersSideStandsLeftAlsoWhenItIsBlue) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    rig.start(sampleBattle(), /*playerMode=*/false);  // not a player-mode record: the viewer is blue
+    ASSERT_FALSE(rig.scene->isSelf(true));
+    auto* relay = rig.scene->fighters();
+    auto* red = dynamic_cast<Fighter*>(relay->redFighter());
+    auto* blue = dynamic_cast<Fighter*>(relay->blueFighter());
+    ASSERT_TRUE(red && blue);
+    EXPECT_EQ(blue->x(), 250);
+    EXPECT_EQ(red->x(), 886);
+    EXPECT_EQ(blue->oldX(), 250);
+    EXPECT_EQ(hudText(rig, true, "PlayerName"), "<b>乙</b>");
+    EXPECT_EQ(hudText(rig, false, "HpTf"), "500 / 500");
+    // Once their entrance is over, each faces the other: blue (left) unmirrored, red mirrored.
+    ASSERT_TRUE(rig.runUntil([&] { return red->curActionID() == ActionID::STAND; }, 20000));
+    EXPECT_EQ(blue->actionPlayer()->scaleX(), 1);
+    EXPECT_EQ(red->actionPlayer()->scaleX(), -1);
+}
+
+TEST(BattleViewScene, APushBackKeepsTheFighterBusyUntilHomeAndADestroyMidWayLeavesNothingRunning) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    rig.start(sampleBattle());
+    auto* blue = dynamic_cast<Fighter*>(rig.scene->fighters()->blueFighter());
+    ASSERT_TRUE(blue);
+    // The first hit pushes blue back 100 px: out in 1/6 s, home in another 1/6 s.
+    ASSERT_TRUE(rig.runUntil([&] { return blue->x() > 886; }, 20000));
+    EXPECT_TRUE(blue->isPlaying());
+    EXPECT_TRUE(blue->actionPlayer()->needWaitJitui);
+    double farthest = 0;
+    ASSERT_TRUE(rig.runUntil(
+        [&] {
+            farthest = std::max(farthest, blue->x());
+            return !blue->actionPlayer()->needWaitJitui;
+        },
+        1000));
+    EXPECT_GT(farthest, 975);  // toward 986, frame by frame
+    EXPECT_LE(farthest, 986);
+    EXPECT_EQ(blue->x(), 886);
+    EXPECT_EQ(blue->curActionID(), ActionID::STAND);
+
+    // Destroyed while its numbers and moves are under way: nothing is left on the layers.
+    ViewRig again;
+    again.start(sampleBattle());
+    auto* b2 = dynamic_cast<Fighter*>(again.scene->fighters()->blueFighter());
+    ASSERT_TRUE(again.runUntil([&] { return b2->numbersInFlight() > 0 && b2->x() > 886; }, 20000));
+    again.scene->clear();
+    auto& layers = again.scene->layers();
+    again.loop.advance(5000);
+    EXPECT_EQ(layers.infoLayer()->numChildren(), 0);
+    EXPECT_EQ(layers.creaturLayer()->numChildren(), 0);
+    EXPECT_EQ(layers.uiLayer()->numChildren(), 0);
+}
+
+TEST(BattleViewScene, WithoutAnyBattleArtTheBattleStillPlaysToItsResult) {
+    ViewRig rig;
+    if (rig.art) platform::SymbolTable::shared().unload(*rig.art);
+    rig.art.reset();
+    rig.start(sampleBattle());
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }, 180000));
+    EXPECT_EQ(rig.host.results, std::vector<bool>{true});
+}
+
+TEST(BattleViewScene, ReplayingLeavesOneSetOfViewsOnTheLayers) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    for (int i = 0; i < 3; ++i) {
+        if (rig.scene) rig.scene->clear();
+        rig.host.results.clear();
+        rig.start(sampleBattle());
+        ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }, 120000));
+    }
+    EXPECT_EQ(rig.scene->layers().creaturLayer()->numChildren(), 2);
+    EXPECT_EQ(rig.scene->layers().uiLayer()->numChildren(), 1);
+    EXPECT_EQ(rig.scene->layers().bgLayer()->numChildren(), 1);
+}
+
+namespace {
+
+struct SkipCase {
+    int vip, level, kind;
+    bool replay;
+    const char* expect;  // "result", "warning" or "exit"
+};
+
+struct ServicesRig : ViewRig {
+    std::vector<int> warnings;
+    int exits = 0, replays = 0;
+    SkipCase c{};
+    ServicesRig() {
+        auto s = std::make_shared<BattleViewServices>();
+        s->vipLevel = [this] { return c.vip; };
+        s->roleLevel = [this] { return c.level; };
+        s->triggerType = [this] { return c.kind; };
+        s->isReplay = [this] { return c.replay; };
+        s->openWarning = [this](int id) { warnings.push_back(id); };
+        s->exitBattle = [this] { ++exits; };
+        s->battleReplay = [this] { ++replays; };
+        loop.services().provide(s);
+    }
+};
+
+}  // namespace
+
+TEST(BattleViewHud, TheSkipButtonFollowsTheVipAndRoleLevelAndTheBattleKind) {
+    const SkipCase cases[] = {{4, 1, 0, false, "result"},  {3, 40, 0, false, "result"}, {3, 39, 0, false, "warning"},
+                              {0, 1, 0, true, "result"},   {0, 1, 17, false, "exit"},   {0, 1, 4, false, "result"},
+                              {0, 1, 12, false, "result"}, {0, 1, 16, false, "result"}, {0, 1, 23, false, "warning"}};
+    for (const auto& c : cases) {
+        ServicesRig rig;
+        rig.c = c;
+        rig.start(sampleBattle());
+        rig.loop.advance(500);
+        auto* hud = dynamic_cast<BattleHud*>(rig.scene->UI());
+        ASSERT_TRUE(hud);
+        hud->onSkip();
+        rig.loop.advance(0);
+        const std::string got = !rig.host.results.empty() ? "result"
+                                : !rig.warnings.empty()   ? "warning"
+                                : rig.exits               ? "exit"
+                                                          : "nothing";
+        EXPECT_EQ(got, c.expect) << "vip " << c.vip << " level " << c.level << " kind " << c.kind;
+        if (got == "warning") {
+            EXPECT_EQ(rig.warnings, std::vector<int>{2304});
+        }
+    }
+}
+
+TEST(BattleViewHud, TheSpeedButtonTogglesOncePer300MsAndTheReplayButtonShowsInReplays) {
+    ServicesRig rig;
+    rig.start(sampleBattle());
+    auto* hud = dynamic_cast<BattleHud*>(rig.scene->UI());
+    ASSERT_TRUE(hud);
+    auto fast = std::dynamic_pointer_cast<platform::MovieClip>(hud->uiSprite()->getChildByName("fastplay"));
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(fast->currentFrame(), 2);
+    EXPECT_FALSE(hud->uiSprite()->getChildByName("replayBtn")->visible());
+    hud->onSpeed();
+    rig.loop.advance(100);
+    hud->onSpeed();  // locked
+    EXPECT_TRUE(rig.scene->isFastPlay());
+    EXPECT_EQ(fast->currentFrame(), 1);
+    rig.loop.advance(250);
+    hud->onSpeed();
+    EXPECT_FALSE(rig.scene->isFastPlay());
+
+    ServicesRig replay;
+    replay.c.replay = true;
+    replay.start(sampleBattle());
+    auto* hud2 = dynamic_cast<BattleHud*>(replay.scene->UI());
+    EXPECT_TRUE(hud2->uiSprite()->getChildByName("replayBtn")->visible());
+    hud2->onReplay();
+    EXPECT_EQ(replay.replays, 1);
 }

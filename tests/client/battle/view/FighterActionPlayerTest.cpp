@@ -1,0 +1,176 @@
+// The body player: labels of attack clips, the end reports and the hold, the
+// same-action rule, the frame interval and the stand-in for missing clips.
+#include <gtest/gtest.h>
+
+#include "client/GameLogic/battle/BattleVocabulary.h"
+#include "client/GameLogic/battle/EffectConfig.h"
+#include "client/battle/view/FighterActionPlayer.h"
+#include "platform/loop/Clock.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
+#include "tools/moviepack/MoviePack.h"
+
+using namespace battle;
+
+namespace {
+
+struct Owner : ActionPlayerOwner {
+    struct Label {
+        int frameTime;
+        std::string text;
+        bool last;
+        int idx;
+    };
+    platform::EventLoop* loop = nullptr;
+    std::vector<Label> labels;
+    std::vector<std::pair<int, bool>> ends;  // action, continueWithStand
+    int sounds = 0;
+    void playActionLabel(int, const std::string& label, bool last, int idx, int) override {
+        labels.push_back({static_cast<int>(loop->getTimer()), label, last, idx});
+    }
+    void actionPlayDone(int id, bool stand, int, bool) override { ends.emplace_back(id, stand); }
+    void actionStarting(int, bool) override {}
+    void playHitSound() override { ++sounds; }
+};
+
+// Attack: 10 frames, hits on 5 and 9 and a sound label between; a second
+// attack clip whose last frame carries a hit; a stand clip.
+constexpr const char* kMovie = R"json({"format": "velmora-movie", "version": 1, "symbols": [
+  {"name": "t_13", "kind": "clip", "frameCount": 10, "labels": {"A(1)": 5, "S": 7, "A(1|Z1": 9}},
+  {"name": "t_51", "kind": "clip", "frameCount": 6},
+  {"name": "t_4", "kind": "clip", "frameCount": 8},
+  {"name": "t_10", "kind": "clip", "frameCount": 5},
+  {"name": "t_14", "kind": "clip", "frameCount": 4},
+  {"name": "held_13", "kind": "clip", "frameCount": 4, "labels": {"A(1": 4}}]})json";
+
+struct PlayerTest : ::testing::Test {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::shared().load(
+        platform::ByteArray(platform::buildMovieArchive(kMovie, {})), "test/actions");
+    Owner owner;
+    std::string prefix = "t_";
+    EffectTables tables;
+    std::shared_ptr<FighterActionPlayer> player;
+
+    PlayerTest() {
+        owner.loop = &loop;
+        player = std::make_shared<FighterActionPlayer>(
+            loop, owner,
+            [this](bool, bool, int action, int) {
+                return platform::SymbolTable::shared().createMovieClip(prefix + std::to_string(action));
+            },
+            &tables);
+    }
+    ~PlayerTest() override {
+        player->destroy();
+        platform::SymbolTable::shared().unload(*movie);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerTest, AnAttackReportsItsHitsSoundLabelAndEndOnce) {
+    player->playAction(true, ActionID::ATTACK, false, 2);
+    loop.advance(33 * 12);
+    ASSERT_EQ(owner.labels.size(), 3u);
+    EXPECT_EQ(owner.labels[0].text, "A(1)");
+    EXPECT_EQ(owner.labels[0].idx, 1);
+    EXPECT_FALSE(owner.labels[0].last);
+    EXPECT_EQ(owner.labels[0].frameTime, 33 * 5);  // the tick that shows frame 5 reads it
+    EXPECT_EQ(owner.labels[1].text, "S");
+    EXPECT_EQ(owner.labels[1].idx, 1);  // not a hit: the index stays
+    EXPECT_EQ(owner.labels[2].idx, 2);
+    EXPECT_TRUE(owner.labels[2].last);
+    EXPECT_EQ(owner.sounds, 3);  // every reported label plays the hit sound
+    EXPECT_EQ(owner.ends, (std::vector<std::pair<int, bool>>{{ActionID::ATTACK, true}}));
+    EXPECT_EQ(player->currentAction(), 0);
+    // An ended action can be started again.
+    player->playAction(true, ActionID::ATTACK, false, 2);
+    EXPECT_EQ(player->currentAction(), ActionID::ATTACK);
+}
+
+TEST_F(PlayerTest, AHeldClipReportsItsLastLabelOnlyWhenThatFrameIsNewlyShown) {
+    prefix = "held_";
+    player->playAction(true, ActionID::ATTACK, true, 1);
+    loop.advance(33 * 20);
+    ASSERT_EQ(owner.labels.size(), 1u);
+    EXPECT_EQ(owner.sounds, 1);
+    EXPECT_TRUE(player->keepAtLastFrame());
+    EXPECT_EQ(owner.ends, (std::vector<std::pair<int, bool>>{{ActionID::ATTACK, false}}));
+}
+
+TEST_F(PlayerTest, SkillsAndKnockDownsHoldWithoutBeingAskedAndTheSameActionRuleHolds) {
+    player->playAction(true, ActionID::SKILL_1);
+    loop.advance(33 * 10);
+    EXPECT_TRUE(player->keepAtLastFrame());
+    EXPECT_EQ(owner.ends, (std::vector<std::pair<int, bool>>{{ActionID::SKILL_1, false}}));
+    player->playAction(true, ActionID::SKILL_1);  // held: the same action is not restarted
+    EXPECT_TRUE(player->keepAtLastFrame());
+
+    player->playAction(true, ActionID::STAND);
+    loop.advance(33 * 3);
+    const auto stand = player->actionMc();
+    const int frame = player->currentFrame();
+    player->playAction(true, ActionID::STAND);
+    EXPECT_EQ(player->actionMc(), stand);
+    EXPECT_EQ(player->currentFrame(), frame);
+
+    player->playAction(true, ActionID::KNOCK_DOWN);
+    loop.advance(33 * 8);
+    EXPECT_TRUE(player->keepAtLastFrame());
+    player->playAction(true, ActionID::KNOCK_DOWN);  // a knock-down restarts
+    EXPECT_FALSE(player->keepAtLastFrame());
+    EXPECT_EQ(player->currentFrame(), 1);
+    // A skill injure plays the injure clip.
+    player->playAction(true, ActionID::SKILL_INJURE);
+    EXPECT_EQ(player->currentAction(), ActionID::INJURE);
+}
+
+TEST_F(PlayerTest, TheFrameIntervalFollowsTheTableTheSpeedUpAndTheRate) {
+    struct Case {
+        bool row;
+        bool speedup;
+        double rate;
+        double interval;
+    } cases[] = {{true, false, 0, 66},   {true, true, 0, 33},       {false, false, 0, 33},
+                 {false, true, 0, 16.5}, {false, false, 0.5, 16.5}, {false, false, 2.3, 33 * 2.3}};
+    for (const auto& c : cases) {
+        tables.skill.clear();
+        if (c.row) {
+            SkillEffConfig row;
+            row.id = ActionID::INJURE * 1000;
+            row.fps = 2;
+            tables.skill[row.id] = row;
+        }
+        player->isSpeedup = c.speedup;
+        player->playAction(true, ActionID::STAND);  // a different action before each case
+        player->playAction(true, ActionID::INJURE, false, 0, 0, 1, 0, c.rate);
+        EXPECT_DOUBLE_EQ(player->delay(), c.interval) << c.row << c.speedup << c.rate;
+    }
+}
+
+TEST_F(PlayerTest, AWindowOfFramesAndAMissingClipStillEnd) {
+    player->playAction(true, ActionID::SKILL_1, false, 0, 0, 1, 3);
+    EXPECT_EQ(player->actionMcFrameCount(), 3);
+    loop.advance(33 * 6);
+    EXPECT_EQ(player->actionMc()->currentFrame(), 3);
+    owner.ends.clear();
+
+    prefix = "none_";  // no clip and no placeholder in this movie
+    player->playAction(true, ActionID::ATTACK);
+    loop.advance(33 * 3);
+    EXPECT_EQ(owner.ends, (std::vector<std::pair<int, bool>>{{ActionID::ATTACK, true}}));
+}
+
+TEST_F(PlayerTest, APausedPlayerAcceptsActionsButDoesNotAdvance) {
+    player->setPlay(false);
+    player->playAction(true, ActionID::ATTACK);
+    loop.advance(33 * 20);
+    EXPECT_EQ(player->currentFrame(), 1);
+    EXPECT_TRUE(owner.ends.empty());
+    player->setPlay(true);
+    loop.advance(33 * 11);
+    EXPECT_EQ(owner.ends.size(), 1u);
+}
