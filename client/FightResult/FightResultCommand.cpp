@@ -1,0 +1,14 @@
+#include "client/FightResult/FightResultCommand.h"
+
+#include "client/FightResult/FightResultMediator.h"
+#include "client/FightResult/FightResultProxy.h"
+
+namespace FightResult {
+
+std::shared_ptr<basic::BasicProxy> FightResultCommand::createProxy() { return std::make_shared<FightResultProxy>(); }
+
+std::shared_ptr<basic::BasicMediator> FightResultCommand::createMediator(com::RecordPtr body) {
+    return std::make_shared<FightResultMediator>(std::move(body));
+}
+
+}  // namespace FightResult

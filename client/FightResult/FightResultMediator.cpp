@@ -1,0 +1,149 @@
+#include "client/FightResult/FightResultMediator.h"
+
+#include <algorithm>
+
+#include "client/FightResult/FightResultServices.h"
+#include "client/FightResult/FightResultView.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/protocols/battle/BattleRecords.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/mvc/Notification.h"
+
+namespace FightResult {
+
+namespace {
+FightResultServices* services() { return platform::findService<FightResultServices>(); }
+template <class R, class F>
+R ask(F member, R fallback) {
+    auto* s = services();
+    return s && s->*member ? (s->*member)() : fallback;
+}
+}  // namespace
+
+FightResultMediator::FightResultMediator(com::RecordPtr body)
+    : basic::BasicMediator(std::string(utils::ModuleDefined::FightResultMediator), std::move(body)) {}
+
+std::vector<std::string> FightResultMediator::listNotificationInterests() const {
+    return {std::string(FightResultReplay), std::string(CONST_DRAMA_END), std::string(CONST_BATTLE_END)};
+}
+
+std::shared_ptr<FightResultView> FightResultMediator::resultView() const {
+    return std::dynamic_pointer_cast<FightResultView>(view);
+}
+
+void FightResultMediator::onRegister() {
+    inModuleManager = true;
+    isRemoveCommand = false;
+    basic::BasicMediator::onRegister();
+    auto body = viewComponents();
+    _result = body ? body->value<bool>("result", false) : false;
+    if (ask(&FightResultServices::triggerType, 0) == BATTLE_IN_INITIALBATTEL) _result = true;
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getMovieClip(_result ? "SuccessMc" : "FailMc")
+                                                                   : nullptr;
+    if (!art) platform::logWarning("fight result: the module art has no result symbol");
+    std::weak_ptr<basic::BasicMediator> self = shared_from_this();
+    view = basic::BasicView::create<FightResultView>(shared_from_this(), art, [self] {
+        if (auto m = std::dynamic_pointer_cast<FightResultMediator>(self.lock())) m->exitHandler();
+    });
+    if (layer) layer->addChild(view);
+    openMediator();
+}
+
+void FightResultMediator::onRemove() {
+    if (auto v = resultView()) v->destroy();
+    basic::BasicMediator::onRemove();
+}
+
+void FightResultMediator::openMediator(com::RecordPtr body) {
+    basic::BasicMediator::openMediator(std::move(body));
+    sendNotification(std::string(CLOSE_SKILL_TIP));
+    if (view) view->setVisible(false);
+    if (!utils::Module::HasMediator("BattleMediator")) {
+        // The battle is gone: a result of nothing closes itself (after this
+        // registration or notification has returned).
+        platform::logInfo("fight result: the battle has been left; the result screen closes");
+        if (auto* loop = platform::EventLoop::currentOrNull()) {
+            std::weak_ptr<basic::BasicMediator> self = shared_from_this();
+            loop->post([self] {
+                if (auto m = self.lock()) m->closeMediator();
+            });
+        }
+        return;
+    }
+    const int raid = ask(&FightResultServices::raidId, -1);
+    if (raid > 0) {
+        if (raid != 205 && raid != 315 && raid != 104 && !_result) return showPanel();
+        if (raid == 205 && ask(&FightResultServices::leadStarLevel, 0) / 2.0 > 1) return showPanel();
+        if (raid == 315) {
+            const auto skills = ask(&FightResultServices::leadSkillIds, std::vector<int>{});
+            const auto n = std::count_if(skills.begin(), skills.end(), [](int id) { return id == 13 || id == 38; });
+            if (n == 2) return showPanel();
+        }
+        auto* s = services();
+        const int story = s && s->stageEndStory ? s->stageEndStory(raid) : 0;
+        if (story == 0 || (s && s->dramaCompleted && s->dramaCompleted(story))) return showPanel();
+        openStory(story);
+        return;
+    }
+    if (ask(&FightResultServices::roleId, 0) > 0 && ask(&FightResultServices::inInitialBattle, false) &&
+        ask(&FightResultServices::triggerType, 0) == BATTLE_IN_INITIALBATTEL) {
+        // The story after the first battle is asked for once, with one request for the player's data.
+        if (firstStoryAsked_) return;
+        firstStoryAsked_ = true;
+        openStory(FIRST_BATTLE_STORY);
+        if (auto* s = services(); s && s->requestAllPlayerData) s->requestAllPlayerData();
+        return;
+    }
+    showPanel();
+}
+
+void FightResultMediator::openStory(int id) {
+    auto body = std::make_shared<com::Record>();
+    body->set("layer", GameLogic::LayerManager::storyLayer());
+    body->set("param", id);
+    utils::Module::OpenModule(utils::ModuleDefined::MainStoryModule, body);
+}
+
+void FightResultMediator::showPanel() {
+    auto v = resultView();
+    if (!v || v->hasPanel()) return;  // a second result never stacks a panel over the first
+    v->setVisible(true);
+    const auto award = ask(&FightResultServices::award, std::shared_ptr<battle::proto::NormalAwardSrvPtl>{});
+    if (award) v->showPanel(_result, &award->award, award->mode, award->starNum, &award->randAward);
+    else v->showPanel(_result, nullptr, 0, 3, nullptr);
+    if (auto* s = services(); s && s->setRaidId) s->setRaidId(-1);
+}
+
+void FightResultMediator::handleNotification(platform::Notification& n) {
+    if (n.name() == FightResultReplay) {
+        closeMediator();
+        utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY);
+    } else if (n.name() == CONST_BATTLE_END) {
+        openMediator();
+    } else if (n.name() == CONST_DRAMA_END) {
+        if (ask(&FightResultServices::roleId, 0) > 0 && ask(&FightResultServices::inInitialBattle, false))
+            openMediator();
+    }
+}
+
+void FightResultMediator::exitHandler() {
+    closeMediator();
+    if (auto* s = services(); s && s->exitBattle) s->exitBattle(true);
+}
+
+void FightResultMediator::closeMediator() {
+    if (closing_) return;
+    closing_ = true;
+    const auto award = ask(&FightResultServices::award, std::shared_ptr<battle::proto::NormalAwardSrvPtl>{});
+    basic::BasicMediator::closeMediator();
+    if (award) award->destroy();
+}
+
+}  // namespace FightResult

@@ -1,0 +1,49 @@
+#pragma once
+// What the result screen needs of the battle flow, the campaign, the story
+// module and the player's data. The battle module provides it; a call that is
+// missing counts as "none" (no stage, no award, no story, no player).
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace battle::proto {
+class NormalAwardSrvPtl;
+}
+
+namespace FightResult {
+
+struct FightResultServices {
+    static constexpr std::string_view SERVICE_NAME = "fight result";
+
+    std::function<int()> triggerType;
+    // The campaign stage of the battle (-1 none) and its reset.
+    std::function<int()> raidId;
+    std::function<void(int)> setRaidId;
+    // The award of the battle (message 4391), or nullptr.
+    std::function<std::shared_ptr<battle::proto::NormalAwardSrvPtl>()> award;
+    // The stage's end story id (0 none) and whether a story has been seen.
+    std::function<int(int raidId)> stageEndStory;
+    std::function<bool(int dramaId)> dramaCompleted;
+    std::function<int()> roleId;
+    std::function<bool()> inInitialBattle;
+    // The lead fighter's star level and skill ids.
+    std::function<int()> leadStarLevel;
+    std::function<std::vector<int>()> leadSkillIds;
+    // The player's level and experience within it.
+    std::function<int()> playerLevel;
+    std::function<long long()> playerExp;
+    std::function<long long()> playerMaxExp;
+    // The five conditions of the defeat tips (index 0 is tip 1).
+    std::function<std::array<bool, 5>()> failTipConditions;
+    std::function<std::string(int textId)> text;
+    // Asks the server for all player data (message 4111).
+    std::function<void()> requestAllPlayerData;
+    // Leaves the battle; `notify` false leaves without "EXIT_BATTLE".
+    std::function<void(bool notify)> exitBattle;
+    std::function<void()> clearFighting;
+};
+
+}  // namespace FightResult

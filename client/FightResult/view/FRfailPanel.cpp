@@ -1,0 +1,56 @@
+#include "client/FightResult/view/FRfailPanel.h"
+
+#include "client/FightResult/FightResultServices.h"
+#include "client/utils/CommonAward.h"
+#include "platform/loop/Services.h"
+
+namespace FightResult {
+
+namespace {
+constexpr int BATTLE_IN_WORLDBOSS = 18;
+}
+
+FRfailPanel::FRfailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> exitHandler)
+    : ResultPanel(std::move(art), std::move(exitHandler)) {
+    auto slot = [this](const char* n) { return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(n)); };
+    menu_ = std::make_unique<ShortcutMenuView>(slot("shibai0"), slot("shibai1"));
+}
+
+FRfailPanel::~FRfailPanel() { FRfailPanel::destroy(); }
+
+void FRfailPanel::showContent(const utils::CommonAward* award, const utils::CommonAward* randAward) {
+    show("moneyMc", false);
+    show("totalShanghai", false);
+    auto* s = platform::findService<FightResultServices>();
+    const int kind = s && s->triggerType ? s->triggerType() : 0;
+    if (kind == BATTLE_IN_WORLDBOSS) {
+        show("moneyMc", true);
+        if (award && randAward)
+            for (const auto* list : {award, randAward})
+                for (const auto& c : list->awards) {
+                    const std::string text = "+" + std::to_string(c.value);
+                    if (c.id == -2) {
+                        if (auto tf = textField("moneyMc.tongbiMc.tongbiAdd")) tf->setText(text);
+                        show("moneyMc.tongbiMc", true);
+                    } else if (c.id == -6) {
+                        if (auto tf = textField("moneyMc.shengwangMc.shengwangAdd")) tf->setText(text);
+                        show("moneyMc.shengwangMc", true);
+                    }
+                }
+        show("totalShanghai", true);
+        for (const char* n : {"bgMc", "titleBg", "fengexianMc"}) show(n, true);
+        if (auto t = child("titleMc")) t->setY(-290);
+    } else {
+        for (const char* n : {"bgMc", "titleBg", "moneyMc", "fengexianMc"}) show(n, false);
+        if (auto t = child("titleMc")) t->setY(-220);
+    }
+    menu_->showList();
+}
+
+void FRfailPanel::destroy() {
+    if (destroyed_) return;
+    if (menu_) menu_->release();
+    ResultPanel::destroy();
+}
+
+}  // namespace FightResult

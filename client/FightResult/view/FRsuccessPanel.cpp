@@ -1,0 +1,162 @@
+#include "client/FightResult/view/FRsuccessPanel.h"
+
+#include <algorithm>
+
+#include "client/FightResult/FightResultServices.h"
+#include "client/GameLogic/Item/Item.h"
+#include "client/utils/CommonAward.h"
+#include "platform/loop/Services.h"
+#include "platform/tween/Tween.h"
+
+namespace FightResult {
+
+namespace {
+constexpr int BATTLE_IN_NORMALFUBEN = 0, BATTLE_IN_ZUDUIFUBEN = 2, BATTLE_IN_ARENA_VIEW = 12, BATTLE_IN_TOWER = 15,
+              BATTLE_IN_WORLDBOSS = 18, BATTLE_IN_TRIALBONEMOUNTAIN = 23, BATTLE_IN_TRIALBONEWET = 24;
+
+int kind() {
+    auto* s = platform::findService<FightResultServices>();
+    return s && s->triggerType ? s->triggerType() : 0;
+}
+}  // namespace
+
+double FRsuccessPanel::slotX(int n, int i) {
+    const int entry = std::clamp(n, 1, ITEM_NUMS) - 1;
+    return INIT_ICON_POS[entry] + INIT_ICON_DISTANCE * i;
+}
+
+double FRsuccessPanel::expBarWidth(long long exp, long long maxExp) {
+    if (maxExp <= 0) return 30;  // nothing needed for the level: an empty bar
+    return static_cast<double>(exp) / static_cast<double>(maxExp) * (EXP_BAR_WIDTH - 29) + 30;
+}
+
+FRsuccessPanel::FRsuccessPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> exitHandler)
+    : ResultPanel(std::move(art), std::move(exitHandler)) {
+    if (auto* loop = platform::EventLoop::currentOrNull())
+        rays_ = loop->addFrameListener([this] {
+            auto eff = child("shengliTitle.shenglieff");
+            auto* c = eff ? eff->asContainer() : nullptr;
+            if (!c || c->numChildren() == 0) return;
+            if (rot_ >= 360) rot_ = 0;
+            rot_ += 3;
+            c->getChildAt(0)->setRotation(rot_);
+        });
+    show("moneyMc.scoreMc", false);
+}
+
+FRsuccessPanel::~FRsuccessPanel() { FRsuccessPanel::destroy(); }
+
+void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::CommonAward* randAward) {
+    for (const char* n : {"isZhanbao", "moneyMc", "zhanli", "starMc"}) show(n, false);
+    const int k = kind();
+    items_.clear();
+    std::vector<std::pair<int, int>> currencies;
+    const bool rewards = award && randAward;
+    if (rewards)
+        for (const auto* list : {award, randAward}) {
+            items_.insert(items_.end(), list->itemAwards.begin(), list->itemAwards.end());
+            for (const auto& c : list->awards) currencies.emplace_back(c.id, c.value);
+        }
+    const int n = static_cast<int>(items_.size());
+    for (int i = 0; i < ITEM_NUMS; ++i) {
+        auto slot = child("item" + std::to_string(i + 1));
+        if (!slot) continue;
+        if (i >= n) {
+            slot->setVisible(false);
+            continue;
+        }
+        slot->setVisible(true);
+        slot->setX(slotX(n, i));
+        const auto& item = items_[static_cast<std::size_t>(i)];
+        if (auto tf = textField("item" + std::to_string(i + 1) + ".prizeNum"))
+            tf->setText(item->Name() + "x" + std::to_string(item->Stack()));
+    }
+    if (rewards) showMoneyTip(currencies);
+    if (k == BATTLE_IN_WORLDBOSS) show("zhanli", true);
+    else if (k != BATTLE_IN_ZUDUIFUBEN) {
+        show("starMc", true);
+        for (int s = 0; s < 3; ++s) show("starMc.star" + std::to_string(s), false);
+    }
+    const bool tall = k == BATTLE_IN_NORMALFUBEN || k == BATTLE_IN_TOWER || k == BATTLE_IN_TRIALBONEMOUNTAIN ||
+                      k == BATTLE_IN_TRIALBONEWET;
+    auto setY = [this](const char* name, double y) {
+        if (auto c = child(name)) c->setY(y);
+    };
+    setY("shengliTitle", tall ? -278 : (k == BATTLE_IN_WORLDBOSS ? -230 : -200));
+    setY("titleBg", tall ? -134 : -104);
+    if (auto bg = child("bgMc")) {
+        bg->setHeight(tall ? 290 : 190);
+        bg->setY(tall ? -114 : -84);
+    }
+    setY("fengexianMc", tall ? 53 : 83);
+    if (tall) setY("starMc", -46);
+    else show("starMc", false);
+    if (auto m = child("moneyMc")) m->setPosition(tall ? -273 : -353, tall ? 13 : 43);
+    if (!tall) {
+        setY("zhanli", -50);
+        show("isZhanbao", k == BATTLE_IN_ARENA_VIEW);
+    }
+}
+
+void FRsuccessPanel::showMoneyTip(const std::vector<std::pair<int, int>>& currencies) {
+    show("moneyMc", true);
+    show("moneyMc.expMc", true);
+    for (const char* n : {"moneyMc.tongbiMc", "moneyMc.shengwangMc", "moneyMc.teamraidMc"}) show(n, false);
+    auto* s = platform::findService<FightResultServices>();
+    const int level = s && s->playerLevel ? s->playerLevel() : 0;
+    const long long exp = s && s->playerExp ? s->playerExp() : 0;
+    const long long maxExp = s && s->playerMaxExp ? s->playerMaxExp() : 0;
+    if (auto tf = textField("moneyMc.expMc.level")) tf->setText("Lv:" + std::to_string(level));
+    if (auto bar = child("moneyMc.expMc.pbMc")) bar->setWidth(expBarWidth(exp, maxExp));
+    if (auto tf = textField("moneyMc.expMc.expAdd")) tf->setText("+0");
+    for (const auto& [id, amount] : currencies) {
+        const std::string text = "+" + std::to_string(amount);
+        const char* field = nullptr;
+        const char* line = nullptr;
+        if (id == -2) field = "moneyMc.tongbiMc.tongbiAdd", line = "moneyMc.tongbiMc";
+        else if (id == -6) field = "moneyMc.shengwangMc.shengwangAdd", line = "moneyMc.shengwangMc";
+        else if (id == -1) field = "moneyMc.expMc.expAdd";
+        else if (id == -21) field = "moneyMc.teamraidMc.teamraidAdd", line = "moneyMc.teamraidMc";
+        if (!field) continue;
+        if (auto tf = textField(field)) tf->setText(text);
+        if (line) show(line, true);
+    }
+    if (auto rep = child("moneyMc.shengwangMc"); rep && rep->visible()) show("moneyMc.expMc", false);
+}
+
+void FRsuccessPanel::playStar(bool isWin, int star) {
+    if (!isWin || kind() == BATTLE_IN_WORLDBOSS) return;
+    star_ = star;
+    curStar_ = 0;
+    beginStar();
+}
+
+void FRsuccessPanel::beginStar() {
+    if (destroyed_ || curStar_ >= star_) return;
+    auto clip = child("starMc.star" + std::to_string(curStar_));
+    if (!clip) return;
+    clip->setVisible(true);
+    ++curStar_;
+    using platform::Tween;
+    using platform::TweenVars;
+    Tween::to(clip, 0.05, TweenVars().scale(3));
+    Tween::to(clip, 0.1, TweenVars().scale(0.5).delay(0.05));
+    Tween::to(clip, 0.05, TweenVars().scale(1.1).delay(0.15));
+    Tween::to(clip, 0.05, TweenVars().scale(1).delay(0.2).onComplete([this, clip] {
+        Tween::killTweensOf(clip.get());
+        beginStar();
+    }));
+}
+
+void FRsuccessPanel::destroy() {
+    if (destroyed_) return;
+    if (rays_)
+        if (auto* loop = platform::EventLoop::currentOrNull()) loop->removeFrameListener(rays_);
+    rays_ = 0;
+    for (int s = 0; s < 3; ++s)
+        if (auto c = child("starMc.star" + std::to_string(s))) platform::Tween::killTweensOf(c.get());
+    items_.clear();
+    ResultPanel::destroy();
+}
+
+}  // namespace FightResult

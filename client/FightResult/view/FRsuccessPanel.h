@@ -1,0 +1,51 @@
+#pragma once
+// The victory panel: reward slots, the currency block with the experience
+// bar, the damage to the world boss, the stars that pop one after another and
+// the turning rays of the title; laid out by battle kind.
+#include <memory>
+#include <vector>
+
+#include "client/FightResult/view/ResultPanel.h"
+#include "platform/loop/EventLoop.h"
+
+namespace utils {
+class CommonAward;
+}
+namespace GameLogic {
+class Item;
+}
+
+namespace FightResult {
+
+class FRsuccessPanel : public ResultPanel {
+public:
+    static constexpr int ITEM_NUMS = 6;
+    static constexpr int INIT_ICON_POS[ITEM_NUMS] = {-30, -86, -135, -190, -240, -294};
+    static constexpr int INIT_ICON_DISTANCE = 105;
+    static constexpr double EXP_BAR_WIDTH = 170;
+
+    FRsuccessPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> exitHandler);
+    ~FRsuccessPanel() override;
+
+    void showContent(const utils::CommonAward* award, const utils::CommonAward* randAward);
+    void playStar(bool isWin, int star);
+    void destroy() override;
+
+    // The x of slot i when n items are shown (n beyond the table takes its last entry).
+    static double slotX(int n, int i);
+    // The width of the experience bar.
+    static double expBarWidth(long long exp, long long maxExp);
+    int starsShown() const { return curStar_; }
+
+private:
+    void showMoneyTip(const std::vector<std::pair<int, int>>& currencies);
+    void beginStar();
+
+    std::vector<std::shared_ptr<GameLogic::Item>> items_;
+    int star_ = 0;
+    int curStar_ = 0;
+    int rot_ = 0;
+    platform::FrameListenerId rays_ = 0;
+};
+
+}  // namespace FightResult
