@@ -45,8 +45,8 @@ void FightResultMediator::onRegister() {
     auto body = viewComponents();
     _result = body ? body->value<bool>("result", false) : false;
     if (ask(&FightResultServices::triggerType, 0) == BATTLE_IN_INITIALBATTEL) _result = true;
-    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getMovieClip(_result ? "SuccessMc" : "FailMc")
-                                                                   : nullptr;
+    std::shared_ptr<platform::DisplayObjectContainer> art =
+        picker ? picker->getMovieClip(_result ? "SuccessMc" : "FailMc") : nullptr;
     if (!art) platform::logWarning("fight result: the module art has no result symbol");
     std::weak_ptr<basic::BasicMediator> self = shared_from_this();
     view = basic::BasicView::create<FightResultView>(shared_from_this(), art, [self] {
@@ -116,8 +116,10 @@ void FightResultMediator::showPanel() {
     if (!v || v->hasPanel()) return;  // a second result never stacks a panel over the first
     v->setVisible(true);
     const auto award = ask(&FightResultServices::award, std::shared_ptr<battle::proto::NormalAwardSrvPtl>{});
-    if (award) v->showPanel(_result, &award->award, award->mode, award->starNum, &award->randAward);
-    else v->showPanel(_result, nullptr, 0, 3, nullptr);
+    if (award)
+        v->showPanel(_result, &award->award, award->mode, award->starNum, &award->randAward);
+    else
+        v->showPanel(_result, nullptr, 0, 3, nullptr);
     if (auto* s = services(); s && s->setRaidId) s->setRaidId(-1);
 }
 

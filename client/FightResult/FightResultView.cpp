@@ -7,7 +7,8 @@
 namespace FightResult {
 
 FightResultView::FightResultView(std::shared_ptr<basic::BasicMediator> mediator,
-                                 std::shared_ptr<platform::DisplayObjectContainer> ui, std::function<void()> exitHandler)
+                                 std::shared_ptr<platform::DisplayObjectContainer> ui,
+                                 std::function<void()> exitHandler)
     : basic::BasicView(std::move(mediator), std::move(ui)), exit_(std::move(exitHandler)) {}
 
 FightResultView::~FightResultView() { destroy(); }

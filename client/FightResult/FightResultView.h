@@ -20,8 +20,8 @@ class FightResultView : public basic::BasicView {
 public:
     static constexpr double POP_SECONDS = 0.7;
 
-    FightResultView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                    std::function<void()> exitHandler);
+    FightResultView(std::shared_ptr<basic::BasicMediator> mediator,
+                    std::shared_ptr<platform::DisplayObjectContainer> ui, std::function<void()> exitHandler);
     ~FightResultView() override;
 
     // Builds the panel for the outcome and pops it in; a second call while a

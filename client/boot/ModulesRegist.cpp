@@ -6,6 +6,7 @@
 
 #include "client/ChooseServers/ChooseServersCommand.h"
 #include "client/Login/LoginCommand.h"
+#include "client/FightResult/FightResultCommand.h"
 #include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
@@ -158,6 +159,9 @@ ModulesRegist::ModulesRegist() {
         });
     runtime::ModuleCommandTable::setFactory(D::MainUICommand, mainUI::MainUICommand::factory());
     Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
+    runtime::ModuleCommandTable::setFactory(D::FightResultCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<FightResult::FightResultCommand>());
+    });
     // The road into the game, opened by name later.
     if (!runtime::ModuleCommandTable::factory(D::LoginCommand))
         runtime::ModuleCommandTable::setFactory(D::LoginCommand, [] {

@@ -13,6 +13,8 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
 #include "client/battle/BattleWiring.h"
+#include "client/battle/view/BattleViewPresentation.h"
+#include "client/boot/BattleViewWiring.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/messageBox/MessageBoxServices.h"
@@ -133,7 +135,8 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     boxBattle->fighting = [] { return NetManager::BattleServices::isFighting(); };
     boxBattle->battleKind = [] { return 0; };
     services_.provide(std::move(boxBattle));
-    battle_ = std::make_unique<battle::BattleWiring>(nullptr, battleConfig);
+    battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
+    battleViews_ = std::make_unique<BattleViewWiring>(battle_->flow());
     basic::BasicView::buttonWrapper() = wrapViewButton;
     com::BGMManager::pathResolver() = resolveMusic;
 
@@ -157,6 +160,7 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
 }
 
 ServiceWiring::~ServiceWiring() {
+    battleViews_.reset();
     battle_.reset();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();

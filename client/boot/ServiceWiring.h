@@ -55,6 +55,8 @@ class BattleWiring;
 
 namespace client {
 
+class BattleViewWiring;
+
 // A module view's button driven by a touch button of the UI kit.
 class TouchViewButton final : public basic::ViewButton {
 public:
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<platform::Storage> storage_;
     // The battle engine: flow service, battle messages, module and switchboards.
     std::unique_ptr<battle::BattleWiring> battle_;
+    std::unique_ptr<BattleViewWiring> battleViews_;
 };
 
 }  // namespace client

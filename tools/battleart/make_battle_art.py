@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder battle art source folder
 resources/movies/ui/dialog/fightmainui/Battle (movie.json and its digit
-pictures), which moviepack packs into ui/dialog/fightmainui/Battle.vmv.
+pictures) and the result screen's resources/movies/ui/dialog/fightresult/fightresult,
+which moviepack packs into their .vmv files.
 
 The creature clips are drawn in light grey; the battle view tints them by
 appearance, so every appearance shows as a figure of its own colour. Run it
@@ -329,5 +330,102 @@ def main():
     return 0
 
 
+
+RESULT_OUT = os.path.join(ROOT, "resources", "movies", "ui", "dialog", "fightresult", "fightresult")
+
+
+def star_points(r_out, r_in, n=5):
+    import math
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.pi * i / n - math.pi / 2
+        pts.append([round(r * math.cos(a), 2), round(r * math.sin(a), 2)])
+    return pts
+
+
+def result_art():
+    """The result screen: SuccessMc and FailMc, both centred on their origin."""
+    os.makedirs(RESULT_OUT, exist_ok=True)
+    symbols = []
+    button = lambda name, label, colour, x, y: {"name": name, "placeholder": {"width": 150, "height": 52, "color": colour,
+                                                                             "label": label}, "x": x, "y": y}
+    star = lambda name, x: {"name": name, "x": x, "shape": [{"type": "path", "points": star_points(34, 15),
+                                                             "fill": "#FFD030",
+                                                             "line": {"thickness": 2, "color": "#905000"}}]}
+    symbols.append({"name": "__result_rays", "kind": "sprite", "children": [
+        {"shape": [{"type": "path", "points": star_points(130, 40, 12), "fill": "#FFE080", "fillAlpha": 0.35}]}]})
+    slot = lambda i: {"name": "item%d" % i, "symbol": "__result_slot", "x": -30 + 105 * (i - 1), "y": 150}
+    symbols.append({"name": "__result_slot", "kind": "sprite", "children": [
+        {"name": "icon", "placeholder": {"width": 80, "height": 80, "color": "#806040", "label": "奖励"}},
+        {"name": "prizeNum", "text": text(110, 20, "", 13, "#FFFFFF"), "x": -15, "y": 84}]})
+    money_line = lambda name, label, field, y: {"name": name, "symbol": "__result_line_" + name, "y": y}
+    for name, label, field in [("tongbiMc", "铜币", "tongbiAdd"), ("shengwangMc", "声望", "shengwangAdd"),
+                               ("teamraidMc", "积分", "teamraidAdd"), ("scoreMc", "得分", "scoreTf")]:
+        symbols.append({"name": "__result_line_" + name, "kind": "sprite", "children": [
+            {"text": text(60, 22, label, 16, "#FFE8A0", "left")},
+            {"name": field, "text": text(120, 22, "", 16, "#FFFFFF", "left"), "x": 64}]})
+    symbols.append({"name": "__result_exp", "kind": "sprite", "children": [
+        {"name": "level", "text": text(70, 22, "Lv:1", 16, "#FFFFFF", "left")},
+        {"name": "barBack", "shape": [rect(74, 4, 170, 14, "#303030")]},
+        {"name": "pbMc", "shape": [rect(0, 0, 170, 14, "#40C040")], "x": 74, "y": 4},
+        {"name": "expAdd", "text": text(90, 22, "+0", 16, "#A0FFA0", "left"), "x": 252}]})
+    symbols.append({"name": "__result_money", "kind": "sprite", "children": [
+        {"name": "expMc", "symbol": "__result_exp"},
+        money_line("tongbiMc", "", "", 28), money_line("shengwangMc", "", "", 56), money_line("teamraidMc", "", "", 84),
+        money_line("scoreMc", "", "", 112)]})
+    symbols.append({"name": "SuccessMc", "kind": "clip", "frameCount": 1, "children": [
+        {"name": "bgMc", "shape": [rect(-360, 0, 720, 290, "#1A2438", fillAlpha=0.92,
+                                        line={"thickness": 2, "color": "#C0A060"})], "y": -114},
+        {"name": "titleBg", "shape": [rect(-200, -30, 400, 60, "#503010", fillAlpha=0.9)], "y": -134},
+        {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#C0A060")], "y": 53},
+        {"name": "shengliTitle", "symbol": "__result_title_win", "y": -278},
+        {"name": "starMc", "symbol": "__result_stars", "y": -46},
+        {"name": "isZhanbao", "placeholder": {"width": 80, "height": 30, "color": "#804080", "label": "战报"},
+         "x": 250, "y": -120},
+        {"name": "zhanli", "symbol": "__result_damage", "y": -50},
+        {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": 13}] +
+        [slot(i) for i in range(1, 7)] +
+        [button("replayBtn", "重播", "#306080", -190, 250), button("ExitBtn", "确定", "#308040", 40, 250)]})
+    symbols.append({"name": "__result_title_win", "kind": "sprite", "children": [
+        {"name": "shenglieff", "symbol": "__result_raysHolder"},
+        {"text": text(300, 70, "胜利", 56, "#FFE040", bold=True), "x": -150, "y": -35}]})
+    symbols.append({"name": "__result_raysHolder", "kind": "sprite", "children": [{"name": "rays", "symbol": "__result_rays"}]})
+    symbols.append({"name": "__result_stars", "kind": "sprite", "children": [star("star0", -90), star("star1", 0),
+                                                                           star("star2", 90)]})
+    symbols.append({"name": "__result_damage", "kind": "sprite", "children": [
+        {"text": text(200, 30, "伤害", 22, "#FF8060"), "x": -100, "y": -15}]})
+    tips = ["提升等级", "提升品质", "穿戴装备", "强化装备", "更换装备"]
+    colours = ["#A06030", "#6060C0", "#40A060", "#C04040", "#A0A030"]
+    symbols.append({"name": "__result_tipTitle", "kind": "clip", "frameCount": 5, "children": [
+        {"frames": i + 1, "text": text(160, 24, t, 18, "#FFE8A0", "left")} for i, t in enumerate(tips)]})
+    symbols.append({"name": "__result_tipPic", "kind": "clip", "frameCount": 5, "children": [
+        {"frames": i + 1, "placeholder": {"width": 70, "height": 70, "color": c, "label": t}}
+        for i, (t, c) in enumerate(zip(tips, colours))]})
+    symbols.append({"name": "__result_tip", "kind": "sprite", "children": [
+        {"name": "back", "shape": [rect(0, 0, 320, 110, "#202838", line={"thickness": 1, "color": "#806040"})]},
+        {"name": "typePic", "symbol": "__result_tipPic", "x": 10, "y": 20},
+        {"name": "title", "symbol": "__result_tipTitle", "x": 90, "y": 10},
+        {"name": "tipsTf", "text": dict(text(220, 44, "", 13, "#FFFFFF", "left"), html=True, multiline=True,
+                                          wordWrap=True), "x": 90, "y": 38},
+        {"name": "qianwangbtn", "placeholder": {"width": 80, "height": 28, "color": "#308040", "label": "前往"},
+         "x": 230, "y": 78}]})
+    symbols.append({"name": "FailMc", "kind": "clip", "frameCount": 1, "children": [
+        {"name": "bgMc", "shape": [rect(-360, -150, 720, 300, "#1A2438", fillAlpha=0.92)], "y": -60},
+        {"name": "titleBg", "shape": [rect(-200, -30, 400, 60, "#301818", fillAlpha=0.9)], "y": -220},
+        {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#806040")], "y": -40},
+        {"name": "titleMc", "text": text(300, 70, "失败", 56, "#C0C0C0", bold=True), "x": -150, "y": -220},
+        {"name": "totalShanghai", "symbol": "__result_damage", "y": -120},
+        {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": -100},
+        {"name": "shibai0", "symbol": "__result_tip", "x": -330, "y": -40},
+        {"name": "shibai1", "symbol": "__result_tip", "x": 10, "y": -40},
+        button("replayBtn", "重播", "#306080", -190, 150), button("ExitBtn", "确定", "#806030", 40, 150)]})
+    movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
+    with open(os.path.join(RESULT_OUT, "movie.json"), "w", encoding="utf-8") as f:
+        json.dump(movie, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    main()
+    result_art()

@@ -72,7 +72,8 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
             tf->setText(item->Name() + "x" + std::to_string(item->Stack()));
     }
     if (rewards) showMoneyTip(currencies);
-    if (k == BATTLE_IN_WORLDBOSS) show("zhanli", true);
+    if (k == BATTLE_IN_WORLDBOSS)
+        show("zhanli", true);
     else if (k != BATTLE_IN_ZUDUIFUBEN) {
         show("starMc", true);
         for (int s = 0; s < 3; ++s) show("starMc.star" + std::to_string(s), false);
@@ -89,8 +90,10 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
         bg->setY(tall ? -114 : -84);
     }
     setY("fengexianMc", tall ? 53 : 83);
-    if (tall) setY("starMc", -46);
-    else show("starMc", false);
+    if (tall)
+        setY("starMc", -46);
+    else
+        show("starMc", false);
     if (auto m = child("moneyMc")) m->setPosition(tall ? -273 : -353, tall ? 13 : 43);
     if (!tall) {
         setY("zhanli", -50);
@@ -113,10 +116,14 @@ void FRsuccessPanel::showMoneyTip(const std::vector<std::pair<int, int>>& curren
         const std::string text = "+" + std::to_string(amount);
         const char* field = nullptr;
         const char* line = nullptr;
-        if (id == -2) field = "moneyMc.tongbiMc.tongbiAdd", line = "moneyMc.tongbiMc";
-        else if (id == -6) field = "moneyMc.shengwangMc.shengwangAdd", line = "moneyMc.shengwangMc";
-        else if (id == -1) field = "moneyMc.expMc.expAdd";
-        else if (id == -21) field = "moneyMc.teamraidMc.teamraidAdd", line = "moneyMc.teamraidMc";
+        if (id == -2)
+            field = "moneyMc.tongbiMc.tongbiAdd", line = "moneyMc.tongbiMc";
+        else if (id == -6)
+            field = "moneyMc.shengwangMc.shengwangAdd", line = "moneyMc.shengwangMc";
+        else if (id == -1)
+            field = "moneyMc.expMc.expAdd";
+        else if (id == -21)
+            field = "moneyMc.teamraidMc.teamraidAdd", line = "moneyMc.teamraidMc";
         if (!field) continue;
         if (auto tf = textField(field)) tf->setText(text);
         if (line) show(line, true);

@@ -24,7 +24,8 @@ ShortcutMenuView::ShortcutMenuView(std::shared_ptr<platform::DisplayObjectContai
     for (int i = 0; i < 2; ++i) {
         if (!slots_[static_cast<std::size_t>(i)]) continue;
         if (auto b = slots_[static_cast<std::size_t>(i)]->getChildByName("qianwangbtn"))
-            b->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, static_cast<std::uintptr_t>(i)),
+            b->addEventListener(platform::MouseEvent::CLICK,
+                                platform::ListenerKey(this, static_cast<std::uintptr_t>(i)),
                                 [this, i](platform::Event&) { go(i); });
     }
 }
@@ -47,8 +48,7 @@ std::vector<int> ShortcutMenuView::chooseTips(const std::array<bool, 5>& conditi
 
 void ShortcutMenuView::showList() {
     auto* s = platform::findService<FightResultServices>();
-    const std::array<bool, 5> conditions =
-        s && s->failTipConditions ? s->failTipConditions() : std::array<bool, 5>{};
+    const std::array<bool, 5> conditions = s && s->failTipConditions ? s->failTipConditions() : std::array<bool, 5>{};
     offered_.clear();
     for (int index : chooseTips(conditions)) {
         FailTipData tip;
