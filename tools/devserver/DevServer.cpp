@@ -1,5 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/BattleAnswers.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -178,6 +180,10 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         c.state = std::make_shared<std::string>(account);
         if (answerRoleRoad(c, cmd, body)) return;
     } else if (answerRoleRoad(c, cmd, body)) {
+        return;
+    }
+    if (auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body)) {
+        for (auto& frame : *battle) c.send(std::move(frame));
         return;
     }
     if (!reply(c, game, std::to_string(cmd)))

@@ -193,8 +193,9 @@ void BattleScene::armWatchdog() {
         if (!player_ || resultAsked_) return;
         const std::uint64_t now = player_->progress();
         if (now == watchdogSeen_) {
-            platform::logWarning("battle: playback has not advanced for " + std::to_string(config_.watchdogMs) +
+            platform::logWarning("battle: playback has not advanced for " + std::to_string(static_cast<long long>(config_.watchdogMs)) +
                                  " ms; skipping to the result");
+            ++watchdogFired_;
             skipToResult();
         }
         watchdogSeen_ = player_ ? player_->progress() : 0;

@@ -98,6 +98,8 @@ public:
     DataParser* dataParser() { return parser_.get(); }
     IBattleHud* UI() { return hud_.get(); }
     bool resultAsked() const { return resultAsked_; }
+    // How often the watchdog had to end a stalled playback.
+    int watchdogFired() const { return watchdogFired_; }
     const std::shared_ptr<IBattleClip>& koClip() const { return ko_; }
 
     // The trial's attack countdown and the side it counts (0 blue, else red).
@@ -138,6 +140,7 @@ private:
     std::function<void()> koCallback_;
     platform::TimerId watchdog_ = 0;
     std::uint64_t watchdogSeen_ = 0;
+    int watchdogFired_ = 0;
 };
 
 }  // namespace battle

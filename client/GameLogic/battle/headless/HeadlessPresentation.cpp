@@ -77,6 +77,11 @@ public:
         p_.note(side(red_) + " action " + std::to_string(a.actionId) +
                 (a.approachDistance ? " approach " + std::to_string(a.approachDistance) : "") +
                 (a.pushBackDistance ? " push " + std::to_string(a.pushBackDistance) : ""));
+        if (a.actionId == ActionID::NULL_ACTION && a.approachDistance == 0) {
+            // No body action: reported done at once, whatever the body plays.
+            event(BattleFighterActionEvent::ACTION_PLAY_DONE, actionOnly(0));
+            return;
+        }
         timers_.clear();
         if (a.approachDistance != 0 && !a.highSpeed) {
             playing_ = true;
