@@ -13,6 +13,7 @@
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/MainUIView.h"
+#include "client/mainUI/TownModules.h"
 #include "client/mainUI/net/TownRequests.h"
 #include "client/mainUI/view/BottomUI.h"
 #include "client/mainUI/view/MapUI.h"
@@ -154,7 +155,7 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
             body = com::makeRecord({{"panel", created_->text("panel")}});
         else if (created_->has("chapterId"))
             body = com::makeRecord({{"chapterId", created_->value<int>("chapterId", 0)}});
-        Module::OpenModule(module, body);
+        openFeature(module, body);
     }
     // 4-6.
     GameLogic::LoginLog::writeLoginLog("11");
@@ -313,19 +314,19 @@ void MainUIMediator::route(const std::string& type) {
         }
     }
     switch (it->act) {
-        case A::Open: Module::OpenModule(it->module); break;
-        case A::Toggle: Module::OpenOrClose(it->module); break;
+        case A::Open: openFeature(it->module); break;
+        case A::Toggle: toggleFeature(it->module); break;
         case A::ToggleThenClose:
-            Module::OpenOrClose(it->module);
+            toggleFeature(it->module);
             Module::CloseModule(ModuleDefined::MainUIModule);
             break;
         case A::CloseThenOpen:
             Module::CloseModule(ModuleDefined::MainUIModule);
-            Module::OpenModule(it->module);
+            openFeature(it->module);
             break;
         case A::CloseThenToggle:
             Module::CloseModule(ModuleDefined::MainUIModule);
-            Module::OpenOrClose(it->module);
+            toggleFeature(it->module);
             break;
         case A::Box0: GameLogic::mathext::openMessageBox(0, GameLogic::mathext::BoxParams{str(it->module)}); break;
         case A::Special: special(type); break;
@@ -343,19 +344,19 @@ void MainUIMediator::special(const std::string& type) {
         if (townView_) townView_->kongzhiRun();
     } else if (type == "spaBtn") {
         utils::LoadingBar::show(true);
-        Module::OpenModule("TrainingRoomModule");
+        openFeature("TrainingRoomModule");
     } else if (type == "huodongBtn") {
         if (townView_) townView_->scrollToBotton("tiejiangpuMc");
     } else if (type == "NormalRaidLik" || type == "deathforestMc") {
         auto body = com::makeRecord({{"chapterId", s ? s->chapterId : 0}, {"sectionId", s ? s->sectionId : 0}});
         if (type == "NormalRaidLik") body->set("raidType", std::any(std::int32_t{0}));
         Module::CloseModule(ModuleDefined::MainUIModule);
-        Module::OpenModule("NormalRaidModule", body);
+        openFeature("NormalRaidModule", body);
     } else if (type == "phBtn") {
         if (s && s->player && s->player->baseInfo)
             GameLogic::mathext::buyVigour(s->player->baseInfo->buyVigourTime, s->player->baseInfo->vip);
     } else if (type == "jingjichangMc") {
-        Module::OpenModule("ArenaModule", com::makeRecord({{"isDelay", true}}));
+        openFeature("ArenaModule", com::makeRecord({{"isDelay", true}}));
     } else if (type == "fighterUpgrade") {
         std::shared_ptr<GameLogic::Fighter> leading;
         if (s && s->player && s->player->reelInfoVec)
@@ -364,7 +365,7 @@ void MainUIMediator::special(const std::string& type) {
                     leading = slot->fighter;
                     break;
                 }
-        Module::OpenOrClose("PartnerDetailModule", com::makeRecord({{"fighter", leading}, {"pageType", 1}}));
+        toggleFeature("PartnerDetailModule", com::makeRecord({{"fighter", leading}, {"pageType", 1}}));
     } else if (type == "APKLinkUrl") {
         ReqAPKUrlCntPtl request(client::Const::sdkVersion);
         GameLogic::SocketConnection::sendBin(request);

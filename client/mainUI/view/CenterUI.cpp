@@ -4,6 +4,7 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/basic/BasicView.h"
+#include "client/mainUI/TownModules.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/Module.h"
@@ -87,7 +88,7 @@ void CenterUI::setDot(std::string_view name, bool shown) { art::show(art::dot(co
 void CenterUI::onTap(const std::string& name) {
     auto click = [](std::string_view type) { Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, type); };
     if (name == "mallBtn" || name == "addGoldBtn")
-        Module::OpenModule("MallModule");
+        openFeature("MallModule");
     else if (name == "FortuneCat" || name == "addCoinBtn")
         click("FortuneCat");
     else if (name == "addEngBtn")
@@ -95,19 +96,19 @@ void CenterUI::onTap(const std::string& name) {
     else if (name == "shouchongMc")
         click("shouchongBtn");
     else if (name == "loginBtn")
-        Module::OpenModule("LiBaoModule", com::makeRecord({{"ui", std::string("login")}}));
+        openFeature("LiBaoModule", com::makeRecord({{"ui", std::string("login")}}));
     else if (name == "huodong")
-        Module::OpenModule("OpActivityModule");
+        openFeature("OpActivityModule");
     else if (name == "SevenBtn")
-        Module::OpenModule("SevenLoginModule");
+        openFeature("SevenLoginModule");
     else if (name == "zhuanPanBtn")
-        Module::OpenModule("BigWheelModule");
+        openFeature("BigWheelModule");
     else if (name == "luckyBtn")
-        Module::OpenModule("LotteryActivityModule");
+        openFeature("LotteryActivityModule");
     else if (name == "festivalShopBtn")
-        Module::OpenModule("FestivalShopModule");
+        openFeature("FestivalShopModule");
     else if (name == "teamInvite")
-        Module::OpenModule("TeamInviteModule");
+        openFeature("TeamInviteModule");
     else if (name == "APKBtn")
         click("APKLinkUrl");
 }

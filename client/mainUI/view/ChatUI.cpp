@@ -6,6 +6,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
 #include "client/mainUI/MainUIProxy.h"
+#include "client/mainUI/TownModules.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
@@ -123,7 +124,7 @@ void ChatUI::newMessage(bool on) {
 }
 
 void ChatUI::openChat(platform::Event&) {
-    Module::OpenModule(utils::ModuleDefined::ChatModule);
+    openFeature(utils::ModuleDefined::ChatModule);
     Module::SendNotification(MainUIProxy::ZHANKAI_BOTTOMUI);
     newMessage(false);
 }

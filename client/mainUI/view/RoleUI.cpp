@@ -8,6 +8,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
 #include "client/mainUI/GuideService.h"
+#include "client/mainUI/TownModules.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/mainUI/view/CenterUI.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -63,7 +64,7 @@ RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::
     if (skillBtn_)
         skillBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 1), [](platform::Event&) {
             guideNextStep();
-            Module::OpenOrClose(ModuleDefined::SkillModule);
+            toggleFeature(ModuleDefined::SkillModule);
         });
     missionBtn_ = wrap("missionBtn");
     if (missionBtn_) art::show(art::dot(missionBtn_->skin), false);
@@ -74,7 +75,7 @@ RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::
     jibanBtn_ = wrap("jibanBtn");
     if (jibanBtn_)
         jibanBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 2),
-                                    [](platform::Event&) { Module::OpenModule(ModuleDefined::HireModule); });
+                                    [](platform::Event&) { openFeature(ModuleDefined::HireModule); });
     if (auto center = art::box(ui_, "center_mc")) center_ = std::make_shared<CenterUI>(center);
 
     if (auto* s = dynamic_cast<platform::Sprite*>(iconMc_.get())) s->setButtonMode(true);
@@ -101,7 +102,7 @@ void RoleUI::regEvents() {
             auto s = store();
             if (s && s->hasFunction(ModuleDefined::MissionModuleID)) {
                 guideNextStep();
-                Module::OpenModule(ModuleDefined::MissionModule);
+                openFeature(ModuleDefined::MissionModule);
             } else {
                 GameLogic::mathext::openMessageBox(kMissionLockedBox);
             }

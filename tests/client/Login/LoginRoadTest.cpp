@@ -1,7 +1,7 @@
 // The road into the game, end to end on the real stand-in (in this process, on
 // loopback) and the real start-up, headless on the manual clock: register, log
 // in, choose a server, create a role; and an account with a role receives the
-// all-data pushes. Screenshots of the login, server choice and role creation
+// all-data pushes and lands in the town. Screenshots of the login, server choice and role creation
 // screens go to <build>/screenshots/.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,7 @@
 #include "platform/tween/Tween.h"
 #include "tests/support/TempDir.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/ScenarioIncludes.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         config.scenario = platform::Json::parse(text.str());
+        devserver::applyIncludes(config.scenario, resources / "devserver");
         server = std::make_unique<devserver::DevServer>(loop, std::move(config));
 
         const std::string http = "http://127.0.0.1:" + std::to_string(server->httpPort());
@@ -313,6 +315,12 @@ TEST_F(LoginRoad, AnAccountWithARoleReceivesTheAllDataPushes) {
     }, 30000)) << "the player's properties arrived";
     EXPECT_FALSE(mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module"));
     EXPECT_FALSE(serverChoice()) << "all modules closed for the game";
+    ASSERT_TRUE(pump([] { return Module::GetMediator("MainUIModule") != nullptr; }, 30000))
+        << "the guide information of the pushes opens the town";
+    EXPECT_FALSE(utils::UiLoadingBar::isShow()) << "the loading picture went with the town's opening";
+    loop.advance(1000);
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    screenshot("town_after_login.png");
 }
 
 TEST_F(LoginRoad, AWrongPasswordIsAWarningAndTheScreenStays) {

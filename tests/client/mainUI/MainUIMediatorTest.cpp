@@ -4,6 +4,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 
 #include "platform/render/StageRenderer.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -119,6 +120,20 @@ TEST_F(MainUIMediatorTest, EveryControlRoutesToItsModuleOrItsLockedBox) {
         for (auto& m : std::vector(runtime::ModuleManagerMediator::openMediators()))
             if (m->mediatorName() != "MainUIMediator") m->closeMediator();
     }
+}
+
+TEST_F(MainUIMediatorTest, AFeatureNotInTheBuildOpensNothingAndTheTownGoesOn) {
+    fillStore();
+    openTown();
+    runtime::ModuleCommandTable::setFactory("HelperCommand", {});
+    testing_support::LogCapture log;
+    opens.clear();
+    Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "helperMc");
+    EXPECT_TRUE(opens.empty());
+    EXPECT_FALSE(utils::LoadingBar::visible()) << "no spinner waits for it";
+    EXPECT_TRUE(log.has("HelperModule is not part of this build"));
+    Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "shezhiBtn");
+    EXPECT_EQ(opens, (std::vector<std::string>{"SetupModule"})) << "the town still routes";
 }
 
 TEST_F(MainUIMediatorTest, CampaignRoutesCloseTheTownAndOpenAtThePlayersPosition) {

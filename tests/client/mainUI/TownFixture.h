@@ -109,6 +109,7 @@ protected:
     nettest::LoopbackPeer server;
     std::vector<std::string> clicks;  // MAINUI_CLICK types
     std::vector<std::string> opens;   // modules asked to open
+    std::vector<std::string> featureCommands;
 
     void SetUp() override {
         NetFixture::SetUp();
@@ -130,6 +131,15 @@ protected:
                                                                 GameLogic::LayerManager::tipsLayer())}}),
                                  Module::CREATE);
         runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory());
+        // The features the town opens stand in as built modules (without art).
+        for (const auto& r : mainUI::MainUIMediator::routes())
+            if (!r.module.empty()) featureCommands.push_back(Module::GetCommandNameByModuleName(r.module));
+        for (const char* m : {"ChatModule", "MallModule", "LiBaoModule", "OpActivityModule", "SevenLoginModule",
+                              "BigWheelModule", "LotteryActivityModule", "FestivalShopModule", "TeamInviteModule",
+                              "TrainingRoomModule", "MissionModule"})
+            featureCommands.push_back(Module::GetCommandNameByModuleName(m));
+        for (const auto& c : featureCommands)
+            if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, module_test::testCommandFactory());
         Module::RegisterProxy(guide);
         facade->registerObserver("MainUIProxy_MAINUI_CLICK", &clicks,
                                  [this](platform::Notification& n) { clicks.push_back(n.type()); });
@@ -143,6 +153,8 @@ protected:
 
     void TearDown() override {
         if (Module::GetMediator("MainUIModule")) Module::CloseModule("MainUIModule");
+        for (const auto& c : featureCommands)
+            if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, {});
         utils::UiLoadingBar::hide();
         loop.advance(0);
         utils::UiLoadingBar::dispose();

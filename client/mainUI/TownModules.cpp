@@ -1,0 +1,38 @@
+#include "client/mainUI/TownModules.h"
+
+#include <string>
+
+#include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/utils/Module.h"
+#include "platform/core/Log.h"
+
+namespace mainUI {
+
+using utils::Module;
+
+bool isModuleBuilt(std::string_view moduleName) {
+    const std::string command = Module::GetCommandNameByModuleName(moduleName);
+    return Module::HasCommand(command) || static_cast<bool>(runtime::ModuleCommandTable::factory(command));
+}
+
+namespace {
+bool built(std::string_view moduleName) {
+    if (isModuleBuilt(moduleName)) return true;
+    platform::logInfo("town: " + std::string(moduleName) + " is not part of this build; nothing opens");
+    return false;
+}
+}  // namespace
+
+void openFeature(std::string_view moduleName, com::RecordPtr body) {
+    if (built(moduleName)) Module::OpenModule(moduleName, std::move(body));
+}
+
+void toggleFeature(std::string_view moduleName, com::RecordPtr body) {
+    if (!built(moduleName)) return;
+    if (body)
+        Module::OpenOrClose(moduleName, body);
+    else
+        Module::OpenOrClose(moduleName);
+}
+
+}  // namespace mainUI
