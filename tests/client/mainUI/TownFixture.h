@@ -169,6 +169,7 @@ protected:
         platform::SymbolTable::shared().clear();
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
+        client::Const::CUR_VERSION_TYPE = 1;  // the phone layout
         shareDataModule::ShareDataProxy::apply_count = -1;
         shareDataModule::ShareDataProxy::tiLi_count = 0;
         shareDataModule::ShareDataProxy::mailCnt = 0;
