@@ -101,8 +101,10 @@ void MessageBoxMediator::onRegister() {
     loop_ = platform::EventLoop::currentOrNull();
     container_ = std::make_shared<platform::Sprite>();
     container_->setName("messageBoxContainer");
-    if (auto debug = GameLogic::LayerManager::debugLayer()) debug->addChild(container_);
-    else platform::logWarning("MessageBoxMediator: no debug layer; boxes are not shown");
+    if (auto debug = GameLogic::LayerManager::debugLayer())
+        debug->addChild(container_);
+    else
+        platform::logWarning("MessageBoxMediator: no debug layer; boxes are not shown");
 }
 
 void MessageBoxMediator::onRemove() {
@@ -370,7 +372,8 @@ void MessageBoxMediator::openGonggao(const com::RecordPtr& body) {
     const int id = body ? body->value<int>("id", 0) : 0;
     auto row = MessageBoxText::find(MessageBoxText::Section::Announcement, id);
     if (!row) return;
-    if (auto share = shareData()) share->showGonggaosInChat(MessageBoxText::fill(row->notice, rawField(body, "params")));
+    if (auto share = shareData())
+        share->showGonggaosInChat(MessageBoxText::fill(row->notice, rawField(body, "params")));
 }
 
 }  // namespace messageBox

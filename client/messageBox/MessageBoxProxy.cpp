@@ -28,7 +28,7 @@ void MessageBoxProxy::onRegister() {
 void MessageBoxProxy::onRemove() {
     if (GameLogic::SocketConnection::hasSocket())
         GameLogic::SocketConnection::removeCmdListener(ToCntMessageWarning::CMD, this,
-                                                      &MessageBoxProxy::onMessageWarning);
+                                                       &MessageBoxProxy::onMessageWarning);
     basic::BasicProxy::onRemove();
 }
 
@@ -49,14 +49,14 @@ void MessageBoxProxy::dispatch(const ToCntMessageWarning& m) {
     mathext::BoxParams params(m.param.begin(), m.param.end());
     auto body = com::makeRecord({{"id", m.index}, {"params", std::any(params)}});
     switch (m.type) {
-        case ToCntMessageWarning::TYPE_WARNING: Module::SendNotification(D::MessageBoxWarnOpen, body); break;
-        case ToCntMessageWarning::TYPE_CONFIRM:
-            body->set("okCall", std::any(mathext::OkCall([](int boxId) { serverBoxAction(boxId); })));
-            Module::SendNotification(D::MessageBoxOpen, body);
-            break;
-        case ToCntMessageWarning::TYPE_BULLETIN: Module::SendNotification(D::MessageBoxBulletinOpen, body); break;
-        case ToCntMessageWarning::TYPE_CHAT: Module::SendNotification(D::MessageBoxGonggaoOpen, body); break;
-        default: break;
+    case ToCntMessageWarning::TYPE_WARNING: Module::SendNotification(D::MessageBoxWarnOpen, body); break;
+    case ToCntMessageWarning::TYPE_CONFIRM:
+        body->set("okCall", std::any(mathext::OkCall([](int boxId) { serverBoxAction(boxId); })));
+        Module::SendNotification(D::MessageBoxOpen, body);
+        break;
+    case ToCntMessageWarning::TYPE_BULLETIN: Module::SendNotification(D::MessageBoxBulletinOpen, body); break;
+    case ToCntMessageWarning::TYPE_CHAT: Module::SendNotification(D::MessageBoxGonggaoOpen, body); break;
+    default: break;
     }
 }
 

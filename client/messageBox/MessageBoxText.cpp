@@ -15,9 +15,9 @@ namespace {
 const utils::ConfigResManager::MessageBoxMap* sectionMap(MessageBoxText::Section section) {
     auto& cfg = utils::ConfigResManager::instance();
     switch (section) {
-        case MessageBoxText::Section::Confirm: return cfg.confirm();
-        case MessageBoxText::Section::Warning: return cfg.warning();
-        case MessageBoxText::Section::Announcement: return cfg.announcement();
+    case MessageBoxText::Section::Confirm: return cfg.confirm();
+    case MessageBoxText::Section::Warning: return cfg.warning();
+    case MessageBoxText::Section::Announcement: return cfg.announcement();
     }
     return nullptr;
 }

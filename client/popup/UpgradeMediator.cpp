@@ -65,7 +65,8 @@ void UpgradeMediator::onRegister() {
     buildPanel();
     openMediator();
     com::ZipManager::Instance().loadZips();
-    if (auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule))) {
+    if (auto net =
+            std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule))) {
         net->addProtocolNotifiy(LevelUpInfo::CMD, std::string(LEVEL_UP));
         net->addProtocolNotifiy(RealmPromotion::CMD, std::string(ARENA_LEVEL_UP));
     } else {
@@ -84,8 +85,8 @@ void UpgradeMediator::onRemove() {
 void UpgradeMediator::buildPanel() {
     if (panel_) return;
     auto art = platform::SymbolTable::shared().createSprite("LevelUpUI");
-    panel_ = basic::BasicView::create<UpgradeView>(std::static_pointer_cast<basic::BasicMediator>(shared_from_this()),
-                                                   art);
+    panel_ =
+        basic::BasicView::create<UpgradeView>(std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
     std::weak_ptr<bool> alive = alive_;
     panel_->addEventListener(UpgradePanelEvent::OK_BUTTOM_CLICK, [this, alive](platform::Event&) {
         if (!alive.expired()) onOk();

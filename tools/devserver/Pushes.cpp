@@ -9,8 +9,7 @@
 namespace devserver {
 
 void schedulePushes(platform::EventLoop& loop, const platform::JsonValue& scenario,
-                    const std::shared_ptr<Connection>& connection,
-                    std::function<std::string(std::string_view)> vars) {
+                    const std::shared_ptr<Connection>& connection, std::function<std::string(std::string_view)> vars) {
     if (!scenario.is_object() || !scenario.contains("game")) return;
     const auto& game = scenario["game"];
     if (!game.is_object() || !game.contains("pushes")) return;
@@ -28,9 +27,9 @@ void schedulePushes(platform::EventLoop& loop, const platform::JsonValue& scenar
         Push push{std::max(0.0, p["afterMs"].get<double>()), {}};
         for (const auto& f : p["frames"]) {
             const bool compress = f.contains("compress") && f["compress"].get<bool>();
-            push.frames.push_back(buildFrame(f.at("cmd").get<int>(),
-                                             buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars),
-                                             compress));
+            push.frames.push_back(buildFrame(
+                f.at("cmd").get<int>(),
+                buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars), compress));
         }
         planned.push_back(std::move(push));
     }

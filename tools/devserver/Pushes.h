@@ -20,7 +20,6 @@ class Connection;
 // Schedules the scenario's pushes for one connection; throws
 // platform::FormatError for a malformed "pushes" entry before scheduling any.
 void schedulePushes(platform::EventLoop& loop, const platform::JsonValue& scenario,
-                    const std::shared_ptr<Connection>& connection,
-                    std::function<std::string(std::string_view)> vars);
+                    const std::shared_ptr<Connection>& connection, std::function<std::string(std::string_view)> vars);
 
 }  // namespace devserver

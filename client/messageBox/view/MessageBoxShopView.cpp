@@ -105,10 +105,11 @@ void MessageBoxShopView::updateDatas(const std::any& data) {
                 tf->setHtmlText(mathext::addColorToName(mathext::addBoldToName(goods_->sellItem->Name()), colour).html);
         }
         if (auto tf = childAs<platform::TextField>(art, "numTf"))
-            tf->setHtmlText(utils::CommonUtils::GetUiTipsText(
-                618, mathext::addColorToName(std::to_string(owned), "#ff8500").html));
+            tf->setHtmlText(
+                utils::CommonUtils::GetUiTipsText(618, mathext::addColorToName(std::to_string(owned), "#ff8500").html));
         for (auto clip : {"buyMc", "conMc"})
-            if (auto money = childAs<platform::MovieClip>(childAs<platform::DisplayObjectContainer>(art, clip), "moneyMc"))
+            if (auto money =
+                    childAs<platform::MovieClip>(childAs<platform::DisplayObjectContainer>(art, clip), "moneyMc"))
                 money->gotoAndStop(currencyFrame(goods_->moneyType));
     }
     if (auto tf = field("buyMc", "moneyTf"))
@@ -121,8 +122,10 @@ void MessageBoxShopView::updateDatas(const std::any& data) {
 }
 
 void MessageBoxShopView::setBound(bool byMax) {
-    if (!goods_) bound_ = 1;
-    else bound_ = goods_->canbuy == -1 ? NO_LIMIT_BOUND : goods_->num - goods_->canbuy;
+    if (!goods_)
+        bound_ = 1;
+    else
+        bound_ = goods_->canbuy == -1 ? NO_LIMIT_BOUND : goods_->num - goods_->canbuy;
     // A bound of 0 is taken as 1, for the quantity too.
     stepper_->setMaxNum(bound_);
     bound_ = stepper_->maxNum();

@@ -37,7 +37,8 @@ public:
     using CancelCall = std::function<void()>;
     static constexpr int NO_LIMIT_BOUND = 99;
 
-    MessageBoxShopView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art);
+    MessageBoxShopView(std::shared_ptr<basic::BasicMediator> mediator,
+                       std::shared_ptr<platform::DisplayObjectContainer> art);
     ~MessageBoxShopView() override;
 
     void initialize() override;

@@ -44,8 +44,10 @@ void MessageBoxTextView::updateDatas(const std::any& data) {
         return;
     }
     int fighter = 0;
-    if (row->fighterId > 0) fighter = row->fighterId;
-    else if (row->type == 14 && row->level == 0) fighter = row->icon;
+    if (row->fighterId > 0)
+        fighter = row->fighterId;
+    else if (row->type == 14 && row->level == 0)
+        fighter = row->icon;
     if (fighter > 0) {
         auto info = utils::ConfigResManager::instance().getFighterInfoById(fighter);
         iconId_ = info ? info->appr : 0;
@@ -84,11 +86,13 @@ void MessageBoxTextView::newPlayTo() {
         return;
     }
     Tween* tw = tween_;
-    tw->to(self, 180, {{"alpha", {0.3, 1}}, {"y", {y0, y0 - 15}}, {"scaleX", {1, 1.3}}, {"scaleY", {1, 1.3}}}, [self, tw, y0] {
-        tw->to(self, 140, {{"scaleX", {1.3, 1}}, {"scaleY", {1.3, 1}}, {"y", {y0 - 15, y0 - 20}}}, [self, tw, y0] {
-            tw->to(self, 1700, {{"alpha", {1, 0}}, {"y", {y0 - 20, y0 - 50}}}, [self] { self->ended(); });
-        });
-    });
+    tw->to(self, 180, {{"alpha", {0.3, 1}}, {"y", {y0, y0 - 15}}, {"scaleX", {1, 1.3}}, {"scaleY", {1, 1.3}}},
+           [self, tw, y0] {
+               tw->to(self, 140, {{"scaleX", {1.3, 1}}, {"scaleY", {1.3, 1}}, {"y", {y0 - 15, y0 - 20}}},
+                      [self, tw, y0] {
+                          tw->to(self, 1700, {{"alpha", {1, 0}}, {"y", {y0 - 20, y0 - 50}}}, [self] { self->ended(); });
+                      });
+           });
 }
 
 void MessageBoxTextView::ended() {

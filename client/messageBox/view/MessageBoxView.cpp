@@ -49,7 +49,9 @@ void MessageBoxView::initialize() {
     bg_ = art->getChildByName("bg");
     check_ = childAs<platform::DisplayObjectContainer>(art, "check");
     reconnect_ = childAs<platform::DisplayObjectContainer>(art, "reconnect");
-    if (reconnect_) dots_ = std::make_unique<GameLogic::McWaveAni>(childAs<platform::DisplayObjectContainer>(reconnect_, "shenglue"));
+    if (reconnect_)
+        dots_ =
+            std::make_unique<GameLogic::McWaveAni>(childAs<platform::DisplayObjectContainer>(reconnect_, "shenglue"));
     std::weak_ptr<bool> alive = alive_;
     for (int i = 0; i < 3; ++i) {
         buttonArt_[i] = childAs<platform::DisplayObjectContainer>(art, "btn" + std::to_string(i + 1));
@@ -71,9 +73,7 @@ void MessageBoxView::initialize() {
     }
 }
 
-zek::TouchButton* MessageBoxView::button(int n) const {
-    return n >= 1 && n <= 3 ? buttons_[n - 1].get() : nullptr;
-}
+zek::TouchButton* MessageBoxView::button(int n) const { return n >= 1 && n <= 3 ? buttons_[n - 1].get() : nullptr; }
 
 void MessageBoxView::updateDatas(const std::any& data) {
     const auto* bodyPtr = std::any_cast<com::RecordPtr>(&data);

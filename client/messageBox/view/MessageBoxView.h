@@ -44,7 +44,8 @@ public:
     using CancelCall = std::function<void()>;
     using CheckCall = std::function<void(bool ticked, int index)>;
 
-    MessageBoxView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art);
+    MessageBoxView(std::shared_ptr<basic::BasicMediator> mediator,
+                   std::shared_ptr<platform::DisplayObjectContainer> art);
     ~MessageBoxView() override;
 
     void initialize() override;

@@ -55,9 +55,10 @@ void MessageBoxWarnView::play() {
     auto risen = [this, alive] {
         if (alive.expired() || released_) return;
         closeCount_ = 2;
-        if (!timer_ && loop_) timer_ = loop_->setInterval(TICK_MS, [this, alive] {
-            if (!alive.expired()) onTick();
-        });
+        if (!timer_ && loop_)
+            timer_ = loop_->setInterval(TICK_MS, [this, alive] {
+                if (!alive.expired()) onTick();
+            });
     };
     if (!platform::TweenManager::currentOrNull()) {
         setAlpha(1);

@@ -9,12 +9,18 @@ namespace messageBox {
 namespace {
 
 void write(platform::DisplayObject& target, const std::string& name, double v) {
-    if (name == "x") target.setX(v);
-    else if (name == "y") target.setY(v);
-    else if (name == "alpha") target.setAlpha(v);
-    else if (name == "scaleX") target.setScaleX(v);
-    else if (name == "scaleY") target.setScaleY(v);
-    else if (name == "rotation") target.setRotation(v);
+    if (name == "x")
+        target.setX(v);
+    else if (name == "y")
+        target.setY(v);
+    else if (name == "alpha")
+        target.setAlpha(v);
+    else if (name == "scaleX")
+        target.setScaleX(v);
+    else if (name == "scaleY")
+        target.setScaleY(v);
+    else if (name == "rotation")
+        target.setRotation(v);
 }
 
 }  // namespace
@@ -88,8 +94,10 @@ void Tween::step() {
         for (const auto& [name, range] : r->properties) {
             const auto [from, to] = range;
             double v = from + rate * (to - from);
-            if (to > from) v = std::min(v, to);
-            else v = std::max(v, to);
+            if (to > from)
+                v = std::min(v, to);
+            else
+                v = std::max(v, to);
             if (r->target) write(*r->target, name, v);
             if (r->onFrame) r->onFrame();
             if (!r->active) break;

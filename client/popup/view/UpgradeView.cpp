@@ -61,7 +61,8 @@ void UpgradeView::initialize() {
         platform::logWarning("UpgradeView: the main movie has no LevelUpUI; the level-up panel is not drawn");
         return;
     }
-    if (auto none = childAs<platform::DisplayObject>(childAs<platform::DisplayObjectContainer>(art, "expert"), "none_mc"))
+    if (auto none =
+            childAs<platform::DisplayObject>(childAs<platform::DisplayObjectContainer>(art, "expert"), "none_mc"))
         none->setVisible(false);
     if (auto glow = art->getChildByName("eff2")) {
         glow->setBlendMode(platform::BlendMode::Add);
@@ -94,8 +95,8 @@ void UpgradeView::update(int level, int newSkill, int) {
 void UpgradeView::showUpProperty(int level, int vigour, int maxVigour, int lastLevel, int lastVigour,
                                  int lastMaxVigour) {
     const std::pair<std::string_view, int> figures[] = {
-        {"lvTf", lastLevel},  {"hpTf", lastVigour},  {"hpLimitTf", lastMaxVigour},  {"cardLvLimitTf", lastLevel},
-        {"lvTf_0", level},    {"hpTf_0", vigour},    {"hpLimitTf_0", maxVigour},    {"cardLvLimitTf_0", level}};
+        {"lvTf", lastLevel}, {"hpTf", lastVigour}, {"hpLimitTf", lastMaxVigour}, {"cardLvLimitTf", lastLevel},
+        {"lvTf_0", level},   {"hpTf_0", vigour},   {"hpLimitTf_0", maxVigour},   {"cardLvLimitTf_0", level}};
     for (const auto& [name, value] : figures)
         if (auto tf = field(name)) tf->setText(std::to_string(value));
 }
@@ -115,8 +116,7 @@ void UpgradeView::showOpenUiAndWillOpenUi(const std::vector<LevelUpInfo::OpenUi>
     for (const auto& row : openUis) {
         if (line < 2) {
             const std::string name = displayName(row.ui);
-            if (!name.empty() && lines[line])
-                lines[line]->setHtmlText(utils::CommonUtils::GetUiTipsText(80, name));
+            if (!name.empty() && lines[line]) lines[line]->setHtmlText(utils::CommonUtils::GetUiTipsText(80, name));
         }
         ++line;
     }
@@ -128,7 +128,8 @@ void UpgradeView::showOpenUiAndWillOpenUi(const std::vector<LevelUpInfo::OpenUi>
         if (line < 2 && lines[line]) lines[line]->setHtmlText(utils::CommonUtils::GetUiTipsText(81, next.level, name));
         ++line;
     }
-    if (auto none = childAs<platform::DisplayObject>(childAs<platform::DisplayObjectContainer>(ui(), "expert"), "none_mc"))
+    if (auto none =
+            childAs<platform::DisplayObject>(childAs<platform::DisplayObjectContainer>(ui(), "expert"), "none_mc"))
         none->setVisible(openUis.empty() && next.uis.empty());
 }
 
@@ -176,8 +177,9 @@ void UpgradeView::enter() {
         if (!alive.expired() && !released_) startGlow();
     };
     if (platform::TweenManager::currentOrNull())
-        platform::Tween::to(art, ENTRANCE_S,
-                            platform::TweenVars().scaleX(1).scaleY(1).ease(platform::ease::bounceOut).onComplete(zoomed));
+        platform::Tween::to(
+            art, ENTRANCE_S,
+            platform::TweenVars().scaleX(1).scaleY(1).ease(platform::ease::bounceOut).onComplete(zoomed));
     else {
         art->setScaleX(1);
         art->setScaleY(1);
@@ -253,8 +255,10 @@ void UpgradeView::release() {
     if (okBtn_) okBtn_->destroy();
     okBtn_.reset();
     if (auto skill = childAs<platform::DisplayObjectContainer>(ui(), "skill"))
-        if (auto icon = childAs<platform::DisplayObjectContainer>(skill, "icon")) GameLogic::SkillIconManager::clearSkillIcon(icon);
-    if (auto portrait = childAs<platform::DisplayObjectContainer>(ui(), "setMC")) GameLogic::IconResManager::clearIcon(portrait);
+        if (auto icon = childAs<platform::DisplayObjectContainer>(skill, "icon"))
+            GameLogic::SkillIconManager::clearSkillIcon(icon);
+    if (auto portrait = childAs<platform::DisplayObjectContainer>(ui(), "setMC"))
+        GameLogic::IconResManager::clearIcon(portrait);
     if (ui()) platform::Tween::killTweensOf(ui().get());
     basic::BasicView::release();
 }

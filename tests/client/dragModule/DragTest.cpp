@@ -17,10 +17,12 @@ class Drag : public module_test::ModuleFixture {
 protected:
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
-        Module::RegisterCommand(utils::ModuleDefined::DragCommand,
-                                [] { return std::unique_ptr<platform::Command>(std::make_unique<dragModule::DragCommand>()); },
-                                Module::CREATE);
-        service = std::dynamic_pointer_cast<dragModule::DragMediator>(Module::RetrieveMediator(dragModule::DragMediator::NAME));
+        Module::RegisterCommand(
+            utils::ModuleDefined::DragCommand,
+            [] { return std::unique_ptr<platform::Command>(std::make_unique<dragModule::DragCommand>()); },
+            Module::CREATE);
+        service = std::dynamic_pointer_cast<dragModule::DragMediator>(
+            Module::RetrieveMediator(dragModule::DragMediator::NAME));
         ASSERT_TRUE(service);
         facade->registerObserver("SkillDrop", this, [this](platform::Notification& n) {
             auto d = std::any_cast<std::shared_ptr<DragData>>(n.body());

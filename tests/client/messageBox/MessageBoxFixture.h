@@ -39,9 +39,10 @@ protected:
         platform::SymbolTable::shared().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
                                              "resource/QzMain");
         tables.set("notice.xml", noticeRows());
-        Module::RegisterCommand(utils::ModuleDefined::MessageBoxCommand,
-                                [] { return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>()); },
-                                Module::CREATE);
+        Module::RegisterCommand(
+            utils::ModuleDefined::MessageBoxCommand,
+            [] { return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>()); },
+            Module::CREATE);
         service = std::dynamic_pointer_cast<messageBox::MessageBoxMediator>(
             Module::RetrieveMediator(messageBox::MessageBoxMediator::NAME));
         ASSERT_TRUE(service);

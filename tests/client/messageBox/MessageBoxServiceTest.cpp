@@ -5,8 +5,8 @@
 
 #include "client/messageBox/MessageBoxProxy.h"
 #include "client/messageBox/protocol/ToCntMessageWarning.h"
-#include "client/messageBox/view/MessageBoxView.h"
 #include "client/messageBox/view/MessageBoxShopView.h"
+#include "client/messageBox/view/MessageBoxView.h"
 #include "client/messageBox/view/MessageBoxWarnView.h"
 #include "platform/text/TextField.h"
 
@@ -53,7 +53,8 @@ TEST_F(Service, WarningsWaitBehindAConfirmBoxAndShowOnceAtTheNextRelease) {
     service->confirmBox(10)->cancel();
     mathext::openWarning(22, mathext::BoxParams{std::string("小明")});
     EXPECT_TRUE(heldIds().empty());
-    EXPECT_EQ(warningsOnScreen(), (std::vector<int>{21, 20, 22})) << "first held on top of the later, the new one above";
+    EXPECT_EQ(warningsOnScreen(), (std::vector<int>{21, 20, 22}))
+        << "first held on top of the later, the new one above";
     EXPECT_EQ(service->warning(22)->contentTf()->text(), "小明已上线");
 }
 
@@ -161,7 +162,8 @@ TEST_F(Service, ParametersAreEscapedAndFilledInOnePass) {
     mathext::openMessageBox(11, mathext::BoxParams{std::string("|param2|<i>"), std::string("乙")});
     EXPECT_EQ(service->confirmBox(11)->contentTf()->text(), "|param2|<i>攻击了乙");
     service->confirmBox(11)->release();
-    tables.set("notice.xml", noticeRows() + testing_tables::row("confirm", {{"index", "12"}, {"notice", "|param1|和|param1|"}}));
+    tables.set("notice.xml",
+               noticeRows() + testing_tables::row("confirm", {{"index", "12"}, {"notice", "|param1|和|param1|"}}));
     utils::ConfigResManager::resetInstance();
     utils::ConfigResManager::instance().setXmlSource([this](const std::string& f) { return tables.doc(f); });
     mathext::openMessageBox(12, mathext::BoxParams{5});

@@ -18,7 +18,8 @@ class ConfirmBox : public MessageBoxFixture {};
 TEST_F(ConfirmBox, OrdinaryBoxShowsItsRowAndOkRunsTheCallbackOnce) {
     std::vector<int> oks;
     int cancels = 0;
-    mathext::openMessageBox(10, std::nullopt, true, [&](int id) { oks.push_back(id); }, [&] { ++cancels; });
+    mathext::openMessageBox(
+        10, std::nullopt, true, [&](int id) { oks.push_back(id); }, [&] { ++cancels; });
     auto box = service->confirmBox(10);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->parent(), service->container().get());

@@ -67,8 +67,7 @@ TEST_F(Toasts, GainsRaiseToastsOnlyWhereTheyMay) {
     loop.advance(2000);
     EXPECT_EQ(service->waitingToasts().size(), 2u) << "no toast starts in a battle";
     fighting = false;
-    Module::SendNotification(Module::Module_Opened,
-                             std::make_shared<basic::BasicMediator>("MainUIMediator", nullptr));
+    Module::SendNotification(Module::Module_Opened, std::make_shared<basic::BasicMediator>("MainUIMediator", nullptr));
     loop.advance(100);
     EXPECT_EQ(service->runningToasts().size(), 1u) << "the next screen starts them";
 
@@ -202,8 +201,10 @@ protected:
 TEST_F(Marquee, TextsFollowEvery15sAndTheBarFadesWhenEmpty) {
     openNow("MainUIModule");
     loop.advance(3500);
-    for (int id : {40, 41, 41}) Module::SendNotification(utils::ModuleDefined::MessageBoxBulletinOpen,
-                                                       com::makeRecord({{"id", id}, {"params", std::any(mathext::BoxParams{std::string("<小明>")})}}));
+    for (int id : {40, 41, 41})
+        Module::SendNotification(
+            utils::ModuleDefined::MessageBoxBulletinOpen,
+            com::makeRecord({{"id", id}, {"params", std::any(mathext::BoxParams{std::string("<小明>")})}}));
     ASSERT_TRUE(onLayer());
     EXPECT_EQ(shown(), "<小明>获得了神装");
     loop.advance(600);
@@ -221,7 +222,8 @@ TEST_F(Marquee, TextsFollowEvery15sAndTheBarFadesWhenEmpty) {
 TEST_F(Marquee, ABattleHidesTheBarAndTheQueueGoesOnAfterIt) {
     openNow("MainUIModule");
     loop.advance(3500);
-    for (int id : {40, 41}) Module::SendNotification(utils::ModuleDefined::MessageBoxBulletinOpen, com::makeRecord({{"id", id}}));
+    for (int id : {40, 41})
+        Module::SendNotification(utils::ModuleDefined::MessageBoxBulletinOpen, com::makeRecord({{"id", id}}));
     loop.advance(1000);
     fighting = true;
     loop.advance(100);

@@ -111,10 +111,18 @@ protected:
                                      row("attribute", {{"index", "30"}, {"notice", "生命+"}}));
         tables.set("jingjie.xml",
                    row("Sheet1", {{"index", "3"}, {"境界名称", "三段"}, {"属性类型1", "34"}, {"属性1", "100"}}) +
-                       row("Sheet1", {{"index", "4"}, {"境界名称", "四段"}, {"属性类型1", "34"}, {"属性1", "120"},
-                                      {"属性类型2", "30"}, {"属性2", "0.05"}}) +
-                       row("Sheet1", {{"index", "5"}, {"境界名称", "五段"}, {"属性类型1", "34"}, {"属性1", "150"},
-                                      {"属性类型2", "30"}, {"属性2", "0.08"}}));
+                       row("Sheet1", {{"index", "4"},
+                                      {"境界名称", "四段"},
+                                      {"属性类型1", "34"},
+                                      {"属性1", "120"},
+                                      {"属性类型2", "30"},
+                                      {"属性2", "0.05"}}) +
+                       row("Sheet1", {{"index", "5"},
+                                      {"境界名称", "五段"},
+                                      {"属性类型1", "34"},
+                                      {"属性1", "150"},
+                                      {"属性类型2", "30"},
+                                      {"属性2", "0.08"}}));
         player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
         player->baseInfo->level = 10;
         player->baseInfo->maxVigour = 100;
@@ -124,10 +132,12 @@ protected:
         utils::ModuleID::IDToInstanceName()[8] = "好友";
         NetManager::BattleServices::fighting = [this] { return fighting; };
         for (auto name : {UpgradeMediator::END_UPGRADE_EFFECT, UpgradeMediator::START_GUIDE})
-            facade->registerObserver(std::string(name), this, [this](platform::Notification& n) { sent.push_back(n.name()); });
-        Module::RegisterCommand(utils::ModuleDefined::UpgradeCommand,
-                                [] { return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>()); },
-                                Module::CREATE);
+            facade->registerObserver(std::string(name), this,
+                                     [this](platform::Notification& n) { sent.push_back(n.name()); });
+        Module::RegisterCommand(
+            utils::ModuleDefined::UpgradeCommand,
+            [] { return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>()); },
+            Module::CREATE);
         service = std::dynamic_pointer_cast<UpgradeMediator>(Module::RetrieveMediator(UpgradeMediator::NAME));
         ASSERT_TRUE(service);
     }
@@ -247,7 +257,8 @@ TEST_F(Upgrade, FeatureLinesAndTheNoneClip) {
         ASSERT_TRUE(panelShown());
         EXPECT_EQ(text("descTf_0"), c.line0);
         EXPECT_EQ(text("descTf_1"), c.line1);
-        auto expert = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(service->panel()->ui()->getChildByName("expert"));
+        auto expert = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            service->panel()->ui()->getChildByName("expert"));
         EXPECT_EQ(expert->getChildByName("none_mc")->visible(), c.none);
         EXPECT_FALSE(service->panel()->ui()->getChildByName("skill")->visible()) << "no new skill";
         service->panel()->onOk();
@@ -298,7 +309,8 @@ TEST_F(Upgrade, EmptyQueuesAnswerTheEndAndPromotionsWaitBehindLevelUps) {
     showEffect();
     ASSERT_TRUE(service->promotionWindow());
     EXPECT_EQ(player->baseInfo->jingjie, 5) << "the newer shows first and applies its realm";
-    auto title = std::dynamic_pointer_cast<platform::TextField>(service->promotionWindow()->ui()->getChildByName("titleTf"));
+    auto title =
+        std::dynamic_pointer_cast<platform::TextField>(service->promotionWindow()->ui()->getChildByName("titleTf"));
     EXPECT_EQ(title->text(), "五段");
     showEffect();
     EXPECT_EQ(player->baseInfo->jingjie, 4);
@@ -315,8 +327,13 @@ TEST_F(Upgrade, APromotionOutsideABattle) {
     auto ui = service->promotionWindow()->ui();
     EXPECT_EQ(ui->parent(), GameLogic::LayerManager::tipsLayer().get());
     EXPECT_FALSE(ui->getChildByName("tips_mc")->visible()) << "realm 4";
-    auto row = [&](int k) { return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui->getChildByName("pro" + std::to_string(k))); };
-    auto tf = [&](int k, const char* n) { return std::dynamic_pointer_cast<platform::TextField>(row(k)->getChildByName(n)); };
+    auto row = [&](int k) {
+        return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            ui->getChildByName("pro" + std::to_string(k)));
+    };
+    auto tf = [&](int k, const char* n) {
+        return std::dynamic_pointer_cast<platform::TextField>(row(k)->getChildByName(n));
+    };
     EXPECT_EQ(tf(0, "proTitle")->text(), "攻击");
     EXPECT_EQ(tf(0, "pro")->text(), "100");
     EXPECT_EQ(tf(0, "addPro")->text(), "120");
