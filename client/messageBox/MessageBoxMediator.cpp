@@ -84,7 +84,8 @@ MessageBoxMediator::~MessageBoxMediator() {
 }
 
 std::vector<std::string> MessageBoxMediator::listNotificationInterests() const {
-    std::vector<std::string> names = {std::string(D::MessageBoxOpen),         std::string(D::MessageBoxWarnOpen),
+    std::vector<std::string> names = {std::string(D::MessageBoxClose),        std::string(D::MessageBoxWarnClose),
+                                      std::string(D::MessageBoxOpen),         std::string(D::MessageBoxWarnOpen),
                                       std::string(D::MessageBoxTextOpen),     std::string(D::MessageBoxShopOpen),
                                       std::string(D::MessageBoxBulletinOpen), std::string(D::MessageBoxBulletinClose),
                                       std::string(D::MessageBoxGonggaoOpen),  std::string(Module::Module_Opened)};
@@ -152,6 +153,18 @@ void MessageBoxMediator::handleNotification(platform::Notification& n) {
     const std::string& name = n.name();
     if (name == D::MessageBoxOpen) return openConfirm(recordOf(n.body()));
     if (name == D::MessageBoxWarnOpen) return openWarning(recordOf(n.body()), false);
+    if (name == D::MessageBoxClose || name == D::MessageBoxWarnClose) {
+        // mathext's closeMessageBox / closeWarning: the box or warning of the id
+        // goes without running its callbacks.
+        auto body = recordOf(n.body());
+        const int id = body ? body->value<int>("id", 0) : 0;
+        if (name == D::MessageBoxClose) {
+            if (auto box = confirmBox(id)) box->release();
+        } else if (auto warn = warning(id)) {
+            warn->release();
+        }
+        return;
+    }
     if (name == D::MessageBoxTextOpen) return openToast(recordOf(n.body()));
     if (name == D::MessageBoxShopOpen) return openShop(recordOf(n.body()));
     if (name == D::MessageBoxBulletinOpen) return openBulletin(recordOf(n.body()));

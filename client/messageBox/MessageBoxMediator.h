@@ -9,6 +9,8 @@
 //   MessageBoxWarnOpen     a warning; held while a battle runs or a confirm box
 //                          is up. The warning that refuses a battle's skip
 //                          carries "tiaoguoClicked": true and shows at once.
+//   MessageBoxClose / MessageBoxWarnClose   {id}: that box or warning goes
+//                          (mathext's closeMessageBox / closeWarning)
 //   MessageBoxTextOpen     a resource toast {id, value}
 //   MessageBoxShopOpen     the buy-quantity box
 //   MessageBoxBulletinOpen / MessageBoxBulletinClose   the marquee

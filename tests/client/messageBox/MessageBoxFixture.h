@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/messageBox/MessageBoxMediator.h"
@@ -52,6 +53,8 @@ protected:
         service.reset();
         Module::RemoveMediator(messageBox::MessageBoxMediator::NAME);
         Module::RemoveProxy(utils::ModuleDefined::MessageBoxProxy);
+        // The proxy's listener made the game socket on this test's loop.
+        GameLogic::SocketConnection::release();
         module_test::ModuleFixture::TearDown();
     }
 

@@ -54,6 +54,11 @@ TEST_F(ConfirmBox, ExitBoxHasOkAndTheThirdButtonWhichOnlyCloses) {
     EXPECT_FALSE(service->confirmBox(501));
 
     mathext::openMessageBox(501, std::nullopt, true, [&](int) { left = true; });
+    mathext::closeMessageBox(501);
+    EXPECT_FALSE(service->confirmBox(501)) << "closed by its opener";
+    EXPECT_FALSE(left);
+
+    mathext::openMessageBox(501, std::nullopt, true, [&](int) { left = true; });
     loop.advance(400);
     tap(*art(service->confirmBox(501), "btn1"));
     EXPECT_TRUE(left);
