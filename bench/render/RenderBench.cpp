@@ -44,6 +44,7 @@
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "bench/render/MainUIScene.h"
+#include "bench/render/RealBattleScene.h"
 
 // --- malloc counting (glibc: the executable's malloc replaces the library's) ---
 extern "C" {
@@ -394,6 +395,23 @@ std::unique_ptr<Scene> buildMainUI() {
     return scene;
 }
 
+// The real battle: the sample battle played by the battle views, stopped in
+// the middle of the first hit; each idle frame plays the battle on by one frame.
+std::unique_ptr<Scene> buildRealBattle() {
+    auto scene = std::make_unique<Scene>();
+    static bench::RealBattleScene fight;
+    fight = bench::buildRealBattleScene(scene->stage, VELMORA_RESOURCE_DIR);
+    scene->animate = fight.idleFrame;
+    scene->renderer->render();
+    collectPieces(*scene->stage, scene->floor, Rectangle(0, 0, kW, kH));
+    return scene;
+}
+
+Scene& realbattle() {
+    static std::unique_ptr<Scene> s = buildRealBattle();
+    return *s;
+}
+
 Scene& mainui() {
     static std::unique_ptr<Scene> s = buildMainUI();
     return *s;
@@ -537,6 +555,11 @@ void BM_MainUIIdle(benchmark::State& s) { runIdle(s, mainui()); }
 void BM_MainUINothing(benchmark::State& s) { runNothing(s, mainui()); }
 void BM_MainUIInterleaved(benchmark::State& s) { runInterleaved(s, mainui()); }
 
+void BM_RealBattleFloor(benchmark::State& s) { runFloor(s, realbattle()); }
+void BM_RealBattleFull(benchmark::State& s) { runFull(s, realbattle()); }
+void BM_RealBattleIdle(benchmark::State& s) { runIdle(s, realbattle()); }
+void BM_RealBattleInterleaved(benchmark::State& s) { runInterleaved(s, realbattle()); }
+
 void BM_TownInterleaved(benchmark::State& s) { runInterleaved(s, town()); }
 void BM_BattleInterleaved(benchmark::State& s) { runInterleaved(s, battle()); }
 BENCHMARK(BM_TownInterleaved)->Name("town/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -549,6 +572,10 @@ BENCHMARK(BM_BattleFloor)->Name("battle/floor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFull)->Name("battle/full")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleOneChange)->Name("battle/oneChange")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleNothing)->Name("battle/nothing")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealBattleInterleaved)->Name("realbattle/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RealBattleFloor)->Name("realbattle/floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealBattleFull)->Name("realbattle/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealBattleIdle)->Name("realbattle/idle")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainUIInterleaved)->Name("mainui/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MainUIFloor)->Name("mainui/floor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainUIFull)->Name("mainui/full")->Unit(benchmark::kMicrosecond);
