@@ -4,6 +4,7 @@
 // <build>/screenshots/battle_*.png.
 #include <gtest/gtest.h>
 
+#include "client/FightResult/view/FRsuccessPanel.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/battle/view/BattleHud.h"
 #include "client/battle/view/BattleViewServices.h"
@@ -74,6 +75,27 @@ TEST(BattleViewScene, ASampleBattlePlaysWithFightersNumbersAndTheHud) {
     EXPECT_EQ(hudText(rig, false, "HpTf"), "0 / 200");
     rig.loop.advance(2000);
     rig.shot("battle_end.png");
+
+    // The victory panel over the battle, as the result screen shows it.
+    std::ifstream in(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/fightresult/fightresult.vmv",
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto resultArt = platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "fightresult");
+    auto success = platform::SymbolTable::shared().createMovieClip("SuccessMc");
+    ASSERT_TRUE(success);
+    success->setPosition(568, 320);
+    rig.scene->layers().uiLayer()->addChild(success);
+    {
+        FightResult::FRsuccessPanel panel(success, [] {});
+        panel.showContent(nullptr, nullptr);
+        panel.playStar(true, 3);
+        rig.loop.advance(1000);
+        EXPECT_TRUE(panel.child("starMc.star2")->visible());
+        rig.shot("battle_victory.png");
+    }
+    rig.scene->layers().uiLayer()->removeChild(*success);
+    platform::SymbolTable::shared().unload(*resultArt);
 }
 
 TEST(BattleViewScene, TheViewersSideStandsLeftAlsoWhenItIsBlue) {
