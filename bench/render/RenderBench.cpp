@@ -629,6 +629,9 @@ int main(int argc, char** argv) {
     std::printf("  %-7s full/floor      %.2f  (target <= 1.50; alternated frames: %.2f)\n", "mainui",
                 ratio("mainui/full", "mainui/floor"), gInterleaved.count("mainui") ? gInterleaved["mainui"] : -1.0);
     std::printf("  %-7s idle/full       %.3f (target <= 0.10)\n", "mainui", ratio("mainui/idle", "mainui/full"));
+    std::printf("  %-7s full/floor      %.2f  (target <= 1.50; alternated frames: %.2f)\n", "realbattle",
+                ratio("realbattle/full", "realbattle/floor"),
+                gInterleaved.count("realbattle") ? gInterleaved["realbattle"] : -1.0);
     benchmark::Shutdown();
     return 0;
 }
