@@ -17,6 +17,7 @@
 #include "client/boot/BattleViewWiring.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
+#include "client/battle/BattleProgress.h"
 #include "client/messageBox/MessageBoxServices.h"
 #include "client/NetManager/BattleServices.h"
 #include "client/com/sound/SoundManager.h"
@@ -130,10 +131,15 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     };
     sound->stopBackgroundMusic = [] { com::BGMManager::stop(); };
     services_.provide(std::move(sound));
-    // The battle state the message boxes read, until the battle engine provides its own.
+    // The battle state the message boxes read.
     auto boxBattle = std::make_shared<messageBox::MessageBoxServices>();
     boxBattle->fighting = [] { return NetManager::BattleServices::isFighting(); };
-    boxBattle->battleKind = [] { return 0; };
+    // The running battle's kind (1 arena, 2 team dungeon) from the battle flow.
+    boxBattle->battleKind = [] {
+        auto* run = platform::Services::currentOrNull();
+        auto* flow = run && run->has<battle::BattleProgress>() ? run->find<battle::BattleProgress>() : nullptr;
+        return flow ? flow->trigger.triggerType : 0;
+    };
     services_.provide(std::move(boxBattle));
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
     battleViews_ = std::make_unique<BattleViewWiring>(battle_->flow());
