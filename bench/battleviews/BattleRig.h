@@ -54,7 +54,16 @@ struct BattleRig {
     battle::BattleViewPresentation presentation;
     BenchHost host;
     std::unique_ptr<battle::BattleScene> scene;
-    platform::ByteArray record = battlerecord::buildRecord(battle::testing::sampleBattle());
+    platform::ByteArray record = battlerecord::buildRecord(sampleBattle());
+
+    // The stand-in's won campaign battle (six against six, skills, buffs, pets
+    // and relays); the small sample of the tests when the sources are not at hand.
+    static platform::JsonValue sampleBattle() {
+        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/devserver/battles/campaign_won.json");
+        if (!in) return battle::testing::sampleBattle();
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return platform::JsonValue::parse(text);
+    }
 
     explicit BattleRig(std::shared_ptr<platform::Stage> s) : stage(std::move(s)) {
         loop.addFrameListener([this] { stage->tick(); });

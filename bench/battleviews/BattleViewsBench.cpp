@@ -1,5 +1,5 @@
 // Whole battles played by the battle views on the manual clock:
-//   battleviews/sample30fps  the sample battle rendered at 30 frames a second;
+//   battleviews/sample30fps  the stand-in's won campaign battle rendered at 30 frames a second;
 //                       "x realtime" is the battle's length over the time it took
 //   battleviews/twentyInARow twenty battles in a row; "rss growth MB" is the resident
 //                       memory after the twentieth over the second

@@ -4,6 +4,8 @@
 // <build>/screenshots/battle_*.png.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "client/FightResult/view/FRsuccessPanel.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/battle/view/BattleHud.h"
@@ -252,4 +254,36 @@ TEST(BattleViewHud, TheSpeedButtonTogglesOncePer300MsAndTheReplayButtonShowsInRe
     EXPECT_TRUE(hud2->uiSprite()->getChildByName("replayBtn")->visible());
     hud2->onReplay();
     EXPECT_EQ(replay.replays, 1);
+}
+
+// The stand-in's sample battles (six against six, skills, buffs, pets,
+// counters and relays) play to their results on the battle views.
+TEST(BattleViewScene, TheStandInsSampleBattlesPlayToTheirResults) {
+    struct Case {
+        const char* file;
+        bool win;
+    } cases[] = {{"campaign_won.json", true}, {"campaign_lost.json", false}, {"firstFight.json", true}};
+    for (const auto& c : cases) {
+        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/devserver/battles" / c.file);
+        ASSERT_TRUE(in) << c.file;
+        std::stringstream json;
+        json << in.rdbuf();
+        ViewRig rig;
+        ASSERT_TRUE(rig.art);
+        rig.start(platform::JsonValue::parse(json.str()));
+        bool numbersSeen = false;
+        ASSERT_TRUE(rig.runUntil(
+            [&] {
+                for (const auto& o : rig.scene->layers().infoLayer()->displayChildren())
+                    if (dynamic_cast<const HpNumberView*>(o.get())) {
+                        if (!numbersSeen && std::string(c.file) == "campaign_won.json") rig.shot("battle_campaign.png");
+                        numbersSeen = true;
+                    }
+                return !rig.host.results.empty();
+            },
+            600000))
+            << c.file;
+        EXPECT_EQ(rig.host.results, std::vector<bool>{c.win}) << c.file;
+        EXPECT_TRUE(numbersSeen) << c.file;
+    }
 }
