@@ -287,3 +287,25 @@ TEST(BattleViewScene, TheStandInsSampleBattlesPlayToTheirResults) {
         EXPECT_TRUE(numbersSeen) << c.file;
     }
 }
+
+// The standing effect of appearance 93 comes back when the fighter stands at
+// its own home, on whichever side the viewer is.
+TEST(BattleViewScene, TheStandbyEffectFollowsTheFightersOwnHome) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    auto battle = sampleBattle();
+    battle["events"][0]["start"]["blue"][0]["appr"] = 93;
+    rig.start(battle, /*playerMode=*/false);  // the viewer is blue: blue's home is x 250
+    auto* blue = dynamic_cast<Fighter*>(rig.scene->fighters()->blueFighter());
+    ASSERT_TRUE(blue);
+    ASSERT_EQ(blue->oldX(), 250);
+    blue->addBuffEffect(7, -45);
+    blue->actionStarting(ActionID::STAND, false);
+    EXPECT_EQ(blue->buffEffects().count(1003), 1u);
+    blue->actionStarting(ActionID::ATTACK, false);
+    EXPECT_EQ(blue->buffEffects().count(1003), 0u);
+    // Away from home it is not put back.
+    blue->view()->setX(400);
+    blue->actionStarting(ActionID::STAND, false);
+    EXPECT_EQ(blue->buffEffects().count(1003), 0u);
+}
