@@ -89,6 +89,8 @@ ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Setti
         clock_ = std::make_unique<platform::SteadyClock>();
     }
     loop_ = std::make_unique<platform::EventLoop>(*clock_);
+    // Virtual time waits for the answers of real servers that are on their way.
+    if (manualClock_ != nullptr) loop_->setRealIoWait(settings.getDouble("app.virtualTimeIoWaitMs", 1000));
     scope_ = std::make_unique<platform::EventLoop::Scope>(*loop_);
     tweens_ = std::make_unique<platform::TweenManager>(*loop_);
 

@@ -118,6 +118,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         std::uint64_t id = 0;
         CURL* easy = nullptr;
         HttpLoader* loader = nullptr;  // null for fire-and-forget
+        // Keeps a manual clock from moving past the answer (EventLoop::setRealIoWait).
+        std::optional<EventLoop::PendingIo> pending;
         std::weak_ptr<bool> loaderAlive;
         std::string url;
         std::string origin;    // of the first request
@@ -172,6 +174,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         auto t = std::make_unique<Transfer>();
         t->id = nextId++;
         t->loader = loader;
+        t->pending.emplace(loop);
         if (loader != nullptr) t->loaderAlive = loader->alive_;
         t->url = url;
         t->origin = originOf(url.c_str());

@@ -204,6 +204,27 @@ void EventLoop::updateFdWatch(FdWatchId id, bool read, bool write) {
 
 void EventLoop::unwatchFd(FdWatchId id) { impl_->watches.erase(id); }
 
+// ---------------------------------------------------------------- real I/O on a manual clock
+
+void EventLoop::setRealIoWait(double maxWaitMs) {
+    realIoWaitMs_ = std::isfinite(maxWaitMs) && maxWaitMs > 0 ? maxWaitMs : 0;
+}
+
+EventLoop::PendingIo::PendingIo(EventLoop& loop) : loop_(loop) { ++loop_.pendingIo_; }
+EventLoop::PendingIo::~PendingIo() { --loop_.pendingIo_; }
+
+bool EventLoop::realIoPending() const {
+    if (pendingIo_ > 0) return true;
+    return std::any_of(impl_->watches.begin(), impl_->watches.end(),
+                       [](const auto& w) { return (w.second.events & POLLOUT) != 0; });
+}
+
+bool EventLoop::awaitRealIo(double stepMs) {
+    if (!(realIoWaitMs_ > 0) || impl_->watches.empty() || !realIoPending()) return false;
+    const double waitMs = std::min(realIoWaitMs_, stepMs - nowMs());
+    return waitMs > 0 && turn(waitMs) > 0;
+}
+
 // ---------------------------------------------------------------- turns
 
 double EventLoop::nextDeadline() {
@@ -214,7 +235,7 @@ double EventLoop::nextDeadline() {
     return next;
 }
 
-void EventLoop::turn(double maxWaitMs) {
+int EventLoop::turn(double maxWaitMs) {
     Impl& im = *impl_;
     if (im.inTurn) throw std::logic_error("the event loop is already running a turn");
     im.inTurn = true;
@@ -224,6 +245,7 @@ void EventLoop::turn(double maxWaitMs) {
     } endTurn{im.inTurn};
 
     // (1) descriptors, waiting until the next deadline at most.
+    int ready = 0;
     double waitMs = std::min(maxWaitMs, nextDeadline() - nowMs());
     if (!(waitMs > 0)) waitMs = 0;
     if (!im.watches.empty() || waitMs > 0) {
@@ -238,6 +260,7 @@ void EventLoop::turn(double maxWaitMs) {
             waitMs > 0 ? static_cast<int>(std::min(std::ceil(waitMs), double(std::numeric_limits<int>::max()))) : 0;
         const int n = ::poll(im.pollSet.data(), im.pollSet.size(), timeout);
         if (n < 0 && errno != EINTR) logError(std::string("poll failed: ") + std::strerror(errno));
+        ready = std::max(n, 0);
         for (std::size_t i = 0; n > 0 && i < im.pollSet.size(); ++i) {
             const short revents = im.pollSet[i].revents;
             if (revents == 0) continue;
@@ -302,6 +325,7 @@ void EventLoop::turn(double maxWaitMs) {
             guarded("frame listener", *entry.fn);
         }
     }
+    return ready;
 }
 
 ManualClock* EventLoop::manualClock() { return dynamic_cast<ManualClock*>(&clock_); }
@@ -323,6 +347,10 @@ void EventLoop::driveManual(double targetMs, const std::function<bool()>* pred) 
         if (next <= now) continue;  // more is due at this very time
         if (now >= targetMs) return;
         const double step = std::min(next, targetMs);
+        if (awaitRealIo(step)) {
+            if (stopRequested_ || (pred && (*pred)())) return;
+            continue;  // handle what the answer brought before time moves on
+        }
         if (!std::isfinite(step)) return;  // nothing left that could ever happen
         manual->set(step);
     }
@@ -374,6 +402,10 @@ void EventLoop::run() {
             if (next == kInfinity) {
                 if (impl_->watches.empty()) break;
                 turn(10);  // only descriptors left: wait for them in real time
+                if (stopRequested_) break;
+                continue;
+            }
+            if (awaitRealIo(next)) {
                 if (stopRequested_) break;
                 continue;
             }

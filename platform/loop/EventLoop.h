@@ -16,6 +16,16 @@
 // frame runs at exactly its due time and getTimer() inside a callback reads that
 // time. No test needs to sleep.
 //
+// Real I/O on a manual clock: a run on virtual time that also talks to real
+// peers (a headless client against a server) turns on setRealIoWait(). Then,
+// before the clock moves on while I/O is under way (a descriptor watched for
+// writing, or a PendingIo alive, as an HTTP transfer keeps one), the loop waits
+// in real time, at most the wait bound and never longer than the step, for a
+// descriptor to become ready and handles it at the current time. Answers that
+// are on their way land before any later timer, and virtual time never runs
+// ahead of a peer that is still answering. Off by default: manual-clock tests
+// without real peers never wait.
+//
 // A callback that throws is logged and the loop goes on.
 #include <cstdint>
 #include <functional>
@@ -92,6 +102,25 @@ public:
     void removeFrameListener(FrameListenerId id);
     std::uint64_t frameCount() const { return frameCount_; }
 
+    // --- real I/O on a manual clock ---
+    // maxWaitMs > 0 turns the wait described above on; 0 turns it off.
+    void setRealIoWait(double maxWaitMs);
+    double realIoWait() const { return realIoWaitMs_; }
+    // Marks real I/O as under way for as long as it lives. The loop must
+    // outlive it.
+    class PendingIo {
+    public:
+        explicit PendingIo(EventLoop& loop);
+        ~PendingIo();
+        PendingIo(const PendingIo&) = delete;
+        PendingIo& operator=(const PendingIo&) = delete;
+
+    private:
+        EventLoop& loop_;
+    };
+    // Whether I/O counts as under way now (see above).
+    bool realIoPending() const;
+
     // --- descriptors ---
     // Watches fd for reading and/or writing; fn gets poll()'s revents (POLLIN,
     // POLLOUT, POLLERR, POLLHUP ...). A watch whose descriptor is invalid
@@ -126,7 +155,11 @@ public:
 
 private:
     struct Impl;
-    void turn(double maxWaitMs);
+    // Returns how many descriptors were ready.
+    int turn(double maxWaitMs);
+    // Before a manual clock moves to `stepMs`: waits for I/O under way (see
+    // setRealIoWait); true when descriptors were ready and handled.
+    bool awaitRealIo(double stepMs);
     double nextDeadline();  // earliest timer/frame due time; now when posts wait
     void driveManual(double targetMs, const std::function<bool()>* pred);
     ManualClock* manualClock();
@@ -138,6 +171,8 @@ private:
     std::uint64_t frameCount_ = 0;
     bool stopRequested_ = false;
     bool driving_ = false;
+    double realIoWaitMs_ = 0;
+    int pendingIo_ = 0;
     std::unique_ptr<Impl> impl_;
     // Last: the services go before anything else the loop holds.
     Services services_;

@@ -4,10 +4,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -210,6 +213,43 @@ TEST(EventLoop, WatchedDescriptorsAreReportedAndMayBeUnwatchedFromTheirCallback)
     m.loop.unwatchFd(writeWatch);
     ::close(fds[0]);
     ::close(fds[1]);
+}
+
+// A peer in another thread answers 30 ms of real time after the request; a
+// stall timer waits 5 s of loop time. On virtual time with the real-I/O wait,
+// the answer is handled first, at the time it was asked for; without it, the
+// loop races past the stall timer before the answer comes.
+TEST(EventLoop, OnVirtualTimeAnAnswerOnItsWayLandsBeforeTheStallTimer) {
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait ? "waiting for real I/O" : "not waiting");
+        ManualLoop m;
+        if (wait) m.loop.setRealIoWait(1000);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        Calls calls;
+        std::optional<EventLoop::PendingIo> request(std::in_place, m.loop);
+        const FdWatchId watch = m.loop.watchFd(fds[0], true, false, [&](short) {
+            char c;
+            if (::read(fds[0], &c, 1) == 1) calls.push_back("answer at " + std::to_string(int(m.loop.getTimer())));
+            request.reset();
+        });
+        m.loop.setTimeout(5000, [&] { calls.push_back("stalled"); });
+        std::thread peer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            (void)!::write(fds[1], "x", 1);
+        });
+        m.loop.advance(6000);
+        peer.join();
+        m.loop.advance(0);
+        if (wait) {
+            EXPECT_EQ(calls, (Calls{"answer at 0", "stalled"}));
+        } else {
+            EXPECT_EQ(calls, (Calls{"stalled", "answer at 6000"}));
+        }
+        m.loop.unwatchFd(watch);
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
 }
 
 TEST(EventLoop, RunUntilAndStopOnTheManualClock) {
