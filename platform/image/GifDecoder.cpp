@@ -110,7 +110,8 @@ Image decodeGif(std::span<const std::uint8_t> bytes, const ImageLimits& limits) 
                 if (cx < 0 || cx >= img.width || index == transparent || index >= palette->ColorCount) continue;
                 const GifColorType& c = palette->Colors[index];
                 std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                             static_cast<std::size_t>(cx)) * 4];
+                                             static_cast<std::size_t>(cx)) *
+                                            4];
                 p[0] = c.Red;
                 p[1] = c.Green;
                 p[2] = c.Blue;

@@ -24,8 +24,8 @@ struct PngImage {
     PngImage& operator=(const PngImage&) = delete;
 
     [[noreturn]] void fail(const char* what) const {
-        throw FormatError(std::string("image: ") + what + " PNG: " +
-                          (image.message[0] != '\0' ? image.message : "unknown reason"));
+        throw FormatError(std::string("image: ") + what +
+                          " PNG: " + (image.message[0] != '\0' ? image.message : "unknown reason"));
     }
 };
 
