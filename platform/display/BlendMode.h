@@ -18,8 +18,12 @@ enum class BlendMode {
     Invert,      // inverts the destination where the source covers it
     Overlay,
     Hardlight,
-    Alpha,       // the source's alpha becomes the parent layer's alpha
-    Erase,       // the source's alpha erases the parent layer
+    // The last two act on the picture that encloses the object: a layer group
+    // (an ancestor with "layer" or another mode that composes its children
+    // first), a kept picture (cacheAsBitmap, filters) or the BitmapData drawn
+    // into. On the stage's frame itself, with no such picture, they draw nothing.
+    Alpha,       // the picture keeps only what the source covers, as much as it covers
+    Erase,       // the source's alpha erases the picture
 };
 
 // The classic lower-case names ("normal", "add", "screen", ...).

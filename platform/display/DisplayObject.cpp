@@ -191,8 +191,9 @@ void DisplayObject::setVisible(bool v) {
 
 void DisplayObject::setBlendMode(BlendMode mode) {
     if (mode == blend_) return;
+    const bool wasAlpha = blend_ == BlendMode::Alpha;
     blend_ = mode;
-    markRedraw();
+    markRedraw(wasAlpha);
 }
 
 ColorTransform DisplayObject::colorTransform() const {
@@ -380,15 +381,21 @@ void DisplayObject::boundsChanged() {
     for (DisplayObject* p = parent_; p && p->extentValid_; p = p->parent_) p->extentValid_ = false;
 }
 
-void DisplayObject::markRedraw() {
+void DisplayObject::markRedraw(bool wholePictures) {
+    // An "alpha" object keeps the picture around it only where it covers, so a
+    // change to it or inside it reaches the whole of that picture (a group an
+    // ancestor's blend mode composes, or a kept picture).
+    bool whole = wholePictures || blend_ == BlendMode::Alpha;
     for (DisplayObject* p = parent_; p; p = p->parent_) {
         p->subtreeChanged_ = true;
         // A kept picture (filters, cache) is redrawn whole: a glow around a child
         // reaches beyond the child's own area.
-        if (p->stage_ && !p->pendingRedraw_ && (p->cacheAsBitmap_ || !p->filters_.empty())) {
+        if (p->stage_ && !p->pendingRedraw_ &&
+            (p->cacheAsBitmap_ || !p->filters_.empty() || (whole && p->blend_ != BlendMode::Normal))) {
             p->pendingRedraw_ = true;
             p->stage_->queueChanged(p);
         }
+        whole = whole || p->blend_ == BlendMode::Alpha;
     }
     if (stage_) {
         if (!pendingRedraw_) {
@@ -440,13 +447,25 @@ void DisplayObject::adoptChild(DisplayObject& child) {
     child.markRedraw();
 }
 
+namespace {
+
+bool holdsAlpha(const DisplayObject& o) {
+    if (o.blendMode() == BlendMode::Alpha) return true;
+    for (const auto& child : o.displayChildren())
+        if (child && holdsAlpha(*child)) return true;
+    return false;
+}
+
+}  // namespace
+
 void DisplayObject::releaseChild(DisplayObject& child) {
     if (stage_ && !child.drawnArea_.isEmpty()) stage_->invalidateArea(child.drawnArea_);
+    const bool alpha = holdsAlpha(child);
     child.setStage(nullptr);
     if (child.parent_ == this) child.parent_ = nullptr;
     boundsChanged();
     subtreeChanged_ = true;
-    markRedraw();
+    markRedraw(alpha || blend_ == BlendMode::Alpha);
 }
 
 // --- events ------------------------------------------------------------------

@@ -189,7 +189,9 @@ private:
     // The matrix from the space of the drawn content and children (scroll
     // rectangle applied) to the parent's space.
     Matrix contentToParent() const;
-    void markRedraw();
+    // `wholePictures`: the change reaches the whole of the pictures around the
+    // object (it is or was "alpha", see markRedraw()).
+    void markRedraw(bool wholePictures = false);
     void setStage(Stage* stage);  // recursive
     void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
     void updateMatrix() const;

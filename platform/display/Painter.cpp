@@ -40,6 +40,46 @@ void compositeInvert(cairo_t* cr, cairo_surface_t* layer, double x, double y, do
     cairo_mask_surface(cr, layer, x, y);
 }
 
+// "alpha" and "erase" act on the picture that encloses them.
+bool knocksOut(cairo_operator_t op) { return op == CAIRO_OPERATOR_DEST_IN || op == CAIRO_OPERATOR_DEST_OUT; }
+
+// Whether something inside the object (not the object itself) uses "alpha" or
+// "erase", which then act on the object's own picture.
+bool holdsKnockout(const DisplayObject& o) {
+    for (const auto& child : o.displayChildren()) {
+        if (!child) continue;
+        if (child->blendMode() == BlendMode::Alpha || child->blendMode() == BlendMode::Erase) return true;
+        if (holdsKnockout(*child)) return true;
+    }
+    return false;
+}
+
+// "alpha" keeps the enclosing picture only where its source covers: what the
+// current clip holds outside the source's area (all of it when the area is
+// empty) is cleared.
+void clearOutside(cairo_t* cr, const Rectangle& area) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+    if (!area.isEmpty()) cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// Counts a picture being composed for as long as it lives.
+struct EnclosingPicture {
+    RenderContext& ctx;
+    explicit EnclosingPicture(RenderContext& c) : ctx(c) { ctx.enterPicture(); }
+    ~EnclosingPicture() { ctx.leavePicture(); }
+    EnclosingPicture(const EnclosingPicture&) = delete;
+    EnclosingPicture& operator=(const EnclosingPicture&) = delete;
+};
+
 }  // namespace
 
 cairo_operator_t blendOperator(BlendMode mode) {
@@ -90,6 +130,12 @@ void Painter::paintDetached(RenderContext& ctx, DisplayObject& object, const Mat
 void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                           cairo_operator_t op, const Options& options) {
     if (o.maskOwner_ || !o.visible_) return;  // masks are not drawn
+    // "alpha" and "erase" act on an enclosing picture (a layer group, a cached
+    // picture, a BitmapData); on the stage's frame itself they draw nothing.
+    if (knocksOut(op) && ctx.enclosingPictures() == 0) return;
+    // "alpha" clears its picture outside its own area too, so it is drawn
+    // wherever the picture is, whatever its bounds.
+    const bool keepsOnlyItself = op == CAIRO_OPERATOR_DEST_IN;
     const DisplayObject::Extent& ext = o.extent();
     Rectangle area;
     if (!ext.rect.isEmpty() && usable(world)) {
@@ -97,8 +143,10 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         area.inflate(ext.screenPad + 1, ext.screenPad + 1);
     }
     if (options.record) o.drawnArea_ = area;
-    if (area.isEmpty() || !area.intersects(ctx.clipBounds())) return;
-    if (options.region && !options.region->intersects(area)) return;
+    if (!keepsOnlyItself) {
+        if (area.isEmpty() || !area.intersects(ctx.clipBounds())) return;
+        if (options.region && !options.region->intersects(area)) return;
+    }
     if (transparentColor(ct) && o.filters_.empty()) return;
 
     if (o.cacheAsBitmap_ || !o.filters_.empty()) {
@@ -110,8 +158,10 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     // they are composed on a layer first.
     // A blend handed down from a container of one piece applies to this object
     // as a whole too.
+    // "alpha" is always composed whole first, so that everything it holds
+    // counts as its source.
     bool invert = o.blend_ == BlendMode::Invert;
-    bool group = invert;
+    bool group = invert || keepsOnlyItself || (o.blend_ == BlendMode::Layer && holdsKnockout(o));
     if (!group && (op != CAIRO_OPERATOR_OVER || (o.blend_ == BlendMode::Layer && ct.alphaMultiplier < 1))) {
         std::size_t pieces = o.displayChildren().size() + (o.contentBounds(true).isEmpty() ? 0 : 1);
         group = pieces > 1;
@@ -122,6 +172,7 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
 
     Rectangle layerArea = area.intersection(ctx.clipBounds()).roundedOut();
+    if (keepsOnlyItself) clearOutside(ctx.cairo(), layerArea);
     if (layerArea.isEmpty()) return;
     int depth = ctx.layerDepth() + 1;
     RenderContext::Layer& layer = ctx.acquireLayer(depth, layerArea);
@@ -131,7 +182,10 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     ctx.setState({saved.matrix, saved.color, layerArea});
     ColorTransform inner = ct;
     inner.alphaMultiplier = 1;
-    paintInside(ctx, o, world, inner, CAIRO_OPERATOR_OVER, options);
+    {
+        EnclosingPicture picture(ctx);
+        paintInside(ctx, o, world, inner, CAIRO_OPERATOR_OVER, options);
+    }
     cairo_surface_flush(layer.surface);
     ctx.swapCairo(parent);
     ctx.setLayerDepth(depth - 1);
@@ -280,7 +334,10 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         ctx.setState({key, tint, keyArea});
         int depth = ctx.layerDepth();
         Options inner;  // the whole picture, nothing recorded (the object's area covers it)
-        paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
+        {
+            EnclosingPicture picture(ctx);
+            paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
+        }
         ctx.swapCairo(parent);
         ctx.setLayerDepth(depth);
         ctx.setState(saved);
@@ -303,6 +360,7 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
 
     cairo_t* cr = ctx.cairo();
+    if (op == CAIRO_OPERATOR_DEST_IN) clearOutside(cr, Rectangle(ix + c.originX, iy + c.originY, c.width, c.height));
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, ix + c.originX, iy + c.originY, c.width, c.height);

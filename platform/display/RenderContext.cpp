@@ -16,7 +16,8 @@ bool usable(const Matrix& m) {
 
 }  // namespace
 
-RenderContext::RenderContext(cairo_surface_t* target, const Matrix& device) : target_(target), matrix_(device) {
+RenderContext::RenderContext(cairo_surface_t* target, const Matrix& device, Target kind)
+    : target_(target), matrix_(device), pictures_(kind == Target::Picture ? 1 : 0) {
     ownCr_ = cairo_create(target_);
     cr_ = ownCr_;
     width_ = cairo_image_surface_get_width(target_);
@@ -119,11 +120,11 @@ RenderContext::Layer& RenderContext::acquireLayer(int depth, const Rectangle& ar
     if (l.cr) cairo_destroy(l.cr);
     cairo_surface_set_device_offset(l.surface, -a.x, -a.y);
     l.cr = cairo_create(l.surface);
-    cairo_save(l.cr);
-    cairo_rectangle(l.cr, a.x, a.y, w, h);
+    // Cleared whole and unclipped: cairo then knows the surface is empty, as a
+    // new one is, and composes the group exactly as on a new surface.
     cairo_set_operator(l.cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(l.cr);
-    cairo_restore(l.cr);
+    cairo_paint(l.cr);
+    cairo_set_operator(l.cr, CAIRO_OPERATOR_OVER);
     cairo_rectangle(l.cr, a.x, a.y, w, h);
     cairo_clip(l.cr);
     return l;

@@ -10,8 +10,8 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "platform/display/Filters.h"
 #include "platform/display/Geometry.h"
@@ -23,9 +23,13 @@ class DisplayObject;
 
 class RenderContext {
 public:
+    // What the target is: a picture of its own (a BitmapData, whose pixels are
+    // the layer that "alpha" and "erase" act on), or the stage's frame, where
+    // those two blend modes need a layer group around them.
+    enum class Target { Picture, Frame };
     // Draws into `target` (ARGB32 image surface, not owned). `device` maps the
     // root object's parent space to the target's pixels.
-    explicit RenderContext(cairo_surface_t* target, const Matrix& device = {});
+    explicit RenderContext(cairo_surface_t* target, const Matrix& device = {}, Target kind = Target::Picture);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
@@ -72,8 +76,10 @@ public:
     void applyMatrix() const;
 
     // Off-screen layers, one per nesting depth, reused from frame to frame (a
-    // layer's surface only grows). A layer covers `area` (whole target pixels):
-    // drawing at target coordinates inside it lands in the layer.
+    // layer's surface only grows, and is cleared whole before each use, so a
+    // layer never shows what an earlier frame drew). A layer covers `area`
+    // (whole target pixels): drawing at target coordinates inside it lands in
+    // the layer.
     struct Layer {
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = nullptr;
@@ -85,6 +91,11 @@ public:
     void releaseLayer(int depth);
     int layerDepth() const { return depth_; }
     void setLayerDepth(int d) { depth_ = d; }
+    // How many pictures enclose what is drawn now: layer groups and cached
+    // pictures being composed, and the target itself when it is a picture.
+    int enclosingPictures() const { return pictures_; }
+    void enterPicture() { ++pictures_; }
+    void leavePicture() { --pictures_; }
     FilterScratch& filterScratch() { return scratch_; }
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
@@ -100,7 +111,8 @@ private:
     Rectangle clip_;
     bool forceSmoothing_ = false;
     int depth_ = 0;
-    std::vector<Layer> layers_;
+    int pictures_ = 0;
+    std::deque<Layer> layers_;  // grows without moving the layers in use
     FilterScratch scratch_;
 };
 

@@ -22,7 +22,7 @@ void StageRenderer::resize() {
     height_ = std::max(1, stage_.stageHeight());
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw IoError("cannot allocate the stage frame");
-    ctx_ = std::make_unique<RenderContext>(surface_);
+    ctx_ = std::make_unique<RenderContext>(surface_, Matrix{}, RenderContext::Target::Frame);
     stage_.dirty().addAll();
 }
 
@@ -65,7 +65,7 @@ bool StageRenderer::render() {
     // A drawing error sticks to a cairo context: start the next frame afresh.
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         logError(std::string("stage rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
-        ctx_ = std::make_unique<RenderContext>(surface_);
+        ctx_ = std::make_unique<RenderContext>(surface_, Matrix{}, RenderContext::Target::Frame);
         stage_.dirty().addAll();
     }
     return true;

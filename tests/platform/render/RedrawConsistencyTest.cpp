@@ -1,0 +1,392 @@
+// A changed-area frame must show what a full redraw of the same display list by
+// a fresh renderer shows: blend modes that reach beyond their shape, layers
+// reused from earlier frames, and a seeded random scene under random changes.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
+
+using namespace platform;
+
+namespace {
+
+// The frame's words as cairo keeps them (premultiplied ARGB).
+using Frame = std::vector<std::uint32_t>;
+
+Frame frameOf(const StageRenderer& r) {
+    cairo_surface_t* s = r.surface();
+    cairo_surface_flush(s);
+    Frame f(static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()));
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(&f[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width())],
+                    cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(y) * stride,
+                    static_cast<std::size_t>(r.width()) * 4);
+    return f;
+}
+
+void loadFrame(StageRenderer& r, const Frame& f) {
+    cairo_surface_t* s = r.surface();
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(y) * stride,
+                    &f[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width())],
+                    static_cast<std::size_t>(r.width()) * 4);
+    cairo_surface_mark_dirty(s);
+}
+
+// Everything drawn again by a renderer that never drew before.
+Frame fullRedraw(Stage& stage) {
+    StageRenderer fresh(stage);
+    fresh.render();
+    return frameOf(fresh);
+}
+
+// `region` drawn by a fresh renderer over `before`: the same clip as the
+// changed-area frame, so cairo rasterises exactly as it did there.
+Frame redrawUnderClip(Stage& stage, const Frame& before, const DirtyRegion& region) {
+    StageRenderer fresh(stage);
+    loadFrame(fresh, before);
+    stage.dirty().clear();
+    for (std::size_t i = 0; i < region.size(); ++i) stage.dirty().add(region[i]);
+    if (region.all()) stage.dirty().addAll();
+    fresh.render();
+    return frameOf(fresh);
+}
+
+int maxChannelDifference(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int s : {0, 8, 16, 24}) d = std::max(d, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
+    return d;
+}
+
+// "" when the frames agree (within `tolerance` per channel), else where not.
+std::string compare(const Frame& got, const Frame& want, int width, int tolerance) {
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (maxChannelDifference(got[i], want[i]) > tolerance) {
+            std::ostringstream out;
+            out << "at (" << i % static_cast<std::size_t>(width) << ", " << i / static_cast<std::size_t>(width)
+                << ") 0x" << std::hex << got[i] << " instead of 0x" << want[i];
+            return out.str();
+        }
+    }
+    return "";
+}
+
+std::shared_ptr<Shape> square(std::uint32_t color, double x, double y, double side, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawRect(0, 0, side, side);
+    s->graphics().endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+std::shared_ptr<Shape> circle(std::uint32_t color, double x, double y, double radius, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawCircle(0, 0, radius);
+    s->graphics().endFill();
+    s->setPosition(x, y);
+    return s;
+}
+
+class Redraw : public ::testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = Stage::create(200, 100);
+    StageRenderer renderer{*stage};
+
+    // Renders the change and checks the frame against a fresh full redraw.
+    void renderAndCompare() {
+        renderer.render();
+        const Frame frame = frameOf(renderer);
+        EXPECT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 0), "");
+    }
+};
+
+}  // namespace
+
+// "alpha" and "erase" act on the layer that encloses them; with none, they
+// draw nothing, so the stage beneath is never wiped.
+TEST_F(Redraw, AlphaAndEraseWithoutAnEnclosingLayerDrawNothing) {
+    stage->addChild(square(0xFF0000, 0, 0, 200));  // the red backdrop
+    auto knockout = circle(0x0000FF, 20, 20, 15);
+    knockout->setBlendMode(BlendMode::Alpha);
+    stage->addChild(knockout);
+    auto green = square(0x00FF00, 150, 60, 20);
+    stage->addChild(green);
+    renderAndCompare();
+    green->setX(160);
+    renderAndCompare();
+    EXPECT_EQ(renderer.pixel(152, 65), 0xFFFF0000u);
+    EXPECT_EQ(renderer.pixel(100, 50), 0xFFFF0000u);
+    EXPECT_EQ(renderer.pixel(20, 20), 0xFFFF0000u);
+    EXPECT_EQ(renderer.pixel(165, 65), 0xFF00FF00u);
+
+    knockout->setBlendMode(BlendMode::Normal);
+    renderAndCompare();
+    EXPECT_EQ(renderer.pixel(20, 20), 0xFF0000FFu);
+    for (const BlendMode mode : {BlendMode::Alpha, BlendMode::Erase}) {
+        knockout->setBlendMode(mode);
+        renderAndCompare();
+        EXPECT_EQ(renderer.pixel(100, 50), 0xFFFF0000u);
+        EXPECT_EQ(renderer.pixel(20, 20), 0xFFFF0000u);
+        knockout->setBlendMode(BlendMode::Normal);
+        renderAndCompare();
+    }
+}
+
+// Inside a "layer" group, "alpha" keeps the group only where the shape is and
+// "erase" cuts the shape out of it; moving the shape redraws the same way.
+TEST_F(Redraw, AlphaAndEraseShapeTheirEnclosingLayer) {
+    stage->addChild(square(0xFF0000, 0, 0, 200));
+    auto group = std::make_shared<Sprite>();
+    group->addChild(square(0x0000FF, 10, 10, 80));
+    auto cutter = circle(0, 50, 50, 20);
+    group->addChild(cutter);
+    group->setBlendMode(BlendMode::Layer);
+    stage->addChild(group);
+
+    cutter->setBlendMode(BlendMode::Alpha);
+    renderAndCompare();
+    EXPECT_EQ(renderer.pixel(50, 50), 0xFF0000FFu);  // inside the shape: the group
+    EXPECT_EQ(renderer.pixel(15, 15), 0xFFFF0000u);  // outside it: the backdrop
+    EXPECT_EQ(renderer.pixel(150, 50), 0xFFFF0000u);
+    cutter->setX(60);
+    renderAndCompare();
+    EXPECT_EQ(renderer.pixel(35, 50), 0xFFFF0000u);
+    EXPECT_EQ(renderer.pixel(75, 50), 0xFF0000FFu);
+
+    cutter->setBlendMode(BlendMode::Erase);
+    renderAndCompare();
+    EXPECT_EQ(renderer.pixel(60, 50), 0xFFFF0000u);  // cut out
+    EXPECT_EQ(renderer.pixel(15, 15), 0xFF0000FFu);
+    cutter->setX(30);
+    renderAndCompare();
+    EXPECT_EQ(renderer.pixel(75, 50), 0xFF0000FFu);
+}
+
+// A layer group drawn whole does not depend on where earlier frames drew it.
+TEST_F(Redraw, ReusedLayersKeepNothingOfEarlierFrames) {
+    auto glow = std::make_shared<Sprite>();
+    glow->addChild(circle(0x3366CC, 0, 0, 20, 0.6));
+    glow->addChild(circle(0xCC6633, 12, 8, 20, 0.6));
+    glow->setBlendMode(BlendMode::Add);
+    glow->setPosition(40, 50);
+    stage->addChild(square(0x202020, 0, 0, 200));
+    stage->addChild(glow);
+    renderAndCompare();
+    glow->setPosition(100, 50);
+    renderer.invalidateAll();
+    renderAndCompare();
+    glow->setPosition(60.5, 30.25);
+    renderAndCompare();
+}
+
+namespace {
+
+// A random display list and random changes to it, from a seed.
+class RandomScene {
+public:
+    RandomScene(Stage& stage, unsigned seed) : stage_(stage), rng_(seed) {
+        picture_ = BitmapData::create(24, 16, true, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                picture_->setPixel32(x, y,
+                                     0xFF000000u | (std::uint32_t(x * 10) << 16) | (std::uint32_t(y * 15) << 8) |
+                                         (x < 12 ? 0x40u : 0xC0u));
+        stage_.addChild(square(0x336699, 0, 0, 160));
+        containers_.push_back(nullptr);  // the stage itself
+        for (int i = 0; i < 6; ++i) add(containerAt(pick(containers_.size())), 0);
+    }
+
+    // One random change; says what it did (for the failure message).
+    std::string mutate() {
+        const int what = pick(12);
+        if (objects_.empty() || what == 0) {
+            add(containerAt(pick(containers_.size())), 1);
+            return "add";
+        }
+        const std::size_t index = static_cast<std::size_t>(pick(objects_.size()));
+        DisplayObject& o = *objects_[index];
+        switch (what) {
+        case 1: o.setPosition(real(-20, 150), real(-20, 110)); return "move";
+        case 2: o.setRotation(real(-180, 180)); return "rotate";
+        case 3: o.setScaleX(pick(3) == 0 ? -1 : real(0.5, 1.5)); return "scale";
+        case 4: o.setAlpha(pick(3) == 0 ? 1 : real(0.2, 1)); return "alpha";
+        case 5: o.setBlendMode(randomBlend()); return "blend " + std::string(blendModeName(o.blendMode()));
+        case 6: o.setVisible(!o.visible()); return "visibility";
+        case 7: o.setCacheAsBitmap(!o.cacheAsBitmap()); return "cache";
+        case 8: o.setFilters(randomFilters()); return "filters";
+        case 9:
+            if (auto* parent = o.parent()) {
+                if (parent->numChildren() > 1)
+                    parent->setChildIndex(o, pick(static_cast<std::size_t>(parent->numChildren())));
+                return "reorder";
+            }
+            return "none";
+        case 10: remove(index); return "remove";
+        default:
+            if (auto* s = dynamic_cast<Sprite*>(&o)) {
+                if (pick(2) == 0) {
+                    s->setScrollRect(Rectangle{real(0, 20), real(0, 20), real(10, 60), real(10, 60)});
+                } else {
+                    s->setScrollRect(std::nullopt);
+                }
+                return "scroll rectangle";
+            }
+            if (auto* t = dynamic_cast<TextField*>(&o)) {
+                t->setText(pick(2) == 0 ? "变化" : "Aa 12");
+                return "text";
+            }
+            o.setMask(pick(2) == 0 ? circle(0, real(0, 30), real(0, 30), real(5, 25)) : nullptr);
+            return "mask";
+        }
+    }
+
+private:
+    int pick(std::size_t n) { return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_)); }
+    double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    std::uint32_t colour() { return static_cast<std::uint32_t>(rng_()) & 0xFFFFFF; }
+
+    DisplayObjectContainer& containerAt(int i) {
+        auto& c = containers_[static_cast<std::size_t>(i)];
+        return c ? static_cast<DisplayObjectContainer&>(*c) : static_cast<DisplayObjectContainer&>(stage_);
+    }
+
+    BlendMode randomBlend() {
+        static constexpr BlendMode kModes[] = {
+            BlendMode::Normal,  BlendMode::Layer,     BlendMode::Add,        BlendMode::Screen,   BlendMode::Multiply,
+            BlendMode::Lighten, BlendMode::Darken,    BlendMode::Difference, BlendMode::Subtract, BlendMode::Invert,
+            BlendMode::Overlay, BlendMode::Hardlight, BlendMode::Alpha,      BlendMode::Erase};
+        return pick(3) == 0 ? BlendMode::Normal : kModes[pick(std::size(kModes))];
+    }
+
+    FilterList randomFilters() {
+        FilterList list;
+        switch (pick(4)) {
+        case 0: list.push_back(std::make_shared<BlurFilter>(real(1, 6), real(1, 6), 1 + pick(2))); break;
+        case 1: list.push_back(std::make_shared<GlowFilter>(colour(), 1, real(2, 8), real(2, 8), 2, 1)); break;
+        case 2: list.push_back(std::make_shared<DropShadowFilter>()); break;
+        default: break;
+        }
+        return list;
+    }
+
+    std::shared_ptr<DisplayObject> leaf() {
+        switch (pick(5)) {
+        case 0: return square(colour(), real(-10, 40), real(-10, 40), real(4, 40), pick(2) ? 1 : real(0.3, 1));
+        case 1: return circle(colour(), real(-10, 40), real(-10, 40), real(3, 25), pick(2) ? 1 : real(0.3, 1));
+        case 2: {
+            auto b = std::make_shared<Bitmap>(picture_);
+            b->setPosition(real(-10, 40), real(-10, 40));
+            return b;
+        }
+        case 3: {
+            auto t = TextField::create();
+            t->setText(pick(2) == 0 ? "字样 Text" : "标签");
+            t->setTextColor(colour());
+            t->setPosition(real(-10, 40), real(-10, 40));
+            return t;
+        }
+        default: {
+            auto s = std::make_shared<Shape>();
+            s->graphics().lineStyle(real(1, 4), colour());
+            s->graphics().moveTo(0, 0);
+            s->graphics().curveTo(real(0, 40), real(0, 40), real(0, 40), real(0, 40));
+            s->setPosition(real(-10, 40), real(-10, 40));
+            return s;
+        }
+        }
+    }
+
+    void decorate(DisplayObject& o) {
+        if (pick(4) == 0) o.setRotation(real(-90, 90));
+        if (pick(5) == 0) o.setScaleX(-1);
+        if (pick(4) == 0) o.setAlpha(real(0.3, 1));
+        if (pick(3) == 0) o.setBlendMode(randomBlend());
+        if (pick(6) == 0) o.setFilters(randomFilters());
+        if (pick(6) == 0) o.setCacheAsBitmap(true);
+    }
+
+    void add(DisplayObjectContainer& parent, int depth) {
+        std::shared_ptr<DisplayObject> o;
+        if (depth < 3 && pick(3) == 0) {
+            auto s = std::make_shared<Sprite>();
+            s->setPosition(real(0, 120), real(0, 80));
+            if (pick(2) == 0) {
+                s->graphics().beginFill(colour(), real(0.3, 1));
+                s->graphics().drawRect(0, 0, real(10, 50), real(10, 50));
+                s->graphics().endFill();
+            }
+            for (int i = 0, n = 1 + pick(3); i < n; ++i) add(*s, depth + 1);
+            if (pick(5) == 0) s->setScrollRect(Rectangle{0, 0, real(10, 60), real(10, 60)});
+            if (pick(6) == 0) s->setMask(circle(0, real(0, 30), real(0, 30), real(8, 30)));
+            containers_.push_back(s);
+            o = s;
+        } else {
+            o = leaf();
+        }
+        decorate(*o);
+        parent.addChild(o);
+        objects_.push_back(o);
+    }
+
+    void remove(std::size_t index) {
+        auto o = objects_[index];
+        if (auto* parent = o->parent()) parent->removeChild(*o);
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+    Stage& stage_;
+    std::mt19937 rng_;
+    std::shared_ptr<BitmapData> picture_;
+    std::vector<std::shared_ptr<DisplayObject>> objects_;
+    std::vector<std::shared_ptr<Sprite>> containers_;
+};
+
+}  // namespace
+
+// Every changed-area frame equals the same area drawn by a fresh renderer under
+// the same clip, exactly; and it equals a full redraw by a fresh renderer up to
+// the few levels by which cairo's antialiasing and rounding differ under a
+// smaller clip (anything stale or wiped differs by far more).
+TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        auto stage = Stage::create(160, 120);
+        StageRenderer renderer(*stage);
+        RandomScene scene(*stage, seed);
+        renderer.render();
+        Frame previous = frameOf(renderer);
+        ASSERT_EQ(compare(previous, fullRedraw(*stage), renderer.width(), 0), "") << "seed " << seed;
+        std::string history;
+        for (int step = 0; step < 20; ++step) {
+            history += scene.mutate() + "; ";
+            if (!renderer.render()) continue;
+            const Frame frame = frameOf(renderer);
+            const DirtyRegion region = renderer.lastRegion();
+            ASSERT_EQ(compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), 0), "")
+                << "seed " << seed << " after " << history;
+            ASSERT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 16), "")
+                << "seed " << seed << " after " << history;
+            previous = frame;
+        }
+    }
+}
