@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
@@ -21,6 +22,57 @@ namespace {
 constexpr int INJURED_FLAG = 0;  // FeedBackInfo.INJURED
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 }  // namespace
+
+void prepareSkillClip(platform::MovieClip& clip, int effect, bool hit, const EffectTables& tables, double facing) {
+    const SkillEffConfig* row = tables.skillRow(effect);
+    const double s = row && row->scale > 0 ? row->scale : 1;  // no row: the clip's own size
+    const double signedS = hit ? -s : s;                      // a hit clip starts mirrored
+    double sx = signedS;
+    std::optional<platform::BlendMode> blend;
+    switch (effect) {
+    case 1:
+    case 3:
+    case 4:
+    case 16:
+    case 21:
+    case 30:
+    case 31:
+    case 36:
+    case 38:
+    case 40:
+    case 50: blend = platform::BlendMode::Add; break;
+    case 7:
+    case 22:
+        blend = platform::BlendMode::Add;
+        sx = s;
+        break;
+    case 35:
+        blend = platform::BlendMode::Screen;
+        sx = s;
+        break;
+    case 27:
+    case 32:
+    case 47:
+    case 1000: sx = s; break;
+    case 20:
+    case 24:
+    case 26: sx = -s; break;
+    case 2: sx = hit ? -s : signedS; break;
+    case 13:
+        if (!hit) blend = platform::BlendMode::Invert;
+        break;
+    case 33:
+        blend = platform::BlendMode::Add;
+        sx = hit ? -1 : 1;  // the scale stays as the clip starts
+        clip.setScaleX(facing * sx);
+        clip.setBlendMode(*blend);
+        return;
+    default: break;
+    }
+    clip.setScaleX(facing * sx);
+    clip.setScaleY(s);
+    if (blend) clip.setBlendMode(*blend);
+}
 
 Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighterInfo& info, bool isRed)
     : scene_(scene), shared_(shared), info_(info), red_(isRed) {
@@ -468,7 +520,7 @@ void Fighter::playSkill() {
     if (speedup_) delay /= BattleRates::SPEEDUP_RATE;
     clip->setName("skill");
     if (SkillID::isPlayOnCenterSkill(effect)) clip->setY(-bodyHeight_ / 2.0);
-    clip->setScaleX(body_->scaleX() < 0 ? -1 : 1);
+    prepareSkillClip(*clip, effect, false, scene_.tables(), body_->scaleX() < 0 ? -1 : 1);
     view_->addChild(clip);
     cast_ = std::make_unique<ClipRunner>(scene_.loop(), clip);
     const int action = curAction_;
@@ -623,6 +675,7 @@ void Fighter::playHitEffect(int effectId) {
     else if (!SkillID::isPlayOnFootHitSkill(effectId))
         y -= bodyHeight_ / 2.0;
     clip->setPosition(x(), y);
+    prepareSkillClip(*clip, effectId, true, scene_.tables(), body_ && body_->scaleX() < 0 ? -1 : 1);
     info->addChild(clip);
     auto runner = std::make_unique<ClipRunner>(scene_.loop(), clip);
     ClipRunner* raw = runner.get();

@@ -17,6 +17,11 @@
 namespace battle {
 
 struct BattleViewShared;
+struct EffectTables;
+
+// Scale and blending of a cast (hit false) or hit clip by its effect: the
+// effect table's scale, mirrored per effect, times the facing (1 or -1).
+void prepareSkillClip(platform::MovieClip& clip, int effect, bool hit, const EffectTables& tables, double facing);
 
 class Fighter : public IBattleFighter, public ActionPlayerOwner {
 public:

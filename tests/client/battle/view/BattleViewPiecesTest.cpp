@@ -1,9 +1,11 @@
 // The bitmap sets, the floating numbers and the hit-point bars.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/battle/EffectConfig.h"
 #include "client/battle/view/BattleBitmapSets.h"
 #include "client/battle/view/BattleHud.h"
 #include "client/battle/view/BloodNumbers.h"
+#include "client/battle/view/Fighter.h"
 #include "platform/display/BitmapData.h"
 #include "platform/loop/Clock.h"
 #include "platform/movie/MovieClip.h"
@@ -173,4 +175,35 @@ TEST_F(Clocked, ABarRisesAtOnceAndItsWhiteBarFollowsAfterItsDelay) {
         EXPECT_EQ(tf->text(), "40 / 100");
     }
     platform::SymbolTable::shared().unload(*art);
+}
+
+TEST(SkillClips, ScaleAndBlendingFollowTheEffect) {
+    battle::EffectTables tables;
+    battle::SkillEffConfig row;
+    row.scale = 1.5;
+    for (int id : {1, 2, 7, 13, 20, 33, 35, 44}) {
+        row.id = id;
+        tables.skill[id] = row;
+    }
+    struct Case {
+        int effect;
+        bool hit;
+        double facing;
+        double sx, sy;
+        platform::BlendMode blend;
+    } cases[] = {
+        {1, false, 1, 1.5, 1.5, platform::BlendMode::Add},      {1, true, 1, -1.5, 1.5, platform::BlendMode::Add},
+        {2, false, -1, -1.5, 1.5, platform::BlendMode::Normal}, {2, true, 1, -1.5, 1.5, platform::BlendMode::Normal},
+        {7, true, 1, 1.5, 1.5, platform::BlendMode::Add},       {13, false, 1, 1.5, 1.5, platform::BlendMode::Invert},
+        {13, true, 1, -1.5, 1.5, platform::BlendMode::Normal},  {20, false, 1, -1.5, 1.5, platform::BlendMode::Normal},
+        {33, false, -1, -1, 1, platform::BlendMode::Add},       {35, true, 1, 1.5, 1.5, platform::BlendMode::Screen},
+        {44, false, 1, 1.5, 1.5, platform::BlendMode::Normal},  {99, false, 1, 1, 1, platform::BlendMode::Normal},
+    };
+    for (const auto& c : cases) {
+        platform::MovieClip clip;
+        battle::prepareSkillClip(clip, c.effect, c.hit, tables, c.facing);
+        EXPECT_DOUBLE_EQ(clip.scaleX(), c.sx) << c.effect << (c.hit ? " hit" : " cast");
+        EXPECT_DOUBLE_EQ(clip.scaleY(), c.sy) << c.effect;
+        EXPECT_EQ(clip.blendMode(), c.blend) << c.effect;
+    }
 }
