@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
+#include "platform/core/Error.h"
+
+using namespace GameLogic;
+
+namespace {
+
+std::string stage(const char* element, int chapter, const char* chapterName, int id, int type, const char* extra = "") {
+    return std::string("<") + element + "><chapterID>" + std::to_string(chapter) + "</chapterID><chapterName>" +
+           chapterName + "</chapterName><sectionID>" + std::to_string(id) + "</sectionID><sectionName>S" +
+           std::to_string(id) +
+           "</sectionName><monster1>9001</monster1><prizetype1>-2</prizetype1><number1>500</number1>" + "<type>" +
+           std::to_string(type) + "</type>" + extra + "</" + element + ">";
+}
+
+NormalRaidManager::Doc table() {
+    std::string xml = "<root>";
+    for (int n = 1; n <= 4; ++n)
+        xml += stage("副本", 1, "第1章", 100 + n, n == 4 ? 2 : 0, n == 1 ? "<fightbj>7</fightbj>" : "");
+    for (int n = 1; n <= 2; ++n) xml += stage("副本", 2, "第2章", 200 + n, 0);
+    for (int n = 1; n <= 2; ++n) xml += stage("精英副本", 1, "精英1章", 10100 + n, 1);
+    xml += "</root>";
+    return platform::XmlDocument::parse(xml);
+}
+
+// A 4858 body: chapter id, difficulty, the stages (id, open, star), got.
+platform::ByteArray dupBody(int chapter, int difficulty, std::vector<std::tuple<int, bool, int>> stages,
+                            bool got = false) {
+    platform::ByteArray b;
+    b.writeInt(chapter);
+    b.writeInt(difficulty);
+    b.writeInt(static_cast<int>(stages.size()));
+    for (auto [id, open, star] : stages) {
+        b.writeInt(id);
+        b.writeBoolean(open);
+        b.writeInt(star);
+        for (int i = 0; i < 7; ++i) b.writeInt(i == 4 ? 30 : 0);  // time .. rsttimes, needLevel 30
+        b.writeInt(0);                                            // no drops
+    }
+    b.writeBoolean(got);
+    b.setPosition(0);
+    return b;
+}
+
+platform::ByteArray chapterBody(int n) {
+    platform::ByteArray b;
+    b.writeInt(n);
+    for (int i = 1; i <= n; ++i) {
+        b.writeInt(i);
+        b.writeBoolean(false);
+    }
+    b.setPosition(0);
+    return b;
+}
+
+struct Store : ::testing::Test {
+    NormalRaidManager m;
+    void SetUp() override {
+        bool done = false;
+        m.preLoadXml(table(), [&] { done = true; });
+        ASSERT_TRUE(done);
+        auto list = chapterBody(2);
+        m.setChapters(MysticalCampaignInfoSrvPtl(list).chapters);
+    }
+    void merge(platform::ByteArray body) {
+        ReturnMysticalDupInfoPtl msg(body);
+        m.fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+    }
+};
+
+}  // namespace
+
+TEST_F(Store, TableRowsByChapterAndId) {
+    ASSERT_EQ(m.chapterMap().size(), 3u);
+    EXPECT_TRUE(m.chapterMap()[0].empty());
+    ASSERT_EQ(m.chapterMap()[1].size(), 4u);
+    auto r = m.getRaidInfoById(101);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->name, "S101");
+    EXPECT_EQ(r->monsters, (std::vector<int>{9001, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r->awards[0].prizetype, -2);
+    EXPECT_EQ(r->awards[0].number, 500);
+    EXPECT_EQ(r->awards[1].number, 0);  // missing integer column reads 0
+    EXPECT_EQ(r->openingBackground(), 7);
+    EXPECT_EQ(m.getRaidInfoById(102)->openingBackground(), 32);
+    EXPECT_FALSE(m.getRaidInfoById(105));    // chapter exists, stage does not
+    EXPECT_FALSE(m.getRaidInfoById(10101));  // elite rows come with their chapter's merge
+}
+
+TEST(StoreWithoutTable, LoadReportsNothingAndLookupsAreEmpty) {
+    NormalRaidManager m;
+    bool done = false;
+    m.preLoadXml(nullptr, [&] { done = true; });
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(m.getRaidInfoById(101));
+    EXPECT_TRUE(m.chapterRows(1, 0).empty());
+    m.fillDupinfoByChapterId(1, std::make_shared<RaidDiffInfo>());  // no chapter list: nothing stored
+    EXPECT_FALSE(m.getChapterInfoByChapterId(1));
+}
+
+TEST_F(Store, MergeCompletesStagesAndLaterListReplaces) {
+    merge(dupBody(1, 0, {{101, true, 3}, {102, true, 1}, {103, true, 0}, {104, false, 0}}));
+    auto c = m.getChapterInfoByChapterId(1);
+    ASSERT_TRUE(c && c->difficulty);
+    EXPECT_EQ(c->name, "第1章");
+    EXPECT_EQ(c->difficulty->sections[3]->type, 2);
+    EXPECT_EQ(c->difficulty->sections[0]->name, "S101");
+    EXPECT_EQ(c->difficulty->sections[0]->needLevel, 30);
+    auto pos = m.getChapterNumber(104);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(*pos, (std::pair{0, 3}));
+
+    merge(dupBody(1, 1, {{10101, true, 0}}));
+    EXPECT_EQ(c->difficulty->difficulty, 1);
+    EXPECT_EQ(c->name, "精英1章");
+    EXPECT_EQ(c->difficulty->sections[0]->type, 1);
+    EXPECT_TRUE(m.getRaidInfoById(10101));
+    EXPECT_FALSE(m.getChapterNumber(104));
+
+    m.refreshAwardBox(1);
+    EXPECT_TRUE(c->difficulty->got);
+}
+
+TEST_F(Store, ChapterIdsOutsideTheListStoreNothing) {
+    for (int id : {0, -1, 3}) merge(dupBody(id, 0, {{101, true, 3}}));
+    for (auto& c : *m.Chapters()) EXPECT_FALSE(c->difficulty);
+    EXPECT_EQ(m.getChapterLastDupID(0, 0, 0, {1, 101, 0, 0}), -1);
+    EXPECT_EQ(m.getChapterLastDupID(-5, 0, 0, {1, 101, 0, 0}), -1);
+}
+
+TEST_F(Store, ClearedTestAndStageToShow) {
+    struct Case {
+        int id, dupType;
+        RaidProgress p;
+        bool passed;
+    } cases[] = {
+        {103, 0, {1, 104, 0, 0}, true},    {103, 0, {1, 103, 0, 0}, false},  {104, 0, {2, 201, 0, 0}, true},
+        {201, 0, {1, 104, 0, 0}, false},   {10101, 1, {0, 0, 1, 102}, true}, {10102, 1, {0, 0, 1, 102}, false},
+        {103, 5, {9, 999, 9, 999}, false},
+    };
+    for (auto& c : cases) EXPECT_EQ(m.isDupPassedByDupId(c.id, c.p, c.dupType), c.passed) << c.id;
+
+    EXPECT_EQ(m.getChapterLastDupID(3, 0, 0, {3, 301, 0, 0}), 300);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 0, {2, 201, 0, 0}), 104);
+    EXPECT_EQ(m.getChapterLastDupID(2, 0, 0, {1, 103, 0, 0}), -1);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 1, {0, 0, 2, 201}), 10102);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 1, {0, 0, 1, 102}), 10101);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 7, {2, 201, 2, 201}), -1);
+}
+
+TEST(CampaignMessages, BodiesReadFromTheirBytes) {
+    platform::ByteArray empty;
+    EXPECT_TRUE(MysticalCampaignInfoSrvPtl(empty).chapters->empty());
+    ReturnMysticalDupInfoPtl none(empty);
+    EXPECT_EQ(none.chapterId, 0);
+    EXPECT_FALSE(none.difficult);
+    EXPECT_EQ(MysticalCampaignFullStarGotSrvPtl(empty).id, 0);
+
+    // Two stages, the first with one drop, the second with none; then got.
+    platform::ByteArray b;
+    b.writeInt(2);  // chapter
+    b.writeInt(0);  // normal
+    b.writeInt(2);  // stages
+    for (int s = 0; s < 2; ++s) {
+        b.writeInt(201 + s);
+        b.writeBoolean(s == 0);
+        for (int v : {2, 1, 2, 3, 20002, 12, 4, 1}) b.writeInt(v);
+        b.writeInt(s == 0 ? 1 : 0);
+        if (s == 0) {
+            b.writeInt(7101);
+            b.writeInt(3);
+        }
+    }
+    b.writeBoolean(true);
+    b.setPosition(b.length());  // a second listener reads from the start again
+    ReturnMysticalDupInfoPtl msg(b);
+    EXPECT_EQ(msg.chapterId, 2);
+    ASSERT_EQ(msg.difficult->sections.size(), 2u);
+    auto& s0 = *msg.difficult->sections[0];
+    EXPECT_TRUE(s0.open);
+    EXPECT_EQ(s0.star, 2);
+    EXPECT_EQ(s0.appr, 20002);
+    EXPECT_EQ(s0.needLevel, 12);
+    EXPECT_EQ(s0.fighttimes, 4);
+    EXPECT_EQ(s0.rsttimes, 1);
+    EXPECT_EQ(s0.randomAwards.size(), 1u);
+    EXPECT_EQ(msg.difficult->sections[1]->id, 202);
+    EXPECT_TRUE(msg.difficult->got);
+
+    platform::ByteArray reset;
+    for (int v : {205, 3, 1, 40}) reset.writeInt(v);
+    reset.setPosition(0);
+    ReturnResetFightTimesResultSrvPtl r(reset);
+    EXPECT_EQ(r.id, 205);
+    EXPECT_EQ(r.rstCost, 40);
+
+    ReqMysticalDupInfoPtl req(3, 1);
+    EXPECT_EQ(req.commandId, 4857);
+    req.body.setPosition(0);
+    EXPECT_EQ(req.body.readInt(), 3);
+    EXPECT_EQ(req.body.readInt(), 1);
+}
+
+TEST(CampaignMessages, CountsBeyondTheBodyAreRefused) {
+    auto huge = [](auto write) {
+        platform::ByteArray b;
+        write(b);
+        b.setPosition(0);
+        return b;
+    };
+    auto chapters = huge([](platform::ByteArray& b) { b.writeInt(0x7fffffff); });
+    EXPECT_THROW(MysticalCampaignInfoSrvPtl{chapters}, platform::RangeError);
+    auto negative = huge([](platform::ByteArray& b) { b.writeInt(-1); });
+    EXPECT_THROW(MysticalCampaignInfoSrvPtl{negative}, platform::RangeError);
+    auto stages = huge([](platform::ByteArray& b) {
+        b.writeInt(1);
+        b.writeInt(0);
+        b.writeInt(1000000);
+    });
+    EXPECT_THROW(ReturnMysticalDupInfoPtl{stages}, platform::RangeError);
+    auto drops = dupBody(1, 0, {{101, true, 1}});
+    drops.setPosition(drops.length() - 5);  // the drop count of the only stage
+    drops.writeInt(50000);
+    EXPECT_THROW(ReturnMysticalDupInfoPtl{drops}, platform::RangeError);
+    auto cut = dupBody(1, 0, {{101, true, 1}});
+    cut.setLength(cut.length() - 1);  // no trailing flag
+    EXPECT_THROW(ReturnMysticalDupInfoPtl{cut}, platform::RangeError);
+}
