@@ -6,6 +6,7 @@
 
 #include "client/Const.h"
 #include "client/GameExtension.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/boot/QzGame_tolvan.h"
 #include "client/boot/ServiceWiring.h"
@@ -22,6 +23,7 @@
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
 
@@ -74,6 +76,14 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     };
     com::ZipManager::configHooks().parserQianghuaConfig = [](const com::ZipManager::Doc& doc) {
         utils::ConfigResManager::instance().parserQianghuaConfig(doc);
+    };
+    com::ZipManager::configHooks().preloadMystical = [](const com::ZipManager::Doc& doc, std::function<void()> done) {
+        auto* store = platform::findService<GameLogic::NormalRaidManager>();
+        if (!store) {
+            done();
+            return;
+        }
+        GameLogic::preloadCampaignTable(*store, doc, done);
     };
 
     // Before the boot class: the layers it sets up ask for the debug overlay.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/ChooseServers/RecentServers.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
@@ -141,6 +142,7 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
         return flow ? flow->trigger.triggerType : 0;
     };
     services_.provide(std::move(boxBattle));
+    services_.provide(std::make_shared<GameLogic::NormalRaidManager>());
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
     battleViews_ = std::make_unique<BattleViewWiring>(battle_->flow());
     basic::BasicView::buttonWrapper() = wrapViewButton;
@@ -177,6 +179,7 @@ ServiceWiring::~ServiceWiring() {
     basic::BasicView::buttonWrapper() = nullptr;
     services_.withdraw<basic::SoundServices>();
     services_.withdraw<messageBox::MessageBoxServices>();
+    services_.withdraw<GameLogic::NormalRaidManager>();
     GameLogic::LayerManager::debugOverlayFactory = nullptr;
     auto& vigour = GameLogic::mathext::vigourServices();
     vigour.payDiscount = nullptr;

@@ -1,5 +1,7 @@
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 
+#include "platform/core/Log.h"
+
 namespace GameLogic {
 
 std::shared_ptr<RaidInfo> NormalRaidManager::readRow(platform::XmlNode element) {
@@ -157,6 +159,15 @@ void NormalRaidManager::refreshAwardBox(std::int32_t chapterId) {
         if (c->difficulty) c->difficulty->got = true;
         return;
     }
+}
+
+void preloadCampaignTable(NormalRaidManager& store, NormalRaidManager::Doc table, const std::function<void()>& done) {
+    if (!table || table->empty()) {
+        platform::logWarning("start-up: no campaign stage table (mystical.xml); the campaign starts empty");
+        if (done) done();
+        return;
+    }
+    store.preLoadXml(std::move(table), done);
 }
 
 }  // namespace GameLogic

@@ -31,6 +31,7 @@ struct RaidProgress {
 
 class NormalRaidManager {
 public:
+    static constexpr std::string_view SERVICE_NAME = "campaign store";
     using Doc = std::shared_ptr<platform::XmlDocument>;
     using Rows = std::vector<std::shared_ptr<RaidInfo>>;
     using ChapterList = std::vector<std::shared_ptr<RaidChapterInfo>>;
@@ -82,5 +83,9 @@ private:
     std::shared_ptr<ChapterList> chapters_;
     std::shared_ptr<RaidSectionInfo> lastRaid_;
 };
+
+// The start-up load of the stage table: without a table the campaign starts
+// empty, one warning says so, and start-up goes on.
+void preloadCampaignTable(NormalRaidManager& store, NormalRaidManager::Doc table, const std::function<void()>& done);
 
 }  // namespace GameLogic

@@ -101,6 +101,15 @@ TEST(StoreWithoutTable, LoadReportsNothingAndLookupsAreEmpty) {
     EXPECT_FALSE(m.getChapterInfoByChapterId(1));
 }
 
+TEST(StoreWithoutTable, StartUpGoesOnWithAnEmptyCampaign) {
+    NormalRaidManager m;
+    int done = 0;
+    preloadCampaignTable(m, nullptr, [&] { ++done; });
+    preloadCampaignTable(m, platform::XmlDocument::parse("<root/>"), [&] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(m.getRaidInfoById(101));
+}
+
 TEST_F(Store, MergeCompletesStagesAndLaterListReplaces) {
     merge(dupBody(1, 0, {{101, true, 3}, {102, true, 1}, {103, true, 0}, {104, false, 0}}));
     auto c = m.getChapterInfoByChapterId(1);
