@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -160,6 +161,36 @@ TEST_F(HotUpdate, InstallsEveryMissingVersionInOrderWithThePhaseReports) {
     EXPECT_EQ(readFile(mirror() / "resource/c.txt"), "ten");
     EXPECT_FALSE(fs::exists(root / "storage" / com::ZipUncompress::stagingFolder()));
     EXPECT_TRUE(checker->updateVerS().empty());
+}
+
+TEST_F(HotUpdate, ASecondStartFromRelativeFoldersReadsTheInstalledVersionAndInstallsOnlyWhatIsNewer) {
+    // Folders given relative to the working directory, as a command line does.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root);
+    com::LoadURL::setStorageDirectory("storage");
+    com::LoadURL::setPackageDirectory("package");
+    EXPECT_TRUE(com::LoadURL::storageDirectory().is_absolute());
+    EXPECT_TRUE(com::LoadURL::packageDirectory().is_absolute());
+    packagedVersion(1);
+    publish(2);
+    publishArchive(2, {{"resource\\two.txt", bytesOf("2")}});
+    run();
+    ASSERT_EQ(installedVersion(), 2);
+
+    // The next start reads the installed version from storage and fetches
+    // only the newer archive; the one after that fetches nothing.
+    reports.clear();
+    server.requested.clear();
+    publish(3);
+    publishArchive(3, {{"resource\\three.txt", bytesOf("3")}});
+    run();
+    EXPECT_EQ(archivesRequested(), std::vector<std::string>{"resource3.zip"});
+    EXPECT_EQ(installedVersion(), 3);
+    server.requested.clear();
+    run();
+    EXPECT_TRUE(archivesRequested().empty());
+    EXPECT_NE(std::find(server.requested.begin(), server.requested.end(), kBase + "update.dat"), server.requested.end());
+    fs::current_path(cwd);
 }
 
 TEST_F(HotUpdate, UnpackRatiosAndPacingOfAFourEntryArchive) {
