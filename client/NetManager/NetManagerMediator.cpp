@@ -179,7 +179,7 @@ void NetManagerMediator::onConnect(SocketEvent&) {
         if (type == 0 || type == RECONNECT_BACKFROM_CHUANGJIAN) {
             utils::LoadingBar::hide();
             if (BattleServices::isFighting()) {
-                BattleServices::call(BattleServices::leaveBattle);
+                platform::callService(&BattleServices::leaveBattle);
                 sendLogin(nullptr);
             } else {
                 Module::OpenModule(ModuleDefined::LoginModule);
@@ -253,7 +253,7 @@ void NetManagerMediator::closeGuides() {
 }
 
 void NetManagerMediator::leaveBattleIfFighting() {
-    if (BattleServices::isFighting()) BattleServices::call(BattleServices::leaveBattle);
+    if (BattleServices::isFighting()) platform::callService(&BattleServices::leaveBattle);
 }
 
 void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
@@ -262,7 +262,7 @@ void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
     if (BattleServices::isPlayerMode() && utils::CommonUtils::GetPlayer()) {
         closeGuides();
         leaveBattleIfFighting();
-        BattleServices::call(BattleServices::clearReqFightInBattle);
+        platform::callService(&BattleServices::clearReqFightInBattle);
         Module::CloseAllModules();
         Module::SendNotification(NetManagerProxy::RECONNECT_SOCKET, com::makeRecord({{"type", RECONNECT_FROM_MAINUI}}));
     } else {
@@ -278,11 +278,11 @@ void NetManagerMediator::logout() {
     SocketConnection::mainSocket().close();
     if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();
     leaveBattleIfFighting();
-    BattleServices::call(BattleServices::clearReqFightInBattle);
+    platform::callService(&BattleServices::clearReqFightInBattle);
     Module::CloseAllModules();
     platform::callService(&basic::SoundServices::stopAllSound);
     platform::callService(&basic::SoundServices::stopBackgroundMusic);
-    if (clearSharedData) clearSharedData();
+    sendNotification(std::string(CLEAR_SHARED_DATA));
 }
 
 // ------------------------------------------------------------------ registry routes

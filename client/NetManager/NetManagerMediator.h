@@ -39,6 +39,8 @@ public:
     // The login request: "ShareDataCommand" with this type.
     static constexpr std::string_view SHARE_DATA_COMMAND = "ShareDataCommand";
     static constexpr std::string_view REQ_LOGIN = "LoginMediator_reqLogin";
+    // Sent last at logout: the shared data store clears the player's data.
+    static constexpr std::string_view CLEAR_SHARED_DATA = "NetManager_clearSharedData";
     static constexpr int BOX_LOADING_TIMEOUT = 299;
     static constexpr int BOX_CLOSED = 300;
     static constexpr int BOX_KICKOFF = 301;
@@ -67,8 +69,6 @@ public:
     void onLoginRefused();
     bool loginRefused() const { return loginRefused_; }
 
-    // Clears the shared player data at logout (installed by the store).
-    static inline std::function<void()> clearSharedData;
 
     // State, for tests and diagnostics.
     std::int32_t reconnectTime() const { return reconnectTime_; }

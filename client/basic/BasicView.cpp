@@ -7,6 +7,8 @@
 #include "client/utils/Module.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
+#include "client/basic/ViewButtonServices.h"
+#include "platform/loop/Services.h"
 
 namespace basic {
 
@@ -53,11 +55,6 @@ void BasicView::initialize() {
     addMaskBG();
 }
 
-BasicView::ButtonWrapper& BasicView::buttonWrapper() {
-    static ButtonWrapper wrapper;
-    return wrapper;
-}
-
 std::shared_ptr<platform::DisplayObject> BasicView::wrapButton(const std::shared_ptr<platform::DisplayObject>& child,
                                                                bool isClose, ButtonKind& kind,
                                                                std::shared_ptr<ViewButton>& wrapper) {
@@ -79,7 +76,8 @@ std::shared_ptr<platform::DisplayObject> BasicView::wrapButton(const std::shared
         else
             onQuestionBtnHandler();
     };
-    if (kind != ButtonKind::Plain && buttonWrapper()) wrapper = buttonWrapper()(child, kind, !isClose, onClick);
+    const auto* buttons = platform::lookupService<ViewButtonServices>();
+    if (kind != ButtonKind::Plain && buttons && buttons->wrap) wrapper = buttons->wrap(child, kind, !isClose, onClick);
     if (!wrapper)
         child->addEventListener(platform::MouseEvent::CLICK,
                                 platform::ListenerKey(this, isClose ? kCloseTag : kQuestionTag),

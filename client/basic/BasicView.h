@@ -40,11 +40,10 @@ public:
 
     // Wraps an art button of kind Normal or Touch (cacheAsBitmap: the touch
     // button's bitmap caching) and calls onClick on every click of the
-    // wrapper. Installed by the start-up; when it is empty, or gives nothing,
-    // the view listens for the art child's own click instead.
+    // wrapper (the run's ViewButtonServices); without one, or when it gives
+    // nothing, the view listens for the art child's own click instead.
     using ButtonWrapper = std::function<std::shared_ptr<ViewButton>(
         std::shared_ptr<platform::DisplayObject> child, ButtonKind kind, bool cacheAsBitmap, std::function<void()> onClick)>;
-    static ButtonWrapper& buttonWrapper();
 
     BasicView(std::shared_ptr<BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui = nullptr);
     ~BasicView() override;

@@ -2,7 +2,7 @@
 // ViewButton: the wrapper a module view keeps around its art's close or
 // question button (a touch button or a frame-labelled button of the UI kit).
 // The UI kit sits above the module framework, so the start-up installs the
-// factory (BasicView::buttonWrapper); the view only drives the wrapper.
+// factory (ViewButtonServices); the view only drives the wrapper.
 namespace basic {
 
 class ViewButton {

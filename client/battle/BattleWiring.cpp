@@ -5,6 +5,7 @@
 #include "client/NetManager/BattleServices.h"
 #include "client/battle/BattleModule.h"
 #include "client/battle/ClientBattleOutbox.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
@@ -40,7 +41,8 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
         return std::unique_ptr<platform::Command>(std::make_unique<BattleCommand>());
     });
 
-    auto& hooks = runtime::ModuleManagerMediator::battleHooks();
+    auto& services = platform::Services::current();
+    auto& hooks = services.ensure<runtime::BattleEntryServices>();
     hooks.triggerBattle = [flow](int kind, std::any params) {
         flow->trigger.triggerBattle(kind, BattleTrigger::paramsOf(params));
     };
@@ -48,32 +50,36 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
     hooks.exitBattle = [flow] { flow->trigger.exitBattle(); };
     hooks.clearRaidId = [flow] { flow->raidId = -1; };
 
-    using NetManager::BattleServices;
-    BattleServices::fighting = [flow] { return flow->trigger.fighting; };
-    BattleServices::leaveBattle = [flow] { flow->exitBattle(false); };
-    BattleServices::clearReqFightInBattle = [flow] { flow->trigger.isReqFightInBattle = false; };
-    BattleServices::failedEnterBattle = [flow] { flow->trigger.failedEnterBattle(); };
-    BattleServices::playerMode = [flow] { return flow->player.playerMode; };
-    BattleServices::enterPlayerMode = [flow] { flow->player.playerMode = true; };
+    auto& net = services.ensure<NetManager::BattleServices>();
+    net.fighting = [flow] { return flow->trigger.fighting; };
+    net.leaveBattle = [flow] { flow->exitBattle(false); };
+    net.clearReqFightInBattle = [flow] { flow->trigger.isReqFightInBattle = false; };
+    net.failedEnterBattle = [flow] { flow->trigger.failedEnterBattle(); };
+    net.playerMode = [flow] { return flow->player.playerMode; };
+    net.enterPlayerMode = [flow] { flow->player.playerMode = true; };
 }
 
 BattleWiring::~BattleWiring() {
     using GameLogic::SocketConnection;
     for (int cmd : {kRecord, kAward, kPreloadDone}) SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
-    auto& hooks = runtime::ModuleManagerMediator::battleHooks();
-    hooks.triggerBattle = nullptr;
-    hooks.startBattle = nullptr;
-    hooks.exitBattle = nullptr;
-    hooks.clearRaidId = nullptr;
-    using NetManager::BattleServices;
-    BattleServices::fighting = nullptr;
-    BattleServices::leaveBattle = nullptr;
-    BattleServices::clearReqFightInBattle = nullptr;
-    BattleServices::failedEnterBattle = nullptr;
-    BattleServices::playerMode = nullptr;
-    BattleServices::enterPlayerMode = nullptr;
     runtime::ModuleCommandTable::setFactory("BattleCommand", nullptr);
-    if (auto* services = platform::Services::currentOrNull()) services->withdraw<BattleProgress>();
+    if (auto* services = platform::Services::currentOrNull()) {
+        if (auto* hooks = services->lookup<runtime::BattleEntryServices>()) {
+            hooks->triggerBattle = nullptr;
+            hooks->startBattle = nullptr;
+            hooks->exitBattle = nullptr;
+            hooks->clearRaidId = nullptr;
+        }
+        if (auto* net = services->lookup<NetManager::BattleServices>()) {
+            net->fighting = nullptr;
+            net->leaveBattle = nullptr;
+            net->clearReqFightInBattle = nullptr;
+            net->failedEnterBattle = nullptr;
+            net->playerMode = nullptr;
+            net->enterPlayerMode = nullptr;
+        }
+        services->withdraw<BattleProgress>();
+    }
 }
 
 }  // namespace battle

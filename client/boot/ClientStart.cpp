@@ -13,7 +13,6 @@
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadType.h"
 #include "client/com/load/ZipManager.h"
-#include "client/com/sound/SoundManager.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -60,7 +59,6 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     com::LoadURL::setPackageDirectory(resources);
     const std::string storage = settings.getString("storage.root");
     if (!storage.empty()) com::LoadURL::setStorageDirectory(storage);
-    com::SoundManager::resourceFolder() = resources.string();
     const com::UpdateConfig update = com::UpdateConfig::fromSettings(settings, resources);
     update.apply();
 
@@ -71,23 +69,9 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // The configuration tables read the archive manager's documents.
     utils::ConfigResManager::instance().setXmlSource(
         [](const std::string& name) { return com::ZipManager::Instance().getXml(name); });
-    com::ZipManager::configHooks().preLoadItemXml = [](std::function<void()> done) {
-        utils::ConfigResManager::instance().preLoadItemXml(done);
-    };
-    com::ZipManager::configHooks().parserQianghuaConfig = [](const com::ZipManager::Doc& doc) {
-        utils::ConfigResManager::instance().parserQianghuaConfig(doc);
-    };
-    com::ZipManager::configHooks().preloadMystical = [](const com::ZipManager::Doc& doc, std::function<void()> done) {
-        auto* store = platform::findService<GameLogic::NormalRaidManager>();
-        if (!store) {
-            done();
-            return;
-        }
-        GameLogic::preloadCampaignTable(*store, doc, done);
-    };
 
     // Before the boot class: the layers it sets up ask for the debug overlay.
-    wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings));
+    wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings), resources);
     wiring_->wireAccountRoad(settings, *http_, storage);
 
     launcher_ = loadLauncher(resources);
@@ -104,7 +88,6 @@ ClientStart::~ClientStart() {
     wiring_.reset();
     GameLogic::LoginLog::client = nullptr;
     com::uninstallHttpLoadTransport();
-    com::ZipManager::configHooks() = {};
     http_.reset();
 }
 

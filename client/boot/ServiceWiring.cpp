@@ -5,31 +5,36 @@
 
 #include "client/ChooseServers/RecentServers.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
-#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/layers/LayerServices.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/animate/Effects.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
-#include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/NetManager/BattleServices.h"
 #include "client/basic/BasicView.h"
 #include "client/battle/BattleWiring.h"
 #include "client/battle/view/BattleViewPresentation.h"
 #include "client/boot/BattleViewWiring.h"
 #include "client/basic/SoundServices.h"
+#include "client/basic/ViewButtonServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/battle/BattleProgress.h"
-#include "client/messageBox/MessageBoxServices.h"
-#include "client/NetManager/BattleServices.h"
+#include "client/com/load/ConfigServices.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/com/sound/SoundSources.h"
+#include "client/messageBox/MessageBoxServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
-#include "client/utils/loading/LoadingBar.h"
-#include "platform/device/Device.h"
+#include "client/utils/loading/LoadingServices.h"
 #include "client/zek/components/NormalButton.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/device/Device.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
@@ -104,26 +109,33 @@ void NormalViewButton::destroy() {
     button_->dispose();
 }
 
-ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig battleConfig) : services_(platform::Services::current()) {
-    GameLogic::installIconServices();
+ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig battleConfig,
+                             const std::filesystem::path& resources)
+    : services_(platform::Services::current()) {
+    services_.provide(GameLogic::makeIconServices());
 
-    GameLogic::mathext::urlOpener() = [&device](const std::string& url, const std::string&) { device.openURL(url); };
+    auto pages = std::make_shared<GameLogic::WebPageServices>();
+    pages->openUrl = [&device](const std::string& url, const std::string&) { device.openURL(url); };
+    services_.provide(std::move(pages));
 
-    auto& vigour = GameLogic::mathext::vigourServices();
-    vigour.maxBuyVigourTime = [](int vip) -> std::optional<int> {
+    auto vigour = std::make_shared<GameLogic::VigourServices>();
+    vigour->maxBuyVigourTime = [](int vip) -> std::optional<int> {
         const auto vo = shareDataModule::ShareDataProxy::getVipVOByLevel(vip);
         if (!vo) return std::nullopt;
         return vo->maxBuyVigourTime;
     };
-    vigour.payDiscount = [](int discountId) {
+    vigour->payDiscount = [](int discountId) {
         const auto proxy = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
             utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
         return proxy ? proxy->getPayDiscount(discountId) : 1.0;
     };
+    services_.provide(std::move(vigour));
 
-    GameLogic::LayerManager::debugOverlayFactory = [this](platform::DisplayObjectContainer& debugLayer) {
+    auto layers = std::make_shared<GameLogic::LayerServices>();
+    layers->debugOverlay = [this](platform::DisplayObjectContainer& debugLayer) {
         stats_ = std::make_unique<GameLogic::SystemStatsViewer>(debugLayer);
     };
+    services_.provide(std::move(layers));
 
     auto sound = std::make_shared<basic::SoundServices>();
     sound->stopAllSound = [] { com::SoundManager::stopAllSound(); };
@@ -145,13 +157,40 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     services_.provide(std::make_shared<GameLogic::NormalRaidManager>());
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
     battleViews_ = std::make_unique<BattleViewWiring>(battle_->flow());
-    basic::BasicView::buttonWrapper() = wrapViewButton;
-    com::BGMManager::pathResolver() = resolveMusic;
 
-    utils::UiLoadingBar::loadingTipText = [](int index) { return utils::CommonUtils::GetLoading(index)->notice; };
-    utils::UiLoadingBar::waveAnimation = [this](platform::DisplayObjectContainer& letters, bool play) {
+    auto sources = std::make_shared<com::SoundSources>();
+    if (!resources.empty()) sources->resourceFolder = resources.string();
+    sources->musicPath = resolveMusic;
+    services_.provide(std::move(sources));
+
+    auto buttons = std::make_shared<basic::ViewButtonServices>();
+    buttons->wrap = wrapViewButton;
+    services_.provide(std::move(buttons));
+
+    auto loading = std::make_shared<utils::LoadingServices>();
+    loading->loadingTipText = [](int index) { return utils::CommonUtils::GetLoading(index)->notice; };
+    loading->waveAnimation = [this](platform::DisplayObjectContainer& letters, bool play) {
         waveLetters(letters, play);
     };
+    services_.provide(std::move(loading));
+
+    // The configuration tables read the archive manager's documents.
+    auto config = std::make_shared<com::ConfigServices>();
+    config->preLoadItemXml = [](std::function<void()> done) {
+        utils::ConfigResManager::instance().preLoadItemXml(done);
+    };
+    config->parserQianghuaConfig = [](const com::ConfigServices::Doc& doc) {
+        utils::ConfigResManager::instance().parserQianghuaConfig(doc);
+    };
+    config->preloadMystical = [](const com::ConfigServices::Doc& doc, std::function<void()> done) {
+        auto* store = platform::findService<GameLogic::NormalRaidManager>();
+        if (!store) {
+            done();
+            return;
+        }
+        GameLogic::preloadCampaignTable(*store, doc, done);
+    };
+    services_.provide(std::move(config));
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
@@ -173,19 +212,17 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();
     services_.withdraw<Login::AccountWeb>();
-    utils::UiLoadingBar::waveAnimation = nullptr;
-    utils::UiLoadingBar::loadingTipText = nullptr;
-    com::BGMManager::pathResolver() = nullptr;
-    basic::BasicView::buttonWrapper() = nullptr;
+    services_.withdraw<com::ConfigServices>();
+    services_.withdraw<utils::LoadingServices>();
+    services_.withdraw<basic::ViewButtonServices>();
+    services_.withdraw<com::SoundSources>();
     services_.withdraw<basic::SoundServices>();
     services_.withdraw<messageBox::MessageBoxServices>();
     services_.withdraw<GameLogic::NormalRaidManager>();
-    GameLogic::LayerManager::debugOverlayFactory = nullptr;
-    auto& vigour = GameLogic::mathext::vigourServices();
-    vigour.payDiscount = nullptr;
-    vigour.maxBuyVigourTime = nullptr;
-    GameLogic::mathext::urlOpener() = nullptr;
-    GameLogic::uninstallIconServices();
+    services_.withdraw<GameLogic::LayerServices>();
+    services_.withdraw<GameLogic::VigourServices>();
+    services_.withdraw<GameLogic::WebPageServices>();
+    services_.withdraw<GameLogic::IconServices>();
     wave_.reset();
     stats_.reset();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// ServiceWiring: the one place where the start-up connects the libraries'
-// service hooks to the services that fill them. While an instance lives:
+// ServiceWiring: the one place where the start-up provides the run's services
+// (platform/loop/Services.h) on the current loop. While an instance lives:
 //
-//  * the item and card slots' icon hooks load through the icon services;
+//  * the item and card slots' icons load through the icon services;
 //  * web pages open through the device (which opens only http and https);
 //  * buying vigour reads the VIP purchase limit from the VIP table and the
 //    pay discount from the shared data store (looked up at each call: the
@@ -10,17 +10,19 @@
 //  * debug mode puts the frame-rate and memory meter on the debug layer;
 //  * the module framework stops the effects, plays a mediator's music and
 //    stops the music through the sound player;
-//  * music tracks are read from the storage mirror first, else from the
-//    resource folder;
+//  * sound cues are read from the resource folder, music tracks from the
+//    storage mirror first, else from the resource folder;
 //  * the loading panel shows a tip of the text table and waves its letters;
 //  * module views wrap their close and question buttons in the UI kit's
 //    touch button or normal button;
+//  * the configuration archive's arrival runs the item preload and the
+//    strengthening parser of the configuration tables;
 //  * (wireAccountRoad) the login and server choice screens reach the account
 //    web API and the private storage;
 //  * the battle engine's flow is the run's "battle flow" service and serves
 //    the module framework's and the connection's battle switchboards.
 //
-// The destructor empties every hook again (the sending of the buy-vigour
+// The destructor withdraws every service again (the sending of the buy-vigour
 // request keeps its default: the connection's mediator).
 #include <filesystem>
 #include <functional>
@@ -89,7 +91,8 @@ class ServiceWiring {
 public:
     // Provides the services on the current loop's run; the device and the loop
     // must outlive the wiring.
-    explicit ServiceWiring(platform::Device& device, battle::BattleFlowConfig battle = {});
+    explicit ServiceWiring(platform::Device& device, battle::BattleFlowConfig battle = {},
+                           const std::filesystem::path& resources = {});
     ~ServiceWiring();
     ServiceWiring(const ServiceWiring&) = delete;
     ServiceWiring& operator=(const ServiceWiring&) = delete;

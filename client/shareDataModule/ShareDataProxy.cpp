@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
 
 namespace shareDataModule {
@@ -121,13 +122,14 @@ void ShareDataProxy::onRegister() {
     installListeners(true);
     installRoutes();
     utils::CommonUtils::setPlayerSource([this] { return player; });
-    NetManager::NetManagerMediator::clearSharedData = [this] { destroy(); };
+    facade().registerObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this,
+                              [this](platform::Notification&) { destroy(); });
 }
 
 void ShareDataProxy::onRemove() {
     installListeners(false);
     utils::CommonUtils::setPlayerSource(nullptr);
-    NetManager::NetManagerMediator::clearSharedData = nullptr;
+    if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this);
     basic::BasicProxy::onRemove();
 }
 
@@ -304,8 +306,8 @@ void ShareDataProxy::onGetRoleId(SocketEvent& e) {
     auto info = com::makeRecord({{"dataType", std::string("createRole")}});
     info->set("baseInfo", player ? player->baseInfo : std::shared_ptr<GameLogic::PlayerBaseInfo>());
     client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo, info);
-    NetManager::BattleServices::call(NetManager::BattleServices::enterPlayerMode);
-    NetManager::BattleServices::call(NetManager::BattleServices::markInitialBattle);
+    platform::callService(&NetManager::BattleServices::enterPlayerMode);
+    platform::callService(&NetManager::BattleServices::markInitialBattle);
     bindMainModuleId();
 }
 
@@ -381,7 +383,7 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
         case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
         default: break;
     }
-    NetManager::BattleServices::call(NetManager::BattleServices::failedEnterBattle);
+    platform::callService(&NetManager::BattleServices::failedEnterBattle);
 }
 
 void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message) {

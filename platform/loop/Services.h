@@ -13,9 +13,10 @@
 // `needService<T>()`). A test builds its own loop, so it starts with no
 // services and provides only those it means to use.
 //
-// A service that is missing is never a silent no-op: `need` throws a
-// MissingService naming it, and `find` logs one warning per service and
-// registry ("... refused") before returning nullptr.
+// A service that is needed and missing is never a silent no-op: `need` throws
+// a MissingService naming it, and `find` logs one warning per service and
+// registry ("... refused") before returning nullptr. `lookup` is for services
+// whose absence has a sound default.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,18 @@ public:
         entries_[key] = std::move(service);
         warned_.erase(key);
     }
+    // The service of type T, provided empty first when there is none (for the
+    // start-up and fixtures that fill a service member by member).
+    template <NamedService T>
+    T& ensure() {
+        const std::type_index key(typeid(T));
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            it = entries_.emplace(key, std::make_shared<T>()).first;
+            warned_.erase(key);
+        }
+        return *static_cast<T*>(it->second.get());
+    }
     // Takes the service of type T back (nothing when none is provided).
     template <NamedService T>
     void withdraw() {
@@ -79,6 +92,13 @@ public:
         if (it != entries_.end()) return static_cast<T*>(it->second.get());
         if (warned_.insert(key).second) warnMissing(T::SERVICE_NAME);
         return nullptr;
+    }
+    // The service, or nullptr without a word: for services whose absence has a
+    // sound default.
+    template <NamedService T>
+    T* lookup() const {
+        const auto it = entries_.find(std::type_index(typeid(T)));
+        return it == entries_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     // The service; MissingService when it is not provided.
     template <NamedService T>
@@ -101,6 +121,13 @@ template <NamedService T>
 T* findService() {
     Services* services = Services::currentOrNull();
     return services ? services->find<T>() : nullptr;
+}
+
+// The service T of the current run, or nullptr without a word.
+template <NamedService T>
+T* lookupService() {
+    Services* services = Services::currentOrNull();
+    return services ? services->lookup<T>() : nullptr;
 }
 
 // The service T of the current run; MissingService when it is not provided,

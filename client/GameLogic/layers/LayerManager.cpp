@@ -1,6 +1,8 @@
 #include "client/GameLogic/layers/LayerManager.h"
 
 #include "client/Const.h"
+#include "client/GameLogic/layers/LayerServices.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
@@ -42,7 +44,7 @@ void LayerManager::setup(platform::DisplayObjectContainer& container) {
          std::initializer_list<std::shared_ptr<platform::DisplayObject>>{l.map, l.battle, l.ui, l.story, l.guide, l.tips,
                                                                          l.hitArea, l.debug})
         l.root->addChild(layer);
-    if (client::Const::isDebug && debugOverlayFactory) debugOverlayFactory(*l.debug);
+    if (client::Const::isDebug) platform::callService(&LayerServices::debugOverlay, *l.debug);
     // The stage is the root of the tree the layers are shown in.
     if (l.root->stage())
         if (auto* top = l.root->root(); top && top->asContainer()) top->asContainer()->setTabChildren(false);

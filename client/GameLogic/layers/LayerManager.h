@@ -54,10 +54,6 @@ public:
     static platform::Stage* stage();
     // A new point at the stage centre in pixels (Const's stage size).
     static platform::Point stageCenterPos();
-
-    // Made on the debug layer at setup while Const::isDebug is set (the frame
-    // rate and memory overlay of the UI kit).
-    static inline std::function<void(platform::DisplayObjectContainer& debugLayer)> debugOverlayFactory;
 };
 
 }  // namespace GameLogic

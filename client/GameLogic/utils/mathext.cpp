@@ -17,6 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
+#include "client/GameLogic/utils/MathextServices.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 
@@ -109,11 +111,6 @@ void mathext::writeStrToByteData(std::string_view str, platform::ByteArray& bDat
 
 // ------------------------------------------------------------------ vigour
 
-mathext::VigourServices& mathext::vigourServices() {
-    static VigourServices services;
-    return services;
-}
-
 int mathext::vigourBasePrice(int n) {
     if (n < 1) return 0;
     if (n == 1) return 20;
@@ -123,7 +120,9 @@ int mathext::vigourBasePrice(int n) {
 }
 
 void mathext::buyVigour(int buyVigourTime, int vip) {
-    VigourServices& s = vigourServices();
+    static const VigourServices none;
+    const VigourServices* found = platform::findService<VigourServices>();
+    const VigourServices& s = found ? *found : none;
     std::optional<int> limit = s.maxBuyVigourTime ? s.maxBuyVigourTime(vip) : std::nullopt;
     if (!limit) {
         client::Const::TRACE("ERROR: VIP level not match.");
@@ -145,9 +144,9 @@ void mathext::buyVigour(int buyVigourTime, int vip) {
             Module::SendNotification(ModuleDefined::ShareDataCommand, {}, "openChargeConfirm");
             return;
         }
-        VigourServices& svc = vigourServices();
-        if (svc.sendBuyVigour) {
-            svc.sendBuyVigour();
+        const VigourServices* svc = platform::lookupService<VigourServices>();
+        if (svc && svc->sendBuyVigour) {
+            svc->sendBuyVigour();
             return;
         }
         // The connection's mediator sends registry messages handed to it.
@@ -161,11 +160,6 @@ void mathext::buyVigour(int buyVigourTime, int vip) {
 
 // ------------------------------------------------------------------ web pages
 
-mathext::UrlOpener& mathext::urlOpener() {
-    static UrlOpener opener;
-    return opener;
-}
-
 namespace {
 bool isWebAddress(const std::string& url) {
     return platform::startsWithNoCase(url, "http://") || platform::startsWithNoCase(url, "https://");
@@ -178,7 +172,7 @@ void mathext::openPageByUrl(const std::string& url) {
         platform::logWarning("openPageByUrl: only http and https addresses are opened");
         return;
     }
-    if (urlOpener()) urlOpener()(url, "_blank");
+    platform::callService(&WebPageServices::openUrl, url, std::string("_blank"));
 }
 
 void mathext::refreshPage() {
@@ -316,16 +310,16 @@ std::vector<int> mathext::splitInt(int num) {
 
 // ------------------------------------------------------------------ numbers
 
-std::function<double()>& mathext::randomSource() {
-    static std::function<double()> source = [] {
-        static std::mt19937_64 engine{std::random_device{}()};
-        return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-    };
-    return source;
+namespace {
+double engineRandom() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
+}  // namespace
 
 unsigned mathext::getRandom(unsigned min, unsigned max) {
-    double r = randomSource()();
+    const auto* random = platform::lookupService<RandomServices>();
+    double r = random && random->source ? random->source() : engineRandom();
     return static_cast<unsigned>(std::floor(r * (static_cast<double>(max) - min + 1))) + min;
 }
 

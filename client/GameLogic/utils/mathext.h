@@ -94,26 +94,14 @@ public:
     static void writeStrToByteData(std::string_view str, platform::ByteArray& bData);
 
     // ---------------------------------------------------------------- vigour
-    // What buying vigour needs of the shared player data and the connection
-    // (installed by them; see the .cpp for the defaults).
-    struct VigourServices {
-        // Purchases allowed per day at a VIP level; nullopt when the VIP table
-        // has no such level.
-        std::function<std::optional<int>(int vip)> maxBuyVigourTime;
-        // The current pay discount factor of a discount id (1 when none).
-        std::function<double(int discountId)> payDiscount;
-        // Sends the buy-vigour request (command 4448, body int32 0).
-        std::function<void()> sendBuyVigour;
-    };
-    static VigourServices& vigourServices();
+    // Buying vigour reads the run's VigourServices (MathextServices.h).
     // Price in gold of purchase number n (1-based) before the discount.
     static int vigourBasePrice(int n);
     static void buyVigour(int buyVigourTime, int vip);
 
     // ---------------------------------------------------------------- web pages
-    // Only http and https addresses reach the opener; anything else is dropped.
-    using UrlOpener = std::function<void(const std::string& url, const std::string& target)>;
-    static UrlOpener& urlOpener();
+    // Only http and https addresses reach the run's WebPageServices; anything
+    // else is dropped.
     static void openPageByUrl(const std::string& url);
     static void refreshPage();
     static void sendLoadingLog(std::string_view) {}
@@ -164,9 +152,9 @@ public:
 
     // ---------------------------------------------------------------- numbers and directions
     static inline const std::map<std::string, int> FIGHTER_LEVLE_MAP = {{"A", 1}, {"B", 2}, {"C", 3}, {"S", 4}};
-    // Uniform in [min, max]; the source of randomness can be replaced (tests).
+    // Uniform in [min, max]; the run's RandomServices may replace the source
+    // of randomness (tests).
     static unsigned getRandom(unsigned min, unsigned max);
-    static std::function<double()>& randomSource();  // a real in [0, 1)
     static std::int32_t BKDRHash(std::string_view str);
     static int getDirByTwoPoints(const platform::Point& p1, const platform::Point& p2);
     static platform::Point getNextPos(const platform::Point& p, int dir);

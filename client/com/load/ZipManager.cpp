@@ -10,6 +10,8 @@
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Log.h"
 #include "platform/xml/Xml.h"
+#include "client/com/load/ConfigServices.h"
+#include "platform/loop/Services.h"
 
 namespace com {
 namespace {
@@ -18,11 +20,6 @@ std::unique_ptr<ZipManager>& instanceSlot() {
     return instance;
 }
 }  // namespace
-
-ZipManager::ConfigHooks& ZipManager::configHooks() {
-    static ConfigHooks hooks;
-    return hooks;
-}
 
 ZipManager& ZipManager::Instance() {
     if (!instanceSlot()) instanceSlot() = std::make_unique<ZipManager>();
@@ -76,7 +73,9 @@ void ZipManager::onConfigArrived() {
             Module::LoggerAll("no command class for " + std::string(command) + " yet");
     }
     auto afterItems = [this] {
-        auto& hooks = configHooks();
+        static const ConfigServices none;
+        const ConfigServices* found = platform::findService<ConfigServices>();
+        const ConfigServices& hooks = found ? *found : none;
         Doc qianghua = getXml(ZipType::ZIP_XML_qianghua);
         if (hooks.parserQianghuaConfig) hooks.parserQianghuaConfig(qianghua);
         auto handOn = [] {
@@ -91,8 +90,9 @@ void ZipManager::onConfigArrived() {
         else if (mystical)
             handOn();
     };
-    if (configHooks().preLoadItemXml)
-        configHooks().preLoadItemXml(afterItems);
+    const ConfigServices* config = platform::findService<ConfigServices>();
+    if (config && config->preLoadItemXml)
+        config->preLoadItemXml(afterItems);
     else
         afterItems();
 }

@@ -76,15 +76,8 @@ public:
 
     using Doc = std::shared_ptr<platform::XmlDocument>;
 
-    // The table readers that the configuration archive's arrival runs. Until
-    // installed: the item preload calls back at once, the strengthening parser
-    // does nothing and the campaign preload calls back when given a document.
-    struct ConfigHooks {
-        std::function<void(std::function<void()> done)> preLoadItemXml;
-        std::function<void(const Doc& qianghua)> parserQianghuaConfig;
-        std::function<void(const Doc& mystical, std::function<void()> done)> preloadMystical;
-    };
-    static ConfigHooks& configHooks();
+    // The table readers that the configuration archive's arrival runs are the
+    // run's ConfigServices.
 
     static ZipManager& Instance();
     // Forgets the one instance (a new run or test).

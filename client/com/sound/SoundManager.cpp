@@ -3,34 +3,26 @@
 #include <exception>
 #include <filesystem>
 
+#include "client/com/sound/SoundSources.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/media/Sound.h"
 #include "platform/movie/SymbolTable.h"
 
 namespace com {
 
 namespace {
-std::shared_ptr<platform::Sound> loadAsset(std::string_view asset) {
+std::shared_ptr<platform::Sound> loadAsset(std::string_view asset, const std::string& folder) {
     auto* system = platform::SoundSystem::currentOrNull();
     if (!system) return nullptr;
     if (auto bytes = platform::SymbolTable::shared().soundBytes(asset)) return system->load(bytes->span());
     const std::filesystem::path file =
-        std::filesystem::path(SoundManager::resourceFolder()) / "sound" / "cues" / (std::string(asset) + ".wav");
+        std::filesystem::path(folder) / "sound" / "cues" / (std::string(asset) + ".wav");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
     return system->loadFile(file.string());
 }
 }  // namespace
-
-SoundManager::AssetLoader& SoundManager::assetLoader() {
-    static AssetLoader loader = loadAsset;
-    return loader;
-}
-
-std::string& SoundManager::resourceFolder() {
-    static std::string folder = "resources";
-    return folder;
-}
 
 SoundManager::ChannelMap& SoundManager::map() {
     static ChannelMap channels;
@@ -41,7 +33,11 @@ void SoundManager::playSoundClass(std::string_view asset, const std::string& cha
     if (mute_ || asset.empty()) return;
     std::shared_ptr<platform::Sound> sound;
     try {
-        sound = assetLoader() ? assetLoader()(asset) : nullptr;
+        const auto* sources = platform::lookupService<SoundSources>();
+        if (sources && sources->assetLoader)
+            sound = sources->assetLoader(asset);
+        else
+            sound = loadAsset(asset, sources ? sources->resourceFolder : SoundSources().resourceFolder);
     } catch (const std::exception& e) {
         platform::logWarning(std::string("sound asset ") + std::string(asset) + ": " + e.what());
         return;
@@ -99,15 +95,11 @@ void SoundManager::setMute(bool on) {
 
 // ------------------------------------------------------------------ music
 
-std::function<std::string(const std::string&)>& BGMManager::pathResolver() {
-    static std::function<std::string(const std::string&)> resolver;
-    return resolver;
-}
-
 bool BGMManager::start(const std::string& file) {
     auto* system = platform::SoundSystem::currentOrNull();
     if (!system) return false;
-    const std::string path = pathResolver() ? pathResolver()(file) : file;
+    const auto* sources = platform::lookupService<SoundSources>();
+    const std::string path = sources && sources->musicPath ? sources->musicPath(file) : file;
     try {
         system->playMusic(path, -1, mute_ ? 0.0 : 1.0);
         playing_ = true;

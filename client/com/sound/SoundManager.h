@@ -3,8 +3,9 @@
 //
 // SoundManager plays effects: one channel per channel name (a new start on a
 // name cuts the sound playing there), a mute switch. Sound assets are found by
-// name through assetLoader(): a sound symbol of the loaded movies first, else
-// the placeholder file "sound/cues/<asset>.wav" of the resource folder.
+// name through the run's SoundSources: a sound symbol of the loaded movies
+// first, else the placeholder file "sound/cues/<asset>.wav" of the resource
+// folder.
 //
 // BGMManager plays one music track at a time, looped, muted by volume.
 //
@@ -25,13 +26,6 @@ namespace com {
 
 class SoundManager {
 public:
-    using AssetLoader = std::function<std::shared_ptr<platform::Sound>(std::string_view asset)>;
-    // Resolves sound assets by name (replaceable; see above for the default).
-    static AssetLoader& assetLoader();
-    // The folder that holds the placeholder cue files (default: the working
-    // directory's "resources/").
-    static std::string& resourceFolder();
-
     static void playSoundClass(std::string_view asset, const std::string& channelName, int loops = 1);
     static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName,
                           int loops = 1);
@@ -58,10 +52,6 @@ private:
 
 class BGMManager {
 public:
-    // Turns a track address into the file to open (default: unchanged; the
-    // start-up installs storage-first resolution).
-    static std::function<std::string(const std::string&)>& pathResolver();
-
     static void playBGM(const std::string& file);
     static void stop();
     static bool mute() { return mute_; }

@@ -16,6 +16,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Notification.h"
 #include "platform/loop/Services.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 
 namespace runtime {
 
@@ -172,11 +173,6 @@ std::vector<std::shared_ptr<basic::BasicMediator>>& ModuleManagerMediator::openM
     return stack;
 }
 
-ModuleManagerMediator::BattleHooks& ModuleManagerMediator::battleHooks() {
-    static BattleHooks hooks;
-    return hooks;
-}
-
 std::optional<ModuleArt> ModuleManagerMediator::artOf(std::string_view moduleName) {
     for (const auto& row : kArt)
         if (row.module == moduleName) return row.art;
@@ -246,11 +242,13 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
         utils::UiLoadingBar::show(false, false, false);
         com::RecordPtr body;
         if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
-        if (battleHooks().triggerBattle && body)
-            battleHooks().triggerBattle(body->value<int>("type", 0),
-                                        body->has("params") ? body->fields().find("params")->second : std::any{});
+        if (body)
+            platform::callService(&BattleEntryServices::triggerBattle, body->value<int>("type", 0),
+                                  body->has("params") ? body->fields().find("params")->second : std::any{});
     } else if (name == Module::LOAD_BATTLE_DATA) {
-        auto& hooks = battleHooks();
+        static const BattleEntryServices none;
+        const BattleEntryServices* found = platform::findService<BattleEntryServices>();
+        const BattleEntryServices& hooks = found ? *found : none;
         if (hooks.guideIsSetUp && hooks.guideIsSetUp() && hooks.reportGuideStep)
             hooks.reportGuideStep((hooks.guideCurrentStep ? hooks.guideCurrentStep() : -1) + 1, true, false);
         const platform::ByteArray* data = nullptr;
@@ -259,8 +257,8 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
     } else if (name == Module::ENTER_BATTLE) {
         Module::CloseAllModules();
     } else if (name == Module::EXIT_BATTLE) {
-        if (battleHooks().exitBattle) battleHooks().exitBattle();
-        if (battleHooks().clearRaidId) battleHooks().clearRaidId();
+        platform::callService(&BattleEntryServices::exitBattle);
+        platform::callService(&BattleEntryServices::clearRaidId);
     }
 }
 

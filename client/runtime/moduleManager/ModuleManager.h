@@ -79,25 +79,7 @@ public:
     void openModule(const std::string& moduleName, const com::RecordPtr& record);
     bool isPending(const std::string& moduleName) const { return _bodyMap.contains(moduleName); }
 
-    // Services of the battle engine and the tutorial that the switchboard
-    // calls; each is installed by its owner and does nothing until then.
-    struct BattleHooks {
-        // BattleTrigger.triggerBattle(kind, params).
-        std::function<void(int kind, std::any params)> triggerBattle;
-        // GuideManager.isSetUp and GuideManager.currentStep.
-        std::function<bool()> guideIsSetUp;
-        std::function<int()> guideCurrentStep;
-        // The guide-step report (message 4437) through the connection manager.
-        std::function<void(int step, bool cancel, bool prize)> reportGuideStep;
-        // Parses the record into the battle list, stores it as the player's list
-        // and starts the pre-load of its first battle.
-        std::function<void(const platform::ByteArray& record)> startBattle;
-        // BattleTrigger.exitBattle.
-        std::function<void()> exitBattle;
-        // Sets the battle flow's current stage id (raidId) to -1.
-        std::function<void()> clearRaidId;
-    };
-    static BattleHooks& battleHooks();
+    // The battle notifications go to the run's BattleEntryServices.
 
 private:
     void onOpenRequest(const std::string& moduleName, com::RecordPtr record);

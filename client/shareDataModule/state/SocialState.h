@@ -138,10 +138,6 @@ public:
     // screen shows the last 20), so a long session does not grow without end.
     static constexpr std::size_t MAX_LINES_PER_CHANNEL = 200;
 
-    // Where marquee texts go (the announcement bar of the message-box module
-    // installs itself here); unset, a bulletin is only traced.
-    static inline std::function<void(const std::string&)> pushMarquee;
-
     static void commit(ShareDataProxy& s, ReturnFriendListSrvPtl msg, const Notify& notify);
     static void commitApplyCount(std::int32_t count, const Notify& notify);
     static void commit(ShareDataProxy& s, const std::shared_ptr<ReturnFriendShipInfoSrvPtl>& msg, const Notify& notify);

@@ -27,6 +27,9 @@
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/shareDataModule/state/MarqueeServices.h"
+#include "platform/loop/Services.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 
 namespace shareDataModule {
 
@@ -259,8 +262,8 @@ void onSendMailAck(ShareDataProxy& s, platform::ByteArray& b) {
 void doGonggao(ShareDataProxy& s, platform::ByteArray& b) {
     run<GonggaoInfoSrvPtl>(s, b, [](ShareDataProxy& st, GonggaoInfoSrvPtl m, const Notify&) {
         SocialState::commit(st, std::move(m));
-        const auto& guideIsSetUp = runtime::ModuleManagerMediator::battleHooks().guideIsSetUp;
-        if (guideIsSetUp && guideIsSetUp())
+        const auto* entry = platform::findService<runtime::BattleEntryServices>();
+        if (entry && entry->guideIsSetUp && entry->guideIsSetUp())
             utils::Module::CloseModule(utils::ModuleDefined::GonggaoModule);
         else
             utils::Module::OpenModule(utils::ModuleDefined::GonggaoModule);
@@ -466,8 +469,9 @@ void ShareDataProxy::showGonggao(const std::shared_ptr<GameLogic::ClientProtocol
     auto msg = std::dynamic_pointer_cast<BulletinSrv>(message);
     if (!msg || !parseOrDrop("4477", [&] { msg->getData(); })) return;
     if (msg->type != 1) return;
-    if (SocialState::pushMarquee)
-        SocialState::pushMarquee(msg->msg);
+    const auto* marquee = platform::findService<MarqueeServices>();
+    if (marquee && marquee->pushMarquee)
+        marquee->pushMarquee(msg->msg);
     else
         platform::logDebug("shared data: marquee bulletin without an announcement bar");
 }

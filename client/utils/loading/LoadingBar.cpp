@@ -17,6 +17,7 @@
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
 #include "platform/loop/Services.h"
+#include "client/utils/loading/LoadingServices.h"
 
 namespace utils {
 namespace {
@@ -121,8 +122,8 @@ void gotoFrame(std::string_view childName, int frame) {
 
 void waveLetters(bool play) {
     auto letters = panelChild("loadTxtMc");
-    if (letters && letters->asContainer() && UiLoadingBar::waveAnimation)
-        UiLoadingBar::waveAnimation(*letters->asContainer(), play);
+    if (letters && letters->asContainer())
+        platform::callService(&LoadingServices::waveAnimation, *letters->asContainer(), play);
 }
 
 void takePanelDown() {
@@ -203,7 +204,8 @@ void UiLoadingBar::changeTips(const std::string& html) {
 void UiLoadingBar::randomPic() {
     static std::mt19937 random{std::random_device{}()};
     int index = std::uniform_int_distribution<int>(1, 22)(random);
-    changeTips(loadingTipText ? loadingTipText(index) : std::string());
+    const auto* services = platform::findService<LoadingServices>();
+    changeTips(services && services->loadingTipText ? services->loadingTipText(index) : std::string());
 }
 
 void UiLoadingBar::showEnterGame(bool show) {

@@ -54,13 +54,6 @@ public:
 
     static std::shared_ptr<platform::DisplayObjectContainer> panel();
     static bool isDelay();
-
-    // The loading tip of an index ("notice.xml" loading rows, HTML); empty when
-    // missing. The start-up installs it over the text table.
-    static inline std::function<std::string(int index)> loadingTipText;
-    // Starts / stops the wave of the letters of "loadTxtMc" (the UI kit's wave
-    // animation); nothing until installed.
-    static inline std::function<void(platform::DisplayObjectContainer& letters, bool play)> waveAnimation;
 };
 
 }  // namespace utils

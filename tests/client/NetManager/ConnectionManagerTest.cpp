@@ -116,7 +116,7 @@ TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnect
     // A player exists and the battle engine is in player mode: a reconnect of type 2.
     push(server, 4352, Body().str("hero").str("g1").bytes());  // short record: dropped, no player
     EXPECT_EQ(store().player, nullptr);
-    NetManager::BattleServices::playerMode = [] { return true; };
+    platform::Services::current().ensure<NetManager::BattleServices>().playerMode = [] { return true; };
     store().player = std::make_shared<GameLogic::Player>();
 
     serverClose(server);
@@ -227,8 +227,8 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     sound->stopBackgroundMusic = [&] { ++music; };
     loop.services().provide(std::move(sound));
     bool left = false;
-    NetManager::BattleServices::fighting = [] { return true; };
-    NetManager::BattleServices::leaveBattle = [&] { left = true; };
+    platform::Services::current().ensure<NetManager::BattleServices>().fighting = [] { return true; };
+    platform::Services::current().ensure<NetManager::BattleServices>().leaveBattle = [&] { left = true; };
     LoopbackPeer server;
     connectTo(server);
     store().player = std::make_shared<GameLogic::Player>();

@@ -109,9 +109,6 @@ protected:
     void TearDown() override {
         utils::LoadingBar::hide();
         shareDataModule::ShareDataProxy::releaseCdTimer();  // its timer belongs to this test's loop
-        NetManager::BattleServices::playerMode = nullptr;
-        NetManager::BattleServices::fighting = nullptr;
-        NetManager::BattleServices::leaveBattle = nullptr;
         utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
         utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();

@@ -7,6 +7,8 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "client/basic/ViewButtonServices.h"
+#include "platform/loop/Services.h"
 
 namespace {
 
@@ -121,8 +123,9 @@ protected:
     std::vector<std::shared_ptr<FakeButton>> made;
     void SetUp() override {
         BasicViewTest::SetUp();
-        BasicView::buttonWrapper() = [this](std::shared_ptr<platform::DisplayObject> child, BasicView::ButtonKind kind,
-                                            bool cache, std::function<void()> onClick) {
+        platform::Services::current().ensure<basic::ViewButtonServices>().wrap =
+            [this](std::shared_ptr<platform::DisplayObject> child, BasicView::ButtonKind kind, bool cache,
+                   std::function<void()> onClick) {
             auto b = std::make_shared<FakeButton>();
             b->child = std::move(child);
             b->kind = kind;
@@ -131,10 +134,6 @@ protected:
             made.push_back(b);
             return b;
         };
-    }
-    void TearDown() override {
-        BasicView::buttonWrapper() = nullptr;
-        BasicViewTest::TearDown();
     }
 };
 
@@ -212,8 +211,9 @@ TEST_F(WrappedButtonsTest, PlainButtonsAreNotWrappedAndAMissingWrapperFallsBackT
     ui->addChild(plain);
     auto question = namedSprite("QuestionBtn");
     ui->addChild(question);
-    BasicView::buttonWrapper() = [this](std::shared_ptr<platform::DisplayObject>, BasicView::ButtonKind, bool,
-                                        std::function<void()>) -> std::shared_ptr<basic::ViewButton> {
+    platform::Services::current().ensure<basic::ViewButtonServices>().wrap =
+        [this](std::shared_ptr<platform::DisplayObject>, BasicView::ButtonKind, bool,
+               std::function<void()>) -> std::shared_ptr<basic::ViewButton> {
         made.push_back(nullptr);
         return nullptr;  // art the wrapper cannot drive
     };

@@ -23,6 +23,12 @@
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/SoundServices.h"
+#include "client/utils/loading/LoadingServices.h"
+#include "client/com/sound/SoundSources.h"
+#include "client/com/load/ConfigServices.h"
+#include "client/basic/ViewButtonServices.h"
+#include "client/GameLogic/utils/MathextServices.h"
+#include "client/GameLogic/layers/LayerServices.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/ServiceWiring.h"
 #include "client/com/file/LoadURL.h"
@@ -75,33 +81,27 @@ private:
     std::uint64_t next_ = 0;
 };
 
-// Whether each hook is set, by name.
-struct Hook {
+// Whether each service is provided, by name.
+struct Provided {
     const char* name;
-    std::function<bool()> installed;
+    std::function<bool()> provided;
 };
-std::vector<Hook> hooks() {
-    const auto& icons = GameLogic::IconServices::instance();
-    const auto& vigour = GameLogic::mathext::vigourServices();
+template <class T>
+Provided service() {
+    return {T::SERVICE_NAME.data(), [] { return platform::Services::current().has<T>(); }};
+}
+std::vector<Provided> services() {
     return {
-        {"icon loadIcon", [&] { return bool(icons.loadIcon); }},
-        {"icon loadCreatureIcon", [&] { return bool(icons.loadCreatureIcon); }},
-        {"icon loadSkillIcon", [&] { return bool(icons.loadSkillIcon); }},
-        {"icon clearIcon", [&] { return bool(icons.clearIcon); }},
-        {"urlOpener", [] { return bool(GameLogic::mathext::urlOpener()); }},
-        {"vigour maxBuyVigourTime", [&] { return bool(vigour.maxBuyVigourTime); }},
-        {"vigour payDiscount", [&] { return bool(vigour.payDiscount); }},
-        {"debugOverlayFactory", [] { return bool(GameLogic::LayerManager::debugOverlayFactory); }},
-        {"module sound", [] { return platform::Services::current().has<basic::SoundServices>(); }},
-        {"music pathResolver", [] { return bool(com::BGMManager::pathResolver()); }},
-        {"loadingTipText", [] { return bool(utils::UiLoadingBar::loadingTipText); }},
-        {"waveAnimation", [] { return bool(utils::UiLoadingBar::waveAnimation); }},
-        {"view buttonWrapper", [] { return bool(basic::BasicView::buttonWrapper()); }},
+        service<GameLogic::IconServices>(),    service<GameLogic::WebPageServices>(),
+        service<GameLogic::VigourServices>(),  service<GameLogic::LayerServices>(),
+        service<basic::SoundServices>(),       service<com::SoundSources>(),
+        service<utils::LoadingServices>(),     service<basic::ViewButtonServices>(),
+        service<com::ConfigServices>(),
     };
 }
 
-void expectAll(bool installed, const char* when) {
-    for (const Hook& h : hooks()) EXPECT_EQ(h.installed(), installed) << h.name << " " << when;
+void expectAll(bool provided, const char* when) {
+    for (const Provided& p : services()) EXPECT_EQ(p.provided(), provided) << p.name << " " << when;
 }
 
 class ServiceWiringTest : public ::testing::Test {
@@ -135,7 +135,6 @@ protected:
         wiring.reset();
         com::BGMManager::stop();
         com::SoundManager::stopAllSound();
-        com::SoundManager::assetLoader() = {};
         GameLogic::LayerManager::destroy();
         client::Const::isDebug = false;
         utils::ConfigResManager::resetInstance();
@@ -151,17 +150,17 @@ protected:
     }
 };
 
-TEST_F(ServiceWiringTest, EveryHookIsInstalledAndEmptiedAgain) {
+TEST_F(ServiceWiringTest, EveryServiceIsProvidedAndWithdrawnAgain) {
     expectAll(true, "while wired");
     // The buy-vigour request keeps its default route (the connection's mediator).
-    EXPECT_FALSE(GameLogic::mathext::vigourServices().sendBuyVigour);
+    EXPECT_FALSE(platform::needService<GameLogic::VigourServices>().sendBuyVigour);
     wiring.reset();
     expectAll(false, "after the wiring");
 }
 
 TEST_F(ServiceWiringTest, SlotIconsLoadThroughTheIconServices) {
     auto slot = std::make_shared<platform::Sprite>();
-    auto& icons = GameLogic::IconServices::instance();
+    auto& icons = platform::needService<GameLogic::IconServices>();
     icons.loadIcon(101, *slot, false);
     EXPECT_NE(GameLogic::IconResManager::holderOf(slot), nullptr);
     icons.clearIcon(*slot);
@@ -186,7 +185,7 @@ TEST_F(ServiceWiringTest, WebPagesOpenThroughTheDeviceOnlyForWebAddresses) {
         EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
         // The hook itself goes through the device's own check.
         opened.clear();
-        GameLogic::mathext::urlOpener()(c.url, "_blank");
+        platform::needService<GameLogic::WebPageServices>().openUrl(c.url, "_blank");
         EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.url;
     }
 }
@@ -196,7 +195,7 @@ TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndTheStoreAtCallTime) {
     shareDataModule::VipState::useDocument(platform::XmlDocument::parse(
         "<root><vipfunction><类型>2</类型><数值类型>2</数值类型><特权名字>p</特权名字><前端排序>1</前端排序>"
         "<Vip0>3</Vip0><Vip1>7</Vip1></vipfunction></root>"));
-    auto& vigour = GameLogic::mathext::vigourServices();
+    auto& vigour = platform::needService<GameLogic::VigourServices>();
     EXPECT_EQ(vigour.maxBuyVigourTime(0), 3);
     EXPECT_EQ(vigour.maxBuyVigourTime(1), 7);
     EXPECT_EQ(vigour.maxBuyVigourTime(13), std::nullopt);
@@ -234,7 +233,7 @@ TEST_F(ServiceWiringTest, DebugModePutsTheMeterOnTheDebugLayer) {
 }
 
 TEST_F(ServiceWiringTest, ModuleSoundHooksReachTheSoundPlayer) {
-    com::SoundManager::assetLoader() = [this](std::string_view) {
+    platform::needService<com::SoundSources>().assetLoader = [this](std::string_view) {
         const std::uint8_t byte = 0;
         return sound.load(std::span(&byte, 1));
     };
@@ -253,7 +252,7 @@ TEST_F(ServiceWiringTest, ModuleSoundHooksReachTheSoundPlayer) {
 
 TEST_F(ServiceWiringTest, ModuleViewButtonsBecomeTheUiKitsButtons) {
     using Kind = basic::BasicView::ButtonKind;
-    auto& wrap = basic::BasicView::buttonWrapper();
+    auto& wrap = platform::needService<basic::ViewButtonServices>().wrap;
     int clicks = 0;
     auto onClick = [&clicks] { ++clicks; };
 
@@ -318,7 +317,7 @@ TEST_F(ServiceWiringTest, MusicIsReadFromStorageFirstThenFromTheResourceFolder) 
     };
     for (const Case& c : cases) {
         com::LoadURL::deviceType = c.deviceType;
-        EXPECT_EQ(com::BGMManager::pathResolver()(c.track), c.file) << c.track << " " << c.deviceType;
+        EXPECT_EQ(platform::needService<com::SoundSources>().musicPath(c.track), c.file) << c.track << " " << c.deviceType;
     }
 }
 
@@ -330,8 +329,8 @@ TEST_F(ServiceWiringTest, LoadingTipsComeFromTheTextTable) {
             "<root><loading><index>3</index><notice>第三条提示</notice></loading>"
             "<confirm><index>4</index><notice>not a tip</notice></confirm></root>");
     });
-    EXPECT_EQ(utils::UiLoadingBar::loadingTipText(3), "第三条提示");
-    EXPECT_EQ(utils::UiLoadingBar::loadingTipText(4), "");
+    EXPECT_EQ(platform::needService<utils::LoadingServices>().loadingTipText(3), "第三条提示");
+    EXPECT_EQ(platform::needService<utils::LoadingServices>().loadingTipText(4), "");
 }
 
 TEST_F(ServiceWiringTest, LoadingLettersWaveUntilStopped) {
@@ -343,24 +342,24 @@ TEST_F(ServiceWiringTest, LoadingLettersWaveUntilStopped) {
         letters->addChild(letter);
     }
     auto first = letters->getChildAt(0);
-    utils::UiLoadingBar::waveAnimation(*letters, true);
+    platform::needService<utils::LoadingServices>().waveAnimation(*letters, true);
     for (int f = 0; f < 5; ++f) stage->tick();
     EXPECT_NE(first->y(), 50);  // the first letter hops
 
-    utils::UiLoadingBar::waveAnimation(*letters, false);
+    platform::needService<utils::LoadingServices>().waveAnimation(*letters, false);
     const double rest = first->y();
     for (int f = 0; f < 5; ++f) stage->tick();
     EXPECT_EQ(first->y(), rest);
 
     // A container that is not shared gets no wave (and no fault).
     platform::Sprite loose;
-    utils::UiLoadingBar::waveAnimation(loose, true);
+    platform::needService<utils::LoadingServices>().waveAnimation(loose, true);
 }
 
 // ClientStart installs the hooks for the client's lifetime.
 class ClientStartWiring : public boot_test::BootFixture {};
 
-TEST_F(ClientStartWiring, TheClientInstallsEveryHookWhileItRuns) {
+TEST_F(ClientStartWiring, TheClientProvidesEveryServiceWhileItRuns) {
     platform::Settings settings;
     auto start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
     expectAll(true, "while the client runs");

@@ -22,6 +22,7 @@
 #include "platform/tween/Tween.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "platform/loop/Services.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ protected:
         utils::CommonUtils::setPlayerSource([this] { return player; });
         utils::ModuleID::IDToInstanceName()[7] = "竞技场";
         utils::ModuleID::IDToInstanceName()[8] = "好友";
-        NetManager::BattleServices::fighting = [this] { return fighting; };
+        platform::Services::current().ensure<NetManager::BattleServices>().fighting = [this] { return fighting; };
         for (auto name : {UpgradeMediator::END_UPGRADE_EFFECT, UpgradeMediator::START_GUIDE})
             facade->registerObserver(std::string(name), this,
                                      [this](platform::Notification& n) { sent.push_back(n.name()); });
@@ -144,7 +145,6 @@ protected:
     void TearDown() override {
         service.reset();
         Module::RemoveMediator(UpgradeMediator::NAME);
-        NetManager::BattleServices::fighting = nullptr;
         Share::notifiyQueue.clear();
         Share::upgradeAlertQueue().reset();
         utils::ModuleID::IDToInstanceName().erase(7);

@@ -114,8 +114,8 @@ TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
 
 TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
     bool playerMode = false, initial = false;
-    NetManager::BattleServices::enterPlayerMode = [&] { playerMode = true; };
-    NetManager::BattleServices::markInitialBattle = [&] { initial = true; };
+    platform::Services::current().ensure<NetManager::BattleServices>().enterPlayerMode = [&] { playerMode = true; };
+    platform::Services::current().ensure<NetManager::BattleServices>().markInitialBattle = [&] { initial = true; };
     std::vector<std::string> order;
     GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
         order.push_back(store().roleName);  // role creation's own listener, registered later
@@ -128,8 +128,6 @@ TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
     EXPECT_TRUE(initial);
     EXPECT_EQ(hub, std::vector<std::string>{"yn_sendgameinfo/createRole"});
     EXPECT_EQ(utils::Module::GetModuleNameByModuleID(0), std::optional<std::string>("MainUIModule"));
-    NetManager::BattleServices::enterPlayerMode = nullptr;
-    NetManager::BattleServices::markInitialBattle = nullptr;
 }
 
 TEST_F(ShareDataProxyTest, PropertyPushesReplaceThePlayerAndAnnounceResourceChanges) {
@@ -179,7 +177,7 @@ TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
 TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
     // 4572: a failed battle entry reopens the module of its kind, always calls failedEnterBattle.
     int failed = 0;
-    NetManager::BattleServices::failedEnterBattle = [&] { ++failed; };
+    platform::Services::current().ensure<NetManager::BattleServices>().failedEnterBattle = [&] { ++failed; };
     struct Kind {
         int kind;
         const char* module;
@@ -195,7 +193,6 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
         }
     }
     EXPECT_EQ(failed, 7);
-    NetManager::BattleServices::failedEnterBattle = nullptr;
 
     // 5061: the ramen countdown, 0 is "served now", unlike a countdown never set.
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), -1);

@@ -19,8 +19,9 @@ std::shared_ptr<platform::DisplayObjectContainer> handle(platform::DisplayObject
 
 }  // namespace
 
-void installIconServices() {
-    auto& s = IconServices::instance();
+std::shared_ptr<IconServices> makeIconServices() {
+    auto services = std::make_shared<IconServices>();
+    auto& s = *services;
     s.loadIcon = [](int id, platform::DisplayObjectContainer& c, bool gray) {
         if (auto h = handle(c)) IconResManager::loadIcon(id, h, {}, true, gray);
     };
@@ -37,8 +38,7 @@ void installIconServices() {
             SkillIconManager::clearSkillIcon(h);
         }
     };
+    return services;
 }
-
-void uninstallIconServices() { IconServices::instance() = {}; }
 
 }  // namespace GameLogic

@@ -13,6 +13,8 @@
 #include "client/utils/Module.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/mvc/Facade.h"
+#include "client/GameLogic/utils/MathextServices.h"
+#include "platform/loop/EventLoop.h"
 
 namespace GameLogic {
 namespace {
@@ -29,6 +31,9 @@ struct Sent {
 
 class MathextBoxTest : public ::testing::Test {
 protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
     std::shared_ptr<platform::Facade> facade = platform::Facade::getInstance("MathextBoxTest");
     std::vector<Sent> sent;
     std::shared_ptr<Player> player;
@@ -45,14 +50,12 @@ protected:
         player = std::make_shared<Player>();
         player->baseInfo = std::make_shared<PlayerBaseInfo>();
         utils::CommonUtils::setPlayerSource([this] { return player; });
-        mathext::vigourServices() = {};
-        mathext::vigourServices().maxBuyVigourTime = [](int vip) -> std::optional<int> {
+        loop.services().ensure<GameLogic::VigourServices>().maxBuyVigourTime = [](int vip) -> std::optional<int> {
             if (vip == 99) return std::nullopt;
             return 10 + vip;
         };
     }
     void TearDown() override {
-        mathext::vigourServices() = {};
         utils::CommonUtils::setPlayerSource({});
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("MathextBoxTest");
@@ -147,7 +150,7 @@ TEST_F(MathextBoxTest, VigourPricesWithAndWithoutDiscount) {
                  {0, 0.8, 16}, {1, 0.8, 32}, {6, 0.8, 64}, {20, 0.8, 160}};
     for (const auto& c : cases) {
         sent.clear();
-        mathext::vigourServices().payDiscount = [&](int id) { return id == 6 ? c.discount : 1.0; };
+        loop.services().ensure<GameLogic::VigourServices>().payDiscount = [&](int id) { return id == 6 ? c.discount : 1.0; };
         mathext::buyVigour(c.made, 15);  // limit 25
         ASSERT_EQ(sent.size(), 1u) << c.made;
         auto r = sent[0].record();
@@ -195,8 +198,11 @@ TEST_F(MathextBoxTest, ConfirmChecksGoldAtConfirmation) {
 }
 
 TEST(MathextPages, OnlyWebAddressesReachTheOpener) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     std::vector<std::string> opened;
-    mathext::urlOpener() = [&](const std::string& url, const std::string& target) {
+    loop.services().ensure<GameLogic::WebPageServices>().openUrl = [&](const std::string& url, const std::string& target) {
         opened.push_back(url + "|" + target);
     };
     mathext::openPageByUrl("");
@@ -205,7 +211,6 @@ TEST(MathextPages, OnlyWebAddressesReachTheOpener) {
     mathext::openPageByUrl("https://example.com/a");
     mathext::openPageByUrl("HTTP://example.com/");
     mathext::refreshPage();
-    mathext::urlOpener() = {};
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a|_blank", "HTTP://example.com/|_blank"}));
 }
 

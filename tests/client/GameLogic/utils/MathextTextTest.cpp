@@ -4,6 +4,8 @@
 #include <map>
 
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/MathextServices.h"
+#include "platform/loop/EventLoop.h"
 
 namespace GameLogic {
 namespace {
@@ -109,12 +111,14 @@ TEST(MathextNumbers, PolygonAndRandom) {
     EXPECT_TRUE(mathext::InsidePolygon(square, {5, 5}));
     EXPECT_FALSE(mathext::InsidePolygon(square, {11, 5}));
     EXPECT_FALSE(mathext::InsidePolygon({}, {0, 0}));
-    auto saved = mathext::randomSource();
-    mathext::randomSource() = [] { return 0.999999; };
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    auto& random = loop.services().ensure<GameLogic::RandomServices>();
+    random.source = [] { return 0.999999; };
     EXPECT_EQ(mathext::getRandom(0, 1), 1u);
-    mathext::randomSource() = [] { return 0.0; };
+    random.source = [] { return 0.0; };
     EXPECT_EQ(mathext::getRandom(5, 9), 5u);
-    mathext::randomSource() = saved;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "client/com/load/ConfigServices.h"
 #include "client/com/load/ZipManager.h"
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "platform/loop/Services.h"
 
 namespace {
 
@@ -19,7 +21,6 @@ protected:
     void SetUp() override {
         ModuleFixture::SetUp();
         ZipManager::resetInstance();
-        ZipManager::configHooks() = {};
         client::Const::DEVICE_TYPE = 3;
         writeZip(dir / "zipfile" / "xmlfile.zip",
                  {{"item.xml", "<root><row/></root>"},
@@ -40,7 +41,6 @@ protected:
         client::ExtensionManager::instance().removeEventListener(hubId);
         ZipManager::Instance().destroy();
         ZipManager::resetInstance();
-        ZipManager::configHooks() = {};
         runtime::ModuleCommandTable::setFactory("NoviceGuidCommand", {});
         runtime::ModuleCommandTable::setFactory("FunctionControlerCommand", {});
         client::Const::DEVICE_TYPE = 0;
@@ -117,14 +117,14 @@ TEST_F(ZipManagerTest, ArrivalCreatesTheGuidesPreloadsAndHandsOn) {
     std::vector<std::string> steps;
     runtime::ModuleCommandTable::setFactory("FunctionControlerCommand", module_test::testCommandFactory());
     Module::RegisterCommand("NoviceGuidCommand", module_test::testCommandFactory());  // already there
-    ZipManager::configHooks().preLoadItemXml = [&](std::function<void()> done) {
+    platform::Services::current().ensure<com::ConfigServices>().preLoadItemXml = [&](std::function<void()> done) {
         steps.push_back("items");
         done();
     };
-    ZipManager::configHooks().parserQianghuaConfig = [&](const ZipManager::Doc& d) {
+    platform::Services::current().ensure<com::ConfigServices>().parserQianghuaConfig = [&](const com::ConfigServices::Doc& d) {
         steps.push_back(d ? "qianghua" : "no qianghua");
     };
-    ZipManager::configHooks().preloadMystical = [&](const ZipManager::Doc& d, std::function<void()> done) {
+    platform::Services::current().ensure<com::ConfigServices>().preloadMystical = [&](const com::ConfigServices::Doc& d, std::function<void()> done) {
         steps.push_back("mystical");
         if (d) done();
     };

@@ -14,6 +14,9 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/media/Sound.h"
 #include "platform/mvc/Facade.h"
+#include "client/GameLogic/utils/MathextServices.h"
+#include "platform/loop/Services.h"
+#include "client/com/sound/SoundSources.h"
 
 namespace com {
 namespace {
@@ -83,7 +86,7 @@ protected:
     int launches = 0;
 
     void SetUp() override {
-        SoundManager::assetLoader() = [this](std::string_view asset) {
+        loop.services().ensure<com::SoundSources>().assetLoader = [this](std::string_view asset) {
             return system.load(std::span(reinterpret_cast<const std::uint8_t*>(asset.data()), asset.size()));
         };
         utils::Module::setFacade(facade);
@@ -92,7 +95,6 @@ protected:
     }
     void TearDown() override {
         reset();
-        SoundManager::assetLoader() = {};
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("SoundTest");
         client::Const::isMute = true;
@@ -182,9 +184,8 @@ TEST_F(SoundTest, MusicPerMediator) {
 }
 
 TEST_F(SoundTest, BattleDrawsItsTrackEachTime) {
-    auto saved = GameLogic::mathext::randomSource();
     double r = 0.2;
-    GameLogic::mathext::randomSource() = [&] { return r; };
+    platform::Services::current().ensure<GameLogic::RandomServices>().source = [&] { return r; };
     SoundPlayer::playBackgroundMusic("BattleMediator");
     EXPECT_EQ(audio.music, "resource/sound/fight1.mp3");
     audio.events.clear();
@@ -193,7 +194,6 @@ TEST_F(SoundTest, BattleDrawsItsTrackEachTime) {
     r = 0.7;
     SoundPlayer::playBackgroundMusic("BattleMediator");
     EXPECT_EQ(audio.music, "resource/sound/fight2.mp3");
-    GameLogic::mathext::randomSource() = saved;
 }
 
 TEST_F(SoundTest, MusicMuteKeepsTheTrackAndMissingFileStaysCurrent) {

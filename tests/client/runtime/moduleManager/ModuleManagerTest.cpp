@@ -3,6 +3,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(ModuleManagerTest, OpenedTwiceIsOneEntryAndTheGuideNeverJoins) {
 
 TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
     std::vector<std::string> calls;
-    auto& hooks = ModuleManagerMediator::battleHooks();
+    auto& hooks = loop.services().ensure<runtime::BattleEntryServices>();
     bool guide = false;
     hooks.triggerBattle = [&](int kind, std::any) { calls.push_back("trigger " + std::to_string(kind)); };
     hooks.guideIsSetUp = [&] { return guide; };

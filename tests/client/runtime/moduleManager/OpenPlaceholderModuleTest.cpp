@@ -26,6 +26,8 @@
 #include "platform/mvc/Notification.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "client/utils/loading/LoadingServices.h"
+#include "platform/loop/Services.h"
 
 namespace {
 
@@ -150,9 +152,9 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
         client::ExtensionManager::EXTENSION_NOTIFI, [&](platform::Event& e) {
             hub.push_back(dynamic_cast<GameLogic::CommonEvent&>(e).param()->text("type"));
         });
-    utils::UiLoadingBar::loadingTipText = [](int index) { return "<b>tip " + std::to_string(index) + "</b>"; };
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = [](int index) { return "<b>tip " + std::to_string(index) + "</b>"; };
     utils::UiLoadingBar::show(false, false, true);
-    utils::UiLoadingBar::loadingTipText = nullptr;
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = nullptr;
     auto panel = utils::UiLoadingBar::panel();
     auto tips = std::dynamic_pointer_cast<platform::TextField>(panel->getChildByName("tips"));
     ASSERT_TRUE(tips);

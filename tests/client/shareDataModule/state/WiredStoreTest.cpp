@@ -8,6 +8,8 @@
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "platform/loop/Services.h"
 
 namespace {
 
@@ -141,11 +143,10 @@ TEST_F(WiredStoreTest, ChatLinesAndAnnouncements) {
     EXPECT_TRUE(has("ModuleManager_OpenModule", "GonggaoModule"));
     EXPECT_EQ(store().gonggaoInfoVec->at(0).title, "标题");
     // While a guide is set up a new list closes the announcements instead.
-    runtime::ModuleManagerMediator::battleHooks().guideIsSetUp = [] { return true; };
+    platform::Services::current().ensure<runtime::BattleEntryServices>().guideIsSetUp = [] { return true; };
     push(server, 5119, Body().i32(0).bytes());
     EXPECT_TRUE(has("ModuleManager_CloseModule", "GonggaoModule"));
     EXPECT_TRUE(store().gonggaoInfoVec->empty());
-    runtime::ModuleManagerMediator::battleHooks().guideIsSetUp = nullptr;
 }
 
 TEST_F(WiredStoreTest, TheRechargePromptRunsTheCallersActionBeforeTheMallOpens) {

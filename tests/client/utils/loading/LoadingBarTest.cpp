@@ -2,6 +2,8 @@
 
 #include "platform/movie/MovieClip.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "client/utils/loading/LoadingServices.h"
+#include "platform/loop/Services.h"
 
 namespace {
 
@@ -92,12 +94,12 @@ TEST_F(LoadingBarTest, PictureNumbersAndTips) {
     EXPECT_EQ(UiLoadingBar::getLoadingPicId(), 0);
 
     std::vector<int> asked;
-    UiLoadingBar::loadingTipText = [&](int index) {
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = [&](int index) {
         asked.push_back(index);
         return std::string("tip");
     };
     for (int i = 0; i < 50; ++i) UiLoadingBar::randomPic();
-    UiLoadingBar::loadingTipText = nullptr;
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = nullptr;
     for (int index : asked) {
         EXPECT_GE(index, 1);
         EXPECT_LE(index, 22);

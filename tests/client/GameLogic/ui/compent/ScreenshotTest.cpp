@@ -54,22 +54,22 @@ protected:
                                    row("道具", {{"编号", "6001"}, {"道具类型", "14"}, {"icon底", "3"}}));
         tables.set("fighter.xml", "");
         // Placeholder icons: a coloured square over "fit".
-        IconServices::instance().loadIcon = [](int id, platform::DisplayObjectContainer& c, bool) {
+        auto& icons = loop.services().ensure<IconServices>();
+        icons.loadIcon = [](int id, platform::DisplayObjectContainer& c, bool) {
             auto fit = c.getChildByName("fit");
             auto pic = platform::BitmapData::create(56, 56, true, 0xFF000000u | ((id * 2654435761u) & 0xFFFFFF));
             auto bmp = std::make_shared<platform::Bitmap>(pic);
             if (fit) bmp->setPosition(fit->x() + 4, fit->y() + 4);
             c.addChildAt(bmp, fit ? c.getChildIndex(*fit) + 1 : 0);
         };
-        IconServices::instance().loadCreatureIcon = [](int id, int, platform::DisplayObjectContainer& c, bool g) {
-            IconServices::instance().loadIcon(id, c, g);
+        icons.loadCreatureIcon = [](int id, int, platform::DisplayObjectContainer& c, bool g) {
+            IconServices::icon(id, c, g);
         };
         utils::Module::stageWidth = 1136;
         utils::Module::stageHeight = 640;
         stage->setColor(0x101820);
     }
     void TearDown() override {
-        IconServices::instance() = {};
         if (prefabs) platform::SymbolTable::shared().unload(*prefabs);
         utils::Module::stageWidth = utils::Module::stageHeight = 0;
     }

@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         ModuleFixture::SetUp();
         com::ZipManager::resetInstance();
-        com::ZipManager::configHooks() = {};
         GameLogic::DownloadManager::reset();
         IconResManager::reset();
         SkillIconManager::destroy();
@@ -275,14 +274,14 @@ TEST_F(IconTest, SkillIconsAreCutOnceAndGrayCopiesBelongToTheContainer) {
 }
 
 TEST_F(IconTest, TheSlotsIconHooksReachTheIconServices) {
-    GameLogic::installIconServices();
+    loop.services().provide(GameLogic::makeIconServices());
     auto box = std::make_shared<platform::Sprite>();
     GameLogic::IconServices::icon(101, *box);
     settle();
     EXPECT_FALSE(IconResManager::isEmpty(box));
     GameLogic::IconServices::clear(*box);
     EXPECT_EQ(IconResManager::holderCount(), 0u);
-    GameLogic::uninstallIconServices();
+    loop.services().withdraw<GameLogic::IconServices>();
     GameLogic::IconServices::icon(101, *box);
     EXPECT_EQ(IconResManager::holderCount(), 0u);
 }

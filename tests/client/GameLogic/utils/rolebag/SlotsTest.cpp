@@ -65,7 +65,7 @@ protected:
         tables.set("item.xml", row("道具", {{"编号", "9001"}, {"道具类型", "9"}, {"等级", "3"}, {"icon底", "2"}}) +
                                    row("道具", {{"编号", "5001"}, {"道具类型", "2"}, {"icon底", "4"}}));
         tables.set("fighter.xml", "");
-        auto& s = IconServices::instance();
+        auto& s = loop.services().ensure<IconServices>();
         s.loadIcon = [this](int id, platform::DisplayObjectContainer&, bool gray) {
             icons.push_back("icon " + std::to_string(id) + (gray ? " gray" : ""));
         };
@@ -75,7 +75,6 @@ protected:
         s.clearIcon = [this](platform::DisplayObjectContainer&) { icons.push_back("clear"); };
     }
     void TearDown() override {
-        IconServices::instance() = {};
         platform::SymbolTable::shared().unload(*movie);
     }
     std::shared_ptr<platform::Sprite> slot() {
