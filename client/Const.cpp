@@ -16,6 +16,12 @@ void Const::loadSettings(const platform::Settings& settings) {
     username = settings.getString("login.testAccount", username);
     sdkkey = settings.getString("server.serverListKey", sdkkey);
     isDebug = settings.getBool("app.debug", isDebug);
+    const std::int64_t cap = settings.getInt("server.maxInflatedBytes", static_cast<std::int64_t>(maxInflatedBody));
+    if (cap > 0)
+        maxInflatedBody = static_cast<std::size_t>(cap);
+    else
+        platform::logWarning("setting server.maxInflatedBytes must be above 0; keeping " +
+                             std::to_string(maxInflatedBody));
 }
 
 void Const::writeTrace(const std::string& line) { platform::logInfo(line); }

@@ -10,6 +10,7 @@
 //   utils      - client/utils/ (Module entry points, module ids, loading overlays, ...)
 // Feature packages at the top of client/ get a namespace named after their folder.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -85,11 +86,14 @@ struct Const {
     static inline bool isMute = true;
     static inline bool isActivate = true;
 
+    // The cap on a game-server message body once inflated (bytes).
+    static inline std::size_t maxInflatedBody = std::size_t{16} << 20;
+
     // Takes the deployment's values from the settings file: server.gameHost
     // (serverIP), server.gamePort (serverPort), server.serverName and
     // server.serverNameIdx, server.serverListHost and server.serverListPort, web.logBaseUrl (logURL), login.testAccount
-    // (username), server.serverListKey (sdkkey) and app.debug (isDebug).
-    // Absent keys keep the defaults above.
+    // (username), server.serverListKey (sdkkey), app.debug (isDebug) and server.maxInflatedBytes
+    // (maxInflatedBody; a value below 1 is refused with a warning). Absent keys keep the defaults above.
     static void loadSettings(const platform::Settings& settings);
 
     // Only while isDebug is set: each value is turned into text and appended

@@ -14,6 +14,7 @@
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
 #include "platform/mvc/Notification.h"
 #include "platform/loop/Services.h"
 
@@ -78,7 +79,9 @@ void NetManagerMediator::handleNotification(platform::Notification& n) {
     } else if (name == ModuleDefined::OPEN_SOCKET_CLOSE) {
         auto* r = n.bodyAs<com::RecordPtr>();
         if (!r || !*r || !(*r)->has("noticeId")) return;
-        openBox((*r)->value<int>("noticeId", 0));
+        const int boxId = (*r)->value<int>("noticeId", 0);
+        if (boxId == BOX_LOADING_TIMEOUT) platform::logWarning("net: the game server did not answer in time");
+        openBox(boxId);
     } else if (name == ModuleDefined::SEND_PROTOCOL) {
         if (auto* p = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>(); p && *p) send(**p);
     } else if (name == NetManagerProxy::REQUEST_TIMEOUT) {
@@ -131,7 +134,14 @@ void NetManagerMediator::sendConnect() {
 }
 
 void NetManagerMediator::reConnect() {
+    const std::string server = Const::serverIP + ":" + std::to_string(Const::serverPort);
+    if (reconnectTime_ > 0 && SocketConnection::mainSocket().tcp().connecting())
+        platform::logWarning("net: the connection to the game server " + server + " did not complete within " +
+                             std::to_string(static_cast<int>(TIME_BLOCK / 1000)) + " s (attempt " +
+                             std::to_string(reconnectTime_) + " of " + std::to_string(MAX_ATTEMPTS) + ")");
     if (reconnectTime_ >= MAX_ATTEMPTS) {
+        platform::logWarning("net: no connection to the game server " + server + " after " +
+                             std::to_string(MAX_ATTEMPTS) + " attempts");
         Const::DEBUG("三次重连完毕");
         utils::LoadingBar::hide();
         stopRetryTimer();

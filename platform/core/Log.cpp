@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,16 @@ namespace {
 
 LogLevel g_minimum = LogLevel::Info;
 LogSink g_sink;
+
+// Occurrences per repeated-line key. Keys name causes, so there are few; the
+// table is emptied should a peer manage to invent many.
+std::map<std::string, std::uint64_t, std::less<>> g_repeats;
+constexpr std::size_t kMaxRepeatKeys = 4096;
+
+bool isPowerOfTen(std::uint64_t n) {
+    while (n >= 10 && n % 10 == 0) n /= 10;
+    return n == 1;
+}
 
 void writeStderr(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
@@ -59,6 +70,22 @@ void log(LogLevel level, std::string_view message) {
         g_sink(level, message);
     } else {
         writeStderr(level, message);
+    }
+}
+
+void logRepeated(LogLevel level, std::string_view key, std::string_view message) {
+    if (!logEnabled(level)) return;
+    auto it = g_repeats.find(key);
+    if (it == g_repeats.end()) {
+        if (g_repeats.size() >= kMaxRepeatKeys) g_repeats.clear();
+        it = g_repeats.emplace(std::string(key), 0).first;
+    }
+    const std::uint64_t count = ++it->second;
+    if (!isPowerOfTen(count)) return;
+    if (count == 1) {
+        log(level, message);
+    } else {
+        log(level, std::string(message) + " (" + std::to_string(count) + " times)");
     }
 }
 

@@ -2,6 +2,7 @@
 // One log for the whole process. The default sink writes to stderr; the
 // executable may point it at a file. Secrets are never passed to it.
 // Control characters of a message (other than tab) reach the sink as \xNN.
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -24,6 +25,12 @@ inline void logDebug(std::string_view m) { log(LogLevel::Debug, m); }
 inline void logInfo(std::string_view m) { log(LogLevel::Info, m); }
 inline void logWarning(std::string_view m) { log(LogLevel::Warning, m); }
 inline void logError(std::string_view m) { log(LogLevel::Error, m); }
+
+// For lines a faulty peer can repeat without end (a flood of bad frames, ...):
+// the 1st, 10th, 100th, 1000th, ... occurrence of `key` is written, from the
+// 10th on followed by " (N times)", so a flood leaves a handful of lines that
+// still say how often it happened. `key` names the cause; `message` may vary.
+void logRepeated(LogLevel level, std::string_view key, std::string_view message);
 
 const char* logLevelName(LogLevel level);
 

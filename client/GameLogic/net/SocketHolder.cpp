@@ -5,7 +5,10 @@
 namespace GameLogic {
 
 SocketImpl& SocketHolder::mainSocket() {
-    if (!socket_) socket_ = std::make_unique<SocketImpl>(client::Const::isDebug);
+    if (!socket_) {
+        socket_ = std::make_unique<SocketImpl>(client::Const::isDebug);
+        socket_->setMaxInflatedBody(client::Const::maxInflatedBody);
+    }
     return *socket_;
 }
 

@@ -1,11 +1,11 @@
 #include "client/GameLogic/net/SocketImpl.h"
 
-#include <array>
 #include <exception>
 
 #include "client/GameLogic/net/SocketHeadInfo.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/net/NetEvents.h"
 
 namespace GameLogic {
 
@@ -50,11 +50,7 @@ void SocketImpl::subscribeData(bool on) {
         tcp_->removeEventListener(platform::TcpSocket::SOCKET_DATA, this, &SocketImpl::onSocketData);
 }
 
-void SocketImpl::resetReader() {
-    waitingHeader_ = true;
-    head_ = {};
-    bodyLength_ = 0;
-}
+void SocketImpl::resetReader() { reader_.reset(); }
 
 void SocketImpl::connect(std::string_view host, int port) {
     resetReader();
@@ -105,10 +101,10 @@ void SocketImpl::addCmdListener(std::int32_t cmdID, const platform::ListenerKey&
             fn(*s);
         } catch (const platform::RangeError& err) {
             trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(id) + " RangeError " + err.what());
-            platform::logDebug("socket: message " + std::to_string(id) + " dropped: " + err.what());
+            logDroppedMessage(id, err.what());
         } catch (const std::exception& err) {
             trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(id) + " Error " + err.what());
-            platform::logDebug("socket: message " + std::to_string(id) + " dropped: " + err.what());
+            logDroppedMessage(id, err.what());
         }
     });
 }
@@ -127,29 +123,32 @@ void SocketImpl::dispatchCmd(std::int32_t cmdID, std::optional<SocketHeadInfo> h
 
 void SocketImpl::onTcpConnect(platform::Event&) {
     trace("SOCKET连接成功：" + endpoint());
-    SocketEvent e(std::string(SocketEvent::CONNECT));
+    SocketEvent e{std::string(SocketEvent::CONNECT)};
     dispatchEvent(e);
 }
 
 void SocketImpl::onTcpClose(platform::Event&) {
     trace("SOCKET连接关闭：" + endpoint());
+    platform::logWarning("socket: the server " + endpoint() + " closed the connection");
     subscribeData(false);
     resetReader();
-    SocketEvent e(std::string(SocketEvent::CLOSE));
+    SocketEvent e{std::string(SocketEvent::CLOSE)};
     dispatchEvent(e);
 }
 
-void SocketImpl::onTcpIoError(platform::Event&) {
+void SocketImpl::onTcpIoError(platform::Event& event) {
     trace("SOCKET连接IOError：" + endpoint());
+    const auto* io = dynamic_cast<const platform::IoErrorEvent*>(&event);
+    platform::logWarning("socket: " + endpoint() + " " + (io ? io->text() : std::string("I/O error")));
     subscribeData(false);
     resetReader();
-    SocketEvent e(std::string(SocketEvent::ERROR));
+    SocketEvent e{std::string(SocketEvent::ERROR)};
     dispatchEvent(e);
 }
 
 void SocketImpl::onTcpOutputProgress(platform::Event&) {
     trace("所有数据已写入网络层，可以安全关闭了！");
-    SocketEvent e(std::string(SocketEvent::OUTPUT_PROGRESS));
+    SocketEvent e{std::string(SocketEvent::OUTPUT_PROGRESS)};
     dispatchEvent(e);
 }
 
@@ -162,7 +161,7 @@ void SocketImpl::dropMalformedStream(std::string_view why) {
     subscribeData(false);
     tcp_->close();
     resetReader();
-    SocketEvent e(std::string(SocketEvent::ERROR));
+    SocketEvent e{std::string(SocketEvent::ERROR)};
     dispatchEvent(e);
 }
 
@@ -173,10 +172,10 @@ bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::B
         if (hasCmdListener(head.cmdID)) dispatchCmd(head.cmdID, head, body);
     } catch (const platform::RangeError& e) {
         trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(head.cmdID) + " RangeError " + e.what());
-        platform::logDebug("socket: message " + std::to_string(head.cmdID) + " dropped: " + e.what());
+        logDroppedMessage(head.cmdID, e.what());
     } catch (const std::exception& e) {
         trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(head.cmdID) + " Error " + e.what());
-        platform::logDebug("socket: message " + std::to_string(head.cmdID) + " dropped: " + e.what());
+        logDroppedMessage(head.cmdID, e.what());
     }
     if (!*alive) return false;
     trace("<<Socket[cmdID:0x" + SocketHeadInfo::hexId(head.cmdID) + "][data length:" + std::to_string(length) + "]");
@@ -185,47 +184,48 @@ bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::B
     return *alive;
 }
 
+namespace {
+
+// The TCP socket's receive buffer as the frame reader's input.
+class TcpFrameInput : public FrameInput {
+public:
+    explicit TcpFrameInput(platform::TcpSocket& tcp) : tcp_(tcp) {}
+    std::size_t available() const override { return tcp_.bytesAvailable(); }
+    void read(std::span<std::uint8_t> dest) override { tcp_.readBytes(dest); }
+
+private:
+    platform::TcpSocket& tcp_;
+};
+
+}  // namespace
+
+void SocketImpl::logDroppedMessage(std::int32_t cmdID, std::string_view why) const {
+    const std::string id = std::to_string(cmdID);
+    platform::logRepeated(platform::LogLevel::Warning, "socket drop " + id,
+                          "socket: message " + id + " dropped: " + std::string(why));
+}
+
 void SocketImpl::onSocketData(platform::Event&) {
     trace("收到协议。。。。");
     auto alive = alive_;
+    TcpFrameInput input(*tcp_);
     while (tcp_->bytesAvailable() > 0) {
-        if (waitingHeader_) {
-            if (tcp_->bytesAvailable() < static_cast<std::size_t>(SocketHeadInfo::HEAD_LENGTH)) return;
-            std::array<std::uint8_t, SocketHeadInfo::HEAD_LENGTH> raw{};
-            tcp_->readBytes(raw);
-            platform::ByteArray headBytes{std::span<const std::uint8_t>(raw)};
-            head_ = SocketHeadInfo::read(headBytes);
-            if (head_.dataLen < SocketHeadInfo::HEAD_LENGTH) {
-                dropMalformedStream("frame length " + std::to_string(head_.dataLen));
+        FrameReader::Result r = reader_.next(input);
+        switch (r.step) {
+            case FrameReader::Step::NeedMore:
                 return;
-            }
-            bodyLength_ = static_cast<std::uint32_t>(head_.dataLen - SocketHeadInfo::HEAD_LENGTH);
-            if (bodyLength_ == 0) {
-                if (!deliver(head_, nullptr) || !connected()) return;
-                continue;
-            }
-            waitingHeader_ = false;
-            continue;
-        }
-        if (tcp_->bytesAvailable() < bodyLength_) return;
-        auto body = std::make_shared<platform::ByteArray>();
-        body->setEndian(platform::Endian::Little);
-        tcp_->readBytes(*body, 0, bodyLength_);
-        waitingHeader_ = true;
-        const SocketHeadInfo head = head_;
-        if (head.compress == 1) {
-            try {
-                body->uncompress(MAX_INFLATED_BODY);
-            } catch (const std::exception& e) {
+            case FrameReader::Step::Malformed:
+                dropMalformedStream(r.why);
+                return;
+            case FrameReader::Step::Dropped:
                 trace("请检查网络连接");
-                platform::logDebug("socket: message " + std::to_string(head.cmdID) +
-                                   " dropped, its body does not inflate: " + e.what());
+                logDroppedMessage(r.head.cmdID, r.why);
                 continue;
-            }
+            case FrameReader::Step::Frame:
+                if (!deliver(r.head, std::move(r.body)) || !connected()) return;
+                if (!*alive) return;
+                continue;
         }
-        body->setPosition(0);
-        if (!deliver(head, std::move(body)) || !connected()) return;
-        if (!*alive) return;
     }
 }
 

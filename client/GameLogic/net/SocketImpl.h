@@ -7,17 +7,21 @@
 // as SocketEvent (CONNECT, CLOSE, ERROR, OUTPUT_PROGRESS; REQUEST when an
 // attempt starts).
 //
-// Frame reader: complete frames of one arrival are dispatched in order within
-// the same pass; partial frames wait in the TCP socket's receive buffer. The
-// listeners of one frame share one body buffer, each reading on from where the
-// previous one stopped. The reader's state starts afresh at every connect and
-// close. Bad input never reaches further than one frame:
+// Frames are cut by a FrameReader: complete frames of one arrival are
+// dispatched in order within the same pass; partial frames wait in the TCP
+// socket's receive buffer. The listeners of one frame share one body buffer,
+// each reading on from where the previous one stopped. The reader's state
+// starts afresh at every connect and close. Bad input never reaches further
+// than one frame:
 //   * a header whose total length is below 5 is a malformed stream: the
 //     connection is dropped and ERROR raised (the I/O-error path);
-//   * a flagged body that fails to inflate, or inflates beyond
-//     MAX_INFLATED_BODY, is dropped; reading goes on at the next header;
+//   * a flagged body that fails to inflate, or inflates beyond the inflate
+//     cap (maxInflatedBody), is dropped; reading goes on at the next header;
 //   * an error thrown by a listener (a body shorter than its fields, ...) is
-//     caught and traced; the next frame is read as usual.
+//     caught; the next frame is read as usual.
+// Every fault leaves a warning: a close by the server, an I/O error or
+// refused connection (with the system's reason), and each dropped frame with
+// its command id and why (repeats of one cause are counted, not each logged).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/GameLogic/net/FrameReader.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/net/SocketHeadInfo.h"
 #include "platform/bytes/ByteArray.h"
@@ -37,8 +42,6 @@ namespace GameLogic {
 
 class SocketImpl : public platform::EventDispatcher {
 public:
-    // Far above any real message; a larger inflated body is malformed.
-    static constexpr std::size_t MAX_INFLATED_BODY = std::size_t{1} << 20;
     // Bodies of this size or more cannot be framed (16-bit length field).
     static constexpr std::size_t MAX_OUT_BODY = 65532;
 
@@ -90,8 +93,12 @@ public:
     // incoming-data subscription stay (close ends those).
     void destroy();
 
+    // The cap on an inflated body (setting "server.maxInflatedBytes").
+    std::size_t maxInflatedBody() const { return reader_.maxInflatedBody(); }
+    void setMaxInflatedBody(std::size_t bytes) { reader_.setMaxInflatedBody(bytes); }
+
     // For tests and diagnostics: whether the reader waits for a header.
-    bool waitingForHeader() const { return waitingHeader_; }
+    bool waitingForHeader() const { return reader_.waitingForHeader(); }
     platform::TcpSocket& tcp() { return *tcp_; }
 
 private:
@@ -107,6 +114,7 @@ private:
     // was destroyed by a listener.
     bool deliver(const SocketHeadInfo& head, std::shared_ptr<platform::ByteArray> body);
     void dropMalformedStream(std::string_view why);
+    void logDroppedMessage(std::int32_t cmdID, std::string_view why) const;
     void trace(std::string_view text) const;
     std::string endpoint() const;
 
@@ -116,9 +124,7 @@ private:
     int port_ = -1;
     bool dataSubscribed_ = false;
 
-    bool waitingHeader_ = true;
-    SocketHeadInfo head_;
-    std::uint32_t bodyLength_ = 0;
+    FrameReader reader_;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -31,16 +31,19 @@ inline std::int32_t readCount(platform::ByteArray& bytes, std::size_t minBytes =
 }
 
 // Runs `step` (usually parse and then commit); a parse failure drops the
-// message with a debug trace. Returns whether the step ran to its end.
+// message with a warning (repeats counted). Returns whether the step ran to its
+// end.
 template <class Step>
 bool parseOrDrop(std::string_view what, Step&& step) {
     try {
         step();
         return true;
     } catch (const platform::RangeError& e) {
-        platform::logDebug(std::string("shared data: message ") + std::string(what) + " dropped: " + e.what());
+        platform::logRepeated(platform::LogLevel::Warning, std::string("shared data drop ") + std::string(what),
+                              std::string("shared data: message ") + std::string(what) + " dropped: " + e.what());
     } catch (const platform::FormatError& e) {
-        platform::logDebug(std::string("shared data: message ") + std::string(what) + " dropped: " + e.what());
+        platform::logRepeated(platform::LogLevel::Warning, std::string("shared data drop ") + std::string(what),
+                              std::string("shared data: message ") + std::string(what) + " dropped: " + e.what());
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/SoundServices.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -41,12 +42,33 @@ TEST_F(ConnectionManagerTest, AServerThatNeverAnswersIsTriedFourTimesThenWarning
     }
 }
 
+TEST_F(ConnectionManagerTest, ConnectionsThatNeverCompleteAndAServerThatNeverAnswersAreLogged) {
+    std::vector<std::string> logged;
+    platform::setLogSink([&](platform::LogLevel level, std::string_view m) {
+        if (level >= platform::LogLevel::Warning && m.starts_with("net: ")) logged.emplace_back(m);
+    });
+    LoopbackPeer silent(/*fillBacklog=*/true);
+    client::Const::serverPort = silent.port();
+    utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+    loop.advance(20000);
+    utils::Module::SendNotification(utils::ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}}));
+    platform::setLogSink({});
+    const std::string server = "127.0.0.1:" + std::to_string(silent.port());
+    std::vector<std::string> expected;
+    for (int attempt = 1; attempt <= 4; ++attempt)
+        expected.push_back("net: the connection to the game server " + server + " did not complete within 5 s (attempt " +
+                           std::to_string(attempt) + " of 4)");
+    expected.push_back("net: no connection to the game server " + server + " after 4 attempts");
+    expected.push_back("net: the game server did not answer in time");
+    EXPECT_EQ(logged, expected);
+}
+
 TEST_F(ConnectionManagerTest, ASecurityErrorRetriesAtOnceUntilThreeAttemptsWereMade) {
     LoopbackPeer silent(/*fillBacklog=*/true);
     client::Const::serverPort = silent.port();
     utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
     auto securityError = [] {
-        GameLogic::SocketEvent e(std::string(GameLogic::SocketEvent::SECURITY_ERROR));
+        GameLogic::SocketEvent e{std::string(GameLogic::SocketEvent::SECURITY_ERROR)};
         GameLogic::SocketConnection::mainSocket().dispatchEvent(e);
     };
     for (std::size_t expected : {2u, 3u, 3u}) {

@@ -41,5 +41,14 @@ TEST(Log, ControlCharactersFromOutsideTextCannotForgeLinesOrReachTheTerminal) {
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], cases[i].logged) << i;
 }
 
+TEST(Log, ARepeatedCauseLeavesALineAtEachPowerOfTenWithItsCount) {
+    std::vector<std::string> seen;
+    setLogSink([&](LogLevel, std::string_view m) { seen.emplace_back(m); });
+    for (int i = 1; i <= 150; ++i) logRepeated(LogLevel::Warning, "bad frame 4352", "frame " + std::to_string(i));
+    logRepeated(LogLevel::Warning, "bad frame 4353", "other cause");
+    setLogSink({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"frame 1", "frame 10 (10 times)", "frame 100 (100 times)", "other cause"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -16,7 +16,9 @@
 #include "platform/device/Device.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/codec/Json.h"
 #include "platform/mvc/Facade.h"
+#include "platform/settings/Settings.h"
 #include "tests/client/GameLogic/net/LoopbackPeer.h"
 
 namespace {
@@ -70,6 +72,17 @@ protected:
         return got;
     }
 };
+
+TEST_F(SocketConnectionTest, TheInflateCapComesFromTheSettingsWithSixteenMiBByDefault) {
+    EXPECT_EQ(SocketConnection::mainSocket().maxInflatedBody(), std::size_t{16} << 20);
+    SocketConnection::release();
+    const std::size_t saved = client::Const::maxInflatedBody;
+    client::Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"maxInflatedBytes": 4096}})")));
+    EXPECT_EQ(SocketConnection::mainSocket().maxInflatedBody(), 4096u);
+    client::Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"maxInflatedBytes": -1}})")));
+    EXPECT_EQ(client::Const::maxInflatedBody, 4096u);  // refused with a warning
+    client::Const::maxInflatedBody = saved;
+}
 
 TEST_F(SocketConnectionTest, RequestStylesOnTheWireAndNothingWhileClosed) {
     NoBody closedSend;

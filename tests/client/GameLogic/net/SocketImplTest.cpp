@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "client/GameLogic/net/SocketImpl.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/codec/Zlib.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -78,6 +80,22 @@ protected:
 
 Bytes zlib(const Bytes& plain) { return platform::Zlib::deflate(plain); }
 
+// Collects the warnings logged while it lives.
+struct WarningLog {
+    std::vector<std::string> lines;
+    WarningLog() {
+        platform::setLogSink([this](platform::LogLevel level, std::string_view m) {
+            if (level >= platform::LogLevel::Warning) lines.emplace_back(m);
+        });
+    }
+    ~WarningLog() { platform::setLogSink({}); }
+    bool has(std::string_view part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
 struct Case {
     const char* name;
     std::vector<Bytes> chunks;
@@ -92,7 +110,9 @@ TEST_F(SocketImplTest, CutsTheStreamIntoFrames) {
     const Bytes c = inFrame(4352, {7, 7, 7, 7});
     const Bytes big(1500, 0x41);
     const Bytes bigZ = zlib(big);
-    const Bytes huge(SocketImpl::MAX_INFLATED_BODY + 1, 0);
+    const Bytes large(std::size_t{2} << 20, 0x42);
+    const Bytes largeZ = zlib(large);
+    const Bytes huge(GameLogic::FrameReader::DEFAULT_MAX_INFLATED_BODY + 1, 0);
     const Bytes hugeZ = zlib(huge);
     const Bytes garbage = {0x78, 0x9c, 0xff, 0xff, 0x00};
 
@@ -106,6 +126,8 @@ TEST_F(SocketImplTest, CutsTheStreamIntoFrames) {
         {"header now, body later", {Bytes(a.begin(), a.begin() + 5), Bytes(a.begin() + 5, a.end())},
          {{4352, Bytes{1, 2, 3}}}, {3}},
         {"flag 1 inflates", {inFrame(4352, bigZ, 1)}, {{4352, big}}, {1500}},
+        {"a 2 MiB inflated body is within the default cap", {inFrame(4352, largeZ, 1)}, {{4352, large}},
+         {static_cast<int>(large.size())}},
         {"flag 0 as is", {inFrame(4352, bigZ, 0)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
         {"flag 2 as is", {inFrame(4352, bigZ, 2)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
         {"flag -1 as is", {inFrame(4352, bigZ, -1)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
@@ -237,6 +259,47 @@ TEST_F(SocketImplTest, ServerCloseIsRaisedAndClientCloseIsSilent) {
     socket.close();
     loop.runOnce(20);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SocketImplTest, EveryDroppedFrameLeavesAWarningWithItsIdAndWhy) {
+    const Bytes garbage = {0x78, 0x9c, 0xff, 0xff, 0x00};
+    socket.setMaxInflatedBody(1000);
+    socket.addCmdListener(4401, platform::ListenerKey(this, 1), [](SocketEvent& e) { e.data->readInt(); });
+    WarningLog log;
+    deliver({concat({inFrame(4352, garbage, 1), inFrame(4353, zlib(Bytes(1001, 1)), 1), inFrame(4401, {1, 2})})});
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].find("message 4352 dropped: its body does not inflate"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("message 4353 dropped: its body inflates past 1000 bytes"), std::string::npos)
+        << log.lines[1];
+    EXPECT_NE(log.lines[2].find("message 4401 dropped"), std::string::npos) << log.lines[2];
+}
+
+TEST_F(SocketImplTest, AFloodOfBadFramesLeavesAFewCountedLines) {
+    const Bytes garbage = {0x78, 0x9c, 0xff, 0xff, 0x00};
+    const Bytes one = inFrame(4500, garbage, 1);
+    Bytes flood;
+    for (int i = 0; i < 120; ++i) flood.insert(flood.end(), one.begin(), one.end());
+    WarningLog log;
+    deliver({flood});
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_TRUE(log.has("message 4500 dropped: its body does not inflate (zlib"));
+    EXPECT_TRUE(log.has("(100 times)"));
+}
+
+TEST_F(SocketImplTest, AClosedOrRefusedConnectionIsLogged) {
+    WarningLog log;
+    peer.closeConnection();
+    ASSERT_TRUE(nettest::pump(loop, [&] { return !socket.connected(); }));
+    EXPECT_TRUE(log.has("closed the connection")) << ::testing::PrintToString(log.lines);
+
+    int port = 0;
+    {
+        nettest::LoopbackPeer closed;
+        port = closed.port();
+    }
+    socket.connect("127.0.0.1", port);
+    ASSERT_TRUE(nettest::pump(loop, [&] { return errors > 0; }));
+    EXPECT_TRUE(log.has("connection failed: Connection refused")) << ::testing::PrintToString(log.lines);
 }
 
 }  // namespace
