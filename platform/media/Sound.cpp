@@ -189,7 +189,7 @@ void SoundSystem::poll() {
         channels_.erase(it);
         ch->voice_ = 0;
         ch->stoppedAt_ = loop_.nowMs();
-        Event e(std::string(SoundChannel::SOUND_COMPLETE));
+        Event e{std::string(SoundChannel::SOUND_COMPLETE)};
         try {
             ch->dispatchEvent(e);
         } catch (const std::exception& ex) {

@@ -117,7 +117,8 @@ public:
 
     void expectObject(std::initializer_list<const char*> allowed) const {
         if (!v_.is_object()) fail("expected an object");
-        for (const auto& [key, _] : v_.items()) {
+        for (const auto& item : v_.items()) {
+            const std::string& key = item.key();
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
                 fail("unknown key \"" + key + "\"");
         }

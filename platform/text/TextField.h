@@ -62,8 +62,8 @@ public:
     TextFormat getTextFormat(int beginIndex = -1, int endIndex = -1) const;
 
     // --- box and layout ---
-    void setWidth(double w);
-    void setHeight(double h);
+    void setWidth(double w) override;
+    void setHeight(double h) override;
     void setSize(double w, double h);
     double boxWidth() const { return boxW_; }
     double boxHeight() const { return boxH_; }

@@ -5,7 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+// GCC says it builds with AddressSanitizer through __SANITIZE_ADDRESS__, clang
+// through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_TEXT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_TEXT_ASAN 1
+#endif
+#endif
+
+#if defined(VELMORA_TEXT_ASAN)
 // Fontconfig, Pango and GLib keep process-lifetime caches (font lists, type
 // registrations) that they never free; the leak checker must not report them.
 extern "C" const char* __lsan_default_suppressions();

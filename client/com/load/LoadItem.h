@@ -165,7 +165,7 @@ private:
     std::string _tips;
     bool _isLoaded = false;
     bool _isLoading = false;
-    double _bytesWeight = 0;
+    [[maybe_unused]] double _bytesWeight = 0;
     std::string _loadPackageKey;
     bool _released = false;
 

@@ -76,7 +76,7 @@ TEST_F(BasicViewTest, ButtonKindsAndTheCloseHandler) {
     openNow("SmithyModule");
     auto m = mediator("SmithyModule");
     ASSERT_TRUE(m && m->view->closeBtn());
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     m->view->closeBtn()->dispatchEvent(click);
     EXPECT_FALSE(mediator("SmithyModule")) << "the close button closes the module";
 
@@ -187,7 +187,7 @@ TEST_F(WrappedButtonsTest, KindsCachingClicksEnableAndDestroy) {
         questionW->click();
         EXPECT_EQ(view->closes, 1);
         EXPECT_EQ(view->questions, 1);
-        platform::MouseEvent artClick(std::string(platform::MouseEvent::CLICK));
+        platform::MouseEvent artClick{std::string(platform::MouseEvent::CLICK)};
         close->dispatchEvent(artClick);
         EXPECT_EQ(view->closes, 1) << "a wrapped button listens through its wrapper only";
 
@@ -221,9 +221,9 @@ TEST_F(WrappedButtonsTest, PlainButtonsAreNotWrappedAndAMissingWrapperFallsBackT
     EXPECT_EQ(made.size(), 1u) << "only the question button is offered to the wrapper";
     EXPECT_EQ(view->closeButtonKind(), BasicView::ButtonKind::Plain);
     EXPECT_FALSE(view->closeWrapper());
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     plain->dispatchEvent(click);
-    platform::MouseEvent click2(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click2{std::string(platform::MouseEvent::CLICK)};
     question->dispatchEvent(click2);
     EXPECT_EQ(view->closes, 1);
     EXPECT_EQ(view->questions, 1);

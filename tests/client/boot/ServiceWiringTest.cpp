@@ -269,11 +269,11 @@ TEST_F(ServiceWiringTest, ModuleViewButtonsBecomeTheUiKitsButtons) {
         wrapped->setEnabled(false);
         EXPECT_FALSE(wrapped->button()->enabled());
         clicks = 0;
-        platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+        platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
         wrapped->button()->dispatchEvent(click);
         EXPECT_EQ(clicks, 1);
         wrapped->destroy();
-        platform::MouseEvent late(std::string(platform::MouseEvent::CLICK));
+        platform::MouseEvent late{std::string(platform::MouseEvent::CLICK)};
         wrapped->button()->dispatchEvent(late);
         EXPECT_EQ(clicks, 1) << "a destroyed button is no longer heard";
     }

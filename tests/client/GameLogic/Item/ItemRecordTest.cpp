@@ -2,6 +2,8 @@
 // kinds, the factory, reward lists, shop goods and the attribute entry.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "../../utils/TestTables.h"
 #include "RecordFixtures.h"
 #include "client/GameLogic/Item/EquipItem.h"
@@ -20,6 +22,10 @@ using testing_tables::row;
 using testing_tables::Tables;
 
 namespace {
+
+// The run-time class of an item (typeid on a dereferenced smart pointer
+// would hide the call in an unevaluated-looking operand).
+const std::type_info& dynamicType(const Item* item) { return typeid(*item); }
 
 // Templates used across the cases.
 void itemTable(Tables& t) {
@@ -125,7 +131,7 @@ TEST(ItemRecordTest, KindsWithoutClassReadExactlyTheHead) {
         b.writeInt(0x5A5A5A5A);  // the next record
         b.setPosition(0);
         auto item = ItemFactory::CreateItemByBinary(b);
-        EXPECT_EQ(typeid(*item), typeid(Item)) << kind;
+        EXPECT_EQ(dynamicType(item.get()), typeid(Item)) << kind;
         EXPECT_EQ(item->Type(), kind);
         EXPECT_EQ(item->Pos(), 3) << kind;  // a kind of 0 does not read the position as a kind
         EXPECT_EQ(item->ItemID(), 1001);
@@ -476,11 +482,11 @@ TEST(ItemFactoryTest, BuildsByTemplateId) {
     for (int id : {3, 4, 5, 7, 8}) {
         auto item = ItemFactory::CreateItemById(id);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(typeid(*item), typeid(Item)) << id;
+        EXPECT_EQ(dynamicType(item.get()), typeid(Item)) << id;
         EXPECT_EQ(item->Type(), id);
     }
     auto ore = ItemFactory::CreateItemById(1001);
-    EXPECT_EQ(typeid(*ore), typeid(MaterialItem));
+    EXPECT_EQ(dynamicType(ore.get()), typeid(MaterialItem));
     EXPECT_EQ(ore->Stack(), 0);
     EXPECT_EQ(ore->Color(), 0);
     EXPECT_EQ(ore->SoldMoney(), 5);

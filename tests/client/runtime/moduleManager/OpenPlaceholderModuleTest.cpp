@@ -169,7 +169,7 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
     EXPECT_TRUE(enter->visible());
     EXPECT_FALSE(panel->getChildByName("tips")->visible());
     EXPECT_FALSE(panel->getChildByName("loadTxtMc")->visible());
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     enter->dispatchEvent(click);
     EXPECT_EQ(hub, (std::vector<std::string>{""})) << "RELOGIN_SDKVIEW on the hub";
     utils::UiLoadingBar::hide();
