@@ -4,6 +4,7 @@
 #   velmora_executable(name SOURCES ... [DEPS libs])
 #   velmora_test(name SOURCES ... [DEPS libs])      GoogleTest binary under ctest
 #   velmora_benchmark(name SOURCES ... [DEPS libs]) Google Benchmark binary
+#   velmora_fuzz(name [SOURCES ...] DEPS libs)      libFuzzer target fuzz_<name>
 #
 # Include paths are rooted at the repository: #include "platform/bytes/ByteArray.h".
 
@@ -43,6 +44,24 @@ function(velmora_benchmark name)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark velmora_warnings)
+endfunction()
+
+# A libFuzzer target built from <name>.cpp (or SOURCES) beside the calling
+# CMakeLists.txt; its seeds live in tests/fuzz/corpus/<name>/. Built only when
+# VELMORA_FUZZ is on (see docs/fuzzing.md); a no-op otherwise.
+function(velmora_fuzz name)
+  if(NOT VELMORA_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_SOURCES)
+    set(A_SOURCES ${name}.cpp)
+  endif()
+  add_executable(fuzz_${name} ${A_SOURCES})
+  target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS} velmora_warnings)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(fuzz_${name} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # The sample resource folder that the build assembles from resources/: each leaf

@@ -1,0 +1,69 @@
+// The message handlers of the network module and the shared data store: every
+// command id that has a listener once the store is registered, fed bodies
+// from the input (two bytes pick the id, the rest is the body), with the
+// store's countdowns stepped in between.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "client/Const.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/NetManagerCommand.h"
+#include "client/shareDataModule/ShareDataCommand.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/mvc/Facade.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+
+struct World {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    std::shared_ptr<platform::Facade> facade = platform::Facade::getInstance("fuzz_store_handlers");
+    std::vector<std::int32_t> ids;
+
+    World() {
+        utils::Module::setFacade(facade);
+        client::Const::platform = "qv";
+        client::Const::serverIP = "127.0.0.1";
+        client::Const::serverPort = 1;
+        utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
+                                       [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+                                       utils::Module::CREATE);
+        utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
+                                       [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
+                                       utils::Module::PROXY);
+        utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+        auto& socket = GameLogic::SocketConnection::mainSocket();
+        for (std::int32_t id = -32768; id <= 32767; ++id)
+            if (socket.hasCmdListener(id)) ids.push_back(id);
+    }
+};
+
+World* g_world = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietLog();
+    g_world = new World();  // lives for the whole run
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || g_world->ids.empty()) return 0;
+    const std::size_t pick = (std::size_t{data[0]} | std::size_t{data[1]} << 8) % g_world->ids.size();
+    const std::int32_t id = g_world->ids[pick];
+    auto body = std::make_shared<platform::ByteArray>(fuzz::bytes(data + 2, size - 2));
+    body->setEndian(platform::Endian::Little);
+    GameLogic::SocketHeadInfo head;
+    head.cmdID = id;
+    head.dataLen = static_cast<std::int32_t>(size - 2) + GameLogic::SocketHeadInfo::HEAD_LENGTH;
+    GameLogic::SocketConnection::mainSocket().dispatchCmd(id, head, std::move(body));
+    g_world->loop.advance(1000);
+    return 0;
+}
