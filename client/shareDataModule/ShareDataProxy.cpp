@@ -388,8 +388,7 @@ void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientPr
     auto msg = std::dynamic_pointer_cast<ENGNotifyRespProtocol>(message);
     if (!msg || !parseOrDrop("5061", [&] { msg->getData(); })) return;
     const std::int64_t ms = static_cast<std::int64_t>(msg->lastgettime) * 1000;
-    const int clamped = static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
-    cdTimer().setCD(std::string(ENGNotifyResp), clamped);
+    cdTimer().setCD(std::string(ENGNotifyResp), std::max<std::int64_t>(ms, 0));
 }
 
 }  // namespace shareDataModule

@@ -331,7 +331,7 @@ public:
     static inline std::int32_t tiLi_count = 0;
     static inline std::int32_t mailCnt = 0;
     static inline std::int32_t leftTimes = 0;
-    static inline std::int32_t resetTime = 0;
+    static inline std::int64_t resetTime = 0;
 
 private:
     // Per-id handlers.

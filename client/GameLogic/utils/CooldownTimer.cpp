@@ -1,6 +1,7 @@
 #include "client/GameLogic/utils/CooldownTimer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace GameLogic {
 
@@ -16,7 +17,7 @@ int CooldownTimer::indexOf(std::string_view name) const {
     return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
 }
 
-void CooldownTimer::setCD(const std::string& name, int time, int step) {
+void CooldownTimer::setCD(const std::string& name, std::int64_t time, std::int64_t step) {
     if (!timer_) return;
     const int i = indexOf(name);
     if (i >= 0) {
@@ -36,7 +37,7 @@ void CooldownTimer::removeCD(const std::string& name) {
     const int i = indexOf(name);
     if (i < 0) return;
     const auto pos = static_cast<std::size_t>(i);
-    const int last = counts_[pos];
+    const std::int64_t last = counts_[pos];
     names_.erase(names_.begin() + i);
     counts_.erase(counts_.begin() + i);
     steps_.erase(steps_.begin() + i);
@@ -45,7 +46,7 @@ void CooldownTimer::removeCD(const std::string& name) {
     dispatchEvent(e);
 }
 
-int CooldownTimer::getCD(std::string_view name) const {
+std::int64_t CooldownTimer::getCD(std::string_view name) const {
     const int i = indexOf(name);
     return i < 0 ? -1 : counts_[static_cast<std::size_t>(i)];
 }
@@ -58,7 +59,9 @@ void CooldownTimer::tick() {
         const int i = indexOf(name);
         if (i < 0) continue;
         const auto pos = static_cast<std::size_t>(i);
-        int v = counts_[pos] + steps_[pos];
+        std::int64_t v = 0;
+        if (__builtin_add_overflow(counts_[pos], steps_[pos], &v))
+            v = steps_[pos] > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
         if (v < 0) v = 0;
         counts_[pos] = v;
         CooldownTimerEvent e(CooldownTimerEvent::STEP, name, v);

@@ -1,11 +1,13 @@
 #pragma once
 // CooldownTimer: named millisecond counters stepped all together once a second
-// on one timer, each step announced as an event; CDControler: a one-shot lock
+// on one timer, each step announced as an event. Counters are 64-bit (a server
+// may send times of weeks in seconds): a step never overflows, it saturates; CDControler: a one-shot lock
 // that ignores repeated clicks for a short time.
 //
 // A tick walks the counters that exist when it starts, in order; a counter
 // added by a STEP listener is first stepped at the next tick, and no counter is
 // stepped twice in one tick.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,10 +26,10 @@ public:
     static constexpr std::string_view ADDED = "CooldownTimerEvent_Added";
     static constexpr std::string_view REMOVED = "CooldownTimerEvent_Removed";
 
-    CooldownTimerEvent(std::string_view type, std::string counterName = {}, int counterValue = -1)
+    CooldownTimerEvent(std::string_view type, std::string counterName = {}, std::int64_t counterValue = -1)
         : platform::Event(type), name(std::move(counterName)), value(counterValue) {}
     std::string name;
-    int value = -1;
+    std::int64_t value = -1;
     std::unique_ptr<platform::Event> clone() const override {
         auto copy = std::make_unique<CooldownTimerEvent>(*this);
         copy->resetDispatchState();
@@ -42,10 +44,10 @@ public:
     explicit CooldownTimer(platform::EventLoop* loop = nullptr);
     ~CooldownTimer() override;
 
-    void setCD(const std::string& name, int time, int step = -1000);
+    void setCD(const std::string& name, std::int64_t time, std::int64_t step = -1000);
     void removeCD(const std::string& name);
     // The counter's value, -1 when there is none.
-    int getCD(std::string_view name) const;
+    std::int64_t getCD(std::string_view name) const;
     void destroy();
 
     const std::vector<std::string>& names() const { return names_; }
@@ -55,8 +57,8 @@ private:
     void tick();
     int indexOf(std::string_view name) const;
     std::vector<std::string> names_;
-    std::vector<int> counts_;
-    std::vector<int> steps_;
+    std::vector<std::int64_t> counts_;
+    std::vector<std::int64_t> steps_;
     std::vector<std::string> snapshot_;  // reused by every tick
     std::unique_ptr<platform::Timer> timer_;
 };

@@ -10,9 +10,7 @@
 namespace shareDataModule {
 
 namespace {
-int msOf(std::int32_t seconds) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{seconds} * 1000, 0, std::numeric_limits<int>::max()));
-}
+std::int64_t msOf(std::int32_t seconds) { return std::max<std::int64_t>(std::int64_t{seconds} * 1000, 0); }
 }  // namespace
 
 ActivityStateSrvPtl ActivityStateSrvPtl::parse(platform::ByteArray& bytes) {

@@ -61,8 +61,7 @@ void BillboardMyInfoRespProtocol::getData() {
     leftrefreshcnt = next.leftrefreshcnt;
     buyrefreshneedyb = next.buyrefreshneedyb;
     const std::int64_t ms = std::int64_t{nextAttackTime} * 1000;
-    ShareDataProxy::cdTimer().setCD(std::string(nextAttackTimerName),
-                                    static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max())));
+    ShareDataProxy::cdTimer().setCD(std::string(nextAttackTimerName), std::max<std::int64_t>(ms, 0));
 }
 
 void ArenaUpgradeUpdateResponseProtocol::getData() {
@@ -127,7 +126,7 @@ void ArenaGuildTeamState::commitArena(const BillboardMyInfoRespProtocol& msg) {
 }
 
 bool ArenaGuildTeamState::arenaStep(ShareDataProxy& s, const Notify& notify) {
-    const int left = ShareDataProxy::cdTimer().getCD(BillboardMyInfoRespProtocol::nextAttackTimerName);
+    const std::int64_t left = ShareDataProxy::cdTimer().getCD(BillboardMyInfoRespProtocol::nextAttackTimerName);
     ShareDataProxy::resetTime = left;
     s.hasMarkToArena = ShareDataProxy::leftTimes > 0 && ShareDataProxy::resetTime == 0;
     notify(MARK_JIANZHU_HONGDIAN, com::makeRecord({{"uiid", ArenaModuleID}, {"hasMark", s.hasMarkToArena}}));

@@ -45,7 +45,7 @@ ToCntLiBaoOnlineState ToCntLiBaoOnlineState::parse(platform::ByteArray& bytes) {
 }
 
 std::int64_t ToCntLiBaoOnlineState::onlineSeconds() {
-    const int ms = ShareDataProxy::cdTimer().getCD(onLineTimer);
+    const std::int64_t ms = ShareDataProxy::cdTimer().getCD(onLineTimer);
     return ms < 0 ? 0 : ms / 1000;
 }
 
@@ -111,8 +111,7 @@ void GiftState::commit(ShareDataProxy& s, std::shared_ptr<ToCntLiBaoLoginPrize> 
 void GiftState::commit(ShareDataProxy& s, std::shared_ptr<ToCntLiBaoOnlineState> msg, const Notify& notify) {
     if (msg->hasBody) {
         const std::int64_t ms = static_cast<std::int64_t>(msg->onLineTime) * 1000;
-        ShareDataProxy::cdTimer().setCD(std::string(ToCntLiBaoOnlineState::onLineTimer),
-                                        static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max())),
+        ShareDataProxy::cdTimer().setCD(std::string(ToCntLiBaoOnlineState::onLineTimer), std::max<std::int64_t>(ms, 0),
                                         GameLogic::CooldownTimer::StepTime);
     }
     s.libaoOnlineStatePtl = msg;

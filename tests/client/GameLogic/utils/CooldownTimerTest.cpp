@@ -1,6 +1,8 @@
 // Named countdowns and the click lock on the manual clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,19 @@ TEST_F(CooldownTest, ListenersChangingCountersStepEachOnce) {
     EXPECT_EQ(stepped, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(t.getCD("new"), 5000);  // not stepped in the tick that added it
     EXPECT_EQ(t.getCD("b"), 4000);
+}
+
+TEST_F(CooldownTest, CountersAreSixtyFourBitAndSaturate) {
+    CooldownTimer t(&loop);
+    std::vector<std::int64_t> seen;
+    t.addEventListener(CooldownTimerEvent::STEP, [&](platform::Event& e) {
+        seen.push_back(static_cast<CooldownTimerEvent&>(e).value);
+    });
+    t.setCD("up", std::int64_t{2147483647}, CooldownTimer::StepTime);
+    t.setCD("max", std::numeric_limits<std::int64_t>::max() - 500, CooldownTimer::StepTime);
+    t.setCD("down", std::int64_t{5000000000}, std::numeric_limits<std::int64_t>::min());
+    loop.advance(1000);
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{2147484647, std::numeric_limits<std::int64_t>::max(), 0}));
 }
 
 TEST_F(CooldownTest, ClickLock) {

@@ -177,6 +177,16 @@ TEST(ShopMessagesTest, MallCatalogueKeepsItsLeadingEmptyCategory) {
     EXPECT_EQ(stage.clientData->bytes(), Body().i32(105).done().bytes());
 }
 
+TEST_F(ShopGiftTest, AnOnlineTimeBeyondTheThirtyTwoBitMillisecondRangeCountsOn) {
+    // 2,147,484 s is the first online time whose milliseconds pass INT32_MAX.
+    platform::ByteArray bytes = Body().i32(2147484).i32(0).done();
+    GiftState::commit(store, std::make_shared<ToCntLiBaoOnlineState>(ToCntLiBaoOnlineState::parse(bytes)), rec.sink());
+    EXPECT_EQ(ToCntLiBaoOnlineState::onlineSeconds(), 2147484);
+    loop.advance(2000);
+    EXPECT_EQ(ShareDataProxy::cdTimer().getCD(ToCntLiBaoOnlineState::onLineTimer), std::int64_t{2147486000});
+    EXPECT_EQ(ToCntLiBaoOnlineState::onlineSeconds(), 2147486);
+}
+
 TEST_F(ShopGiftTest, OnlinePrizeBoundariesOnTheManualClock) {
     // Prizes A (already claimed) and B (600 s online needed), 590 s online.
     Body b;
