@@ -131,9 +131,22 @@ std::filesystem::path resourceFolder(const ClientOptions& options, const std::fi
 // The only sections a settings file in storage may set.
 const std::vector<std::string> kPlayerPreferenceSections = {"window"};
 
-void loadClientSettings(const ClientOptions& options, const std::filesystem::path& defaultResources,
-                        platform::Settings& settings) {
-    const std::filesystem::path resources = resourceFolder(options, defaultResources);
+namespace {
+
+// Folders are kept absolute: whatever is built from them later must not
+// depend on the working directory or be taken for a packaged relative path.
+std::filesystem::path absoluteFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    return ec ? dir : absolute.lexically_normal();
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> loadClientSettings(const ClientOptions& options,
+                                                      const std::filesystem::path& defaultResources,
+                                                      platform::Settings& settings) {
+    const std::filesystem::path resources = absoluteFolder(resourceFolder(options, defaultResources));
     const std::filesystem::path file =
         options.settingsFile.empty() ? resources / platform::Settings::FILE_NAME : options.settingsFile;
 
@@ -144,10 +157,24 @@ void loadClientSettings(const ClientOptions& options, const std::filesystem::pat
     std::filesystem::path storage = options.storage;
     if (storage.empty()) storage = base.getString("storage.root");
     if (storage.empty()) storage = platform::Storage::defaultRoot();
+    storage = absoluteFolder(storage);
 
     settings.loadLayers(file, storage, options.overrides, kPlayerPreferenceSections);
     settings.set("storage.root", storage.string());
     settings.set("app.resources", resources.string());
+
+    std::vector<std::filesystem::path> files = {file};
+    std::error_code ec;
+    const std::filesystem::path stored = storage / platform::Settings::FILE_NAME;
+    if (std::filesystem::is_regular_file(stored, ec)) files.push_back(stored);
+    return files;
+}
+
+std::string settingsInUseLine(const std::vector<std::filesystem::path>& files, std::size_t overrides) {
+    std::string line = "settings:";
+    for (std::size_t i = 0; i < files.size(); ++i) line += (i ? ", " : " ") + files[i].string();
+    if (overrides > 0) line += " and " + std::to_string(overrides) + " --set override" + (overrides > 1 ? "s" : "");
+    return line;
 }
 
 platform::LogLevel logLevelFromSettings(const platform::Settings& settings) {

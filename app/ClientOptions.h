@@ -46,10 +46,16 @@ std::filesystem::path resourceFolder(const ClientOptions& options, const std::fi
 // of the resource folder), settings.json in the storage folder (player
 // preferences only: its "window" section), then the --set overrides. The storage folder is --storage, else the setting "storage.root"
 // when not empty, else the platform's default; it is written back to
-// "storage.root", and the resource folder to "app.resources". Throws the
+// "storage.root", and the resource folder to "app.resources", both made
+// absolute. Returns the settings files read, in layer order. Throws the
 // platform's errors when a file is missing or malformed.
-void loadClientSettings(const ClientOptions& options, const std::filesystem::path& defaultResources,
-                        platform::Settings& settings);
+std::vector<std::filesystem::path> loadClientSettings(const ClientOptions& options,
+                                                      const std::filesystem::path& defaultResources,
+                                                      platform::Settings& settings);
+
+// The info line naming the settings in use: "settings: FILE[, FILE][ and N
+// --set overrides]".
+std::string settingsInUseLine(const std::vector<std::filesystem::path>& files, std::size_t overrides);
 
 // The log level that the settings ask for: "app.logLevel" (debug, info,
 // warning, error; default info), debug whenever "app.debug" is on. FormatError

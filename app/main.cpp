@@ -1,4 +1,5 @@
-// The Velmora client: loads the settings, prints them (secrets masked), gives
+// The Velmora client: loads the settings, names them in the log (in full,
+// secrets masked, at debug level), gives
 // the loop its stage (window or headless) with the game's start-up (boot class,
 // hot update, main movie, game root, first screen) or, with --demo, the demo
 // scene, and runs for the requested length.
@@ -31,9 +32,10 @@ std::filesystem::path defaultResources() {
 
 int runClient(const app::ClientOptions& options) {
     platform::Settings& settings = platform::Settings::global();
-    app::loadClientSettings(options, defaultResources(), settings);
+    const auto files = app::loadClientSettings(options, defaultResources(), settings);
     platform::setLogLevel(app::logLevelFromSettings(settings));
-    std::cout << settings.describe() << std::endl;
+    platform::logInfo(app::settingsInUseLine(files, options.overrides.size()));
+    platform::logDebug("settings in full (secrets masked):\n" + settings.describe());
 
     app::ClientRuntime runtime(options, settings);
     app::StopSignals signals(runtime.loop());

@@ -53,6 +53,31 @@ TEST(ClientOptions, RejectsBadCommandLines) {
     }
 }
 
+TEST(ClientOptions, RelativeFoldersBecomeAbsoluteAndTheFilesInUseAreNamed) {
+    const testing_support::TempDir dir("velmora-app");
+    fs::create_directories(dir.path() / "res");
+    fs::create_directories(dir.path() / "store");
+    std::ofstream(dir.path() / "res" / "settings.json") << R"({"server": {"gamePort": 9101}})";
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path());
+    ClientOptions o;
+    o.resources = "res";
+    o.storage = "./store";
+    platform::Settings s;
+    const auto onlyBase = loadClientSettings(o, "unused", s);
+    std::ofstream("store/settings.json") << R"({"window": {}})";
+    platform::Settings s2;
+    const auto both = loadClientSettings(o, "unused", s2);
+    fs::current_path(cwd);
+
+    EXPECT_EQ(s.getString("app.resources"), (dir.path() / "res").string());
+    EXPECT_EQ(s.getString("storage.root"), (dir.path() / "store").string());
+    EXPECT_EQ(settingsInUseLine(onlyBase, 0), "settings: " + (dir.path() / "res" / "settings.json").string());
+    EXPECT_EQ(settingsInUseLine(both, 2), "settings: " + (dir.path() / "res" / "settings.json").string() + ", " +
+                                              (dir.path() / "store" / "settings.json").string() +
+                                              " and 2 --set overrides");
+}
+
 TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStoredPreferencesThenTheCommandLine) {
     const testing_support::TempDir dir("velmora-app");
     fs::create_directories(dir.path() / "res");

@@ -21,14 +21,27 @@ FileItem& LoadURL::fileItem() {
     return item;
 }
 
-void LoadURL::setStorageDirectory(std::filesystem::path dir) { storageDir() = std::move(dir); }
+namespace {
+
+// Folders are kept absolute: the paths built from them (storage first, then
+// the package) go to loaders that read relative paths as packaged ones.
+std::filesystem::path absoluteFolder(std::filesystem::path dir) {
+    if (dir.empty()) return dir;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    return ec ? dir : absolute.lexically_normal();
+}
+
+}  // namespace
+
+void LoadURL::setStorageDirectory(std::filesystem::path dir) { storageDir() = absoluteFolder(std::move(dir)); }
 const std::filesystem::path& LoadURL::storageDirectory() { return storageDir(); }
 std::filesystem::path LoadURL::mirrorDirectory() {
     if (storageDir().empty()) return {};
     return storageDir() / SDCARD;
 }
 
-void LoadURL::setPackageDirectory(std::filesystem::path dir) { packageDir() = std::move(dir); }
+void LoadURL::setPackageDirectory(std::filesystem::path dir) { packageDir() = absoluteFolder(std::move(dir)); }
 const std::filesystem::path& LoadURL::packageDirectory() { return packageDir(); }
 
 bool LoadURL::isSafeRelativePath(std::string_view path) {

@@ -31,15 +31,15 @@ public:
     // A manifest that nothing in the client fills or reads yet.
     static FileItem& fileItem();
 
-    // The application's private storage folder (native path); the mirror lies
-    // below it. Empty: no storage, every test fails.
+    // The application's private storage folder (native path, made absolute);
+    // the mirror lies below it. Empty: no storage, every test fails.
     static void setStorageDirectory(std::filesystem::path dir);
     static const std::filesystem::path& storageDirectory();
     // The native path of the storage mirror (storage folder / SDCARD).
     static std::filesystem::path mirrorDirectory();
 
-    // The packaged resource folder (native path): the folder that "resource/"
-    // names. A relative path "resource/X" is the packaged file <folder>/X; any
+    // The packaged resource folder (native path, made absolute): the folder
+    // that "resource/" names. A relative path "resource/X" is the packaged file <folder>/X; any
     // other relative path is taken below the same folder.
     static void setPackageDirectory(std::filesystem::path dir);
     static const std::filesystem::path& packageDirectory();

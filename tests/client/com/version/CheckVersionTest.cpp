@@ -162,6 +162,36 @@ TEST_F(HotUpdate, InstallsEveryMissingVersionInOrderWithThePhaseReports) {
     EXPECT_TRUE(checker->updateVerS().empty());
 }
 
+TEST_F(HotUpdate, ASecondStartFromRelativeFoldersReadsTheInstalledVersionAndInstallsOnlyWhatIsNewer) {
+    // Folders given relative to the working directory, as a command line does.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root);
+    com::LoadURL::setStorageDirectory("storage");
+    com::LoadURL::setPackageDirectory("package");
+    EXPECT_TRUE(com::LoadURL::storageDirectory().is_absolute());
+    EXPECT_TRUE(com::LoadURL::packageDirectory().is_absolute());
+    packagedVersion(1);
+    publish(2);
+    publishArchive(2, {{"resource\\two.txt", bytesOf("2")}});
+    run();
+    ASSERT_EQ(installedVersion(), 2);
+
+    // The next start reads the installed version from storage and fetches
+    // only the newer archive; the one after that fetches nothing.
+    reports.clear();
+    server.requested.clear();
+    publish(3);
+    publishArchive(3, {{"resource\\three.txt", bytesOf("3")}});
+    run();
+    EXPECT_EQ(server.requested, (std::vector<std::string>{kBase + "update.dat", com::CheckVersion::archiveUrl(kBase, 3),
+                                                          com::CheckVersion::archiveUrl(kBase, 3) + ".sig"}));
+    EXPECT_EQ(installedVersion(), 3);
+    server.requested.clear();
+    run();
+    EXPECT_EQ(server.requested, std::vector<std::string>{kBase + "update.dat"});
+    fs::current_path(cwd);
+}
+
 TEST_F(HotUpdate, UnpackRatiosAndPacingOfAFourEntryArchive) {
     packagedVersion(1);
     publish(2);
