@@ -15,6 +15,7 @@
 #include "platform/core/Error.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/Pushes.h"
+#include "tools/devserver/Requests.h"
 
 namespace devserver {
 namespace {
@@ -179,6 +180,9 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         schedulePushes(loop_, config_.scenario, c.shared_from_this(), [this](std::string_view n) { return var(n); });
         c.state = std::make_shared<std::string>(account);
         if (answerRoleRoad(c, cmd, body)) return;
+    } else if (!loggedIn(c)) {
+        std::cout << "devserver: game request " << cmd << " before a login; ignored" << std::endl;
+        return;
     } else if (answerRoleRoad(c, cmd, body)) {
         return;
     }
@@ -235,17 +239,14 @@ void DevServer::onHttp(Connection& c) {
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
         if (lower(line.substr(0, colon)) == "content-length") {
-            try {
-                length = std::stoul(line.substr(colon + 1));
-            } catch (const std::exception&) {
-                httpAnswer(c, 400, "text/plain", {});
-                return;
+            const ContentLength parsed = parseContentLength(std::string_view(line).substr(colon + 1), MAX_HTTP_BODY);
+            switch (parsed.kind) {
+                case ContentLength::Kind::Ok: length = parsed.value; break;
+                case ContentLength::Kind::TooLarge: refuse(c, "HTTP body too large"); return;
+                case ContentLength::Kind::Negative: refuse(c, "negative HTTP Content-Length"); return;
+                case ContentLength::Kind::Malformed: httpAnswer(c, 400, "text/plain", {}); return;
             }
         }
-    }
-    if (length > MAX_HTTP_BODY) {
-        refuse(c, "HTTP body too large");
-        return;
     }
     if (in.size() < headEnd + 4 + length) return;  // wait for the body
 
