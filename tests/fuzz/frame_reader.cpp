@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (more) {
             GameLogic::FrameReader::Result r = reader.next(input);
             switch (r.step) {
-                case GameLogic::FrameReader::Step::NeedMore: more = false; break;
-                case GameLogic::FrameReader::Step::Malformed: return 0;
-                case GameLogic::FrameReader::Step::Dropped: break;
-                case GameLogic::FrameReader::Step::Frame:
-                    if (r.body && r.body->length() > reader.maxInflatedBody()) __builtin_trap();
-                    break;
+            case GameLogic::FrameReader::Step::NeedMore: more = false; break;
+            case GameLogic::FrameReader::Step::Malformed: return 0;
+            case GameLogic::FrameReader::Step::Dropped: break;
+            case GameLogic::FrameReader::Step::Frame:
+                if (r.body && r.body->length() > reader.maxInflatedBody()) __builtin_trap();
+                break;
             }
         }
         if (input.end_ >= total) break;

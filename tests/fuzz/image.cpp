@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         limits.maxPixels = std::size_t{2048} * 2048;
         const platform::Image image = platform::decodeImage(fuzz::bytes(data, size), limits);
         if (!image.empty()) (void)image.pixel(image.width - 1, image.height - 1);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

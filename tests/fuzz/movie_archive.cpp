@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto movie = platform::Movie::decode(platform::ByteArray(fuzz::bytes(data, size)), "fuzz.vmv");
         for (const auto& s : movie->description().symbols) (void)movie->createInstance(s.name);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

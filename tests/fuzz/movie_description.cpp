@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const platform::MovieDescription d = platform::parseMovieDescription(fuzz::text(data, size));
         for (const auto& s : d.symbols) (void)d.find(s.name);
         (void)d.files();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

@@ -28,30 +28,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Settings settings;
     try {
         settings.mergeFile(g_file, true);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     try {
         settings.applyOverride(fuzz::text(data, size));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     (void)settings.describe();
     for (const char* key : {"server.gameHost", "server.gamePort", "app.debug", "app.logLevel", "web.updateBaseUrl"}) {
         try {
             (void)settings.getString(key);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             (void)settings.getInt(key);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             (void)settings.getBool(key);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             (void)settings.getStringList(key);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     return 0;
 }

@@ -31,12 +31,12 @@ struct World {
         client::Const::platform = "qv";
         client::Const::serverIP = "127.0.0.1";
         client::Const::serverPort = 1;
-        utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
-                                       [] { return std::make_unique<NetManager::NetManagerCommand>(); },
-                                       utils::Module::CREATE);
-        utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
-                                       [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
-                                       utils::Module::PROXY);
+        utils::Module::RegisterCommand(
+            utils::ModuleDefined::NetManagerCommand, [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+            utils::Module::CREATE);
+        utils::Module::RegisterCommand(
+            shareDataModule::ShareDataCommand::NAME,
+            [] { return std::make_unique<shareDataModule::ShareDataCommand>(); }, utils::Module::PROXY);
         utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
         auto& socket = GameLogic::SocketConnection::mainSocket();
         for (std::int32_t id = -32768; id <= 32767; ++id)

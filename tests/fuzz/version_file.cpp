@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const com::VersionFile file = com::VersionFile::decode(platform::ByteArray(fuzz::bytes(data, size)));
         (void)file;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

@@ -20,8 +20,7 @@ template <class F>
 void guarded(F&& read) {
     try {
         read();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace

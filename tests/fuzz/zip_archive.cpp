@@ -16,10 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < zip.size(); ++i) {
             try {
                 (void)zip.read(i, 1 << 20);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

@@ -25,16 +25,11 @@ TEST(DevServerRequests, ContentLengthIsDigitsOnlyAndANegativeOneIsNamed) {
         ContentLength::Kind kind;
         std::size_t value;
     } cases[] = {
-        {"12", ContentLength::Kind::Ok, 12},
-        {" 7\r", ContentLength::Kind::Ok, 7},
-        {"0", ContentLength::Kind::Ok, 0},
-        {"-5", ContentLength::Kind::Negative, 0},
-        {" -0", ContentLength::Kind::Negative, 0},
-        {"", ContentLength::Kind::Malformed, 0},
-        {"1x", ContentLength::Kind::Malformed, 0},
-        {"+3", ContentLength::Kind::Malformed, 0},
-        {"1025", ContentLength::Kind::TooLarge, 0},
-        {"184467440737095516160", ContentLength::Kind::TooLarge, 0},
+        {"12", ContentLength::Kind::Ok, 12},        {" 7\r", ContentLength::Kind::Ok, 7},
+        {"0", ContentLength::Kind::Ok, 0},          {"-5", ContentLength::Kind::Negative, 0},
+        {" -0", ContentLength::Kind::Negative, 0},  {"", ContentLength::Kind::Malformed, 0},
+        {"1x", ContentLength::Kind::Malformed, 0},  {"+3", ContentLength::Kind::Malformed, 0},
+        {"1025", ContentLength::Kind::TooLarge, 0}, {"184467440737095516160", ContentLength::Kind::TooLarge, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

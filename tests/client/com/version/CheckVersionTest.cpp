@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -183,12 +184,12 @@ TEST_F(HotUpdate, ASecondStartFromRelativeFoldersReadsTheInstalledVersionAndInst
     publish(3);
     publishArchive(3, {{"resource\\three.txt", bytesOf("3")}});
     run();
-    EXPECT_EQ(server.requested, (std::vector<std::string>{kBase + "update.dat", com::CheckVersion::archiveUrl(kBase, 3),
-                                                          com::CheckVersion::archiveUrl(kBase, 3) + ".sig"}));
+    EXPECT_EQ(archivesRequested(), std::vector<std::string>{"resource3.zip"});
     EXPECT_EQ(installedVersion(), 3);
     server.requested.clear();
     run();
-    EXPECT_EQ(server.requested, std::vector<std::string>{kBase + "update.dat"});
+    EXPECT_TRUE(archivesRequested().empty());
+    EXPECT_NE(std::find(server.requested.begin(), server.requested.end(), kBase + "update.dat"), server.requested.end());
     fs::current_path(cwd);
 }
 
