@@ -33,7 +33,7 @@ TEST_F(BottomUITest, FoldingSlidesTheButtonsInAndARebuiltTownComesUpFolded) {
     clicks.clear();
     Module::SendNotification("noop");
     auto mail = bar()->element("mailBtn");
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     mail->dispatchEvent(click);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(guide->steps, 1);
