@@ -7,6 +7,9 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
+#include "client/Login/pay/PurchaseOrders.h"
+#include "client/boot/QzMain.h"
+#include "client/chuangJian1/FirstBattleServices.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/animate/Effects.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
@@ -154,7 +157,18 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
                                     const std::filesystem::path& storageRoot) {
-    services_.provide(std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings)));
+    auto web = std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings));
+    purchases_ = std::make_unique<Login::PurchaseOrders>(web.get());
+    auto store = std::make_shared<StorePurchaseServices>();
+    store->billingStarted = [orders = purchases_.get()](const std::string& order) { orders->billingStarted(order); };
+    store->reportPurchase = [orders = purchases_.get()](const std::string& purchase, std::function<void()> done) {
+        return orders->report(purchase, std::move(done));
+    };
+    services_.provide(std::move(store));
+    services_.provide(std::move(web));
+    auto firstBattle = std::make_shared<chuangJian1::FirstBattleServices>();
+    if (battle_) firstBattle->loadFirstFightLocal = [flow = &battle_->flow()] { flow->loadFirstFightLocal(); };
+    services_.provide(std::move(firstBattle));
     if (storageRoot.empty()) {
         platform::logWarning("start-up: no private storage (storage.root); the login and recent servers are not kept");
         return;
@@ -170,7 +184,10 @@ ServiceWiring::~ServiceWiring() {
     battle_.reset();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();
+    services_.withdraw<StorePurchaseServices>();
+    purchases_.reset();
     services_.withdraw<Login::AccountWeb>();
+    services_.withdraw<chuangJian1::FirstBattleServices>();
     utils::UiLoadingBar::waveAnimation = nullptr;
     utils::UiLoadingBar::loadingTipText = nullptr;
     com::BGMManager::pathResolver() = nullptr;
