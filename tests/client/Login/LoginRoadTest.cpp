@@ -320,7 +320,16 @@ TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
     tap(child(role->art(), "createBtn"));
     ASSERT_TRUE(pump([&] { return std::count(warnings.begin(), warnings.end(), 12) == 1; })) << "the name is taken";
     type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "新忍者");
-    tap(child(role->art(), "createBtn"));
+    // A double press sends two requests (the second is refused: the name is now taken).
+    int creates = 0;
+    GameLogic::SocketConnection::mainSocket().addEventListener(
+        GameLogic::SocketDebugEvent::SEND, platform::ListenerKey(this), [&](platform::Event& e) {
+            if (auto* d = dynamic_cast<GameLogic::SocketDebugEvent*>(&e); d && d->cmdID == 4109) ++creates;
+        });
+    role->onClickCreate();
+    role->onClickCreate();
+    EXPECT_EQ(creates, 2);
+    GameLogic::SocketConnection::mainSocket().removeEventListenersOf(this);
     ASSERT_TRUE(pump([&] { return panel->comic() && panel->comic()->pageIdx() == 4 && !panel->roleView(); }))
         << "the role screen flies out onto page 4";
     tapScreen();
@@ -513,6 +522,94 @@ TEST_F(LoginRoad, TwoPurchasesInFlightEachReportTheirOwnOrder) {
     EXPECT_NE(server->accounts().paid()[0].second.find("gem.60"), std::string::npos);
     EXPECT_EQ(server->accounts().paid()[1].first, orders[1]);
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(LoginRoad, ASilentServerListConnectionIsReplacedAndAsksAgain) {
+    stop();
+    // A server-list stand-in that keeps silent on the first request and
+    // answers the second with a compressed list.
+    int requests = 0;
+    std::vector<std::shared_ptr<devserver::Connection>> connections;
+    const platform::JsonValue list = platform::Json::parse(
+        R"([{"int32": 1}, {"string": "127.0.0.1"}, {"string": "9101"}, {"string": "砂隐"}, {"string": "s7"}, {"int32": 0}])");
+    devserver::Listener silent(loop, 0, [&](std::shared_ptr<devserver::Connection> c) {
+        connections.push_back(c);
+        c->start([&](devserver::Connection& conn) {
+            auto& in = conn.input();
+            while (in.size() >= 4) {
+                const std::size_t total = in[2] | (in[3] << 8);
+                if (total < 4 || in.size() < total) break;
+                const int cmd = in[0] | (in[1] << 8);
+                in.erase(in.begin(), in.begin() + static_cast<long>(total));
+                if (cmd == 20481 && ++requests == 2) conn.send(devserver::buildFrame(20482, devserver::buildBody(list, {}), true));
+            }
+        });
+    });
+    settings_.set("server.serverListPort", silent.port());
+    boot();
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    auto view = loginScreen();
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "123456");
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return requests == 1; })) << "the first connection asks";
+    ASSERT_TRUE(pump([&] { return serverChoice() && serverChoice()->serverList(); }, 20000))
+        << "the retry's connection asks again and the list arrives";
+    EXPECT_EQ(requests, 2);
+    EXPECT_FALSE(serverChoice()->retrying());
+    ASSERT_TRUE(serverChoice()->chooseView()->selected());
+    EXPECT_EQ(serverChoice()->chooseView()->selected()->index, "s7");
+}
+
+TEST_F(LoginRoad, AnAccountApiThatDoesNotAnswerIsAWarningNotAReconnectBox) {
+    stop();
+    settings_.set("web.accountApiBaseUrl", "http://127.0.0.1:1");
+    boot();
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    observe();
+    std::vector<std::string> reconnects;
+    client::MainFacade::getInstance()->registerObserver("ModuleManagerProxy_openSocketClose", this,
+                                                        [&](platform::Notification& n) { reconnects.push_back(n.name()); });
+    auto view = loginScreen();
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "123456");
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return !warnings.empty(); }));
+    EXPECT_EQ(warnings, std::vector<int>{150});
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    loop.advance(16000);
+    EXPECT_TRUE(reconnects.empty()) << "no box 299";
+    // The player can try again.
+    tap(child(view->ui(), "loginBtn"));
+    EXPECT_TRUE(pump([&] { return warnings.size() == 2; }));
+}
+
+TEST_F(LoginRoad, ComicTapsWaitForPageTurnsAndTheDarkScreen) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    // Role creation without the road before it: the screen alone.
+    utils::Module::OpenModule("ChuangJian1Module");
+    ASSERT_TRUE(pump([&] { return mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module") != nullptr; }));
+    auto panel = mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module")->panel();
+    loop.advance(2600);
+    tapScreen();
+    tapScreen();  // during the page turn: ignored
+    EXPECT_EQ(panel->comic()->pageIdx(), 2);
+    loop.advance(1100);
+    tapScreen();
+    loop.advance(1100);
+    tapScreen();
+    tapScreen();  // on the dark screen: ignored
+    EXPECT_FALSE(panel->roleView());
+    loop.advance(3100);
+    loop.advance(1300);
+    auto role = panel->roleView();
+    ASSERT_TRUE(role);
+    const std::string female = role->name();
+    role->selectFigure(1);
+    EXPECT_EQ(role->sex(), 0);
+    EXPECT_NE(role->name(), female) << "a male name";
+    tapScreen();
+    EXPECT_EQ(panel->comic()->pageIdx(), 3) << "taps on the role screen turn no page";
 }
 
 }  // namespace
