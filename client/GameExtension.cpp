@@ -155,7 +155,9 @@ void AndroidExtensionControl::route(const com::Record& param, const std::functio
     } else if (type == ExtensionManager::PAY) {
         std::string productId = param.text("productId");
         if (auto* n = param.get<int>("productId")) productId = std::to_string(*n);
-        pay(productId, Const::orderNum);
+        // The order of this purchase, not whichever order is current now.
+        const std::string order = param.text("orderNumber");
+        pay(productId, order.empty() ? Const::orderNum : order);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "client/com/version/UpdateSigning.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -323,6 +324,11 @@ void QzGame_tolvan::start() {
 void QzGame_tolvan::onExtensionNotify(platform::Event& event) {
     auto* hub = dynamic_cast<GameLogic::CommonEvent*>(&event);
     if (!hub || !hub->param()) return;
+    if (hub->param()->text("type") == ExtensionManager::PAY) {
+        // Each purchase carries its own order into the billing call.
+        const std::string order = hub->param()->text("orderNumber");
+        platform::callService(&StorePurchaseServices::billingStarted, order.empty() ? Const::orderNum : order);
+    }
     std::weak_ptr<QzMain> weak = qzMain_;
     AndroidExtensionControl::getInstance().route(*hub->param(), [weak] {
         if (auto qz = weak.lock()) qz->initSocket();

@@ -16,6 +16,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 
 namespace client {
 
@@ -85,13 +86,14 @@ void QzMain::loginSDKCallBack(const std::string& account, const std::string& id)
 
 void QzMain::payCallBack(int /*code*/, const std::optional<std::string>& data) {
     if (!data) return;
-    if (!gotoPay) {
+    auto* purchases = platform::findService<StorePurchaseServices>();
+    if (!purchases || !purchases->reportPurchase) {
         // Without the account web API the purchase cannot be handed on, so it
         // is not announced as complete either.
-        platform::logError("pay: no go-to-pay call installed; the purchase is not handed on");
+        platform::logError("pay: no store purchase service; the purchase is not handed on");
         return;
     }
-    gotoPay(*data, Const::orderNum, [this] { onSuccessPay(); });
+    if (!purchases->reportPurchase(*data, [this] { onSuccessPay(); })) return;
     ExtensionManager::instance().notify(ExtensionManager::PAY_COMPLETE);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/Sprite.h"
 
@@ -15,14 +16,18 @@ namespace client {
 
 class Game;
 
+// The store purchase road to the account web API (a service of the run):
+// the billing call of an order has started; the store reported a purchase
+// (onSuccess runs when the report is accepted). reportPurchase answers false
+// when the purchase belongs to no order in flight.
+struct StorePurchaseServices {
+    static constexpr std::string_view SERVICE_NAME = "store purchase";
+    std::function<void(const std::string& orderNum)> billingStarted;
+    std::function<bool(const std::string& purchase, std::function<void()> onSuccess)> reportPurchase;
+};
+
 class QzMain : public platform::Sprite {
 public:
-    // The account web API's go-to-pay call (installed by the login module):
-    // hands on the store's purchase record and the order number; onSuccess
-    // runs when the call succeeds.
-    using GotoPay = std::function<void(const std::string& purchase, const std::string& orderNum,
-                                       std::function<void()> onSuccess)>;
-    static inline GotoPay gotoPay;
 
     // Const::platform becomes "qv", Const::gameId "50000000", then setPlatformType.
     QzMain();
@@ -35,7 +40,8 @@ public:
     void sdkInitCallBack();
     void loginSDKCallBack(const std::string& account, const std::string& id);
     // Nothing when the data is absent; otherwise the purchase goes to the
-    // go-to-pay call and "pay_complete" is announced on the event hub.
+    // store purchase service (to the order it belongs to) and "pay_complete"
+    // is announced on the event hub.
     void payCallBack(int code, const std::optional<std::string>& data);
     void onSuccessPay() {}
     std::string orderNum() const;

@@ -8,6 +8,9 @@
 #include "client/GameLogic/layers/LayerServices.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
+#include "client/Login/pay/PurchaseOrders.h"
+#include "client/boot/QzMain.h"
+#include "client/chuangJian1/FirstBattleServices.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/animate/Effects.h"
@@ -195,7 +198,18 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
                                     const std::filesystem::path& storageRoot) {
-    services_.provide(std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings)));
+    auto web = std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings));
+    purchases_ = std::make_unique<Login::PurchaseOrders>(web.get());
+    auto store = std::make_shared<StorePurchaseServices>();
+    store->billingStarted = [orders = purchases_.get()](const std::string& order) { orders->billingStarted(order); };
+    store->reportPurchase = [orders = purchases_.get()](const std::string& purchase, std::function<void()> done) {
+        return orders->report(purchase, std::move(done));
+    };
+    services_.provide(std::move(store));
+    services_.provide(std::move(web));
+    auto firstBattle = std::make_shared<chuangJian1::FirstBattleServices>();
+    if (battle_) firstBattle->loadFirstFightLocal = [flow = &battle_->flow()] { flow->loadFirstFightLocal(); };
+    services_.provide(std::move(firstBattle));
     if (storageRoot.empty()) {
         platform::logWarning("start-up: no private storage (storage.root); the login and recent servers are not kept");
         return;
@@ -211,11 +225,14 @@ ServiceWiring::~ServiceWiring() {
     battle_.reset();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();
+    services_.withdraw<StorePurchaseServices>();
+    purchases_.reset();
     services_.withdraw<Login::AccountWeb>();
     services_.withdraw<com::ConfigServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();
+    services_.withdraw<chuangJian1::FirstBattleServices>();
     services_.withdraw<basic::SoundServices>();
     services_.withdraw<messageBox::MessageBoxServices>();
     services_.withdraw<GameLogic::NormalRaidManager>();

@@ -41,6 +41,10 @@ class Settings;
 class Storage;
 }  // namespace platform
 
+namespace Login {
+class PurchaseOrders;
+}
+
 namespace GameLogic {
 class McWaveAni;
 class SystemStatsViewer;
@@ -118,6 +122,8 @@ private:
     const platform::DisplayObjectContainer* waveLetters_ = nullptr;
     // The private storage of the account road (remembered login, recent servers).
     std::unique_ptr<platform::Storage> storage_;
+    // The store purchases in flight.
+    std::unique_ptr<Login::PurchaseOrders> purchases_;
     // The battle engine: flow service, battle messages, module and switchboards.
     std::unique_ptr<battle::BattleWiring> battle_;
     std::unique_ptr<BattleViewWiring> battleViews_;

@@ -21,7 +21,11 @@
 #include "client/Login/LoginPanel.h"
 #include "client/Login/LoginView.h"
 #include "client/Login/RegistPanel.h"
+#include "client/Login/AccountWeb.h"
+#include "client/Login/pay/PurchaseOrders.h"
+#include "client/Login/pay/PurchaseRequests.h"
 #include "client/boot/ClientStart.h"
+#include "client/boot/QzMain.h"
 #include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
 #include "client/boot/ModulesRegist.h"
@@ -42,9 +46,14 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "platform/native/NativeExtension.h"
+#include "platform/storage/SampleStore.h"
+#include "platform/storage/SecretStore.h"
+#include "platform/storage/Storage.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/TextField.h"
@@ -86,6 +95,8 @@ protected:
         text << in.rdbuf();
         config.scenario = platform::Json::parse(text.str());
         devserver::applyIncludes(config.scenario, resources / "devserver");
+        // Accounts of the tests: one whose name keeps its case (";2").
+        config.scenario["accounts"].push_back({{"account", "Kage;2X"}, {"password", "PassWD"}, {"role", "影"}});
         server = std::make_unique<devserver::DevServer>(loop, std::move(config));
 
         const std::string http = "http://127.0.0.1:" + std::to_string(server->httpPort());
@@ -96,15 +107,29 @@ protected:
         settings.set("web.updateBaseUrl", http + "/version/velmora/v272/");
         settings.set("storage.root", storage.path().string());
 
+        settings_ = std::move(settings);
         platform::Device::Config dc;
         dc.osName = "Windows 10";
         dc.application = {"com.phone.velmora272", "2.7.2"};
         device = std::make_unique<platform::Device>(std::move(dc));
+        if (bootAtSetUp) boot();
+    }
+
+    // Starts the client (as a new run of the app would).
+    void boot(platform::NativeScript script = {}) {
         client::Game::device = device.get();
-        start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+        start = std::make_unique<client::ClientStart>(settings_, *stage, *device, resources, std::move(script));
     }
 
     void TearDown() override {
+        stop();
+        server.reset();
+    }
+
+    // Ends the client run and puts every class-wide value back.
+    void stop() {
+        warnings.clear();
+        battles.clear();
         start.reset();
         utils::LoadingBar::hide();
         utils::UiLoadingBar::dispose();
@@ -144,8 +169,11 @@ protected:
         client::Const::loginName.clear();
         client::Const::loginPassWord.clear();
         client::Const::authorizationCode.clear();
-        server.reset();
+        client::Const::sdkInitSuccess = false;
     }
+
+    platform::Settings settings_;
+    bool bootAtSetUp = true;
 
     // Runs the loop (virtual time in steps of 20 ms, real socket traffic
     // between them) until `done`, at most `maxMs` of virtual time.
@@ -292,7 +320,16 @@ TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
     tap(child(role->art(), "createBtn"));
     ASSERT_TRUE(pump([&] { return std::count(warnings.begin(), warnings.end(), 12) == 1; })) << "the name is taken";
     type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "新忍者");
-    tap(child(role->art(), "createBtn"));
+    // A double press sends two requests (the second is refused: the name is now taken).
+    int creates = 0;
+    GameLogic::SocketConnection::mainSocket().addEventListener(
+        GameLogic::SocketDebugEvent::SEND, platform::ListenerKey(this), [&](platform::Event& e) {
+            if (auto* d = dynamic_cast<GameLogic::SocketDebugEvent*>(&e); d && d->cmdID == 4109) ++creates;
+        });
+    role->onClickCreate();
+    role->onClickCreate();
+    EXPECT_EQ(creates, 2);
+    GameLogic::SocketConnection::mainSocket().removeEventListenersOf(this);
     ASSERT_TRUE(pump([&] { return panel->comic() && panel->comic()->pageIdx() == 4 && !panel->roleView(); }))
         << "the role screen flies out onto page 4";
     tapScreen();
@@ -334,6 +371,245 @@ TEST_F(LoginRoad, AWrongPasswordIsAWarningAndTheScreenStays) {
     EXPECT_EQ(warnings, std::vector<int>{7611});
     EXPECT_FALSE(serverChoice());
     EXPECT_FALSE(utils::LoadingBar::visible());
+}
+
+TEST_F(LoginRoad, RememberedLoginAcrossRestartsAndUntickingForgetsIt) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    auto view = loginScreen();
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "123456");
+    tap(child(view->loginPanel()->art(), "selectedItem"));
+    ASSERT_TRUE(view->loginPanel()->remember());
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return serverChoice() != nullptr; }));
+
+    platform::Storage files(storage.path());
+    EXPECT_EQ(platform::SecretStore(files).read("qz_userpw.txt").value_or(""), "123456");
+    EXPECT_FALSE(files.exists("samples/qz_userpw.txt")) << "no plain password file";
+
+    stop();
+    boot();
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    view = loginScreen();
+    EXPECT_TRUE(view->loginPanel()->remember());
+    EXPECT_EQ(view->loginPanel()->nameField()->text(), "ninja01");
+    EXPECT_EQ(view->loginPanel()->passwordField()->text(), "123456");
+    EXPECT_TRUE(view->loginPanel()->passwordField()->displayAsPassword());
+
+    // Unticking deletes the stored name and password.
+    tap(child(view->loginPanel()->art(), "selectedItem"));
+    EXPECT_FALSE(files.exists("samples/qz_username.txt"));
+    EXPECT_FALSE(platform::SecretStore(files).exists("qz_userpw.txt"));
+}
+
+TEST_F(LoginRoad, APlainPasswordOfAnOlderInstallMovesIntoTheSecretStore) {
+    stop();
+    platform::Storage files(storage.path());
+    platform::SampleStore(files).write("qz_username.txt", platform::JsonValue("ninja01"));
+    platform::SampleStore(files).write("qz_userpw.txt", platform::JsonValue(" 123456 "));
+    platform::SampleStore(files).write("qz_selected.txt", platform::JsonValue(true));
+    boot();
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    EXPECT_EQ(loginScreen()->loginPanel()->passwordField()->text(), "123456") << "read once, trimmed";
+    EXPECT_FALSE(files.exists("samples/qz_userpw.txt")) << "the plain file is deleted";
+    EXPECT_EQ(platform::SecretStore(files).read("qz_userpw.txt").value_or(""), " 123456 ");
+}
+
+TEST_F(LoginRoad, NamesAreLowerCasedUnlessTheyHoldTheMarkSemicolonTwo) {
+    // "NINJA01" logs in as ninja01; "Kage;2X" keeps its case (and so does its password).
+    for (const auto& [name, password] : {std::pair<std::string, std::string>{"NINJA01", "123456"}, {"Kage;2X", "PassWD"}}) {
+        ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+        observe();
+        auto view = loginScreen();
+        type(view->loginPanel()->nameField(), name);
+        type(view->loginPanel()->passwordField(), password);
+        tap(child(view->ui(), "loginBtn"));
+        EXPECT_TRUE(pump([&] { return serverChoice() != nullptr; })) << name;
+        EXPECT_TRUE(warnings.empty()) << name;
+        stop();
+        boot();
+    }
+}
+
+TEST_F(LoginRoad, RegistrationFormChecks) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    observe();
+    auto view = loginScreen();
+    tap(child(view->ui(), "registBtn"));
+    auto* form = view->registPanel();
+    // The suggestion: 4 letters and 4 digits 1-9; a password of 6 digits 1-9, confirmed.
+    const std::string suggested = form->nameField()->text();
+    ASSERT_EQ(suggested.size(), 8u);
+    EXPECT_EQ(suggested.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), 4u);
+    EXPECT_EQ(suggested.substr(4).find_first_not_of("123456789"), std::string::npos);
+    EXPECT_EQ(form->passwordField()->text(), form->confirmField()->text());
+    struct Case {
+        const char *name, *pw, *confirm;
+        int warning;
+    };
+    const Case cases[] = {
+        {"abcdef", "Secret1", "secret1", 7625},  // differ only in case
+        {"abcde", "secret1", "secret1", 7629},   // 5 characters
+        {"abcdef", "se cret", "se cret", 7630},
+        {"ab", "x", "x", 7631},
+        {"ninja01", "123456", "123456", 7614},  // already registered
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        type(form->nameField(), c.name);
+        type(form->passwordField(), c.pw);
+        type(form->confirmField(), c.confirm);
+        tap(child(form->art(), "confirm_btn"));
+        EXPECT_TRUE(pump([&] { return !warnings.empty(); })) << c.name;
+        EXPECT_EQ(warnings, std::vector<int>{c.warning}) << c.name;
+        EXPECT_EQ(view->state(), Login::LoginView::State::RegistForm);
+    }
+    tap(child(form->art(), "cancel_btn"));
+    EXPECT_EQ(view->state(), Login::LoginView::State::LoginForm);
+}
+
+TEST_F(LoginRoad, SocialNetworkLoginThroughTheScriptedExtension) {
+    struct Case {
+        const char* level;
+        bool opensServerChoice;
+    };
+    for (const Case& c : {Case{"onCancel", false}, Case{"error", false}, Case{"fbninja|100001", true}}) {
+        stop();
+        boot(platform::NativeScript::fromJson(std::string(R"({"facebook_init": [{"code": "facebook_init", "level": ""}],
+            "facebook_login": [{"code": "facebook_login", "level": ")") + c.level + R"("}]})"));
+        ASSERT_TRUE(pump([&] { return loginScreen() != nullptr && client::Const::sdkInitSuccess; })) << c.level;
+        observe();
+        auto view = loginScreen();
+        tap(child(view->ui(), "facebookBtn"));
+        pump([&] { return serverChoice() != nullptr; }, 3000);
+        EXPECT_EQ(serverChoice() != nullptr, c.opensServerChoice) << c.level;
+        EXPECT_EQ(view->state(), c.opensServerChoice ? Login::LoginView::State::Social : Login::LoginView::State::LoginForm)
+            << c.level;
+        if (c.opensServerChoice) {
+            EXPECT_TRUE(client::Const::isFB);
+            EXPECT_EQ(client::Const::loginName, "fbninja");
+        }
+    }
+}
+
+TEST_F(LoginRoad, TwoPurchasesInFlightEachReportTheirOwnOrder) {
+    logInAs("ninja01", "123456");
+    tap(serverChoice()->chooseView()->enterBtnArt());
+    pump([&] { return !serverChoice(); }, 5000);
+    auto* web = platform::findService<Login::AccountWeb>();
+    auto* store = platform::findService<client::StorePurchaseServices>();
+    ASSERT_TRUE(web && store);
+
+    std::vector<std::string> orders;
+    Login::BuildOrder first(web, [&](const std::string& o) { orders.push_back(o); }, "gem.60");
+    Login::BuildOrder second(web, [&](const std::string& o) { orders.push_back(o); }, "gem.300");
+    first.requstPayLogin();
+    second.requstPayLogin();
+    ASSERT_TRUE(pump([&] { return orders.size() == 2; })) << "two orders";
+    ASSERT_NE(orders[0], orders[1]);
+    store->billingStarted(orders[0]);
+    store->billingStarted(orders[1]);
+    client::Const::orderNum = orders[1];  // the newer order is the current one
+
+    // The store reports the first purchase after the second order was made.
+    int accepted = 0;
+    EXPECT_TRUE(store->reportPurchase(R"({"developerPayload":")" + orders[0] + R"(","productId":"gem.60"})", [&] { ++accepted; }));
+    EXPECT_FALSE(store->reportPurchase(R"({"developerPayload":"someone-else"})", [&] { ++accepted; }));
+    EXPECT_TRUE(store->reportPurchase(R"({"developerPayload":")" + orders[1] + R"(","productId":"gem.300"})", [&] { ++accepted; }));
+    ASSERT_TRUE(pump([&] { return accepted == 2; }));
+    ASSERT_EQ(server->accounts().paid().size(), 2u);
+    EXPECT_EQ(server->accounts().paid()[0].first, orders[0]);
+    EXPECT_NE(server->accounts().paid()[0].second.find("gem.60"), std::string::npos);
+    EXPECT_EQ(server->accounts().paid()[1].first, orders[1]);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(LoginRoad, ASilentServerListConnectionIsReplacedAndAsksAgain) {
+    stop();
+    // A server-list stand-in that keeps silent on the first request and
+    // answers the second with a compressed list.
+    int requests = 0;
+    std::vector<std::shared_ptr<devserver::Connection>> connections;
+    const platform::JsonValue list = platform::Json::parse(
+        R"([{"int32": 1}, {"string": "127.0.0.1"}, {"string": "9101"}, {"string": "砂隐"}, {"string": "s7"}, {"int32": 0}])");
+    devserver::Listener silent(loop, 0, [&](std::shared_ptr<devserver::Connection> c) {
+        connections.push_back(c);
+        c->start([&](devserver::Connection& conn) {
+            auto& in = conn.input();
+            while (in.size() >= 4) {
+                const std::size_t total = in[2] | (in[3] << 8);
+                if (total < 4 || in.size() < total) break;
+                const int cmd = in[0] | (in[1] << 8);
+                in.erase(in.begin(), in.begin() + static_cast<long>(total));
+                if (cmd == 20481 && ++requests == 2) conn.send(devserver::buildFrame(20482, devserver::buildBody(list, {}), true));
+            }
+        });
+    });
+    settings_.set("server.serverListPort", silent.port());
+    boot();
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    auto view = loginScreen();
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "123456");
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return requests == 1; })) << "the first connection asks";
+    ASSERT_TRUE(pump([&] { return serverChoice() && serverChoice()->serverList(); }, 20000))
+        << "the retry's connection asks again and the list arrives";
+    EXPECT_EQ(requests, 2);
+    EXPECT_FALSE(serverChoice()->retrying());
+    ASSERT_TRUE(serverChoice()->chooseView()->selected());
+    EXPECT_EQ(serverChoice()->chooseView()->selected()->index, "s7");
+}
+
+TEST_F(LoginRoad, AnAccountApiThatDoesNotAnswerIsAWarningNotAReconnectBox) {
+    stop();
+    settings_.set("web.accountApiBaseUrl", "http://127.0.0.1:1");
+    boot();
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    observe();
+    std::vector<std::string> reconnects;
+    client::MainFacade::getInstance()->registerObserver("ModuleManagerProxy_openSocketClose", this,
+                                                        [&](platform::Notification& n) { reconnects.push_back(n.name()); });
+    auto view = loginScreen();
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "123456");
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return !warnings.empty(); }));
+    EXPECT_EQ(warnings, std::vector<int>{150});
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    loop.advance(16000);
+    EXPECT_TRUE(reconnects.empty()) << "no box 299";
+    // The player can try again.
+    tap(child(view->ui(), "loginBtn"));
+    EXPECT_TRUE(pump([&] { return warnings.size() == 2; }));
+}
+
+TEST_F(LoginRoad, ComicTapsWaitForPageTurnsAndTheDarkScreen) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    // Role creation without the road before it: the screen alone.
+    utils::Module::OpenModule("ChuangJian1Module");
+    ASSERT_TRUE(pump([&] { return mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module") != nullptr; }));
+    auto panel = mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module")->panel();
+    loop.advance(2600);
+    tapScreen();
+    tapScreen();  // during the page turn: ignored
+    EXPECT_EQ(panel->comic()->pageIdx(), 2);
+    loop.advance(1100);
+    tapScreen();
+    loop.advance(1100);
+    tapScreen();
+    tapScreen();  // on the dark screen: ignored
+    EXPECT_FALSE(panel->roleView());
+    loop.advance(3100);
+    loop.advance(1300);
+    auto role = panel->roleView();
+    ASSERT_TRUE(role);
+    const std::string female = role->name();
+    role->selectFigure(1);
+    EXPECT_EQ(role->sex(), 0);
+    EXPECT_NE(role->name(), female) << "a male name";
+    tapScreen();
+    EXPECT_EQ(panel->comic()->pageIdx(), 3) << "taps on the role screen turn no page";
 }
 
 }  // namespace

@@ -177,11 +177,14 @@ TEST_F(Startup, NativeCallbacksReachTheLoginModuleAndTheAccountApi) {
     qz->sdkInitCallBack();
     EXPECT_TRUE(Const::sdkInitSuccess);
 
-    std::vector<std::pair<std::string, std::string>> paid;
-    QzMain::gotoPay = [&paid](const std::string& purchase, const std::string& order, std::function<void()> done) {
-        paid.emplace_back(purchase, order);
+    std::vector<std::string> paid;
+    auto store = std::make_shared<client::StorePurchaseServices>();
+    store->reportPurchase = [&paid](const std::string& purchase, std::function<void()> done) {
+        paid.push_back(purchase);
         done();
+        return true;
     };
+    loop.services().provide(store);
     Const::orderNum = "ORD-77";
     hubTypes.clear();
     qz->payCallBack(0, std::nullopt);
@@ -189,11 +192,10 @@ TEST_F(Startup, NativeCallbacksReachTheLoginModuleAndTheAccountApi) {
     EXPECT_TRUE(hubTypes.empty()) << "absent data: no pay_complete";
     qz->payCallBack(0, std::string(R"({"orderId":"GPA.1"})"));
     ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0].first, R"({"orderId":"GPA.1"})");
-    EXPECT_EQ(paid[0].second, "ORD-77");
+    EXPECT_EQ(paid[0], R"({"orderId":"GPA.1"})");
     EXPECT_EQ(hubTypes, std::vector<std::string>{"pay_complete"});
     EXPECT_EQ(qz->orderNum(), "ORD-77");
-    QzMain::gotoPay = nullptr;
+    loop.services().withdraw<client::StorePurchaseServices>();
 
     hubTypes.clear();
     qz->payCallBack(0, std::string("{}"));

@@ -1,0 +1,38 @@
+#pragma once
+// The store purchases in flight, each with its own order number from
+// CreateOrder to the billing call and back to the report: a report goes to the
+// order its purchase data names ("developerPayload", the order number the
+// billing call carried), or to the only order in flight; a report that names
+// no order in flight is not sent (a second order never reports the first one's
+// purchase).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/Login/pay/PurchaseRequests.h"
+
+namespace Login {
+
+class AccountWeb;
+
+class PurchaseOrders {
+public:
+    explicit PurchaseOrders(const AccountWeb* web) : web_(web) {}
+
+    // The billing call for this order has started.
+    void billingStarted(const std::string& orderNo);
+    // The order a store report belongs to.
+    std::optional<std::string> orderOf(const std::string& purchase) const;
+    // Sends GoToPay for the report's order; false when it belongs to none.
+    bool report(const std::string& purchase, std::function<void()> onSuccess);
+
+    const std::vector<std::string>& inFlight() const { return inFlight_; }
+
+private:
+    const AccountWeb* web_;
+    std::vector<std::string> inFlight_;
+    std::vector<std::unique_ptr<GotoPay>> reports_;
+};
+
+}  // namespace Login
