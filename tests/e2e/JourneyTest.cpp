@@ -179,4 +179,46 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     screenshot("04_town.png");
 }
 
+TEST_F(Journey, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
+    ui->watch(*client::MainFacade::getInstance(), {"ReqEnterWar"});
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->tap("registBtn"));
+    ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
+    screenshot("10_register.png");
+    ASSERT_TRUE(ui->type("registBox/user_name/txtTf", "journey1"));
+    ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
+    ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
+    ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
+    ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
+    EXPECT_EQ(ui->text("loginBox/user_name/txtTf"), "journey1");
+    EXPECT_TRUE(server->logged("account API CreateMember registered journey1"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("journey1 has no role yet"); }, "the role check", 30000));
+
+    // The opening comic: a tap turns each page, then the dark screen and the role screen.
+    ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
+    ui->idle(2600);
+    for (int page = 1; page <= 3; ++page) {
+        stage->pointerDown(568, 320);
+        stage->pointerUp(568, 320);
+        ui->idle(1100);
+    }
+    ASSERT_TRUE(ui->waitFor("createBtn", 8000));
+    ui->idle(1300);
+    EXPECT_FALSE(ui->text("nameMc/nameTf").empty()) << "a random name is offered";
+    screenshot("11_role_creation.png");
+    ASSERT_TRUE(ui->type("nameMc/nameTf", "新忍者"));
+    ASSERT_TRUE(ui->tap("createBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for journey1"); }, "the role's creation"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
+    stage->pointerDown(568, 320);
+    stage->pointerUp(568, 320);
+    ASSERT_TRUE(ui->waitForNotification("ReqEnterWar", 5000)) << "the first battle is asked for";
+    EXPECT_EQ(std::count(ui->notifications().begin(), ui->notifications().end(), "MessageBoxOpen"), 0);
+}
+
 }  // namespace
