@@ -1,0 +1,224 @@
+// The journeys a player makes through the client, end to end: the real start-up
+// headless on the manual clock, played through the UI driver (name paths on the
+// stage, taps, typing), against the real stand-in process on loopback. They check
+// what the player sees and what the stand-in received; screenshots of each
+// screen go to <build>/screenshots/journeys/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "client/ChooseServers/ChooseServersMediator.h"
+#include "client/ChooseServers/ChooseServersView.h"
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameExtension.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/Login/LoginMediator.h"
+#include "client/Login/LoginPanel.h"
+#include "client/Login/LoginView.h"
+#include "client/Login/RegistPanel.h"
+#include "client/boot/ClientStart.h"
+#include "client/boot/Game.h"
+#include "client/boot/MainFacade.h"
+#include "client/boot/ModulesRegist.h"
+#include "client/chuangJian1/ChuangJian1Mediator.h"
+#include "client/chuangJian1/ChuangJian1View.h"
+#include "client/chuangJian1/OpenLightPanel.h"
+#include "client/chuangJian1/PlayComicPanel.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/load/LoadPackage.h"
+#include "client/com/load/ZipManager.h"
+#include "client/com/utils/PlatformType.h"
+#include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleID.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/codec/Json.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ui/StandInProcess.h"
+#include "tests/support/ui/UiDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using utils::Module;
+
+class Journey : public ::testing::Test {
+protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    platform::TweenManager tweens{loop};
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
+    std::unique_ptr<platform::Device> device;
+    fs::path resources = VELMORA_RESOURCE_DIR;
+    testing_support::TempDir storage{"velmora-journey"};
+    std::unique_ptr<testing_support::StandInProcess> server;
+    std::unique_ptr<testing_support::UiDriver> ui;
+    std::unique_ptr<client::ClientStart> start;
+
+    void SetUp() override {
+        server = std::make_unique<testing_support::StandInProcess>(
+            fs::path(VELMORA_BINARY_DIR) / "tools/devserver/devserver", resources);
+        ASSERT_TRUE(server->ready()) << "the stand-in started";
+
+        platform::Settings settings;
+        settings.mergeFile(resources / platform::Settings::FILE_NAME, true);
+        const std::string http = "http://127.0.0.1:" + std::to_string(server->http);
+        settings.set("server.gamePort", server->game);
+        settings.set("server.serverListPort", server->list);
+        settings.set("web.accountApiBaseUrl", http);
+        settings.set("web.logBaseUrl", http);
+        settings.set("web.updateBaseUrl", http + "/version/velmora/v272/");
+        settings.set("storage.root", storage.path().string());
+
+        platform::Device::Config dc;
+        dc.osName = "Windows 10";
+        dc.application = {"com.phone.velmora272", "2.7.2"};
+        device = std::make_unique<platform::Device>(std::move(dc));
+        client::Game::device = device.get();
+        ui = std::make_unique<testing_support::UiDriver>(loop, *stage);
+        start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+        ui->watch(*client::MainFacade::getInstance(), {"MessageBoxOpen", "MessageBoxWarnOpen"});
+    }
+
+    void TearDown() override {
+        start.reset();
+        utils::LoadingBar::hide();
+        utils::UiLoadingBar::dispose();
+        shareDataModule::ShareDataProxy::releaseCdTimer();
+        GameLogic::SocketConnection::release();
+        GameLogic::ServerListSocket::release();
+        for (const char* cache : {"LoginModule", "ChooseServersModule", "ChuangJian1Module"})
+            com::LoadCache::releaseCache(cache);
+        com::LoadManager::reset();
+        runtime::ModuleManagerMediator::openMediators().clear();
+        Module::setFacade(nullptr);
+        Module::callBack = nullptr;
+        platform::Facade::removeCore(std::string(client::MainFacade::MAINFACADE));
+        GameLogic::LayerManager::destroy();
+        utils::ModuleID::IDToInstanceName().clear();
+        client::ModulesRegist::resetFactories();
+        client::GameExtension::reset();
+        auto& bridge = client::AndroidExtensionControl::getInstance();
+        bridge.sdkInitCallBack = nullptr;
+        bridge.loginCallBack = nullptr;
+        bridge.payCallBack = nullptr;
+        com::ZipManager::resetInstance();
+        platform::SymbolTable::shared().clear();
+        com::LoadURL::setPackageDirectory({});
+        com::LoadURL::deviceType = 0;
+        com::PlatformType::type = 0;
+        client::Game::device = nullptr;
+        GameLogic::SocketConnection::device = nullptr;
+        client::ExtensionManager::isLogined = false;
+        client::Const::DEVICE_TYPE = 0;
+        client::Const::platform = "test";
+        client::Const::StageWidth = 1136;
+        client::Const::StageHeight = 640;
+        client::Const::SCALExy = 0;
+        client::Const::isFB = false;
+        client::Const::isSelected = false;
+        client::Const::loginName.clear();
+        client::Const::loginPassWord.clear();
+        client::Const::authorizationCode.clear();
+        ui.reset();
+        server.reset();
+    }
+
+    void screenshot(const std::string& name) {
+        ui->screenshot(fs::path(VELMORA_BINARY_DIR) / "screenshots/journeys" / name);
+    }
+};
+
+TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    screenshot("01_login.png");
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+
+    // The server choice offers the recommended server; the list shows them all.
+    ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    EXPECT_TRUE(server->logged("account API Login of ninja01"));
+    screenshot("02_server_choice.png");
+    ASSERT_TRUE(ui->tap("enterMc/clickarea"));
+    ASSERT_TRUE(ui->waitFor("server_sel/server_s3"));
+    EXPECT_FALSE(ui->find("enterMc/enterBtn")) << "the list covers the enter button";
+    screenshot("03_server_list.png");
+    ASSERT_TRUE(ui->tap("server_sel/server_s3"));
+    ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
+    EXPECT_EQ(ui->text("enterMc/clickarea/nameTf"), "砂隐");
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("roleUI/nameTf") == "忍者小明"; }, "the player's name"));
+    ui->idle(1000);
+    EXPECT_FALSE(ui->find("user_name")) << "the login screen closed";
+    EXPECT_FALSE(ui->find("enterMc")) << "the server choice closed";
+    EXPECT_TRUE(server->logged("login on s3: accepted"));
+    EXPECT_FALSE(server->logged("has no role yet"));
+    EXPECT_TRUE(ui->notifications().empty()) << "no box or warning on the road";
+    screenshot("04_town.png");
+}
+
+TEST_F(Journey, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
+    ui->watch(*client::MainFacade::getInstance(), {"ReqEnterWar"});
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->tap("registBtn"));
+    ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
+    screenshot("10_register.png");
+    ASSERT_TRUE(ui->type("registBox/user_name/txtTf", "journey1"));
+    ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
+    ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
+    ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
+    ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
+    EXPECT_EQ(ui->text("loginBox/user_name/txtTf"), "journey1");
+    EXPECT_TRUE(server->logged("account API CreateMember registered journey1"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("journey1 has no role yet"); }, "the role check", 30000));
+
+    // The opening comic: a tap turns each page, then the dark screen and the role screen.
+    ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
+    ui->idle(2600);
+    for (int page = 1; page <= 3; ++page) {
+        stage->pointerDown(568, 320);
+        stage->pointerUp(568, 320);
+        ui->idle(1100);
+    }
+    ASSERT_TRUE(ui->waitFor("createBtn", 8000));
+    ui->idle(1300);
+    EXPECT_FALSE(ui->text("nameMc/nameTf").empty()) << "a random name is offered";
+    screenshot("11_role_creation.png");
+    ASSERT_TRUE(ui->type("nameMc/nameTf", "新忍者"));
+    ASSERT_TRUE(ui->tap("createBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for journey1"); }, "the role's creation"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
+    stage->pointerDown(568, 320);
+    stage->pointerUp(568, 320);
+    ASSERT_TRUE(ui->waitForNotification("ReqEnterWar", 5000)) << "the first battle is asked for";
+    EXPECT_EQ(std::count(ui->notifications().begin(), ui->notifications().end(), "MessageBoxOpen"), 0);
+}
+
+}  // namespace

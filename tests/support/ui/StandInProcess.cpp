@@ -1,0 +1,80 @@
+#include "tests/support/ui/StandInProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+extern char** environ;
+
+namespace testing_support {
+
+StandInProcess::StandInProcess(const std::filesystem::path& executable, const std::filesystem::path& resources,
+                               std::vector<std::string> extraArgs) {
+    std::vector<std::string> args = {executable.string(),   "--resources", resources.string(),        "--set",
+                                     "server.gamePort=0",   "--set",       "server.serverListPort=0", "--set",
+                                     "devserver.httpPort=0"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_addclose(&fa, out[0]);
+    if (posix_spawn(&pid_, executable.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(out[1]);
+    out_ = out[0];
+    // The ready line names the ports (waits at most 10 s of real time).
+    pollfd p{out_, POLLIN, 0};
+    while (pid_ > 0 && !ready() && ::poll(&p, 1, 10000) > 0) {
+        char buf[256];
+        const ssize_t n = ::read(out_, buf, sizeof buf);
+        if (n <= 0) break;
+        pending_.append(buf, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
+            const std::string line = pending_.substr(0, end);
+            if (std::sscanf(line.c_str(), "devserver ready game=%d list=%d http=%d", &game, &list, &http) != 3)
+                lines_.push_back(line);
+        }
+    }
+    ::fcntl(out_, F_SETFL, O_NONBLOCK);
+}
+
+StandInProcess::~StandInProcess() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    if (out_ >= 0) ::close(out_);
+}
+
+void StandInProcess::drain() {
+    if (out_ < 0) return;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out_, buf, sizeof buf)) > 0;) pending_.append(buf, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
+        lines_.push_back(pending_.substr(0, end));
+}
+
+const std::vector<std::string>& StandInProcess::log() {
+    drain();
+    return lines_;
+}
+
+bool StandInProcess::logged(const std::string& text) {
+    const auto& lines = log();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+}  // namespace testing_support

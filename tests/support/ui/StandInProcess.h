@@ -1,0 +1,40 @@
+#pragma once
+// The local server stand-in (tools/devserver) as a process of its own on free
+// loopback ports, started from the build's resource folder and stopped with
+// SIGTERM. What it prints is its request log: one line per login, account API
+// call, role creation and unscripted request.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class StandInProcess {
+public:
+    // `executable` is the built devserver; `resources` the resource folder
+    // (settings.json and devserver/) it serves from.
+    StandInProcess(const std::filesystem::path& executable, const std::filesystem::path& resources,
+                   std::vector<std::string> extraArgs = {});
+    ~StandInProcess();
+    StandInProcess(const StandInProcess&) = delete;
+    StandInProcess& operator=(const StandInProcess&) = delete;
+
+    bool ready() const { return game > 0 && list > 0 && http > 0; }
+    // The lines printed so far (reads what is waiting without blocking).
+    const std::vector<std::string>& log();
+    // Whether a printed line contains `text`.
+    bool logged(const std::string& text);
+
+    int game = 0, list = 0, http = 0;
+
+private:
+    void drain();
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string pending_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,143 @@
+#include "tests/support/ui/UiDriver.h"
+
+#include <algorithm>
+
+#include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
+
+namespace testing_support {
+
+namespace {
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty()) parts.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+std::shared_ptr<platform::DisplayObject> findBelow(const platform::DisplayObjectContainer& c, std::string_view name) {
+    for (int i = 0; i < c.numChildren(); ++i) {
+        const auto& child = c.getChildAt(i);
+        if (!child || !child->visible()) continue;
+        if (child->name() == name) return child;
+        if (auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child))
+            if (auto found = findBelow(*box, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UiDriver::~UiDriver() {
+    for (auto& [facade, name] : watched_)
+        if (auto f = facade.lock()) f->removeObserver(name, this);
+}
+
+bool UiDriver::shown(const platform::DisplayObject& o) {
+    if (!o.stage()) return false;
+    for (const platform::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
+std::shared_ptr<platform::DisplayObject> UiDriver::find(std::string_view path) const {
+    const auto parts = splitPath(path);
+    if (parts.empty()) return nullptr;
+    std::shared_ptr<platform::DisplayObject> at;
+    const platform::DisplayObjectContainer* scope = &stage_;
+    for (const auto part : parts) {
+        if (!scope) return nullptr;
+        at = findBelow(*scope, part);
+        if (!at) return nullptr;
+        scope = dynamic_cast<const platform::DisplayObjectContainer*>(at.get());
+    }
+    return at && shown(*at) ? at : nullptr;
+}
+
+bool UiDriver::pump(const std::function<bool()>& done, double timeoutMs) {
+    for (double t = 0; t < timeoutMs; t += STEP_MS) {
+        if (done()) return true;
+        loop_.runOnce(IO_WAIT_MS);
+        loop_.advance(STEP_MS);
+    }
+    return done();
+}
+
+void UiDriver::idle(double ms) {
+    for (double t = 0; t < ms; t += STEP_MS) {
+        loop_.runOnce(0);
+        loop_.advance(std::min(STEP_MS, ms - t));
+    }
+}
+
+::testing::AssertionResult UiDriver::waitUntil(const std::function<bool()>& done, std::string_view what,
+                                               double timeoutMs) {
+    if (pump(done, timeoutMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << timeoutMs << " ms of loop time for " << what;
+}
+
+::testing::AssertionResult UiDriver::waitFor(std::string_view path, double timeoutMs) {
+    return waitUntil([&] { return find(path) != nullptr; }, path, timeoutMs);
+}
+
+::testing::AssertionResult UiDriver::tap(std::string_view path) { return tap(find(path), path); }
+
+::testing::AssertionResult UiDriver::tap(const std::shared_ptr<platform::DisplayObject>& o, std::string_view what) {
+    if (!o || !shown(*o)) return ::testing::AssertionFailure() << "nothing shown to tap at " << what;
+    const platform::Rectangle r = o->getBounds(&stage_);
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    stage_.pointerMove(x, y);
+    stage_.pointerDown(x, y);
+    idle(STEP_MS * 2);
+    stage_.pointerUp(x, y);
+    idle(STEP_MS * 5);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text) {
+    auto field = std::dynamic_pointer_cast<platform::TextField>(find(path));
+    if (!field) return ::testing::AssertionFailure() << "no text field shown at " << path;
+    stage_.setFocus(field.get());
+    field->setText("");
+    stage_.textInput(text);
+    idle(STEP_MS);
+    return ::testing::AssertionSuccess();
+}
+
+void UiDriver::pressKey(std::uint32_t keyCode, std::uint32_t charCode) {
+    stage_.keyDown(keyCode, charCode);
+    stage_.keyUp(keyCode, charCode);
+    idle(STEP_MS);
+}
+
+std::string UiDriver::text(std::string_view path) const {
+    auto field = std::dynamic_pointer_cast<platform::TextField>(find(path));
+    return field ? field->text() : std::string();
+}
+
+void UiDriver::watch(platform::Facade& facade, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        facade.registerObserver(name, this, [this, name](platform::Notification&) { sent_.push_back(name); });
+        watched_.emplace_back(facade.weak_from_this(), name);
+    }
+}
+
+::testing::AssertionResult UiDriver::waitForNotification(const std::string& name, double timeoutMs) {
+    return waitUntil([&] { return std::find(sent_.begin(), sent_.end(), name) != sent_.end(); },
+                     "the notification " + name, timeoutMs);
+}
+
+void UiDriver::screenshot(const std::filesystem::path& file) const {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    platform::StageRenderer renderer(stage_);
+    renderer.render();
+    renderer.writePng(file.string());
+}
+
+}  // namespace testing_support

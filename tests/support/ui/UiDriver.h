@@ -1,0 +1,79 @@
+#pragma once
+// Plays a headless client the way a person does: finds display objects on the
+// stage by a name path, taps them through the stage's pointer input (the path a
+// window's mouse takes), types into text fields, presses keys, and waits in
+// loop time for an object or a notification. A wait that runs out fails with
+// what it waited for.
+//
+// A name path is names separated by '/': each name is looked for among all the
+// shown descendants of the previous match (depth first, in child order), so
+// "LoginModule/loginBtn" and "loginBtn" both find the login button while
+// unnamed layers in between need not be written.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/mvc/Facade.h"
+
+namespace testing_support {
+
+class UiDriver {
+public:
+    // Loop time a pump step advances; real time it waits for socket traffic.
+    static constexpr double STEP_MS = 20;
+    static constexpr int IO_WAIT_MS = 2;
+
+    UiDriver(platform::EventLoop& loop, platform::Stage& stage) : loop_(loop), stage_(stage) {}
+    ~UiDriver();
+    UiDriver(const UiDriver&) = delete;
+    UiDriver& operator=(const UiDriver&) = delete;
+
+    // The first shown object on the path, or nullptr.
+    std::shared_ptr<platform::DisplayObject> find(std::string_view path) const;
+    // Whether an object is on the stage with itself and every parent visible.
+    static bool shown(const platform::DisplayObject& o);
+
+    // Runs the loop in steps until `done` holds, at most `timeoutMs` of loop time.
+    bool pump(const std::function<bool()>& done, double timeoutMs);
+    // Runs the loop for `ms` of loop time, socket traffic included.
+    void idle(double ms);
+
+    ::testing::AssertionResult waitFor(std::string_view path, double timeoutMs = 20000);
+    ::testing::AssertionResult waitUntil(const std::function<bool()>& done, std::string_view what,
+                                         double timeoutMs = 20000);
+
+    // Pointer down and up at the centre of the object on the path.
+    ::testing::AssertionResult tap(std::string_view path);
+    ::testing::AssertionResult tap(const std::shared_ptr<platform::DisplayObject>& o, std::string_view what);
+    // Focuses the text field on the path, clears it and types `text`.
+    ::testing::AssertionResult type(std::string_view path, std::string_view text);
+    void pressKey(std::uint32_t keyCode, std::uint32_t charCode = 0);
+    // The text of the text field on the path ("" when there is none).
+    std::string text(std::string_view path) const;
+
+    // Notes every notification of these names that the facade sends from now on.
+    void watch(platform::Facade& facade, const std::vector<std::string>& names);
+    const std::vector<std::string>& notifications() const { return sent_; }
+    ::testing::AssertionResult waitForNotification(const std::string& name, double timeoutMs = 20000);
+
+    // Draws the stage into a PNG file (folders are made as needed).
+    void screenshot(const std::filesystem::path& file) const;
+
+private:
+    platform::EventLoop& loop_;
+    platform::Stage& stage_;
+    std::vector<std::string> sent_;
+    std::vector<std::pair<std::weak_ptr<platform::Facade>, std::string>> watched_;
+};
+
+}  // namespace testing_support
