@@ -222,7 +222,7 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         auto* r = n.bodyAs<com::RecordPtr>();
         return r ? *r : nullptr;
     };
-    auto unfold = [this, &v] {
+    auto unfold = [&v] {
         auto proxy = std::dynamic_pointer_cast<MainUIProxy>(Module::RetrieveProxy(MainUIProxy::NAME));
         if (proxy && !proxy->isZhanKai && v) v->kongzhiRun();
     };
