@@ -11,6 +11,7 @@
 
 #include "client/ChooseServers/ChooseServersMediator.h"
 #include "client/ChooseServers/ChooseServersView.h"
+#include "tests/support/ClientRunReset.h"
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameExtension.h"
@@ -99,44 +100,8 @@ protected:
 
     void TearDown() override {
         start.reset();
-        utils::LoadingBar::hide();
-        utils::UiLoadingBar::dispose();
-        shareDataModule::ShareDataProxy::releaseCdTimer();
-        GameLogic::SocketConnection::release();
-        GameLogic::ServerListSocket::release();
-        for (const char* cache : {"LoginModule", "ChooseServersModule", "ChuangJian1Module"})
-            com::LoadCache::releaseCache(cache);
-        com::LoadManager::reset();
-        runtime::ModuleManagerMediator::openMediators().clear();
-        Module::setFacade(nullptr);
-        Module::callBack = nullptr;
-        platform::Facade::removeCore(std::string(client::MainFacade::MAINFACADE));
-        GameLogic::LayerManager::destroy();
-        utils::ModuleID::IDToInstanceName().clear();
-        client::ModulesRegist::resetFactories();
-        client::GameExtension::reset();
-        auto& bridge = client::AndroidExtensionControl::getInstance();
-        bridge.sdkInitCallBack = nullptr;
-        bridge.loginCallBack = nullptr;
-        bridge.payCallBack = nullptr;
-        com::ZipManager::resetInstance();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
-        com::PlatformType::type = 0;
-        client::Game::device = nullptr;
-        GameLogic::SocketConnection::device = nullptr;
-        client::ExtensionManager::isLogined = false;
-        client::Const::DEVICE_TYPE = 0;
-        client::Const::platform = "test";
-        client::Const::StageWidth = 1136;
-        client::Const::StageHeight = 640;
-        client::Const::SCALExy = 0;
-        client::Const::isFB = false;
-        client::Const::isSelected = false;
-        client::Const::loginName.clear();
-        client::Const::loginPassWord.clear();
-        client::Const::authorizationCode.clear();
+        testing_support::resetClientRun({"LoginModule", "ChooseServersModule", "ChuangJian1Module"});
+
         ui.reset();
         server.reset();
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ClientRunReset.h"
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameExtension.h"
@@ -104,39 +105,7 @@ protected:
 
     void TearDown() override {
         client::ExtensionManager::instance().removeEventListenersOf(this);
-        utils::LoadingBar::hide();
-        utils::UiLoadingBar::dispose();
-        shareDataModule::ShareDataProxy::releaseCdTimer();
-        GameLogic::SocketConnection::release();
-        GameLogic::ServerListSocket::release();
-        // Module art still on its way is released with its caches.
-        for (const char* cache : {"LoginModule", "ChooseServersModule"}) com::LoadCache::releaseCache(cache);
-        com::LoadManager::reset();
-        runtime::ModuleManagerMediator::openMediators().clear();
-        utils::Module::setFacade(nullptr);
-        utils::Module::callBack = nullptr;
-        platform::Facade::removeCore(std::string(client::MainFacade::MAINFACADE));
-        GameLogic::LayerManager::destroy();
-        utils::ModuleID::IDToInstanceName().clear();
-        client::ModulesRegist::resetFactories();
-        client::GameExtension::reset();
-        auto& bridge = client::AndroidExtensionControl::getInstance();
-        bridge.sdkInitCallBack = nullptr;
-        bridge.loginCallBack = nullptr;
-        bridge.payCallBack = nullptr;
-        com::ZipManager::resetInstance();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
-        com::PlatformType::type = 0;
-        client::Game::device = nullptr;
-        GameLogic::SocketConnection::device = nullptr;
-        client::ExtensionManager::isLogined = false;
-        client::Const::DEVICE_TYPE = 0;
-        client::Const::platform = "test";
-        client::Const::StageWidth = 1136;
-        client::Const::StageHeight = 640;
-        client::Const::SCALExy = 0;
+        testing_support::resetClientRun({"LoginModule", "ChooseServersModule"});
     }
 
     void makeDevice(const std::string& osName, int width, int height,
