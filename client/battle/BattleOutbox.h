@@ -16,6 +16,8 @@
 
 namespace battle {
 
+class BattleResourcePackage;
+
 class BattleOutbox {
 public:
     virtual ~BattleOutbox() = default;
@@ -44,8 +46,13 @@ public:
     virtual void setOpenGuildType(const std::string&) {}
     virtual void setCurrentSceneDefault() {}
     // Loads the art that the record needs; calls exactly one of the two.
-    virtual void preloadArt(const proto::BattleStartInfo& start, bool showPicture, std::function<void()> done,
-                            std::function<void()> failed) = 0;
+    virtual void preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
+                            std::function<void()> done, std::function<void()> failed) = 0;
+    // The end of a battle: the art package stops reporting to the flow and
+    // releases the clip caches of the battle; its files stay for the next one.
+    virtual void endArtUse() {}
+    // The run's battle art package, nullptr where none loads art.
+    virtual BattleResourcePackage* artPackage() { return nullptr; }
     // The bytes of a file of the resource folder, or none.
     virtual std::optional<platform::ByteArray> readResource(const std::string& path) = 0;
     // A table of the configuration archive, or none while it cannot be had.

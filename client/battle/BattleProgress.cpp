@@ -105,7 +105,7 @@ void BattleProgress::startBattlePreLoad(const proto::EntryPtr& entry) {
     std::weak_ptr<bool> alive = alive_;
     auto start = entry->startInfo;
     out_.preloadArt(
-        *start, trigger.triggerType != BattleTrigger::BATTLE_IN_INITIALBATTEL,
+        start, trigger.triggerType != BattleTrigger::BATTLE_IN_INITIALBATTEL,
         [this, alive, start] {
             if (alive.expired() || !preloading_ || !initEntry_ || initEntry_->startInfo != start) return;
             preloading_ = false;
@@ -166,6 +166,7 @@ void BattleProgress::noticeNextMatchBegin() { out_.sendJson(BattleNextMatchBegin
 
 void BattleProgress::exitBattle(bool isNormalExit) {
     battlePlaying_ = false;
+    out_.endArtUse();
     preloading_ = false;
     selfPreloadDone_ = false;
     beginFirstFight_ = false;

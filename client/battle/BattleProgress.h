@@ -99,6 +99,8 @@ public:
     bool battlePlaying() const { return battlePlaying_; }
     proto::ReadContext readContext() const;
     BattleOutbox& outbox() { return out_; }
+    // The run's battle art package (nullptr until the first battle's preload).
+    BattleResourcePackage* resPackage() { return out_.artPackage(); }
 
     BattlePlayer player;
     BattleTrigger trigger;

@@ -106,10 +106,40 @@ int ClientBattleOutbox::raidType() const {
     return s ? s->raidType : 0;
 }
 
-void ClientBattleOutbox::preloadArt(const proto::BattleStartInfo&, bool, std::function<void()> done,
-                                    std::function<void()>) {
-    // The presentation loads the art it draws; the engine waits for nothing.
-    done();
+ClientBattleOutbox::ClientBattleOutbox() = default;
+
+ClientBattleOutbox::~ClientBattleOutbox() {
+    if (package_) package_->removeEventListenersOf(this);
+}
+
+void ClientBattleOutbox::preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
+                                    std::function<void()> done, std::function<void()> failed) {
+    if (!package_) {
+        package_ = std::make_unique<BattleResourcePackage>(start);
+        package_->showLoadingPicture = [this] { showLoadingPicture(); };
+    } else {
+        package_->setBattleStartInfo(start);
+    }
+    package_->addFighterRes();
+    // Exactly one of the two answers, once.
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [this, answered](const std::function<void()>& fn) {
+        if (*answered) return;
+        *answered = true;
+        package_->removeEventListenersOf(this);
+        if (fn) fn();
+    };
+    package_->addEventListener(BattleResourcePackage::PRELOAD_COMPLETE, platform::ListenerKey(this, 1),
+                               [answer, done](platform::Event&) { answer(done); });
+    package_->addEventListener(BattleResourcePackage::PRELOAD_FAIL, platform::ListenerKey(this, 2),
+                               [answer, failed](platform::Event&) { answer(failed); });
+    package_->startLoad(showPicture);
+}
+
+void ClientBattleOutbox::endArtUse() {
+    if (!package_) return;
+    package_->removeEventListenersOf(this);
+    package_->destroy();
 }
 
 std::optional<platform::ByteArray> ClientBattleOutbox::readResource(const std::string& path) {

@@ -2,7 +2,10 @@
 // The battle flow's outbox on the running client: the game-server socket, the
 // network mediator, the module framework, the loading overlays, the shared
 // player data, the skill table and the packaged resource folder.
+#include <memory>
+
 #include "client/battle/BattleOutbox.h"
+#include "client/battle/BattleResourcePackage.h"
 
 namespace battle {
 
@@ -21,12 +24,21 @@ public:
     int currChapterIndex() const override;
     int curDupId() const override;
     int raidType() const override;
-    void preloadArt(const proto::BattleStartInfo& start, bool showPicture, std::function<void()> done,
-                    std::function<void()> failed) override;
+    void preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
+                    std::function<void()> done, std::function<void()> failed) override;
+    void endArtUse() override;
+    BattleResourcePackage* artPackage() override { return package_.get(); }
     std::optional<platform::ByteArray> readResource(const std::string& path) override;
     std::string skillName(int id) const override;
     std::shared_ptr<platform::XmlDocument> configXml(const std::string& name) override;
     void setFrameRate(int fps) override;
+
+    ClientBattleOutbox();
+    ~ClientBattleOutbox() override;
+
+private:
+    // Made for the first battle and kept for the run.
+    std::unique_ptr<BattleResourcePackage> package_;
 };
 
 }  // namespace battle

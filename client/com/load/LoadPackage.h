@@ -123,6 +123,12 @@ public:
     // package then releases itself (with or without unloading).
     void setPackage(const std::string& key, std::shared_ptr<LoadPackage> package, bool notUnload = false);
     bool hasPackage() const { return !_allPackage.empty(); }
+    // The packages registered in the cache.
+    std::vector<std::shared_ptr<LoadPackage>> packages() const {
+        std::vector<std::shared_ptr<LoadPackage>> out;
+        for (const auto& [key, package] : _allPackage) out.push_back(package);
+        return out;
+    }
     // The item under a URL or caption (a caption is followed first).
     std::shared_ptr<LoadItem> getItem(std::string_view key) const;
     // Stores (or with null removes) an item; ignored once the cache is released.

@@ -87,7 +87,7 @@ public:
     int raidType() const override { return raid; }
     void setHaveEff(bool on) override { haveEff = on; }
     void setOpenGuildType(const std::string& t) override { guildType = t; }
-    void preloadArt(const proto::BattleStartInfo&, bool picture, std::function<void()> done,
+    void preloadArt(const std::shared_ptr<proto::BattleStartInfo>&, bool picture, std::function<void()> done,
                     std::function<void()> failed) override {
         log.push_back(std::string("preload") + (picture ? " with picture" : ""));
         preloadDone = std::move(done);
