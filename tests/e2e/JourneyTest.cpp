@@ -5,9 +5,12 @@
 // screen go to <build>/screenshots/journeys/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "client/ChooseServers/ChooseServersMediator.h"
 #include "client/ChooseServers/ChooseServersView.h"
@@ -73,9 +76,12 @@ protected:
     std::unique_ptr<testing_support::UiDriver> ui;
     std::unique_ptr<client::ClientStart> start;
 
+    // What the stand-in is started with beyond its resource folder.
+    virtual std::vector<std::string> serverArgs() const { return {}; }
+
     void SetUp() override {
         server = std::make_unique<testing_support::StandInProcess>(
-            fs::path(VELMORA_BINARY_DIR) / "tools/devserver/devserver", resources);
+            fs::path(VELMORA_BINARY_DIR) / "tools/devserver/devserver", resources, serverArgs());
         ASSERT_TRUE(server->ready()) << "the stand-in started";
 
         platform::Settings settings;
@@ -109,6 +115,28 @@ protected:
     void screenshot(const std::string& name) {
         ui->screenshot(fs::path(VELMORA_BINARY_DIR) / "screenshots/journeys" / name);
     }
+
+    int shown(const std::string& notification) const {
+        return static_cast<int>(std::count(ui->notifications().begin(), ui->notifications().end(), notification));
+    }
+
+    // Logs in at the login screen and takes the recommended server.
+    void logInAndEnter(const std::string& name, const std::string& password) {
+        ASSERT_TRUE(ui->waitFor("loginBtn"));
+        ASSERT_TRUE(ui->type("user_name/txtTf", name));
+        ASSERT_TRUE(ui->type("pass_word/txtTf", password));
+        ASSERT_TRUE(ui->tap("loginBtn"));
+        ASSERT_TRUE(
+            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    }
+};
+
+// The stand-in computes the login token with another salt, so it refuses
+// every game login the client makes.
+class RefusingJourney : public Journey {
+protected:
+    std::vector<std::string> serverArgs() const override { return {"--set", "login.tokenSalt=not-the-clients"}; }
 };
 
 TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
@@ -184,6 +212,44 @@ TEST_F(Journey, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     stage->pointerUp(568, 320);
     ASSERT_TRUE(ui->waitForNotification("ReqEnterWar", 5000)) << "the first battle is asked for";
     EXPECT_EQ(std::count(ui->notifications().begin(), ui->notifications().end(), "MessageBoxOpen"), 0);
+}
+
+TEST_F(Journey, AWrongPasswordWarnsOnceAndStaysOnTheLoginScreen) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "not-his-password"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitForNotification("MessageBoxWarnOpen"));
+    ui->idle(10000);
+    EXPECT_EQ(shown("MessageBoxWarnOpen"), 1);
+    EXPECT_EQ(server->count("account API Login"), 1) << "the refusal is not retried";
+    EXPECT_TRUE(server->logged("wrong password"));
+    EXPECT_TRUE(ui->find("loginBtn")) << "the player stays on the login screen";
+    EXPECT_FALSE(ui->find("enterMc")) << "no server choice after a refusal";
+    EXPECT_EQ(server->count("received "), 0) << "nothing reached the game server";
+}
+
+TEST_F(RefusingJourney, ARefusedGameLoginIsNotRetriedInALoop) {
+    logInAndEnter("ninja01", "123456");
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("refused (token)"); }, "the game server's refusal"));
+    ui->idle(30000);
+    EXPECT_EQ(server->count("refused (token)"), 1) << "one login, no loop of retries";
+    EXPECT_EQ(shown("MessageBoxWarnOpen"), 1) << "the refusal is shown once";
+    EXPECT_EQ(shown("MessageBoxOpen"), 0) << "no reconnect box";
+    EXPECT_FALSE(server->logged("reconnect on")) << "a refused login is not reconnected";
+    EXPECT_FALSE(ui->find("roleUI/nameTf")) << "no town after a refusal";
+    screenshot("30_login_refused.png");
+}
+
+TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
+    logInAndEnter("ninja01", "123456");
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
+    ui->idle(120000);
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+    EXPECT_EQ(server->count("login on s3"), 1);
+    EXPECT_FALSE(server->logged("reconnect on")) << "two quiet minutes are no reason to reconnect";
+    EXPECT_TRUE(ui->find("roleUI/nameTf")) << "still in the town";
+    screenshot("40_town_after_two_minutes.png");
 }
 
 }  // namespace

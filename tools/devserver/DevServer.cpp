@@ -169,6 +169,8 @@ bool DevServer::loginAccepted(int cmd, const Bytes& body, std::string& account) 
 }
 
 void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
+    // Every request is logged, so that tests can check what the client sent.
+    std::cout << "devserver: received " << cmd << " (" << body.size() << " bytes)" << std::endl;
     const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
     if (cmd == 4098 || cmd == 4112) {
         std::string account;

@@ -77,4 +77,10 @@ bool StandInProcess::logged(const std::string& text) {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+int StandInProcess::count(const std::string& text) {
+    const auto& lines = log();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
 }  // namespace testing_support

@@ -1,8 +1,9 @@
 #pragma once
 // The local server stand-in (tools/devserver) as a process of its own on free
 // loopback ports, started from the build's resource folder and stopped with
-// SIGTERM. What it prints is its request log: one line per login, account API
-// call, role creation and unscripted request.
+// SIGTERM. What it prints is its request log: one line per game request
+// ("received <command id> (<n> bytes)"), login, account API call, role creation
+// and unscripted request.
 #include <sys/types.h>
 
 #include <filesystem>
@@ -26,6 +27,8 @@ public:
     const std::vector<std::string>& log();
     // Whether a printed line contains `text`.
     bool logged(const std::string& text);
+    // How many printed lines contain `text`.
+    int count(const std::string& text);
 
     int game = 0, list = 0, http = 0;
 
