@@ -41,3 +41,13 @@ if(VELMORA_FUZZ)
                       -fno-sanitize-recover=undefined -O1 -g)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Debug information is most of a test binary's size; the linker writes it
+# compressed, which the debuggers and the sanitizers' symbolizer read as is.
+if(VELMORA_SANITIZE OR VELMORA_FUZZ)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" VELMORA_LINKER_COMPRESSES_DEBUG)
+  if(VELMORA_LINKER_COMPRESSES_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+  endif()
+endif()
