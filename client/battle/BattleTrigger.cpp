@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "platform/codec/Json.h"
 
 namespace battle {
@@ -77,9 +78,8 @@ void BattleTrigger::triggerBattle(int type, const Params& p) {
     triggerType = type;
     switch (type) {
         case BATTLE_IN_NORMALFUBEN: {
-            auto b = body();
-            b.writeInt(asInt(p, 0));
-            out_.sendBin(4849, b);
+            GameLogic::RequestFightWithMysticalCampaignCntPtl req(asInt(p, 0));
+            out_.sendBin(req.commandId, req.body);
             isReqFightInBattle = false;
             break;
         }

@@ -197,6 +197,7 @@ void ShareDataProxy::destroy() {
     sectionId = 0;
     currChapterIndex = -1;
     curDupId = 0;
+    chapter.reset();
     friendCount = 0;
     friendMaxNum = 0;
     apply_count = -1;

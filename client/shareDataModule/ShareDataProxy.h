@@ -33,6 +33,7 @@ class Settings;
 }
 
 namespace GameLogic {
+struct RaidChapterInfo;
 class Player;
 class PlayerBaseInfo;
 class Item;
@@ -241,6 +242,8 @@ public:
     // --- written and read by other modules ---
     std::int32_t currChapterIndex = -1;
     std::int32_t curDupId = 0;
+    // The campaign chapter whose stage list arrived last (null until one has).
+    std::shared_ptr<GameLogic::RaidChapterInfo> chapter;
     bool isLostTowerClimbing = false;
     std::int32_t totalHurtBossBlood = 0;
 

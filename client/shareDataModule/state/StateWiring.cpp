@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "client/ExtensionManager.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/ProtocolInspector.h"
@@ -229,6 +231,24 @@ void onDupOpenState(ShareDataProxy& s, platform::ByteArray& b) {
     });
 }
 
+// ---- campaign: the chapter list is stored and each stage list merged into
+// the run's campaign store (the campaign screen's proxy reads the same bodies
+// after these listeners).
+void onCampaignChapters(ShareDataProxy&, platform::ByteArray& b) {
+    parseOrDrop("4845", [&] {
+        GameLogic::MysticalCampaignInfoSrvPtl msg(b);
+        if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->setChapters(msg.chapters);
+    });
+}
+void onCampaignStages(ShareDataProxy&, platform::ByteArray& b) {
+    parseOrDrop("4858", [&] {
+        GameLogic::ReturnMysticalDupInfoPtl msg(b);
+        if (!msg.difficult) return;
+        if (auto* store = platform::findService<GameLogic::NormalRaidManager>())
+            store->fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+    });
+}
+
 // ---- friends, mail, announcements
 void onFriendList(ShareDataProxy& s, platform::ByteArray& b) {
     run<ReturnFriendListSrvPtl>(s, b, [](ShareDataProxy& st, ReturnFriendListSrvPtl m, const Notify& n) {
@@ -361,6 +381,8 @@ const Row kRows[] = {
     {ReturnClawCardInfoSrvPtl::CMD, onClawCardInfo},
     {ExpPoolInfoSrvPtl::CMD, onPoolInfo},
     {DupOpenStateSrvPtl::CMD, onDupOpenState},
+    {GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, onCampaignChapters},
+    {GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, onCampaignStages},
     {ReturnFriendListSrvPtl::CMD, onFriendList},
     {6918, onApplyFriend},
     {6948, onApplyCount},

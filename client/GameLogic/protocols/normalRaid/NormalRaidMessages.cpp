@@ -1,5 +1,7 @@
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 
+#include "client/GameLogic/net/LoginLog.h"
+
 namespace GameLogic {
 
 MysticalCampaignInfoSrvPtl::MysticalCampaignInfoSrvPtl(platform::ByteArray& body) {
@@ -42,6 +44,48 @@ ReturnResetFightTimesResultSrvPtl::ReturnResetFightTimesResultSrvPtl(platform::B
 }
 
 ReturnBuyVigourResSrvPtl::ReturnBuyVigourResSrvPtl(platform::ByteArray& body) { type = body.readInt(); }
+
+ReturnStarPrizeInfoSrvPtl::ReturnStarPrizeInfoSrvPtl(platform::ByteArray& body) {
+    myStar = body.readInt();
+    const std::int32_t n = readCheckedCount(body, StarPrize::MIN_BYTES, "star prize");
+    std::vector<StarPrize> list;
+    list.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) {
+        StarPrize p;
+        p.star = body.readInt();
+        p.award = std::make_shared<utils::CommonAward>();
+        p.award->parserBinary(body);
+        p.state = body.readInt();
+        list.push_back(std::move(p));
+    }
+    prizes = std::move(list);
+}
+
+UnlockMysticalCampaignSrvPtl::UnlockMysticalCampaignSrvPtl(platform::ByteArray& body) { id = body.readInt(); }
+
+ReturnAllStartPrizePickSrvPtl::ReturnAllStartPrizePickSrvPtl(platform::ByteArray& body) { result = body.readInt(); }
+
+ReqPickStarPrizeCntPtl::ReqPickStarPrizeCntPtl(std::int32_t star) {
+    commandId = COMMAND_ID;
+    body.writeInt(star);
+}
+
+std::optional<std::string> RequestFightWithMysticalCampaignCntPtl::logStepOf(std::int32_t stageId) {
+    if (stageId > LAST_LOGGED_STAGE) return std::nullopt;
+    return "raid" + std::to_string(stageId);
+}
+
+RequestFightWithMysticalCampaignCntPtl::RequestFightWithMysticalCampaignCntPtl(std::int32_t stageId,
+                                                                               const LogStep& postLogStep) {
+    commandId = COMMAND_ID;
+    if (auto step = logStepOf(stageId)) {
+        if (postLogStep)
+            postLogStep(*step);
+        else
+            LoginLog::writeLoginLog(*step);
+    }
+    body.writeInt(stageId);
+}
 
 ReqMysticalDupInfoPtl::ReqMysticalDupInfoPtl(std::int32_t chapterId, std::int32_t kind) {
     commandId = COMMAND_ID;

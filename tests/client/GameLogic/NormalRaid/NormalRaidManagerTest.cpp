@@ -238,3 +238,79 @@ TEST(CampaignMessages, CountsBeyondTheBodyAreRefused) {
     cut.setLength(cut.length() - 1);  // no trailing flag
     EXPECT_THROW(ReturnMysticalDupInfoPtl{cut}, platform::RangeError);
 }
+
+namespace {
+
+// A 5050 body: my stars, then (star, one currency reward of that much silver, state) per prize.
+platform::ByteArray starPrizeBody(int myStar, std::vector<std::pair<int, int>> prizes, int count = -1) {
+    platform::ByteArray b;
+    b.writeInt(myStar);
+    b.writeInt(count < 0 ? static_cast<int>(prizes.size()) : count);
+    for (auto [star, state] : prizes) {
+        b.writeInt(star);
+        b.writeInt(1);     // one reward entry
+        b.writeInt(-2);    // silver
+        b.writeInt(star * 100);
+        b.writeInt(state);
+    }
+    b.setPosition(0);
+    return b;
+}
+
+}  // namespace
+
+TEST(CampaignMessages, StarPrizeLadderReadsEachPrizeInOrder) {
+    auto b = starPrizeBody(17, {{10, 2}, {20, 1}, {30, 0}});
+    b.setPosition(b.length());
+    b.writeInt(999);  // bytes after the prizes are not read
+    b.setPosition(0);
+    ReturnStarPrizeInfoSrvPtl msg(b);
+    EXPECT_EQ(msg.myStar, 17);
+    ASSERT_EQ(msg.prizes.size(), 3u);
+    EXPECT_EQ(msg.prizes[1].star, 20);
+    EXPECT_EQ(msg.prizes[1].state, 1);
+    EXPECT_EQ(msg.prizes[2].award->silver, 3000);
+    EXPECT_EQ(b.bytesAvailable(), 4u);
+
+    auto none = starPrizeBody(0, {});
+    EXPECT_TRUE(ReturnStarPrizeInfoSrvPtl(none).prizes.empty());
+
+    // A count beyond the body, a negative one and a body cut in the last prize are refused.
+    auto tooMany = starPrizeBody(3, {{10, 1}}, 2);
+    EXPECT_THROW(ReturnStarPrizeInfoSrvPtl{tooMany}, platform::RangeError);
+    auto negative = starPrizeBody(3, {}, -5);
+    negative.setPosition(4);
+    negative.writeInt(-5);
+    negative.setPosition(0);
+    EXPECT_THROW(ReturnStarPrizeInfoSrvPtl{negative}, platform::RangeError);
+    auto cut = starPrizeBody(3, {{10, 1}, {20, 1}});
+    cut.setLength(cut.length() - 2);
+    EXPECT_THROW(ReturnStarPrizeInfoSrvPtl{cut}, platform::RangeError);
+}
+
+TEST(CampaignMessages, RequestBodiesAndTheEarlyStageLogStep) {
+    struct Case {
+        int stage;
+        const char* step;  // nullptr: no login-log step
+    };
+    for (const Case& c : {Case{101, "raid101"}, Case{202, "raid202"}, Case{203, nullptr}, Case{10101, nullptr}}) {
+        std::vector<std::string> posted;
+        RequestFightWithMysticalCampaignCntPtl req(c.stage, [&](std::string_view s) { posted.emplace_back(s); });
+        EXPECT_EQ(req.commandId, 4849);
+        req.body.setPosition(0);
+        EXPECT_EQ(req.body.length(), 4u);
+        EXPECT_EQ(req.body.readInt(), c.stage);
+        if (c.step) {
+            ASSERT_EQ(posted.size(), 1u) << c.stage;
+            EXPECT_EQ(posted[0], c.step);
+        } else {
+            EXPECT_TRUE(posted.empty()) << c.stage;
+        }
+    }
+    ReqPickStarPrizeCntPtl pick(30);
+    EXPECT_EQ(pick.commandId, 5051);
+    pick.body.setPosition(0);
+    EXPECT_EQ(pick.body.readInt(), 30);
+    EXPECT_EQ(ReqStarAwardPrizeCntPtl().commandId, 5049);
+    EXPECT_EQ(ReqStarAwardPrizeCntPtl().body.length(), 0u);
+}

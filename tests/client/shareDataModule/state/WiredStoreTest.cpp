@@ -10,6 +10,7 @@
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "platform/loop/Services.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 
 namespace {
 
@@ -205,6 +206,41 @@ TEST_F(WiredStoreTest, ASoulChangeInTheTrialLandEndsTheResourceWalk) {
     push(server, 4352, playerBody(20, 2, 3));  // vigour alone still goes out
     EXPECT_EQ(mine, (std::vector<std::string>{"MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_VIGOUR_CHANGE"}));
     utils::Module::RemoveMediator("TrialMediator");
+}
+
+}  // namespace
+
+namespace {
+
+// The campaign's chapter list (4845) is stored in the run's campaign store and
+// each stage list (4858) merged into it; an empty or short body changes nothing.
+TEST_F(WiredStoreTest, CampaignChaptersAreStoredAndStageListsMerged) {
+    auto campaign = std::make_shared<GameLogic::NormalRaidManager>();
+    platform::Services::current().provide(campaign);
+    push(server, 4845, Body().i32(2).i32(1).flag(true).i32(2).flag(false).bytes());
+    ASSERT_NE(campaign->Chapters(), nullptr);
+    ASSERT_EQ(campaign->Chapters()->size(), 2u);
+    EXPECT_TRUE((*campaign->Chapters())[0]->isget);
+
+    Body stages;
+    stages.i32(2).i32(0).i32(1).i32(201).flag(true).i32(3);
+    for (int i = 0; i < 7; ++i) stages.i32(0);
+    stages.i32(0).flag(false);
+    push(server, 4858, stages.bytes());
+    auto chapter = campaign->getChapterInfoByChapterId(2);
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_NE(chapter->difficulty, nullptr);
+    ASSERT_EQ(chapter->difficulty->sections.size(), 1u);
+    EXPECT_EQ(chapter->difficulty->sections[0]->star, 3);
+
+    auto list = campaign->Chapters();
+    push(server, 4845, Body().i32(5).i32(1).bytes());  // five chapters announced, one half-sent
+    EXPECT_EQ(campaign->Chapters(), list);
+    push(server, 4858, {});  // no stage list: nothing merged
+    EXPECT_EQ(campaign->getChapterInfoByChapterId(2)->difficulty->sections.size(), 1u);
+    push(server, 4845, {});  // an empty body is an empty list
+    EXPECT_TRUE(campaign->Chapters()->empty());
+    platform::Services::current().withdraw<GameLogic::NormalRaidManager>();
 }
 
 }  // namespace
