@@ -1,10 +1,16 @@
 #include "client/boot/BattleViewWiring.h"
 
 #include "client/FightResult/FightResultServices.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/battle/BattleProgress.h"
+#include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/Module.h"
 #include "platform/loop/Services.h"
@@ -23,7 +29,30 @@ std::shared_ptr<shareDataModule::ShareDataProxy> shareData() {
         utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
 }
 
+std::shared_ptr<GameLogic::Fighter> leadFighter() {
+    auto player = utils::CommonUtils::GetPlayer();
+    return player ? player->reelFighter : nullptr;
+}
+
 }  // namespace
+
+std::optional<std::string> BattleViewWiring::chapterLabel(int triggerType) {
+    if (triggerType != battle::BattleTrigger::BATTLE_IN_NORMALFUBEN) return std::nullopt;
+    auto proxy = shareData();
+    auto* store = platform::findService<GameLogic::NormalRaidManager>();
+    if (!proxy || !store) return std::nullopt;
+    const auto at = store->getChapterNumber(proxy->curDupId);
+    // A stage the table does not know keeps the label as the art has it.
+    if (!at) return std::string();
+    return std::to_string(at->first + 1) + "-" + std::to_string(at->second + 1);
+}
+
+std::array<bool, 5> BattleViewWiring::failTipConditions() {
+    auto proxy = shareData();
+    if (!proxy) return {};
+    return {!proxy->isCardUpgradToMax(), !proxy->isCardAdvanceToMax(), !proxy->isFullEquip(),
+            !proxy->isEquipStrengthToMax(), proxy->hasStrongerEquipInBag()};
+}
 
 BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     auto& services = platform::Services::current();
@@ -34,6 +63,8 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     views->isReplay = [&flow] { return flow.replay; };
     views->exitBattle = [&flow] { flow.exitBattle(); };
     views->battleReplay = [] { utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY); };
+    views->chapterLabel = [&flow] { return chapterLabel(flow.trigger.triggerType); };
+    views->openWarning = [](int id) { GameLogic::mathext::openWarning(id); };
     services.provide(std::move(views));
 
     auto result = std::make_shared<FightResult::FightResultServices>();
@@ -41,6 +72,29 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     result->raidId = [&flow] { return flow.raidId; };
     result->setRaidId = [&flow](int id) { flow.raidId = id; };
     result->award = [&flow] { return flow.fightResultAward; };
+    result->stageEndStory = [](int raid) {
+        auto* store = platform::findService<GameLogic::NormalRaidManager>();
+        auto info = store ? store->getRaidInfoById(raid) : nullptr;
+        // A stage the table does not know has no end story.
+        return info ? static_cast<int>(info->dramaend) : 0;
+    };
+    result->leadStarLevel = [] {
+        auto lead = leadFighter();
+        return lead ? lead->starlv : 0;
+    };
+    result->leadSkillIds = [] {
+        auto lead = leadFighter();
+        return lead ? lead->skillIdVec : std::vector<int>{};
+    };
+    result->failTipConditions = [] { return failTipConditions(); };
+    result->text = [](int id) {
+        auto tip = utils::CommonUtils::GetUiTips(id);
+        return tip ? tip->notice : std::string();
+    };
+    result->requestAllPlayerData = [] {
+        shareDataModule::serverToClientDataCntPtl all;
+        GameLogic::SocketConnection::sendBin(all);
+    };
     result->roleId = [] {
         auto proxy = shareData();
         return proxy ? static_cast<int>(proxy->roleId) : 0;

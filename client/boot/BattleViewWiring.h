@@ -1,6 +1,10 @@
 #pragma once
 // The services of the battle views and of the result screen, filled from the
 // run's battle flow and the player's data; provided while the object lives.
+#include <array>
+#include <optional>
+#include <string>
+
 namespace battle {
 class BattleProgress;
 }
@@ -13,6 +17,13 @@ public:
     ~BattleViewWiring();
     BattleViewWiring(const BattleViewWiring&) = delete;
     BattleViewWiring& operator=(const BattleViewWiring&) = delete;
+
+    // The head-up display's stage label for a battle kind: none outside the
+    // campaign, "chapter-stage" of the current stage, or "" to keep the art's
+    // text when the stage table does not know the stage.
+    static std::optional<std::string> chapterLabel(int triggerType);
+    // The five defeat-tip conditions of the player's team (index 0 is tip 1).
+    static std::array<bool, 5> failTipConditions();
 };
 
 }  // namespace client

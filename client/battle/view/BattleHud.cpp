@@ -106,11 +106,12 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
             if (auto icon = b->getChildByName(n)) icon->setVisible(false);
     }
     if (auto label = ui_->getChildByName("chapterNumMc")) {
-        const std::string text = serviceValue<std::string>(&BattleViewServices::chapterLabel, "");
-        label->setVisible(!text.empty());
-        if (auto* c = label->asContainer())
+        const auto text =
+            serviceValue<std::optional<std::string>>(&BattleViewServices::chapterLabel, std::nullopt);
+        label->setVisible(text.has_value());
+        if (auto* c = text && !text->empty() ? label->asContainer() : nullptr)
             if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
-                tf->setText(text);
+                tf->setText(*text);
     }
     const int kind = serviceValue<int>(&BattleViewServices::triggerType, 0);
     const bool replay = serviceValue<bool>(&BattleViewServices::isReplay, false);

@@ -3,6 +3,8 @@
 // battle module provides it for the battles it runs. Without it the skip button
 // asks for the result screen only in replays and the replay button does nothing.
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace battle {
@@ -13,8 +15,9 @@ struct BattleViewServices {
     std::function<int()> roleLevel;
     std::function<int()> triggerType;
     std::function<bool()> isReplay;
-    // The campaign label ("3-5") of the battle, empty when none.
-    std::function<std::string()> chapterLabel;
+    // The stage label ("3-5") of the battle: nullopt hides the label, "" shows
+    // it with the art's own text.
+    std::function<std::optional<std::string>()> chapterLabel;
     std::function<void(int warningId)> openWarning;
     std::function<void()> exitBattle;
     std::function<void()> battleReplay;

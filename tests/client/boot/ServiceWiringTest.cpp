@@ -16,6 +16,12 @@
 
 #include "BootFixture.h"
 #include "client/Const.h"
+#include "client/FightResult/FightResultServices.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/battle/BattleProgress.h"
+#include "client/battle/view/BattleViewServices.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
@@ -368,3 +374,72 @@ TEST_F(ClientStartWiring, TheClientProvidesEveryServiceWhileItRuns) {
 }
 
 }  // namespace
+
+TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
+    auto facade = platform::Facade::getInstance("ServiceWiringTest");
+    utils::Module::setFacade(facade);
+    auto& result = platform::needService<FightResult::FightResultServices>();
+    auto& views = platform::needService<battle::BattleViewServices>();
+    auto& flow = platform::needService<battle::BattleProgress>();
+
+    // Without the shared data or a table: no story, no lead fighter, every tip condition off.
+    EXPECT_EQ(result.stageEndStory(101), 0);
+    EXPECT_EQ(result.leadStarLevel(), 0);
+    EXPECT_TRUE(result.leadSkillIds().empty());
+    EXPECT_EQ(result.failTipConditions(), (std::array<bool, 5>{}));
+    EXPECT_EQ(result.text(20201), "");
+
+    auto& store = platform::needService<GameLogic::NormalRaidManager>();
+    store.preLoadXml(platform::XmlDocument::parse(
+                         "<root><副本><chapterID>1</chapterID><sectionID>101</sectionID><dramaend>7</dramaend></副本>"
+                         "<副本><chapterID>1</chapterID><sectionID>102</sectionID></副本></root>"),
+                     [] {});
+    auto chapters = std::make_shared<GameLogic::NormalRaidManager::ChapterList>();
+    for (int c = 1; c <= 3; ++c) {
+        auto chapter = std::make_shared<GameLogic::RaidChapterInfo>();
+        chapter->id = c;
+        chapter->difficulty = std::make_shared<GameLogic::RaidDiffInfo>();
+        for (int n = 1; n <= 5; ++n) {
+            auto section = std::make_shared<GameLogic::RaidSectionInfo>();
+            section->id = c * 100 + n;
+            chapter->difficulty->sections.push_back(section);
+        }
+        chapters->push_back(chapter);
+    }
+    store.setChapters(chapters);
+    // The stage's end story from the table; a stage the table lacks has none.
+    EXPECT_EQ(result.stageEndStory(101), 7);
+    EXPECT_EQ(result.stageEndStory(102), 0);
+    EXPECT_EQ(result.stageEndStory(999), 0);
+
+    auto proxy = std::make_shared<shareDataModule::ShareDataProxy>();
+    ASSERT_TRUE(utils::Module::RegisterProxy(proxy));
+    auto lead = std::make_shared<GameLogic::Fighter>();
+    lead->starlv = 3;
+    lead->skillIdVec = {13, 38, 5};
+    proxy->player = std::make_shared<GameLogic::Player>();
+    proxy->player->reelFighter = lead;
+    EXPECT_EQ(result.leadStarLevel(), 3);
+    EXPECT_EQ(result.leadSkillIds(), (std::vector<int>{13, 38, 5}));
+
+    // The stage label: campaign battles only, chapter-stage from the merged lists,
+    // the art's own text for a stage the lists lack.
+    struct Case {
+        int kind;
+        int stage;
+        std::optional<std::string> label;
+    };
+    const Case cases[] = {
+        {0, 305, "3-5"}, {0, 101, "1-1"}, {0, 777, ""}, {15, 305, std::nullopt}, {1, 101, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        flow.trigger.triggerType = c.kind;
+        proxy->curDupId = c.stage;
+        EXPECT_EQ(views.chapterLabel(), c.label) << c.kind << " " << c.stage;
+    }
+    flow.trigger.triggerType = 0;
+
+    utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
+    utils::Module::setFacade(nullptr);
+    platform::Facade::removeCore("ServiceWiringTest");
+}
