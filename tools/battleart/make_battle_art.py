@@ -220,6 +220,37 @@ def main():
                                                                                     "color": "#60FFB0"}}],
                                   "keys": [{"frame": f, "alpha": 0.5 + 0.5 * (f % 10) / 10} for f in range(1, 21)]}]})
 
+    # A buff's strike or after-effect ("h"): a flash that rises, with a hit and a shake.
+    symbols.append({"name": "__buff_h", "kind": "clip", "frameCount": 12, "labels": {"A(1)|Z1": 5},
+                    "children": [{"name": "flash", "shape": [{"type": "circle", "x": 0, "y": -30, "radius": 36,
+                                                              "fill": "#A0FFD0", "fillAlpha": 0.7}],
+                                  "blendMode": "add",
+                                  "keys": [{"frame": f, "y": -f * 4, "scaleX": 0.6 + f * 0.08,
+                                            "scaleY": 0.6 + f * 0.08, "alpha": 1 - f / 14.0}
+                                           for f in range(1, 13)]}]})
+    # -28: a flame over the head, and its strike that knocks the carrier and shakes hard.
+    symbols.append({"name": "__buff_28", "kind": "clip", "frameCount": 16,
+                    "children": [{"name": "flame", "shape": [{"type": "path", "points": [
+                        [0, -50], [18, -10], [10, 10], [-10, 10], [-18, -10]], "fill": "#FF7030", "fillAlpha": 0.8}],
+                        "keys": [{"frame": f, "scaleY": 0.9 + 0.2 * (f % 4) / 4} for f in range(1, 17)]},
+                                 {"name": "t", "text": text(80, 20, "麒麟", 14, "#FFE0A0"), "x": -40, "y": 12}]})
+    symbols.append({"name": "__buff_28_h", "kind": "clip", "frameCount": 18, "labels": {"A(1)|Z3": 8, "DA": 2,
+                                                                                          "DB": 16},
+                    "children": [{"name": "strike", "shape": [{"type": "rect", "x": -30, "y": -260, "width": 60,
+                                                               "height": 300, "fill": "#FFB040",
+                                                               "fillAlpha": 0.75}],
+                                  "blendMode": "add",
+                                  "keys": [{"frame": f, "scaleX": 0.3 + f * 0.1, "alpha": 1 - f / 20.0}
+                                           for f in range(1, 19)]}]})
+    # -32 / -43: a band across the whole screen (shown on the screen-effect layer).
+    for sym in ("__buff_32", "__buff_43"):
+        symbols.append({"name": sym, "kind": "clip", "frameCount": 24,
+                        "children": [{"name": "band", "shape": [rect(0, -60, 1136, 120, "#C02040", fillAlpha=0.45)],
+                                      "keys": [{"frame": f, "alpha": 0.3 + 0.7 * (f % 12) / 12}
+                                               for f in range(1, 25)]},
+                                     {"name": "t", "text": text(200, 40, "血轮眼", 28, "#FFFFFF", bold=True),
+                                      "x": 40, "y": -20}]})
+
     # Captions: timeline clips that rise a little.
     for sym, label, colour, frames in [("__Battle_Baoji", "暴击", "#FFB020", 30), ("__Battle_Fanji", "反击", "#FF8080", 30),
                                        ("__Battle_Gedang", "格挡", "#A0C0FF", 30), ("__Battle_Shanbi", "闪避", "#FFFFFF", 30),

@@ -85,8 +85,7 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     };
     body_ = std::make_shared<FighterActionPlayer>(scene.loop(), *this, clips, &scene.tables());
     body_->setName("body");
-    buffs_ = std::make_shared<platform::Sprite>();
-    buffs_->setName("buffs");
+    buffs_ = std::make_shared<FighterBuffEffectPlayer>(scene, isRed, bodyHeight_);
     state_ = std::make_shared<platform::Sprite>();
     state_->setName("state");
     state_->setY(-100);
@@ -135,10 +134,7 @@ void Fighter::cancelMoves() {
 }
 
 void Fighter::init(bool newFighter) {
-    for (auto& [type, clip] : buffClips_)
-        if (clip) buffs_->removeChild(*clip);
-    buffClips_.clear();
-    buffIds_.clear();
+    buffs_->removeAllBuffEffect();
     if (newFighter) {
         body_->setVisible(false);
         body_->setPlay(false);
@@ -492,14 +488,10 @@ void Fighter::actionStarting(int actionID, bool) {
     // The standby effect of appearance 93 stands only while the fighter is at home.
     if (info_.appr != 93) return;
     if (actionID == ActionID::STAND) {
-        if (view_ && static_cast<int>(view_->x()) == oldX_ && buffIds_.count(1003) == 0) {
-            for (const auto& [type, id] : buffIds_)
-                if (id == -45) {
-                    addBuffEffect(1003, -45);
-                    break;
-                }
-        }
-    } else if (buffIds_.count(1003)) {
+        if (view_ && static_cast<int>(view_->x()) == oldX_ && buffs_->types().count(1003) == 0 &&
+            buffs_->hasBuffById(FighterBuffEffectPlayer::BUFF_XUZUODAIJI))
+            addBuffEffect(1003, FighterBuffEffectPlayer::BUFF_XUZUODAIJI);
+    } else if (buffs_->types().count(1003)) {
         removeBuffEffect(1003, 0);
     }
 }
@@ -633,6 +625,8 @@ void Fighter::playHpChange(int injuredValue, const std::vector<int>& hpChanges, 
     if (contains(hitEffects, -46)) addBuffEffect(-46, -46);
     for (int c : hpChanges) {
         if (c < 0) {
+            if (contains(hitEffects, -28) && buffs_->hasBuffById(-28)) buffs_->playQiling();
+            if (contains(hitEffects, -34) && buffs_->hasBuffById(-34)) buffs_->playYinbaoniantu();
             if (contains(hitEffects, -44)) addBuffEffect(-44, -44);
             BloodData d;
             d.num = static_cast<std::uint32_t>(std::abs(c));
@@ -698,37 +692,22 @@ void Fighter::addBuffEffect(int buffType, int buffEffectId) {
         platform::logDebug("battle: buff effect id 0 ignored");
         return;
     }
-    buffIds_[buffType] = buffEffectId;
-    auto& clip = buffClips_[buffType];
-    if (!clip) {
-        auto& table = platform::SymbolTable::shared();
-        clip = table.createMovieClip("__buff_" + std::to_string(std::abs(buffEffectId)));
-        if (!clip) clip = table.createMovieClip("__buff_effect");
-        if (!clip) return;
-        clip->setName("buff_" + std::to_string(buffType));
-        const int id = std::abs(buffEffectId);
-        if (BuffID::isBuffOnCenter(id))
-            clip->setY(-bodyHeight_ / 2.0);
-        else if (BuffID::isBuffOnHead(id))
-            clip->setY(-bodyHeight_);
-        buffs_->addChild(clip);
-    }
+    buffs_->addBuffEffect(buffType, buffEffectId);
     refreshBuffVisibility();
 }
 
-void Fighter::removeBuffEffect(int buffType, int) {
-    buffIds_.erase(buffType);
-    auto it = buffClips_.find(buffType);
-    if (it == buffClips_.end()) return;
-    if (it->second && buffs_) buffs_->removeChild(*it->second);
-    buffClips_.erase(it);
+void Fighter::removeBuffEffect(int buffType, int buffEffectId) {
+    if (destroyed_) return;
+    buffs_->removeBuffEffect(buffType, buffEffectId);
+}
+
+void Fighter::removeAllBuffEffect() {
+    if (!destroyed_) buffs_->removeAllBuffEffect();
 }
 
 void Fighter::refreshBuffVisibility() {
     if (!buffs_) return;
-    const bool shown = ActionID::isShowBuffAction(curAction_);
-    for (auto& [type, clip] : buffClips_)
-        if (clip) clip->setVisible(shown);
+    buffs_->setLoopEffVisible(ActionID::isShowBuffAction(curAction_));
     bool hide = (info_.appr == 2 || info_.appr == 5 || info_.appr == 5006) && curAction_ == ActionID::ATTACK;
     if (hasStep_ && (step_.attackSkillID == 39 || step_.attackSkillID == 33 || curAction_ == ActionID::KNOCK_DOWN ||
                      curAction_ == ActionID::FLY_INJURE || curAction_ == ActionID::WIN))
@@ -777,7 +756,7 @@ void Fighter::destroy() {
     }
     if (view_)
         if (auto* p = view_->parent()) p->removeChild(*view_);
-    buffClips_.clear();
+    if (buffs_) buffs_->destroy();
 }
 
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
 #include "client/battle/view/BloodNumbers.h"
 #include "client/battle/view/ClipRunner.h"
+#include "client/battle/view/FighterBuffEffectPlayer.h"
 #include "client/battle/view/FighterActionPlayer.h"
 #include "platform/display/Sprite.h"
 
@@ -56,6 +57,7 @@ public:
     void playHitEffect(int effectId) override;
     void addBuffEffect(int buffType, int buffEffectId) override;
     void removeBuffEffect(int buffType, int buffEffectId) override;
+    void removeAllBuffEffect();
     void bodyHighLight(bool on) override;
     bool isHighLighted() const override { return highLight_; }
     void setSpeedup(bool on) override;
@@ -72,7 +74,8 @@ public:
     FighterActionPlayer* actionPlayer() const { return body_.get(); }
     FighterActionPlayer* petActionPlayer() const { return pet_.get(); }
     const std::shared_ptr<platform::Sprite>& statePlayer() const { return state_; }
-    const std::map<int, int>& buffEffects() const { return buffIds_; }
+    const std::map<int, int>& buffEffects() const { return buffs_->types(); }
+    FighterBuffEffectPlayer& buffPlayer() const { return *buffs_; }
     int curActionID() const { return curAction_; }
     int bodyHeight() const { return bodyHeight_; }
     double centerX() const;
@@ -120,14 +123,12 @@ private:
     std::shared_ptr<platform::Sprite> view_;
     std::shared_ptr<FighterActionPlayer> body_;
     std::shared_ptr<FighterActionPlayer> pet_;
-    std::shared_ptr<platform::Sprite> buffs_;
+    std::shared_ptr<FighterBuffEffectPlayer> buffs_;
     std::shared_ptr<platform::Sprite> state_;
     std::unique_ptr<ClipRunner> cast_;
     std::shared_ptr<platform::MovieClip> banner_;
     std::unique_ptr<ClipRunner> bannerRunner_;
     std::vector<std::unique_ptr<ClipRunner>> hitClips_;
-    std::map<int, std::shared_ptr<platform::MovieClip>> buffClips_;
-    std::map<int, int> buffIds_;
     std::vector<std::unique_ptr<PlayBloodNumbers>> numbers_;
     std::vector<platform::TimerId> timers_;
 

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "client/FightResult/view/FRsuccessPanel.h"
+#include "client/GameLogic/battle/ActionListPlayer.h"
+#include "client/GameLogic/battle/BattleFighters.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/battle/view/BattleHud.h"
 #include "client/battle/view/BattleViewServices.h"
@@ -308,4 +310,40 @@ TEST(BattleViewScene, TheStandbyEffectFollowsTheFightersOwnHome) {
     blue->view()->setX(400);
     blue->actionStarting(ActionID::STAND, false);
     EXPECT_EQ(blue->buffEffects().count(1003), 0u);
+}
+
+// Buffs from the record: an aura on the struck fighter, the -28 flame on the
+// attacker, whose strike holds the playback; the -32 band across the screen a
+// second after it is added. Screenshot <build>/screenshots/battle_buffs.png.
+TEST(BattleViewScene, BuffsFromTheRecordShowOnTheFightersAndAcrossTheScreen) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    auto battle = sampleBattle();
+    auto& firstHit = battle["events"][2]["round"]["suites"][0]["action"]["hits"][0];
+    firstHit.push_back(platform::JsonValue::parse(R"({"red": false, "kind": "buffAdd", "type": 3, "rounds": 2, "effect": 12})"));
+    firstHit.push_back(platform::JsonValue::parse(R"({"red": false, "kind": "buffAdd", "type": 4, "rounds": 2, "effect": -32})"));
+    firstHit.push_back(platform::JsonValue::parse(R"({"red": true, "kind": "buffAdd", "type": 5, "rounds": 2, "effect": -28})"));
+    rig.start(battle);
+    auto* red = dynamic_cast<Fighter*>(rig.scene->fighters()->redFighter());
+    auto* blue = dynamic_cast<Fighter*>(rig.scene->fighters()->blueFighter());
+    ASSERT_TRUE(red && blue);
+    ASSERT_TRUE(rig.runUntil([&] { return blue->buffEffects().count(3) && red->buffEffects().count(5); }, 30000));
+    EXPECT_EQ(blue->buffPlayer().objectOf(3)->parent(), blue->buffPlayer().loopLayer().get());
+    EXPECT_EQ(red->buffPlayer().objectOf(5)->name(), "BUFF_QILING");
+    auto& screen = *rig.scene->layers().screenEffLayer();
+    EXPECT_EQ(screen.numChildren(), 0);
+    rig.loop.advance(1000);
+    ASSERT_EQ(screen.numChildren(), 1);
+    EXPECT_DOUBLE_EQ(screen.getChildAt(0)->scaleX(), -1);  // the blue fighter's band runs from the right
+    rig.shot("battle_buffs.png");
+
+    // A hit on the flame's carrier that lists -28 plays its strike and holds the playback.
+    ASSERT_FALSE(rig.scene->actionListPlayer()->isPaused());
+    red->playHpChange(10, {-10}, {}, {-28}, {}, {});
+    EXPECT_TRUE(rig.scene->actionListPlayer()->isPaused());
+    EXPECT_TRUE(red->buffPlayer().striking());
+    rig.loop.advance(1000);
+    EXPECT_FALSE(red->buffPlayer().striking());  // its end let the playback go on
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }, 120000));
+    EXPECT_EQ(rig.host.results, std::vector<bool>{true});
 }
