@@ -35,7 +35,7 @@ SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "
 CW, CH, T = 22, 30, 4
 
 
-def glyph(ch, colour):
+def glyph_pixels(ch, colour):
     on = set(SEGMENTS[ch])
     r, g, b = colour
     pixels = []
@@ -65,7 +65,11 @@ def glyph(ch, colour):
                         yy, xx = y + dy, x + dx
                         if 0 <= yy < CH and 0 <= xx < CW and pixels[yy][xx][3] == 255:
                             out[y][x] = (30, 20, 10, 255)
-    return png(CW, CH, out)
+    return out
+
+
+def glyph(ch, colour):
+    return png(CW, CH, glyph_pixels(ch, colour))
 
 
 def rect(x, y, w, h, fill, **kw):
@@ -155,6 +159,31 @@ def figure_children(kind, frames):
     body = {"name": "body", "symbol": "__creature_body", "keys": body_keys}
     arm = {"name": "arm", "symbol": "__creature_arm", "keys": arm_keys}
     return fig, body, arm
+
+
+PLATE_W, PLATE_H = 200, 44
+
+
+def name_plate(sid):
+    """A gold-edged red plate with the skill id in seven-segment digits."""
+    pixels = []
+    for y in range(PLATE_H):
+        row = []
+        for x in range(PLATE_W):
+            edge = x < 3 or y < 3 or x >= PLATE_W - 3 or y >= PLATE_H - 3
+            row.append((255, 210, 80, 255) if edge else (150, 30, 40, 230))
+        pixels.append(row)
+    if sid > 0:
+        digits = str(sid)
+        x0 = (PLATE_W - CW * len(digits)) // 2
+        y0 = (PLATE_H - CH) // 2
+        for i, ch in enumerate(digits):
+            g = glyph_pixels(ch, (255, 230, 120))
+            for y in range(CH):
+                for x in range(CW):
+                    if g[y][x][3]:
+                        pixels[y0 + y][x0 + i * CW + x] = g[y][x]
+    return png(PLATE_W, PLATE_H, pixels)
 
 
 def main():
@@ -261,14 +290,20 @@ def main():
                                       "y": -17, "keys": [{"frame": f, "y": -17 - f * 2} for f in range(1, frames + 1)]}]})
 
     # The skill-name banner.
-    symbols.append({"name": "skillNameAni", "kind": "clip", "frameCount": 24,
+    # The skill-name pictures: a plate with the skill's number (id 0 is the plain plate).
+    for sid in [0] + list(range(1, 37)) + list(range(38, 50)) + [56, 58]:
+        name = "skillnamebkg" if sid == 0 else "skillname%d" % sid
+        path = "images/%s.png" % name
+        files[path] = name_plate(sid)
+        symbols.append({"name": name, "kind": "bitmap", "file": path})
+    symbols.append({"name": "__skillname_holder", "kind": "sprite",
+                    "children": [{"name": "bmp", "symbol": "skillnamebkg", "x": -PLATE_W // 2, "y": -PLATE_H // 2}]})
+    # The skill-name banner: "wenzi" holds the name picture.
+    symbols.append({"name": "skillNameAni", "kind": "clip", "frameCount": 1,
                     "children": [{"name": "back", "shape": [rect(-300, -40, 600, 80, "#000000", fillAlpha=0.7)]},
                                  {"name": "head", "placeholder": {"width": 80, "height": 80, "color": "#AA6633",
                                                                   "label": "头像"}, "x": -300, "y": -40},
-                                 {"name": "wenzi", "text": text(400, 50, "技能名", 36, "#FFE060", bold=True),
-                                  "x": -200, "y": -25,
-                                  "keys": [{"frame": f, "scaleX": max(1, 3 - f * 0.5), "scaleY": max(1, 3 - f * 0.5)}
-                                           for f in range(1, 6)]}]})
+                                 {"name": "wenzi", "symbol": "__skillname_holder"}]})
 
     # Transitions.
     symbols.append({"name": "round_mc", "kind": "clip", "frameCount": 30,

@@ -8,6 +8,7 @@
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/PlaybackStep.h"
 #include "client/battle/view/BattleViewShared.h"
+#include "client/com/sound/SoundPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -558,28 +559,16 @@ void Fighter::showSkillName(int skillEffectId) {
         return;
     }
     const double fps = body_->isSpeedup ? 24 : 12;
-    auto& info = scene_.layers().infoLayer();
-    banner_ = platform::SymbolTable::shared().createMovieClip("skillNameAni");
-    if (!banner_ || !info) {
-        after(15 * 1000.0 / fps, [this] { dispatch(BattleFighterActionEvent::SKILLNAME_PLAY_DONE); });
-        return;
-    }
-    banner_->setName("skillName");
-    const bool left = scene_.isSelf(red_);
-    banner_->setPosition(left ? 300 : 836, 240);
-    if (auto head = banner_->getChildByName("head")) head->setAlpha(0);
-    if (!red_)
-        if (auto w = banner_->getChildByName("wenzi")) w->setRotation(20);
-    info->addChild(banner_);
-    bannerRunner_ = std::make_unique<ClipRunner>(scene_.loop(), banner_);
-    bannerRunner_->onFrame = [this](int f) {
-        if (f == 15) dispatch(BattleFighterActionEvent::SKILLNAME_PLAY_DONE);
-    };
-    bannerRunner_->onEnd = [this] {
-        if (banner_)
-            if (auto* p = banner_->parent()) p->removeChild(*banner_);
-    };
-    bannerRunner_->play(1000.0 / fps);
+    if (skillEffectId == SkillNameAndHeadPlayer::SKILL_XIELUNYAN) com::SoundPlayer::playXielunyanSound();
+    banners_.erase(std::remove_if(banners_.begin(), banners_.end(), [](const auto& b) { return b->ended(); }),
+                   banners_.end());
+    banners_.push_back(std::make_unique<SkillNameAndHeadPlayer>(
+        scene_, shared_.skillnameBitmapdata(),
+        [this] {
+            if (!destroyed_) dispatch(BattleFighterActionEvent::SKILLNAME_PLAY_DONE);
+        },
+        skillEffectId, red_, fps));
+    banners_.back()->play();
 }
 
 void Fighter::playActionCaption(int code) {
@@ -735,10 +724,7 @@ void Fighter::destroy() {
     for (auto& n : numbers_) n->cancel();
     numbers_.clear();
     cast_.reset();
-    bannerRunner_.reset();
-    if (banner_)
-        if (auto* p = banner_->parent()) p->removeChild(*banner_);
-    banner_.reset();
+    for (auto& b : banners_) b->end();
     for (auto& h : hitClips_)
         if (h->clip())
             if (auto* p = h->clip()->parent()) p->removeChild(*h->clip());

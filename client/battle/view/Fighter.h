@@ -12,6 +12,7 @@
 #include "client/battle/view/BloodNumbers.h"
 #include "client/battle/view/ClipRunner.h"
 #include "client/battle/view/FighterBuffEffectPlayer.h"
+#include "client/battle/view/SkillNameAndHeadPlayer.h"
 #include "client/battle/view/FighterActionPlayer.h"
 #include "platform/display/Sprite.h"
 
@@ -74,6 +75,7 @@ public:
     FighterActionPlayer* actionPlayer() const { return body_.get(); }
     FighterActionPlayer* petActionPlayer() const { return pet_.get(); }
     const std::shared_ptr<platform::Sprite>& statePlayer() const { return state_; }
+    const std::vector<std::unique_ptr<SkillNameAndHeadPlayer>>& banners() const { return banners_; }
     const std::map<int, int>& buffEffects() const { return buffs_->types(); }
     FighterBuffEffectPlayer& buffPlayer() const { return *buffs_; }
     int curActionID() const { return curAction_; }
@@ -126,8 +128,7 @@ private:
     std::shared_ptr<FighterBuffEffectPlayer> buffs_;
     std::shared_ptr<platform::Sprite> state_;
     std::unique_ptr<ClipRunner> cast_;
-    std::shared_ptr<platform::MovieClip> banner_;
-    std::unique_ptr<ClipRunner> bannerRunner_;
+    std::vector<std::unique_ptr<SkillNameAndHeadPlayer>> banners_;
     std::vector<std::unique_ptr<ClipRunner>> hitClips_;
     std::vector<std::unique_ptr<PlayBloodNumbers>> numbers_;
     std::vector<platform::TimerId> timers_;

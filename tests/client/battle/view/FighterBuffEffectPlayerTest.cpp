@@ -1,7 +1,7 @@
 // The buff effect player: placement per effect and side, reuse of a type, the
 // lift of -28, after-effects, the strikes that hold the playback, the
-// full-screen effects a second later, the standing effect of -46, teardown; and
-// the tween shakes.
+// full-screen effects a second later, the standing effect of -46, teardown; the
+// tween shakes; the skill-name banner.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,9 @@
 #include "client/GameLogic/battle/EffectConfig.h"
 #include "client/battle/view/FighterBuffEffectPlayer.h"
 #include "client/battle/view/ScreenShake.h"
+#include "client/battle/view/SkillNameAndHeadPlayer.h"
+#include "platform/display/Bitmap.h"
+#include "tests/client/battle/view/BattleViewRig.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/movie/MovieClip.h"
@@ -311,4 +314,63 @@ TEST_F(BuffTest, TweenShakesSwayAndJoltAsTimed) {
     loop.advance(350);
     EXPECT_NEAR(jolt->x(), 10, 0.01);
     EXPECT_NEAR(jolt->y(), 20, 0.01);
+}
+
+// The skill-name banner over the battle art: placement by side, the name
+// picture, the darkening, the callback at 15 units and the end at 29.
+struct BannerTest : BuffTest {
+    std::shared_ptr<platform::Movie> art = loadBattleArt();
+    SkillNameBitmapdata names;
+    ~BannerTest() override {
+        names.destroy();
+        if (art) platform::SymbolTable::shared().unload(*art);
+    }
+};
+
+TEST_F(BannerTest, TheBannerStandsOverTheCastersQuarterAndCallsBackAfterFifteenUnits) {
+    ASSERT_TRUE(art);
+    struct Case {
+        bool red;
+        double fps;
+        double x;
+    };
+    for (const Case& c : {Case{true, 12, 284}, Case{false, 12, 852}, Case{true, 24, 284}}) {
+        int calls = 0;
+        SkillNameAndHeadPlayer banner(*scene, names, [&calls] { ++calls; }, 5, c.red, c.fps);
+        banner.play();
+        ASSERT_TRUE(banner.mc());
+        auto mc = banner.mc();
+        EXPECT_EQ(mc->parent(), scene->layers().infoLayer().get());
+        EXPECT_DOUBLE_EQ(mc->x(), c.x);
+        EXPECT_DOUBLE_EQ(mc->y(), 448);
+        auto wenzi = mc->getChildByName("wenzi");
+        EXPECT_FALSE(wenzi->visible());
+        EXPECT_DOUBLE_EQ(wenzi->rotation(), c.red ? 0 : 20);
+        auto bmp = std::dynamic_pointer_cast<platform::Bitmap>(wenzi->asContainer()->getChildAt(0));
+        ASSERT_TRUE(bmp);
+        EXPECT_EQ(bmp->bitmapData(), names.getSkillNameBmdById(5));  // the skill's own picture
+        const double unit = 1000.0 / c.fps;
+        loop.advance(2 * unit);
+        EXPECT_TRUE(wenzi->visible());
+        loop.advance(13 * unit - 1);
+        EXPECT_EQ(calls, 0);
+        loop.advance(1);
+        EXPECT_EQ(calls, 1);
+        loop.advance(14 * unit - 5);
+        EXPECT_EQ(mc->parent(), scene->layers().infoLayer().get());
+        loop.advance(10);  // the steps are chained delayed calls of whole milliseconds
+        EXPECT_EQ(mc->parent(), nullptr);
+        EXPECT_TRUE(banner.ended());
+        EXPECT_EQ(calls, 1);
+    }
+    // Ended early (its fighter gone): nothing more happens.
+    int calls = 0;
+    {
+        SkillNameAndHeadPlayer banner(*scene, names, [&calls] { ++calls; }, 5, true, 12);
+        banner.play();
+        loop.advance(500);
+    }
+    loop.advance(3000);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(scene->layers().infoLayer()->getChildByName("skillName"), nullptr);
 }
