@@ -9,6 +9,7 @@
 #include "client/battle/BattleProgress.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/CommonUtils.h"
@@ -47,6 +48,17 @@ std::optional<std::string> BattleViewWiring::chapterLabel(int triggerType) {
     return std::to_string(at->first + 1) + "-" + std::to_string(at->second + 1);
 }
 
+std::string BattleViewWiring::tutorialRedName() {
+    auto proxy = shareData();
+    auto* store = platform::findService<GameLogic::NormalRaidManager>();
+    auto* guide = platform::findService<runtime::BattleEntryServices>();
+    if (!proxy || !store || !guide || !guide->guideCurrentStep) return {};
+    if (store->getChapterNumber(proxy->curDupId) != std::optional<std::pair<int, int>>({0, 3})) return {};
+    if (guide->guideCurrentStep() != TUTORIAL_NAME_STEP) return {};
+    auto info = baseInfo();
+    return info ? info->name : std::string();
+}
+
 std::array<bool, 5> BattleViewWiring::failTipConditions() {
     auto proxy = shareData();
     if (!proxy) return {};
@@ -65,6 +77,7 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     views->battleReplay = [] { utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY); };
     views->chapterLabel = [&flow] { return chapterLabel(flow.trigger.triggerType); };
     views->openWarning = [](int id) { GameLogic::mathext::openWarning(id); };
+    views->tutorialRedName = [] { return tutorialRedName(); };
     services.provide(std::move(views));
 
     auto result = std::make_shared<FightResult::FightResultServices>();

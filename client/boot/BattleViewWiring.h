@@ -22,6 +22,9 @@ public:
     // campaign, "chapter-stage" of the current stage, or "" to keep the art's
     // text when the stage table does not know the stage.
     static std::optional<std::string> chapterLabel(int triggerType);
+    // The role name the tutorial shows for the red fighter, or "".
+    static constexpr int TUTORIAL_NAME_STEP = 140;
+    static std::string tutorialRedName();
     // The five defeat-tip conditions of the player's team (index 0 is tip 1).
     static std::array<bool, 5> failTipConditions();
 };

@@ -88,6 +88,7 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
     if (!ui_) ui_ = std::make_shared<platform::Sprite>();
     ui_->setName("__Battle_UI");
     if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);
+    dock();
 
     fastplay_ = std::dynamic_pointer_cast<platform::MovieClip>(ui_->getChildByName("fastplay"));
     if (fastplay_) fastplay_->gotoAndStop(scene.isFastPlay() ? 1 : 2);
@@ -146,6 +147,15 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
 
 BattleHud::~BattleHud() { destroy(); }
 
+// The side blocks keep their design distance from their own screen edge: the
+// scene is shifted by half the cut-off (or added) width, so the left block
+// moves back by that shift and the right block on by it.
+void BattleHud::dock() {
+    const double shift = scene_.layers().deltaX();
+    if (auto b = block(true)) b->setX(b->x() - shift);
+    if (auto b = block(false)) b->setX(b->x() + shift);
+}
+
 std::shared_ptr<platform::Sprite> BattleHud::block(bool left) const {
     return ui_ ? std::dynamic_pointer_cast<platform::Sprite>(ui_->getChildByName(left ? "Info1" : "Info2")) : nullptr;
 }
@@ -186,7 +196,8 @@ void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const
         if (auto tf = field(left, "PlayerName")) tf->setHtmlText(platform::escapeHtml(name));
         if (auto tf = field(left, "PlayerLevel")) tf->setText(std::to_string(level));
     };
-    set(redLeft, redName, redLevel);
+    const std::string tutorialName = serviceValue<std::string>(&BattleViewServices::tutorialRedName, "");
+    set(redLeft, tutorialName.empty() ? redName : tutorialName, redLevel);
     set(!redLeft, blueName, blueLevel);
 }
 

@@ -69,6 +69,7 @@ public:
 
 private:
     std::shared_ptr<platform::Sprite> block(bool left) const;
+    void dock();
     std::shared_ptr<platform::TextField> field(bool left, const char* name) const;
 
     BattleScene& scene_;

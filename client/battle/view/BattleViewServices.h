@@ -19,6 +19,9 @@ struct BattleViewServices {
     // it with the art's own text.
     std::function<std::optional<std::string>()> chapterLabel;
     std::function<void(int warningId)> openWarning;
+    // The player's role name while the tutorial shows it for the red fighter
+    // (the fourth stage of the first chapter at tutorial step 140); "" otherwise.
+    std::function<std::string()> tutorialRedName;
     std::function<void()> exitBattle;
     std::function<void()> battleReplay;
 };

@@ -22,6 +22,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/view/BattleViewServices.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
@@ -438,6 +439,24 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
         EXPECT_EQ(views.chapterLabel(), c.label) << c.kind << " " << c.stage;
     }
     flow.trigger.triggerType = 0;
+
+    // The tutorial shows the role's name for red on the fourth stage of the first chapter at step 140.
+    proxy->player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
+    proxy->player->baseInfo->name = "小明";
+    int step = 0;
+    platform::needService<runtime::BattleEntryServices>().guideCurrentStep = [&step] { return step; };
+    struct NameCase {
+        int stage;
+        int step;
+        const char* name;
+    };
+    for (const NameCase& c : {NameCase{104, 140, "小明"}, NameCase{104, 139, ""}, NameCase{105, 140, ""},
+                              NameCase{204, 140, ""}}) {
+        proxy->curDupId = c.stage;
+        step = c.step;
+        EXPECT_EQ(views.tutorialRedName(), c.name) << c.stage << " " << c.step;
+    }
+    platform::needService<runtime::BattleEntryServices>().guideCurrentStep = nullptr;
 
     utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
     utils::Module::setFacade(nullptr);

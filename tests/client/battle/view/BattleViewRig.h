@@ -40,6 +40,7 @@ struct ViewRig {
     std::shared_ptr<platform::Movie> art = loadBattleArt();
     EffectTables tables;
     bool fast = false;
+    double visibleWidth = 1136;  // the screen's width in design points
     BattleViewPresentation presentation;
     FakeHost host;
     std::unique_ptr<BattleScene> scene;
@@ -61,7 +62,7 @@ struct ViewRig {
         host.entries = proto::parserBattleData(bytes, ctx);
         host.cursor = 0;
         scene = std::make_unique<BattleScene>(loop, presentation, host, tables, fast);
-        scene->layers().setup(stage, 1136);
+        scene->layers().setup(stage, visibleWidth);
         scene->setup({host.entries.at(0)});
         loop.advance(0);
     }

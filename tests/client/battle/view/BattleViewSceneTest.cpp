@@ -347,3 +347,29 @@ TEST(BattleViewScene, BuffsFromTheRecordShowOnTheFightersAndAcrossTheScreen) {
     ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }, 120000));
     EXPECT_EQ(rig.host.results, std::vector<bool>{true});
 }
+
+// The side blocks of the head-up display keep their distance from their own
+// screen edge on a screen narrower or wider than the design; and the tutorial's
+// role name replaces the red name.
+TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed) {
+    for (double width : {960.0, 1136.0, 1236.0}) {
+        ViewRig rig;
+        ASSERT_TRUE(rig.art);
+        auto design = std::dynamic_pointer_cast<platform::Sprite>(
+            platform::SymbolTable::shared().createInstance("__Battle_UI"));
+        ASSERT_TRUE(design);
+        const double left = design->getChildByName("Info1")->x(), right = design->getChildByName("Info2")->x();
+        rig.visibleWidth = width;
+        auto views = std::make_shared<BattleViewServices>();
+        views->tutorialRedName = [] { return std::string("小明"); };
+        rig.loop.services().provide(views);
+        rig.start(sampleBattle());
+        const double shift = (width - 1136) / 2;
+        auto ui = find<platform::Sprite>(*rig.scene->layers().uiLayer(), "__Battle_UI");
+        ASSERT_TRUE(ui);
+        EXPECT_DOUBLE_EQ(ui->getChildByName("Info1")->x(), left - std::trunc(shift)) << width;
+        EXPECT_DOUBLE_EQ(ui->getChildByName("Info2")->x(), right + std::trunc(shift)) << width;
+        EXPECT_EQ(hudText(rig, true, "PlayerName"), "小明");
+        EXPECT_EQ(hudText(rig, false, "PlayerName"), "<b>乙</b>");
+    }
+}
