@@ -8,6 +8,7 @@
 #include "client/GameLogic/net/IClientProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
@@ -90,6 +91,16 @@ void ClientBattleOutbox::hideLoading() {
 }
 
 void ClientBattleOutbox::stopAllSounds() { platform::callService(&basic::SoundServices::stopAllSound); }
+
+void ClientBattleOutbox::hideGuideMask() {
+    if (auto* runner = platform::lookupService<guide::GuideManager>()) runner->hideScreenMask();
+}
+
+std::string ClientBattleOutbox::nextGuideStepName() const {
+    const auto* runner = platform::lookupService<guide::GuideManager>();
+    const auto next = runner ? runner->nextStepInstance() : std::nullopt;
+    return next ? *next : std::string();
+}
 
 int ClientBattleOutbox::currChapterIndex() const {
     auto s = shared();

@@ -21,6 +21,8 @@ public:
     void showLoadingPicture() override;
     void hideLoading() override;
     void stopAllSounds() override;
+    void hideGuideMask() override;
+    std::string nextGuideStepName() const override;
     int currChapterIndex() const override;
     int curDupId() const override;
     int raidType() const override;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "client/ChooseServers/ChooseServersCommand.h"
+#include "client/FunctionControler/FunctionControlerCommand.h"
+#include "client/NoviceGuid/NoviceGuidCommand.h"
 #include "client/Login/LoginCommand.h"
 #include "client/FightResult/FightResultCommand.h"
 #include "client/chuangJian1/ChuangJian1Command.h"
@@ -175,6 +177,12 @@ ModulesRegist::ModulesRegist() {
         runtime::ModuleCommandTable::setFactory(D::ChuangJian1Command, [] {
             return std::unique_ptr<platform::Command>(std::make_unique<chuangJian1::ChuangJian1Command>());
         });
+    // The tutorial and the feature guides, created when the configuration archive is in.
+    if (!runtime::ModuleCommandTable::factory(D::NoviceGuidCommand))
+        runtime::ModuleCommandTable::setFactory(D::NoviceGuidCommand, NoviceGuid::NoviceGuidCommand::make);
+    if (!runtime::ModuleCommandTable::factory(D::FunctionControlerCommand))
+        runtime::ModuleCommandTable::setFactory(D::FunctionControlerCommand,
+                                                FunctionControler::FunctionControlerCommand::make);
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
         if (!make) {

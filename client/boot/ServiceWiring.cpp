@@ -17,6 +17,11 @@
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/NetManager/BattleServices.h"
+#include "client/NoviceGuid/NoviceGuidProxy.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/mainUI/GuideService.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/BasicView.h"
 #include "client/battle/BattleWiring.h"
 #include "client/battle/view/BattleViewPresentation.h"
@@ -78,6 +83,35 @@ std::shared_ptr<basic::ViewButton> wrapViewButton(const std::shared_ptr<platform
     return nullptr;
 }
 
+// The town's view of the run's guide manager.
+class TownGuide : public mainUI::GuideService {
+public:
+    explicit TownGuide(guide::GuideManager& runner) : runner_(runner) {}
+    bool isSetUp() const override { return runner_.isSetUp(); }
+    bool hasScreenMask() const override { return runner_.hasScreenMask(); }
+    void nextStep() override { runner_.nextStep(); }
+    void hideScreenMask() override { runner_.hideScreenMask(); }
+    void showScreenMask(const platform::Rectangle& window, double alpha, int effectType,
+                        platform::DisplayObjectContainer* layer, const std::string& tips) override {
+        std::optional<platform::Rectangle> clear;
+        if (window.width > 0 || window.height > 0) clear = window;
+        runner_.showScreenMask(clear, alpha, 0, layer, guide::GuideManager::DEFAULT_MASK, std::nullopt, effectType,
+                               tips);
+    }
+    void showDialogue(const std::string& tips) override {
+        auto& panel = runner_.drama();
+        panel.setTalkTxt(tips, nullptr, GameLogic::LayerManager::guideLayer().get());
+        panel.doAnimate();
+    }
+    void registerComponent(std::shared_ptr<mainUI::IGuideComponent> component) override {
+        runner_.registerComponent(component);
+    }
+    void unregisterComponent(const mainUI::IGuideComponent& component) override { runner_.unregister(component); }
+
+private:
+    guide::GuideManager& runner_;
+};
+
 }  // namespace
 
 TouchViewButton::TouchViewButton(std::shared_ptr<platform::DisplayObjectContainer> art, bool cacheAsBitmap,
@@ -116,6 +150,16 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
                              const std::filesystem::path& resources)
     : services_(platform::Services::current()) {
     services_.provide(GameLogic::makeIconServices());
+
+    // The tutorial's step runner and guide mask, and the town's and the
+    // module framework's view of it.
+    guide_ = std::make_shared<guide::GuideManager>();
+    services_.provide(guide_);
+    services_.provide<mainUI::GuideService>(std::make_shared<TownGuide>(*guide_));
+    auto& entry = services_.ensure<runtime::BattleEntryServices>();
+    entry.guideIsSetUp = [runner = guide_.get()] { return runner->isSetUp(); };
+    entry.guideCurrentStep = [runner = guide_.get()] { return runner->currentStep(); };
+    entry.reportGuideStep = [](int step, bool cancel, bool prize) { NoviceGuid::reportGuideStep(step, cancel, prize); };
 
     auto pages = std::make_shared<GameLogic::WebPageServices>();
     pages->openUrl = [&device](const std::string& url, const std::string&) { device.openURL(url); };
@@ -240,6 +284,14 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<GameLogic::VigourServices>();
     services_.withdraw<GameLogic::WebPageServices>();
     services_.withdraw<GameLogic::IconServices>();
+    if (auto* entry = services_.lookup<runtime::BattleEntryServices>()) {
+        entry->guideIsSetUp = nullptr;
+        entry->guideCurrentStep = nullptr;
+        entry->reportGuideStep = nullptr;
+    }
+    services_.withdraw<mainUI::GuideService>();
+    services_.withdraw<guide::GuideManager>();
+    guide_.reset();
     wave_.reset();
     stats_.reset();
 }

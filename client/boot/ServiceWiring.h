@@ -20,7 +20,9 @@
 //  * (wireAccountRoad) the login and server choice screens reach the account
 //    web API and the private storage;
 //  * the battle engine's flow is the run's "battle flow" service and serves
-//    the module framework's and the connection's battle switchboards.
+//    the module framework's and the connection's battle switchboards;
+//  * the tutorial's step runner (the guide manager) serves the screens, the
+//    town and the module framework's battle switchboard.
 //
 // The destructor withdraws every service again (the sending of the buy-vigour
 // request keeps its default: the connection's mediator).
@@ -57,6 +59,10 @@ class TouchButton;
 
 namespace battle {
 class BattleWiring;
+}
+
+namespace guide {
+class GuideManager;
 }
 
 namespace client {
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<GameLogic::SystemStatsViewer> stats_;
     // The wave of the loading panel's letters and the container it moves.
     std::unique_ptr<GameLogic::McWaveAni> wave_;
+    std::shared_ptr<guide::GuideManager> guide_;
     const platform::DisplayObjectContainer* waveLetters_ = nullptr;
     // The private storage of the account road (remembered login, recent servers).
     std::unique_ptr<platform::Storage> storage_;

@@ -1,27 +1,23 @@
 #include "client/mainUI/GuideService.h"
 
-#include "client/basic/BasicProxy.h"
-#include "client/utils/Module.h"
-#include "client/utils/ModuleDefined.h"
+#include "platform/loop/Services.h"
 
 namespace mainUI {
 
-std::shared_ptr<GuideService> guideService() {
-    return std::dynamic_pointer_cast<GuideService>(utils::Module::RetrieveProxy(utils::ModuleDefined::NoviceGuidProxy));
-}
+GuideService* guideService() { return platform::lookupService<GuideService>(); }
 
 bool guideIsSetUp() {
-    auto g = guideService();
+    auto* g = guideService();
     return g && g->isSetUp();
 }
 
 bool guideHasScreenMask() {
-    auto g = guideService();
+    auto* g = guideService();
     return g && g->hasScreenMask();
 }
 
 void guideNextStep() {
-    if (auto g = guideService()) g->nextStep();
+    if (auto* g = guideService()) g->nextStep();
 }
 
 }  // namespace mainUI

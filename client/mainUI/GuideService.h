@@ -1,11 +1,13 @@
 #pragma once
-// What the town needs of the tutorial's step runner. The tutorial registers a
-// proxy under NoviceGuidProxy that also implements this interface; the town
-// finds it by name at each use. While there is none, no tutorial is installed:
-// nothing is masked and nothing advances.
+// What the town needs of the tutorial's step runner: a service of the run
+// (platform/loop/Services.h) that the start-up provides over the run's guide
+// manager. While there is none, no tutorial is installed: nothing is masked
+// and nothing advances.
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -15,17 +17,11 @@ class DisplayObjectContainer;
 namespace mainUI {
 
 // A screen that hosts tutorial steps.
-class IGuideComponent {
-public:
-    virtual ~IGuideComponent() = default;
-    // Runs the step whose record names this component (subSeq, tips).
-    virtual void guideProcess(const std::string& subSeq, const std::string& tips) = 0;
-    virtual void guideClear() = 0;
-    virtual const std::string& instanceName() const = 0;
-};
+using IGuideComponent = guide::IGuideComponent;
 
 class GuideService {
 public:
+    static constexpr std::string_view SERVICE_NAME = "town guide";
     virtual ~GuideService() = default;
     // A tutorial is installed (no swipes of the map, no announcement window).
     virtual bool isSetUp() const = 0;
@@ -42,8 +38,8 @@ public:
     virtual void unregisterComponent(const IGuideComponent& component) = 0;
 };
 
-// The installed tutorial, or nullptr.
-std::shared_ptr<GuideService> guideService();
+// The run's guide, or nullptr.
+GuideService* guideService();
 bool guideIsSetUp();
 bool guideHasScreenMask();
 void guideNextStep();

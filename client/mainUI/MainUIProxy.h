@@ -2,14 +2,9 @@
 // MainUIProxy: the town's own state that outlives the town screen: whether the
 // bottom bar is unfolded and the map's last scroll offset, and the names of
 // the town's notifications.
-#include <cstdint>
 #include <string_view>
 
 #include "client/basic/BasicProxy.h"
-
-namespace GameLogic {
-class SocketEvent;
-}
 
 namespace mainUI {
 
@@ -24,23 +19,11 @@ public:
     static constexpr std::string_view MAINUI_STARTDRAG = "MainUIProxy_MAINUI_STARTDRAG";
     static constexpr std::string_view MAINUI_STOPDRAG = "MainUIProxy_MAINUI_STOPDRAG";
 
-    // The guide information of the all-data pushes (int32 step, ...).
-    static constexpr std::int32_t GUIDE_INFO = 4454;
-
-    MainUIProxy() : basic::BasicProxy(std::string(NAME)) {}
-
     // The proxy is registered at start-up and outlives every town screen.
-    // Until the build has the tutorial, which decides the first screen after
-    // the all-data pushes, the guide information opens the town for a role
-    // that was not just created.
-    void onRegister() override;
-    void onRemove() override;
+    MainUIProxy() : basic::BasicProxy(std::string(NAME)) {}
 
     bool isZhanKai = true;  // the bottom bar is unfolded
     int lastX = -1;         // the map's horizontal scroll offset
-
-private:
-    void onGuideInfo(GameLogic::SocketEvent& e);
 };
 
 }  // namespace mainUI

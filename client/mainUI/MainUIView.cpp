@@ -198,7 +198,7 @@ void MainUIView::stopAlpha() {
 
 void MainUIView::maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw,
                             double dh, const std::string& tips) {
-    auto guide = guideService();
+    auto* guide = guideService();
     auto* layer = parent();
     if (!guide || !target || !layer) return;
     // The layer's coordinates take the map's scroll into account.
@@ -219,8 +219,10 @@ void MainUIView::maskBuilding(std::string_view name, double dx, double dy, doubl
     maskTarget(target, dx, dy, dw, dh, tips);
 }
 
-void MainUIView::guideProcess(const std::string& subSeq, const std::string& tips) {
-    auto guide = guideService();
+void MainUIView::guideProcess(const guide::GuideStep& data) {
+    const std::string& subSeq = data.subSeq;
+    const std::string& tips = data.tips;
+    auto* guide = guideService();
     if (!guide) return;
     auto bottomGuide = [this](std::string_view name) -> std::shared_ptr<platform::DisplayObject> {
         auto element = bottom_ ? bottom_->element(name) : nullptr;

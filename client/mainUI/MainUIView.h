@@ -51,10 +51,10 @@ public:
     void stopAlpha();
 
     // IGuideComponent
-    void guideProcess(const std::string& subSeq, const std::string& tips) override;
+    void guideProcess(const guide::GuideStep& data) override;
     void guideClear() override {}
     const std::string& instanceName() const override { return instanceName_; }
-    void setInstanceName(std::string name) { instanceName_ = std::move(name); }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
 
     const std::shared_ptr<RoleUI>& roleUI() const { return role_; }
     const std::shared_ptr<BottomUI>& bottomUI() const { return bottom_; }

@@ -12,6 +12,14 @@ using utils::Module;
 
 class MainUIViewTest : public TownFixture {};
 
+guide::GuideStep step(const std::string& subSeq, const std::string& tips) {
+    guide::GuideStep s;
+    s.instanceName = "主城";
+    s.subSeq = subSeq;
+    s.tips = tips;
+    return s;
+}
+
 TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     openTown();
     auto& v = view();
@@ -31,7 +39,7 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     };
     for (const Case& c : cases) {
         guide->windows.clear();
-        v.guideProcess(c.subSeq, "tips");
+        v.guideProcess(step(c.subSeq, "tips"));
         ASSERT_EQ(guide->windows.size(), 1u) << c.subSeq;
         auto r = c.target()->getBounds(layer);
         EXPECT_GE(r.x, -1) << c.subSeq << ": a building is scrolled into view first";
@@ -43,12 +51,12 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     // The story step: no window, no pointer effect, and the dialogue box.
     guide->windows.clear();
     guide->effects.clear();
-    v.guideProcess("剧情", "欢迎来到木叶村");
+    v.guideProcess(step("剧情", "欢迎来到木叶村"));
     EXPECT_EQ(guide->effects, (std::vector<int>{-1}));
     EXPECT_EQ(guide->dialogues, (std::vector<std::string>{"欢迎来到木叶村"}));
     // An unknown step shows nothing.
     guide->windows.clear();
-    v.guideProcess("未知", "");
+    v.guideProcess(step("未知", ""));
     EXPECT_TRUE(guide->windows.empty());
 }
 

@@ -38,9 +38,8 @@ namespace towntest {
 using utils::Module;
 
 // The tutorial as the town sees it.
-class FakeGuide : public basic::BasicProxy, public mainUI::GuideService {
+class FakeGuide : public mainUI::GuideService {
 public:
-    FakeGuide() : basic::BasicProxy("NoviceGuidProxy") {}
     bool setUp = false;
     bool mask = false;
     int steps = 0;
@@ -140,7 +139,7 @@ protected:
             featureCommands.push_back(Module::GetCommandNameByModuleName(m));
         for (const auto& c : featureCommands)
             if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, module_test::testCommandFactory());
-        Module::RegisterProxy(guide);
+        loop.services().provide<mainUI::GuideService>(guide);
         facade->registerObserver("MainUIProxy_MAINUI_CLICK", &clicks,
                                  [this](platform::Notification& n) { clicks.push_back(n.type()); });
         facade->registerObserver("ModuleManager_OpenModule", &opens,
@@ -159,7 +158,6 @@ protected:
         loop.advance(0);
         utils::UiLoadingBar::dispose();
         runtime::ModuleManagerMediator::openMediators().clear();
-        Module::RemoveProxy("NoviceGuidProxy");
         Module::RemoveProxy("MainUIProxy");
         Module::RemoveMediator(Module::ModuleManagerMediator);
         com::LoadCache::releaseCache("MainUIModule");

@@ -1,7 +1,8 @@
 // End to end over loopback: the local server stand-in plays the all-data
 // scenario with the town's additions (resources/devserver/town.json) to the
-// real connection code; the guide information of the all-data pushes opens
-// the town on the sample art, which shows it all.
+// real connection code; the guide information of the all-data pushes (a
+// finished tutorial) has the tutorial open the town on the sample art, which
+// shows it all.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "client/com/load/LoadBlock.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/mainUI/MainUICommand.h"
+#include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/mainUI/MainUIMediator.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/MainUIView.h"
@@ -108,6 +111,10 @@ protected:
         ShareDataProxy::tokenSalt = kSalt;
         net_test::registerNetworkCommands();
         Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+        // The tutorial, as the configuration archive's arrival creates it.
+        loop.services().provide(std::make_shared<guide::GuideManager>());
+        Module::RegisterCommand(utils::ModuleDefined::NoviceGuidCommand, NoviceGuid::NoviceGuidCommand::make,
+                                Module::CREATE);
     }
     void TearDown() override {
         if (Module::GetMediator("MainUIModule")) Module::CloseModule("MainUIModule");
@@ -116,6 +123,9 @@ protected:
         utils::UiLoadingBar::dispose();
         runtime::ModuleManagerMediator::openMediators().clear();
         Module::RemoveProxy("MainUIProxy");
+        Module::RemoveMediator(utils::ModuleDefined::NoviceGuidMediator);
+        Module::RemoveProxy(utils::ModuleDefined::NoviceGuidProxy);
+        Module::RemoveCommand(utils::ModuleDefined::NoviceGuidCommand);
         Module::RemoveMediator(Module::ModuleManagerMediator);
         Module::RemoveProxy(ShareDataProxy::NAME);
         Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
@@ -155,7 +165,7 @@ TEST_F(TownFromStandInTest, TheScenarioFeedsTheTown) {
     }, 10000));
     EXPECT_EQ(store().infoMap.size() >= 2, true) << "chat lines on several channels";
 
-    // Without a tutorial in the build the guide information opens the town.
+    // The server's tutorial step is past the table: the tutorial opens the town.
     ASSERT_TRUE(loop.runUntil([this] { return town() && town()->townView(); }, 8000));
     auto& view = *town()->townView();
     auto center = view.roleUI()->centerUI();

@@ -1,0 +1,114 @@
+#include "client/NoviceGuid/NoviceGuidProxy.h"
+
+#include <exception>
+#include <string>
+
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/BattleServices.h"
+#include "client/NetManager/NetManagerMediator.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/vo/StepTable.h"
+#include "client/com/load/ZipManager.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/SocialState.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/ModuleID.h"
+#include "platform/core/Log.h"
+#include "platform/loop/Services.h"
+
+namespace NoviceGuid {
+
+using utils::Module;
+using utils::ModuleDefined;
+
+namespace {
+
+std::vector<guide::GuideStepPtr> readTable() {
+    try {
+        auto doc = com::ZipManager::Instance().getXml(NoviceGuidProxy::TABLE);
+        if (!doc) {
+            platform::logWarning("tutorial: the configuration archive has no " + std::string(NoviceGuidProxy::TABLE) +
+                                 "; there is no tutorial");
+            return {};
+        }
+        return readStepTable(doc.get());
+    } catch (const std::exception& e) {
+        platform::logWarning("tutorial: " + std::string(NoviceGuidProxy::TABLE) + " is not readable (" + e.what() +
+                             "); there is no tutorial");
+        return {};
+    }
+}
+
+class FirstRechargeRequest : public GameLogic::BinRequest {
+public:
+    FirstRechargeRequest() : BinRequest(NoviceGuidProxy::FIRST_RECHARGE_REQUEST) {}
+};
+
+}  // namespace
+
+void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize) {
+    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+        Module::GetMediator(ModuleDefined::NetManagerModule));
+    if (!net) {
+        platform::logWarning("tutorial: no network module; step " + std::to_string(phase) + " is not reported");
+        return;
+    }
+    NoviceStepReqProtocol report(phase, isCancel, givePrize);
+    net->send(report);
+}
+
+NoviceGuidProxy::NoviceGuidProxy() : NoviceGuidProxy(readTable()) {}
+
+NoviceGuidProxy::NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows)
+    : basic::BasicProxy(std::string(NAME)), rows_(std::move(rows)) {}
+
+void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
+    finishSteps = s;
+    auto* runner = platform::findService<guide::GuideManager>();
+    const bool complete = static_cast<long long>(s) + 1 >= static_cast<long long>(rows_.size());
+    if (!complete && runner) {
+        if (!runner->isSetUp()) {
+            runner->setUp(rows_);
+            runner->stage = GameLogic::LayerManager::guideLayer();
+            runner->onStepFinish = [this](const guide::GuideStep& row, int index) { onStepFinish(row, index); };
+            runner->onGuideFinish = [this] { onGuideFinish(); };
+        }
+        runner->resume();
+        runner->start(s + 1);
+    }
+    auto store = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    if (!store || !store->isJustLogin) openFirstScreen();
+    platform::callService(&NetManager::BattleServices::enterPlayerMode);
+    shareDataModule::ReqFriendListCntPtl friends;
+    GameLogic::SocketConnection::sendBin(friends);
+    FirstRechargeRequest recharge;
+    GameLogic::SocketConnection::sendBin(recharge);
+}
+
+void NoviceGuidProxy::openFirstScreen() {
+    auto* runner = platform::lookupService<guide::GuideManager>();
+    const auto next = runner ? runner->nextStepInstance() : std::nullopt;
+    const auto id = next ? utils::ModuleID::idOfInstanceName(*next) : std::nullopt;
+    if (id && *id != 0) {
+        Module::OpenModuleByModuleID(*id);
+        return;
+    }
+    Module::OpenModule(ModuleDefined::MainUIModule);
+}
+
+void NoviceGuidProxy::onStepFinish(const guide::GuideStep& row, int index) {
+    if (row.record == 1) {
+        reportGuideStep(index, true, false);
+        finishSteps = index;
+    }
+    sendNotification(std::string(NEWGUIDE_ON));
+}
+
+void NoviceGuidProxy::onGuideFinish() { sendNotification(std::string(NEWGUIDE_OVER)); }
+
+}  // namespace NoviceGuid

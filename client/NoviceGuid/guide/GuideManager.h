@@ -1,0 +1,112 @@
+#pragma once
+// GuideManager: the tutorial's step runner and the owner of the guide mask,
+// one object of the run (a service of its loop). It keeps the ordered step
+// rows, lets every screen that hosts steps register under its guide name,
+// hands each step to its screen, tells its owner of every finished step and
+// of the end, and draws the dim mask with clear windows and a pointer over a
+// screen. The feature guides run their own steps through the same mask,
+// pointers and dialogue box.
+//
+// Screens hold no reference to it: they reach it through the run's services
+// (platform::lookupService<guide::GuideManager>()); registered screens are
+// held weakly, so a screen that goes away without unregistering is simply
+// no longer there.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/NoviceGuid/guide/GuideDramaPanel.h"
+#include "client/NoviceGuid/guide/GuideEffects.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+class DisplayObjectContainer;
+class Sprite;
+}  // namespace platform
+
+namespace guide {
+
+class GuideManager {
+public:
+    static constexpr std::string_view SERVICE_NAME = "guide manager";
+    static constexpr std::string_view DEFAULT_MASK = "hotgirl";
+    // The mask covers three times the design stage from the parent's origin.
+    static constexpr double MASK_WIDTH = 3 * 1136.0;
+    static constexpr double MASK_HEIGHT = 3 * 640.0;
+
+    GuideManager();
+    ~GuideManager();
+    GuideManager(const GuideManager&) = delete;
+    GuideManager& operator=(const GuideManager&) = delete;
+
+    // The default parent of masks (the guide layer).
+    std::weak_ptr<platform::DisplayObjectContainer> stage;
+    std::function<void(const GuideStep& row, int index)> onStepFinish;
+    std::function<void()> onGuideFinish;
+
+    // Installs the step list, once until it is uninstalled.
+    void setUp(std::vector<GuideStepPtr> rows);
+    // The first registration of a name wins until it is unregistered.
+    void registerComponent(const std::shared_ptr<IGuideComponent>& component);
+    void unregister(const IGuideComponent& component);
+    void start(int first = 0);
+    // -1: the step after the current one.
+    void nextStep(int index = -1);
+    void resume() {}
+
+    // Dims `parent` (else `stage`) except the clear windows, and draws the
+    // pointer of `kind` above it: 0 frame with caption, 1 stage-map arrow,
+    // 2 drag hand from the first window to the second, other kinds none.
+    void showScreenMask(std::optional<platform::Rectangle> window, double alpha = 0.5, std::uint32_t colour = 0,
+                        platform::DisplayObjectContainer* parent = nullptr, std::string_view name = DEFAULT_MASK,
+                        std::optional<platform::Rectangle> second = std::nullopt, int kind = 0,
+                        const std::string& caption = {});
+    // Takes the named mask away and hides all three pointers.
+    void hideScreenMask(std::string_view name = DEFAULT_MASK);
+    bool hasScreenMask(std::string_view name = DEFAULT_MASK) const;
+
+    bool isSetUp() const { return setUp_; }
+    int currentStep() const { return current_; }
+    int nextStepIndex() const { return next_; }
+    // The row at the current index, or nullptr.
+    const GuideStep* currentStepData() const;
+    // The guide name of the screen that must show the next step, or none.
+    std::optional<std::string> nextStepInstance() const;
+    std::size_t rowCount() const { return rows_.size(); }
+
+    GuideDramaPanel& drama() { return drama_; }
+    // The mask of that name, or nullptr when none was made.
+    std::shared_ptr<platform::Sprite> mask(std::string_view name = DEFAULT_MASK) const;
+    GuideKuangEff* frameEffect() const { return kuang_.get(); }
+    GuideMapEff* mapEffect() const { return map_.get(); }
+    GuideMoveItemEff* dragEffect() const { return move_.get(); }
+
+private:
+    void finish(int k);
+    void clearStep(int k);
+    void uninstall();
+    std::shared_ptr<IGuideComponent> slot(int i) const;
+    std::string captionFor(const std::string& given) const;
+
+    std::vector<std::string> names_;
+    std::vector<GuideStepPtr> rows_;
+    bool everLoaded_ = false;
+    std::optional<std::vector<std::weak_ptr<IGuideComponent>>> queue_;
+    std::map<std::string, std::weak_ptr<IGuideComponent>, std::less<>> members_;
+    bool setUp_ = false;
+    int current_ = -1;
+    int next_ = 0;
+    std::map<std::string, std::shared_ptr<platform::Sprite>, std::less<>> masks_;
+    std::unique_ptr<GuideKuangEff> kuang_;
+    std::unique_ptr<GuideMapEff> map_;
+    std::unique_ptr<GuideMoveItemEff> move_;
+    GuideDramaPanel drama_;
+};
+
+}  // namespace guide
