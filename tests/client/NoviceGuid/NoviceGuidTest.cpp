@@ -1,0 +1,246 @@
+// The tutorial module over the real connection code and a loopback server:
+// the step table, the start at the server's step (4454), the screen it opens,
+// the step reports (4437), the module notices, logout and the resume.
+#include <gtest/gtest.h>
+
+#include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/NoviceGuidMediator.h"
+#include "client/NoviceGuid/NoviceGuidProxy.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/vo/StepTable.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/ModuleID.h"
+#include "platform/display/Sprite.h"
+#include "platform/xml/Xml.h"
+#include "tests/client/NetManager/NetFixture.h"
+#include "tests/client/NoviceGuid/GuideFixture.h"
+
+namespace {
+
+using guidetest::row;
+using nettest::Body;
+using utils::Module;
+using utils::ModuleDefined;
+
+TEST(StepTable, EveryStepAtAnyDepthSortedBySequenceWithItsAttributesAsText) {
+    auto doc = platform::XmlDocument::parse(R"(<root>
+        <step sequence="30" instanceName="副本" subSeq="1-1" tips="&lt;b&gt;第一关&lt;/b&gt;" record="1" extra="x"/>
+        <group><step sequence="10" instanceName="主城" subSeq="剧情" record="0"/></group>
+        <step instanceName="主城" subSeq="背包" record="01"/>
+        <step sequence="20.5" instanceName="主城" subSeq="木叶之门" record="1"/>
+        <step sequence="abc" instanceName="主城" subSeq="技能"/>
+    </root>)");
+    const auto rows = NoviceGuid::readStepTable(doc.get());
+    ASSERT_EQ(rows.size(), 5u);
+    std::vector<std::string> order;
+    for (const auto& r : rows) order.push_back(r->subSeq);
+    // A missing or non-numeric sequence reads as 0; equal values keep the document order.
+    EXPECT_EQ(order, (std::vector<std::string>{"背包", "技能", "剧情", "木叶之门", "1-1"}));
+    EXPECT_EQ(rows[0]->record, 0) << "only the text \"1\" is a reported step";
+    EXPECT_EQ(rows[2]->record, 0);
+    EXPECT_EQ(rows[4]->record, 1);
+    EXPECT_EQ(rows[4]->tips, "<b>第一关</b>");
+    EXPECT_EQ(rows[4]->sequence, 30);
+    EXPECT_EQ(rows[4]->fields.at("extra"), "x") << "every attribute is kept as text";
+    EXPECT_EQ(rows[3]->fields.at("sequence"), "20.5");
+    EXPECT_TRUE(NoviceGuid::readStepTable(nullptr).empty());
+}
+
+TEST(StepTable, TheSampleTableLeadsFromTheTownToTheFirstStageAndBack) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/config/xinshouyindao.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto rows = NoviceGuid::readStepTable(platform::XmlDocument::parse(text.str()).get());
+    ASSERT_GE(rows.size(), 6u);
+    std::vector<std::string> screens;
+    for (const auto& r : rows)
+        if (screens.empty() || screens.back() != r->instanceName) screens.push_back(r->instanceName);
+    EXPECT_EQ(screens, (std::vector<std::string>{"主城", "副本", "战斗结算", "主城"}));
+    EXPECT_EQ(rows.front()->subSeq, "剧情");
+}
+
+class NoviceGuidTest : public nettest::NetFixture {
+protected:
+    nettest::LoopbackPeer server;
+    std::shared_ptr<platform::Sprite> game = std::make_shared<platform::Sprite>();
+    std::shared_ptr<guide::GuideManager> runner = std::make_shared<guide::GuideManager>();
+    std::vector<std::string> log;
+    std::vector<std::string> opened;  // modules asked to open
+    std::vector<std::string> notices;  // module-opened/closed notices of the tutorial
+
+    // Town dialogue (reported), a town building (not reported), campaign cell,
+    // result button, back in the town.
+    std::vector<guide::GuideStepPtr> rows = {row("主城", "剧情", 1), row("主城", "木叶之门", 0), row("副本", "1-1", 1),
+                                             row("战斗结算", "确定按钮", 1), row("主城", "剧情", 1)};
+
+    void SetUp() override {
+        NetFixture::SetUp();
+        GameLogic::LayerManager::setup(*game);
+        loop.services().provide(runner);
+        utils::ModuleID::IDToInstanceName()[ModuleDefined::MainUIModuleID] = "主城";
+        utils::ModuleID::IDToInstanceName()[ModuleDefined::NormalRaidModuleID] = "副本";
+        Module::moduleID().setModuleNameIDMap(ModuleDefined::MainUIModuleID, "MainUIModule");
+        Module::moduleID().setModuleNameIDMap(ModuleDefined::NormalRaidModuleID, "NormalRaidModule");
+        facade->registerObserver("ModuleManager_OpenModule", &opened,
+                                 [this](platform::Notification& n) { opened.push_back(n.type()); });
+        for (const char* name : {"ModuleManager_Module_Opened", "ModuleManager_Module_Closed"})
+            facade->registerObserver(name, &notices, [this](platform::Notification& n) {
+                auto* m = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
+                notices.push_back(n.name().substr(n.name().rfind('_') + 1) + " " +
+                                  (m && *m ? (*m)->mediatorName() : std::string("?")));
+            });
+        connectTo(server);
+        // The tutorial as the configuration archive's arrival creates it, with these rows.
+        Module::RegisterProxy(std::make_shared<NoviceGuid::NoviceGuidProxy>(rows));
+        Module::RegisterMediator(std::make_shared<NoviceGuid::NoviceGuidMediator>(nullptr));
+        NoviceGuid::registerNoviceGuidProtocols();
+        frames(server);
+        received.clear();
+    }
+    void TearDown() override {
+        Module::RemoveMediator(NoviceGuid::NoviceGuidMediator::NAME);
+        Module::RemoveProxy(NoviceGuid::NoviceGuidProxy::NAME);
+        loop.services().withdraw<guide::GuideManager>();
+        runner.reset();
+        GameLogic::LayerManager::destroy();
+        NetFixture::TearDown();
+    }
+    void guideInfo(int step, std::vector<std::pair<int, int>> features = {}) {
+        Body b;
+        b.i32(step).i32(static_cast<int>(features.size()));
+        for (auto [id, s] : features) b.i32(id).i32(s);
+        push(server, 4454, b.bytes());
+    }
+    // The tutorial reports (4437) the server got since the last call: "phase cancel prize".
+    std::size_t reported = 0;
+    std::vector<std::string> reports() {
+        std::vector<std::string> out;
+        for (const auto& f : frames(server)) {
+            if (f.cmd != 4437) continue;
+            platform::ByteArray b(f.body);
+            const int phase = b.readInt();
+            const bool cancel = b.readBoolean();
+            const bool prize = b.readBoolean();
+            out.push_back(std::to_string(phase) + " " + std::to_string(cancel) + " " + std::to_string(prize));
+        }
+        out.erase(out.begin(), out.begin() + static_cast<long>(std::min(reported, out.size())));
+        reported += out.size();
+        return out;
+    }
+    bool sent(int cmd) {
+        for (const auto& f : nettest::splitOutbound(received))
+            if (f.cmd == cmd) return true;
+        return false;
+    }
+    std::shared_ptr<guidetest::Screen> screen(const std::string& name) {
+        return std::make_shared<guidetest::Screen>(name, log);
+    }
+    NoviceGuid::NoviceGuidProxy& proxy() {
+        return *std::dynamic_pointer_cast<NoviceGuid::NoviceGuidProxy>(Module::RetrieveProxy("NoviceGuidProxy"));
+    }
+};
+
+TEST_F(NoviceGuidTest, TheServersStepDecidesWhereTheTutorialStartsAndWhichScreenOpens) {
+    struct Case {
+        int step;
+        bool justCreated;
+        bool installed;
+        int next;             // the runner's next step
+        const char* opens;    // the module opened, "" none
+    };
+    const Case cases[] = {
+        {-1, false, true, 0, "MainUIModule"},       // a new role: row 0, on the town
+        {1, false, true, 2, "NormalRaidModule"},    // the next step is the campaign's
+        {2, false, true, 3, "MainUIModule"},        // the battle result has no module: the town
+        {4, false, false, 0, "MainUIModule"},       // the last row: complete, nothing installed
+        {99, false, false, 0, "MainUIModule"},
+        {-1, true, true, 0, ""},                    // just created: the first battle comes first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        auto fresh = std::make_shared<guide::GuideManager>();
+        runner = fresh;
+        loop.services().provide(runner);
+        store().isJustLogin = c.justCreated;
+        opened.clear();
+        received.clear();
+        reported = 0;
+        guideInfo(c.step);
+        EXPECT_EQ(proxy().finishSteps, c.step);
+        EXPECT_EQ(runner->isSetUp(), c.installed);
+        if (c.installed) {
+            EXPECT_EQ(runner->nextStepIndex(), c.next);
+            EXPECT_EQ(runner->stage.lock(), GameLogic::LayerManager::guideLayer());
+        }
+        EXPECT_EQ(opened, c.opens[0] ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
+        EXPECT_TRUE(reports().empty()) << "no step is reported before a screen shows one";
+        EXPECT_TRUE(sent(6927)) << "the friend list is asked for";
+        EXPECT_TRUE(sent(5147)) << "the first-recharge state is asked for";
+    }
+}
+
+TEST_F(NoviceGuidTest, FinishedStepsAreReportedWhenRecordedAndAnnouncedAlways) {
+    guideInfo(-1);
+    auto town = screen("主城");
+    runner->registerComponent(town);
+    EXPECT_EQ(log, (std::vector<std::string>{"主城:剧情"}));
+    runner->nextStep();  // row 0 (reported)
+    runner->nextStep();  // row 1 (not reported); the campaign is not there yet
+    EXPECT_EQ(reports(), (std::vector<std::string>{"0 1 0"})) << "isCancel 1, givePrize 0";
+    EXPECT_EQ(proxy().finishSteps, 0) << "only reported rows move the known step";
+    EXPECT_EQ(notices, (std::vector<std::string>{"Opened NoviceGuidMediator", "Opened NoviceGuidMediator"}));
+
+    auto raid = screen("副本");
+    auto result = screen("战斗结算");
+    runner->registerComponent(raid);
+    runner->registerComponent(result);
+    runner->nextStep();
+    runner->nextStep();
+    runner->nextStep();  // the town's last row: the end
+    EXPECT_EQ(reports(), (std::vector<std::string>{"2 1 0", "3 1 0", "4 1 0"}));
+    EXPECT_EQ(notices.back(), "Closed NoviceGuidMediator");
+    EXPECT_FALSE(runner->isSetUp());
+    EXPECT_EQ(proxy().finishSteps, 4);
+}
+
+TEST_F(NoviceGuidTest, LogoutHidesTheGuideAndTheNextLoginResumesFromTheServersStep) {
+    guideInfo(-1);
+    auto town = screen("主城");
+    runner->registerComponent(town);
+    town->onStep = [this](const guide::GuideStep&) {
+        runner->showScreenMask(std::nullopt, 0.5, 0, GameLogic::LayerManager::uiLayer().get(), "hotgirl",
+                               std::nullopt, -1);
+        runner->drama().setTalkTxt("欢迎", nullptr, GameLogic::LayerManager::guideLayer().get());
+    };
+    runner->nextStep(0);
+    ASSERT_TRUE(runner->hasScreenMask());
+    ASSERT_TRUE(runner->drama().showing());
+    Module::SendNotification("NoviceGuidMediator_distory");
+    EXPECT_FALSE(runner->hasScreenMask());
+    EXPECT_FALSE(runner->drama().showing());
+    EXPECT_TRUE(runner->isSetUp()) << "the runner keeps its state";
+    reports();
+
+    // The server had recorded step 0: the resume finishes and reports it again.
+    town->onStep = nullptr;
+    log.clear();
+    guideInfo(0);
+    EXPECT_EQ(reports(), (std::vector<std::string>{"0 1 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"主城:clear", "主城:木叶之门"}));
+}
+
+TEST_F(NoviceGuidTest, AGuideInformationThatDoesNotHoldItsCountIsDropped) {
+    push(server, 4454, Body().i32(0).i32(1000).i32(21).bytes());
+    EXPECT_FALSE(runner->isSetUp());
+    EXPECT_TRUE(opened.empty()) << "nothing opens on a bad message";
+    push(server, 4454, Body().i32(0).bytes());
+    EXPECT_FALSE(runner->isSetUp());
+    push(server, 4453, Body().i32(3).bytes());  // short: dropped too, and nothing else happens
+    guideInfo(-1);
+    EXPECT_TRUE(runner->isSetUp()) << "a sound message afterwards is taken";
+}
+
+}  // namespace
