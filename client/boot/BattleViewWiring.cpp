@@ -9,6 +9,7 @@
 #include "client/battle/BattleProgress.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
+#include "client/normalRaid/NormalRaidServices.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
@@ -118,10 +119,15 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     result->exitBattle = [&flow](bool notify) { flow.exitBattle(notify); };
     result->clearFighting = [&flow] { flow.trigger.fighting = false; };
     services.provide(std::move(result));
+
+    auto campaign = std::make_shared<normalRaid::NormalRaidServices>();
+    campaign->setRaidId = [&flow](int id) { flow.raidId = id; };
+    services.provide(std::move(campaign));
 }
 
 BattleViewWiring::~BattleViewWiring() {
     if (auto* services = platform::Services::currentOrNull()) {
+        services->withdraw<normalRaid::NormalRaidServices>();
         services->withdraw<FightResult::FightResultServices>();
         services->withdraw<battle::BattleViewServices>();
     }

@@ -15,6 +15,7 @@
 #include "client/dragModule/DragCommand.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
+#include "client/normalRaid/NormalRaidCommand.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/popup/UpgradeCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
@@ -163,6 +164,9 @@ ModulesRegist::ModulesRegist() {
     Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
     runtime::ModuleCommandTable::setFactory(D::FightResultCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<FightResult::FightResultCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::NormalRaidCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<normalRaid::NormalRaidCommand>());
     });
     // The road into the game, opened by name later.
     if (!runtime::ModuleCommandTable::factory(D::LoginCommand))

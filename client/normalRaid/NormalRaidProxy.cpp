@@ -1,0 +1,134 @@
+#include "client/normalRaid/NormalRaidProxy.h"
+
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/loop/Services.h"
+
+namespace normalRaid {
+
+using GameLogic::SocketConnection;
+using GameLogic::SocketEvent;
+
+namespace {
+
+platform::ByteArray& bodyOf(SocketEvent& e) {
+    static thread_local platform::ByteArray empty;
+    if (!e.data) {
+        empty.clear();
+        return empty;
+    }
+    return *e.data;
+}
+
+// Reads one reply; a body that does not hold what it announces is dropped
+// with one warning and changes nothing.
+template <class Msg, class Use>
+void readOrDrop(SocketEvent& e, Use&& use) {
+    try {
+        Msg msg(bodyOf(e));
+        use(msg);
+    } catch (const platform::RangeError& err) {
+        platform::logRepeated(platform::LogLevel::Warning, "campaign drop " + std::to_string(Msg::COMMAND_ID),
+                              "campaign: message " + std::to_string(Msg::COMMAND_ID) + " dropped: " + err.what());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<shareDataModule::ShareDataProxy> sharedData() {
+    return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+}
+
+GameLogic::NormalRaidManager* campaignStore() { return platform::findService<GameLogic::NormalRaidManager>(); }
+
+NormalRaidProxy::NormalRaidProxy() : basic::BasicProxy(std::string(NAME)) {}
+
+void NormalRaidProxy::onRegister() {
+    basic::BasicProxy::onRegister();
+    listen(true);
+}
+
+void NormalRaidProxy::onRemove() {
+    listen(false);
+    basic::BasicProxy::onRemove();
+}
+
+void NormalRaidProxy::listen(bool on) {
+    using M = void (NormalRaidProxy::*)(SocketEvent&);
+    const std::pair<std::int32_t, M> rows[] = {
+        {GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onChapterList},
+        {GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, &NormalRaidProxy::onStageList},
+        {GameLogic::ReturnStarAwardSimpeInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onStarNotice},
+        {GameLogic::ReturnBuyVigourResSrvPtl::COMMAND_ID, &NormalRaidProxy::onVigourBought},
+        {GameLogic::ReturnResetFightTimesResultSrvPtl::COMMAND_ID, &NormalRaidProxy::onResetTimes},
+    };
+    for (const auto& [id, method] : rows) {
+        if (on)
+            SocketConnection::addCmdListener(id, this, method);
+        else
+            SocketConnection::removeCmdListener(id, this, method);
+    }
+}
+
+void NormalRaidProxy::onChapterList(SocketEvent&) {
+    // The shared player data has stored the list before this listener runs.
+    auto* store = campaignStore();
+    if (store && store->Chapters()) sendNotification(std::string(SHOW_CHAPTERMAP));
+}
+
+void NormalRaidProxy::onStageList(SocketEvent& e) {
+    readOrDrop<GameLogic::ReturnMysticalDupInfoPtl>(e, [this](GameLogic::ReturnMysticalDupInfoPtl& msg) {
+        if (!msg.difficult) return;  // an empty body carries no stage list
+        auto* store = campaignStore();
+        if (!store) return;
+        store->fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+        auto chapter = store->getChapterInfoByChapterId(msg.chapterId);
+        if (auto s = sharedData()) s->chapter = chapter;
+        sendNotification(std::string(SHOW_RAIDMAP), com::makeRecord({{"chapterInfo", chapter}}));
+    });
+}
+
+void NormalRaidProxy::onStarNotice(SocketEvent& e) {
+    readOrDrop<GameLogic::ReturnStarAwardSimpeInfoSrvPtl>(e, [this](GameLogic::ReturnStarAwardSimpeInfoSrvPtl& msg) {
+        sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), msg.isget);
+    });
+}
+
+void NormalRaidProxy::onVigourBought(SocketEvent& e) {
+    readOrDrop<GameLogic::ReturnBuyVigourResSrvPtl>(e, [this](GameLogic::ReturnBuyVigourResSrvPtl& msg) {
+        if (msg.type <= 0) return;
+        if (auto s = sharedData()) s->curDupId = msg.type;
+        sendNotification(std::string(shareDataModule::ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE), msg.type);
+    });
+}
+
+void NormalRaidProxy::onResetTimes(SocketEvent& e) {
+    readOrDrop<GameLogic::ReturnResetFightTimesResultSrvPtl>(
+        e, [this](GameLogic::ReturnResetFightTimesResultSrvPtl& msg) {
+            updateFightTime(msg.id, msg.fighttimes, msg.rsttimes, msg.rstCost);
+            sendNotification(std::string(CONST_RESET_FIGHTTIMES),
+                             std::make_shared<GameLogic::ReturnResetFightTimesResultSrvPtl>(msg));
+        });
+}
+
+void NormalRaidProxy::updateFightTime(std::int32_t id, std::int32_t time, std::int32_t rsttimes,
+                                      std::int32_t rstcost) {
+    auto s = sharedData();
+    if (!s || !s->chapter || !s->chapter->difficulty) return;
+    for (const auto& section : s->chapter->difficulty->sections) {
+        if (section && section->id == id) {
+            section->fighttimes = time;
+            section->rsttimes = rsttimes;
+            section->rstCost = rstcost;
+            return;
+        }
+    }
+}
+
+}  // namespace normalRaid

@@ -1,0 +1,105 @@
+#pragma once
+// NormalRaidView: the campaign screen over "NormalRaid_ui": the normal and
+// elite tabs, the chapter drop-down, the scrolling chapter map with one tile
+// per stage, the star-reward box and, on demand, a stage's detail panel. It
+// sends the requests that choose a campaign kind (4487) and load a chapter's
+// stage list (4857); the mediator drives it from the server's answers.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/basic/BasicView.h"
+
+namespace com {
+class LoadPicker;
+}
+
+namespace GameLogic {
+class TabList;
+class FlipPage;
+}  // namespace GameLogic
+
+namespace zek {
+class TouchButton;
+}
+
+namespace platform {
+class TextField;
+class MovieClip;
+}  // namespace platform
+
+namespace normalRaid {
+
+class RaidMapView;
+class RaidDetailPanel;
+
+class NormalRaidView : public basic::BasicView {
+public:
+    static constexpr double BOX_DISTANCE_Y = 90;
+    using ChapterList = GameLogic::NormalRaidManager::ChapterList;
+
+    NormalRaidView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui);
+    ~NormalRaidView() override;
+
+    void initialize() override;
+    // The close button leaves for the town.
+    void onCloseViewHandler() override;
+
+    void updatePanel(std::shared_ptr<ChapterList> list, std::int32_t chapterId, std::int32_t stageId = 0,
+                     std::int32_t sweep = 0);
+    void showRaid(int type);
+    void showChapterMap(std::int32_t chapterId, int kind);
+    void showDetailFubenMap(const std::shared_ptr<GameLogic::RaidChapterInfo>& chapter);
+    void searchSweep(std::int32_t stageId, std::int32_t sweep = 0);
+    void openDetail(const std::shared_ptr<GameLogic::RaidSectionInfo>& stage);
+    void showMenuList(const std::vector<GameLogic::NormalRaidManager::Rows>& rows, std::int32_t progressChapter,
+                      bool toggle);
+    void showSelectedChapter(std::int32_t chapterId);
+    void updateBox(bool on);
+    void setEnable(bool on);
+    void releaseView();
+
+    int curTabIdx = -1;
+    std::int32_t curId = 0;
+    std::shared_ptr<RaidDetailPanel> detailPanel;
+    std::unique_ptr<RaidMapView> raidMapView;
+    bool isShowList() const { return isShowList_; }
+    const std::shared_ptr<GameLogic::RaidChapterInfo>& currChapter() const { return _currChapter; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& menuContent() const { return menuContent_; }
+    GameLogic::TabList* tabList() const { return tabs_.get(); }
+    const std::shared_ptr<zek::TouchButton>& awardBox() const { return awardBtn_; }
+
+private:
+    void onTabChange();
+    void onPageChange();
+    void closeDetail();
+    void onMapTouch();
+    void buildMenuRows(std::int32_t progressChapter, const std::vector<GameLogic::NormalRaidManager::Rows>& rows);
+
+    std::shared_ptr<ChapterList> _chapterInfoList;
+    std::shared_ptr<GameLogic::RaidChapterInfo> _currChapter;
+    std::int32_t _currPage = 0;
+    std::unique_ptr<GameLogic::TabList> tabs_;
+    std::unique_ptr<GameLogic::FlipPage> flipPage_;
+    std::shared_ptr<zek::TouchButton> awardBtn_;
+    std::shared_ptr<platform::MovieClip> awardBox_;
+    std::shared_ptr<platform::DisplayObject> notifyMc_;
+    double awardBaseY_ = 0;
+    std::shared_ptr<platform::TextField> menuTitle_;
+    std::shared_ptr<zek::TouchButton> menuBtn_;
+    std::shared_ptr<platform::DisplayObjectContainer> menuContent_;
+    std::shared_ptr<platform::DisplayObject> scrollArea_, titleBg_;
+    double rowHeight_ = 0;
+    bool isShowList_ = false;
+    struct Row {
+        std::int32_t id;
+        std::string name;
+    };
+    std::vector<Row> rows_;
+    std::shared_ptr<platform::Sprite> _currMap;
+    bool released_ = false;
+};
+
+}  // namespace normalRaid

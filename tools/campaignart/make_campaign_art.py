@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of the campaign screen:
+resources/movies/ui/dialog/normalRaid/normalRaid/movie.json (packed by
+moviepack into ui/dialog/normalRaid/normalRaid.vmv).
+
+Symbols: the screen "NormalRaid_ui" (tabs, chapter drop-down, map area, star
+box, close button), one chapter map "raid_map_<n>" per chapter with its stage
+cells "raid_cell_<i>", the cell art, the current-stage highlight
+"selraid_effect", the two stage detail panels "raidnormal_mc" and
+"raidBoss_mc", and the drop-down row "selectBox"."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = os.path.join(ROOT, "resources/movies/ui/dialog/normalRaid/normalRaid/movie.json")
+
+CHAPTER_CELLS = {1: 6, 2: 6, 3: 4}
+
+
+def box(name, w, h, colour, label=None, **kw):
+    p = {"name": name, "placeholder": {"width": w, "height": h, "color": colour, "label": label or name}}
+    p.update(kw)
+    return p
+
+
+def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", **kw):
+    p = {"name": name, "text": {"width": w, "height": h, "text": t,
+                                "format": {"size": size, "color": colour, "align": align, "bold": False}}}
+    p.update(kw)
+    return p
+
+
+def rect(x, y, w, h, fill, alpha=1.0):
+    return {"shape": [{"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": fill, "fillAlpha": alpha}]}
+
+
+def star(name, x, y):
+    pts = []
+    import math
+    for i in range(10):
+        r = 11 if i % 2 == 0 else 5
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append([round(r * math.cos(a), 2), round(r * math.sin(a), 2)])
+    return {"name": name, "shape": [{"type": "path", "points": pts, "fill": "#FFD020"}], "x": x, "y": y}
+
+
+def digit_clip():
+    return {"name": "__raid_digit", "kind": "clip", "frameCount": 10, "children": [
+        dict(text(None, 22, 30, str((f % 10)), size=24, colour="#FFF0A0"), frames=f) for f in range(1, 11)]}
+
+
+def cell():
+    return {"name": "raid_cell", "kind": "sprite", "children": [
+        box("raid_mc", 110, 110, "#557799", "关卡"),
+        {"name": "iconMc", "symbol": "__raid_icon", "x": 0, "y": 0},
+        {"name": "num_0", "symbol": "__raid_digit", "x": 30, "y": 34},
+        {"name": "num_1", "symbol": "__raid_digit", "x": 52, "y": 34},
+        {"name": "avatar", "symbol": "__raid_avatar", "x": 10, "y": 6, "visible": False},
+        {"name": "name_mc", "symbol": "__raid_name", "x": -10, "y": 112},
+        star("star_0", 25, -8), star("star_1", 55, -12), star("star_2", 85, -8),
+        box("strategyBtn", 40, 24, "#886633", "攻略", x=70, y=86),
+    ]}
+
+
+def map_symbol(chapter, cells):
+    children = [dict(rect(0, 0, 1400, 420, ["#2E4A2E", "#4A3A28", "#283A4E"][(chapter - 1) % 3]))]
+    children.append(text("chapterLabel", 300, 30, "第%d章" % chapter, size=22, colour="#E0E0C0", align="left", x=20, y=10))
+    for i in range(cells):
+        children.append({"name": "raid_cell_%d" % i, "symbol": "raid_cell", "x": 60 + i * 200, "y": 90 + (i % 2) * 120})
+    return {"name": "raid_map_%d" % chapter, "kind": "sprite", "children": children}
+
+
+def panel(name, boss):
+    kids = [
+        box("DragSp", 620, 420, "#3A3020" if boss else "#203A3A", "首领关卡" if boss else "关卡详情"),
+        text("titleTf", 300, 30, "", size=22, colour="#FFE080", x=160, y=20),
+        text("descTf", 360, 80, "", size=14, colour="#E0E0E0", align="left", x=220, y=70),
+        text("costLabel", 80, 22, "体力", size=14, align="left", x=220, y=160),
+        text("costTf", 60, 22, "", size=14, colour="#80FF80", align="left", x=280, y=160),
+        text("leftTimes", 80, 22, "次数", size=14, align="left", x=360, y=160),
+        text("levelTf", 80, 22, "", size=14, colour="#80FF80", align="left", x=420, y=160),
+        text("numLabel", 80, 22, "扫荡", size=14, align="left", x=220, y=190),
+        text("numTf", 60, 22, "", size=14, colour="#80FF80", align="left", x=280, y=190),
+        star("s0", 250, 240), star("s1", 285, 240), star("s2", 320, 240),
+    ]
+    for i in range(6):
+        kids.append({"name": "item%d" % i, "symbol": "__raid_slot", "x": 40 + i * 92, "y": 270})
+    kids += [
+        box("challengeBtn", 120, 44, "#AA4433", "挑战", x=470, y=360),
+        box("sweepBtn", 100, 40, "#447744", "扫荡", x=40, y=362),
+        box("sweepMoreBtn", 120, 40, "#447744", "扫荡多次", x=160, y=362),
+        box("addBtn", 36, 30, "#886633", "+", x=510, y=156),
+        box("CloseBtn", 44, 36, "#884444", "X", x=570, y=4),
+    ]
+    if boss:
+        kids.append({"name": "avatar_mc", "kind": None} if False else box("avatar_mc", 150, 150, "#664444", "首领", x=40, y=70))
+        kids.append(box("NGCBtn", 90, 36, "#886633", "攻略", x=340, y=362))
+    else:
+        kids.append(box("stageArt", 150, 150, "#446644", "关卡", x=40, y=70))
+    return {"name": name, "kind": "sprite", "children": kids}
+
+
+def screen():
+    menu = {"name": "__raid_menu", "kind": "sprite", "children": [
+        box("titleBg", 220, 300, "#202020", "章节列表", y=40),
+        text("title", 160, 30, "", size=18, colour="#FFE080"),
+        box("selectBtn", 50, 30, "#556677", "章节", x=170),
+        {"name": "scrollArea", "symbol": "__raid_menu_area", "y": 44},
+    ]}
+    menu_area = {"name": "__raid_menu_area", "kind": "sprite", "children": [
+        box("maskArea", 220, 290, "#303030", " "),
+        {"name": "content", "symbol": "__raid_menu_content"},
+    ]}
+    menu_content = {"name": "__raid_menu_content", "kind": "sprite", "children": [box("pos", 200, 40, "#404040", "pos")]}
+    map_area = {"name": "__raid_map_area", "kind": "sprite", "children": [
+        {"name": "raidMapArea", "symbol": "__raid_viewport"},
+    ]}
+    viewport = {"name": "__raid_viewport", "kind": "sprite", "children": [
+        dict(rect(0, 0, 1000, 420, "#101820"), name="maskArea"),
+        {"name": "content_mc", "symbol": "__raid_content"},
+    ]}
+    content = {"name": "__raid_content", "kind": "sprite", "children": []}
+    tabs = {"name": "__raid_tabs", "kind": "sprite", "children": [
+        {"name": "tab_0", "symbol": "__raid_tab_normal"}, {"name": "tab_1", "symbol": "__raid_tab_elite", "x": 130}]}
+    def tab_clip(name, label):
+        return {"name": name, "kind": "clip", "frameCount": 3, "children": [
+            dict(box("bg", 120, 40, "#445566", label), frames=[1, 2]),
+            dict(box("bgOn", 120, 40, "#CC8833", label), frames=3)]}
+    award = {"name": "__raid_award", "kind": "clip", "frameCount": 2, "children": [
+        box("chest", 70, 60, "#AA8822", "星级奖励"),
+        {"name": "notifyMc", "shape": [{"type": "circle", "x": 64, "y": 4, "radius": 8, "fill": "#FF2020"}]}]}
+    flip = {"name": "__raid_flip", "kind": "sprite", "children": [
+        box("prevBtn", 40, 30, "#555555", "<"), text("pageTf", 60, 30, "", x=44), box("nextBtn", 40, 30, "#555555", ">", x=108)]}
+    ui = {"name": "NormalRaid_ui", "kind": "sprite", "children": [
+        dict(rect(0, 0, 1136, 640, "#18222C")),
+        text("screenTitle", 200, 36, "副本", size=28, colour="#FFE080", x=468, y=8),
+        box("roleUI", 300, 70, "#334455", "角色", x=10, y=6),
+        {"name": "tablist", "symbol": "__raid_tabs", "x": 340, "y": 60},
+        {"name": "menu_mc", "symbol": "__raid_menu", "x": 640, "y": 60},
+        {"name": "raid_map", "symbol": "__raid_map_area", "x": 68, "y": 140},
+        {"name": "award_box", "symbol": "__raid_award", "x": 20, "y": 660},
+        {"name": "flipPage", "symbol": "__raid_flip", "x": 500, "y": 580},
+        box("CloseBtn", 60, 40, "#884444", "X", x=1066, y=6),
+    ]}
+    return [ui, menu, menu_area, menu_content, map_area, viewport, content, tabs,
+            tab_clip("__raid_tab_normal", "普通"), tab_clip("__raid_tab_elite", "精英"), award, flip]
+
+
+def main():
+    symbols = screen()
+    symbols += [
+        digit_clip(),
+        {"name": "__raid_icon", "kind": "clip", "frameCount": 2, "children": [
+            dict(box("normal", 110, 110, "#4477AA", "普通"), frames=1),
+            dict(box("elite", 110, 110, "#8844AA", "精英"), frames=2)]},
+        {"name": "__raid_avatar", "kind": "sprite", "children": [box("frame", 90, 90, "#664444", "首领"),
+                                                                  {"name": "mc", "symbol": "__raid_empty"}]},
+        {"name": "__raid_empty", "kind": "sprite", "children": []},
+        {"name": "__raid_name", "kind": "sprite", "children": [
+            dict(rect(0, 0, 130, 26, "#000000", 0.6)), text("nameTf", 130, 26, "", size=14, colour="#FFFFFF")]},
+        {"name": "__raid_slot", "kind": "sprite", "children": [box("icon", 80, 80, "#806040", "奖励"),
+                                                                text("nameTf", 90, 20, "", size=12, y=82, x=-5)]},
+        cell(),
+        {"name": "selraid_effect", "kind": "clip", "frameCount": 8, "children": [
+            dict({"shape": [{"type": "circle", "x": 0, "y": 0, "radius": 40 + 3 * f,
+                             "line": {"thickness": 4, "color": "#FFFF80", "alpha": 0.9}}]}, frames=f + 1)
+            for f in range(8)]},
+        panel("raidnormal_mc", False),
+        panel("raidBoss_mc", True),
+        {"name": "selectBox", "kind": "sprite", "children": [box("chapterBg", 200, 38, "#404850", " "),
+                                                              text("chapterTf", 200, 30, "", size=16, y=4)]},
+    ]
+    symbols += [map_symbol(c, n) for c, n in CHAPTER_CELLS.items()]
+    for s in symbols:
+        for ch in s.get("children", []):
+            if ch.get("name") is None:
+                ch.pop("name", None)
+    movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
+    os.makedirs(os.path.dirname(OUT), exist_ok=True)
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump(movie, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
