@@ -15,7 +15,8 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(GIF 5 REQUIRED)
 
-if(VELMORA_TESTS)
+# The benchmarks that play the client use the tests' UI driver, hence GTest.
+if(VELMORA_TESTS OR VELMORA_BENCH)
   find_package(GTest REQUIRED)
 endif()
 if(VELMORA_BENCH)

@@ -23,6 +23,10 @@ function(velmora_executable name)
 endfunction()
 
 function(velmora_test name)
+  # tests/support joins a benchmark build for its libraries; its tests do not.
+  if(NOT VELMORA_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")

@@ -154,16 +154,9 @@ void ClientBattleOutbox::endArtUse() {
 }
 
 std::optional<platform::ByteArray> ClientBattleOutbox::readResource(const std::string& path) {
-    const std::string root = com::LoadURL::getRoot(path, true);
-    std::filesystem::path file;
-    if (!root.empty()) {
-        file = std::filesystem::path(root) / path;
-    } else if (auto packaged = com::LoadURL::packagedFile(path)) {
-        file = *packaged;
-    } else {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
+    const auto file = com::LoadURL::resolvedFile(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return platform::ByteArray(std::move(bytes));

@@ -59,10 +59,8 @@ namespace {
 // wrote one, else the packaged file; "" for a path that is not safe (the
 // music then fails to open and is logged).
 std::string resolveMusic(const std::string& file) {
-    const std::string root = com::LoadURL::getRoot(file);
-    if (!root.empty()) return root + file;
-    const auto packaged = com::LoadURL::packagedFile(file);
-    return packaged ? packaged->string() : std::string();
+    const auto resolved = com::LoadURL::resolvedFile(file);
+    return resolved ? resolved->string() : std::string();
 }
 
 // The UI kit's button around a module view's art button; nullptr when the art

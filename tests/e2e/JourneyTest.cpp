@@ -7,110 +7,40 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "client/ChooseServers/ChooseServersMediator.h"
-#include "client/ChooseServers/ChooseServersView.h"
-#include "tests/support/ClientRunReset.h"
-#include "client/Const.h"
-#include "client/ExtensionManager.h"
-#include "client/GameExtension.h"
-#include "client/GameLogic/layers/LayerManager.h"
-#include "client/GameLogic/net/ServerListSocket.h"
-#include "client/GameLogic/net/SocketConnection.h"
-#include "client/Login/LoginMediator.h"
-#include "client/Login/LoginPanel.h"
-#include "client/Login/LoginView.h"
-#include "client/Login/RegistPanel.h"
-#include "client/boot/ClientStart.h"
-#include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
-#include "client/boot/ModulesRegist.h"
-#include "client/chuangJian1/ChuangJian1Mediator.h"
-#include "client/chuangJian1/ChuangJian1View.h"
-#include "client/chuangJian1/OpenLightPanel.h"
-#include "client/chuangJian1/PlayComicPanel.h"
-#include "client/com/file/LoadURL.h"
-#include "client/com/load/LoadPackage.h"
-#include "client/com/load/ZipManager.h"
-#include "client/com/utils/PlatformType.h"
-#include "client/runtime/moduleManager/ModuleManager.h"
-#include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
-#include "client/utils/ModuleID.h"
-#include "client/utils/loading/LoadingBar.h"
-#include "platform/codec/Json.h"
-#include "platform/device/Device.h"
 #include "platform/display/Stage.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/movie/SymbolTable.h"
-#include "platform/mvc/Facade.h"
-#include "platform/mvc/Notification.h"
-#include "platform/render/StageRenderer.h"
-#include "platform/settings/Settings.h"
-#include "platform/text/TextField.h"
-#include "platform/tween/Tween.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ui/ClientRig.h"
 #include "tests/support/ui/StandInProcess.h"
 #include "tests/support/ui/UiDriver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using utils::Module;
 
 class Journey : public ::testing::Test {
 protected:
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    platform::EventLoop::Scope scope{loop};
-    platform::TweenManager tweens{loop};
-    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
-    std::unique_ptr<platform::Device> device;
-    fs::path resources = VELMORA_RESOURCE_DIR;
-    testing_support::TempDir storage{"velmora-journey"};
-    std::unique_ptr<testing_support::StandInProcess> server;
-    std::unique_ptr<testing_support::UiDriver> ui;
-    std::unique_ptr<client::ClientStart> start;
+    std::unique_ptr<testing_support::ClientRig> rig;
+    testing_support::UiDriver* ui = nullptr;
+    testing_support::StandInProcess* server = nullptr;
+    platform::Stage* stage = nullptr;
 
     // What the stand-in is started with beyond its resource folder.
     virtual std::vector<std::string> serverArgs() const { return {}; }
 
     void SetUp() override {
-        server = std::make_unique<testing_support::StandInProcess>(
-            fs::path(VELMORA_BINARY_DIR) / "tools/devserver/devserver", resources, serverArgs());
-        ASSERT_TRUE(server->ready()) << "the stand-in started";
-
-        platform::Settings settings;
-        settings.mergeFile(resources / platform::Settings::FILE_NAME, true);
-        const std::string http = "http://127.0.0.1:" + std::to_string(server->http);
-        settings.set("server.gamePort", server->game);
-        settings.set("server.serverListPort", server->list);
-        settings.set("web.accountApiBaseUrl", http);
-        settings.set("web.logBaseUrl", http);
-        settings.set("web.updateBaseUrl", http + "/version/velmora/v272/");
-        settings.set("storage.root", storage.path().string());
-
-        platform::Device::Config dc;
-        dc.osName = "Windows 10";
-        dc.application = {"com.phone.velmora272", "2.7.2"};
-        device = std::make_unique<platform::Device>(std::move(dc));
-        client::Game::device = device.get();
-        ui = std::make_unique<testing_support::UiDriver>(loop, *stage);
-        start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+        rig = std::make_unique<testing_support::ClientRig>(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR, serverArgs());
+        ASSERT_TRUE(rig->ready()) << "the stand-in started";
+        rig->startClient();
+        ui = rig->ui.get();
+        server = rig->server.get();
+        stage = rig->stage.get();
         ui->watch(*client::MainFacade::getInstance(), {"MessageBoxOpen", "MessageBoxWarnOpen"});
     }
 
-    void TearDown() override {
-        start.reset();
-        testing_support::resetClientRun({"LoginModule", "ChooseServersModule", "ChuangJian1Module"});
-
-        ui.reset();
-        server.reset();
-    }
+    void TearDown() override { rig.reset(); }
 
     void screenshot(const std::string& name) {
         ui->screenshot(fs::path(VELMORA_BINARY_DIR) / "screenshots/journeys" / name);

@@ -91,4 +91,15 @@ std::string LoadURL::getRoot(std::string_view url, bool useAssets) {
     return root;
 }
 
+std::optional<std::filesystem::path> LoadURL::resolvedFile(std::string_view relativePath) {
+    std::string path(relativePath.substr(0, relativePath.rfind('?')));
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    if (!path.starts_with(ASSETS + "/")) path = ASSETS + "/" + path;
+    if (!isSafeRelativePath(path)) return std::nullopt;
+    const std::string root = getRoot(path);
+    if (!root.empty()) return std::filesystem::path(root + path);
+    return packagedFile(path);
+}
+
 }  // namespace com

@@ -56,6 +56,11 @@ public:
     // "resource/" + url, and "resource/" is appended to the result. The query
     // part is ignored and backslashes count as "/". Windows never uses storage.
     static std::string getRoot(std::string_view url, bool useAssets = false);
+    // The file a resource path ("resource/ui/a.png", or the same without the
+    // resource base) is read from: the storage copy when the hot update wrote
+    // one, else the packaged file; none when the path is not safe. The query
+    // part is ignored.
+    static std::optional<std::filesystem::path> resolvedFile(std::string_view relativePath);
 
     explicit LoadURL(std::string url) : _url(std::move(url)) {}
     const std::string& url() const { return _url; }

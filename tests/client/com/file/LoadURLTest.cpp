@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -68,6 +69,25 @@ TEST_F(LoadURLTest, PackagedFilesLieInThePackageFolder) {
     com::LoadURL::setPackageDirectory("/pkg");
     EXPECT_EQ(*com::LoadURL::packagedFile("resource/ui/dialog/a.vmv"), fs::path("/pkg/ui/dialog/a.vmv"));
     EXPECT_EQ(*com::LoadURL::packagedFile("zipfile/icon.zip"), fs::path("/pkg/zipfile/icon.zip"));
+    com::LoadURL::setPackageDirectory({});
+}
+
+TEST_F(LoadURLTest, AResourceIsReadFromItsStorageCopyElseFromThePackage) {
+    com::LoadURL::setPackageDirectory("/pkg");
+    const struct {
+        const char* path;
+        std::optional<fs::path> file;
+    } cases[] = {
+        {"resource/a.png", fs::path(root_ + "resource/a.png")},
+        {"a.png", fs::path(root_ + "resource/a.png")},  // the resource base may be left out
+        {"ui\\x.png?v=3", fs::path(root_ + "resource/ui/x.png")},
+        {"zipfile/firstFight.dat", fs::path("/pkg/zipfile/firstFight.dat")},
+        {"resource/missing.png", fs::path("/pkg/missing.png")},
+        {"../secret", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(com::LoadURL::resolvedFile(c.path), c.file) << c.path;
+    com::LoadURL::deviceType = 3;  // Windows never reads storage
+    EXPECT_EQ(com::LoadURL::resolvedFile("a.png"), fs::path("/pkg/a.png"));
     com::LoadURL::setPackageDirectory({});
 }
 
