@@ -136,6 +136,7 @@ void FightResultMediator::handleNotification(platform::Notification& n) {
 }
 
 void FightResultMediator::exitHandler() {
+    if (auto* s = services(); s && s->guideNextStep) s->guideNextStep();
     closeMediator();
     if (auto* s = services(); s && s->exitBattle) s->exitBattle(true);
 }
@@ -143,6 +144,7 @@ void FightResultMediator::exitHandler() {
 void FightResultMediator::closeMediator() {
     if (closing_) return;
     closing_ = true;
+    if (auto v = resultView()) v->unregisterGuide();
     const auto award = ask(&FightResultServices::award, std::shared_ptr<battle::proto::NormalAwardSrvPtl>{});
     basic::BasicMediator::closeMediator();
     if (award) award->destroy();

@@ -3,11 +3,18 @@
 // module and the player's data. The battle module provides it; a call that is
 // missing counts as "none" (no stage, no award, no story, no player).
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace platform {
+class DisplayObjectContainer;
+}
 
 namespace battle::proto {
 class NormalAwardSrvPtl;
@@ -44,6 +51,19 @@ struct FightResultServices {
     // Leaves the battle; `notify` false leaves without "EXIT_BATTLE".
     std::function<void(bool notify)> exitBattle;
     std::function<void()> clearFighting;
+
+    // The tutorial runner: a screen registers under its guide name with the
+    // handler of its steps (the step's sub-step label), and unregisters; the
+    // runner advances, resumes a paused tutorial, and dims the parent but for
+    // a window (in the parent's coordinates).
+    std::function<void(const std::string& instanceName, std::function<void(const std::string& subSeq)> onStep)>
+        guideRegister;
+    std::function<void(const std::string& instanceName)> guideUnregister;
+    std::function<void()> guideNextStep;
+    std::function<void()> guideResume;
+    std::function<void(platform::DisplayObjectContainer& parent, const platform::Rectangle& window, double alpha,
+                       std::uint32_t colour)>
+        guideShowMask;
 };
 
 }  // namespace FightResult

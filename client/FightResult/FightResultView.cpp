@@ -1,5 +1,8 @@
 #include "client/FightResult/FightResultView.h"
 
+#include "client/FightResult/FightResultServices.h"
+#include "platform/loop/Services.h"
+
 #include "client/FightResult/view/FRfailPanel.h"
 #include "client/FightResult/view/FRsuccessPanel.h"
 #include "platform/tween/Tween.h"
@@ -30,16 +33,46 @@ void FightResultView::showPanel(bool isWin, const utils::CommonAward* award, int
     art->setPosition(visibleWidth() * 0.5, visibleHeight() * 0.5);
     art->setScale(0.2);
     panel->cancelMouseInGuide(true);
+    auto* services = platform::findService<FightResultServices>();
+    if (!isWin && services && services->guideResume) services->guideResume();
     platform::Tween::to(art, POP_SECONDS,
                         platform::TweenVars().scale(1).ease(platform::ease::backOut).onComplete([this, isWin, star] {
                             ResultPanel* p = success_ ? static_cast<ResultPanel*>(success_.get()) : fail_.get();
                             if (!p) return;
                             p->cancelMouseInGuide(false);
                             if (success_) success_->playStar(isWin, star);
+                            // Registered with the tutorial runner, which may run its next step at once.
+                            auto* s = platform::findService<FightResultServices>();
+                            if (!s || !s->guideRegister || guideRegistered_) return;
+                            guideRegistered_ = true;
+                            std::weak_ptr<platform::DisplayObject> self = weak_from_this();
+                            s->guideRegister(instanceName, [this, self](const std::string& subSeq) {
+                                if (!self.expired()) guideProcess(subSeq);
+                            });
                         }));
 }
 
+void FightResultView::guideProcess(const std::string& subSeq) {
+    if (subSeq != GUIDE_EXIT_STEP) return;
+    // The exit button of the victory panel, else of the defeat panel.
+    const ResultPanel* panel = success_ ? static_cast<const ResultPanel*>(success_.get()) : fail_.get();
+    auto target = panel ? panel->child("ExitBtn") : nullptr;
+    guideTarget_ = target;
+    auto* s = platform::findService<FightResultServices>();
+    auto* parentOfView = parent();
+    if (!target || !parentOfView || !s || !s->guideShowMask) return;
+    s->guideShowMask(*parentOfView, target->getBounds(this), 0.5, 0x000000);
+}
+
+void FightResultView::unregisterGuide() {
+    if (!guideRegistered_) return;
+    guideRegistered_ = false;
+    if (auto* s = platform::findService<FightResultServices>(); s && s->guideUnregister) s->guideUnregister(instanceName);
+}
+
 void FightResultView::destroy() {
+    unregisterGuide();
+    guideTarget_.reset();
     if (ui()) platform::Tween::killTweensOf(ui().get());
     if (success_) success_->destroy();
     if (fail_) fail_->destroy();

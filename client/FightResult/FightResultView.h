@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "client/basic/BasicView.h"
 
@@ -33,12 +34,23 @@ public:
     FRfailPanel* failPanel() const { return fail_.get(); }
     void destroy();
 
+    // The tutorial: the step "确定按钮" points at the panel's exit button under
+    // a mask on the view's parent; other steps show nothing.
+    static constexpr std::string_view GUIDE_EXIT_STEP = "确定按钮";
+    void guideProcess(const std::string& subSeq);
+    void guideClear() {}
+    // Leaves the tutorial runner (once).
+    void unregisterGuide();
+    const std::shared_ptr<platform::DisplayObject>& guideTarget() const { return guideTarget_; }
+
     std::string instanceName = "战斗结算";
 
 private:
     std::function<void()> exit_;
     std::unique_ptr<FRsuccessPanel> success_;
     std::unique_ptr<FRfailPanel> fail_;
+    std::shared_ptr<platform::DisplayObject> guideTarget_;
+    bool guideRegistered_ = false;
 };
 
 }  // namespace FightResult

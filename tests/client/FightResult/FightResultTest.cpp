@@ -283,3 +283,52 @@ TEST_F(ResultTest, AResultWhoseBattleIsGoneClosesItselfAndAReplayAsksForTheRecor
     EXPECT_FALSE(Module::GetMediator("FightResultModule"));
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "BattleMediator_battleReplay"), 1);
 }
+
+// The tutorial: a paused tutorial resumes on a defeat, the view registers under
+// "战斗结算" when the pop-in ends, its "确定按钮" step dims the screen but for the
+// exit button, the exit advances the tutorial, and closing unregisters.
+TEST_F(ResultTest, TheTutorialPointsAtTheExitButtonAndAdvancesOnExit) {
+    std::vector<std::string> guide;
+    std::function<void(const std::string&)> step;
+    std::optional<platform::Rectangle> window;
+    services->guideRegister = [&](const std::string& name, std::function<void(const std::string&)> onStep) {
+        guide.push_back("register " + name);
+        step = std::move(onStep);
+    };
+    services->guideUnregister = [&](const std::string& name) { guide.push_back("unregister " + name); };
+    services->guideNextStep = [&] { guide.push_back("next"); };
+    services->guideResume = [&] { guide.push_back("resume"); };
+    services->guideShowMask = [&](platform::DisplayObjectContainer&, const platform::Rectangle& r, double alpha,
+                                  std::uint32_t colour) {
+        window = r;
+        EXPECT_DOUBLE_EQ(alpha, 0.5);
+        EXPECT_EQ(colour, 0u);
+    };
+    for (bool win : {true, false}) {
+        guide.clear();
+        window.reset();
+        battleRunning();
+        auto m = open(win);
+        auto v = viewOf(m);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(guide, win ? std::vector<std::string>{} : std::vector<std::string>{"resume"});
+        loop.advance(700);
+        ASSERT_FALSE(guide.empty());
+        EXPECT_EQ(guide.back(), "register 战斗结算");
+        step("另一步");
+        EXPECT_FALSE(window);
+        step("确定按钮");
+        ASSERT_TRUE(window);
+        auto* panel = win ? static_cast<FightResult::ResultPanel*>(v->successPanel())
+                          : static_cast<FightResult::ResultPanel*>(v->failPanel());
+        EXPECT_EQ(v->guideTarget(), panel->child("ExitBtn"));
+        const auto expected = panel->child("ExitBtn")->getBounds(v.get());
+        EXPECT_DOUBLE_EQ(window->x, expected.x);
+        EXPECT_DOUBLE_EQ(window->width, expected.width);
+        panel->pressExit();
+        EXPECT_EQ(std::vector<std::string>(guide.end() - 2, guide.end()),
+                  (std::vector<std::string>{"next", "unregister 战斗结算"}));
+        EXPECT_FALSE(Module::GetMediator("FightResultModule"));
+        Module::RemoveMediator("BattleMediator");
+    }
+}
