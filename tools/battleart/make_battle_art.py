@@ -231,6 +231,15 @@ def main():
                                   "keys": [{"frame": f, "scaleX": 0.5 + f * 0.12, "scaleY": 0.5 + f * 0.12,
                                             "alpha": 1 - f / 20.0} for f in range(1, 17)]},
                                  {"name": "name", "text": text(120, 20, "技能", 14, "#FFF0A0"), "x": -60, "y": -20}]})
+    # Skill 16: a ball thrown at the opponent ("M" moves it there), hitting with a shake.
+    symbols.append({"name": "__skill_16", "kind": "clip", "frameCount": 14, "labels": {"M": 4, "A(1)|Z2": 12},
+                    "children": [{"name": "ball", "shape": [{"type": "circle", "x": 0, "y": 0, "radius": 24,
+                                                             "fill": "#60C0FF", "fillAlpha": 0.85}],
+                                  "blendMode": "add",
+                                  "keys": [{"frame": f, "scaleX": 0.6 + f * 0.05, "scaleY": 0.6 + f * 0.05}
+                                           for f in range(1, 15)]},
+                                 {"name": "name", "text": text(120, 20, "水弹", 14, "#E0F0FF"), "x": -60,
+                                  "y": 26}]})
     symbols.append({"name": "__skill_1000", "kind": "clip", "frameCount": 6,
                     "children": [{"name": "spark", "shape": [{"type": "circle", "x": 0, "y": -80, "radius": 26,
                                                               "fill": "#FFFFFF", "fillAlpha": 0.8}],

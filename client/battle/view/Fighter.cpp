@@ -206,6 +206,7 @@ void Fighter::playAction(const PlayActionArgs& args) {
     if (args.step) {
         const ActionPlayBackData& s = *args.step;
         step_ = Step{s.actionID, s.attackSkillID, s.hitSkillID, s.skillID, s.isPet, s.isAppend, s.comeType};
+        step_.comboCount = s.comboCount;
         hasStep_ = true;
     }
     const int effect = hasStep_ && args.step ? step_.attackSkillID : 0;
@@ -516,22 +517,94 @@ void Fighter::playSkill() {
     prepareSkillClip(*clip, effect, false, scene_.tables(), body_->scaleX() < 0 ? -1 : 1);
     view_->addChild(clip);
     cast_ = std::make_unique<ClipRunner>(scene_.loop(), clip);
-    const int action = curAction_;
-    int idx = 0;
-    int count = 0;
-    for (const auto& l : clip->currentLabels())
-        if (l.name.find("A(") != std::string::npos) ++count;
-    cast_->onLabel = [this, action, idx, count](const std::string& label) mutable {
-        if (label.find("A(") != std::string::npos) ++idx;
-        if (label.find("SD") != std::string::npos) buffs_->setVisible(false);
-        playActionLabel(action, label, idx == count, idx, count);
-    };
+    castLabels_ = CastLabels::of(*clip);
+    castLabels_.combo = step_.comboCount;
+    castLabels_.action = curAction_;
+    if (castLabels_.count == 0 && ActionID::isAttackAction(curAction_)) castLabels_.index = -1;
+    cast_->onFrame = [this](int frame) { moveCast(frame); };
+    cast_->onLabel = [this](const std::string&) { castLabel(cast_->frame()); };
     cast_->onEnd = [this] {
         scene_.loop().post([this, alive = view_] {
             if (!destroyed_) skillPlayDone();
         });
     };
     cast_->play(delay);
+}
+
+Fighter::CastLabels Fighter::CastLabels::of(const platform::MovieClip& clip) {
+    CastLabels l;
+    for (const auto& label : clip.currentLabels()) {
+        std::vector<std::string> pieces;
+        std::size_t from = 0;
+        while (from <= label.name.size()) {
+            const std::size_t bar = label.name.find('|', from);
+            const std::size_t end = bar == std::string::npos ? label.name.size() : bar;
+            pieces.push_back(label.name.substr(from, end - from));
+            from = end + 1;
+        }
+        // A frame counts as an attack frame when its first piece is a hit.
+        if (!pieces.empty() && pieces.front().find("A(") != std::string::npos) {
+            ++l.count;
+            l.lastFrame = label.frame;
+        }
+        l.pieces[label.frame] = std::move(pieces);
+    }
+    return l;
+}
+
+// The pieces of one frame of the cast clip, in order: "M" moves the effect
+// toward the opponent, "SD" hides the caster, a hit advances the index (and
+// makes up the hits the clip lacks for the combo at its last one); every piece
+// is reported.
+void Fighter::castLabel(int frame) {
+    auto it = castLabels_.pieces.find(frame);
+    if (it == castLabels_.pieces.end() || !cast_) return;
+    CastLabels& l = castLabels_;
+    const auto pieces = it->second;
+    std::weak_ptr<platform::Sprite> alive = view_;
+    for (const std::string& piece : pieces) {
+        if (piece.empty()) continue;
+        bool last = false;
+        if (piece == "M") {
+            const auto clip = cast_->clip();
+            auto* opp = opponentView();
+            const int r = clip->totalFrames() - frame;
+            if (opp && r > 0) {
+                const int dy = step_.attackSkillID == 29 ? 0 : -(bodyHeight_ / 2);
+                l.stepX = static_cast<int>((opp->x() - x() - clip->x()) / r);
+                l.stepY = static_cast<int>((opp->y() - y() + dy - clip->y()) / r);
+            } else {
+                l.stepX = l.stepY = 0;
+            }
+            l.moveFrom = frame;
+        } else if (piece == "SD") {
+            if (step_.isPet && pet_) {
+                pet_->setVisible(false);
+            } else {
+                body_->setVisible(false);
+                if (buffs_) buffs_->setVisible(false);
+            }
+        } else if (piece.find("A(") != std::string::npos) {
+            ++l.index;
+            last = frame == l.lastFrame;
+            if (l.count < l.combo && l.index == l.count) {
+                while (l.index < l.combo) {
+                    playActionLabel(l.action, piece, false, l.index, l.combo);
+                    if (alive.expired() || destroyed_ || !cast_) return;
+                    ++l.index;
+                }
+                last = true;
+            }
+        }
+        playActionLabel(l.action, piece, last, l.index, l.combo);
+        if (alive.expired() || destroyed_ || !cast_) return;
+    }
+}
+
+void Fighter::moveCast(int frame) {
+    if (!cast_ || castLabels_.moveFrom == 0 || frame <= castLabels_.moveFrom) return;
+    const auto& clip = cast_->clip();
+    clip->setPosition(clip->x() + castLabels_.stepX, clip->y() + castLabels_.stepY);
 }
 
 void Fighter::skillPlayDone() {

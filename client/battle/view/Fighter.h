@@ -95,7 +95,22 @@ private:
         bool isPet = false;
         bool isAppend = false;
         int comeType = 0;
+        int comboCount = 0;
     };
+    // The labels of the cast clip, split into their pieces, and its move.
+    struct CastLabels {
+        std::map<int, std::vector<std::string>> pieces;
+        int count = 0;      // frames whose first piece is a hit
+        int lastFrame = 0;  // the last of them
+        int index = 0;
+        int combo = 0;
+        int action = 0;
+        int moveFrom = 0;  // the frame of the "M" label, 0 none
+        int stepX = 0, stepY = 0;
+        static CastLabels of(const platform::MovieClip& clip);
+    };
+    void castLabel(int frame);
+    void moveCast(int frame);
 
     void dispatch(std::string_view type, int actionID = 0, std::string label = {}, bool last = false, int idx = 0,
                   int combo = 0, bool pet = false);
@@ -128,6 +143,7 @@ private:
     std::shared_ptr<FighterBuffEffectPlayer> buffs_;
     std::shared_ptr<platform::Sprite> state_;
     std::unique_ptr<ClipRunner> cast_;
+    CastLabels castLabels_;
     std::vector<std::unique_ptr<SkillNameAndHeadPlayer>> banners_;
     std::vector<std::unique_ptr<ClipRunner>> hitClips_;
     std::vector<std::unique_ptr<PlayBloodNumbers>> numbers_;

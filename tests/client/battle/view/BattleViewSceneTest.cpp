@@ -373,3 +373,34 @@ TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed)
         EXPECT_EQ(hudText(rig, false, "PlayerName"), "<b>乙</b>");
     }
 }
+
+// A cast clip's labels reach the engine piece by piece: its "M" throws the
+// effect at the opponent, and "A(1)|Z2" gives the hit (the last one) and then a
+// shake of the background.
+TEST(BattleViewScene, CastLabelsArePlayedPieceByPieceAndMoveTheEffectToTheOpponent) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    rig.start(sampleBattle());
+    auto* red = dynamic_cast<Fighter*>(rig.scene->fighters()->redFighter());
+    ASSERT_TRUE(red);
+    std::vector<std::string> pieces;
+    double castX = 0;
+    bool shook = false;
+    red->addEventListener(BattleFighterActionEvent::TRIGGER_LABEL, platform::ListenerKey(&pieces),
+                          [&](platform::Event& e) {
+                              auto* ev = dynamic_cast<FighterActionEvent*>(&e);
+                              if (!ev || red->curActionID() != ActionID::SKILL_1) return;
+                              pieces.push_back(ev->data().actionLabel + (ev->data().isLastAttackLabel ? "!" : ""));
+                              if (auto cast = red->view()->getChildByName("skill")) castX = cast->x();
+                          });
+    ASSERT_TRUE(rig.runUntil(
+        [&] {
+            shook = shook || rig.scene->layers().shaking();
+            return !rig.host.results.empty();
+        },
+        120000));
+    EXPECT_EQ(pieces, (std::vector<std::string>{"M", "A(1)!", "Z2"}));
+    EXPECT_GT(castX, 400);  // thrown most of the way across to the blue fighter (636 to the right)
+    EXPECT_TRUE(shook);
+    red->removeEventListenersOf(&pieces);
+}
