@@ -6,6 +6,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
@@ -31,12 +32,32 @@ std::shared_ptr<shareDataModule::ShareDataProxy> shareData() {
         utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
 }
 
+guide::GuideManager* guideRunner() { return platform::findService<guide::GuideManager>(); }
+
 std::shared_ptr<GameLogic::Fighter> leadFighter() {
     auto player = utils::CommonUtils::GetPlayer();
     return player ? player->reelFighter : nullptr;
 }
 
 }  // namespace
+
+// The result screen as a screen of the tutorial: its steps reach the screen's
+// handler by their sub-step label.
+class BattleViewWiring::ResultGuide : public guide::IGuideComponent {
+public:
+    ResultGuide(std::string name, std::function<void(const std::string&)> onStep)
+        : name_(std::move(name)), onStep_(std::move(onStep)) {}
+    void guideProcess(const guide::GuideStep& data) override {
+        if (onStep_) onStep_(data.subSeq);
+    }
+    void guideClear() override {}
+    const std::string& instanceName() const override { return name_; }
+    void setInstanceName(std::string name) override { name_ = std::move(name); }
+
+private:
+    std::string name_;
+    std::function<void(const std::string&)> onStep_;
+};
 
 std::optional<std::string> BattleViewWiring::chapterLabel(int triggerType) {
     if (triggerType != battle::BattleTrigger::BATTLE_IN_NORMALFUBEN) return std::nullopt;
@@ -52,10 +73,11 @@ std::optional<std::string> BattleViewWiring::chapterLabel(int triggerType) {
 std::string BattleViewWiring::tutorialRedName() {
     auto proxy = shareData();
     auto* store = platform::findService<GameLogic::NormalRaidManager>();
-    auto* guide = platform::findService<runtime::BattleEntryServices>();
-    if (!proxy || !store || !guide || !guide->guideCurrentStep) return {};
+    auto* runner = guideRunner();
+    if (!proxy || !store || !runner) return {};
     if (store->getChapterNumber(proxy->curDupId) != std::optional<std::pair<int, int>>({0, 3})) return {};
-    if (guide->guideCurrentStep() != TUTORIAL_NAME_STEP) return {};
+    const guide::GuideStep* step = runner->currentStepData();
+    if (!step || step->sequence != TUTORIAL_NAME_STEP) return {};
     auto info = baseInfo();
     return info ? info->name : std::string();
 }
@@ -118,6 +140,31 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     result->playerMaxExp = [] { return baseInfo() ? static_cast<long long>(baseInfo()->maxExp) : 0LL; };
     result->exitBattle = [&flow](bool notify) { flow.exitBattle(notify); };
     result->clearFighting = [&flow] { flow.trigger.fighting = false; };
+    result->guideRegister = [this](const std::string& name, std::function<void(const std::string&)> onStep) {
+        auto* runner = guideRunner();
+        if (!runner) return;
+        // The runner holds its screens weakly: the wiring keeps the adapter until it is unregistered.
+        auto component = std::make_shared<ResultGuide>(name, std::move(onStep));
+        if (auto old = guides_.find(name); old != guides_.end()) runner->unregister(*old->second);
+        guides_[name] = component;
+        runner->registerComponent(component);
+    };
+    result->guideUnregister = [this](const std::string& name) {
+        auto it = guides_.find(name);
+        if (it == guides_.end()) return;
+        if (auto* runner = guideRunner()) runner->unregister(*it->second);
+        guides_.erase(it);
+    };
+    result->guideNextStep = [] {
+        if (auto* runner = guideRunner()) runner->nextStep();
+    };
+    result->guideResume = [] {
+        if (auto* runner = guideRunner()) runner->resume();
+    };
+    result->guideShowMask = [](platform::DisplayObjectContainer& parent, const platform::Rectangle& window,
+                               double alpha, std::uint32_t colour) {
+        if (auto* runner = guideRunner()) runner->showScreenMask(window, alpha, colour, &parent);
+    };
     services.provide(std::move(result));
 
     auto campaign = std::make_shared<normalRaid::NormalRaidServices>();
@@ -126,6 +173,9 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
 }
 
 BattleViewWiring::~BattleViewWiring() {
+    if (auto* runner = guideRunner())
+        for (auto& [name, component] : guides_) runner->unregister(*component);
+    guides_.clear();
     if (auto* services = platform::Services::currentOrNull()) {
         services->withdraw<normalRaid::NormalRaidServices>();
         services->withdraw<FightResult::FightResultServices>();

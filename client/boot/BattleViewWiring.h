@@ -2,6 +2,8 @@
 // The services of the battle views and of the result screen, filled from the
 // run's battle flow and the player's data; provided while the object lives.
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,10 @@ public:
     static std::string tutorialRedName();
     // The five defeat-tip conditions of the player's team (index 0 is tip 1).
     static std::array<bool, 5> failTipConditions();
+
+private:
+    class ResultGuide;
+    std::map<std::string, std::shared_ptr<ResultGuide>> guides_;
 };
 
 }  // namespace client

@@ -22,7 +22,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/view/BattleViewServices.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
@@ -443,20 +443,52 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     // The tutorial shows the role's name for red on the fourth stage of the first chapter at step 140.
     proxy->player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
     proxy->player->baseInfo->name = "小明";
-    int step = 0;
-    platform::needService<runtime::BattleEntryServices>().guideCurrentStep = [&step] { return step; };
+    // The tutorial at the step of sequence 139, then 140.
+    struct Screen : guide::IGuideComponent {
+        std::string name = "城镇";
+        void guideProcess(const guide::GuideStep&) override {}
+        void guideClear() override {}
+        const std::string& instanceName() const override { return name; }
+        void setInstanceName(std::string n) override { name = std::move(n); }
+    };
+    auto screen = std::make_shared<Screen>();
+    auto& runner = platform::needService<guide::GuideManager>();
+    runner.registerComponent(screen);
+    std::vector<guide::GuideStepPtr> rows;
+    for (int seq : {139, 140, 141}) {
+        auto row = std::make_shared<guide::GuideStep>();
+        row->sequence = seq;
+        row->instanceName = seq == 141 ? "战斗结算" : "城镇";
+        row->subSeq = seq == 141 ? "确定按钮" : "";
+        rows.push_back(row);
+    }
+    runner.setUp(rows);
+    runner.start(0);
     struct NameCase {
         int stage;
-        int step;
-        const char* name;
+        const char* at139;
+        const char* at140;
     };
-    for (const NameCase& c : {NameCase{104, 140, "小明"}, NameCase{104, 139, ""}, NameCase{105, 140, ""},
-                              NameCase{204, 140, ""}}) {
+    const NameCase nameCases[] = {{104, "", "小明"}, {105, "", ""}, {204, "", ""}};
+    for (const NameCase& c : nameCases) {
         proxy->curDupId = c.stage;
-        step = c.step;
-        EXPECT_EQ(views.tutorialRedName(), c.name) << c.stage << " " << c.step;
+        EXPECT_EQ(views.tutorialRedName(), c.at139) << c.stage;
     }
-    platform::needService<runtime::BattleEntryServices>().guideCurrentStep = nullptr;
+    runner.nextStep();
+    for (const NameCase& c : nameCases) {
+        proxy->curDupId = c.stage;
+        EXPECT_EQ(views.tutorialRedName(), c.at140) << c.stage;
+    }
+
+    // The result screen registers with the runner through the adapter the wiring keeps, and gets its step.
+    std::vector<std::string> steps;
+    result.guideRegister("战斗结算", [&steps](const std::string& subSeq) { steps.push_back(subSeq); });
+    EXPECT_TRUE(steps.empty());
+    result.guideNextStep();
+    EXPECT_EQ(steps, std::vector<std::string>{"确定按钮"});
+    result.guideUnregister("战斗结算");
+    result.guideUnregister("战斗结算");  // a second time changes nothing
+    runner.unregister(*screen);
 
     utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
     utils::Module::setFacade(nullptr);
