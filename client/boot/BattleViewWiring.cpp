@@ -11,7 +11,6 @@
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "client/normalRaid/NormalRaidServices.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/CommonUtils.h"
