@@ -18,6 +18,7 @@
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/popup/UpgradeCommand.h"
+#include "client/tip/TipCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/Module.h"
@@ -50,6 +51,9 @@ void installBuiltIns() {
     };
     table[std::string(D::UpgradeCommand)] = [] {
         return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
+    };
+    table[std::string(D::TipCommand)] = [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<tip::TipCommand>());
     };
     table[std::string(D::DragCommand)] = [] {
         return std::unique_ptr<platform::Command>(std::make_unique<dragModule::DragCommand>());

@@ -34,7 +34,10 @@
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/sound/SoundSources.h"
+#include "client/mainUI/GuideService.h"
 #include "client/messageBox/MessageBoxServices.h"
+#include "client/tip/TipServices.h"
+#include "client/GameLogic/net/SocketConnection.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -236,10 +239,21 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
         GameLogic::preloadCampaignTable(*store, doc, done);
     };
     services_.provide(std::move(config));
+
+    // The item tips: the tutorial's state and the game socket.
+    auto tips = std::make_shared<tip::TipServices>();
+    tips->tutorialRunning = [] { return mainUI::guideIsSetUp(); };
+    tips->send = [](std::int32_t cmdID, platform::ByteArray& body) {
+        auto& socket = GameLogic::SocketConnection::mainSocket();
+        if (socket.connected()) socket.sendData(cmdID, body);
+    };
+    services_.provide(std::move(tips));
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
                                     const std::filesystem::path& storageRoot) {
+    if (auto* tips = services_.lookup<tip::TipServices>())
+        tips->renameMaxChars = static_cast<int>(settings.getInt("tips.renameMaxChars", tips->renameMaxChars));
     auto web = std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings));
     purchases_ = std::make_unique<Login::PurchaseOrders>(web.get());
     auto store = std::make_shared<StorePurchaseServices>();
@@ -271,6 +285,7 @@ ServiceWiring::~ServiceWiring() {
     purchases_.reset();
     services_.withdraw<Login::AccountWeb>();
     services_.withdraw<com::ConfigServices>();
+    services_.withdraw<tip::TipServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();

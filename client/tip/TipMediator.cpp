@@ -1,0 +1,438 @@
+#include "client/tip/TipMediator.h"
+
+#include <typeinfo>
+
+#include "client/Const.h"
+#include "client/GameLogic/Item/EquipItem.h"
+#include "client/GameLogic/Item/GoodsVO.h"
+#include "client/GameLogic/Item/ItemFactory.h"
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/com/load/LoadItem.h"
+#include "client/com/load/LoadType.h"
+#include "client/com/sound/SoundPlayer.h"
+#include "client/popup/ChangeNamePanel.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/BagStore.h"
+#include "client/tip/TipProxy.h"
+#include "client/tip/TipSend.h"
+#include "client/tip/net/TipRequests.h"
+#include "client/tip/view/BaseTip.h"
+#include "client/tip/view/CardTip.h"
+#include "client/tip/view/ComposeTips.h"
+#include "client/tip/view/EquipTip.h"
+#include "client/tip/view/ItemTips.h"
+#include "client/tip/view/PetSoulGemTips.h"
+#include "client/utils/CardSkillCfg.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/FighterCfg.h"
+#include "client/utils/Module.h"
+#include "client/utils/SharedRecords.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/mvc/Notification.h"
+
+namespace tip {
+
+using GameLogic::Item;
+using GameLogic::ItemPtr;
+using GameLogic::mathext;
+using utils::CommonUtils;
+using utils::Module;
+using Share = shareDataModule::ShareDataProxy;
+
+namespace {
+
+const com::Record* recordOf(const std::any& body) {
+    if (const auto* r = std::any_cast<com::RecordPtr>(&body)) return r->get();
+    return nullptr;
+}
+
+ItemPtr itemOf(const com::Record& r) {
+    if (const auto* i = r.get<ItemPtr>("item")) return *i;
+    if (const auto* g = r.get<std::shared_ptr<GameLogic::GoodsVO>>("goods")) return *g;
+    if (const auto* g = r.get<std::shared_ptr<GameLogic::GoodsVO>>("item")) return *g;
+    if (const auto* e = r.get<std::shared_ptr<GameLogic::EquipItem>>("item")) return *e;
+    if (const auto* c = r.get<std::shared_ptr<GameLogic::FighterCard>>("item")) return *c;
+    return nullptr;
+}
+
+int intOf(const com::Record& r, std::string_view name, int fallback = -1) {
+    if (const auto* v = r.get<int>(name)) return *v;
+    if (const auto* v = r.get<std::int32_t>(name)) return *v;
+    return fallback;
+}
+
+template <class T>
+bool is(const Item& item) {
+    return typeid(item) == typeid(T);
+}
+
+std::shared_ptr<BaseTip> makeTip(const ItemPtr& item, int fromType, int fromPos) {
+    using basic::BasicView;
+    if (item) {
+        const Item& i = *item;
+        if (is<GameLogic::GoodsVO>(i)) return BasicView::create<GoodsTip>(item, fromType, fromPos);
+        if (is<GameLogic::EquipItem>(i)) return BasicView::create<EquipTip>(item, fromType, fromPos);
+        if (is<GameLogic::BuffItem>(i)) return BasicView::create<BuffTip>(item, fromType, fromPos);
+        if (is<GameLogic::FormulaItem>(i)) return BasicView::create<FormulaTip>(item, fromType, fromPos);
+        if (is<GameLogic::MaterialItem>(i)) return BasicView::create<MaterialTip>(item, fromType, fromPos);
+        if (is<GameLogic::ScriptItem>(i)) return BasicView::create<ScriptTip>(item, fromType, fromPos);
+        if (is<GameLogic::PetItem>(i)) return BasicView::create<PetCardTips>(item, fromType, fromPos);
+        if (is<GameLogic::FighterCard>(i)) return BasicView::create<CardTip>(item, fromType, fromPos);
+        if (is<GameLogic::CardComposeItem>(i)) return BasicView::create<ComposeItemTip>(item, fromType, fromPos);
+        if (is<GameLogic::SuipianItem>(i)) return BasicView::create<SuipianTip>(item, fromType, fromPos);
+        if (is<GameLogic::ExpCard>(i)) return BasicView::create<ExpCardTips>(item, fromType, fromPos);
+        if (is<GameLogic::GemItem>(i)) return BasicView::create<GemItemTips>(item, fromType, fromPos);
+        if (is<GameLogic::LifeSoulItem>(i)) return BasicView::create<LifeSoulItemTips>(item, fromType, fromPos);
+    }
+    auto tip = BasicView::create<BaseTip>(item, fromType, fromPos);
+    if (item && fromType != -1 && fromPos != -1) {
+        if (item->Type() != 13 && fromType != 7 && item->SoldType() != 0) tip->addBtnSell();
+        if (fromType != 7 && fromType != GameLogic::ItemConst::FROM_TYPE_RANDOMSHOP) tip->addBtnShow();
+    }
+    tip->updateStageSize();
+    return tip;
+}
+
+// The team slot of "equip" and "unequip": the bag's shown slot, else 0.
+int bagSlot() {
+    const auto* s = services();
+    if (s && s->bagTeamSlot)
+        if (auto slot = s->bagTeamSlot()) return *slot;
+    return 0;
+}
+
+std::optional<LifeSoulState> lifeSoul() {
+    const auto* s = services();
+    if (!s || !s->lifeSoul) return std::nullopt;
+    return s->lifeSoul();
+}
+
+}  // namespace
+
+TipMediator::TipMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+
+TipMediator::~TipMediator() { *alive_ = false; }
+
+std::vector<std::string> TipMediator::listNotificationInterests() const {
+    return {std::string(TipProxy::TIP_BTN_CLICK),
+            std::string(Share::CONST_CLICK_BAGGRID),
+            std::string(TipProxy::TIP_PROPS_DETAIL),
+            std::string(Share::ToCntBagItemChange_UPDATE),
+            std::string(Share::ToCntBagItemOut_UPDATE),
+            std::string(TipProxy::CLOSE_ALL_TIPS)};
+}
+
+void TipMediator::onRegister() {
+    keepMode = true;
+    inModuleManager = false;
+    isRemoveCommand = false;
+    basic::BasicMediator::onRegister();
+    layer = GameLogic::LayerManager::uiLayer();
+    loadArt();
+}
+
+void TipMediator::loadArt() {
+    if (platform::SymbolTable::shared().createInstance("share_baseTip")) return;
+    const std::string url = client::Const::resAddress + std::string(ART) + "." + com::LoadType::movieExtension();
+    art_ = com::LoadType::createItem(url);
+    std::weak_ptr<bool> alive = alive_;
+    art_->addEventListener(com::LoadItem::ERROR, platform::ListenerKey(this), [url](platform::Event&) {
+        platform::logWarning("item tip: the tip art " + url + " could not be loaded; tips cannot open");
+    });
+    art_->start();
+}
+
+void TipMediator::onRemove() {
+    if (tip_) {
+        auto t = std::move(tip_);
+        t->release();
+    }
+    if (rename_) rename_->release();
+    rename_.reset();
+    if (art_) art_->removeEventListenersOf(this);
+    basic::BasicMediator::onRemove();
+}
+
+void TipMediator::closeTips() { tip_.reset(); }
+
+void TipMediator::handleNotification(platform::Notification& n) {
+    const std::string& name = n.name();
+    if (name == TipProxy::TIP_PROPS_DETAIL || name == Share::CONST_CLICK_BAGGRID) {
+        openTip(n.body());
+    } else if (name == TipProxy::TIP_BTN_CLICK) {
+        onAction(n.type(), n.body());
+    } else if (name == Share::ToCntBagItemChange_UPDATE) {
+        if (const auto* r = recordOf(n.body()); r && tip_)
+            if (auto item = itemOf(*r)) tip_->updateUseTime(item->ItemID(), item->Stack());
+    } else if (name == Share::ToCntBagItemOut_UPDATE) {
+        if (const auto* r = recordOf(n.body()); r && tip_) tip_->updateUseTime(0, 0, intOf(*r, "pos", -1));
+    } else if (name == TipProxy::CLOSE_ALL_TIPS) {
+        closeAll();
+    }
+    if (tip_ && !tip_->released()) {
+        std::weak_ptr<bool> alive = alive_;
+        tip_->closeTipsFunction = [this, alive] {
+            if (!alive.expired()) closeTips();
+        };
+    } else {
+        tip_.reset();
+    }
+}
+
+void TipMediator::openTip(const std::any& body) {
+    tip_.reset();
+    const com::Record* r = recordOf(body);
+    if (!r) return;
+    ItemPtr item = itemOf(*r);
+    if (!item && r->has("id")) item = GameLogic::ItemFactory::CreateItemById(intOf(*r, "id", 0));
+    const int fromType = intOf(*r, "fromType");
+    const int fromPos = intOf(*r, "fromPos");
+    if (tutorialRunning()) return;
+    if (!platform::SymbolTable::shared().createInstance("share_baseTip")) {
+        platform::logWarning("item tip: the tip art is not loaded yet; the tip does not open");
+        return;
+    }
+    tip_ = makeTip(item, fromType, fromPos);
+    if (auto l = GameLogic::LayerManager::uiLayer()) l->addChild(tip_);
+}
+
+void TipMediator::closeAll() {
+    if (rename_) rename_->release();
+    rename_.reset();
+    if (tip_) {
+        auto t = std::move(tip_);
+        t->release();
+    }
+}
+
+void TipMediator::onAction(const std::string& word, const std::any& body) {
+    const com::Record* r = recordOf(body);
+    if (!r) return;
+    ItemPtr item = itemOf(*r);
+    const int fromType = intOf(*r, "fromType");
+    const int fromPos = intOf(*r, "fromPos");
+    if (word == "use") return onUse(item);
+    if (word == "equip") return onEquip(item, fromType, fromPos);
+    if (word == "unequip") return onUnequip(item, fromType, fromPos);
+    if (word == "sell") return onSell(item);
+    if (word == "show") return onShow(item);
+    if (word == "upgrade") {
+        Module::SendNotification(OPEN_DEVOURPANEL, item);
+        return;
+    }
+    if (word == "pickup") return onPickup();
+    if (word == "decomp") return onDecomp(item);
+    if (word == "buy") {
+        Module::SendNotification(Share::BUY_GOODS, item);
+        return;
+    }
+    if (word == "skillDetail") return onSkillDetail(item, fromType);
+    // "drop": there is no discard request; nothing further.
+}
+
+void TipMediator::onUse(const ItemPtr& item) {
+    if (!item) return;
+    if (item->ItemID() != RENAME_ITEM) {
+        ToSrvBagItemUse request(item->Guid());
+        sendRequest(request);
+        return;
+    }
+    if (rename_) rename_->release();
+    const auto* s = services();
+    auto art = platform::SymbolTable::shared().createSprite("change_Name");
+    if (!art) {
+        platform::logWarning("item tip: the rename panel art (change_Name) is not loaded");
+        return;
+    }
+    rename_ = std::make_shared<popup::ChangeNamePanel>(
+        art, [](GameLogic::IClientBinProtocol& request) { sendRequest(request); },
+        s ? s->renameMaxChars : TipServices{}.renameMaxChars);
+    std::weak_ptr<bool> alive = alive_;
+    auto* panel = rename_.get();
+    rename_->onClosed = [this, alive, panel] {
+        if (!alive.expired() && rename_.get() == panel) rename_.reset();
+    };
+    if (auto l = GameLogic::LayerManager::uiLayer()) rename_->setParent(*l);
+}
+
+void TipMediator::onEquip(const ItemPtr& item, int fromType, int fromPos) {
+    if (!item) return;
+    if (auto* equip = dynamic_cast<GameLogic::EquipItem*>(item.get())) {
+        shareDataModule::ToSrvBagItemMove request(equip->Guid(), fromType, fromPos, 2, bagSlot(), equip->equipPos);
+        sendRequest(request);
+        auto player = CommonUtils::GetPlayer();
+        const int level = player && player->baseInfo ? player->baseInfo->level : 0;
+        if (equip->equipLevel > level)
+            com::SoundPlayer::playBtnZhuangbeichaoguodengji();
+        else
+            com::SoundPlayer::playBtnZhuangruzhuangbei();
+    } else if (dynamic_cast<GameLogic::PetItem*>(item.get())) {
+        PetReelRequest request(PetReelRequest::USE, item->Guid(), bagSlot());
+        sendRequest(request);
+    } else if (dynamic_cast<GameLogic::LifeSoulItem*>(item.get())) {
+        auto state = lifeSoul();
+        if (!state || state->toReel < 0 || state->toReel >= static_cast<int>(state->lifeCellVec.size())) return;
+        const auto& cells = state->lifeCellVec[static_cast<std::size_t>(state->toReel)];
+        if (cells.empty()) return;
+        auto row = CommonUtils::GetItemCfg(item->ItemID());
+        const int kind = row ? row->isEqValue : 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto& cell = cells[i];
+            if (cell.item) {
+                auto other = CommonUtils::GetItemCfg(cell.item->ItemID());
+                if (other && other->isEqValue == kind) {
+                    mathext::openWarning(7400);
+                    return;
+                }
+                continue;
+            }
+            if (cell.open) {
+                ReqPutLifeSoulToCellCntPtl request(item->Guid(), state->toReel, static_cast<int>(i), true);
+                sendRequest(request);
+                return;
+            }
+        }
+        mathext::openWarning(7607);
+    } else if (dynamic_cast<GameLogic::FighterCard*>(item.get())) {
+        SetFighterToReelCntPtl request(item->Guid(), bagSlot());
+        sendRequest(request);
+    }
+}
+
+void TipMediator::onUnequip(const ItemPtr& item, int fromType, int fromPos) {
+    if (!item) return;
+    if (dynamic_cast<GameLogic::EquipItem*>(item.get())) {
+        shareDataModule::ToSrvBagItemMove request(item->Guid(), fromType, fromPos, 0, bagSlot(), 0);
+        sendRequest(request);
+    } else if (dynamic_cast<GameLogic::PetItem*>(item.get())) {
+        PetReelRequest request(PetReelRequest::UNDOWN, item->Guid(), bagSlot());
+        sendRequest(request);
+    } else if (dynamic_cast<GameLogic::LifeSoulItem*>(item.get())) {
+        auto state = lifeSoul();
+        if (!state) return;
+        if (state->itemCount >= state->size) {
+            mathext::openWarning(7512);
+            return;
+        }
+        ReqPutLifeSoulToCellCntPtl request(item->Guid(), state->toReel, state->cellIndex, false);
+        sendRequest(request);
+    }
+}
+
+void TipMediator::onPickup() {
+    auto state = lifeSoul();
+    if (!state) return;
+    if (state->size <= state->itemCount) {
+        mathext::openWarning(7512);
+        return;
+    }
+    ReqGetLifeSoulCntPtl request(state->pickIndex);
+    sendRequest(request);
+}
+
+void TipMediator::onSell(const ItemPtr& item) {
+    if (!item) return;
+    auto sellOne = [guid = item->Guid()](int) {
+        ToSrvBagItemSell request({guid});
+        sendRequest(request);
+    };
+    if (auto* equip = dynamic_cast<GameLogic::EquipItem*>(item.get())) {
+        if (equip->hasGem) {
+            mathext::openWarning(565);
+        } else if (equip->strengthLevel > 0) {
+            mathext::openMessageBox(522, std::nullopt, true, sellOne);
+        } else {
+            sellOne(0);
+        }
+        return;
+    }
+    if (auto* card = dynamic_cast<GameLogic::FighterCard*>(item.get())) {
+        if (card->fighter && card->fighter->level > 0)
+            mathext::openMessageBox(523, std::nullopt, true, sellOne);
+        else
+            sellOne(0);
+        return;
+    }
+    if (dynamic_cast<GameLogic::LifeSoulItem*>(item.get())) {
+        auto row = CommonUtils::GetItemCfg(item->ItemID());
+        const bool temporary = [] {
+            auto state = lifeSoul();
+            return state && state->isTempPkgBool;
+        }();
+        mathext::openMessageBox(5200, mathext::BoxParams{row ? row->price : 0}, true,
+                                [guid = item->Guid(), temporary](int) {
+                                    utils::LoadingBar::show();
+                                    RequestSellLifeSoul request({guid}, temporary);
+                                    sendRequest(request);
+                                });
+        return;
+    }
+    const int kind = item->Type();
+    const auto* s = services();
+    const bool bagData = s && s->bagTeamSlot && s->bagTeamSlot().has_value();
+    if (bagData && s->bagSaleConfirmed && s->bagSaleConfirmed(kind)) {
+        sellOne(0);
+        return;
+    }
+    const std::string total = std::to_string(static_cast<long long>(item->SoldMoney()) * item->Stack()) +
+                              CommonUtils::getMoneyNameByType(-item->SoldType());
+    mathext::openMessageBox(527, mathext::BoxParams{mathext::escapeHtml(item->Name()), total}, true,
+                            [sellOne, kind, bagData](int box) {
+                                sellOne(box);
+                                const auto* svc = services();
+                                if (bagData && svc && svc->confirmBagSale) svc->confirmBagSale(kind);
+                            });
+}
+
+void TipMediator::onShow(const ItemPtr& item) {
+    if (!item) return;
+    auto player = CommonUtils::GetPlayer();
+    const std::string sender = player && player->baseInfo ? player->baseInfo->guid : std::string();
+    ReqShowItem request(sender, item->Guid(), ReqShowItem::CHAT_IN_WORLD, 0);
+    sendRequest(request);
+}
+
+void TipMediator::onDecomp(const ItemPtr& item) {
+    auto* card = dynamic_cast<GameLogic::FighterCard*>(item.get());
+    if (!card) return;
+    if (card->fighter && card->fighter->quality > 0) {
+        mathext::openWarning(238);
+        return;
+    }
+    Module::OpenModule(CARD_UPGRADE_MODULE, com::makeRecord({{"page", 3}, {"itemID", card->ItemID()}}));
+}
+
+void TipMediator::onSkillDetail(const ItemPtr& item, int fromType) {
+    auto* card = dynamic_cast<GameLogic::FighterCard*>(item.get());
+    if (!card || !card->fighter) return;
+    auto& config = utils::ConfigResManager::instance();
+    auto row = config.getFighterInfoById(card->fighter->id);
+    if (!row) return;
+    const bool passive = fromType == 0;
+    auto skill = config.getSkillCfgById(passive ? row->zhuanshuBdId : row->zhuanshuZdId);
+    if (!skill) return;
+    std::vector<int> ups;
+    for (const auto& t : passive ? skill->beidongUp : skill->zhudongUp) {
+        try {
+            ups.push_back(std::stoi(t));
+        } catch (const std::exception&) {
+            ups.push_back(0);
+        }
+    }
+    auto info = std::make_shared<utils::SkillInfo>();
+    info->skillid = skill->id;
+    info->level = mathext::getZhuanshuLv(card->fighter->quality, ups);
+    Module::SendNotification(SKILL_TOOLTIPS, com::makeRecord({{"skill", skill},
+                                                              {"data", info},
+                                                              {"isTianfu", false},
+                                                              {"isZhuanjing", false}}));
+}
+
+}  // namespace tip

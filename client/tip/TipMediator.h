@@ -1,0 +1,74 @@
+#pragma once
+// TipMediator: the tip service. Any screen asks for an item's tip with
+// "TipProxy_TIP_PROPS_DETAIL" or "const_click_baggrid" ({item or id,
+// fromType, fromPos}); the service picks the tip class by the item's class,
+// puts it on the interface layer, keeps its count in step with the bag and
+// turns each button's action word ("TipProxy_TIP_BTN_CLICK") into a request,
+// a module opening, a confirm box or a notification. No tip opens while a
+// tutorial is installed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/basic/BasicMediator.h"
+
+namespace com {
+class LoadItem;
+}
+namespace GameLogic {
+class Item;
+}
+namespace popup {
+class ChangeNamePanel;
+}
+
+namespace tip {
+
+class BaseTip;
+
+class TipMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "TipMediator";
+    // The module art of the tips.
+    static constexpr std::string_view ART = "ui/dialog/tip/tip";
+    static constexpr int RENAME_ITEM = 20300;
+    static constexpr std::string_view OPEN_DEVOURPANEL = "open_devourpanel";
+    static constexpr std::string_view SKILL_TOOLTIPS = "SkillProxy_SKILLTOOLTIPS";
+    static constexpr std::string_view CARD_UPGRADE_MODULE = "CardUpgradeModule";
+
+    explicit TipMediator(com::RecordPtr body = nullptr);
+    ~TipMediator() override;
+
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& notification) override;
+    void onRegister() override;
+    void onRemove() override;
+
+    // The close callback of the current tip.
+    void closeTips();
+
+    // State, for tests.
+    const std::shared_ptr<BaseTip>& currentTip() const { return tip_; }
+    const std::shared_ptr<popup::ChangeNamePanel>& renamePanel() const { return rename_; }
+
+private:
+    void openTip(const std::any& body);
+    void onAction(const std::string& word, const std::any& body);
+    void onUse(const std::shared_ptr<GameLogic::Item>& item);
+    void onEquip(const std::shared_ptr<GameLogic::Item>& item, int fromType, int fromPos);
+    void onUnequip(const std::shared_ptr<GameLogic::Item>& item, int fromType, int fromPos);
+    void onSell(const std::shared_ptr<GameLogic::Item>& item);
+    void onShow(const std::shared_ptr<GameLogic::Item>& item);
+    void onPickup();
+    void onDecomp(const std::shared_ptr<GameLogic::Item>& item);
+    void onSkillDetail(const std::shared_ptr<GameLogic::Item>& item, int fromType);
+    void closeAll();
+    void loadArt();
+
+    std::shared_ptr<BaseTip> tip_;
+    std::shared_ptr<popup::ChangeNamePanel> rename_;
+    std::shared_ptr<com::LoadItem> art_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tip

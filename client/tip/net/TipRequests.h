@@ -1,0 +1,118 @@
+#pragma once
+// The requests that item tips send on the game socket. Each is built from its
+// values; its command id and little-endian body are what goes on the wire.
+// Strings are an int32 byte count followed by the UTF-8 bytes; a bool is one
+// byte, 1 for true.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/GameLogic/net/IClientBinProtocol.h"
+
+namespace tip {
+
+// 4407: use one bag item.
+class ToSrvBagItemUse : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 4407;
+    explicit ToSrvBagItemUse(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+};
+
+// 4408: sell bag items.
+class ToSrvBagItemSell : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 4408;
+    explicit ToSrvBagItemSell(const std::vector<std::string>& guids) : BinRequest(CMD) {
+        body_.writeInt(static_cast<std::int32_t>(guids.size()));
+        for (const auto& g : guids) writeStr(g);
+    }
+};
+
+// 5331: sell life souls, from the temporary bag or the soul bag.
+class RequestSellLifeSoul : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 5331;
+    RequestSellLifeSoul(const std::vector<std::string>& guids, bool fromTemporaryBag) : BinRequest(CMD) {
+        body_.writeInt(static_cast<std::int32_t>(guids.size()));
+        for (const auto& g : guids) writeStr(g);
+        body_.writeByte(fromTemporaryBag ? 1 : 0);
+    }
+};
+
+// 5200: combine fragments (or experience cards, compose items) into their product.
+class RequestCombineFragment : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 5200;
+    explicit RequestCombineFragment(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+};
+
+// 5201: split a compose item into the level below.
+class RequestSplitFragment : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 5201;
+    explicit RequestSplitFragment(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+};
+
+// 5179: make an appearance the player's head picture.
+class ReqChangeApprCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 5179;
+    explicit ReqChangeApprCntPtl(std::int32_t appr) : BinRequest(CMD) { body_.writeInt(appr); }
+};
+
+// 4371: put a card into a team slot.
+class SetFighterToReelCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 4371;
+    SetFighterToReelCntPtl(std::string_view guid, std::int32_t reel) : BinRequest(CMD) {
+        writeStr(guid);
+        body_.writeInt(reel);
+    }
+};
+
+// 5120 and 5121: put a pet on a team slot, take it off.
+class PetReelRequest : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t USE = 5120;
+    static constexpr std::int32_t UNDOWN = 5121;
+    PetReelRequest(std::int32_t cmd, std::string_view guid, std::int32_t reel) : BinRequest(cmd) {
+        writeStr(guid);
+        body_.writeInt(reel);
+    }
+};
+
+// 5325: put a life soul into a cell (put) or take it out.
+class ReqPutLifeSoulToCellCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 5325;
+    ReqPutLifeSoulToCellCntPtl(std::string_view guid, std::int32_t reel, std::int32_t cell, bool put)
+        : BinRequest(CMD) {
+        writeStr(guid);
+        body_.writeInt(reel);
+        body_.writeInt(cell);
+        body_.writeByte(put ? 1 : 0);
+    }
+};
+
+// 5319: take a soul from the temporary bag into the soul bag.
+class ReqGetLifeSoulCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 5319;
+    explicit ReqGetLifeSoulCntPtl(std::int32_t index) : BinRequest(CMD) { body_.writeInt(index); }
+};
+
+// 4488: show an item in a chat channel.
+class ReqShowItem : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t CMD = 4488;
+    static constexpr std::int32_t CHAT_IN_WORLD = 1;
+    ReqShowItem(std::string_view sender, std::string_view itemGuid, std::int32_t channel, std::int32_t recipient)
+        : BinRequest(CMD) {
+        writeStr(sender);
+        writeStr(itemGuid);
+        body_.writeInt(channel);
+        body_.writeInt(recipient);
+    }
+};
+
+}  // namespace tip

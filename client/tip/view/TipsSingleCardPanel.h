@@ -1,0 +1,65 @@
+#pragma once
+// TipsSingleCardPanel: the card picture panel on the art "SingleCardMc2" (at
+// its second frame): grade digits, type frame, star frame, the card's picture
+// and name picture and a button. The card tip shows it at its left; the
+// town's tutorial shows it over a dark backdrop with a reveal (showAni).
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+class Shape;
+class Event;
+}  // namespace platform
+namespace zek {
+class TouchButton;
+}
+namespace GameLogic {
+class Fighter;
+}
+
+namespace tip {
+
+class TipsSingleCardPanel {
+public:
+    static constexpr double REVEAL_STEP = 0.06;
+
+    // Made from the art "SingleCardMc2"; an empty panel without it.
+    TipsSingleCardPanel();
+    ~TipsSingleCardPanel();
+
+    // The callback of the panel's button.
+    std::function<void()> clickBntFun;
+    // Fills the panel; with the mask flag also lays a dark mask and a white
+    // layer under it. No fighter clears the pictures.
+    void setFighter(const std::shared_ptr<GameLogic::Fighter>& fighter, bool mask = false);
+    // The reveal: centred on the stage each frame, scaled and faded in.
+    void showAni();
+    void release();
+
+    const std::shared_ptr<platform::MovieClip>& mc() const { return mc_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& nums() const { return nums_; }
+    const std::shared_ptr<platform::MovieClip>& starClip() const { return stars_; }
+    const std::shared_ptr<platform::MovieClip>& typeClip() const { return type_; }
+    const std::shared_ptr<platform::Shape>& darkMask() const { return dark_; }
+    const std::shared_ptr<platform::Shape>& whiteLayer() const { return white_; }
+    const std::shared_ptr<GameLogic::Fighter>& fighter() const { return fighter_; }
+    // The digits shown for the grade, for tests.
+    std::vector<int> gradeDigits() const;
+
+private:
+    void centre();
+    std::shared_ptr<platform::MovieClip> mc_;
+    std::shared_ptr<platform::DisplayObjectContainer> nums_, picture_, name_;
+    std::shared_ptr<platform::MovieClip> type_, stars_;
+    std::shared_ptr<zek::TouchButton> button_;
+    std::shared_ptr<GameLogic::Fighter> fighter_;
+    std::shared_ptr<platform::Shape> dark_, white_;
+    bool centring_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tip
