@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "tools/devserver/BattleAnswers.h"
+#include "tools/devserver/TipAnswers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +187,10 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         std::cout << "devserver: game request " << cmd << " before a login; ignored" << std::endl;
         return;
     } else if (answerRoleRoad(c, cmd, body)) {
+        return;
+    }
+    if (auto tip = answerTipRequest(config_.scenario, cmd, body, [this](std::string_view n) { return var(n); })) {
+        for (auto& frame : *tip) c.send(std::move(frame));
         return;
     }
     if (auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body)) {

@@ -1,0 +1,86 @@
+#include "tools/devserver/TipAnswers.h"
+
+#include "platform/core/Error.h"
+
+namespace devserver {
+
+namespace {
+
+// Guid lists: int32 count (at least one), then the strings.
+std::string firstOfList(BodyReader& r) {
+    const std::int32_t n = r.i32();
+    if (n < 1) throw platform::FormatError("an item list of " + std::to_string(n) + " entries");
+    std::string first;
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::string guid = r.str();
+        if (i == 0) first = std::move(guid);
+    }
+    return first;
+}
+
+void expectEnd(const BodyReader& r, int cmd) {
+    if (!r.done()) throw platform::FormatError("request " + std::to_string(cmd) + " has bytes after its fields");
+}
+
+}  // namespace
+
+std::optional<std::string> tipRequestSubject(int cmd, const Bytes& body) {
+    BodyReader r(body);
+    std::string subject;
+    switch (cmd) {
+    case 4407:
+    case 5200:
+    case 5201:
+    case 4105:
+        subject = r.str();
+        break;
+    case 4408:
+        subject = firstOfList(r);
+        break;
+    case 5331: {
+        subject = firstOfList(r);
+        if (body.empty()) throw platform::FormatError("a soul sale without its bag flag");
+        // The flag byte is the last byte of the body.
+        const std::uint8_t flag = body.back();
+        if (flag > 1) throw platform::FormatError("a soul sale flag of " + std::to_string(flag));
+        return subject;
+    }
+    case 5179:
+        subject = std::to_string(r.i32());
+        break;
+    default:
+        return std::nullopt;
+    }
+    expectEnd(r, cmd);
+    return subject;
+}
+
+std::optional<std::vector<Bytes>> answerTipRequest(const platform::JsonValue& scenario, int cmd, const Bytes& body,
+                                                   const std::function<std::string(std::string_view)>& vars) {
+    auto subject = tipRequestSubject(cmd, body);
+    if (!subject) return std::nullopt;
+    if (!scenario.contains("tips")) return std::nullopt;
+    const auto& tips = scenario["tips"];
+    const std::string key = std::to_string(cmd);
+    if (!tips.is_object() || !tips.contains(key)) return std::nullopt;
+    const auto& entry = tips[key];
+    bool refused = false;
+    if (entry.contains("refuse")) {
+        for (const auto& r : entry["refuse"])
+            if (r.is_string() && r.get<std::string>() == *subject) refused = true;
+    }
+    const char* which = refused ? "refused" : "ok";
+    std::vector<Bytes> frames;
+    if (!entry.contains(which)) return frames;
+    const auto& list = entry[which];
+    if (!list.is_array()) throw platform::FormatError("tips entry " + key + "." + which + " is not a list of frames");
+    auto withSubject = [&](std::string_view name) { return name == "subject" ? *subject : vars(name); };
+    for (const auto& f : list) {
+        const int out = f.at("cmd").get<int>();
+        frames.push_back(buildFrame(
+            out, buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), withSubject)));
+    }
+    return frames;
+}
+
+}  // namespace devserver
