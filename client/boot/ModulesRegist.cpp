@@ -13,6 +13,8 @@
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
 #include "client/dragModule/DragCommand.h"
+#include "client/fankui/FankuiCommand.h"
+#include "client/gonggao/GonggaoCommand.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/normalRaid/NormalRaidCommand.h"
@@ -20,6 +22,7 @@
 #include "client/popup/UpgradeCommand.h"
 #include "client/tip/TipCommand.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/setup/SetupCommand.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
@@ -191,6 +194,16 @@ ModulesRegist::ModulesRegist() {
     if (!runtime::ModuleCommandTable::factory(D::FunctionControlerCommand))
         runtime::ModuleCommandTable::setFactory(D::FunctionControlerCommand,
                                                 FunctionControler::FunctionControlerCommand::make);
+    // The service screens the town opens.
+    runtime::ModuleCommandTable::setFactory(D::SetupCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<setup::SetupCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::GonggaoCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<gonggao::GonggaoCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::FankuiCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<fankui::FankuiCommand>());
+    });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
         if (!make) {

@@ -1,0 +1,116 @@
+#include "client/fankui/FankuiMediator.h"
+
+#include <exception>
+
+#include "client/NetManager/NetManagerMediator.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/fankui/FankuiView.h"
+#include "client/fankui/net/FankuiProtocols.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/mvc/Notification.h"
+
+namespace fankui {
+
+using utils::Module;
+
+namespace {
+std::shared_ptr<NetManager::NetManagerMediator> net() {
+    return std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+        Module::GetMediator(utils::ModuleDefined::NetManagerModule));
+}
+
+void send(GameLogic::ClientProtocol& message) {
+    if (auto n = net())
+        n->send(message);
+    else
+        platform::logWarning("feedback: no network module; request " + std::to_string(message.cmdID()) + " not sent");
+}
+
+template <class T>
+std::shared_ptr<T> messageOf(platform::Notification& n) {
+    if (auto* m = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>()) return std::dynamic_pointer_cast<T>(*m);
+    return nullptr;
+}
+}  // namespace
+
+FankuiMediator::FankuiMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+
+std::shared_ptr<FankuiView> FankuiMediator::fankuiView() const { return std::dynamic_pointer_cast<FankuiView>(view); }
+
+std::vector<std::string> FankuiMediator::listNotificationInterests() const {
+    return {std::string(HISTORY_INFOS), std::string(SUGGEST_INFO), std::string(SAVE_HISTORY)};
+}
+
+void FankuiMediator::onRegister() {
+    isRemoveCommand = false;
+    basic::BasicMediator::onRegister();
+    if (auto n = net()) {
+        n->addProtocolNotifiy(FankuiProtocolIds::SuggestInfo_resp, std::string(HISTORY_INFOS));
+        n->addProtocolNotifiy(FankuiProtocolIds::SaveSuggest_resp, std::string(SUGGEST_INFO));
+    } else {
+        platform::logWarning("feedback: no network module; the server's replies are not heard");
+    }
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("modulefankui") : nullptr;
+    if (!art) platform::logWarning("feedback: the module art has no modulefankui symbol");
+    view = basic::BasicView::create<FankuiView>(shared_from_this(), art);
+    if (layer) layer->addChild(view);
+    openMediator();
+}
+
+void FankuiMediator::onRemove() {
+    if (auto v = fankuiView()) v->destroy();
+    basic::BasicMediator::onRemove();
+}
+
+void FankuiMediator::openMediator(com::RecordPtr body) {
+    basic::BasicMediator::openMediator(std::move(body));
+    utils::LoadingBar::show();
+    SuggestHistoryReq request;
+    request.setData({});
+    send(request);
+}
+
+void FankuiMediator::handleNotification(platform::Notification& n) {
+    const std::string& name = n.name();
+    if (name == SAVE_HISTORY) {
+        auto* r = n.bodyAs<com::RecordPtr>();
+        if (!r || !*r) return;
+        utils::LoadingBar::show();
+        SuggestSaveReq request;
+        request.setData(*r);
+        send(request);
+    } else if (name == HISTORY_INFOS) {
+        utils::LoadingBar::hide();
+        auto message = messageOf<SuggestHistorySrv>(n);
+        if (!message) return;
+        try {
+            message->getData();
+        } catch (const std::exception& e) {
+            platform::logWarning(std::string("feedback: a malformed history reply (4944) is dropped: ") + e.what());
+            return;
+        }
+        historyS_ = message->list;
+        if (auto v = fankuiView()) v->updateList(*historyS_);
+    } else if (name == SUGGEST_INFO) {
+        utils::LoadingBar::hide();
+        auto message = messageOf<SuggestInfo>(n);
+        if (!message) return;
+        try {
+            message->getData();
+        } catch (const std::exception& e) {
+            platform::logWarning(std::string("feedback: a malformed save reply (4943) is dropped: ") + e.what());
+            return;
+        }
+        if (!historyS_) historyS_.emplace();
+        historyS_->insert(historyS_->begin(), message->data);
+        if (auto v = fankuiView()) {
+            v->onSaved();
+            v->updateList(*historyS_);
+        }
+    }
+}
+
+}  // namespace fankui

@@ -1,0 +1,188 @@
+// The announcement board from the server's bytes: the town asks for the
+// notices, 5119 opens the board on the debug layer with the first notice
+// selected, taps select rows, a tutorial keeps the board closed, and the
+// notice markup keeps its text formatting only. Screenshot:
+// <build>/screenshots/gonggao.png.
+#include <gtest/gtest.h>
+
+#include "client/gonggao/GonggaoCommand.h"
+#include "client/gonggao/GonggaoMediator.h"
+#include "client/gonggao/GonggaoView.h"
+#include "client/gonggao/view/GonggaoList.h"
+#include "client/gonggao/view/GonggaoText.h"
+#include "client/gonggao/view/GonggaoTile.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/zek/components/ScrollView.h"
+#include "platform/render/StageRenderer.h"
+#include "tests/client/mainUI/TownFixture.h"
+
+namespace {
+
+using gonggao::GonggaoView;
+using utils::Module;
+
+nettest::Bytes notices(const std::vector<std::tuple<int, int, std::string, std::string>>& list) {
+    nettest::Body b;
+    b.i32(static_cast<int>(list.size()));
+    for (const auto& [titleType, type, title, content] : list) b.i32(titleType).i32(type).str(title).str(content);
+    return b.bytes();
+}
+
+class GonggaoTest : public towntest::TownFixture {
+protected:
+    bool tutorial = false;
+
+    void SetUp() override {
+        TownFixture::SetUp();
+        runtime::ModuleCommandTable::setFactory("GonggaoCommand", [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<gonggao::GonggaoCommand>());
+        });
+        auto entry = std::make_shared<runtime::BattleEntryServices>();
+        entry->guideIsSetUp = [this] { return tutorial; };
+        loop.services().provide(entry);
+    }
+    void TearDown() override {
+        if (Module::GetMediator("GonggaoModule")) Module::CloseModule("GonggaoModule");
+        runtime::ModuleCommandTable::setFactory("GonggaoCommand", {});
+        com::LoadCache::releaseCache("GonggaoModule");
+        TownFixture::TearDown();
+    }
+    std::shared_ptr<GonggaoView> board() {
+        auto m = std::dynamic_pointer_cast<gonggao::GonggaoMediator>(Module::GetMediator("GonggaoModule"));
+        return m ? m->board() : nullptr;
+    }
+    // Pushes a notice list and lets the board's art arrive.
+    void pushNotices(const nettest::Bytes& body) {
+        pushNow(5119, body);
+        for (int i = 0; i < 4; ++i) loop.advance(0);
+        frames(2);
+    }
+    int countSent(int cmd) {
+        auto ids = sentIds();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), cmd));
+    }
+};
+
+TEST_F(GonggaoTest, NoticesFromBytesOpenTheBoardWithTheFirstSelectedAndTapsSelectRows) {
+    openTown();
+    EXPECT_EQ(countSent(5118), 1) << "the town asks while no list has arrived";
+    // A notice from the server may carry hostile title text and link markup.
+    std::string longText;
+    for (int i = 1; i <= 10; ++i) longText += "第" + std::to_string(i) + "行<br>";
+    pushNotices(notices({{1, 1, "开服活动<b>&", "<font color=\"#FF4040\">新服</font>开启，<a href=\"http://x.example/a\">点此</a>领取"},
+                         {2, 2, "版本更新", "更新内容"},
+                         {3, 3, "停机维护", longText}}));
+    auto v = board();
+    ASSERT_TRUE(v) << "5119 opens the board";
+    EXPECT_EQ(v->parent(), GameLogic::LayerManager::debugLayer().get()) << "the topmost layer";
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    const auto& tiles = v->tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    const auto* list = v->list();
+    for (int i = 0; i < 3; ++i) {
+        const auto& mc = tiles[static_cast<std::size_t>(i)]->mc();
+        EXPECT_DOUBLE_EQ(mc->x(), list->ITEM_X);
+        EXPECT_DOUBLE_EQ(mc->y(), list->ITEM_Y + i * list->CAP_Y);
+        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->notice().index, i);
+        EXPECT_EQ(mc->currentFrame(), i == 0 ? 2 : 1);
+        auto badge = std::dynamic_pointer_cast<platform::MovieClip>(mc->getChildByName("huodong"));
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->currentFrame(), i + 1) << "the badge frame is the notice's type";
+    }
+    auto rowTitle = std::dynamic_pointer_cast<platform::TextField>(tiles[0]->mc()->getChildByName("title"));
+    EXPECT_EQ(rowTitle->text(), "开服活动<b>&") << "a title is plain text";
+    EXPECT_EQ(v->titleField()->text(), "开服活动<b>&");
+    EXPECT_EQ(v->contentField()->text(), "新服开启，点此领取");
+    EXPECT_EQ(v->contentField()->htmlText().find("href"), std::string::npos) << "no link survives";
+    EXPECT_NE(v->contentField()->htmlText().find("FF4040"), std::string::npos) << "text formatting stays";
+    std::filesystem::create_directories(VELMORA_SCREENSHOT_DIR);
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    renderer.writePng(std::string(VELMORA_SCREENSHOT_DIR) + "/gonggao.png");
+
+    // Tapping the third row selects it alone and shows its text from the top.
+    tapOn(*tiles[2]->mc());
+    EXPECT_EQ(tiles[0]->mc()->currentFrame(), 1);
+    EXPECT_EQ(tiles[1]->mc()->currentFrame(), 1);
+    EXPECT_EQ(tiles[2]->mc()->currentFrame(), 2);
+    EXPECT_EQ(v->titleField()->text(), "停机维护");
+    EXPECT_EQ(v->contentField()->numLines(), 11);
+    EXPECT_DOUBLE_EQ(v->contentField()->height(), (11 + 5) * 35.0) << "(lines + 5) x 35";
+    if (auto* scroll = v->contentScroll()) {
+        EXPECT_DOUBLE_EQ(scroll->position(), scroll->min());
+    }
+
+    // A list arriving while the board is open refills it and selects the first again.
+    pushNotices(notices({{1, 2, "新公告", "新内容"}}));
+    ASSERT_EQ(board(), v);
+    ASSERT_EQ(v->tiles().size(), 1u);
+    EXPECT_EQ(v->tiles()[0]->mc()->currentFrame(), 2);
+    EXPECT_EQ(v->contentField()->text(), "新内容");
+
+    // Once a list has arrived the town does not ask again; the button always does.
+    Module::CloseModule("MainUIModule");
+    received.clear();
+    openTown();
+    EXPECT_EQ(countSent(5118), 0);
+    Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, "gonggaoMc");
+    EXPECT_EQ(countSent(5118), 1);
+}
+
+TEST_F(GonggaoTest, EmptyListsOpenAnEmptyBoardAndATutorialClosesIt) {
+    openTown();
+    pushNotices(notices({}));
+    auto v = board();
+    ASSERT_TRUE(v) << "an empty list still opens the board";
+    EXPECT_TRUE(v->tiles().empty());
+    EXPECT_EQ(v->titleField()->text(), "公告") << "the heading keeps the art's text";
+    // A count below zero is an empty list too.
+    pushNow(5119, nettest::Body().i32(-3).bytes());
+    loop.advance(0);
+    EXPECT_TRUE(board() && board()->tiles().empty());
+
+    tutorial = true;
+    pushNotices(notices({{1, 1, "教程中", "不显示"}}));
+    EXPECT_FALSE(Module::GetMediator("GonggaoModule")) << "a tutorial closes the board";
+    ASSERT_TRUE(store().gonggaoInfoVec);
+    EXPECT_EQ(store().gonggaoInfoVec->size(), 1u) << "the list is kept";
+    pushNotices(notices({{1, 1, "教程中", "不显示"}}));
+    EXPECT_FALSE(Module::GetMediator("GonggaoModule")) << "and keeps it closed";
+}
+
+TEST_F(GonggaoTest, TheMessageBoxContainerStaysAboveTheBoard) {
+    auto debug = GameLogic::LayerManager::debugLayer();
+    auto messageBoxes = std::make_shared<platform::Sprite>();
+    messageBoxes->setName(std::string(gonggao::GonggaoMediator::MESSAGE_CONTAINER));
+    debug->addChild(messageBoxes);
+    auto guideMask = std::make_shared<platform::Sprite>();
+    GameLogic::LayerManager::guideLayer()->addChild(guideMask);
+    openTown();
+    pushNotices(notices({{1, 1, "标题", "内容"}}));
+    auto v = board();
+    ASSERT_TRUE(v);
+    EXPECT_LT(debug->getChildIndex(*v), debug->getChildIndex(*messageBoxes));
+    auto* root = debug->parent();
+    ASSERT_TRUE(root);
+    EXPECT_GT(root->getChildIndex(*debug), root->getChildIndex(*GameLogic::LayerManager::guideLayer()))
+        << "above guide masks";
+    pushNotices(notices({{1, 1, "标题", "内容"}}));
+    EXPECT_LT(debug->getChildIndex(*v), debug->getChildIndex(*messageBoxes)) << "also after a reopening";
+}
+
+TEST(GonggaoText, OnlyTheTextFormattingOfTheMarkupIsKept) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"plain", "plain"},
+        {"<a href=\"http://x\">go</a> on", "go on"},
+        {"<A HREF='event:x'>up</A>", "up"},
+        {"<font color=\"#FF0000\"><b>red</b></font><br>", "<font color=\"#FF0000\"><b>red</b></font><br>"},
+        {"<abbr>kept</abbr><a>", "<abbr>kept</abbr>"},
+        {"a < b <a", "a < b <a"},
+        {"<a href='x'", "<a href='x'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gonggao::textSubset(c.in), c.out) << c.in;
+}
+
+}  // namespace
