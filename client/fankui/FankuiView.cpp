@@ -34,12 +34,15 @@ void FankuiView::initialize() {
     }
     guangbiao_ = art->getChildByName("guangbiao");
     if (auto skin = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("fankuiBtn"))) {
-        sendBtn_ = std::make_shared<zek::TouchButton>(skin);
+        sendBtn_ = zek::TouchButton::overArt(skin);
         sendBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                                    [this](platform::Event&) { onSend(); });
     }
     list_ = std::make_unique<FankuiList>(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("list1")));
     lock_ = std::make_unique<GameLogic::CDControler>(SEND_LOCK_MS);
+    // The hint follows the input on every frame (typed or set text alike).
+    addEventListener(platform::Event::ENTER_FRAME, platform::ListenerKey(this, 1),
+                     [this](platform::Event&) { showCursorHint(); });
     showCursorHint();
 }
 
@@ -75,6 +78,7 @@ void FankuiView::updateList(const std::vector<SuggestData>& list) {
 }
 
 void FankuiView::destroy() {
+    removeEventListener(platform::Event::ENTER_FRAME, platform::ListenerKey(this, 1));
     if (input_) input_->removeEventListenersOf(this);
     if (sendBtn_) {
         sendBtn_->removeEventListenersOf(this);

@@ -38,7 +38,7 @@ SetupView::~SetupView() { destroy(); }
 void SetupView::wrap(std::string_view name, std::function<void()> handler) {
     auto skin = part<platform::DisplayObjectContainer>(ui(), name);
     if (!skin) return;
-    auto button = std::make_shared<zek::TouchButton>(skin);
+    auto button = zek::TouchButton::overArt(skin);
     button->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                              [handler = std::move(handler)](platform::Event&) { handler(); });
     buttons_.emplace_back(std::string(name), button);

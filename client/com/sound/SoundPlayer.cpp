@@ -72,7 +72,10 @@ void SoundPlayer::playBackgroundMusic(std::string_view name) {
 
 void SoundPlayer::processSound() {
     using client::Const;
-    if (!Const::isMute && Const::isActivate) {
+    // Activation restores the players the player left on; the global mute flag
+    // is not consulted, since nothing ever clears it and the game would stay
+    // silent after its first trip to the background.
+    if (Const::isActivate) {
         utils::Module::SendNotification(utils::ModuleDefined::NativeLaunchGame);
         if (SoundManager::setType == 1) SoundManager::setMute(false);
         if (BGMManager::setType == 1) BGMManager::setMute(false);

@@ -17,63 +17,12 @@
 #include "client/GameLogic/utils/MathextServices.h"
 #include "platform/loop/Services.h"
 #include "client/com/sound/SoundSources.h"
+#include "tests/client/com/sound/FakeAudio.h"
 
 namespace com {
 namespace {
 
-// Records what the client asks of the device.
-class FakeAudio : public platform::AudioBackend {
-public:
-    struct Log {
-        std::map<SampleId, std::string> samples;  // sample -> asset
-        std::vector<std::string> events;
-        std::vector<VoiceId> finished;
-        std::set<VoiceId> live;
-        std::string music;
-        double musicVolume = -1;
-        std::set<std::string> missing;
-    };
-    explicit FakeAudio(Log& log) : log_(log) {}
-    const char* name() const override { return "fake"; }
-    SampleId load(std::span<const std::uint8_t> bytes) override {
-        SampleId id = ++next_;
-        log_.samples[id] = std::string(bytes.begin(), bytes.end());
-        return id;
-    }
-    void unload(SampleId) override {}
-    double lengthMs(SampleId) const override { return 100; }
-    VoiceId play(SampleId s, double, int plays, double) override {
-        VoiceId v = ++next_;
-        log_.live.insert(v);
-        log_.events.push_back("play " + log_.samples[s] + " x" + std::to_string(plays) + " #" + std::to_string(v));
-        return v;
-    }
-    void stop(VoiceId v) override {
-        log_.live.erase(v);
-        log_.events.push_back("stop #" + std::to_string(v));
-    }
-    void setVolume(VoiceId, double) override {}
-    void collectFinished(std::vector<VoiceId>& out) override {
-        for (auto v : log_.finished) log_.live.erase(v), out.push_back(v);
-        log_.finished.clear();
-    }
-    void playMusic(const std::string& path, int, double volume) override {
-        if (log_.missing.count(path)) throw platform::IoError("no such file: " + path);
-        log_.music = path;
-        log_.musicVolume = volume;
-        log_.events.push_back("music " + path);
-    }
-    void stopMusic() override {
-        log_.music.clear();
-        log_.events.push_back("music stop");
-    }
-    void setMusicVolume(double v) override { log_.musicVolume = v; }
-    bool musicPlaying() const override { return !log_.music.empty(); }
-
-private:
-    Log& log_;
-    std::uint64_t next_ = 0;
-};
+using sound_test::FakeAudio;
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -219,27 +168,34 @@ TEST_F(SoundTest, MusicMuteKeepsTheTrackAndMissingFileStaysCurrent) {
 }
 
 TEST_F(SoundTest, ProcessSoundMuteRules) {
-    // Global mute on (the default): everything muted and the music stopped.
-    client::Const::isMute = true;
+    // Deactivation: everything muted and the music stopped.
+    client::Const::isActivate = false;
     BGMManager::playBGM("a.mp3");
     SoundPlayer::processSound();
     EXPECT_TRUE(SoundManager::mute());
     EXPECT_TRUE(BGMManager::mute());
     EXPECT_EQ(audio.music, "");
     EXPECT_EQ(launches, 0);
-    // Unmuted and active: the launch notice, effects and music unmuted per setType.
-    client::Const::isMute = false;
+    // Activation, with the global mute flag still set as it starts: the launch
+    // notice, effects and music unmuted per setType.
+    client::Const::isMute = true;
     client::Const::isActivate = true;
     BGMManager::setType = 0;
     SoundPlayer::processSound();
     EXPECT_EQ(launches, 1);
     EXPECT_FALSE(SoundManager::mute());
     EXPECT_TRUE(BGMManager::mute());
-    // Inactive: as muted.
+    // Inactive again: as muted; the next activation brings the sound back.
     client::Const::isActivate = false;
     SoundPlayer::processSound();
     EXPECT_TRUE(SoundManager::mute());
     EXPECT_EQ(launches, 1);
+    client::Const::isActivate = true;
+    BGMManager::setType = 1;
+    SoundPlayer::processSound();
+    EXPECT_EQ(launches, 2);
+    EXPECT_FALSE(SoundManager::mute());
+    EXPECT_FALSE(BGMManager::mute());
 }
 
 }  // namespace
