@@ -59,7 +59,7 @@ void FankuiView::onSend() {
         return;
     }
     if (codeUnits(text) > MAX_CHARACTERS) {
-        GameLogic::mathext::openWarning(WARNING_TOO_LONG);
+        GameLogic::mathext::openWarning(WARNING_TOO_LONG, GameLogic::mathext::BoxParams{MAX_CHARACTERS});
         return;
     }
     utils::Module::SendNotification(FankuiMediator::SAVE_HISTORY, com::makeRecord({{"suggest", text}}));
