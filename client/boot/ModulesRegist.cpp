@@ -15,6 +15,7 @@
 #include "client/dragModule/DragCommand.h"
 #include "client/fankui/FankuiCommand.h"
 #include "client/gonggao/GonggaoCommand.h"
+#include "client/helper/HelperCommand.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/normalRaid/NormalRaidCommand.h"
@@ -203,6 +204,9 @@ ModulesRegist::ModulesRegist() {
     });
     runtime::ModuleCommandTable::setFactory(D::FankuiCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<fankui::FankuiCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::HelperCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>());
     });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/Const.h"
+#include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -194,6 +195,7 @@ std::vector<std::string> MainUIMediator::listNotificationInterests() const {
             str(ShareDataProxy::MAINUI_CLICK),
             str(ShareDataProxy::PlayerPropertySrvPtl_UPDATE),
             str(ShareDataProxy::CONST_GET_ROLEINFO),
+            str(REFRESH),
             str(ShareDataProxy::UPDATE_CHATUI),
             str(ShareDataProxy::PROTOCOL_UPDATETASK),
             str(MainUIProxy::ZHANKAI_BOTTOMUI),
@@ -245,6 +247,14 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         if (!role || !s || !s->player || !s->player->baseInfo) return;
         if (role->levelTf()) role->levelTf()->setText(std::to_string(s->player->baseInfo->level));
         role->showFighting(std::to_string(s->player->getTotalZhanli()));
+    } else if (name == REFRESH) {
+        // The main fighter's level goes into the role bar's level text.
+        std::shared_ptr<GameLogic::Fighter> fighter;
+        if (auto* p = n.bodyAs<std::shared_ptr<GameLogic::Player>>(); p && *p) fighter = (*p)->reelFighter;
+        if (auto* f = n.bodyAs<std::shared_ptr<GameLogic::Fighter>>(); f && *f) fighter = *f;
+        if (auto r = record(); r && !fighter)
+            if (auto* f = r->get<std::shared_ptr<GameLogic::Fighter>>("reelFighter"); f && *f) fighter = *f;
+        if (role && fighter && role->levelTf()) role->levelTf()->setText(std::to_string(fighter->level));
     } else if (name == ShareDataProxy::UPDATE_CHATUI) {
         auto r = record();
         if (!v || !r) return;

@@ -35,6 +35,9 @@ struct TownRoute {
 
 class MainUIMediator : public basic::BasicMediator {
 public:
+    // The main fighter changed: body a Player (its reelFighter), the Fighter
+    // itself or a record with "reelFighter".
+    static constexpr std::string_view REFRESH = "Refresh";
     static constexpr std::string_view NAME = "MainUIMediator";
     static const std::vector<TownRoute>& routes();
     // The mediators whose screens cover the town (its animations pause).

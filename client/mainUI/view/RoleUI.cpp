@@ -5,6 +5,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/GameLogic/utils/animate/Effects.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
 #include "client/mainUI/GuideService.h"
@@ -18,6 +19,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/tween/Tween.h"
 
@@ -77,6 +79,7 @@ RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::
         jibanBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 2),
                                     [](platform::Event&) { openFeature(ModuleDefined::HireModule); });
     if (auto center = art::box(ui_, "center_mc")) center_ = std::make_shared<CenterUI>(center);
+    buildFunctionMenu();
 
     if (auto* s = dynamic_cast<platform::Sprite*>(iconMc_.get())) s->setButtonMode(true);
     art::show(art::child(ui_, "l4"), false);
@@ -86,6 +89,69 @@ RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::
 }
 
 RoleUI::~RoleUI() { release(); }
+
+void RoleUI::buildFunctionMenu() {
+    funcMc_ = art::box(ui_, "funcMc");
+    if (!funcMc_) return;
+    functionBtn_ = wrap("functionBtn");
+    if (functionBtn_) {
+        functionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 6), [this](platform::Event&) {
+            if (!funcMc_) return;
+            funcMc_->setVisible(true);
+            openMenu_ = funcMc_;
+            listenStage(true);
+        });
+        l5_ = art::clip(ui_, "l5");
+        if (l5_) {
+            l5_->setVisible(false);
+            light_ = std::make_unique<GameLogic::CommonLightEffect>(l5_);
+        }
+    }
+    for (int i = 0; i < funcMc_->numChildren(); ++i) {
+        auto child = funcMc_->getChildAt(i);
+        auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child);
+        if (!box || child->name() == "bg") continue;
+        auto button = std::make_shared<zek::TouchButton>(box, nullptr, false);
+        child->addEventListener(platform::MouseEvent::CLICK, this, &RoleUI::onMenuButton);
+        menuButtons_.emplace_back(std::move(button), child);
+    }
+    funcMc_->setVisible(false);
+}
+
+void RoleUI::onMenuButton(platform::MouseEvent& e) {
+    auto* target = dynamic_cast<platform::DisplayObject*>(e.currentTarget());
+    if (!target) return;
+    if (funcMc_) funcMc_->setVisible(false);
+    openMenu_.reset();
+    listenStage(false);
+    Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, target->name());
+}
+
+void RoleUI::listenStage(bool on) {
+    if (on) {
+        platform::Stage* stage = ui_ ? ui_->stage() : nullptr;
+        if (!stage || menuStage_ == stage) return;
+        listenStage(false);
+        menuStage_ = stage;
+        stage->addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &RoleUI::onStagePress);
+    } else if (menuStage_) {
+        menuStage_->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &RoleUI::onStagePress);
+        menuStage_ = nullptr;
+    }
+}
+
+void RoleUI::onStagePress(platform::MouseEvent& e) {
+    // A press outside the open menu forgets it; the menu itself stays until
+    // one of its buttons is chosen.
+    if (!openMenu_) return;
+    auto* stage = menuStage_;
+    if (!stage) return;
+    const platform::Rectangle r = openMenu_->getBounds(stage);
+    if (!r.contains({e.stageX, e.stageY})) {
+        openMenu_.reset();
+        listenStage(false);
+    }
+}
 
 std::shared_ptr<zek::TouchButton> RoleUI::wrap(std::string_view name) {
     auto element = art::box(ui_, name);
@@ -123,6 +189,7 @@ void RoleUI::regEvents() {
 void RoleUI::unregEvents() {
     if (!events_ || !ui_) return;
     events_ = false;
+    listenStage(false);
     ui_->removeEventListener(platform::MouseEvent::CLICK, this, &RoleUI::onBar);
     ui_->removeEventListener(platform::Event::REMOVED_FROM_STAGE, this, &RoleUI::onRemoved);
     for (auto* b : {&missionBtn_, &upBtn_, &positionBtn_})
@@ -151,10 +218,13 @@ void RoleUI::setEnable(bool on) {
         if (*b) (*b)->setEnabled(on);
     if (auto* s = dynamic_cast<platform::Sprite*>(iconMc_.get())) s->setButtonMode(on);
     if (iconMc_) iconMc_->setMouseEnabled(on);
-    if (on)
+    if (on) {
         regEvents();
-    else
+        if (light_) light_->play();
+    } else {
         unregEvents();
+        if (light_) light_->stop();
+    }
 }
 
 void RoleUI::updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info) {
@@ -286,7 +356,23 @@ void RoleUI::release() {
         center_.reset();
     }
     unregEvents();
+    listenStage(false);
     if (iconMc_) iconMc_->removeEventListenersOf(this);
+    for (auto& [button, child] : menuButtons_) {
+        child->removeEventListener(platform::MouseEvent::CLICK, this, &RoleUI::onMenuButton);
+        button->destroy();
+    }
+    menuButtons_.clear();
+    if (functionBtn_) {
+        functionBtn_->removeEventListenersOf(this);
+        functionBtn_->destroy();
+        functionBtn_.reset();
+    }
+    if (light_) light_->destroy();
+    light_.reset();
+    l5_.reset();
+    funcMc_.reset();
+    openMenu_.reset();
     for (auto* b : {&positionBtn_, &missionBtn_, &skillBtn_, &upBtn_, &jibanBtn_}) {
         if (!*b) continue;
         (*b)->removeEventListenersOf(this);

@@ -16,6 +16,7 @@ class DisplayObjectContainer;
 class Event;
 class MouseEvent;
 class MovieClip;
+class Stage;
 class TextField;
 }  // namespace platform
 
@@ -24,6 +25,7 @@ class TouchButton;
 }
 
 namespace GameLogic {
+class CommonLightEffect;
 class NumberBitmapRanger;
 class PlayerBaseInfo;
 }  // namespace GameLogic
@@ -78,11 +80,24 @@ public:
     const std::vector<std::shared_ptr<platform::MovieClip>>& fightDigits() const { return digits_; }
     GameLogic::NumberBitmapRanger* vip() const { return vip_.get(); }
     std::shared_ptr<platform::DisplayObject> guidMc() const;
+    // The function menu "funcMc" (its buttons are the children other than
+    // "bg"), the button "functionBtn" that opens it and its light "l5".
+    const std::shared_ptr<platform::DisplayObjectContainer>& funcMc() const { return funcMc_; }
+    const std::shared_ptr<zek::TouchButton>& functionBtn() const { return functionBtn_; }
+    const std::shared_ptr<platform::MovieClip>& light() const { return l5_; }
+    GameLogic::CommonLightEffect* lightEffect() const { return light_.get(); }
+    // The menu that is open (its press test runs), or none.
+    const std::shared_ptr<platform::DisplayObjectContainer>& openMenu() const { return openMenu_; }
+    std::size_t menuButtonCount() const { return menuButtons_.size(); }
 
 private:
     void onHead(platform::MouseEvent& e);
     void onBar(platform::MouseEvent& e);
     void onRemoved(platform::Event& e);
+    void buildFunctionMenu();
+    void onMenuButton(platform::MouseEvent& e);
+    void onStagePress(platform::MouseEvent& e);
+    void listenStage(bool on);
     std::shared_ptr<zek::TouchButton> wrap(std::string_view name);
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
@@ -93,6 +108,12 @@ private:
     std::shared_ptr<zek::TouchButton> skillBtn_, missionBtn_, upBtn_, positionBtn_, jibanBtn_;
     std::shared_ptr<CenterUI> center_;
     std::vector<std::shared_ptr<platform::MovieClip>> digits_;
+    std::shared_ptr<platform::DisplayObjectContainer> funcMc_, openMenu_;
+    std::shared_ptr<zek::TouchButton> functionBtn_;
+    std::shared_ptr<platform::MovieClip> l5_;
+    std::unique_ptr<GameLogic::CommonLightEffect> light_;
+    std::vector<std::pair<std::shared_ptr<zek::TouchButton>, std::shared_ptr<platform::DisplayObject>>> menuButtons_;
+    platform::Stage* menuStage_ = nullptr;
     bool enabled_ = true;
     bool events_ = false;
 };
