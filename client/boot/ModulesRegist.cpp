@@ -15,6 +15,7 @@
 #include "client/dragModule/DragCommand.h"
 #include "client/fankui/FankuiCommand.h"
 #include "client/gonggao/GonggaoCommand.h"
+#include "client/help/HelpCommand.h"
 #include "client/helper/HelperCommand.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
@@ -204,6 +205,9 @@ ModulesRegist::ModulesRegist() {
     });
     runtime::ModuleCommandTable::setFactory(D::FankuiCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<fankui::FankuiCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::HelpCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<help::HelpCommand>());
     });
     runtime::ModuleCommandTable::setFactory(D::HelperCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>());

@@ -16,6 +16,7 @@
 #include "platform/codec/Json.h"
 #include "platform/loop/EventLoop.h"
 #include "tools/devserver/AccountScenario.h"
+#include "tools/devserver/ServiceAnswers.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<Listener> game_, list_, http_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::unique_ptr<AccountScenario> accounts_;
+    FeedbackBook feedback_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
 };
 

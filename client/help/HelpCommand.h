@@ -1,0 +1,13 @@
+#pragma once
+// HelpCommand: the help overlay has no proxy; CREATE registers its mediator.
+#include "client/basic/BasicCommand.h"
+
+namespace help {
+
+class HelpCommand : public basic::BasicCommand {
+protected:
+    std::shared_ptr<basic::BasicProxy> createProxy() override { return nullptr; }
+    std::shared_ptr<basic::BasicMediator> createMediator(com::RecordPtr body) override;
+};
+
+}  // namespace help
