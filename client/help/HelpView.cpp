@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client/basic/BasicMediator.h"
 #include "client/utils/Module.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"

@@ -133,7 +133,8 @@ TEST_F(HelpTest, TapsCloseTheHelpExceptOnATextFieldAndOddPagesOpen) {
     ASSERT_TRUE(v);
     tapOn(*v->ui()->getChildByName("text"));
     EXPECT_TRUE(Module::GetMediator("HelpModule")) << "a text field keeps it open";
-    tapOn(*v->ui()->getChildByName("content_bg"));
+    auto bg = v->ui()->getChildByName("content_bg")->getBounds(stage.get());
+    tap(bg.x + 20, bg.y + 6);  // the background block, off every text
     EXPECT_FALSE(Module::GetMediator("HelpModule")) << "any other part closes it";
     // Page 10 has no pointer block; page 3 no anchor; page 99 no art.
     for (int page : {10, 3, 99}) {
