@@ -191,6 +191,8 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
     }
     if (auto tip = answerTipRequest(config_.scenario, cmd, body, [this](std::string_view n) { return var(n); })) {
         for (auto& frame : *tip) c.send(std::move(frame));
+        return;
+    }
     if (auto answers = feedback_.answer(*std::static_pointer_cast<std::string>(c.state), cmd, body); !answers.empty()) {
         for (auto& frame : answers) c.send(frame);
         return;
