@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "client/boot/MainFacade.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "tests/support/ui/ClientRig.h"
 #include "tests/support/ui/StandInProcess.h"
@@ -183,3 +185,91 @@ TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
 }
 
 }  // namespace
+
+// A new role is guided by the tutorial: after the first battle the town opens
+// with the guide's dialogue, a tap moves on to the campaign entry under the
+// guide mask, and its tap leads towards the campaign; the stand-in receives
+// every reported step.
+class TutorialJourney : public Journey {
+protected:
+    // Registers, logs in, reads the comic and creates the role `role`.
+    void createRole(const std::string& account, const std::string& role) {
+        ASSERT_TRUE(ui->waitFor("loginBtn"));
+        ASSERT_TRUE(ui->tap("registBtn"));
+        ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
+        ASSERT_TRUE(ui->type("registBox/user_name/txtTf", account));
+        ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
+        ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
+        ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
+        ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
+        ASSERT_TRUE(ui->tap("loginBtn"));
+        ASSERT_TRUE(
+            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+        ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
+        ui->idle(2600);
+        for (int page = 1; page <= 3; ++page) {
+            stage->pointerDown(568, 320);
+            stage->pointerUp(568, 320);
+            ui->idle(1100);
+        }
+        ASSERT_TRUE(ui->waitFor("createBtn", 8000));
+        ui->idle(1300);
+        ASSERT_TRUE(ui->type("nameMc/nameTf", role));
+        ASSERT_TRUE(ui->tap("createBtn"));
+        ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for " + account); }, "the creation"));
+        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
+        stage->pointerDown(568, 320);
+        stage->pointerUp(568, 320);
+    }
+};
+
+TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
+    ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
+    ASSERT_NO_FATAL_FAILURE(createRole("journey2", "引导忍者"));
+    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("guide information for journey2: tutorial step -1"); },
+                              "the new role's guide information"));
+
+    // The first battle plays to its result; its exit opens the town, where the
+    // tutorial's first step, a dialogue, shows.
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 120000));
+    ui->idle(1500);
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 30000));
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf"));
+    ui->idle(1000);
+    EXPECT_NE(ui->text("mc_GuidDailoghWin/textTf").find("木叶村"), std::string::npos);
+    EXPECT_TRUE(ui->find("guideMask_hotgirl")) << "the town is dimmed";
+    screenshot("20_tutorial_dialogue.png");
+    const std::string step0 = "tutorial step 0 of journey2 finished";
+    const int before = server->count(step0);
+
+    // A tap on the dialogue: the step is reported, and the campaign entry is pointed at.
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count(step0) == before + 1; }, "step 0"));
+    EXPECT_FALSE(ui->find("mc_GuidDailoghWin"));
+    ASSERT_TRUE(ui->waitFor("guideMask_hotgirl"));
+    ui->idle(500);
+    screenshot("21_tutorial_campaign_entry.png");
+    auto target = ui->find("topUI/qRaidBtn/guidMc");
+    auto mask = std::dynamic_pointer_cast<platform::Sprite>(ui->find("guideMask_hotgirl"));
+    ASSERT_TRUE(target && mask);
+    const auto window = target->getBounds(mask.get());
+    EXPECT_FALSE(mask->graphics().hitTest({window.x + window.width / 2, window.y + window.height / 2}))
+        << "the campaign entry lies in the mask's clear window";
+
+    // Its tap leaves the town for the campaign and reports the step.
+    ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("tutorial step 1 of journey2 finished"); }, "step 1"));
+    EXPECT_TRUE(std::count(ui->notifications().begin(), ui->notifications().end(), "ModuleManager_OpenModule") > 0);
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
+TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {
+    logInAndEnter("ninja01", "123456");
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
+    ui->idle(1500);
+    EXPECT_TRUE(server->logged("guide information for ninja01: tutorial step 9999"));
+    EXPECT_FALSE(ui->find("mc_GuidDailoghWin"));
+    EXPECT_FALSE(ui->find("guideMask_hotgirl"));
+}

@@ -35,7 +35,9 @@ bool DevServer::answerRoleRoad(Connection& c, int cmd, const Bytes& body) {
             std::cout << "devserver: role creation before a login is ignored" << std::endl;
             return true;
         }
+        const bool had = accounts_->hasRole(*account);
         for (const Bytes& frame : accounts_->createRole(*account, body)) c.send(frame);
+        if (!had && accounts_->hasRole(*account)) welcomeNewRole(c, *account);
         return true;
     }
     return false;

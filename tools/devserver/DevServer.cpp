@@ -197,6 +197,7 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         for (auto& frame : answers) c.send(frame);
         return;
     }
+    if (answerGuides(c, cmd, body)) return;
     if (auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body)) {
         for (auto& frame : *battle) c.send(std::move(frame));
         return;

@@ -17,6 +17,7 @@
 #include "platform/loop/EventLoop.h"
 #include "tools/devserver/AccountScenario.h"
 #include "tools/devserver/ServiceAnswers.h"
+#include "tools/devserver/GuideAnswers.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -59,6 +60,10 @@ private:
     // 4109; the account web API. Each returns whether it answered.
     bool answerRoleRoad(Connection& c, int cmd, const Bytes& body);
     bool answerAccountApi(Connection& c, const std::string& method, const std::string& target, const Bytes& body);
+    // The guides (GuideAnswers.cpp): the step reports, the all-data request
+    // followed by the guide information, and a new role's first pushes.
+    bool answerGuides(Connection& c, int cmd, const Bytes& body);
+    void welcomeNewRole(Connection& c, const std::string& account);
     // Answers a request for a file of the published update; false when the
     // path is not below the update path.
     bool serveUpdateFile(Connection& c, const std::string& path);
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<AccountScenario> accounts_;
     FeedbackBook feedback_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
+    GuideProgress guides_;
 };
 
 }  // namespace devserver

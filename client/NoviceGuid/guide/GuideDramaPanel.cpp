@@ -25,6 +25,7 @@ void GuideDramaPanel::build() {
     built_ = true;
     mc_ = makeArt(SYMBOL);
     if (!mc_) mc_ = std::make_shared<platform::Sprite>();  // the taps still reach the guide
+    mc_->setName(SYMBOL);
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(mc_)) clip->gotoAndStop(1);
     if (auto t = text()) {
         t->setMouseEnabled(false);

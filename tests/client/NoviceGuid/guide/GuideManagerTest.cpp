@@ -200,3 +200,26 @@ TEST_F(GuideManagerTest, PointerCaptionsComeFromTheCallerOnlyBeforeAnyTutorial) 
 }
 
 }  // namespace
+
+#include "platform/render/StageRenderer.h"
+
+namespace {
+
+TEST_F(GuideManagerTest, TheDimmedStageShowsTheControlThroughTheClearWindow) {
+    auto below = std::make_shared<platform::Sprite>();
+    below->graphics().beginFill(0xFFFFFF);
+    below->graphics().drawRect(0, 0, 1136, 640);
+    below->graphics().endFill();
+    screenLayer->addChild(below);
+    runner->showScreenMask(platform::Rectangle{500, 300, 100, 60}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt,
+                           -1);
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    renderer.writePng(std::string(VELMORA_BINARY_DIR) + "/screenshots/guide_mask.png");
+    EXPECT_EQ(renderer.pixel(550, 330), 0xFFFFFFFFu) << "the window stays clear";
+    const std::uint32_t dim = renderer.pixel(100, 100);
+    EXPECT_EQ(dim >> 24, 0xFFu);
+    EXPECT_NEAR(static_cast<int>(dim & 0xFF), 128, 2) << "half-black over white elsewhere";
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "tools/devserver/GuideAnswers.h"
+
+#include <iostream>
+
+#include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
+
+namespace devserver {
+
+namespace {
+
+// Little-endian int32 and one-byte booleans of a client body.
+class GuideBody {
+public:
+    explicit GuideBody(const Bytes& b) : b_(b) {}
+    std::int32_t i32() {
+        need(4);
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(b_[p_ + static_cast<std::size_t>(i)]) << (8 * i);
+        p_ += 4;
+        return static_cast<std::int32_t>(v);
+    }
+    bool flag() {
+        need(1);
+        return b_[p_++] != 0;
+    }
+
+private:
+    void need(std::size_t n) const {
+        if (b_.size() - p_ < n) throw platform::FormatError("guide report: the body is too short");
+    }
+    const Bytes& b_;
+    std::size_t p_ = 0;
+};
+
+platform::JsonValue i32(int v) { return platform::JsonValue::object({{"int32", v}}); }
+
+}  // namespace
+
+void GuideProgress::roleCreated(const std::string& account) {
+    tutorial_[account] = -1;
+    features_[account].clear();
+}
+
+std::optional<std::vector<Bytes>> GuideProgress::answer(const std::string& account, int cmd, const Bytes& body) {
+    if (cmd == 4437) {
+        GuideBody r(body);
+        const int phase = r.i32();
+        r.flag();  // isCancel
+        const bool prize = r.flag();
+        tutorial_[account] = phase;
+        std::cout << "devserver: tutorial step " << phase << " of " << printable(account) << " finished" << std::endl;
+        platform::JsonValue fields = platform::JsonValue::array({i32(phase), platform::JsonValue::object({{"bool", false}})});
+        (void)prize;  // the stand-in gives no prize
+        return std::vector<Bytes>{buildFrame(4453, buildBody(fields, {}))};
+    }
+    if (cmd == 4452) {
+        GuideBody r(body);
+        const int feature = r.i32();
+        const int step = r.i32();
+        features_[account][feature] = step;
+        std::cout << "devserver: feature guide " << feature << " step " << step << " of " << printable(account)
+                  << " finished" << std::endl;
+        return std::vector<Bytes>{};
+    }
+    return std::nullopt;
+}
+
+Bytes GuideProgress::guideInfo(const std::string& account) const {
+    const auto t = tutorial_.find(account);
+    const int step = t == tutorial_.end() ? DONE : t->second;
+    platform::JsonValue fields = platform::JsonValue::array({i32(step)});
+    const auto f = features_.find(account);
+    const int n = f == features_.end() ? 0 : static_cast<int>(f->second.size());
+    fields.push_back(i32(n));
+    if (f != features_.end())
+        for (const auto& [feature, last] : f->second) {
+            fields.push_back(i32(feature));
+            fields.push_back(i32(last));
+        }
+    std::cout << "devserver: guide information for " << printable(account) << ": tutorial step " << step << std::endl;
+    return buildFrame(4454, buildBody(fields, {}));
+}
+
+}  // namespace devserver
+
+// ------------------------------------------------------------------ the hooks of the stand-in
+
+namespace devserver {
+
+bool DevServer::answerGuides(Connection& c, int cmd, const Bytes& body) {
+    auto account = std::static_pointer_cast<std::string>(c.state);
+    if (!account) return false;
+    if (auto frames = guides_.answer(*account, cmd, body)) {
+        for (const Bytes& f : *frames) c.send(f);
+        return true;
+    }
+    if (cmd != 4111) return false;
+    // The all-data pushes, then the guide information.
+    const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
+    reply(c, game, "4111");
+    c.send(guides_.guideInfo(*account));
+    return true;
+}
+
+void DevServer::welcomeNewRole(Connection& c, const std::string& account) {
+    // A new role gets the player's data pushed as after a login, with its
+    // tutorial at the beginning.
+    guides_.roleCreated(account);
+    answerGuides(c, 4111, {});
+}
+
+}  // namespace devserver
