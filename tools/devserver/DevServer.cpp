@@ -65,7 +65,8 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     : loop_(loop),
       config_(std::move(config)),
       started_(loop.nowMs()),
-      accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)) {
+      accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)),
+      campaign_(std::make_unique<CampaignAnswers>(config_.scenario)) {
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
@@ -198,6 +199,11 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         return;
     }
     if (answerGuides(c, cmd, body)) return;
+    const auto* account = static_cast<const std::string*>(c.state.get());
+    if (auto frames = campaign_->answer(account ? *account : std::string(), cmd, body)) {
+        for (auto& frame : *frames) c.send(std::move(frame));
+        return;
+    }
     if (auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body)) {
         for (auto& frame : *battle) c.send(std::move(frame));
         return;

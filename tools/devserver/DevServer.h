@@ -18,6 +18,7 @@
 #include "tools/devserver/AccountScenario.h"
 #include "tools/devserver/ServiceAnswers.h"
 #include "tools/devserver/GuideAnswers.h"
+#include "tools/devserver/CampaignAnswers.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -78,6 +79,7 @@ private:
     std::vector<std::shared_ptr<Connection>> connections_;
     std::unique_ptr<AccountScenario> accounts_;
     FeedbackBook feedback_;
+    std::unique_ptr<CampaignAnswers> campaign_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
     GuideProgress guides_;
 };

@@ -1,0 +1,112 @@
+// The stand-in's campaign: progress per role read back with the client's own
+// message readers: the chapter list, progress, stage lists, stars after a won
+// fight, attempts and resets, and the star ladder.
+#include <gtest/gtest.h>
+
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
+#include "tools/devserver/CampaignAnswers.h"
+
+namespace {
+
+using devserver::Bytes;
+using devserver::CampaignAnswers;
+
+const char* kScenario = R"({"campaign": {
+    "normal": {"1": [101, 102, 103], "2": [201, 202]},
+    "elite": {"1": [10101]},
+    "limits": {"103": 5},
+    "noWin": [102],
+    "prizes": [3, 6]}})";
+
+Bytes ints(std::initializer_list<int> values) {
+    platform::ByteArray b;
+    for (int v : values) b.writeInt(v);
+    return b.bytes();
+}
+
+// The body of the only frame of an answer (the frame header is 5 bytes).
+platform::ByteArray only(const std::optional<std::vector<Bytes>>& frames, int cmd) {
+    EXPECT_TRUE(frames.has_value());
+    if (!frames || frames->empty()) return {};
+    const Bytes& f = frames->front();
+    EXPECT_EQ(f[0] | (f[1] << 8), cmd);
+    return platform::ByteArray(Bytes(f.begin() + 5, f.end()));
+}
+
+struct Campaign : ::testing::Test {
+    CampaignAnswers campaign{platform::Json::parse(kScenario)};
+
+    std::shared_ptr<GameLogic::RaidDiffInfo> stages(const std::string& role, int chapter, int kind = 0) {
+        auto body = only(campaign.answer(role, 4857, ints({chapter, kind})), 4858);
+        GameLogic::ReturnMysticalDupInfoPtl msg(body);
+        EXPECT_EQ(msg.chapterId, chapter);
+        return msg.difficult;
+    }
+    std::array<int, 3> progress(const std::string& role, int kind) {
+        auto body = only(campaign.answer(role, 4487, ints({kind})), 4485);
+        return {body.readInt(), body.readInt(), body.readInt()};
+    }
+};
+
+TEST_F(Campaign, ANewRoleHasTheFirstStageOpenAndAWinGivesStarsAndTheNextStage) {
+    auto list = only(campaign.answer("a", 4847, {}), 4845);
+    EXPECT_EQ(GameLogic::MysticalCampaignInfoSrvPtl(list).chapters->size(), 2u);
+    EXPECT_EQ(progress("a", 0), (std::array<int, 3>{1, 101, 0}));
+    EXPECT_EQ(progress("a", 1), (std::array<int, 3>{1, 101, 1}));  // elite stage without the 10000
+
+    auto first = stages("a", 1);
+    ASSERT_EQ(first->sections.size(), 3u);
+    EXPECT_TRUE(first->sections[0]->open);
+    EXPECT_FALSE(first->sections[1]->open);
+
+    // A won fight: 3 stars, the next stage open, the battle left to the scenario's battles.
+    EXPECT_FALSE(campaign.answer("a", 4849, ints({101})).has_value());
+    auto after = stages("a", 1);
+    EXPECT_EQ(after->sections[0]->star, 3);
+    EXPECT_EQ(after->sections[0]->fighttimes, 1);
+    EXPECT_TRUE(after->sections[1]->open);
+    EXPECT_EQ(progress("a", 0), (std::array<int, 3>{1, 102, 0}));
+    // A fight that is not won (102) and a fight of a locked stage change no stars.
+    campaign.answer("a", 4849, ints({102}));
+    campaign.answer("a", 4849, ints({103}));
+    auto later = stages("a", 1);
+    EXPECT_EQ(later->sections[1]->star, 0);
+    EXPECT_FALSE(later->sections[2]->open);
+    // Another role has its own progress.
+    EXPECT_EQ(stages("b", 1)->sections[0]->star, 0);
+}
+
+TEST_F(Campaign, AttemptsResetsAndTheStarLadder) {
+    campaign.answer("a", 4849, ints({101}));
+    auto info = only(campaign.answer("a", 5221, ints({101})), 5196);
+    GameLogic::ReturnResetFightTimesResultSrvPtl before(info);
+    EXPECT_EQ(before.fighttimes, 1);
+    EXPECT_EQ(before.rsttimes, 0);
+    auto reset = only(campaign.answer("a", 5195, ints({101})), 5196);
+    GameLogic::ReturnResetFightTimesResultSrvPtl after(reset);
+    EXPECT_EQ(after.fighttimes, 0);
+    EXPECT_EQ(after.rsttimes, 1);
+    EXPECT_EQ(after.rstCost, 40);
+
+    auto notice = only(campaign.answer("a", 5052, {}), 5053);
+    GameLogic::ReturnStarAwardSimpeInfoSrvPtl n(notice);
+    EXPECT_TRUE(n.isget);  // 3 stars reach the first prize
+    EXPECT_EQ(n.myStar, 3);
+    auto ladder = only(campaign.answer("a", 5049, {}), 5050);
+    GameLogic::ReturnStarPrizeInfoSrvPtl l(ladder);
+    ASSERT_EQ(l.prizes.size(), 2u);
+    EXPECT_EQ(l.prizes[0].state, 1);
+    EXPECT_EQ(l.prizes[0].award->silver, 300);
+    auto taken = campaign.answer("a", 5051, ints({3}));
+    ASSERT_TRUE(taken && taken->size() == 2u);
+    auto again = only(campaign.answer("a", 5049, {}), 5050);
+    EXPECT_EQ(GameLogic::ReturnStarPrizeInfoSrvPtl(again).prizes[0].state, 2);
+    // A request cut short answers nothing.
+    auto cut = campaign.answer("a", 4857, ints({1}));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_TRUE(cut->empty());
+    // Requests that are not the campaign's are left to the rest of the scenario.
+    EXPECT_FALSE(campaign.answer("a", 4111, {}).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "tools/devserver/CampaignAnswers.h"
+
+#include <iostream>
+
+#include "platform/bytes/ByteArray.h"
+
+namespace devserver {
+
+namespace {
+
+platform::ByteArray le() {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    return b;
+}
+
+std::vector<int> intsOf(const platform::JsonValue& list) {
+    std::vector<int> out;
+    if (!list.is_array()) return out;
+    for (const auto& v : list)
+        if (v.is_number_integer()) out.push_back(v.get<int>());
+    return out;
+}
+
+}  // namespace
+
+CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
+    if (!scenario.is_object() || !scenario.contains("campaign")) return;
+    const auto& c = scenario["campaign"];
+    if (!c.is_object()) return;
+    const std::pair<const char*, int> kinds[] = {{"normal", 0}, {"elite", 1}};
+    for (const auto& [key, kind] : kinds) {
+        if (!c.contains(key) || !c[key].is_object()) continue;
+        for (const auto& [chapter, ids] : c[key].items()) {
+            try {
+                chapters_[kind][std::stoi(chapter)] = intsOf(ids);
+            } catch (const std::exception&) {
+                std::cout << "devserver: campaign chapter \"" << chapter << "\" is not a number; ignored" << std::endl;
+            }
+        }
+    }
+    if (c.contains("limits") && c["limits"].is_object())
+        for (const auto& [id, n] : c["limits"].items())
+            if (n.is_number_integer()) {
+                try {
+                    limits_[std::stoi(id)] = n.get<int>();
+                } catch (const std::exception&) {
+                }
+            }
+    if (c.contains("noWin"))
+        for (int id : intsOf(c["noWin"])) noWin_.insert(id);
+    if (c.contains("prizes")) prizes_ = intsOf(c["prizes"]);
+}
+
+CampaignAnswers::Role& CampaignAnswers::role(const std::string& name) {
+    auto [it, fresh] = roles_.try_emplace(name);
+    if (fresh) {
+        // A new role has the first stage of each kind's first chapter open.
+        for (const auto& [kind, chapters] : chapters_)
+            if (!chapters.empty() && !chapters.begin()->second.empty())
+                it->second.stages[chapters.begin()->second.front()].open = true;
+    }
+    return it->second;
+}
+
+const CampaignAnswers::StageState* CampaignAnswers::stage(const std::string& r, int id) const {
+    auto it = roles_.find(r);
+    if (it == roles_.end()) return nullptr;
+    auto s = it->second.stages.find(id);
+    return s == it->second.stages.end() ? nullptr : &s->second;
+}
+
+int CampaignAnswers::limit(int id) const {
+    auto it = limits_.find(id);
+    return it == limits_.end() ? 0 : it->second;
+}
+
+int CampaignAnswers::stars(const Role& r) const {
+    int n = 0;
+    for (const auto& [id, s] : r.stages) n += s.star;
+    return n;
+}
+
+Bytes CampaignAnswers::chapterList() const {
+    auto b = le();
+    const auto it = chapters_.find(0);
+    const int n = it == chapters_.end() ? 0 : static_cast<int>(it->second.size());
+    b.writeInt(n);
+    if (it != chapters_.end())
+        for (const auto& [id, stages] : it->second) {
+            b.writeInt(id);
+            b.writeBoolean(false);
+        }
+    return b.bytes();
+}
+
+Bytes CampaignAnswers::stageList(Role& r, int chapter, int kind) const {
+    auto b = le();
+    b.writeInt(chapter);
+    b.writeInt(kind);
+    std::vector<int> ids;
+    if (auto k = chapters_.find(kind); k != chapters_.end())
+        if (auto c = k->second.find(chapter); c != k->second.end()) ids = c->second;
+    b.writeInt(static_cast<int>(ids.size()));
+    for (int id : ids) {
+        const StageState& s = r.stages[id];
+        b.writeInt(id);
+        b.writeBoolean(s.open);
+        b.writeInt(s.star);
+        b.writeInt(0);                          // time
+        b.writeInt(limit(id));                  // maxtime
+        b.writeInt(0);                          // plustime
+        b.writeInt(20002);                      // appr
+        b.writeInt(1);                          // needLevel
+        b.writeInt(s.fighttimes);
+        b.writeInt(s.rsttimes);
+        b.writeInt(0);                          // no drops listed
+    }
+    b.writeBoolean(false);
+    return b.bytes();
+}
+
+Bytes CampaignAnswers::progress(Role& r, int kind) const {
+    // The chapter and stage of the last open stage of the kind.
+    int chapter = 0, section = 0;
+    if (auto k = chapters_.find(kind); k != chapters_.end())
+        for (const auto& [id, stages] : k->second)
+            for (int s : stages)
+                if (r.stages[s].open) {
+                    chapter = id;
+                    section = kind == 0 ? s : s - 10000;
+                }
+    auto b = le();
+    b.writeInt(chapter);
+    b.writeInt(section);
+    b.writeInt(kind);
+    return b.bytes();
+}
+
+Bytes CampaignAnswers::starNotice(Role& r) const {
+    const int mine = stars(r);
+    bool canTake = false;
+    int target = 0;
+    for (int p : prizes_) {
+        if (p <= mine && !r.prizesTaken.contains(p)) canTake = true;
+        if (p > mine && target == 0) target = p;
+    }
+    auto b = le();
+    b.writeBoolean(canTake);
+    b.writeInt(mine);
+    b.writeInt(target);
+    return b.bytes();
+}
+
+Bytes CampaignAnswers::starLadder(Role& r) const {
+    const int mine = stars(r);
+    auto b = le();
+    b.writeInt(mine);
+    b.writeInt(static_cast<int>(prizes_.size()));
+    for (int p : prizes_) {
+        b.writeInt(p);
+        b.writeInt(1);         // one reward: silver
+        b.writeInt(-2);
+        b.writeInt(p * 100);
+        b.writeInt(p <= mine && !r.prizesTaken.contains(p) ? 1 : 2);
+    }
+    return b.bytes();
+}
+
+Bytes CampaignAnswers::attempts(Role& r, int id) const {
+    const StageState& s = r.stages[id];
+    auto b = le();
+    b.writeInt(id);
+    b.writeInt(s.fighttimes);
+    b.writeInt(s.rsttimes);
+    b.writeInt(20 * (s.rsttimes + 1));  // the price of the next reset
+    return b.bytes();
+}
+
+std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& name, int cmd, const Bytes& body) {
+    static const std::set<int> mine = {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849};
+    if (chapters_.empty() || !mine.contains(cmd)) return std::nullopt;
+    platform::ByteArray in{Bytes(body)};
+    in.setEndian(platform::Endian::Little);
+    auto arg = [&](int& out) {
+        if (in.bytesAvailable() < 4) return false;
+        out = in.readInt();
+        return true;
+    };
+    Role& r = role(name);
+    int a = 0, k = 0;
+    switch (cmd) {
+        case 4847: return std::vector<Bytes>{buildFrame(4845, chapterList())};
+        case 4487:
+            if (!arg(a)) break;
+            return std::vector<Bytes>{buildFrame(4485, progress(r, a == 1 ? 1 : 0))};
+        case 4857:
+            if (!arg(a) || !arg(k)) break;
+            return std::vector<Bytes>{buildFrame(4858, stageList(r, a, k == 1 ? 1 : 0))};
+        case 5052: return std::vector<Bytes>{buildFrame(5053, starNotice(r))};
+        case 5049: return std::vector<Bytes>{buildFrame(5050, starLadder(r))};
+        case 5051:
+            if (!arg(a)) break;
+            if (a <= stars(r)) r.prizesTaken.insert(a);
+            return std::vector<Bytes>{buildFrame(5050, starLadder(r)), buildFrame(5053, starNotice(r))};
+        case 5221:
+            if (!arg(a)) break;
+            return std::vector<Bytes>{buildFrame(5196, attempts(r, a))};
+        case 5195: {
+            if (!arg(a)) break;
+            StageState& s = r.stages[a];
+            s.fighttimes = 0;
+            ++s.rsttimes;
+            return std::vector<Bytes>{buildFrame(5196, attempts(r, a))};
+        }
+        case 4849: {
+            if (!arg(a)) break;
+            StageState& s = r.stages[a];
+            ++s.fighttimes;
+            if (!s.open || noWin_.contains(a)) return std::nullopt;
+            s.star = 3;
+            // The next stage of the kind opens.
+            bool next = false;
+            for (const auto& [kind, chapters] : chapters_)
+                for (const auto& [id, stages] : chapters)
+                    for (int st : stages) {
+                        if (next) {
+                            r.stages[st].open = true;
+                            next = false;
+                        }
+                        if (st == a) next = true;
+                    }
+            return std::nullopt;  // the battle itself comes from the scenario's battles
+        }
+        default: break;
+    }
+    std::cout << "devserver: campaign request " << cmd << " (" << body.size() << " bytes) is too short; ignored"
+              << std::endl;
+    return std::vector<Bytes>{};
+}
+
+}  // namespace devserver

@@ -1,0 +1,67 @@
+#pragma once
+// The campaign as the stand-in plays it: progress per role (the account that
+// logged in on the connection), kept for the life of the stand-in. The
+// scenario's "campaign" section names the stages of each chapter and kind:
+//
+//   "campaign": {"normal": {"1": [101, 102, 103], "2": [201, 202, 203]},
+//                "elite":  {"1": [10101, 10102]},
+//                "limits": {"103": 5},      // daily attempts (none: unlimited)
+//                "noWin":  [102],           // fights of these stages are not won
+//                "prizes": [10, 20, 30]}    // the star ladder (silver rewards)
+//
+// Answers: 4847 -> 4845 (the chapters), 4487 -> 4485 (the progress of a kind),
+// 4857 -> 4858 (a chapter's stages), 5052 -> 5053 and 5049 -> 5050 (the star
+// ladder), 5051 (take a prize) -> 5053, 5221 and 5195 (reset) -> 5196. A fight
+// (4849) uses an attempt and, when won, gives the stage 3 stars and opens the
+// next one; its battle is answered by the scenario's "battles" section.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Json.h"
+#include "tools/devserver/Wire.h"
+
+namespace devserver {
+
+class CampaignAnswers {
+public:
+    explicit CampaignAnswers(const platform::JsonValue& scenario);
+
+    // The frames that answer a campaign request of `role`, or none when the
+    // request is not one of the campaign's (or only updates the progress, as
+    // a fight does). A short body is refused with a log line.
+    std::optional<std::vector<Bytes>> answer(const std::string& role, int cmd, const Bytes& body);
+
+    struct StageState {
+        bool open = false;
+        int star = 0;
+        int fighttimes = 0;
+        int rsttimes = 0;
+    };
+    const StageState* stage(const std::string& role, int id) const;
+
+private:
+    struct Role {
+        std::map<int, StageState> stages;
+        std::set<int> prizesTaken;
+    };
+    Role& role(const std::string& name);
+    Bytes chapterList() const;
+    Bytes stageList(Role& r, int chapter, int kind) const;
+    Bytes progress(Role& r, int kind) const;
+    Bytes starNotice(Role& r) const;
+    Bytes starLadder(Role& r) const;
+    Bytes attempts(Role& r, int id) const;
+    int stars(const Role& r) const;
+    int limit(int id) const;
+
+    // kind (0 normal, 1 elite) -> chapter -> stage ids
+    std::map<int, std::map<int, std::vector<int>>> chapters_;
+    std::map<int, int> limits_;
+    std::set<int> noWin_;
+    std::vector<int> prizes_;
+    std::map<std::string, Role> roles_;
+};
+
+}  // namespace devserver
