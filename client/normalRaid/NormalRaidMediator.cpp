@@ -11,6 +11,7 @@
 #include "client/GameLogic/ui/type/SceneType.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/NormalRaidServices.h"
@@ -116,6 +117,8 @@ void NormalRaidMediator::openMediator(com::RecordPtr body) {
 }
 
 void NormalRaidMediator::closeMediator() {
+    if (auto* guide = platform::findService<guide::GuideManager>(); guide && view)
+        if (auto v = raidView()) guide->unregister(*v);
     params_.reset();
     if (clickLock_) clickLock_->destory();
     basic::BasicMediator::closeMediator();
@@ -250,6 +253,9 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
             utils::LoadingBar::show();
         }
         v->openDetail(stage);
+        if (auto* guide = platform::findService<guide::GuideManager>()) guide->nextStep();
+    } else if (name == ShareDataProxy::CHAPTER_MAP_DRAW) {
+        if (auto* guide = platform::findService<guide::GuideManager>(); guide && v) guide->registerComponent(v);
     } else if (name == ShareDataProxy::CONST_REQ_FIGHTERSWEEP) {
         if (guard_ || dragging()) return;
         auto* stage = n.bodyAs<std::shared_ptr<GameLogic::RaidSectionInfo>>();

@@ -4,6 +4,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
@@ -277,6 +278,50 @@ void NormalRaidView::setEnable(bool on) {
     if (raidMapView) raidMapView->setEnable(on);
 }
 
+void NormalRaidView::guideProcess(const guide::GuideStep& data) {
+    auto* guide = platform::findService<guide::GuideManager>();
+    auto* layer = parent();
+    if (!guide || !layer) return;
+    const std::string& step = data.subSeq;
+    std::shared_ptr<platform::DisplayObject> target;
+    int effect = 0;
+    bool stopScroll = false;
+    if (step.rfind("1-", 0) == 0) {
+        // Only on chapter 1's map: the touch area of the step's stage cell.
+        int n = 0;
+        try {
+            n = std::stoi(step.substr(2));
+        } catch (const std::exception&) {
+            return;
+        }
+        if (n < 1 || n > 10 || !raidMapView || !raidMapView->chapterInfo || raidMapView->chapterInfo->id != 1 ||
+            !raidMapView->currentMap())
+            return;
+        int cell = n - 1;
+        if (n == 3) {
+            auto s = sharedData();
+            GameLogic::RaidProgress progress;
+            if (s) progress = {s->chapterId, s->sectionId, s->eliteChapterId, s->eliteSectionId};
+            auto* store = campaignStore();
+            if (store && store->isDupPassedByDupId(103, progress)) cell = 3;
+        }
+        auto c = raidMapView->currentMap()->getChild<platform::DisplayObjectContainer>("raid_cell_" + std::to_string(cell));
+        target = c ? c->getChildByName("raid_mc") : nullptr;
+        effect = 1;
+        stopScroll = true;
+    } else if (step == "战斗按钮") {
+        if (!detailPanel || !detailPanel->challengeBtn) return;
+        target = detailPanel->challengeBtn->skin;
+    } else {
+        return;
+    }
+    if (!target) return;
+    _guideTarget = target;
+    if (stopScroll && raidMapView && raidMapView->scrollView) raidMapView->scrollView->setEnable(false);
+    guide->showScreenMask(target->getBounds(this), 0.5, 0, layer, guide::GuideManager::DEFAULT_MASK, std::nullopt,
+                          effect, data.tips);
+}
+
 void NormalRaidView::releaseView() {
     if (released_) return;
     released_ = true;
@@ -295,6 +340,7 @@ void NormalRaidView::releaseView() {
     _currChapter.reset();
     if (_currMap) _currMap->removeEventListenersOf(this);
     _currMap.reset();
+    _guideTarget.reset();
     basic::BasicView::release();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 
 namespace com {
@@ -35,7 +36,7 @@ namespace normalRaid {
 class RaidMapView;
 class RaidDetailPanel;
 
-class NormalRaidView : public basic::BasicView {
+class NormalRaidView : public basic::BasicView, public guide::IGuideComponent {
 public:
     static constexpr double BOX_DISTANCE_Y = 90;
     using ChapterList = GameLogic::NormalRaidManager::ChapterList;
@@ -60,6 +61,15 @@ public:
     void updateBox(bool on);
     void setEnable(bool on);
     void releaseView();
+
+    // Tutorial steps on this screen: "1-1" to "1-10" point at a stage tile of
+    // chapter 1's map, "战斗按钮" at the open detail panel's challenge button.
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return _instanceName; }
+    void setInstanceName(std::string name) override { _instanceName = std::move(name); }
+    // What the running tutorial step points at (null when none).
+    const std::shared_ptr<platform::DisplayObject>& guideTarget() const { return _guideTarget; }
 
     int curTabIdx = -1;
     std::int32_t curId = 0;
@@ -99,6 +109,8 @@ private:
     };
     std::vector<Row> rows_;
     std::shared_ptr<platform::Sprite> _currMap;
+    std::shared_ptr<platform::DisplayObject> _guideTarget;
+    std::string _instanceName = "副本";
     bool released_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/PlayerMessages.h"
@@ -17,6 +18,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 #include "platform/text/TextField.h"
 
 namespace normalRaid {
@@ -141,6 +143,7 @@ void RaidDetailPanel::challenge() {
         mathext::openWarning(253);
         return;
     }
+    if (auto* guide = platform::findService<guide::GuideManager>()) guide->nextStep();
     auto info = baseInfo();
     if (!info || info->vigour < MIN_VIGOUR) {
         buyVigour();

@@ -10,6 +10,7 @@
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/normalRaid/NormalRaidCommand.h"
@@ -22,6 +23,7 @@
 #include "client/normalRaid/view/RaidTile.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
+#include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
@@ -354,6 +356,43 @@ TEST_F(CampaignScreenTest, RepliesTheProxyHandles) {
     // A short reply is dropped and changes nothing.
     push(server, 5196, Body().i32(203).i32(1).bytes());
     EXPECT_EQ(store().chapter->difficulty->sections[2]->fighttimes, 5);
+}
+
+// The tutorial's first steps on the campaign: once chapter 1's map is drawn
+// the screen takes the waiting step, which points at the first stage tile;
+// opening that stage's detail moves on to the challenge button.
+TEST_F(CampaignScreenTest, TheTutorialPointsAtTheFirstStageThenAtTheChallengeButton) {
+    auto guide = std::make_shared<guide::GuideManager>();
+    loop.services().provide(guide);
+    std::vector<guide::GuideStepPtr> rows;
+    for (const char* label : {"1-1", "战斗按钮"}) {
+        auto row = std::make_shared<guide::GuideStep>();
+        row->sequence = static_cast<int>(rows.size()) + 1;
+        row->instanceName = "副本";
+        row->subSeq = label;
+        rows.push_back(row);
+    }
+    guide->setUp(rows);
+    guide->start(0);
+    auto m = open(com::makeRecord({{"chapterId", 1}, {"sectionId", 101}, {"raidType", 0}}));
+    auto v = viewOf(m);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->guideTarget(), nullptr);  // no map yet
+    push(server, 4858, stageList(1, 0, {{101, true, 0}, {102, false, 0}, {103, false, 0}}));
+    settle();
+    auto cell = v->raidMapView->currentMap()->getChild<platform::DisplayObjectContainer>("raid_cell_0");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(v->guideTarget(), cell->getChildByName("raid_mc"));
+    EXPECT_TRUE(guide->hasScreenMask());
+    EXPECT_FALSE(v->raidMapView->scrollView->enable());  // the map holds still under the pointer
+    shot("campaign_tutorial.png");
+    click(cell->getChildByName("raid_mc"));
+    settle();
+    ASSERT_NE(v->detailPanel, nullptr);
+    EXPECT_EQ(v->guideTarget(), v->detailPanel->challengeBtn->skin);
+    Module::CloseModule("NormalRaidModule");
+    settle();
+    loop.services().withdraw<guide::GuideManager>();
 }
 
 }  // namespace
