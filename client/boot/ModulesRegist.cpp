@@ -12,6 +12,7 @@
 #include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/com/load/ZipManager.h"
+#include "client/directory/DirectoryCommand.h"
 #include "client/dragModule/DragCommand.h"
 #include "client/fankui/FankuiCommand.h"
 #include "client/gonggao/GonggaoCommand.h"
@@ -211,6 +212,9 @@ ModulesRegist::ModulesRegist() {
     });
     runtime::ModuleCommandTable::setFactory(D::HelperCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::DirectoryCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<directory::DirectoryCommand>());
     });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
