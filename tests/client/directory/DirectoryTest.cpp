@@ -132,6 +132,19 @@ TEST_F(DirectoryTest, OpensOnPageOneOfAllCardsThreeToARow) {
     platform::StageRenderer renderer(*stage);
     renderer.render();
     renderer.writePng(std::string(VELMORA_SCREENSHOT_DIR) + "/directory.png");
+
+    // Taking one slot out puts it in the area's pool and off the screen; the
+    // next drawing takes it back from the pool.
+    v->delFighter(slots[6], DirectoryView::LEFT);
+    EXPECT_EQ(v->shownSlots(DirectoryView::LEFT).size(), 6u);
+    EXPECT_EQ(v->pooledSlots(DirectoryView::LEFT), 1u);
+    EXPECT_FALSE(slots[6]->ui->parent());
+    v->delFighter(slots[6], DirectoryView::RIGHT);  // not shown there: nothing happens
+    EXPECT_EQ(v->shownSlots(DirectoryView::RIGHT).size(), 13u);
+    v->showPanel();
+    EXPECT_EQ(v->shownSlots(DirectoryView::LEFT).size(), 7u);
+    EXPECT_EQ(v->pooledSlots(DirectoryView::LEFT), 0u);
+    EXPECT_TRUE(slots[6]->ui->stage());
 }
 
 TEST_F(DirectoryTest, PagesPairTheStarLevelsAndTabsFilterByTypeBackToPageOne) {
