@@ -23,7 +23,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"

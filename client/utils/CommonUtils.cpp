@@ -4,8 +4,6 @@
 #include <charconv>
 
 #include "client/Const.h"
-#include "client/GameLogic/Item/EquipItem.h"
-#include "client/GameLogic/Item/Item.h"
 
 namespace utils {
 
@@ -88,41 +86,6 @@ std::shared_ptr<TeamCopyCfg> CommonUtils::getTeamCopyCfgById(int id) {
     const auto& map = ConfigResManager::instance().copyCfgMap();
     auto it = map.find(id);
     return it == map.end() ? nullptr : it->second;
-}
-
-int CommonUtils::iconDiFrame(const GameLogic::Item* item, int iconDiType, bool* known) {
-    if (known) *known = true;
-    int kind = iconDiType;
-    if (item) {
-        const std::shared_ptr<ItemCfg> cfg = GetItemCfg(item->ItemID());
-        if (!cfg) {
-            if (known) *known = false;
-            return 1;
-        }
-        kind = cfg->iconDiType;
-    }
-    switch (kind) {
-    case -1:
-        return 6;
-    case 0: {
-        const auto* equip = dynamic_cast<const GameLogic::EquipItem*>(item);
-        if (!equip) return 1;
-        if (equip->inSuit() || equip->ItemID() == 4950) return 5;
-        const std::size_t n = equip->randCount();
-        if (n == 1) return 2;
-        if (n == 2) return 3;
-        if (n == 3 || n == 4) return 4;
-        return 1;
-    }
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        return kind;
-    default:
-        return 0;
-    }
 }
 
 std::string CommonUtils::fontColorMarkup(std::string_view html, std::string_view color) {

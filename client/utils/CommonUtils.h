@@ -81,6 +81,7 @@ public:
     // The quality frame (1 to 6, 0 for an unknown icon-base kind) behind an
     // item's icon; `iconDiType` is used when there is no item. With a clip,
     // shows it stopped on that frame (unless the item has no template).
+    // Built with the item model, which it inspects.
     static int iconDiFrame(const GameLogic::Item* item, int iconDiType = 0, bool* known = nullptr);
     template <class Clip>
     static int setIconDi(Clip* clip, const GameLogic::Item* item, int iconDiType = 0) {

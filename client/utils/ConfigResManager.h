@@ -157,6 +157,7 @@ public:
     // when no band or row fits. `base` is accepted and changes nothing.
     std::string getAttrMaxValueAt(int type, int level, int base = 0, bool isSuit = false, int itemId = 0);
     const std::vector<Ptr<GodCastCfg>>* getEquipGodCast(int equipmentId);
+    // Built with the item model: each casting row makes its item.
     const std::vector<Ptr<CastingCfg>>* getCastList(int suitId);
     struct SuitEntry {
         int id = 0;

@@ -167,22 +167,6 @@ const std::vector<ConfigResManager::Ptr<GodCastCfg>>* ConfigResManager::getEquip
     return it == godCast_->end() ? nullptr : &it->second;
 }
 
-const std::vector<ConfigResManager::Ptr<CastingCfg>>* ConfigResManager::getCastList(int suitId) {
-    if (!casting_) {
-        std::shared_ptr<XmlDocument> doc;
-        const XmlNode r = root(kZhuzao, doc);
-        if (!doc) return nullptr;
-        GroupMap<CastingCfg> map;
-        xml::forEachChild(r, "装备打造", [&](XmlNode n) {
-            auto cfg = std::make_shared<CastingCfg>(n);
-            map[cfg->suitId].push_back(std::move(cfg));
-        });
-        casting_ = std::move(map);
-    }
-    auto it = casting_->find(suitId);
-    return it == casting_->end() ? nullptr : &it->second;
-}
-
 const std::vector<ConfigResManager::SuitEntry>& ConfigResManager::getSuitList() {
     if (suits_) return *suits_;
     std::shared_ptr<XmlDocument> doc;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "client/GameLogic/Item/ItemFactory.h"
-
 namespace utils {
 
 using GameLogic::PlusProperty;
@@ -53,19 +51,6 @@ GodCastCfg::GodCastCfg(platform::XmlNode node) {
     for (int n = 1; !r.blank("分解材料", n, "ID"); ++n) {
         decomposeData.push_back(Material{r.toInt("分解材料", n, "ID"), std::string(r.text("分解数量", n))});
     }
-}
-
-CastingCfg::CastingCfg(platform::XmlNode node) {
-    const XmlRow r(node);
-    suitId = r.toInt("套装ID");
-    id = r.toInt("装备ID");
-    name = r.str("装备名称");
-    for (int n = 1; !r.blank("消耗材料", n, "ID"); ++n) {
-        costData.push_back(IdNum{r.toInt("消耗材料", n, "ID"), r.toInt("消耗数量", n)});
-    }
-    costType = r.toInt("消耗材料4ID");
-    costNum = r.toInt("消耗数量4");
-    item = GameLogic::ItemFactory::CreateItemById(id);
 }
 
 void GemFumoVo::parse(platform::XmlNode node) {

@@ -1,7 +1,7 @@
 #include "client/FightResult/view/FRfailPanel.h"
 
 #include "client/FightResult/FightResultServices.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 #include "platform/loop/Services.h"
 
 namespace FightResult {

@@ -4,7 +4,7 @@
 
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/Item/Item.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 #include "platform/loop/Services.h"
 #include "platform/tween/Tween.h"
 

@@ -13,7 +13,7 @@
 #include "client/utils/MessageBoxCfg.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/movie/SymbolTable.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "client/shareDataModule/state/StateCommon.h"
-#include "client/utils/CommonAward.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/CommonAward.h"
+#include "client/utils/records/SharedRecords.h"
 
 namespace shareDataModule {
 

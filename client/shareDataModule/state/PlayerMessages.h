@@ -8,7 +8,7 @@
 #include <string>
 
 #include "client/GameLogic/net/ClientProtocol.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 
 namespace shareDataModule {
 

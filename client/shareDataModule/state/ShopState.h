@@ -13,7 +13,7 @@
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/shareDataModule/state/StateCommon.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 
 namespace shareDataModule {
 

@@ -15,8 +15,8 @@
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/shareDataModule/state/StateCommon.h"
-#include "client/utils/CommonAward.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/CommonAward.h"
+#include "client/utils/records/SharedRecords.h"
 
 namespace shareDataModule {
 

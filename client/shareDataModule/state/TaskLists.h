@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/shareDataModule/state/StateCommon.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 
 namespace shareDataModule {
 

@@ -9,7 +9,7 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/shareDataModule/state/StateCommon.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 
 namespace shareDataModule {
 

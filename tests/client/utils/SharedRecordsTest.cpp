@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestTables.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 

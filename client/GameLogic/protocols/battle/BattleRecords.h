@@ -9,7 +9,7 @@
 
 #include "client/GameLogic/protocols/battle/ReadContext.h"
 #include "client/GameLogic/protocols/battle/RoundRecords.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 
 namespace platform {
 class ByteArray;

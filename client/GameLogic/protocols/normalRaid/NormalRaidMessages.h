@@ -14,7 +14,7 @@
 
 #include "client/GameLogic/NormalRaid/RaidRecords.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 #include "platform/bytes/ByteArray.h"
 
 namespace GameLogic {

@@ -11,7 +11,7 @@
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 #include "client/utils/CommonUtils.h"
 #include "platform/core/Error.h"
 

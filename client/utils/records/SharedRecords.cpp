@@ -1,4 +1,4 @@
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 
 #include "client/GameLogic/Item/RecordCount.h"
 #include "platform/bytes/ByteArray.h"

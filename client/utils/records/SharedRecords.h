@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 
 namespace platform {
 class ByteArray;

@@ -1,4 +1,4 @@
-#include "client/utils/CommonAward.h"
+#include "client/utils/records/CommonAward.h"
 
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/RecordCount.h"

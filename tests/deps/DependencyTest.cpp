@@ -1,0 +1,136 @@
+// The dependency rules of the tree: no library cycle, the platform never
+// reaches the client, feature packages reach each other only through their
+// proxies and services (and notifications, which need no include).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/deps/DependencyGraph.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = VELMORA_SOURCE_DIR;
+
+deps::Graph projectGraph() { return deps::readGraph(std::string(VELMORA_BINARY_DIR) + "/deps/libraries.txt"); }
+
+bool under(const std::string& folder, const std::string& root) {
+    return folder == root || folder.rfind(root + "/", 0) == 0;
+}
+
+// The client's framework folders; every other folder of client/ is a feature
+// package. The start-up (boot) wires everything and may include anything.
+const std::set<std::string> kFramework = {"basic", "boot", "com", "GameLogic", "NetManager", "runtime",
+                                          "shareDataModule", "utils", "zek"};
+
+struct Include {
+    fs::path file;
+    int line;
+    std::string target;  // the included path, as written
+};
+
+// The quoted path of an `#include "..."` line, or "".
+std::string quotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+    const std::size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || line[open] != '"') return {};
+    const std::size_t close = line.find('"', open + 1);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+std::vector<Include> projectIncludes(const fs::path& root) {
+    std::vector<Include> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        int n = 0;
+        while (std::getline(in, text)) {
+            ++n;
+            std::string target = quotedInclude(text);
+            if (!target.empty()) out.push_back({entry.path(), n, std::move(target)});
+        }
+    }
+    return out;
+}
+
+std::string where(const Include& inc) {
+    return fs::relative(inc.file, kSource).string() + ":" + std::to_string(inc.line) + " includes " + inc.target;
+}
+
+// The client package of a repository path ("client/<package>/..."), or "".
+std::string packageOf(const std::string& path) {
+    if (path.rfind("client/", 0) != 0) return {};
+    const auto slash = path.find('/', 7);
+    return slash == std::string::npos ? std::string() : path.substr(7, slash - 7);
+}
+
+bool isFeature(const std::string& package) { return !package.empty() && !kFramework.contains(package); }
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// --- the checker itself, on a small graph ---
+
+TEST(DependencyChecks, FindEveryCycleAndWhatALibraryReaches) {
+    deps::Graph g;
+    g["platform_a"] = {"platform/a", {}, {}};
+    g["client_x"] = {"client/x", {"client_y", "platform_a"}, {}};
+    g["client_y"] = {"client/y", {"client_z"}, {}};
+    g["client_z"] = {"client/z", {"client_x"}, {}};
+    g["client_self"] = {"client/self", {"client_self"}, {}};
+    const auto found = deps::cycles(g);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], "client_self -> client_self");
+    EXPECT_EQ(found[1], "client_x -> client_y -> client_z -> client_x");
+    EXPECT_EQ(deps::reachable(g, "client_y"), (std::set<std::string>{"client_z", "client_x", "platform_a"}));
+
+    g["client_z"].links.clear();
+    g["client_self"].links.clear();
+    EXPECT_TRUE(deps::cycles(g).empty());
+}
+
+// --- the tree ---
+
+TEST(Dependencies, TheLibrariesFormNoCycle) {
+    const auto graph = projectGraph();
+    ASSERT_FALSE(graph.empty());
+    for (const auto& cycle : deps::cycles(graph)) ADD_FAILURE() << "library cycle: " << cycle;
+}
+
+TEST(Dependencies, ThePlatformNeitherLinksNorIncludesTheClient) {
+    const auto graph = projectGraph();
+    for (const auto& [name, lib] : graph) {
+        if (!under(lib.folder, "platform")) continue;
+        for (const auto& dep : deps::reachable(graph, name)) {
+            const auto it = graph.find(dep);
+            if (it != graph.end() && under(it->second.folder, "client"))
+                ADD_FAILURE() << name << " (" << lib.folder << ") reaches the client library " << dep;
+        }
+    }
+    for (const Include& inc : projectIncludes(kSource / "platform"))
+        if (inc.target.rfind("client/", 0) == 0) ADD_FAILURE() << where(inc);
+}
+
+TEST(Dependencies, FeaturePackagesReachEachOtherOnlyThroughProxiesAndServices) {
+    for (const Include& inc : projectIncludes(kSource / "client")) {
+        const std::string from = packageOf(fs::relative(inc.file, kSource).generic_string());
+        const std::string to = packageOf(inc.target);
+        if (!isFeature(from) || !isFeature(to) || from == to) continue;
+        if (endsWith(inc.target, "Proxy.h") || endsWith(inc.target, "Services.h")) continue;
+        ADD_FAILURE() << where(inc) << ": another feature is reached through notifications, proxies or services";
+    }
+}
+
+}  // namespace
