@@ -63,8 +63,6 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     update.apply();
 
     http_ = std::make_unique<platform::HttpClient>(platform::EventLoop::current());
-    com::installHttpLoadTransport(*http_);
-    GameLogic::LoginLog::client = http_.get();
 
     // The configuration tables read the archive manager's documents.
     utils::ConfigResManager::instance().setXmlSource(
@@ -86,8 +84,6 @@ ClientStart::~ClientStart() {
     if (boot_ && boot_->parent()) stage_.removeChild(*boot_);
     boot_.reset();
     wiring_.reset();
-    GameLogic::LoginLog::client = nullptr;
-    com::uninstallHttpLoadTransport();
     http_.reset();
 }
 

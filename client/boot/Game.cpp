@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/Const.h"
+#include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/LoginLog.h"
@@ -65,6 +66,7 @@ Game::Game(platform::DisplayObjectContainer& container) {
     if (Const::platform != com::PlatformType::DEFAULT && com::PlatformType::type == 0)
         ExtensionManager::instance().notify(ExtensionManager::LOGIN_PLATFORM);
 
+    platform::Device* device = runDevice();
     if (Const::DEVICE_TYPE != kWindows && device) {
         listening_ = device;
         device->addEventListener(platform::Device::ACTIVATE, this, &Game::onActivate);

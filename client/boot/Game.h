@@ -3,7 +3,9 @@
 // display layers inside the game root, starts the facade (which registers the
 // module manager and the core modules), follows the application's
 // activation, deactivation and network changes, reads the application
-// descriptor, and tears the game down in order.
+// descriptor, and tears the game down in order. The device is the run's
+// (DeviceServices); without one the game runs without activation handling and
+// with an empty descriptor.
 #include <cstdint>
 
 #include "platform/events/EventDispatcher.h"
@@ -18,11 +20,6 @@ namespace client {
 
 class Game {
 public:
-    // The device services (activation events, keep-awake, network list,
-    // application descriptor); installed by the boot class. Without one the
-    // game runs without activation handling and with an empty descriptor.
-    static inline platform::Device* device = nullptr;
-
     explicit Game(platform::DisplayObjectContainer& container);
     ~Game();
     Game(const Game&) = delete;

@@ -134,8 +134,6 @@ QzGame_tolvan::~QzGame_tolvan() {
                                                          &QzGame_tolvan::onExtensionNotify);
     }
     if (mainMovieItem_) mainMovieItem_->removeEventListenersOf(this);
-    if (Game::device == &device_) Game::device = nullptr;
-    if (GameLogic::SocketConnection::device == &device_) GameLogic::SocketConnection::device = nullptr;
 }
 
 void QzGame_tolvan::boot() {
@@ -144,8 +142,6 @@ void QzGame_tolvan::boot() {
 
     // 2. The device kind from the operating-system name.
     DEVICE_TYPE = deviceKindOf(device_.osName());
-    Game::device = &device_;
-    GameLogic::SocketConnection::device = &device_;
 
     // 3 and 4. Stage size and scale; everything the client draws is below this
     // object, so game coordinates are design units.

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "client/ChooseServers/RecentServers.h"
+#include "client/DeviceServices.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/layers/LayerServices.h"
+#include "client/GameLogic/net/LoginLog.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
 #include "client/Login/pay/PurchaseOrders.h"
@@ -34,6 +36,7 @@
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/sound/SoundSources.h"
+#include "client/com/version/HttpLoadTransport.h"
 #include "client/mainUI/GuideService.h"
 #include "client/messageBox/MessageBoxServices.h"
 #include "client/tip/TipServices.h"
@@ -150,6 +153,7 @@ void NormalViewButton::destroy() {
 ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig battleConfig,
                              const std::filesystem::path& resources)
     : services_(platform::Services::current()) {
+    services_.provide(std::make_shared<DeviceServices>(DeviceServices{&device}));
     services_.provide(GameLogic::makeIconServices());
 
     // The tutorial's step runner and guide mask, and the town's and the
@@ -263,6 +267,8 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
     };
     services_.provide(std::move(store));
     services_.provide(std::move(web));
+    services_.provide(std::make_shared<GameLogic::LoginLogServices>(GameLogic::LoginLogServices{&http}));
+    services_.provide(com::makeHttpLoadServices(http));
     auto firstBattle = std::make_shared<chuangJian1::FirstBattleServices>();
     if (battle_) firstBattle->loadFirstFightLocal = [flow = &battle_->flow()] { flow->loadFirstFightLocal(); };
     services_.provide(std::move(firstBattle));
@@ -284,6 +290,8 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<StorePurchaseServices>();
     purchases_.reset();
     services_.withdraw<Login::AccountWeb>();
+    services_.withdraw<GameLogic::LoginLogServices>();
+    services_.withdraw<com::HttpLoadServices>();
     services_.withdraw<com::ConfigServices>();
     services_.withdraw<tip::TipServices>();
     services_.withdraw<utils::LoadingServices>();
@@ -305,6 +313,7 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<mainUI::GuideService>();
     services_.withdraw<guide::GuideManager>();
     guide_.reset();
+    services_.withdraw<DeviceServices>();
     wave_.reset();
     stats_.reset();
 }

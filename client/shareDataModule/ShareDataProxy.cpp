@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "client/Const.h"
+#include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/LoginLog.h"
@@ -121,14 +122,17 @@ void ShareDataProxy::onRegister() {
     registerShareDataProtocols();
     installListeners(true);
     installRoutes();
-    utils::CommonUtils::setPlayerSource([this] { return player; });
+    // The run's shared player is this store's while it is registered.
+    if (platform::Services* services = platform::Services::currentOrNull())
+        services->ensure<utils::PlayerServices>().player = [this] { return player; };
     facade().registerObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this,
                               [this](platform::Notification&) { destroy(); });
 }
 
 void ShareDataProxy::onRemove() {
     installListeners(false);
-    utils::CommonUtils::setPlayerSource(nullptr);
+    if (platform::Services* services = platform::Services::currentOrNull())
+        services->withdraw<utils::PlayerServices>();
     if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this);
     basic::BasicProxy::onRemove();
 }
@@ -354,7 +358,9 @@ void ShareDataProxy::returnAPKLinkUrl(SocketEvent& e) {
         platform::logWarning("download link refused: not an http(s) address");
         return;
     }
-    if (SocketConnection::device) SocketConnection::device->openURL(msg.apkLinkUrl);
+    // Without the run's device the link is refused (one warning names the service).
+    if (auto* services = platform::findService<client::DeviceServices>(); services && services->device)
+        services->device->openURL(msg.apkLinkUrl);
 }
 
 // ------------------------------------------------------------------ route handlers

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/utils/ConfigResManager.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 class Item;
@@ -18,6 +19,14 @@ class Player;
 }
 
 namespace utils {
+
+// Where the shared player is kept: the shared player data provides it for the
+// run while it is registered. Without it there is no player (as before login).
+struct PlayerServices {
+    static constexpr std::string_view SERVICE_NAME = "player";
+
+    std::function<std::shared_ptr<GameLogic::Player>()> player;
+};
 
 // One parameter of a text: integers in decimal, reals in their shortest form,
 // texts as they are, a list as its elements joined by ",".
@@ -71,11 +80,10 @@ public:
     static std::shared_ptr<ItemCfg> GetItemCfg(int id) { return ConfigResManager::instance().getItemCfgById(id); }
     static std::shared_ptr<TeamCopyCfg> getTeamCopyCfgById(int id);
 
-    // The shared player: the shared player data installs where it is kept.
-    using PlayerSource = std::function<std::shared_ptr<GameLogic::Player>()>;
-    static void setPlayerSource(PlayerSource source) { playerSource() = std::move(source); }
+    // The shared player of the run (PlayerServices), or nullptr.
     static std::shared_ptr<GameLogic::Player> GetPlayer() {
-        return playerSource() ? playerSource()() : nullptr;
+        const PlayerServices* services = platform::lookupService<PlayerServices>();
+        return services && services->player ? services->player() : nullptr;
     }
 
     // The quality frame (1 to 6, 0 for an unknown icon-base kind) behind an
@@ -103,12 +111,6 @@ public:
     static std::string fontColorMarkup(std::string_view html, std::string_view color);
     // Whether values of the attribute code are shown as a percentage.
     static bool isNeedNumberToPercetn(int type) { return (type >= 80 && type <= 103) || type == 244 || type == 246; }
-
-private:
-    static PlayerSource& playerSource() {
-        static PlayerSource source;
-        return source;
-    }
 };
 
 }  // namespace utils

@@ -57,8 +57,6 @@ inline void resetClientRun(std::initializer_list<const char*> moduleCaches) {
     com::LoadURL::setPackageDirectory({});
     com::LoadURL::deviceType = 0;
     com::PlatformType::type = 0;
-    Game::device = nullptr;
-    GameLogic::SocketConnection::device = nullptr;
     ExtensionManager::isLogined = false;
     Const::DEVICE_TYPE = 0;
     Const::platform = "test";

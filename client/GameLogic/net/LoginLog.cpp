@@ -2,6 +2,7 @@
 
 #include "client/Const.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
@@ -38,8 +39,9 @@ void LoginLog::writeLoginLog(std::string_view step) {
         platform::logWarning("login log: the log address is not an http(s) address; report not sent");
         return;
     }
-    if (!client) return;
-    client->send(buildRequest(step));
+    const LoginLogServices* services = platform::findService<LoginLogServices>();
+    if (!services || !services->client) return;
+    services->client->send(buildRequest(step));
 }
 
 }  // namespace GameLogic

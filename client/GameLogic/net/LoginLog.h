@@ -15,6 +15,14 @@
 
 namespace GameLogic {
 
+// The HTTP client the reports go through, provided by the start-up. While it
+// is missing nothing is sent (one warning names the service).
+struct LoginLogServices {
+    static constexpr std::string_view SERVICE_NAME = "login log";
+
+    platform::HttpClient* client = nullptr;
+};
+
 class LoginLog {
 public:
     static constexpr std::string_view PATH = "/api/reslog.php";
@@ -22,10 +30,6 @@ public:
     static void writeLoginLog(std::string_view step);
     // The request a step is reported with (for tests).
     static platform::HttpRequest buildRequest(std::string_view step);
-
-    // The HTTP client the reports go through (installed by the game root);
-    // while none is installed nothing is sent.
-    static inline platform::HttpClient* client = nullptr;
 };
 
 }  // namespace GameLogic

@@ -15,7 +15,7 @@ public:
     static constexpr std::int32_t GPRS_CONNECTION = 2;
 
     static SocketImpl& mainSocket() { return holder().mainSocket(); }
-    static bool hasSocket() { return holder().hasSocket(); }
+    static bool hasSocket();
     static void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, SocketImpl::CmdListener fn) {
         holder().addCmdListener(cmdID, key, std::move(fn));
     }
@@ -33,9 +33,10 @@ public:
     static bool hasCmdListener(std::int32_t cmdID) { return holder().hasCmdListener(cmdID); }
     static void sendBin(IClientBinProtocol& request) { holder().sendBin(request); }
     static void send(const IClientProtocol& request) { holder().send(request); }
-    static void release() { holder().release(); }
+    static void release();
 
 private:
+    // The server-list socket's holder of the current run (see NetSockets).
     static SocketHolder& holder();
 };
 

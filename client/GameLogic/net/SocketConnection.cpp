@@ -5,18 +5,27 @@
 #include <string>
 
 #include "client/Const.h"
+#include "client/DeviceServices.h"
 #include "client/GameLogic/net/NetNotices.h"
+#include "client/GameLogic/net/NetSockets.h"
 #include "platform/core/Ascii.h"
 #include "platform/device/Device.h"
 
 namespace GameLogic {
 
-SocketHolder& SocketConnection::holder() {
-    static SocketHolder h;
-    return h;
+SocketHolder& SocketConnection::holder() { return platform::Services::current().ensure<NetSockets>().game; }
+
+bool SocketConnection::hasSocket() {
+    const NetSockets* sockets = platform::lookupService<NetSockets>();
+    return sockets && sockets->game.hasSocket();
+}
+
+void SocketConnection::release() {
+    if (NetSockets* sockets = platform::lookupService<NetSockets>()) sockets->game.release();
 }
 
 std::int32_t SocketConnection::checkConnction() {
+    platform::Device* device = client::runDevice();
     if (!device) return NO_CONNECTION;
     const auto interfaces = device->networkInterfaces();
     if (!interfaces) return NO_CONNECTION;

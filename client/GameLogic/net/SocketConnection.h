@@ -5,10 +5,6 @@
 
 #include "client/GameLogic/net/SocketHolder.h"
 
-namespace platform {
-class Device;
-}
-
 namespace GameLogic {
 
 class SocketConnection {
@@ -18,7 +14,7 @@ public:
     static constexpr std::int32_t GPRS_CONNECTION = 2;
 
     static SocketImpl& mainSocket() { return holder().mainSocket(); }
-    static bool hasSocket() { return holder().hasSocket(); }
+    static bool hasSocket();
 
     static void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, SocketImpl::CmdListener fn) {
         holder().addCmdListener(cmdID, key, std::move(fn));
@@ -38,19 +34,18 @@ public:
 
     static void sendBin(IClientBinProtocol& request) { holder().sendBin(request); }
     static void send(const IClientProtocol& request) { holder().send(request); }
-    static void release() { holder().release(); }
+    static void release();
 
     // The kind of network: WIFI_CONNECTION or GPRS_CONNECTION for the first
     // active interface named "wifi" or "mobile" (any case), whose hardware
     // address is stored in Const::macStr; otherwise warning 150 and
-    // NO_CONNECTION. Without an interface list (no device installed, or the
-    // platform offers none): NO_CONNECTION at once, without a warning.
+    // NO_CONNECTION. Without an interface list (no device in the run's
+    // services, or the platform offers none): NO_CONNECTION at once, without a
+    // warning.
     static std::int32_t checkConnction();
 
-    // The device services the network check reads (installed by the game root).
-    static inline platform::Device* device = nullptr;
-
 private:
+    // The game socket's holder of the current run (see NetSockets).
     static SocketHolder& holder();
 };
 

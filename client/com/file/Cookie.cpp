@@ -4,18 +4,9 @@
 #include "platform/storage/SampleStore.h"
 
 namespace com {
-namespace {
-platform::Storage*& storageSlot() {
-    static platform::Storage* storage = nullptr;
-    return storage;
-}
-}  // namespace
-
-void Cookie::setStorage(platform::Storage* storage) { storageSlot() = storage; }
 
 std::optional<platform::JsonValue> Cookie::read(std::string_view fileName) const {
-    if (!storageSlot()) return std::nullopt;
-    platform::SampleStore store(*storageSlot());
+    platform::SampleStore store(storage_);
     try {
         return store.read(fileName);
     } catch (const platform::FormatError&) {
@@ -24,8 +15,7 @@ std::optional<platform::JsonValue> Cookie::read(std::string_view fileName) const
 }
 
 void Cookie::write(const platform::JsonValue& value, std::string_view fileName) {
-    if (!storageSlot()) throw platform::IoError("Cookie: no private storage");
-    platform::SampleStore store(*storageSlot());
+    platform::SampleStore store(storage_);
     store.write(fileName, value);
 }
 

@@ -16,14 +16,17 @@ namespace com {
 
 class Cookie {
 public:
-    // The private storage the files live in (set once at start-up).
-    static void setStorage(platform::Storage* storage);
+    // Over the private storage the files live in, which must outlive it.
+    explicit Cookie(platform::Storage& storage) : storage_(storage) {}
 
     // The value stored in "samples/<fileName>", or null when absent or unreadable.
     std::optional<platform::JsonValue> read(std::string_view fileName) const;
     // Creates or replaces the file; "samples" is created when missing. Throws
     // platform::IoError when it cannot be written.
     void write(const platform::JsonValue& value, std::string_view fileName);
+
+private:
+    platform::Storage& storage_;
 };
 
 }  // namespace com

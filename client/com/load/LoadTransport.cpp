@@ -14,10 +14,6 @@ LoadTransport& customTransport() {
     static LoadTransport t;
     return t;
 }
-LoadTransport& httpTransport() {
-    static LoadTransport t;
-    return t;
-}
 
 // A file read delivered on a later turn of the loop.
 class FileTransfer final : public LoadTransfer {
@@ -84,7 +80,8 @@ bool isHttp(const std::string& path) { return path.starts_with("http://") || pat
 
 std::unique_ptr<LoadTransfer> defaultLoadTransport(const std::string& resolvedPath, LoadTransferHandlers handlers) {
     if (isHttp(resolvedPath)) {
-        if (httpTransport()) return httpTransport()(resolvedPath, std::move(handlers));
+        if (const HttpLoadServices* http = platform::findService<HttpLoadServices>(); http && http->fetch)
+            return http->fetch(resolvedPath, std::move(handlers));
         return std::make_unique<FailedTransfer>(std::move(handlers),
                                                 "Error #2032: Stream Error. URL: " + resolvedPath, false);
     }
@@ -111,7 +108,5 @@ const LoadTransport& loadTransport() {
 }
 
 void setLoadTransport(LoadTransport transport) { customTransport() = std::move(transport); }
-
-void setHttpLoadTransport(LoadTransport transport) { httpTransport() = std::move(transport); }
 
 }  // namespace com

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/loop/Services.h"
 
 namespace com {
 
@@ -41,9 +42,14 @@ void setLoadTransport(LoadTransport transport);
 // Unsafe relative paths are refused.
 std::unique_ptr<LoadTransfer> defaultLoadTransport(const std::string& resolvedPath, LoadTransferHandlers handlers);
 
-// The fetcher used for http(s) addresses (the hot update installs one over the
-// platform's HTTP client, com/version/HttpLoadTransport.h); until one is
-// installed such addresses fail with an I/O error.
-void setHttpLoadTransport(LoadTransport transport);
+// The fetcher used for http(s) addresses: a service of the run, which the
+// start-up provides over the platform's HTTP client
+// (com/version/HttpLoadTransport.h). Without it such addresses fail with an I/O
+// error (one warning names the service).
+struct HttpLoadServices {
+    static constexpr std::string_view SERVICE_NAME = "http load";
+
+    LoadTransport fetch;
+};
 
 }  // namespace com

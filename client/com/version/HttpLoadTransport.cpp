@@ -64,12 +64,12 @@ std::size_t bodyCapFor(std::string_view url) {
     return platform::HttpRequest{}.maxBodyBytes;
 }
 
-void installHttpLoadTransport(platform::HttpClient& client) {
-    setHttpLoadTransport([&client](const std::string& url, LoadTransferHandlers handlers) {
+std::shared_ptr<HttpLoadServices> makeHttpLoadServices(platform::HttpClient& client) {
+    auto services = std::make_shared<HttpLoadServices>();
+    services->fetch = [&client](const std::string& url, LoadTransferHandlers handlers) {
         return std::unique_ptr<LoadTransfer>(std::make_unique<HttpTransfer>(client, url, std::move(handlers)));
-    });
+    };
+    return services;
 }
-
-void uninstallHttpLoadTransport() { setHttpLoadTransport({}); }
 
 }  // namespace com

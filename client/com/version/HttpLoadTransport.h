@@ -5,7 +5,10 @@
 // ("update.dat") and detached signatures (".sig") are small, so their bodies
 // get small caps of their own; every other body has the client's usual cap.
 #include <cstddef>
+#include <memory>
 #include <string_view>
+
+#include "client/com/load/LoadTransport.h"
 
 namespace platform {
 class HttpClient;
@@ -13,10 +16,9 @@ class HttpClient;
 
 namespace com {
 
-// Installs the fetcher (setHttpLoadTransport); the client must outlive every
-// transfer, and uninstallHttpLoadTransport must run before it goes.
-void installHttpLoadTransport(platform::HttpClient& client);
-void uninstallHttpLoadTransport();
+// The run's http(s) fetcher over `client`, which must outlive the service and
+// every transfer.
+std::shared_ptr<HttpLoadServices> makeHttpLoadServices(platform::HttpClient& client);
 
 inline constexpr std::size_t kVersionFileBodyCap = 64 * 1024;
 inline constexpr std::size_t kSignatureBodyCap = 4 * 1024;

@@ -118,7 +118,6 @@ protected:
 
     // Starts the client (as a new run of the app would).
     void boot(platform::NativeScript script = {}) {
-        client::Game::device = device.get();
         start = std::make_unique<client::ClientStart>(settings_, *stage, *device, resources, std::move(script));
     }
 

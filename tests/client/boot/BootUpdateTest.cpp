@@ -66,18 +66,19 @@ protected:
         platform::Settings settings;
         settings.applyOverride("update.signingPublicKeyFile=update-signing.pub");
         com::UpdateSigning::setPublicKey(com::UpdateSigning::keyFromSettings(settings, resources));
-        com::setHttpLoadTransport([this](const std::string& url, com::LoadTransferHandlers handlers) {
+        loop.services().ensure<com::HttpLoadServices>().fetch = [this](const std::string& url,
+                                                                        com::LoadTransferHandlers handlers) {
             fetched.push_back(url);
             std::string name = url.substr(std::string(kBase).size());
             return std::unique_ptr<com::LoadTransfer>(std::make_unique<FileTransfer>(server / name, std::move(handlers)));
-        });
+        };
     }
 
     void TearDown() override {
         if (boot && boot->qzMain()) boot->qzMain()->destroy();
         if (boot && boot->parent()) stage->removeChild(*boot);
         boot.reset();
-        com::setHttpLoadTransport({});
+        loop.services().withdraw<com::HttpLoadServices>();
         com::UpdateSigning::setPublicKey({});
         com::LoadURL::setStorageDirectory({});
         std::filesystem::remove_all(storage);

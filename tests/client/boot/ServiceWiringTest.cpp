@@ -16,6 +16,7 @@
 
 #include "BootFixture.h"
 #include "client/Const.h"
+#include "client/DeviceServices.h"
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
@@ -103,7 +104,7 @@ std::vector<Provided> services() {
         service<GameLogic::VigourServices>(),  service<GameLogic::LayerServices>(),
         service<basic::SoundServices>(),       service<com::SoundSources>(),
         service<utils::LoadingServices>(),     service<basic::ViewButtonServices>(),
-        service<com::ConfigServices>(),
+        service<com::ConfigServices>(),        service<client::DeviceServices>(),
     };
 }
 

@@ -3,6 +3,7 @@
 // native callbacks, activation, network changes and shutdown.
 #include <algorithm>
 
+#include "client/DeviceServices.h"
 #include "client/boot/QzMain.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/codec/Crypto.h"
@@ -23,8 +24,7 @@ protected:
 
     void startGame(int deviceType = 1) {
         Const::DEVICE_TYPE = deviceType;
-        client::Game::device = device.get();
-        GameLogic::SocketConnection::device = device.get();
+        loop.services().ensure<client::DeviceServices>().device = device.get();
         qz = std::make_shared<QzMain>();
         stage->addChild(qz);
         client::MainFacade::getInstance()->registerObserver("ModuleManager_OpenModule", &registeredAtFirstOpen,
@@ -233,7 +233,7 @@ TEST_F(Startup, NetworkChangeRaisesBox300OncePerNewType) {
     platform::Device::Config mobileConfig;
     mobileConfig.networkInterfaces = std::vector<platform::NetworkInterfaceInfo>{{"mobile", true, "AA:BB:CC:DD:EE:02"}};
     platform::Device mobile(mobileConfig);
-    GameLogic::SocketConnection::device = &mobile;
+    loop.services().ensure<client::DeviceServices>().device = &mobile;
     com::RecordPtr body;
     client::MainFacade::getInstance()->registerObserver(
         "ModuleManagerProxy_openSocketClose", &body, [&body](platform::Notification& n) {
@@ -245,7 +245,7 @@ TEST_F(Startup, NetworkChangeRaisesBox300OncePerNewType) {
     ASSERT_TRUE(body);
     EXPECT_EQ(body->value<int>("noticeId"), 300);
     EXPECT_EQ(qz->game()->netState(), 2);
-    GameLogic::SocketConnection::device = device.get();
+    loop.services().ensure<client::DeviceServices>().device = device.get();
 }
 
 TEST_F(Startup, NoInterfaceListRecordsNoneAndAChangeRaisesNothing) {

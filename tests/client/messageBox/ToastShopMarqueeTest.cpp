@@ -74,7 +74,7 @@ TEST_F(Toasts, GainsRaiseToastsOnlyWhereTheyMay) {
     auto player = std::make_shared<GameLogic::Player>();
     player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
     player->baseInfo->autoclimbtower = true;
-    utils::CommonUtils::setPlayerSource([player] { return player; });
+    platform::Services::current().ensure<utils::PlayerServices>().player = [player] { return player; };
     const auto before = service->waitingToasts().size();
     mathext::openText(-3, 5);
     EXPECT_EQ(service->waitingToasts().size(), before) << "no toast while the tower climbs by itself";

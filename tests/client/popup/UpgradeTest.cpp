@@ -128,7 +128,7 @@ protected:
         player->baseInfo->level = 10;
         player->baseInfo->maxVigour = 100;
         player->baseInfo->jingjie = 3;
-        utils::CommonUtils::setPlayerSource([this] { return player; });
+        platform::Services::current().ensure<utils::PlayerServices>().player = [this] { return player; };
         utils::ModuleID::IDToInstanceName()[7] = "竞技场";
         utils::ModuleID::IDToInstanceName()[8] = "好友";
         platform::Services::current().ensure<NetManager::BattleServices>().fighting = [this] { return fighting; };
@@ -350,7 +350,7 @@ TEST_F(Upgrade, APromotionOutsideABattle) {
     EXPECT_EQ(tf(1, "pro")->text(), "5%");
     EXPECT_TRUE(service->promotionWindow()->glowTurning());
     player.reset();
-    utils::CommonUtils::setPlayerSource([] { return nullptr; });
+    platform::Services::current().ensure<utils::PlayerServices>().player = [] { return nullptr; };
     promote(9);
 }
 

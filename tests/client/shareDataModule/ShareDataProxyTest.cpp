@@ -2,6 +2,7 @@
 // pushes, the package report, the command routes and logout.
 #include "tests/client/NetManager/NetFixture.h"
 
+#include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
@@ -161,7 +162,7 @@ TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
         return true;
     };
     platform::Device device(cfg);
-    GameLogic::SocketConnection::device = &device;
+    platform::Services::current().ensure<client::DeviceServices>().device = &device;
     push(server, 5346, Body().i32(1).bytes());
     EXPECT_EQ(store().isDisplayAPK, 1);
     EXPECT_EQ(count("protocol_receive_apk_display"), 1);
@@ -171,7 +172,7 @@ TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
                             "HTTP://dl.example.test/a b"})
         push(server, 5347, Body().str(url).bytes());
     EXPECT_EQ(opened, std::vector<std::string>{"https://dl.example.test/velmora.apk"});
-    GameLogic::SocketConnection::device = nullptr;
+    platform::Services::current().withdraw<client::DeviceServices>();
 }
 
 TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {

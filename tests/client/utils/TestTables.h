@@ -17,7 +17,6 @@ public:
     Tables() { install(); }
     ~Tables() {
         utils::ConfigResManager::resetInstance();
-        utils::CommonUtils::setPlayerSource(nullptr);
     }
 
     // Stores a file's text as it stands.

@@ -132,7 +132,7 @@ protected:
         GameLogic::SocketConnection::release();
         GameLogic::ServerListSocket::release();
         shareDataModule::ShareDataProxy::releaseCdTimer();
-        GameLogic::LoginLog::client = nullptr;
+        loop.services().withdraw<GameLogic::LoginLogServices>();
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("DevServerLoopbackTest");
     }
@@ -164,7 +164,7 @@ TEST_F(DevServerLoopbackTest, LogsInAsksForAllDataAndReceivesThePushedPlayer) {
     DevServerProcess server;
     ASSERT_GT(server.game, 0);
     platform::HttpClient http(loop);
-    GameLogic::LoginLog::client = &http;
+    loop.services().provide(std::make_shared<GameLogic::LoginLogServices>(GameLogic::LoginLogServices{&http}));
     startClient(server);
     ASSERT_TRUE(loop.runUntil([&] { return utils::CommonUtils::GetPlayer() != nullptr; }, 10000));
     EXPECT_EQ(client::Const::reconnectKey, "dev-reconnect-1");

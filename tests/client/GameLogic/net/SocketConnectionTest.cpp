@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/Const.h"
+#include "client/DeviceServices.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/ServerListSocket.h"
@@ -58,7 +59,6 @@ protected:
     void TearDown() override {
         SocketConnection::release();
         ServerListSocket::release();
-        SocketConnection::device = nullptr;
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("SocketConnectionTest");
     }
@@ -161,7 +161,7 @@ TEST_F(SocketConnectionTest, NetworkCheck) {
         cfg.networkInterfacesSupported = tc.supported;
         cfg.networkInterfaces = tc.interfaces;
         platform::Device device(cfg);
-        SocketConnection::device = &device;
+        loop.services().ensure<client::DeviceServices>().device = &device;
         EXPECT_EQ(SocketConnection::checkConnction(), tc.result);
         EXPECT_EQ(client::Const::macStr, tc.mac);
         EXPECT_EQ(warnings.size(), static_cast<std::size_t>(tc.warnings));
@@ -194,6 +194,39 @@ TEST(ClientProtocolTest, ParsesFromTheStartEveryTimeAndKeepsOnlyByteBuffers) {
     EXPECT_EQ(msg.json(), std::optional<std::string>(""));
     msg.setData(std::string("not a buffer"));
     EXPECT_EQ(msg.clientData, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each run keeps its own sockets: a connected socket goes with the loop it was
+// made on (it never closes after the loop is gone), and the next run starts
+// without one.
+TEST(RunSockets, GoWithTheirLoopAndTheNextRunStartsWithout) {
+    nettest::LoopbackPeer game;
+    {
+        platform::ManualClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        SocketConnection::mainSocket().connect("127.0.0.1", game.port());
+        ServerListSocket::mainSocket();
+        ASSERT_TRUE(game.accept());
+        ASSERT_TRUE(nettest::pump(loop, [] { return SocketConnection::mainSocket().connected(); }));
+        EXPECT_TRUE(SocketConnection::hasSocket());
+        EXPECT_TRUE(ServerListSocket::hasSocket());
+    }
+    // Without a loop there is no run, and so no socket to release.
+    EXPECT_FALSE(SocketConnection::hasSocket());
+    SocketConnection::release();
+
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    EXPECT_FALSE(SocketConnection::hasSocket());
+    EXPECT_FALSE(ServerListSocket::hasSocket());
+    SocketConnection::release();
+    ServerListSocket::release();
 }
 
 }  // namespace

@@ -49,14 +49,13 @@ protected:
         }
         player = std::make_shared<Player>();
         player->baseInfo = std::make_shared<PlayerBaseInfo>();
-        utils::CommonUtils::setPlayerSource([this] { return player; });
+        loop.services().ensure<utils::PlayerServices>().player = [this] { return player; };
         loop.services().ensure<GameLogic::VigourServices>().maxBuyVigourTime = [](int vip) -> std::optional<int> {
             if (vip == 99) return std::nullopt;
             return 10 + vip;
         };
     }
     void TearDown() override {
-        utils::CommonUtils::setPlayerSource({});
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("MathextBoxTest");
     }

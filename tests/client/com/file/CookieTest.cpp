@@ -20,10 +20,8 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         storage = std::make_unique<platform::Storage>(dir);
-        com::Cookie::setStorage(storage.get());
     }
     void TearDown() override {
-        com::Cookie::setStorage(nullptr);
         fs::remove_all(dir);
     }
     fs::path dir;
@@ -31,7 +29,7 @@ protected:
 };
 
 TEST_F(CookieTest, ValuesReadBackEqualAndAShorterWriteReplacesTheFile) {
-    com::Cookie cookie;
+    com::Cookie cookie(*storage);
     EXPECT_FALSE(cookie.read("cookie.txt")) << "nothing remembered";
     platform::JsonValue servers = platform::JsonValue::array();
     servers.push_back({{"ip", "127.0.0.1"}, {"port", 9101}, {"name", "一服"}});

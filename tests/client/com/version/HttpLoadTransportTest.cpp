@@ -29,12 +29,12 @@ class HttpLoadTransport : public ::testing::Test {
 protected:
     void SetUp() override {
         loop.setFramesEnabled(false);
-        com::installHttpLoadTransport(http);
+        loop.services().provide(com::makeHttpLoadServices(http));
         com::LoadURL::setStorageDirectory(root / "storage");
         com::LoadURL::setPackageDirectory(root / "package");
     }
     void TearDown() override {
-        com::uninstallHttpLoadTransport();
+        loop.services().withdraw<com::HttpLoadServices>();
         com::LoadURL::setStorageDirectory({});
         com::LoadURL::setPackageDirectory({});
     }
@@ -77,7 +77,7 @@ TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
                                 platform::Crypto::ed25519PublicKey(seed));
         EXPECT_TRUE(loop.runUntil([&] { return check.finished(); }, 20000));
     }
-    com::uninstallHttpLoadTransport();
+    loop.services().withdraw<com::HttpLoadServices>();
     EXPECT_EQ(codes.back(), 4);
     fs::path mirror = root / "storage" / com::LoadURL::SDCARD;
     std::ifstream in(mirror / "resource/art/pic.txt");
@@ -137,7 +137,7 @@ TEST_F(HttpLoadTransport, AnHttpErrorIsAnIoErrorAndTheUpdateEnds) {
                                 [&](int code, double) { codes.push_back(code); }, {});
         EXPECT_TRUE(loop.runUntil([&] { return check.finished(); }, 20000));
     }
-    com::uninstallHttpLoadTransport();
+    loop.services().withdraw<com::HttpLoadServices>();
     EXPECT_EQ(codes.back(), 4);
     EXPECT_EQ(server.requestCount(), 4u);  // the first try and three retries
 }
