@@ -23,10 +23,11 @@
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/popup/UpgradeCommand.h"
-#include "client/tip/TipCommand.h"
+#include "client/runtime/moduleManager/CommandFactories.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/setup/SetupCommand.h"
 #include "client/shareDataModule/ShareDataCommand.h"
+#include "client/tip/TipCommand.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -39,31 +40,21 @@ using D = utils::ModuleDefined;
 
 namespace {
 
-std::map<std::string, platform::CommandFactory, std::less<>>& factories() {
-    static std::map<std::string, platform::CommandFactory, std::less<>> table;
-    return table;
+template <class C>
+platform::CommandFactory make() {
+    return [] { return std::unique_ptr<platform::Command>(std::make_unique<C>()); };
 }
 
-void installBuiltIns() {
-    auto& table = factories();
-    table[std::string(D::NetManagerCommand)] = [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<NetManager::NetManagerCommand>());
-    };
-    table[std::string(D::ShareDataCommand)] = [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<shareDataModule::ShareDataCommand>());
-    };
-    table[std::string(D::MessageBoxCommand)] = [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>());
-    };
-    table[std::string(D::UpgradeCommand)] = [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
-    };
-    table[std::string(D::TipCommand)] = [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<tip::TipCommand>());
-    };
-    table[std::string(D::DragCommand)] = [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<dragModule::DragCommand>());
-    };
+// The core commands built into the client, used when the run's table has no
+// entry of their name.
+platform::CommandFactory builtIn(std::string_view command) {
+    if (command == D::NetManagerCommand) return make<NetManager::NetManagerCommand>();
+    if (command == D::ShareDataCommand) return make<shareDataModule::ShareDataCommand>();
+    if (command == D::MessageBoxCommand) return make<messageBox::MessageBoxCommand>();
+    if (command == D::UpgradeCommand) return make<popup::UpgradeCommand>();
+    if (command == D::TipCommand) return make<tip::TipCommand>();
+    if (command == D::DragCommand) return make<dragModule::DragCommand>();
+    return {};
 }
 
 struct IdEntry {
@@ -145,23 +136,16 @@ const std::vector<ModulesRegist::Step>& ModulesRegist::steps() {
 }
 
 void ModulesRegist::setFactory(std::string_view command, platform::CommandFactory factory) {
-    if (factories().empty()) installBuiltIns();
-    factories()[std::string(command)] = std::move(factory);
+    runtime::ModuleCommandTable::setFactory(command, std::move(factory));
 }
 
 platform::CommandFactory ModulesRegist::factory(std::string_view command) {
-    if (factories().empty()) installBuiltIns();
-    auto it = factories().find(command);
-    if (it != factories().end() && it->second) return it->second;
-    // A core module that is also opened by name (the level-up popup) may have
-    // installed its command in the module manager's table instead.
-    if (runtime::ModuleCommandTable::contains(command)) return runtime::ModuleCommandTable::factory(command);
-    return {};
-}
-
-void ModulesRegist::resetFactories() {
-    factories().clear();
-    installBuiltIns();
+    const auto* table = platform::lookupService<runtime::CommandFactories>();
+    if (table) {
+        const auto it = table->byName.find(command);
+        if (it != table->byName.end()) return it->second;
+    }
+    return builtIn(command);
 }
 
 ModulesRegist::ModulesRegist() {

@@ -34,12 +34,13 @@ public:
     // The seven command steps, in registration order.
     static const std::vector<Step>& steps();
 
-    // The command factory of a core module (the network and shared-data
-    // commands are built in; the others are installed by their modules).
+    // The command factory of a core module, in the run's one table of command
+    // factories (runtime::CommandFactories). The network, shared-data,
+    // message-box, level-up and drag commands are built in and used while the
+    // table has no entry of their name; an entry set to an empty factory leaves
+    // the module out.
     static void setFactory(std::string_view command, platform::CommandFactory factory);
     static platform::CommandFactory factory(std::string_view command);
-    // Back to the built-in factories only (tests).
-    static void resetFactories();
 
     ModulesRegist();
 };

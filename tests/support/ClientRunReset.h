@@ -46,7 +46,6 @@ inline void resetClientRun(std::initializer_list<const char*> moduleCaches) {
     platform::Facade::removeCore(std::string(MainFacade::MAINFACADE));
     GameLogic::LayerManager::destroy();
     utils::ModuleID::IDToInstanceName().clear();
-    ModulesRegist::resetFactories();
     GameExtension::reset();
     auto& bridge = AndroidExtensionControl::getInstance();
     bridge.sdkInitCallBack = nullptr;

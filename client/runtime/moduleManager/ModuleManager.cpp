@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
@@ -17,6 +18,7 @@
 #include "platform/mvc/Notification.h"
 #include "platform/loop/Services.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/runtime/moduleManager/CommandFactories.h"
 
 namespace runtime {
 
@@ -121,10 +123,6 @@ constexpr std::array<ArtRow, 61> kArt = {{
 constexpr std::array<std::string_view, 5> kMarqueeModules = {"MainUIMediator", "NormalRaidMediator",
                                                              "LostTowerMediator", "AsgardMediator", "MineMediator"};
 
-std::map<std::string, platform::CommandFactory, std::less<>>& factories() {
-    static std::map<std::string, platform::CommandFactory, std::less<>> f;
-    return f;
-}
 
 template <class T>
 std::shared_ptr<basic::BasicMediator> mediatorOf(const platform::Notification& n) {
@@ -148,12 +146,17 @@ bool ModuleCommandTable::contains(std::string_view commandName) {
 }
 
 void ModuleCommandTable::setFactory(std::string_view commandName, platform::CommandFactory factory) {
-    factories()[str(commandName)] = std::move(factory);
+    platform::Services* services = platform::Services::currentOrNull();
+    if (!services && !factory) return;  // no run: nothing to take back
+    if (!services) throw std::logic_error("a command factory is set outside a run: " + str(commandName));
+    services->ensure<CommandFactories>().byName[str(commandName)] = std::move(factory);
 }
 
 platform::CommandFactory ModuleCommandTable::factory(std::string_view commandName) {
-    auto it = factories().find(commandName);
-    return it == factories().end() ? platform::CommandFactory{} : it->second;
+    const CommandFactories* table = platform::lookupService<CommandFactories>();
+    if (!table) return {};
+    auto it = table->byName.find(commandName);
+    return it == table->byName.end() ? platform::CommandFactory{} : it->second;
 }
 
 std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {

@@ -38,7 +38,8 @@ namespace runtime {
 
 // The table of feature commands that the manager registers on first open: the
 // 57 command names (data, one place); a feature sets its command factory when
-// it lands. A name without a factory registers nothing.
+// it lands, in the run's one table of factories (CommandFactories). A name
+// without a factory registers nothing.
 class ModuleCommandTable {
 public:
     static const std::vector<std::string_view>& names();
