@@ -2,9 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "client/com/load/LoadItem.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/loop/Timer.h"
 
 namespace com {
@@ -15,19 +18,21 @@ struct Binding {
     LoadItem* item = nullptr;
 };
 
+// The watch of one run, kept by its services: its timers run on that run's
+// loop and go with it.
 struct State {
-    platform::EventLoop* loop = nullptr;  // the loop the pooled timers run on
-    std::map<int, Binding> active;        // by item id
+    static constexpr std::string_view SERVICE_NAME = "load stall watch";
+
+    std::map<int, Binding> active;  // by item id
     std::vector<std::unique_ptr<platform::Timer>> pool;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return platform::Services::current().ensure<State>(); }
 
 void tick(int itemId) {
-    auto& active = state().active;
+    State* s = platform::lookupService<State>();
+    if (!s) return;
+    auto& active = s->active;
     auto it = active.find(itemId);
     if (it == active.end()) return;
     LoadItem* item = it->second.item;
@@ -42,15 +47,6 @@ void tick(int itemId) {
 void LoadBlock::addBlock(LoadItem& item) {
     State& s = state();
     platform::EventLoop* loop = &platform::EventLoop::current();
-    if (s.loop != loop) {
-        // A new loop (a new test or run): the pooled timers of the old loop are
-        // stopped and are dropped; a timer still bound to an item there cannot
-        // be stopped on its loop any more and is abandoned.
-        s.pool.clear();
-        for (auto& [id, b] : s.active) (void)b.timer.release();
-        s.active.clear();
-        s.loop = loop;
-    }
     removeBlock(item);
     std::unique_ptr<platform::Timer> timer;
     if (!s.pool.empty()) {
@@ -67,21 +63,25 @@ void LoadBlock::addBlock(LoadItem& item) {
 }
 
 void LoadBlock::removeBlock(LoadItem& item) {
-    State& s = state();
-    auto it = s.active.find(item.id());
-    if (it == s.active.end()) return;
+    // Without a run there is no watch (it went with its loop).
+    State* s = platform::lookupService<State>();
+    if (!s) return;
+    auto it = s->active.find(item.id());
+    if (it == s->active.end()) return;
     std::unique_ptr<platform::Timer> timer = std::move(it->second.timer);
-    s.active.erase(it);
-    if (s.loop != platform::EventLoop::currentOrNull()) {
-        (void)timer.release();  // its loop is gone
-        return;
-    }
+    s->active.erase(it);
     timer->reset();
     timer->removeAllEventListeners();
-    s.pool.push_back(std::move(timer));
+    s->pool.push_back(std::move(timer));
 }
 
-std::size_t LoadBlock::activeCount() { return state().active.size(); }
-std::size_t LoadBlock::pooledCount() { return state().pool.size(); }
+std::size_t LoadBlock::activeCount() {
+    const State* s = platform::lookupService<State>();
+    return s ? s->active.size() : 0;
+}
+std::size_t LoadBlock::pooledCount() {
+    const State* s = platform::lookupService<State>();
+    return s ? s->pool.size() : 0;
+}
 
 }  // namespace com

@@ -1,7 +1,8 @@
 #pragma once
 // The stall watch: one repeating 10-second timer per item in transfer. A whole
 // period without new bytes is a stall, and the item's onBlock runs. Timers are
-// pooled and reused.
+// pooled and reused. The watch belongs to the run (its loop's services): its
+// timers go with the loop they run on, and each run starts with none.
 #include <cstddef>
 
 namespace com {
