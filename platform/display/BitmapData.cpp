@@ -1,5 +1,7 @@
 #include "platform/display/BitmapData.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -5,14 +5,13 @@
 // 0xAARRGGBB; an opaque picture (transparent = false) keeps alpha at 255.
 // Every Bitmap showing the picture is redrawn when its pixels change. After
 // dispose() the picture is 0 x 0 and every call is a no-op (reads give 0).
-#include <cairo.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/display/BlendMode.h"
+#include "platform/display/DrawingTypes.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Geometry.h"
 

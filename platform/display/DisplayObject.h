@@ -30,6 +30,7 @@
 namespace platform {
 
 class DisplayObjectContainer;
+class Graphics;
 class InteractiveObject;
 class RenderContext;
 class Stage;
@@ -153,6 +154,9 @@ protected:
     virtual Rectangle contentBounds(bool withStrokes) const;
     // Draws the object's own content (below its children) in local coordinates.
     virtual void renderContent(RenderContext& ctx);
+    // The vector graphics the object draws as its content (shapes and sprites),
+    // or nullptr: masks clip to their fills.
+    virtual const Graphics* vectorGraphics() const { return nullptr; }
     // Whether the own content covers the local point (shapeFlag: the filled area
     // rather than the bounds).
     virtual bool hitTestContent(const Point& local, bool shapeFlag) const;

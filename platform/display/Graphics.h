@@ -5,12 +5,11 @@
 // Fills use the even-odd rule, so a shape drawn inside another shape of the same
 // fill cuts a hole (a dim mask with clear windows is one fill of several
 // rectangles). A fill of alpha 0 draws nothing but still takes pointer hits.
-#include <cairo.h>
-
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "platform/display/DrawingTypes.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/display/Painter.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,13 +26,6 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 
 // Whether an object is fully transparent (and so draws nothing).
 bool transparentColor(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
-
-// The graphics of a Shape or Sprite, if the object is one.
-const Graphics* graphicsOf(const DisplayObject& o) {
-    if (auto* s = dynamic_cast<const Shape*>(&o)) return &s->graphics();
-    if (auto* s = dynamic_cast<const Sprite*>(&o)) return &s->graphics();
-    return nullptr;
-}
 
 // Paints white where the layer has coverage, with DIFFERENCE: inverts what lies
 // beneath the source.
@@ -268,7 +263,7 @@ void Painter::appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& 
     Matrix content = world;
     if (m.scrollRect_) content = Matrix::translation(-m.scrollRect_->x, -m.scrollRect_->y).concatenated(world);
     setMatrix(cr, content);
-    if (const Graphics* g = graphicsOf(m)) {
+    if (const Graphics* g = m.vectorGraphics()) {
         g->appendFillPath(cr);
         pieces += static_cast<int>(g->fillCount());
     } else {

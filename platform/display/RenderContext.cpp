@@ -1,5 +1,7 @@
 #include "platform/display/RenderContext.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 

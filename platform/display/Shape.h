@@ -15,6 +15,7 @@ public:
 protected:
     Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
     void renderContent(RenderContext& ctx) override { graphics_.render(ctx); }
+    const Graphics* vectorGraphics() const override { return &graphics_; }
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/render/StageRenderer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "platform/core/Error.h"

@@ -1,5 +1,7 @@
 #include "platform/window/StageHost.h"
 
+#include <cairo.h>
+
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"

@@ -133,4 +133,20 @@ TEST(Dependencies, FeaturePackagesReachEachOtherOnlyThroughProxiesAndServices) {
     }
 }
 
+TEST(Dependencies, DrawingStaysInThePlatform) {
+    for (const auto& [name, lib] : projectGraph()) {
+        if (!under(lib.folder, "client")) continue;
+        for (const auto& other : lib.external)
+            if (other.find("CAIRO") != std::string::npos) ADD_FAILURE() << name << " links the drawing library";
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "client")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        for (int n = 1; std::getline(in, text); ++n)
+            if (text.find("#include <cairo") != std::string::npos)
+                ADD_FAILURE() << fs::relative(entry.path(), kSource).string() << ":" << n << " includes the drawing library";
+    }
+}
+
 }  // namespace
