@@ -1,6 +1,7 @@
 // The dependency rules of the tree: no library cycle, the platform never
 // reaches the client, feature packages reach each other only through their
-// proxies and services (and notifications, which need no include).
+// proxies and services (and notifications, which need no include), and
+// drawing stays in the platform.
 #include <gtest/gtest.h>
 
 #include <filesystem>
