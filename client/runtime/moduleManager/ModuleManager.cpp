@@ -27,99 +27,6 @@ using utils::ModuleDefined;
 
 namespace {
 
-// ---------------------------------------------------------------- command table
-constexpr std::array<std::string_view, 57> kCommands = {
-    "NormalRaidCommand", "FighterSweepCommand", "MainUICommand", "LoginCommand", "UpgradeCommand",
-    "FullStarCommand", "PartnerDetailCommand", "SmithyCommand", "ArenaCommand", "AsgardCommand",
-    "MineCommand", "MailCommand", "MallCommand", "FortuneCatCommand", "PetCommand",
-    "FriendCommand", "HireCommand", "SkillCommand", "MissionCommand", "RoleBagCommand",
-    "ChatCommand", "FightResultCommand", "ChuangJian1Command", "BattleCommand", "FankuiCommand",
-    "LaMianGuanCommand", "SevenLoginCommand", "LiBaoCommand", "HelpCommand", "TrainingRoomCommand",
-    "LostTowerCommand", "StrategyCommand", "HelperCommand", "ChooseServersCommand", "VIPCommand",
-    "SetupCommand", "ClawCardCommand", "WorldBossCommand", "ActivityCommand", "BillboardCommand",
-    "IncomeCommand", "OpActivityCommand", "GonggaoCommand", "BenefitCommand", "CardUpgradeCommand",
-    "SarvekRoadCommand", "TrialCommand", "GuildCommand", "DirectoryCommand", "GuildRaidCommand",
-    "BigWheelCommand", "GoldFangCommand", "LifeSoulCommand", "TeamInviteCommand", "TeamRaidCommand",
-    "FestivalShopCommand", "LotteryActivityCommand"};
-
-struct IdRow {
-    std::string_view command;
-    int id;
-};
-constexpr std::array<IdRow, 10> kIdRows = {{{"NormalRaidCommand", 6}, {"PartnerDetailCommand", 4},
-                                            {"SmithyCommand", 5}, {"ArenaCommand", 10},
-                                            {"AsgardCommand", 15}, {"PetCommand", 12},
-                                            {"FriendCommand", 8}, {"MissionCommand", 16},
-                                            {"LostTowerCommand", 17}, {"ClawCardCommand", 21}}};
-
-struct ArtRow {
-    std::string_view module;
-    ModuleArt art;
-};
-constexpr std::array<ArtRow, 61> kArt = {{
-    {"LoginModule", {"ui/dialog/login/login"}},
-    {"ChooseServersModule", {"ui/dialog/xuanfu/chooseservers"}},
-    {"ChuangJian1Module", {"ui/dialog/chuangjian/create", true}},
-    {"MainUIModule", {"ui/dialog/mainui/mainui", true}},
-    {"NormalRaidModule", {"ui/dialog/normalRaid/normalRaid", true}},
-    {"RaidMapModule", {"ui/dialog/RaidMap/RaidMap"}},
-    {"BattleModule", {"ui/dialog/fightmainui/Battle"}},
-    {"PetModule", {"ui/dialog/pet/newPetui"}},
-    {"TeamCopyModule", {"ui/dialog/teamcopy/zuduifuben", true}},
-    {"MineModule", {"ui/dialog/yinkuang/Mine", true}},
-    {"AsgardModule", {"ui/dialog/asgard/Asgard", true}},
-    {"FankuiModule", {"ui/dialog/fankui/fankui2"}},
-    {"FortuneCatModule", {"ui/dialog/FortuneCat/FortuneCat"}},
-    {"LaMianGuanModule", {"ui/dialog/lamianguan/lamianguan"}},
-    {"LiBaoModule", {"ui/dialog/libao/libao"}},
-    {"FriendModule", {"ui/dialog/haoyou/haoyou"}},
-    {"ReelDetailModule", {"ui/dialog/reelDetail/reelDetail"}},
-    {"MallModule", {"ui/dialog/shangcheng/shoppingmall"}},
-    {"RandomShopModule", {"ui/dialog/shangcheng/randomshop"}},
-    {"FightResultModule", {"ui/dialog/fightresult/fightresult"}},
-    {"ChatModule", {"ui/dialog/liaotian/liaotian"}},
-    {"PartnerDetailModule", {"ui/dialog/partnerDetail/partnerDetail"}},
-    {"MailModule", {"ui/dialog/mail/mail"}},
-    {"SkillModule", {"ui/dialog/jineng/jineng"}},
-    {"SmithyModule", {"ui/dialog/tiejiang/tiejiang"}},
-    {"MissionModule", {"ui/dialog/mission/mission"}},
-    {"ArenaModule", {"ui/dialog/arena/Arena"}},
-    {"RoleBagModule", {"ui/dialog/rolebag/roleBag"}},
-    {"HelperModule", {"ui/dialog/helper/helper"}},
-    {"FullStarModule", {"ui/dialog/RaidMap/fullStar"}},
-    {"FighterSweepModule", {"ui/dialog/RaidMap/fightersweep"}},
-    {"CardExchangeModule", {"ui/dialog/duihuan/exchange"}},
-    {"HelpModule", {"ui/dialog/help/help"}},
-    {"VIPModule", {"ui/dialog/vip/vip"}},
-    {"TrainingRoomModule", {"ui/dialog/trainingRoom/training"}},
-    {"LostTowerModule", {"ui/dialog/lostTower/lostTower", true}},
-    {"StrategyModule", {"ui/dialog/strategy/strategy"}},
-    {"SetupModule", {"ui/dialog/setup/setup"}},
-    {"ClawCardModule", {"ui/dialog/claw/drawcard"}},
-    {"WorldBossModule", {"ui/dialog/worldboss/worldboss", true}},
-    {"ActivityModule", {"ui/dialog/activity/activity"}},
-    {"BillboardModule", {"ui/dialog/billboard/billboard"}},
-    {"RecharqeModule", {"ui/dialog/recharqe/recharqe"}},
-    {"GonggaoModule", {"ui/dialog/gonggao/gonggao"}},
-    {"IncomeModule", {"ui/dialog/income/income"}},
-    {"OpActivityModule", {"ui/dialog/huodong/OpActivity"}},
-    {"SarvekRoadModule", {"ui/dialog/sarvekRoad/sarvekRoad"}},
-    {"GuildModule", {"ui/dialog/guild/guild"}},
-    {"CardUpgradeModule", {"ui/dialog/cardUpgrad/cardUpgrade"}},
-    {"SevenLoginModule", {"ui/dialog/sevenLogin/SevenLogin"}},
-    {"HireModule", {"ui/dialog/zhenwei/buzhen"}},
-    {"DirectoryModule", {"ui/dialog/directory/directory"}},
-    {"TrialModule", {"ui/dialog/TrialLand/trialLand"}},
-    {"GuildRaidModule", {"ui/dialog/guildRaid/GuildRaid"}},
-    {"BigWheelModule", {"ui/dialog/bigWheel/dazhuanpan"}},
-    {"GoldFangModule", {"ui/dialog/goldFang/goldProof"}},
-    {"LifeSoulModule", {"ui/dialog/lifeSoul/lifeSoul"}},
-    {"TeamRaidModule", {"ui/dialog/teamRaid/teamRaid"}},
-    {"TeamInviteModule", {"ui/dialog/teamRaid/teamInvite"}},
-    {"FestivalShopModule", {"ui/dialog/festivalMall/FestivalMall"}},
-    {"LotteryActivityModule", {"ui/dialog/lotteryActivity/LotteryActivity"}},
-}};
-
 constexpr std::array<std::string_view, 5> kMarqueeModules = {"MainUIMediator", "NormalRaidMediator",
                                                              "LostTowerMediator", "AsgardMediator", "MineMediator"};
 
@@ -134,37 +41,6 @@ std::string str(std::string_view s) { return std::string(s); }
 
 }  // namespace
 
-// ================================================================ command table
-
-const std::vector<std::string_view>& ModuleCommandTable::names() {
-    static const std::vector<std::string_view> all(kCommands.begin(), kCommands.end());
-    return all;
-}
-
-bool ModuleCommandTable::contains(std::string_view commandName) {
-    return std::find(kCommands.begin(), kCommands.end(), commandName) != kCommands.end();
-}
-
-void ModuleCommandTable::setFactory(std::string_view commandName, platform::CommandFactory factory) {
-    platform::Services* services = platform::Services::currentOrNull();
-    if (!services && !factory) return;  // no run: nothing to take back
-    if (!services) throw std::logic_error("a command factory is set outside a run: " + str(commandName));
-    services->ensure<CommandFactories>().byName[str(commandName)] = std::move(factory);
-}
-
-platform::CommandFactory ModuleCommandTable::factory(std::string_view commandName) {
-    const CommandFactories* table = platform::lookupService<CommandFactories>();
-    if (!table) return {};
-    auto it = table->byName.find(commandName);
-    return it == table->byName.end() ? platform::CommandFactory{} : it->second;
-}
-
-std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {
-    for (const auto& row : kIdRows)
-        if (row.command == commandName) return row.id;
-    return std::nullopt;
-}
-
 // ================================================================ mediator
 
 ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record) : basic::BasicMediator(str(NAME), std::move(record)) {}
@@ -177,9 +53,9 @@ std::vector<std::shared_ptr<basic::BasicMediator>>& ModuleManagerMediator::openM
 }
 
 std::optional<ModuleArt> ModuleManagerMediator::artOf(std::string_view moduleName) {
-    for (const auto& row : kArt)
-        if (row.module == moduleName) return row.art;
-    return std::nullopt;
+    const ModuleRow* row = ModuleCatalog::byModule(moduleName);
+    if (!row || row->art.empty()) return std::nullopt;
+    return ModuleArt{row->art, row->picture};
 }
 
 std::vector<std::string> ModuleManagerMediator::listNotificationInterests() const {

@@ -1,5 +1,9 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 
+#include <optional>
+#include <set>
+#include <string_view>
+
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
@@ -269,6 +273,49 @@ TEST_F(ModuleManagerTest, StoryModuleOpensWithoutArt) {
     EXPECT_TRUE(mediator("MainStoryModule")) << "created at once";
     EXPECT_FALSE(LoadingBar::visible());
     EXPECT_FALSE(com::LoadCache::getCache("MainStoryModule"));
+}
+
+// One row per module: module names and commands are unique, and the command
+// list, the id look-up and the art look-up all read the module's row.
+TEST(ModuleCatalog, OneRowPerModuleAndEveryLookUpReadsIt) {
+    using runtime::ModuleCatalog;
+    using runtime::ModuleCommandTable;
+    std::set<std::string_view> modules, commands;
+    for (const auto& row : ModuleCatalog::rows()) {
+        EXPECT_TRUE(modules.insert(row.module).second) << row.module;
+        if (!row.command.empty()) EXPECT_TRUE(commands.insert(row.command).second) << row.command;
+    }
+    EXPECT_EQ(std::set<std::string_view>(ModuleCommandTable::names().begin(), ModuleCommandTable::names().end()),
+              commands);
+    struct Case {
+        const char* module;
+        const char* command;
+        std::optional<int> id;
+        const char* art;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"NormalRaidModule", "NormalRaidCommand", 6, "ui/dialog/normalRaid/normalRaid", true},
+        {"ArenaModule", "ArenaCommand", 10, "ui/dialog/arena/Arena", false},
+        {"RaidMapModule", "", std::nullopt, "ui/dialog/RaidMap/RaidMap", false},
+        {"UpgradeModule", "UpgradeCommand", std::nullopt, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        const runtime::ModuleRow* row = ModuleCatalog::byModule(c.module);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->command, c.command);
+        if (*c.command) {
+            EXPECT_EQ(ModuleCatalog::byCommand(c.command), row);
+            EXPECT_EQ(ModuleCommandTable::moduleIdOf(c.command), c.id);
+        }
+        const auto art = ModuleManagerMediator::artOf(c.module);
+        ASSERT_EQ(art.has_value(), *c.art != '\0');
+        if (art) {
+            EXPECT_EQ(art->path, c.art);
+            EXPECT_EQ(art->picture, c.picture);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "client/runtime/moduleManager/ModuleCommandTable.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "client/runtime/moduleManager/CommandFactories.h"
+#include "client/runtime/moduleManager/ModuleCatalog.h"
+#include "platform/loop/Services.h"
+
+namespace runtime {
+
+const std::vector<std::string_view>& ModuleCommandTable::names() {
+    static const std::vector<std::string_view> all = [] {
+        std::vector<std::string_view> commands;
+        for (const ModuleRow& row : ModuleCatalog::rows())
+            if (!row.command.empty()) commands.push_back(row.command);
+        return commands;
+    }();
+    return all;
+}
+
+bool ModuleCommandTable::contains(std::string_view commandName) { return ModuleCatalog::byCommand(commandName) != nullptr; }
+
+void ModuleCommandTable::setFactory(std::string_view commandName, platform::CommandFactory factory) {
+    platform::Services* services = platform::Services::currentOrNull();
+    if (!services && !factory) return;  // no run: nothing to take back
+    if (!services) throw std::logic_error("a command factory is set outside a run: " + std::string(commandName));
+    services->ensure<CommandFactories>().byName[std::string(commandName)] = std::move(factory);
+}
+
+platform::CommandFactory ModuleCommandTable::factory(std::string_view commandName) {
+    const CommandFactories* table = platform::lookupService<CommandFactories>();
+    if (!table) return {};
+    auto it = table->byName.find(commandName);
+    return it == table->byName.end() ? platform::CommandFactory{} : it->second;
+}
+
+std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {
+    const ModuleRow* row = ModuleCatalog::byCommand(commandName);
+    return row ? row->id : std::nullopt;
+}
+
+}  // namespace runtime

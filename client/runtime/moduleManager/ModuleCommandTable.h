@@ -1,0 +1,25 @@
+#pragma once
+// ModuleCommandTable: the module manager's commands and their factories.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/mvc/Facade.h"
+
+namespace runtime {
+
+// The feature commands that the manager registers on first open: the commands
+// of the module catalog (ModuleCatalog); a feature sets its command factory
+// when it lands, in the run's one table of factories (CommandFactories). A name
+// without a factory registers nothing.
+class ModuleCommandTable {
+public:
+    static const std::vector<std::string_view>& names();
+    static bool contains(std::string_view commandName);
+    static void setFactory(std::string_view commandName, platform::CommandFactory factory);
+    static platform::CommandFactory factory(std::string_view commandName);
+    // The module id mapped when the command is registered, if any.
+    static std::optional<int> moduleIdOf(std::string_view commandName);
+};
+
+}  // namespace runtime
