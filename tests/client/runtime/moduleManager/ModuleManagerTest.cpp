@@ -283,7 +283,9 @@ TEST(ModuleCatalog, OneRowPerModuleAndEveryLookUpReadsIt) {
     std::set<std::string_view> modules, commands;
     for (const auto& row : ModuleCatalog::rows()) {
         EXPECT_TRUE(modules.insert(row.module).second) << row.module;
-        if (!row.command.empty()) EXPECT_TRUE(commands.insert(row.command).second) << row.command;
+        if (!row.command.empty()) {
+            EXPECT_TRUE(commands.insert(row.command).second) << row.command;
+        }
     }
     EXPECT_EQ(std::set<std::string_view>(ModuleCommandTable::names().begin(), ModuleCommandTable::names().end()),
               commands);
