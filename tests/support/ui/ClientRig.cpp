@@ -30,7 +30,6 @@ void ClientRig::startClient() {
     dc.osName = "Windows 10";
     dc.application = {"com.phone.velmora272", "2.7.2"};
     device = std::make_unique<platform::Device>(std::move(dc));
-    client::Game::device = device.get();
     ui = std::make_unique<UiDriver>(loop, *stage);
     start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources_);
 }
