@@ -31,7 +31,7 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/FighterCfg.h"
 #include "client/utils/Module.h"
-#include "client/utils/SharedRecords.h"
+#include "client/utils/records/SharedRecords.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/movie/SymbolTable.h"

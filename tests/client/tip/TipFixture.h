@@ -79,7 +79,7 @@ protected:
         player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
         player->baseInfo->level = 20;
         player->baseInfo->guid = "player-guid";
-        utils::CommonUtils::setPlayerSource([this] { return player; });
+        platform::Services::current().ensure<utils::PlayerServices>().player = [this] { return player; };
 
         auto svc = std::make_shared<tip::TipServices>();
         svc->tutorialRunning = [this] { return tutorial; };
