@@ -90,6 +90,8 @@ const std::vector<std::string> kServiceKits = {"client/NoviceGuid/guide/"};
 const std::set<std::pair<std::string, std::string>> kPendingReaches = {
     // The feature guides read the tutorial's guide-info message class.
     {"client/FunctionControler/FunctionControlerMediator.cpp", "client/NoviceGuid/protocol/NoviceGuidProtocols.h"},
+    // The item tips open the level-up popup's change-name panel.
+    {"client/tip/TipMediator.cpp", "client/popup/ChangeNamePanel.h"},
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
