@@ -61,7 +61,7 @@ protected:
         utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();
         shareDataModule::ShareDataProxy::releaseCdTimer();
-        GameLogic::LoginLog::client = nullptr;
+        loop.services().withdraw<GameLogic::LoginLogServices>();
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("TipStandInTest");
     }
@@ -72,7 +72,7 @@ TEST_F(TipStandIn, ARenameIsRefusedThenAcceptedAndASaleIsAnswered) {
     testing_support::StandInProcess server(fs::path(VELMORA_BINARY_DIR) / "tools/devserver/devserver", resources);
     ASSERT_TRUE(server.ready());
     platform::HttpClient http(loop);
-    GameLogic::LoginLog::client = &http;
+    loop.services().provide(std::make_shared<GameLogic::LoginLogServices>(GameLogic::LoginLogServices{&http}));
     platform::Settings settings;
     settings.mergeFile(resources / "settings.json", true);
     client::Const::loadSettings(settings);
