@@ -283,6 +283,15 @@ void NormalRaidView::guideProcess(const guide::GuideStep& data) {
     auto* layer = parent();
     if (!guide || !layer) return;
     const std::string& step = data.subSeq;
+    if (step == "剧情") {
+        // A dialogue over the dimmed screen; tapping it away moves the tutorial on.
+        guide->showScreenMask(std::nullopt, 0.5, 0, layer, guide::GuideManager::DEFAULT_MASK, std::nullopt, -1,
+                              data.tips);
+        auto& panel = guide->drama();
+        panel.setTalkTxt(data.tips, nullptr, GameLogic::LayerManager::guideLayer().get());
+        panel.doAnimate();
+        return;
+    }
     std::shared_ptr<platform::DisplayObject> target;
     int effect = 0;
     bool stopScroll = false;

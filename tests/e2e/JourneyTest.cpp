@@ -263,6 +263,35 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("tutorial step 1 of journey2 finished"); }, "step 1"));
     EXPECT_TRUE(std::count(ui->notifications().begin(), ui->notifications().end(), "ModuleManager_OpenModule") > 0);
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+
+    // The campaign: a dialogue, then the first stage's tile, its challenge, the battle and its result.
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000));
+    ui->idle(1000);
+    screenshot("22_tutorial_campaign_dialogue.png");
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("mc_GuidDailoghWin"); }, "the dialogue to go"));
+    ASSERT_TRUE(ui->waitFor("guideMask_hotgirl"));
+    ui->idle(500);
+    screenshot("23_tutorial_first_stage.png");
+    ASSERT_TRUE(ui->tap("raid_cell_0/raid_mc"));
+    ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
+    ui->idle(1000);
+    screenshot("24_tutorial_challenge.png");
+    ASSERT_TRUE(ui->tap("challengeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4849"); }, "the stage's fight request"));
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+    ui->idle(2000);
+    screenshot("25_tutorial_victory.png");
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+
+    // Back in the town, the tutorial's closing dialogue.
+    ASSERT_TRUE(ui->waitUntil(
+        [&] { return ui->text("mc_GuidDailoghWin/textTf").find("干得漂亮") != std::string::npos; },
+        "the tutorial's closing dialogue in the town", 30000));
+    EXPECT_TRUE(ui->find("roleUI/nameTf"));
+    ui->idle(1000);
+    screenshot("26_tutorial_back_in_town.png");
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 
 TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {

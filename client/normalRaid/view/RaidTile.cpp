@@ -47,7 +47,12 @@ void RaidTile::setSkin(std::shared_ptr<platform::Sprite> cell) {
         strategyBtn->setVisible(false);
     }
     iconMc = skin_->getChild<platform::MovieClip>("iconMc");
-    if (iconMc) iconMc->stop();
+    if (iconMc) {
+        iconMc->stop();
+        // The kind badge lies over the stage picture; a tap on it is a tap on the stage.
+        iconMc->setMouseEnabled(false);
+        iconMc->setMouseChildren(false);
+    }
     if (raidMc_) raidMc_->addEventListener(platform::MouseEvent::CLICK, this, &RaidTile::onTouch);
 }
 

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/display/InteractiveObject.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 
 namespace testing_support {
 
 namespace {
+
+// The names from the stage down to `o` ("?" for unnamed objects).
+std::string namePath(const platform::DisplayObject& o) {
+    std::string path;
+    for (const platform::DisplayObject* p = &o; p && p->parent(); p = p->parent())
+        path = (p->name().empty() ? std::string("?") : p->name()) + (path.empty() ? "" : "/" + path);
+    return path;
+}
 
 std::vector<std::string_view> splitPath(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -92,6 +101,17 @@ void UiDriver::idle(double ms) {
     if (!o || !shown(*o)) return ::testing::AssertionFailure() << "nothing shown to tap at " << what;
     const platform::Rectangle r = o->getBounds(&stage_);
     const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    // A player's tap goes to what is on top: the object itself, a part of it,
+    // or a container that takes its children's touches.
+    const auto* hit = static_cast<const platform::DisplayObject*>(stage_.hitTarget(x, y));
+    auto related = [&](const platform::DisplayObject* a, const platform::DisplayObject* b) {
+        for (const platform::DisplayObject* p = a; p; p = p->parent())
+            if (p == b) return true;
+        return false;
+    };
+    if (!hit || !(related(hit, o.get()) || related(o.get(), hit)))
+        return ::testing::AssertionFailure() << what << " is covered at its centre by "
+                                             << (hit ? namePath(*hit) : std::string("nothing that takes touches"));
     stage_.pointerMove(x, y);
     stage_.pointerDown(x, y);
     idle(STEP_MS * 2);
