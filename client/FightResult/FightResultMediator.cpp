@@ -89,6 +89,12 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
         auto* s = services();
         const int story = s && s->stageEndStory ? s->stageEndStory(raid) : 0;
         if (story == 0 || (s && s->dramaCompleted && s->dramaCompleted(story))) return showPanel();
+        if (!s || !s->dramaCompleted) {
+            // Without the story module nothing would ever end the story: the panel shows at once.
+            platform::logInfo("fight result: no story module for the stage's end story " + std::to_string(story) +
+                              "; the panel shows at once");
+            return showPanel();
+        }
         openStory(story);
         return;
     }

@@ -252,6 +252,15 @@ TEST_F(ResultTest, AStagesUnseenEndStoryComesFirstAndThePanelFollowsTheStory) {
     auto d = open(false);
     ASSERT_TRUE(d);
     EXPECT_TRUE(viewOf(d)->hasPanel());
+
+    // Without a story module to play it, an unseen end story cannot hold the panel back.
+    Module::CloseModule("FightResultModule");
+    raid = 102;
+    services->dramaCompleted = nullptr;
+    auto w = open(true);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(viewOf(w)->hasPanel());
+    EXPECT_EQ(storyOpenings(), 1);  // only the first one
 }
 
 TEST_F(ResultTest, TheFirstBattlesStoryIsAskedForOnceAndNoPanelShows) {
