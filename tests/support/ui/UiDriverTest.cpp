@@ -66,10 +66,14 @@ TEST_F(UiDriverTest, FindsByNamePathThroughUnnamedLayersAndOnlyWhatIsShown) {
 TEST_F(UiDriverTest, TapsThroughThePointerAtTheCentre) {
     ASSERT_TRUE(ui.tap("panel/okBtn"));
     EXPECT_EQ(clicks, 1);
-    // Something over the button takes the tap, as it would under a mouse.
+    // Something over the button would take the tap, as it would under a mouse:
+    // the tap is refused and names what covers the button.
     auto cover = box("cover", 125, 85);
     layer->addChild(cover);
-    ASSERT_TRUE(ui.tap("okBtn"));
+    const auto covered = ui.tap("okBtn");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(std::string(covered.message()).find("covered at its centre by ?/cover"), std::string::npos)
+        << covered.message();
     EXPECT_EQ(clicks, 1);
     const auto missing = ui.tap("cancelBtn");
     EXPECT_FALSE(missing);
