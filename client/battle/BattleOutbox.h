@@ -33,6 +33,9 @@ public:
     // "LOAD_BATTLE_DATA", "ENTER_BATTLE", "EXIT_BATTLE" to the module framework.
     virtual void notify(const std::string& name, com::RecordPtr body) = 0;
     virtual void showLoadingPicture() = 0;
+    // A warning that refuses the battle's skip: it carries the skip flag, so
+    // the message boxes show it at once although a battle runs.
+    virtual void openSkipWarning(int warningId) = 0;
     virtual void hideLoading() = 0;
     virtual void hideGuideMask() {}
     virtual void stopAllSounds() {}

@@ -199,6 +199,14 @@ void BattleProgress::loadFirstFightLocal() {
     out_.notify("LOAD_BATTLE_DATA", r);
 }
 
+void BattleProgress::refuseSkip(int warningId) {
+    tiaoguoClicked = true;
+    out_.openSkipWarning(warningId);
+    // The message boxes show the flagged warning inside the request; the flag
+    // lets that one warning through and no other.
+    tiaoguoClicked = false;
+}
+
 void BattleProgress::destroyFightResultAward() {
     if (fightResultAward) fightResultAward->destroy();
     fightResultAward.reset();

@@ -77,6 +77,9 @@ public:
     void exitBattle(bool isNormalExit = true);
     void loadFirstFightLocal();
     void destroyFightResultAward();
+    // The head-up display refused the skip: the warning goes up at once
+    // (tiaoguoClicked is set while it is asked for).
+    void refuseSkip(int warningId);
 
     // The battle module.
     std::unique_ptr<BattleScene> createScene(platform::EventLoop& loop);

@@ -85,6 +85,11 @@ void ClientBattleOutbox::notify(const std::string& name, com::RecordPtr body) {
 
 void ClientBattleOutbox::showLoadingPicture() { utils::UiLoadingBar::show(false, false, false); }
 
+void ClientBattleOutbox::openSkipWarning(int warningId) {
+    utils::Module::SendNotification(utils::ModuleDefined::MessageBoxWarnOpen,
+                                    com::makeRecord({{"id", warningId}, {"params", std::any()}, {"tiaoguoClicked", true}}));
+}
+
 void ClientBattleOutbox::hideLoading() {
     utils::LoadingBar::hide();
     utils::UiLoadingBar::hide();
@@ -110,6 +115,14 @@ int ClientBattleOutbox::currChapterIndex() const {
 int ClientBattleOutbox::curDupId() const {
     auto s = shared();
     return s ? s->curDupId : 0;
+}
+
+void ClientBattleOutbox::setHaveEff(bool on) {
+    if (auto s = shared()) s->isHaveEff = on;
+}
+
+void ClientBattleOutbox::setOpenGuildType(const std::string& type) {
+    if (auto s = shared()) s->openGuildType = type;
 }
 
 int ClientBattleOutbox::raidType() const {

@@ -19,6 +19,7 @@ public:
     bool isModuleOpen(const std::string& name) const override;
     void notify(const std::string& name, com::RecordPtr body) override;
     void showLoadingPicture() override;
+    void openSkipWarning(int warningId) override;
     void hideLoading() override;
     void stopAllSounds() override;
     void hideGuideMask() override;
@@ -26,6 +27,8 @@ public:
     int currChapterIndex() const override;
     int curDupId() const override;
     int raidType() const override;
+    void setHaveEff(bool on) override;
+    void setOpenGuildType(const std::string& type) override;
     void preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
                     std::function<void()> done, std::function<void()> failed) override;
     void endArtUse() override;

@@ -96,6 +96,7 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     views->triggerType = [&flow] { return flow.trigger.triggerType; };
     views->isReplay = [&flow] { return flow.replay; };
     views->exitBattle = [&flow] { flow.exitBattle(); };
+    views->openWarning = [&flow](int id) { flow.refuseSkip(id); };
     views->battleReplay = [] { utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY); };
     views->chapterLabel = [&flow] { return chapterLabel(flow.trigger.triggerType); };
     views->openWarning = [](int id) { GameLogic::mathext::openWarning(id); };

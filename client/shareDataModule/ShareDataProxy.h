@@ -244,6 +244,10 @@ public:
     std::int32_t curDupId = 0;
     // The campaign chapter whose stage list arrived last (null until one has).
     std::shared_ptr<GameLogic::RaidChapterInfo> chapter;
+    // The pet screen shows its robbery effect (set by the pet robbery battle's exit).
+    bool isHaveEff = false;
+    // "report" when the guild screen opens on a guild war report ("" otherwise).
+    std::string openGuildType;
     bool isLostTowerClimbing = false;
     std::int32_t totalHurtBossBlood = 0;
 

@@ -12,6 +12,7 @@
 #include "client/com/load/LoadType.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/core/Log.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -135,6 +136,16 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
         if (data && hooks.startBattle) hooks.startBattle(*data);
     } else if (name == Module::ENTER_BATTLE) {
         Module::CloseAllModules();
+        // A screen still waiting for its art (the one a battle's exit reopened,
+        // or the feature that screen opens) would open over the new battle.
+        std::vector<std::string> waiting;
+        for (const auto& [moduleName, body] : _bodyMap)
+            if (moduleName != ModuleDefined::BattleModule) waiting.push_back(moduleName);
+        for (const auto& moduleName : waiting) {
+            _bodyMap.erase(moduleName);
+            com::LoadCache::releaseCache(moduleName);
+            platform::logInfo("module: " + moduleName + " does not open: a battle begins");
+        }
     } else if (name == Module::EXIT_BATTLE) {
         platform::callService(&BattleEntryServices::exitBattle);
         platform::callService(&BattleEntryServices::clearRaidId);

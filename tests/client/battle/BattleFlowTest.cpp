@@ -93,6 +93,16 @@ TEST_F(FlowTest, RecordsThatCannotBePlayedReturnToTheScreenThatAsked) {
     }
 }
 
+TEST_F(FlowTest, TheSkipRefusalIsAskedForWithTheSkipFlagAndOnlyIt) {
+    flow.trigger.triggerBattle(0, {3});
+    record(shortBattle());
+    out.log.clear();
+    flow.refuseSkip(2304);
+    EXPECT_EQ(out.log, std::vector<std::string>{"skip warning 2304 tiaoguoClicked"});
+    EXPECT_FALSE(flow.tiaoguoClicked) << "the next warning of the battle waits again";
+    EXPECT_TRUE(flow.inBattle()) << "the battle goes on";
+}
+
 TEST_F(FlowTest, ARecordDuringABattleIsRefused) {
     out.holdPreload = true;
     record(shortBattle());

@@ -1,6 +1,7 @@
-// The running client's preload: the battle art package loads the sample
-// battle's placeholder art from the packaged resource folder and the scene
-// gets real clips with the frame labels the engine waits for.
+// The running client's outbox: the preload (the battle art package loads the
+// sample battle's placeholder art from the packaged resource folder and the
+// scene gets real clips with the frame labels the engine waits for), the
+// shared flags the battle kinds write and the skip refusal's warning.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/loop/EventLoop.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Mediator.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
 using namespace battle;
@@ -102,4 +108,49 @@ TEST(ClientPreload, SampleBattleArtLoadsFromTheResourceFolder) {
     com::LoadCache::releaseCache(com::LoadCache::MAINCACHE);
     com::LoadURL::setPackageDirectory({});
     com::LoadURL::deviceType = 0;
+}
+
+namespace {
+
+class WarningWatcher : public platform::Mediator {
+public:
+    WarningWatcher() : platform::Mediator("WarningWatcher") {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {std::string(utils::ModuleDefined::MessageBoxWarnOpen)};
+    }
+    void handleNotification(platform::Notification& n) override {
+        if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r)
+            seen.push_back(std::to_string((*r)->value<int>("id", 0)) +
+                           ((*r)->value<bool>("tiaoguoClicked", false) ? " skip" : ""));
+    }
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST(ClientOutbox, SharedFlagsOfTheKindsAndTheSkipRefusal) {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    auto facade = platform::Facade::getInstance("ClientOutboxTest");
+    utils::Module::setFacade(facade);
+    auto store = std::make_shared<shareDataModule::ShareDataProxy>();
+    ASSERT_TRUE(utils::Module::RegisterProxy(store));
+    auto watcher = std::make_shared<WarningWatcher>();
+    facade->registerMediator(watcher);
+    {
+        ClientBattleOutbox outbox;
+        outbox.setHaveEff(true);
+        outbox.setOpenGuildType("report");
+        EXPECT_TRUE(store->isHaveEff);
+        EXPECT_EQ(store->openGuildType, "report");
+        outbox.setHaveEff(false);
+        EXPECT_FALSE(store->isHaveEff);
+        outbox.openSkipWarning(2304);
+        EXPECT_EQ(watcher->seen, std::vector<std::string>{"2304 skip"});
+    }
+    facade->removeMediator("WarningWatcher");
+    utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
+    utils::Module::setFacade(nullptr);
+    platform::Facade::removeCore("ClientOutboxTest");
 }

@@ -86,6 +86,10 @@ public:
     int curDupId() const override { return dup; }
     int raidType() const override { return raid; }
     void setHaveEff(bool on) override { haveEff = on; }
+    void openSkipWarning(int id) override {
+        log.push_back("skip warning " + std::to_string(id) +
+                      (flow && flow->tiaoguoClicked ? " tiaoguoClicked" : ""));
+    }
     void setOpenGuildType(const std::string& t) override { guildType = t; }
     void preloadArt(const std::shared_ptr<proto::BattleStartInfo>&, bool picture, std::function<void()> done,
                     std::function<void()> failed) override {

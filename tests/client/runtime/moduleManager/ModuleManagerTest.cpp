@@ -251,6 +251,27 @@ TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
     hooks = {};
 }
 
+TEST_F(ModuleManagerTest, ScreensStillWaitingForTheirArtDoNotOpenOverANewBattle) {
+    // The town a battle's exit reopened waits three seconds after its art; a
+    // feature waits for its art. A new battle begins meanwhile.
+    Module::OpenModule("MainUIModule", com::makeRecord({{"isDelay", false}}));
+    loop.advance(0);
+    loop.advance(0);
+    Module::OpenModule("SmithyModule");
+    Module::SendNotification(Module::ENTER_BATTLE);
+    loop.advance(4000);
+    EXPECT_FALSE(mediator("MainUIModule"));
+    EXPECT_FALSE(mediator("SmithyModule"));
+    EXPECT_FALSE(com::LoadCache::getCache("SmithyModule")) << "their art is let go";
+    EXPECT_FALSE(com::LoadCache::getCache("MainUIModule"));
+
+    // The battle itself opens, and after it the screens open again.
+    openNow("BattleModule");
+    EXPECT_TRUE(mediator("BattleModule"));
+    openNow("SmithyModule");
+    EXPECT_TRUE(mediator("SmithyModule"));
+}
+
 TEST_F(ModuleManagerTest, CtrlAltFiveTogglesTheLoginModule) {
     runtime::ModuleCommandTable::setFactory("LoginCommand", module_test::testCommandFactory());
     writeArt("ui/dialog/login/login", "Login");
