@@ -15,7 +15,9 @@ inline std::size_t readCount(platform::ByteArray& bytes, std::size_t minEntryByt
     const std::int32_t n = bytes.readInt();
     if (n < 0) throw platform::RangeError("record: negative count " + std::to_string(n));
     const std::size_t count = static_cast<std::size_t>(n);
-    if (minEntryBytes > 0 && count > bytes.bytesAvailable() / minEntryBytes) {
+    // count < 2^31, so the product fits for any entry size below 2^32 (a
+    // multiplication: this check runs for every list of every record).
+    if (count * minEntryBytes > bytes.bytesAvailable()) {
         throw platform::RangeError("record: count " + std::to_string(n) + " exceeds the " +
                                    std::to_string(bytes.bytesAvailable()) + " bytes left");
     }

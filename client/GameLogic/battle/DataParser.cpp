@@ -220,7 +220,7 @@ StepList DataParser::generateRoundAction(const proto::BattleRoundDataInfo& round
         }
         StepList heldBack;
         if (suite.activeActionInfo)
-            actionSteps(out, *suite.activeActionInfo, suite.isRedTeam, false, suite.backActionInfo != nullptr,
+            actionSteps(out, *suite.activeActionInfo, suite.isRedTeam, false, suite.backActionInfo.has_value(),
                         heldBack);
         if (suite.activeActionInfo && suite.backActionInfo) {
             actionSteps(out, *suite.backActionInfo, !suite.isRedTeam, true, false, heldBack);

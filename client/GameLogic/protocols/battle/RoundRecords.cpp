@@ -96,12 +96,12 @@ void FeedBackInfo::readData(platform::ByteArray& bytes, const ReadContext& ctx) 
 }
 
 void FeedBackSuite::readRed(platform::ByteArray& bytes, const ReadContext& ctx) {
-    if (!redFeedBack) redFeedBack = std::make_shared<FeedBackInfo>();
+    if (!redFeedBack) redFeedBack.emplace();
     redFeedBack->readData(bytes, ctx);
 }
 
 void FeedBackSuite::readBlue(platform::ByteArray& bytes, const ReadContext& ctx) {
-    if (!blueFeedBack) blueFeedBack = std::make_shared<FeedBackInfo>();
+    if (!blueFeedBack) blueFeedBack.emplace();
     blueFeedBack->readData(bytes, ctx);
 }
 
@@ -162,8 +162,8 @@ ActionSuiteInfo::ActionSuiteInfo(platform::ByteArray& bytes, const ReadContext& 
     beginFeedBackList.resize(begins);
     for (auto& fb : beginFeedBackList) fb.readRedBlueTeam(bytes, ctx);
     if (bytes.readBoolean()) {
-        activeActionInfo = std::make_shared<ActionInfo>(bytes, ctx);
-        if (bytes.readBoolean()) backActionInfo = std::make_shared<ActionInfo>(bytes, ctx);
+        activeActionInfo.emplace(bytes, ctx);
+        if (bytes.readBoolean()) backActionInfo.emplace(bytes, ctx);
     }
     const std::size_t ends = GameLogic::readCount(bytes, kSideItemBytes);
     endFeedBackList.resize(ends);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/GameLogic/protocols/battle/ReadContext.h"
+#include "client/GameLogic/protocols/battle/SmallList.h"
 
 namespace platform {
 class ByteArray;
@@ -34,6 +35,9 @@ struct BattleBuffData {
 // One side's items of a hit, or one begin/end reaction.
 class FeedBackInfo {
 public:
+    // User-provided, so that lists of records are not zero-filled before the
+    // members get their initial values.
+    FeedBackInfo() {}
     // Item kind codes.
     static constexpr int INJURED = 0;
     static constexpr int AVOID = 1;
@@ -58,7 +62,7 @@ public:
     bool hasFlag(int code) const;
 
     bool isRedTeam = false;
-    std::vector<int> flagList;
+    SmallList<int, 8> flagList;
     int injuredValue = 0;
     int injuredActionID = 0;
     int injuredActionEffID = 0;
@@ -70,13 +74,13 @@ public:
     bool isXuanyun = false;
     bool isXingyun = false;
     int HpEffID = 0;
-    std::vector<int> HpChangeList;
+    SmallList<int, 4> HpChangeList;
     int energyEffID = 0;
     int energyTakeBySkill = 0;
-    std::vector<int> energyChangeList;
-    std::vector<BattleBuffData> addBuffList;
-    std::vector<int> removeBuffTypeList;
-    std::vector<int> removeBuffIdList;
+    SmallList<int, 2> energyChangeList;
+    SmallList<BattleBuffData, 2> addBuffList;
+    SmallList<int, 2> removeBuffTypeList;
+    SmallList<int, 2> removeBuffIdList;
     int passiveSkillID = 0;
     std::string passiveSkillName;
     int passiveSkillActionID = 0;
@@ -92,11 +96,12 @@ public:
 // One hit of an action: each side's items, gathered per side.
 class FeedBackSuite {
 public:
+    FeedBackSuite() {}
     void readRed(platform::ByteArray& bytes, const ReadContext& ctx);
     void readBlue(platform::ByteArray& bytes, const ReadContext& ctx);
 
-    std::shared_ptr<FeedBackInfo> redFeedBack;
-    std::shared_ptr<FeedBackInfo> blueFeedBack;
+    std::optional<FeedBackInfo> redFeedBack;
+    std::optional<FeedBackInfo> blueFeedBack;
 };
 
 // A side's hit points and energy after a suite (absolute values).
@@ -131,8 +136,8 @@ public:
 
     bool isRedTeam = false;
     std::vector<FeedBackInfo> beginFeedBackList;
-    std::shared_ptr<ActionInfo> activeActionInfo;
-    std::shared_ptr<ActionInfo> backActionInfo;
+    std::optional<ActionInfo> activeActionInfo;
+    std::optional<ActionInfo> backActionInfo;
     std::vector<FeedBackInfo> endFeedBackList;
     std::optional<CheckInfo> redCheckInfo;
     std::optional<CheckInfo> blueCheckInfo;
