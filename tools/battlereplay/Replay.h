@@ -15,6 +15,13 @@ struct Options {
     bool printSteps = true;   // one line per thing the presentation was asked to show
     double limitMs = 30 * 60 * 1000.0;
     std::uint32_t seed = 1;   // approach and return kinds
+    // PNG frames: when set, the battle is drawn by the battle views (the
+    // battle art movie from resourceDir) on a 1136 x 640 stage stepped 30
+    // frames a second, and a frame is written every frameEveryMs of battle
+    // time as framesDir/frame-00001.png, ...
+    std::string framesDir;
+    std::string resourceDir;
+    double frameEveryMs = 500;
 };
 
 struct Outcome {
@@ -26,6 +33,7 @@ struct Outcome {
     std::size_t steps = 0;
     // The playback stalled and the watchdog ended it.
     bool stalled = false;
+    std::size_t frames = 0;   // PNG frames written
 };
 
 Outcome replay(const platform::ByteArray& record, const Options& options, std::ostream& out);

@@ -1,9 +1,15 @@
-// The replay tool plays every sample battle to its result, and a corrupted
-// copy of each ends cleanly with a clear message.
+// The replay tool plays every sample battle to its result, a corrupted copy
+// of each ends cleanly with a clear message, and its PNG frames show the
+// battle as it plays.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/image/Image.h"
 
 #include "tools/battlerecord/BattleRecordBuilder.h"
 #include "tools/battlereplay/Replay.h"
@@ -78,4 +84,34 @@ TEST(BattleReplay, CorruptedCopiesEndCleanly) {
             EXPECT_FALSE(o.error.empty()) << name;
         }
     }
+}
+
+TEST(BattleReplay, FramesShowTheBattleAsItPlays) {
+    const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots" / "battlereplay";
+    std::filesystem::remove_all(dir);
+    battlereplay::Options o = quiet();
+    o.framesDir = dir.string();
+    o.resourceDir = VELMORA_RESOURCE_DIR;
+    o.frameEveryMs = 3000;
+    std::ostringstream out;
+    const auto r = battlereplay::replayFile(kBattles + "firstFight.json", o, out);
+    ASSERT_TRUE(r.played) << r.error;
+    EXPECT_TRUE(r.viewerWon);
+    ASSERT_GE(r.frames, 3u);
+    EXPECT_EQ(static_cast<double>(r.frames), std::floor(r.simulatedMs / 3000) + 1);
+    auto pixels = [&](std::size_t n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%05zu.png", n);
+        return platform::loadImageFile((dir / name).string());
+    };
+    const auto first = pixels(1), later = pixels(3);
+    ASSERT_EQ(first.width, 1136);
+    ASSERT_EQ(first.height, 640);
+    EXPECT_NE(first.rgba, later.rgba) << "the battle moves between frames";
+
+    // Without the battle art there is nothing to draw with: a clear error.
+    o.resourceDir = (dir / "none").string();
+    const auto missing = battlereplay::replayFile(kBattles + "firstFight.json", o, out);
+    EXPECT_FALSE(missing.played);
+    EXPECT_NE(missing.error.find("battle art"), std::string::npos) << missing.error;
 }
