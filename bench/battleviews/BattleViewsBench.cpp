@@ -6,20 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include "bench/battleviews/BattleRig.h"
+#include "bench/support/ResidentMemory.h"
 #include "platform/render/StageRenderer.h"
 
 namespace {
 
-double residentMb() {
-    std::ifstream in("/proc/self/statm");
-    long pages = 0, resident = 0;
-    in >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
+using bench::residentMb;
 
 // Plays one battle to its result, rendering each frame when asked; the battle's length in ms.
 double playOne(bench::BattleRig& rig, platform::StageRenderer* renderer) {

@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 
+#include "bench/support/ResidentMemory.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/support/ui/ClientRig.h"
 
@@ -19,12 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double residentMb() {
-    std::ifstream in("/proc/self/statm");
-    long pages = 0, resident = 0;
-    in >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
+using bench::residentMb;
 
 std::unique_ptr<testing_support::ClientRig> newRig() {
     return std::make_unique<testing_support::ClientRig>(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR);
