@@ -184,8 +184,7 @@ platform::LogLevel logLevelFromSettings(const platform::Settings& settings) {
                        platform::LogLevel::Error}) {
         if (name == platform::logLevelName(level)) return level;
     }
-    throw platform::FormatError("setting \"app.logLevel\" must be debug, info, warning or error, not \"" + name +
-                                "\"");
+    throw platform::FormatError("setting \"app.logLevel\" must be debug, info, warning or error, not \"" + name + "\"");
 }
 
 void runForLength(const ClientOptions& options, platform::EventLoop& loop) {

@@ -15,14 +15,14 @@
 namespace app {
 
 struct ClientOptions {
-    std::filesystem::path resources;     // --resources DIR
-    std::filesystem::path storage;       // --storage DIR
-    std::filesystem::path settingsFile;  // --settings FILE
-    std::filesystem::path logFile;       // --log FILE
-    std::filesystem::path screenshot;    // --screenshot FILE.png
-    bool headless = false;               // --headless
-    bool demo = false;                   // --demo: the demo scene instead of the game
-    bool help = false;                   // --help
+    std::filesystem::path resources;      // --resources DIR
+    std::filesystem::path storage;        // --storage DIR
+    std::filesystem::path settingsFile;   // --settings FILE
+    std::filesystem::path logFile;        // --log FILE
+    std::filesystem::path screenshot;     // --screenshot FILE.png
+    bool headless = false;                // --headless
+    bool demo = false;                    // --demo: the demo scene instead of the game
+    bool help = false;                    // --help
     std::optional<std::uint64_t> frames;  // --frames N
     std::optional<double> seconds;        // --seconds S
     std::vector<std::string> overrides;   // --set key=value, in order

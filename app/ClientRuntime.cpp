@@ -73,8 +73,7 @@ bool displayAvailable() {
     return false;
 }
 
-ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Settings& settings)
-    : options_(options) {
+ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Settings& settings) : options_(options) {
     bool headless = options.headless;
     if (!headless && !displayAvailable()) {
         platform::logInfo("no display found; running headless");

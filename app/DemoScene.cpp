@@ -84,11 +84,11 @@ void DemoScene::onStartClick(platform::Event&) {
 }
 
 void DemoScene::pulse(bool grow) {
-    platform::Tween::to(spinner_, kPulseSeconds,
-                        platform::TweenVars()
-                            .scale(grow ? kPulseScale : 1.0)
-                            .ease(platform::ease::sineInOut)
-                            .onComplete([this, grow] { pulse(!grow); }));
+    platform::Tween::to(
+        spinner_, kPulseSeconds,
+        platform::TweenVars().scale(grow ? kPulseScale : 1.0).ease(platform::ease::sineInOut).onComplete([this, grow] {
+            pulse(!grow);
+        }));
 }
 
 }  // namespace app

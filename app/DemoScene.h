@@ -31,9 +31,9 @@ class DemoScene {
 public:
     static constexpr std::string_view kMovieFile = "demo.vmv";
     static constexpr std::uint32_t kBackground = 0x101828;
-    static constexpr double kTitleDrop = 140;      // pixels above its place the title starts
-    static constexpr double kTitleSeconds = 0.9;   // the title's bounce
-    static constexpr double kPulseSeconds = 0.6;   // one half of the spinner's pulse
+    static constexpr double kTitleDrop = 140;     // pixels above its place the title starts
+    static constexpr double kTitleSeconds = 0.9;  // the title's bounce
+    static constexpr double kPulseSeconds = 0.6;  // one half of the spinner's pulse
     static constexpr double kPulseScale = 1.15;
 
     // Loads the demo movie of the resource folder into `symbols` and puts its

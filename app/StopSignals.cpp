@@ -28,8 +28,7 @@ StopSignals::StopSignals(platform::EventLoop& loop) : loop_(loop) {
     std::signal(SIGTERM, onStopSignal);
     watch_ = loop_.watchFd(g_pipe[0], true, false, [this](short) {
         char buf[16];
-        while (::read(g_pipe[0], buf, sizeof buf) > 0) {
-        }
+        while (::read(g_pipe[0], buf, sizeof buf) > 0) {}
         platform::logInfo("signal received; stopping");
         loop_.stop();
     });

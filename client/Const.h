@@ -37,8 +37,8 @@ struct Const {
     static inline int CUR_VERSION_TYPE = 1;  // DeviceType::DEVICE_ANDROID
     static constexpr int NormalFps = 30;
     static constexpr bool isIconSmoothing = true;
-    static constexpr std::array<std::string_view, 8> ColorCodeHtml = {
-        "#FFFFFF", "#00FF00", "#3399FF", "#FF00FF", "#FFFF00", "#FF65CB", "#F39700", "#999999"};
+    static constexpr std::array<std::string_view, 8> ColorCodeHtml = {"#FFFFFF", "#00FF00", "#3399FF", "#FF00FF",
+                                                                      "#FFFF00", "#FF65CB", "#F39700", "#999999"};
 
     // Server, resources and web addresses.
     static inline std::string serverIP = "127.0.0.1";
@@ -116,7 +116,7 @@ struct Const {
     static void appendTraceText(std::string& out, const std::string& v) { out += v; }
     static void appendTraceText(std::string& out, bool v) { out += v ? "true" : "false"; }
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     static void appendTraceText(std::string& out, T v) {
         if constexpr (std::is_floating_point_v<T>) {
             std::ostringstream s;

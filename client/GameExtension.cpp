@@ -107,7 +107,8 @@ AndroidExtensionControl& AndroidExtensionControl::getInstance() {
 }
 
 AndroidExtensionControl::AndroidExtensionControl() {
-    GameExtension::getInstance().addEventListener(GameExtensionEvent::ResultEvent, this, &AndroidExtensionControl::onResult);
+    GameExtension::getInstance().addEventListener(GameExtensionEvent::ResultEvent, this,
+                                                  &AndroidExtensionControl::onResult);
 }
 
 void AndroidExtensionControl::loadSettings(const platform::Settings& settings) {

@@ -25,7 +25,8 @@ namespace client {
 class GameExtensionEvent : public platform::Event {
 public:
     static constexpr std::string_view ResultEvent = "event_result";
-    explicit GameExtensionEvent(com::RecordPtr param) : platform::Event(std::string(ResultEvent)), param_(std::move(param)) {}
+    explicit GameExtensionEvent(com::RecordPtr param)
+        : platform::Event(std::string(ResultEvent)), param_(std::move(param)) {}
     const com::RecordPtr& param() const { return param_; }
     std::unique_ptr<platform::Event> clone() const override {
         auto copy = std::make_unique<GameExtensionEvent>(*this);

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench/battle/RecordWalk.h"
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
-#include "bench/battle/RecordWalk.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
 namespace {

@@ -63,15 +63,27 @@ struct RecordWalk {
     }
     void item() {
         switch (b.readInt()) {
-            case 0: ints(3); bools(7); break;
-            case 2: ints(2); bools(1); break;
-            case 3: ints(2); bools(1); break;
-            case 4: ints(3); break;
-            case 5: ints(2); break;
-            case 6: ints(4); bools(1); break;
-            case 14: ints(2); break;
-            case 15: ints(4); break;
-            default: break;
+        case 0:
+            ints(3);
+            bools(7);
+            break;
+        case 2:
+            ints(2);
+            bools(1);
+            break;
+        case 3:
+            ints(2);
+            bools(1);
+            break;
+        case 4: ints(3); break;
+        case 5: ints(2); break;
+        case 6:
+            ints(4);
+            bools(1);
+            break;
+        case 14: ints(2); break;
+        case 15: ints(4); break;
+        default: break;
         }
     }
     void action() {
@@ -109,12 +121,17 @@ struct RecordWalk {
         b.setEndian(platform::Endian::Little);
         for (std::size_t e = 0, events = count(4); e < events; ++e) {
             switch (b.readInt()) {
-                case 0: start(); break;
-                case 1: ints(2); bools(1); ints(2); bools(1); break;
-                case 2: round(); break;
-                case 3: ints(2); break;
-                case 6: ints(2); break;
-                default: break;
+            case 0: start(); break;
+            case 1:
+                ints(2);
+                bools(1);
+                ints(2);
+                bools(1);
+                break;
+            case 2: round(); break;
+            case 3: ints(2); break;
+            case 6: ints(2); break;
+            default: break;
             }
         }
     }

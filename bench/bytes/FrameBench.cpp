@@ -40,15 +40,15 @@ Bytes makeBody(std::size_t size, std::uint32_t& seed) {
     ByteArray b;
     while (b.length() + 4 <= size) {
         switch (nextRandom(seed) % 4) {
-            case 0: b.writeInt(static_cast<std::int32_t>(nextRandom(seed) % 1000)); break;
-            case 1: b.writeBoolean(nextRandom(seed) % 2 == 0); break;
-            case 2:
-                if (b.length() + 16 <= size) {
-                    b.writeString(kNames[nextRandom(seed) % 5]);
-                    break;
-                }
-                [[fallthrough]];
-            default: b.writeShort(static_cast<std::int32_t>(nextRandom(seed) % 30000)); break;
+        case 0: b.writeInt(static_cast<std::int32_t>(nextRandom(seed) % 1000)); break;
+        case 1: b.writeBoolean(nextRandom(seed) % 2 == 0); break;
+        case 2:
+            if (b.length() + 16 <= size) {
+                b.writeString(kNames[nextRandom(seed) % 5]);
+                break;
+            }
+            [[fallthrough]];
+        default: b.writeShort(static_cast<std::int32_t>(nextRandom(seed) % 30000)); break;
         }
     }
     return b.release();
@@ -275,10 +275,10 @@ private:
     // GetAdjustedRealTime is in the run's time unit; convert to nanoseconds.
     static double timeUnitScale(benchmark::TimeUnit unit) {
         switch (unit) {
-            case benchmark::kSecond: return 1e9;
-            case benchmark::kMillisecond: return 1e6;
-            case benchmark::kMicrosecond: return 1e3;
-            default: return 1.0;
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        default: return 1.0;
         }
     }
     std::map<std::string, double> seconds_;

@@ -94,9 +94,9 @@ void BM_StartupTableWork(benchmark::State& state) {
     for (auto _ : state) {
         std::map<std::string, std::shared_ptr<platform::XmlDocument>> docs;
         const std::map<std::string, const std::string*> texts = {{"item.xml", &t.item},
-                                                                  {"fightconfig.xml", &t.fighters},
-                                                                  {"qianghua.xml", &t.strengthen},
-                                                                  {"mystical.xml", &t.campaign}};
+                                                                 {"fightconfig.xml", &t.fighters},
+                                                                 {"qianghua.xml", &t.strengthen},
+                                                                 {"mystical.xml", &t.campaign}};
         // Dropping the previous run's reader is not start-up work.
         state.PauseTiming();
         utils::ConfigResManager::resetInstance();
@@ -115,7 +115,8 @@ void BM_StartupTableWork(benchmark::State& state) {
         benchmark::DoNotOptimize(reader.getItemCfgById(100000));
         state.PauseTiming();
         int cards = 0, items = 0;
-        for (long id : {100000L, 200005L, 300008L, 400009L}) items += reader.getItemCfgById(static_cast<int>(id)) != nullptr;
+        for (long id : {100000L, 200005L, 300008L, 400009L})
+            items += reader.getItemCfgById(static_cast<int>(id)) != nullptr;
         if (auto card = reader.getItemCfgById(400009); card && card->fighter) ++cards;
         state.counters["found"] = items;
         state.counters["cardFighter"] = cards;

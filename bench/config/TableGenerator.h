@@ -128,12 +128,14 @@ inline std::string fighterTable(int fighters = 500, int monsters = 1500) {
         s += "<武将>";
         col(s, "编号", 1000 + i);
         col(s, "名字", "忍者" + std::to_string(i));
-        for (const char* c : {"颜色", "appr", "高度", "品质", "类型", "HP", "CKL", "攻击", "防御", "速度"}) col(s, c, 10 + i);
+        for (const char* c : {"颜色", "appr", "高度", "品质", "类型", "HP", "CKL", "攻击", "防御", "速度"})
+            col(s, c, 10 + i);
         for (const char* c : {"命中", "韧性", "闪避", "暴击", "破防"}) col(s, c, "0.05");
         col(s, "武将卡", 400000 + i);
-        for (const char* c : {"暴资", "暴资max", "攻资", "攻资max", "体资", "体资max", "速资", "速资max", "专属开启1",
-                              "专属技能1", "专属开启2", "专属技能2", "天赋1", "开启1", "天赋2", "开启2", "天赋3", "开启3",
-                              "天赋4", "开启4", "天赋5", "开启5", "攻击成长", "防御成长", "生命成长"}) {
+        for (const char* c : {"暴资",    "暴资max",   "攻资",      "攻资max",   "体资",      "体资max", "速资",
+                              "速资max", "专属开启1", "专属技能1", "专属开启2", "专属技能2", "天赋1",   "开启1",
+                              "天赋2",   "开启2",     "天赋3",     "开启3",     "天赋4",     "开启4",   "天赋5",
+                              "开启5",   "攻击成长",  "防御成长",  "生命成长"}) {
             col(s, c, 3);
         }
         s += "</武将>\n";
@@ -142,8 +144,8 @@ inline std::string fighterTable(int fighters = 500, int monsters = 1500) {
         s += "<怪物>";
         col(s, "怪物编号", 90000 + i);
         col(s, "名字", "怪物" + std::to_string(i));
-        for (const char* c : {"类型", "颜色", "怪物等级", "appr", "HP", "CKL", "最小攻击", "最大攻击", "最大防御", "攻速",
-                              "命中", "韧性", "闪避", "暴击", "破防", "高度", "技能1", "技能2", "技能3"}) {
+        for (const char* c : {"类型", "颜色", "怪物等级", "appr", "HP", "CKL", "最小攻击", "最大攻击", "最大防御",
+                              "攻速", "命中", "韧性", "闪避", "暴击", "破防", "高度", "技能1", "技能2", "技能3"}) {
             col(s, c, i % 100);
         }
         col(s, "介绍", "森林中的怪物");
@@ -179,10 +181,10 @@ inline std::string campaignTable(int stages = 600) {
         col(s, "chapterName", "第" + std::to_string(1 + i / 12) + "章");
         col(s, "sectionID", 100 + i);
         col(s, "sectionName", "关卡" + std::to_string(i));
-        for (const char* c : {"appr", "dramabegin", "dramaend", "fightbj", "prizefighter", "fighttimes", "挑战消耗",
-                              "monster1", "monster2", "monster3", "monster4", "monster5", "monster6", "prizetype1",
-                              "number1", "prizetype2", "number2", "type", "推荐武将星级", "推荐技能1", "推荐技能2",
-                              "推荐技能3"}) {
+        for (const char* c : {"appr",         "dramabegin", "dramaend",  "fightbj",    "prizefighter", "fighttimes",
+                              "挑战消耗",     "monster1",   "monster2",  "monster3",   "monster4",     "monster5",
+                              "monster6",     "prizetype1", "number1",   "prizetype2", "number2",      "type",
+                              "推荐武将星级", "推荐技能1",  "推荐技能2", "推荐技能3"}) {
             col(s, c, i % 9);
         }
         col(s, "storydes", "击败出现在村外的敌人");

@@ -25,17 +25,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <new>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/render/MainUIScene.h"
+#include "bench/render/RealBattleScene.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
@@ -43,8 +45,6 @@
 #include "platform/display/Stage.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
-#include "bench/render/MainUIScene.h"
-#include "bench/render/RealBattleScene.h"
 
 // --- malloc counting (glibc: the executable's malloc replaces the library's) ---
 extern "C" {
@@ -198,8 +198,10 @@ std::unique_ptr<Scene> buildTown() {
         std::uint32_t color = static_cast<std::uint32_t>(rng()) & 0xFFFFFF;
         bool round = i % 2 == 0;
         s->graphics().beginFill(color, 0.8);
-        if (round) s->graphics().drawRoundRect(0, 0, w, h, 16);
-        else s->graphics().drawCircle(w / 2, w / 2, w / 2);
+        if (round)
+            s->graphics().drawRoundRect(0, 0, w, h, 16);
+        else
+            s->graphics().drawCircle(w / 2, w / 2, w / 2);
         s->graphics().endFill();
         int x = uni(0, kW - 160), y = uni(0, kH - 160);
         s->setPosition(x, y);
@@ -246,8 +248,10 @@ std::unique_ptr<Scene> buildTown() {
         auto holder = std::make_shared<Sprite>();
         auto& pic = pictures[static_cast<std::size_t>(i)];
         holder->addChild(std::make_shared<Bitmap>(pic));
-        if (i % 2) holder->setFilters({std::make_shared<GlowFilter>(0xFFCC00, 1, 8, 8, 2, 1)});
-        else holder->setFilters({std::make_shared<DropShadowFilter>(4, 45, 0, 0.6, 4, 4)});
+        if (i % 2)
+            holder->setFilters({std::make_shared<GlowFilter>(0xFFCC00, 1, 8, 8, 2, 1)});
+        else
+            holder->setFilters({std::make_shared<DropShadowFilter>(4, 45, 0, 0.6, 4, 4)});
         int x = uni(20, kW - 300), y = uni(20, kH - 300);
         holder->setPosition(x, y);
         stage.addChild(holder);
@@ -603,7 +607,8 @@ public:
 int main(int argc, char** argv) {
     // VELMORA_RENDER_SNAPSHOTS=<dir>: also writes both scenes and their floors as PNG.
     if (const char* dir = std::getenv("VELMORA_RENDER_SNAPSHOTS")) {
-        for (auto [name, scene] : {std::pair{"town", &town()}, std::pair{"battle", &battle()}, std::pair{"mainui", &mainui()}}) {
+        for (auto [name, scene] :
+             {std::pair{"town", &town()}, std::pair{"battle", &battle()}, std::pair{"mainui", &mainui()}}) {
             scene->renderer->invalidateAll();
             scene->renderer->render();
             scene->renderer->writePng(std::string(dir) + "/" + name + ".png");

@@ -51,10 +51,11 @@ void ChooseServersView::initialize() {
     if (clickarea_) {
         clickarea_->setVisible(false);
         ServerTile::fill(*clickarea_, {});
-        clickarea_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this](platform::Event& e) {
-            showList(true);
-            e.stopPropagation();
-        });
+        clickarea_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                                     [this](platform::Event& e) {
+                                         showList(true);
+                                         e.stopPropagation();
+                                     });
     }
     auto area = childOf(serverSel_, "serversArea");
     auto content = childOf(area, "content_mc");
@@ -62,14 +63,17 @@ void ChooseServersView::initialize() {
         recentTiles_[k] = childOf(content, "tile_" + std::to_string(k));
         if (!recentTiles_[k]) continue;
         recentTiles_[k]->setVisible(false);
-        recentTiles_[k]->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this, k](platform::Event&) {
-            if (!gridMoved() && k < static_cast<int>(recent_.size())) select(recent_[static_cast<std::size_t>(k)]);
-        });
+        recentTiles_[k]->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                                          [this, k](platform::Event&) {
+                                              if (!gridMoved() && k < static_cast<int>(recent_.size()))
+                                                  select(recent_[static_cast<std::size_t>(k)]);
+                                          });
     }
     allserver_ = childOf(content, "allserver");
     grid_ = childOf(allserver_, "content_mc");
     if (grid_) {
-        auto i0 = grid_->getChildByName("item0"), i1 = grid_->getChildByName("item1"), i2 = grid_->getChildByName("item2");
+        auto i0 = grid_->getChildByName("item0"), i1 = grid_->getChildByName("item1"),
+             i2 = grid_->getChildByName("item2");
         if (i0 && i1 && i2) {
             cellX_ = i0->x();
             cellY_ = i0->y();
@@ -80,7 +84,8 @@ void ChooseServersView::initialize() {
             if (item) grid_->removeChild(*item);
     }
     showList(false);
-    addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this](platform::Event& e) { onStageTap(e); });
+    addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                     [this](platform::Event& e) { onStageTap(e); });
 }
 
 void ChooseServersView::destroy() {
@@ -142,9 +147,10 @@ void ChooseServersView::updateInfo(const std::vector<SeverInfoData>& list) {
         auto tile = std::make_unique<ServerTile>(art);
         tile->show(entry);
         const SeverInfoData picked = entry;
-        art->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this, picked](platform::Event&) {
-            if (!gridMoved()) select(picked);
-        });
+        art->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                              [this, picked](platform::Event&) {
+                                  if (!gridMoved()) select(picked);
+                              });
         tiles_.push_back(std::move(tile));
     }
     for (int k = 0; k < 2; ++k) {
@@ -159,8 +165,9 @@ void ChooseServersView::updateInfo(const std::vector<SeverInfoData>& list) {
         auto maskArea = holder ? holder->getChildByName("maskArea") : nullptr;
         if (maskArea) {
             try {
-                scroll_ = std::make_unique<zek::ScrollView>(holder, grid_, stage(), zek::ScrollView::CONST_DIRCETION_VERTICAL,
-                                                            0.8, false, 0, nullptr, maskArea, false);
+                scroll_ =
+                    std::make_unique<zek::ScrollView>(holder, grid_, stage(), zek::ScrollView::CONST_DIRCETION_VERTICAL,
+                                                      0.8, false, 0, nullptr, maskArea, false);
             } catch (const std::exception& e) {
                 platform::logWarning(std::string("server choice: the grid does not scroll: ") + e.what());
             }

@@ -26,8 +26,9 @@ namespace ChooseServers {
 
 class ChooseServersView : public basic::BasicView {
 public:
-    ChooseServersView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                      std::shared_ptr<com::LoadPicker> picker, platform::Storage* storage);
+    ChooseServersView(std::shared_ptr<basic::BasicMediator> mediator,
+                      std::shared_ptr<platform::DisplayObjectContainer> ui, std::shared_ptr<com::LoadPicker> picker,
+                      platform::Storage* storage);
     ~ChooseServersView() override;
 
     void initialize() override;

@@ -28,9 +28,12 @@ ServerChoice RecentServers::choose(const std::vector<SeverInfoData>& list, const
         if (d.state == 0 && !recommended) recommended = d;
         if (d.state == 1) newest = d;
     }
-    if (!out.recent.empty()) out.selected = out.recent.front();
-    else if (recommended) out.selected = recommended;
-    else out.selected = newest;
+    if (!out.recent.empty())
+        out.selected = out.recent.front();
+    else if (recommended)
+        out.selected = recommended;
+    else
+        out.selected = newest;
     return out;
 }
 
@@ -38,8 +41,10 @@ std::vector<SeverInfoData> RecentServers::saveParam(const std::vector<SeverInfoD
                                                     const SeverInfoData& entry) {
     std::vector<SeverInfoData> out = recent;
     auto same = std::find_if(out.begin(), out.end(), [&](const SeverInfoData& d) { return d.index == entry.index; });
-    if (same != out.end()) out.erase(same);
-    else if (out.size() >= MAX_KEPT) out.resize(MAX_KEPT - 1);
+    if (same != out.end())
+        out.erase(same);
+    else if (out.size() >= MAX_KEPT)
+        out.resize(MAX_KEPT - 1);
     out.insert(out.begin(), entry);
     return out;
 }

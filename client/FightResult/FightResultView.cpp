@@ -67,7 +67,8 @@ void FightResultView::guideProcess(const std::string& subSeq) {
 void FightResultView::unregisterGuide() {
     if (!guideRegistered_) return;
     guideRegistered_ = false;
-    if (auto* s = platform::findService<FightResultServices>(); s && s->guideUnregister) s->guideUnregister(instanceName);
+    if (auto* s = platform::findService<FightResultServices>(); s && s->guideUnregister)
+        s->guideUnregister(instanceName);
 }
 
 void FightResultView::destroy() {

@@ -34,7 +34,8 @@ bool opened(std::int32_t feature) {
 }
 
 std::shared_ptr<NetManager::NetManagerMediator> network() {
-    return std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(ModuleDefined::NetManagerModule));
+    return std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
+        Module::GetMediator(ModuleDefined::NetManagerModule));
 }
 
 // The card hall's guide and its last step's index, for the bag's gate.
@@ -210,38 +211,38 @@ bool FunctionControlerMediator::gate(const FunctionControlerProxy& proxy, std::i
         return it->second;
     };
     switch (ui) {
-        case ModuleDefined::RICHANG_ACTIVITY_ID:
-            if (q == 10) return opened(ModuleDefined::TrainingRoomModuleID);
-            if (q == 30) return opened(ModuleDefined::WorldBossModuleID);
-            if (q == 25) return opened(ModuleDefined::AsgardModuleID);
-            if (q == 50) return opened(ModuleDefined::SilverMineModuleID);
-            return true;
-        case ModuleDefined::SmithyModuleID:
-            if (q <= 30) return opened(ModuleDefined::SmithyModuleID);
-            if (q == 31) return opened(ModuleDefined::FENJIE_SMITH_ID);
-            if (q <= 40) return opened(ModuleDefined::XILIAN_SMITH_ID);
-            if (q <= 50) return opened(ModuleDefined::XIANGQIAN_SMITH_ID);
-            return true;
-        case ModuleDefined::ClawCardModuleID: {
-            auto s = store();
-            return s && !s->getRoleBagFull(1);
+    case ModuleDefined::RICHANG_ACTIVITY_ID:
+        if (q == 10) return opened(ModuleDefined::TrainingRoomModuleID);
+        if (q == 30) return opened(ModuleDefined::WorldBossModuleID);
+        if (q == 25) return opened(ModuleDefined::AsgardModuleID);
+        if (q == 50) return opened(ModuleDefined::SilverMineModuleID);
+        return true;
+    case ModuleDefined::SmithyModuleID:
+        if (q <= 30) return opened(ModuleDefined::SmithyModuleID);
+        if (q == 31) return opened(ModuleDefined::FENJIE_SMITH_ID);
+        if (q <= 40) return opened(ModuleDefined::XILIAN_SMITH_ID);
+        if (q <= 50) return opened(ModuleDefined::XIANGQIAN_SMITH_ID);
+        return true;
+    case ModuleDefined::ClawCardModuleID: {
+        auto s = store();
+        return s && !s->getRoleBagFull(1);
+    }
+    case ModuleDefined::RoleBagModuleID: {
+        if (q <= 20) {
+            const auto hall = proxy.queueMap.find(CARD_HALL);
+            const auto step = recorded(ModuleDefined::ClawCardModuleID);
+            if (hall == proxy.queueMap.end() || !hall->second || hall->second->steps.empty() || !step) return false;
+            return *step != 0 && *step == static_cast<std::int32_t>(hall->second->steps.size()) - 1;
         }
-        case ModuleDefined::RoleBagModuleID: {
-            if (q <= 20) {
-                const auto hall = proxy.queueMap.find(CARD_HALL);
-                const auto step = recorded(ModuleDefined::ClawCardModuleID);
-                if (hall == proxy.queueMap.end() || !hall->second || hall->second->steps.empty() || !step) return false;
-                return *step != 0 && *step == static_cast<std::int32_t>(hall->second->steps.size()) - 1;
-            }
-            if (q <= 50) return opened(ModuleDefined::ZHENWEI_2);
-            if (q == 60) return opened(ModuleDefined::ZHENWEI_3);
-            if (q <= 59) {
-                const auto pet = recorded(ModuleDefined::PetModuleID);
-                return pet && *pet > 0;
-            }
-            return true;
+        if (q <= 50) return opened(ModuleDefined::ZHENWEI_2);
+        if (q == 60) return opened(ModuleDefined::ZHENWEI_3);
+        if (q <= 59) {
+            const auto pet = recorded(ModuleDefined::PetModuleID);
+            return pet && *pet > 0;
         }
-        default: return true;
+        return true;
+    }
+    default: return true;
     }
 }
 

@@ -71,8 +71,8 @@ std::unique_ptr<HttpRequest> AccountWeb::createOrder(const std::string& account,
 std::unique_ptr<HttpRequest> AccountWeb::goToPay(const std::string& orderNo, const std::string& contents) const {
     auto r = make("GoToPay", platform::HttpMethod::Post);
     if (!r) return r;
-    r->requert().form = {{"OrderNo", orderNo}, {"PayType", std::string(ConstData::PAY_TYPE)}, {"Contents", contents},
-                         {"IP", ""}};
+    r->requert().form = {
+        {"OrderNo", orderNo}, {"PayType", std::string(ConstData::PAY_TYPE)}, {"Contents", contents}, {"IP", ""}};
     return r;
 }
 

@@ -13,8 +13,8 @@ private:
     static bool check(std::string_view text) {
         if (text.size() < 6 || text.size() > 20) return false;
         for (char c : text) {
-            const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                            c == '-';
+            const bool ok =
+                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
             if (!ok) return false;
         }
         return true;

@@ -39,7 +39,9 @@ ConstData ConstData::fromSettings(const platform::Settings& settings) {
     return d;
 }
 
-std::string ConstData::url(std::string_view call) const { return baseAddress + std::string(API_PATH) + std::string(call); }
+std::string ConstData::url(std::string_view call) const {
+    return baseAddress + std::string(API_PATH) + std::string(call);
+}
 
 std::string ConstData::problem() const {
     if (baseAddress.empty()) return "no account API address (web.accountApiBaseUrl)";

@@ -54,7 +54,8 @@ void Buttons::add(const std::shared_ptr<platform::DisplayObjectContainer>& art, 
         return;
     }
     auto button = zek::TouchButton::overArt(child);
-    button->addEventListener(platform::MouseEvent::CLICK, [onClick = std::move(onClick)](platform::Event&) { onClick(); });
+    button->addEventListener(platform::MouseEvent::CLICK,
+                             [onClick = std::move(onClick)](platform::Event&) { onClick(); });
     buttons_.push_back(std::move(button));
 }
 

@@ -6,8 +6,7 @@
 
 namespace Login {
 
-HttpRequest::HttpRequest(platform::HttpClient& http, std::string callName, std::string url,
-                         platform::HttpMethod method)
+HttpRequest::HttpRequest(platform::HttpClient& http, std::string callName, std::string url, platform::HttpMethod method)
     : http_(http), callName_(std::move(callName)) {
     request_.url = std::move(url);
     request_.method = method;
@@ -76,11 +75,11 @@ StatusReaction reactionOf(AccountCall call, const std::string& code) {
     if (code == "1002") return {false, call == C::GoToPay ? 7623 : 7610};
     if (code == "1003") {
         switch (call) {
-            case C::Login: return {false, 7611};
-            case C::CreateMemberForm: return {false, 7614};
-            case C::CreateMemberSocial: return {true, 0};
-            case C::GoToPay: return {false, 7624};
-            default: return {false, 7621};
+        case C::Login: return {false, 7611};
+        case C::CreateMemberForm: return {false, 7614};
+        case C::CreateMemberSocial: return {true, 0};
+        case C::GoToPay: return {false, 7624};
+        default: return {false, 7621};
         }
     }
     if (code == "1004") {

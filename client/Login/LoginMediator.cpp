@@ -31,7 +31,8 @@ std::shared_ptr<LoginView> LoginMediator::loginView() const { return std::dynami
 void LoginMediator::onRegister() {
     basic::BasicMediator::onRegister();
     const AccountWeb* web = platform::findService<AccountWeb>();
-    if (auto* storage = platform::findService<LoginStorage>()) remembered_ = std::make_unique<RememberedLogin>(storage->storage);
+    if (auto* storage = platform::findService<LoginStorage>())
+        remembered_ = std::make_unique<RememberedLogin>(storage->storage);
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("login1") : nullptr;
     if (!art) platform::logWarning("login: the module art has no symbol login1");
     view = basic::BasicView::create<LoginView>(shared_from_this(), art, picker, web, remembered_.get());

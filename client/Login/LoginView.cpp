@@ -19,9 +19,12 @@ namespace Login {
 
 using client::Const;
 
-LoginView::LoginView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                     std::shared_ptr<com::LoadPicker> picker, const AccountWeb* web, RememberedLogin* remembered)
-    : basic::BasicView(std::move(mediator), std::move(ui)), picker_(std::move(picker)), web_(web),
+LoginView::LoginView(std::shared_ptr<basic::BasicMediator> mediator,
+                     std::shared_ptr<platform::DisplayObjectContainer> ui, std::shared_ptr<com::LoadPicker> picker,
+                     const AccountWeb* web, RememberedLogin* remembered)
+    : basic::BasicView(std::move(mediator), std::move(ui)),
+      picker_(std::move(picker)),
+      web_(web),
       remembered_(remembered) {
     maskAlpha = 0;
 }
@@ -125,7 +128,8 @@ void LoginView::onFacebook() {
     client::ExtensionManager::instance().notify(client::ExtensionManager::LOGIN_FACEBOOK_SDKVIEW);
 }
 
-void LoginView::loginFB(const std::string& accountRegist, const std::string& accountLogin, const std::string& passWord) {
+void LoginView::loginFB(const std::string& accountRegist, const std::string& accountLogin,
+                        const std::string& passWord) {
     if (passWord == "onCancel" || passWord == "error") return;
     Const::loginName = accountLogin;
     Const::loginPassWord = passWord;

@@ -31,7 +31,7 @@ public:
     // The social road's CreateMember with the account text as given.
     void requestLoginFB(const std::string& accountRegist, const std::string& passWord);
 
-    std::function<void()> onCancel;                                                   // "open_regist"
+    std::function<void()> onCancel;                                                    // "open_regist"
     std::function<void(const std::string& name, const std::string& pw)> onRegistered;  // "pass_regist"
     // The social road's CreateMember succeeded (reply's password).
     std::function<void(const std::string& pw)> onSocialLogin;

@@ -1,10 +1,10 @@
 #include "client/NetManager/NetManagerMediator.h"
 
 #include "client/Const.h"
-#include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/net/ServerListSocket.h"
-#include "client/GameLogic/net/SocketHeadInfo.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/net/SocketHeadInfo.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/BattleServices.h"
 #include "client/NetManager/KickOffSrvPtl.h"
 #include "client/NetManager/NetManagerProxy.h"
@@ -15,8 +15,8 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
-#include "platform/mvc/Notification.h"
 #include "platform/loop/Services.h"
+#include "platform/mvc/Notification.h"
 
 namespace NetManager {
 
@@ -42,9 +42,12 @@ NetManagerMediator::~NetManagerMediator() {
 }
 
 std::vector<std::string> NetManagerMediator::listNotificationInterests() const {
-    return {std::string(ModuleDefined::INIT_SOCKETMODULE), std::string(ModuleDefined::DESTROY_SOCKETMODULE),
-            std::string(NetManagerProxy::RECONNECT_SOCKET),  std::string(ModuleDefined::OPEN_SOCKET_CLOSE),
-            std::string(ModuleDefined::SEND_PROTOCOL),       std::string(NetManagerProxy::REQUEST_TIMEOUT),
+    return {std::string(ModuleDefined::INIT_SOCKETMODULE),
+            std::string(ModuleDefined::DESTROY_SOCKETMODULE),
+            std::string(NetManagerProxy::RECONNECT_SOCKET),
+            std::string(ModuleDefined::OPEN_SOCKET_CLOSE),
+            std::string(ModuleDefined::SEND_PROTOCOL),
+            std::string(NetManagerProxy::REQUEST_TIMEOUT),
             std::string(GAME_LOGOUT)};
 }
 

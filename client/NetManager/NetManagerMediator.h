@@ -69,7 +69,6 @@ public:
     void onLoginRefused();
     bool loginRefused() const { return loginRefused_; }
 
-
     // State, for tests and diagnostics.
     std::int32_t reconnectTime() const { return reconnectTime_; }
     std::int32_t reconnectType() const { return reconnectType_; }

@@ -40,7 +40,8 @@ bool parseInto(platform::Notification& n, T& out, const char* what) {
 
 }  // namespace
 
-NoviceGuidMediator::NoviceGuidMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+NoviceGuidMediator::NoviceGuidMediator(com::RecordPtr body)
+    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
 void NoviceGuidMediator::onRegister() {
     keepMode = true;
@@ -64,9 +65,11 @@ std::vector<std::string> NoviceGuidMediator::listNotificationInterests() const {
 void NoviceGuidMediator::handleNotification(platform::Notification& n) {
     const std::string& name = n.name();
     if (name == NoviceGuidProxy::NEWGUIDE_ON) {
-        Module::SendNotification(Module::Module_Opened, std::static_pointer_cast<basic::BasicMediator>(shared_from_this()));
+        Module::SendNotification(Module::Module_Opened,
+                                 std::static_pointer_cast<basic::BasicMediator>(shared_from_this()));
     } else if (name == NoviceGuidProxy::NEWGUIDE_OVER) {
-        Module::SendNotification(Module::Module_Closed, std::static_pointer_cast<basic::BasicMediator>(shared_from_this()));
+        Module::SendNotification(Module::Module_Closed,
+                                 std::static_pointer_cast<basic::BasicMediator>(shared_from_this()));
     } else if (name == GuideInfoResponse) {
         NoviceGuidInfoResponseProtocol info;
         if (!parseInto(n, info, "guide information (4454)")) return;

@@ -51,8 +51,8 @@ public:
 }  // namespace
 
 void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize) {
-    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        Module::GetMediator(ModuleDefined::NetManagerModule));
+    auto net =
+        std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(ModuleDefined::NetManagerModule));
     if (!net) {
         platform::logWarning("tutorial: no network module; step " + std::to_string(phase) + " is not reported");
         return;

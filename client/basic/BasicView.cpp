@@ -4,10 +4,10 @@
 
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
+#include "client/basic/ViewButtonServices.h"
 #include "client/utils/Module.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
-#include "client/basic/ViewButtonServices.h"
 #include "platform/loop/Services.h"
 
 namespace basic {

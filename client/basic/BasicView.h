@@ -42,8 +42,9 @@ public:
     // button's bitmap caching) and calls onClick on every click of the
     // wrapper (the run's ViewButtonServices); without one, or when it gives
     // nothing, the view listens for the art child's own click instead.
-    using ButtonWrapper = std::function<std::shared_ptr<ViewButton>(
-        std::shared_ptr<platform::DisplayObject> child, ButtonKind kind, bool cacheAsBitmap, std::function<void()> onClick)>;
+    using ButtonWrapper =
+        std::function<std::shared_ptr<ViewButton>(std::shared_ptr<platform::DisplayObject> child, ButtonKind kind,
+                                                  bool cacheAsBitmap, std::function<void()> onClick)>;
 
     BasicView(std::shared_ptr<BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui = nullptr);
     ~BasicView() override;

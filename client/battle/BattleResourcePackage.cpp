@@ -58,8 +58,8 @@ void BattleResourcePackage::request(const std::string& key, const std::string& p
     // Every movie gets a symbol table of its own: the fight movies of two
     // appearances name their action clips alike.
     if (!isPicture(path)) options.loadContext = std::make_shared<com::LoadContext>(com::LoadContext{false});
-    const std::string address = client::Const::resAddress + path +
-                                (isPicture(path) ? std::string() : "." + com::LoadType::movieExtension());
+    const std::string address =
+        client::Const::resAddress + path + (isPicture(path) ? std::string() : "." + com::LoadType::movieExtension());
     client::Const::DEBUG("添加资源。。。" + address);
     package_->add(address, options);
     requested_.push_back(key);
@@ -166,8 +166,8 @@ std::shared_ptr<com::BmdClip> BattleResourcePackage::clipOf(const std::string& k
 
 std::shared_ptr<com::BmdClip> BattleResourcePackage::getCreaturActionMc(bool, bool, int appr, int actionId,
                                                                         int playOrder) {
-    auto clip = clipOf(K::creature(appr), K::creatureClip(actionId), K::creatureClipCache(appr, actionId), 30,
-                       playOrder);
+    auto clip =
+        clipOf(K::creature(appr), K::creatureClip(actionId), K::creatureClipCache(appr, actionId), 30, playOrder);
     if (clip) {
         clip->setScaleX(com::BmdType::CREATURE_SCALE);
         clip->setScaleY(com::BmdType::CREATURE_SCALE);

@@ -63,8 +63,7 @@ public:
     void dispose();
 
     // Lookups for the scene: a new clip, stopped, or nullptr.
-    std::shared_ptr<com::BmdClip> getCreaturActionMc(bool isRed, bool isPet, int appr, int actionId,
-                                                     int playOrder = 0);
+    std::shared_ptr<com::BmdClip> getCreaturActionMc(bool isRed, bool isPet, int appr, int actionId, int playOrder = 0);
     std::shared_ptr<com::BmdClip> getSkillBmdClip(bool isRed, int effectId, bool cast = true, int clipKind = 1);
     std::shared_ptr<com::BmdClip> getEffectMc(bool isRed, const std::string& name);
     std::shared_ptr<com::BmdClip> getBuffEffectMc(bool isRed, int buffId, bool adding = true, bool combo = false);

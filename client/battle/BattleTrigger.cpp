@@ -77,117 +77,117 @@ void BattleTrigger::triggerBattle(int type, const Params& p) {
     fighting = true;
     triggerType = type;
     switch (type) {
-        case BATTLE_IN_NORMALFUBEN: {
-            GameLogic::RequestFightWithMysticalCampaignCntPtl req(asInt(p, 0));
-            out_.sendBin(req.commandId, req.body);
-            isReqFightInBattle = false;
-            break;
-        }
-        case BATTLE_IN_JINGJICHANG: {
-            auto b = body();
-            b.writeString(asText(p, 0));
-            b.writeInt(asInt(p, 1));
-            out_.sendRegistry(4522, b);
-            break;
-        }
-        case BATTLE_IN_HAOYOUQIECUO:
-        case BATTLE_IN_HIRE_FIGHT: {
-            if (type == BATTLE_IN_HIRE_FIGHT) out_.closeModule("HireModule");
-            out_.closeModule("FriendModule");
-            auto b = body();
-            b.writeString(asText(p, 0));
-            b.writeInt(asInt(p, 1));
-            out_.sendBin(4455, b);
-            break;
-        }
-        case BATTLE_IN_INITIALBATTEL:
-            if (beginFirstFight_) beginFirstFight_();
-            break;
-        case BATTLE_IN_PLUNDERMINE: {
-            auto b = body();
-            b.writeInt(asInt(p, 0));
-            out_.sendBin(4955, b);
-            break;
-        }
-        case BATTLE_IN_REVANGE: {
-            auto b = body();
-            b.writeInt(asInt(p, 0));
-            b.writeString(asText(p, 1));
-            out_.sendBin(4963, b);
-            break;
-        }
-        case BATTLE_IN_ARENA_REVENGE: {
-            auto b = body();
-            b.writeString(asText(p, 0));
-            b.writeInt(asInt(p, 1));
-            out_.sendRegistry(4759, b);
-            break;
-        }
-        case BATTLE_IN_ARENA_VIEW:
-        case BATTLE_IN_FUBENCHECK:
-        case BATTLE_IN_GUILDBATTLE_VIEW: {
-            auto b = body();
-            b.writeString(asText(p, 0));
-            b.writeInt(0);
-            out_.sendRegistry(4760, b);
-            if (type == BATTLE_IN_GUILDBATTLE_VIEW) out_.setOpenGuildType("report");
-            break;
-        }
-        case BATTLE_IN_XIUXIAN: {
-            auto b = body();
-            b.writeString(asText(p, 0));
-            out_.sendRegistry(5036, b);
-            break;
-        }
-        case BATTLE_IN_TOWER:
-            out_.sendBin(4806, body());
-            isReqFightInBattle = false;
-            break;
-        case BATTLE_IN_TOWERCHECK: {
-            auto b = body();
-            b.writeString(asText(p, 0));
-            out_.sendBin(5059, b);
-            break;
-        }
-        case BATTLE_IN_WORLDBOSS: out_.sendBin(5075, body()); break;
-        case BATTLE_IN_SECONDBATTLE: {
-            auto b = body();
-            b.writeInt(2);
-            out_.sendBin(5112, b);
-            isReqFightInBattle = false;
-            break;
-        }
-        case BATTLE_IN_SARVEKROAD: {
-            auto b = body();
-            b.writeInt(asInt(p, 0));
-            out_.sendBin(5230, b);
-            break;
-        }
-        case BATTLE_IN_TRIALBONEMOUNTAIN:
-        case BATTLE_IN_TRIALBONEWET: {
-            auto b = body();
-            for (std::size_t i = 0; i < 3; ++i) b.writeInt(asInt(p, i));
-            out_.sendBin(5260, b);
-            out_.closeModule("TrialModule");
-            break;
-        }
-        case BATTLE_IN_GUILDRAID: {
-            auto b = body();
-            b.writeInt(asInt(p, 0));
-            out_.sendBin(5241, b);
-            out_.closeModule("GuildRaidModule");
-            break;
-        }
-        case BATTLE_IN_TEAMRAID: {
-            auto b = body();
-            b.writeInt(asInt(p, 0));
-            b.writeInt(asInt(p, 1));
-            out_.sendBin(5290, b);
-            out_.closeModule("TeamRaidModule");
-            break;
-        }
-        case BATTLE_IN_TEAMRAID_FOLLOR: out_.closeModule("TeamRaidModule"); break;
-        default: break;  // kinds that send nothing
+    case BATTLE_IN_NORMALFUBEN: {
+        GameLogic::RequestFightWithMysticalCampaignCntPtl req(asInt(p, 0));
+        out_.sendBin(req.commandId, req.body);
+        isReqFightInBattle = false;
+        break;
+    }
+    case BATTLE_IN_JINGJICHANG: {
+        auto b = body();
+        b.writeString(asText(p, 0));
+        b.writeInt(asInt(p, 1));
+        out_.sendRegistry(4522, b);
+        break;
+    }
+    case BATTLE_IN_HAOYOUQIECUO:
+    case BATTLE_IN_HIRE_FIGHT: {
+        if (type == BATTLE_IN_HIRE_FIGHT) out_.closeModule("HireModule");
+        out_.closeModule("FriendModule");
+        auto b = body();
+        b.writeString(asText(p, 0));
+        b.writeInt(asInt(p, 1));
+        out_.sendBin(4455, b);
+        break;
+    }
+    case BATTLE_IN_INITIALBATTEL:
+        if (beginFirstFight_) beginFirstFight_();
+        break;
+    case BATTLE_IN_PLUNDERMINE: {
+        auto b = body();
+        b.writeInt(asInt(p, 0));
+        out_.sendBin(4955, b);
+        break;
+    }
+    case BATTLE_IN_REVANGE: {
+        auto b = body();
+        b.writeInt(asInt(p, 0));
+        b.writeString(asText(p, 1));
+        out_.sendBin(4963, b);
+        break;
+    }
+    case BATTLE_IN_ARENA_REVENGE: {
+        auto b = body();
+        b.writeString(asText(p, 0));
+        b.writeInt(asInt(p, 1));
+        out_.sendRegistry(4759, b);
+        break;
+    }
+    case BATTLE_IN_ARENA_VIEW:
+    case BATTLE_IN_FUBENCHECK:
+    case BATTLE_IN_GUILDBATTLE_VIEW: {
+        auto b = body();
+        b.writeString(asText(p, 0));
+        b.writeInt(0);
+        out_.sendRegistry(4760, b);
+        if (type == BATTLE_IN_GUILDBATTLE_VIEW) out_.setOpenGuildType("report");
+        break;
+    }
+    case BATTLE_IN_XIUXIAN: {
+        auto b = body();
+        b.writeString(asText(p, 0));
+        out_.sendRegistry(5036, b);
+        break;
+    }
+    case BATTLE_IN_TOWER:
+        out_.sendBin(4806, body());
+        isReqFightInBattle = false;
+        break;
+    case BATTLE_IN_TOWERCHECK: {
+        auto b = body();
+        b.writeString(asText(p, 0));
+        out_.sendBin(5059, b);
+        break;
+    }
+    case BATTLE_IN_WORLDBOSS: out_.sendBin(5075, body()); break;
+    case BATTLE_IN_SECONDBATTLE: {
+        auto b = body();
+        b.writeInt(2);
+        out_.sendBin(5112, b);
+        isReqFightInBattle = false;
+        break;
+    }
+    case BATTLE_IN_SARVEKROAD: {
+        auto b = body();
+        b.writeInt(asInt(p, 0));
+        out_.sendBin(5230, b);
+        break;
+    }
+    case BATTLE_IN_TRIALBONEMOUNTAIN:
+    case BATTLE_IN_TRIALBONEWET: {
+        auto b = body();
+        for (std::size_t i = 0; i < 3; ++i) b.writeInt(asInt(p, i));
+        out_.sendBin(5260, b);
+        out_.closeModule("TrialModule");
+        break;
+    }
+    case BATTLE_IN_GUILDRAID: {
+        auto b = body();
+        b.writeInt(asInt(p, 0));
+        out_.sendBin(5241, b);
+        out_.closeModule("GuildRaidModule");
+        break;
+    }
+    case BATTLE_IN_TEAMRAID: {
+        auto b = body();
+        b.writeInt(asInt(p, 0));
+        b.writeInt(asInt(p, 1));
+        out_.sendBin(5290, b);
+        out_.closeModule("TeamRaidModule");
+        break;
+    }
+    case BATTLE_IN_TEAMRAID_FOLLOR: out_.closeModule("TeamRaidModule"); break;
+    default: break;  // kinds that send nothing
     }
 }
 
@@ -224,63 +224,63 @@ void BattleTrigger::campaignOrTown() {
 
 void BattleTrigger::reopen(int kind) {
     switch (kind) {
-        case BATTLE_IN_NORMALFUBEN:
-        case BATTLE_IN_FUBENCHECK:
-            if (!isReqFightInBattle) campaignOrTown();
-            break;
-        case BATTLE_IN_JINGJICHANG:
-        case BATTLE_IN_ARENA_REVENGE:
-        case BATTLE_IN_ARENA_VIEW: mainWith("ArenaModule"); break;
-        case BATTLE_IN_ZUDUIFUBEN: {
-            auto r = com::makeRecord();
-            r->set("ui", "map");
-            out_.openModule("TeamCopyModule", r);
-            break;
-        }
-        case BATTLE_IN_HAOYOUQIECUO: mainWith("FriendModule"); break;
-        case BATTLE_IN_INITIALBATTEL:
-            out_.closeModule("FightResultModule");
-            out_.openModule("MainUIModule", nullptr);
-            break;
-        case BATTLE_IN_PLUNDERMINE: {
-            auto r = com::makeRecord();
-            r->set("state", 2);
-            out_.openModule("MineModule", r);
-            break;
-        }
-        case BATTLE_IN_REVANGE: out_.openModule("MineModule", nullptr); break;
-        case BATTLE_IN_QIANGJIEPET: {
-            // Without a kept award the robbery counts as not effective.
-            const proto::NormalAwardSrvPtl* a = award_ ? award_() : nullptr;
-            out_.setHaveEff(a && a->mode == 0);
-            out_.openModule("PetModule", nullptr);
-            break;
-        }
-        case BATTLE_IN_REVANGEPET: out_.openModule("PetModule", nullptr); break;
-        case BATTLE_IN_HIRE_FIGHT:
-            out_.setCurrentSceneDefault();
-            out_.openModule("HireModule", nullptr);
-            break;
-        case BATTLE_IN_XIUXIAN: out_.openModule("AsgardModule", nullptr); break;
-        case BATTLE_IN_TOWER:
-        case BATTLE_IN_TOWERCHECK:
-            if (!isReqFightInBattle) out_.openModule("LostTowerModule", nullptr);
-            break;
-        case BATTLE_IN_WORLDBOSS: out_.openModule("WorldBossModule", nullptr); break;
-        case BATTLE_IN_SECONDBATTLE:
-            if (!isReqFightInBattle && out_.nextGuideStepName() == "主城") out_.openModule("MainUIModule", nullptr);
-            break;
-        case BATTLE_IN_SARVEKROAD: mainWith("SarvekRoadModule"); break;
-        case BATTLE_IN_GUILDBATTLE_VIEW: mainWith("GuildModule"); break;
-        case BATTLE_IN_TRIALBONEMOUNTAIN: mainWith("TrialModule", "BONEMOUNTAIN"); break;
-        case BATTLE_IN_TRIALBONEWET: mainWith("TrialModule", "BONEWET"); break;
-        case BATTLE_IN_GUILDRAID:
-            mainWith("GuildRaidModule", {}, guildRaidChapterId);
-            guildRaidChapterId = 0;
-            break;
-        case BATTLE_IN_TEAMRAID:
-        case BATTLE_IN_TEAMRAID_FOLLOR: mainWith("TeamRaidModule"); break;
-        default: break;
+    case BATTLE_IN_NORMALFUBEN:
+    case BATTLE_IN_FUBENCHECK:
+        if (!isReqFightInBattle) campaignOrTown();
+        break;
+    case BATTLE_IN_JINGJICHANG:
+    case BATTLE_IN_ARENA_REVENGE:
+    case BATTLE_IN_ARENA_VIEW: mainWith("ArenaModule"); break;
+    case BATTLE_IN_ZUDUIFUBEN: {
+        auto r = com::makeRecord();
+        r->set("ui", "map");
+        out_.openModule("TeamCopyModule", r);
+        break;
+    }
+    case BATTLE_IN_HAOYOUQIECUO: mainWith("FriendModule"); break;
+    case BATTLE_IN_INITIALBATTEL:
+        out_.closeModule("FightResultModule");
+        out_.openModule("MainUIModule", nullptr);
+        break;
+    case BATTLE_IN_PLUNDERMINE: {
+        auto r = com::makeRecord();
+        r->set("state", 2);
+        out_.openModule("MineModule", r);
+        break;
+    }
+    case BATTLE_IN_REVANGE: out_.openModule("MineModule", nullptr); break;
+    case BATTLE_IN_QIANGJIEPET: {
+        // Without a kept award the robbery counts as not effective.
+        const proto::NormalAwardSrvPtl* a = award_ ? award_() : nullptr;
+        out_.setHaveEff(a && a->mode == 0);
+        out_.openModule("PetModule", nullptr);
+        break;
+    }
+    case BATTLE_IN_REVANGEPET: out_.openModule("PetModule", nullptr); break;
+    case BATTLE_IN_HIRE_FIGHT:
+        out_.setCurrentSceneDefault();
+        out_.openModule("HireModule", nullptr);
+        break;
+    case BATTLE_IN_XIUXIAN: out_.openModule("AsgardModule", nullptr); break;
+    case BATTLE_IN_TOWER:
+    case BATTLE_IN_TOWERCHECK:
+        if (!isReqFightInBattle) out_.openModule("LostTowerModule", nullptr);
+        break;
+    case BATTLE_IN_WORLDBOSS: out_.openModule("WorldBossModule", nullptr); break;
+    case BATTLE_IN_SECONDBATTLE:
+        if (!isReqFightInBattle && out_.nextGuideStepName() == "主城") out_.openModule("MainUIModule", nullptr);
+        break;
+    case BATTLE_IN_SARVEKROAD: mainWith("SarvekRoadModule"); break;
+    case BATTLE_IN_GUILDBATTLE_VIEW: mainWith("GuildModule"); break;
+    case BATTLE_IN_TRIALBONEMOUNTAIN: mainWith("TrialModule", "BONEMOUNTAIN"); break;
+    case BATTLE_IN_TRIALBONEWET: mainWith("TrialModule", "BONEWET"); break;
+    case BATTLE_IN_GUILDRAID:
+        mainWith("GuildRaidModule", {}, guildRaidChapterId);
+        guildRaidChapterId = 0;
+        break;
+    case BATTLE_IN_TEAMRAID:
+    case BATTLE_IN_TEAMRAID_FOLLOR: mainWith("TeamRaidModule"); break;
+    default: break;
     }
 }
 

@@ -28,8 +28,10 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
 
     using GameLogic::SocketConnection;
     SocketConnection::addCmdListener(kRecord, platform::ListenerKey(this, kRecord), [flow](GameLogic::SocketEvent& e) {
-        if (e.data) flow->onRecordMessage(*e.data);
-        else flow->onRecordMessage(platform::ByteArray());
+        if (e.data)
+            flow->onRecordMessage(*e.data);
+        else
+            flow->onRecordMessage(platform::ByteArray());
     });
     SocketConnection::addCmdListener(kAward, platform::ListenerKey(this, kAward), [flow](GameLogic::SocketEvent& e) {
         flow->onAwardMessage(e.data ? *e.data : platform::ByteArray());
@@ -37,9 +39,8 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
     SocketConnection::addCmdListener(kPreloadDone, platform::ListenerKey(this, kPreloadDone),
                                      [](GameLogic::SocketEvent&) {});
 
-    runtime::ModuleCommandTable::setFactory("BattleCommand", [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<BattleCommand>());
-    });
+    runtime::ModuleCommandTable::setFactory(
+        "BattleCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<BattleCommand>()); });
 
     auto& services = platform::Services::current();
     auto& hooks = services.ensure<runtime::BattleEntryServices>();
@@ -61,7 +62,8 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
 
 BattleWiring::~BattleWiring() {
     using GameLogic::SocketConnection;
-    for (int cmd : {kRecord, kAward, kPreloadDone}) SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
+    for (int cmd : {kRecord, kAward, kPreloadDone})
+        SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
     runtime::ModuleCommandTable::setFactory("BattleCommand", nullptr);
     if (auto* services = platform::Services::currentOrNull()) {
         if (auto* hooks = services->lookup<runtime::BattleEntryServices>()) {

@@ -13,8 +13,7 @@ namespace battle {
 class BattleWiring {
 public:
     // The presentation to draw battles with; nullptr: the headless one.
-    explicit BattleWiring(std::shared_ptr<IBattlePresentation> presentation = nullptr,
-                          BattleFlowConfig config = {});
+    explicit BattleWiring(std::shared_ptr<IBattlePresentation> presentation = nullptr, BattleFlowConfig config = {});
     ~BattleWiring();
     BattleWiring(const BattleWiring&) = delete;
     BattleWiring& operator=(const BattleWiring&) = delete;

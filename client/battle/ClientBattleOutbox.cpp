@@ -86,8 +86,9 @@ void ClientBattleOutbox::notify(const std::string& name, com::RecordPtr body) {
 void ClientBattleOutbox::showLoadingPicture() { utils::UiLoadingBar::show(false, false, false); }
 
 void ClientBattleOutbox::openSkipWarning(int warningId) {
-    utils::Module::SendNotification(utils::ModuleDefined::MessageBoxWarnOpen,
-                                    com::makeRecord({{"id", warningId}, {"params", std::any()}, {"tiaoguoClicked", true}}));
+    utils::Module::SendNotification(
+        utils::ModuleDefined::MessageBoxWarnOpen,
+        com::makeRecord({{"id", warningId}, {"params", std::any()}, {"tiaoguoClicked", true}}));
 }
 
 void ClientBattleOutbox::hideLoading() {

@@ -29,8 +29,8 @@ public:
     int raidType() const override;
     void setHaveEff(bool on) override;
     void setOpenGuildType(const std::string& type) override;
-    void preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
-                    std::function<void()> done, std::function<void()> failed) override;
+    void preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture, std::function<void()> done,
+                    std::function<void()> failed) override;
     void endArtUse() override;
     BattleResourcePackage* artPackage() override { return package_.get(); }
     std::optional<platform::ByteArray> readResource(const std::string& path) override;

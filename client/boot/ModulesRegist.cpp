@@ -5,12 +5,12 @@
 #include <string>
 
 #include "client/ChooseServers/ChooseServersCommand.h"
-#include "client/FunctionControler/FunctionControlerCommand.h"
-#include "client/NoviceGuid/NoviceGuidCommand.h"
-#include "client/Login/LoginCommand.h"
 #include "client/FightResult/FightResultCommand.h"
-#include "client/chuangJian1/ChuangJian1Command.h"
+#include "client/FunctionControler/FunctionControlerCommand.h"
+#include "client/Login/LoginCommand.h"
 #include "client/NetManager/NetManagerCommand.h"
+#include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/com/load/ZipManager.h"
 #include "client/directory/DirectoryCommand.h"
 #include "client/dragModule/DragCommand.h"
@@ -20,8 +20,8 @@
 #include "client/helper/HelperCommand.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
-#include "client/normalRaid/NormalRaidCommand.h"
 #include "client/messageBox/MessageBoxCommand.h"
+#include "client/normalRaid/NormalRaidCommand.h"
 #include "client/popup/UpgradeCommand.h"
 #include "client/runtime/moduleManager/CommandFactories.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
@@ -182,21 +182,17 @@ ModulesRegist::ModulesRegist() {
         runtime::ModuleCommandTable::setFactory(D::FunctionControlerCommand,
                                                 FunctionControler::FunctionControlerCommand::make);
     // The service screens the town opens.
-    runtime::ModuleCommandTable::setFactory(D::SetupCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<setup::SetupCommand>());
-    });
+    runtime::ModuleCommandTable::setFactory(
+        D::SetupCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<setup::SetupCommand>()); });
     runtime::ModuleCommandTable::setFactory(D::GonggaoCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<gonggao::GonggaoCommand>());
     });
-    runtime::ModuleCommandTable::setFactory(D::FankuiCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<fankui::FankuiCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(D::HelpCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<help::HelpCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(D::HelperCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>());
-    });
+    runtime::ModuleCommandTable::setFactory(
+        D::FankuiCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<fankui::FankuiCommand>()); });
+    runtime::ModuleCommandTable::setFactory(
+        D::HelpCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<help::HelpCommand>()); });
+    runtime::ModuleCommandTable::setFactory(
+        D::HelperCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>()); });
     runtime::ModuleCommandTable::setFactory(D::DirectoryCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<directory::DirectoryCommand>());
     });

@@ -45,7 +45,7 @@ class QzMain;
 
 // The stage geometry that follows from the device kind and the screen.
 struct BootLayout {
-    int stageWidth = 0;   // device pixels
+    int stageWidth = 0;  // device pixels
     int stageHeight = 0;
     double widthRatio = 0;   // stage width / 1136, up to the next hundredth
     double heightRatio = 0;  // stage height / 640, the same way
@@ -59,8 +59,8 @@ class QzGame_tolvan : public platform::Sprite {
 public:
     enum class State { Booting, Updating, Waiting, Loading, Initialising, Running, Exiting };
 
-    static constexpr int DESIGN_WIDTH = 1136;   // _cStageWidth
-    static constexpr int DESIGN_HEIGHT = 640;   // _cStageHeight
+    static constexpr int DESIGN_WIDTH = 1136;  // _cStageWidth
+    static constexpr int DESIGN_HEIGHT = 640;  // _cStageHeight
     static constexpr double WINDOWS_LOAD_DELAY = 3000;
     static constexpr double WINDOWS_START_DELAY = 500;
     static constexpr std::string_view MAIN_MOVIE = "resource/QzMain";
@@ -69,8 +69,8 @@ public:
     static constexpr int EXIT_BOX = 501;
 
     struct Options {
-        std::string localBase = "resource/";  // the local base of the version check
-        std::string updateBaseUrl;            // ends in "/version/velmora/v272/"
+        std::string localBase = "resource/";     // the local base of the version check
+        std::string updateBaseUrl;               // ends in "/version/velmora/v272/"
         std::int64_t maxVersionDistance = 1000;  // published ahead of installed at most
     };
 

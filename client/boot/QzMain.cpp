@@ -61,8 +61,7 @@ void QzMain::start() {
         runtime::ModuleManagerModule manager;  // registers ModuleManagerCommand
         if (Module::HasCommand(Module::ModuleManagerCommand)) {
             std::shared_ptr<platform::DisplayObjectContainer> tips = GameLogic::LayerManager::tipsLayer();
-            Module::SendNotification(Module::ModuleManagerCommand, com::makeRecord({{"layer", tips}}),
-                                     Module::CREATE);
+            Module::SendNotification(Module::ModuleManagerCommand, com::makeRecord({{"layer", tips}}), Module::CREATE);
         }
         ModulesRegist regist;
     };
@@ -79,9 +78,9 @@ void QzMain::start() {
 void QzMain::sdkInitCallBack() { Const::sdkInitSuccess = true; }
 
 void QzMain::loginSDKCallBack(const std::string& account, const std::string& id) {
-    Module::SendNotification(ModuleDefined::LoginFB, com::makeRecord({{"accountRegist", account + ";" + id},
-                                                                      {"accountLogin", account},
-                                                                      {"passWord", account}}));
+    Module::SendNotification(
+        ModuleDefined::LoginFB,
+        com::makeRecord({{"accountRegist", account + ";" + id}, {"accountLogin", account}, {"passWord", account}}));
 }
 
 void QzMain::payCallBack(int /*code*/, const std::optional<std::string>& data) {
@@ -131,8 +130,7 @@ void QzMain::loginOutCallBack() {
     ExtensionManager::isLogined = false;
     Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
     // With the game root as its parent the picture raises no time-out box.
-    utils::UiLoadingBar::show(false, false, true,
-                              std::static_pointer_cast<platform::DisplayObjectContainer>(self()));
+    utils::UiLoadingBar::show(false, false, true, std::static_pointer_cast<platform::DisplayObjectContainer>(self()));
     Const::DEBUG("loginOutCallBack");
 }
 

@@ -28,7 +28,6 @@ struct StorePurchaseServices {
 
 class QzMain : public platform::Sprite {
 public:
-
     // Const::platform becomes "qv", Const::gameId "50000000", then setPlatformType.
     QzMain();
     ~QzMain() override;

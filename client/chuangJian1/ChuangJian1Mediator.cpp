@@ -51,8 +51,10 @@ void ChuangJian1Mediator::onRegister() {
         Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", BATTLE_IN_INITIALBATTEL}}));
     };
     view = v;
-    if (auto ui = GameLogic::LayerManager::uiLayer()) ui->addChild(view);
-    else if (layer) layer->addChild(view);
+    if (auto ui = GameLogic::LayerManager::uiLayer())
+        ui->addChild(view);
+    else if (layer)
+        layer->addChild(view);
     GameLogic::LoginLog::writeLoginLog("6");
     platform::callService(&FirstBattleServices::loadFirstFightLocal);
     GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated);

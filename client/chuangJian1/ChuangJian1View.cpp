@@ -64,42 +64,48 @@ ChuangJian1View::ChuangJian1View(std::shared_ptr<platform::DisplayObjectContaine
 ChuangJian1View::~ChuangJian1View() { release(); }
 
 void ChuangJian1View::start() {
-    platform::Tween::delayedCall(FLY_IN_DELAY, [this] {
-        struct Move {
-            std::shared_ptr<platform::MovieClip> clip;
-            double dx;
-        };
-        for (const Move& m : {Move{p1_, -200}, Move{p2_, 200}}) {
-            if (!m.clip) continue;
-            const double x = m.clip->x(), y = m.clip->y();
-            m.clip->setVisible(true);
-            m.clip->setPosition(x + m.dx, y - 200);
-            platform::Tween::to(m.clip, FLY_IN, platform::TweenVars().x(x).y(y));
-        }
-        platform::Tween::delayedCall(FLY_IN, [this] {
-            selectFigure(2);
-            if (nameMc_) {
-                nameMc_->setVisible(true);
-                nameMc_->setScaleX(0.2);
-                nameMc_->setScaleY(0.2);
-                platform::Tween::to(nameMc_, 0.5, platform::TweenVars().scale(1));
+    platform::Tween::delayedCall(
+        FLY_IN_DELAY,
+        [this] {
+            struct Move {
+                std::shared_ptr<platform::MovieClip> clip;
+                double dx;
+            };
+            for (const Move& m : {Move{p1_, -200}, Move{p2_, 200}}) {
+                if (!m.clip) continue;
+                const double x = m.clip->x(), y = m.clip->y();
+                m.clip->setVisible(true);
+                m.clip->setPosition(x + m.dx, y - 200);
+                platform::Tween::to(m.clip, FLY_IN, platform::TweenVars().x(x).y(y));
             }
-            if (createBtn_) {
-                const double y = createBtn_->y();
-                createBtn_->setVisible(true);
-                createBtn_->setY(y + 200);
-                platform::Tween::to(createBtn_, 0.5, platform::TweenVars().y(y));
-            }
-        }, platform::TweenTarget::unowned(this));
-    }, platform::TweenTarget::unowned(this));
+            platform::Tween::delayedCall(
+                FLY_IN,
+                [this] {
+                    selectFigure(2);
+                    if (nameMc_) {
+                        nameMc_->setVisible(true);
+                        nameMc_->setScaleX(0.2);
+                        nameMc_->setScaleY(0.2);
+                        platform::Tween::to(nameMc_, 0.5, platform::TweenVars().scale(1));
+                    }
+                    if (createBtn_) {
+                        const double y = createBtn_->y();
+                        createBtn_->setVisible(true);
+                        createBtn_->setY(y + 200);
+                        platform::Tween::to(createBtn_, 0.5, platform::TweenVars().y(y));
+                    }
+                },
+                platform::TweenTarget::unowned(this));
+        },
+        platform::TweenTarget::unowned(this));
 }
 
 void ChuangJian1View::release() {
     platform::Tween::killTweensOf(static_cast<const void*>(this));
-    for (auto* o : {static_cast<platform::DisplayObject*>(p1_.get()), static_cast<platform::DisplayObject*>(p2_.get()),
-                    static_cast<platform::DisplayObject*>(nameMc_.get()),
-                    static_cast<platform::DisplayObject*>(createBtn_.get()),
-                    static_cast<platform::DisplayObject*>(dragSp_.get())})
+    for (auto* o :
+         {static_cast<platform::DisplayObject*>(p1_.get()), static_cast<platform::DisplayObject*>(p2_.get()),
+          static_cast<platform::DisplayObject*>(nameMc_.get()), static_cast<platform::DisplayObject*>(createBtn_.get()),
+          static_cast<platform::DisplayObject*>(dragSp_.get())})
         if (o) platform::Tween::killTweensOf(static_cast<const void*>(o));
     for (auto* figure : {&p1_, &p2_})
         if (*figure) (*figure)->removeEventListenersOf(this);

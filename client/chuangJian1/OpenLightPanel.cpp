@@ -43,12 +43,12 @@ void OpenLightPanel::initialize() {
     if (art) art->setAlpha(0);
     com::BGMManager::stop();
     if (art)
-        platform::Tween::to(art, FADE_SECONDS,
-                            platform::TweenVars().alpha(0.01).ease(platform::ease::linear).onComplete([this] {
-                                startComic();
-                            }));
+        platform::Tween::to(
+            art, FADE_SECONDS,
+            platform::TweenVars().alpha(0.01).ease(platform::ease::linear).onComplete([this] { startComic(); }));
     else
-        platform::Tween::delayedCall(FADE_SECONDS, [this] { startComic(); }, platform::TweenTarget::unowned(this));
+        platform::Tween::delayedCall(
+            FADE_SECONDS, [this] { startComic(); }, platform::TweenTarget::unowned(this));
     endTxt_ = art ? art->getChild<platform::TextField>("endTxt") : nullptr;
     if (endTxt_) {
         endTxt_->setText(utils::CommonUtils::GetUiTipsText(83805));
@@ -58,7 +58,8 @@ void OpenLightPanel::initialize() {
     goonBtn_ = art ? art->getChild<platform::DisplayObjectContainer>("goonBtn") : nullptr;
     if (auto next = goonBtn_ ? goonBtn_->getChild<platform::DisplayObjectContainer>("next") : nullptr)
         next_ = zek::TouchButton::overArt(next);
-    addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this](platform::Event&) { doClickBtn(); });
+    addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                     [this](platform::Event&) { doClickBtn(); });
 }
 
 void OpenLightPanel::destroy() {
@@ -125,7 +126,8 @@ void OpenLightPanel::playEndFilmEff() {
         centreText();
         platform::Tween::to(endTxt_, 2, platform::TweenVars().alpha(1));
     }
-    platform::Tween::delayedCall(DARK_SECONDS, [this] { openSexSelectView(); }, platform::TweenTarget::unowned(this));
+    platform::Tween::delayedCall(
+        DARK_SECONDS, [this] { openSexSelectView(); }, platform::TweenTarget::unowned(this));
 }
 
 void OpenLightPanel::openSexSelectView() {

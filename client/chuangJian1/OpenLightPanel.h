@@ -31,8 +31,8 @@ public:
     static constexpr double FADE_SECONDS = 2.5;
     static constexpr double DARK_SECONDS = 3;
 
-    OpenLightPanel(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art,
-                   std::shared_ptr<com::LoadPicker> picker);
+    OpenLightPanel(std::shared_ptr<basic::BasicMediator> mediator,
+                   std::shared_ptr<platform::DisplayObjectContainer> art, std::shared_ptr<com::LoadPicker> picker);
     ~OpenLightPanel() override;
 
     void initialize() override;

@@ -78,7 +78,8 @@ void DirectoryView::initialize() {
 void DirectoryView::makeCards() {
     for (const auto& [id, row] : utils::ConfigResManager::instance().parserFightersXml()) {
         if (!row) continue;
-        auto card = std::dynamic_pointer_cast<GameLogic::FighterCard>(GameLogic::ItemFactory::CreateItemById(row->itemId));
+        auto card =
+            std::dynamic_pointer_cast<GameLogic::FighterCard>(GameLogic::ItemFactory::CreateItemById(row->itemId));
         if (!card) continue;  // no card item for this fighter
         if (!card->fighter) card->fighter = std::make_shared<GameLogic::Fighter>();
         card->fighter->type = row->type;
@@ -134,8 +135,10 @@ void DirectoryView::onPageChange() {
     const int left = starOf(currPage_, LEFT), right = starOf(currPage_, RIGHT);
     for (const auto& card : typeList_) {
         const int star = starOfCard(card);
-        if (star == left) areas_[LEFT].cards.push_back(card);
-        else if (star == right) areas_[RIGHT].cards.push_back(card);
+        if (star == left)
+            areas_[LEFT].cards.push_back(card);
+        else if (star == right)
+            areas_[RIGHT].cards.push_back(card);
     }
     updateFighters();
 }
@@ -167,9 +170,8 @@ void DirectoryView::fillArea(Area& area) {
             s.slot = std::make_unique<CardSlot>(art);
             CardSlot* raw = s.slot.get();
             const std::size_t side = static_cast<std::size_t>(&area - areas_.data());
-            s.tapId = art->addEventListener(CardSlot::CLICK, [this, raw, side](platform::Event&) {
-                onSlotTap(*raw, areas_[side]);
-            });
+            s.tapId = art->addEventListener(CardSlot::CLICK,
+                                            [this, raw, side](platform::Event&) { onSlotTap(*raw, areas_[side]); });
         }
         s.slot->setItemVo(area.cards[k]);
         const auto at = slotPosition(static_cast<int>(k));

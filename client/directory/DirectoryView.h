@@ -38,7 +38,8 @@ public:
     static constexpr int PAGES = 3;
     static constexpr int FROM_TYPE = 12;
 
-    DirectoryView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art);
+    DirectoryView(std::shared_ptr<basic::BasicMediator> mediator,
+                  std::shared_ptr<platform::DisplayObjectContainer> art);
     ~DirectoryView() override;
 
     void initialize() override;

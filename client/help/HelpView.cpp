@@ -28,8 +28,8 @@ const HelpView::Anchor* HelpView::anchorOf(int page) {
     return nullptr;
 }
 
-HelpView::HelpView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> page,
-                   int pageNumber)
+HelpView::HelpView(std::shared_ptr<basic::BasicMediator> mediator,
+                   std::shared_ptr<platform::DisplayObjectContainer> page, int pageNumber)
     : basic::BasicView(std::move(mediator), std::move(page)), page_(pageNumber) {}
 
 HelpView::~HelpView() { destroy(); }

@@ -136,36 +136,36 @@ void HelperView::updateTongqian() {
 void HelperView::onItemClick(const HelperCommonInfo& entry) {
     auto delayed = [] { return com::makeRecord({{"isDelay", true}}); };
     switch (entry.id) {
-        case 1: Module::OpenModule(D::LiBaoModule, com::makeRecord({{"ui", std::string("login")}})); break;
-        case 2: Module::OpenModule(D::LiBaoModule, com::makeRecord({{"ui", std::string("online")}})); break;
-        case 3: Module::OpenModule(D::FortuneCatModule); break;
-        case 4:
-        case 5:
-            Module::CloseModule(D::MainUIModule);
-            Module::OpenModule(D::AsgardModule, delayed());
-            break;
-        case 6:
-            Module::CloseModule(D::MainUIModule);
-            Module::OpenModule(D::ArenaModule, delayed());
-            break;
-        case 7:
-            Module::CloseModule(D::MainUIModule);
-            Module::OpenModule(D::LostTowerModule, delayed());
-            break;
-        case VIGOUR_ID:
-            if (auto info = playerInfo()) GameLogic::mathext::buyVigour(info->buyVigourTime, info->vip);
-            return;  // the helper stays open
-        case 9: Module::OpenModule(D::LaMianGuanModule); break;
-        case 10:
-            Module::CloseModule(D::MainUIModule);
-            Module::OpenModule(D::NormalRaidModule);
-            break;
-        case 11: Module::OpenModule(D::TrainingRoomModule); break;
-        case 12:
-            Module::CloseModule(D::MainUIModule);
-            Module::OpenModule(D::MineModule);
-            break;
-        default: break;
+    case 1: Module::OpenModule(D::LiBaoModule, com::makeRecord({{"ui", std::string("login")}})); break;
+    case 2: Module::OpenModule(D::LiBaoModule, com::makeRecord({{"ui", std::string("online")}})); break;
+    case 3: Module::OpenModule(D::FortuneCatModule); break;
+    case 4:
+    case 5:
+        Module::CloseModule(D::MainUIModule);
+        Module::OpenModule(D::AsgardModule, delayed());
+        break;
+    case 6:
+        Module::CloseModule(D::MainUIModule);
+        Module::OpenModule(D::ArenaModule, delayed());
+        break;
+    case 7:
+        Module::CloseModule(D::MainUIModule);
+        Module::OpenModule(D::LostTowerModule, delayed());
+        break;
+    case VIGOUR_ID:
+        if (auto info = playerInfo()) GameLogic::mathext::buyVigour(info->buyVigourTime, info->vip);
+        return;  // the helper stays open
+    case 9: Module::OpenModule(D::LaMianGuanModule); break;
+    case 10:
+        Module::CloseModule(D::MainUIModule);
+        Module::OpenModule(D::NormalRaidModule);
+        break;
+    case 11: Module::OpenModule(D::TrainingRoomModule); break;
+    case 12:
+        Module::CloseModule(D::MainUIModule);
+        Module::OpenModule(D::MineModule);
+        break;
+    default: break;
     }
     Module::CloseModule(D::HelperModule);
 }

@@ -23,8 +23,8 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
-#include "client/utils/records/SharedRecords.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/utils/records/SharedRecords.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
@@ -109,9 +109,9 @@ const std::vector<TownRoute>& MainUIMediator::routes() {
 
 const std::vector<std::string_view>& MainUIMediator::coveringScreens() {
     static const std::vector<std::string_view> list = {
-        "LiBaoMediator",   "FortuneCatMediator", "ActivityMediator",  "RoleBagMediator",   "SkillMediator",
-        "SmithyMediator",  "ClawCardMediator",   "ArenaMediator",     "PetMediator",       "BillboardMediator",
-        "MailMediator",    "MissionMediator",    "MallMediator",      "GonggaoMediator",   "FriendMediator",
+        "LiBaoMediator",   "FortuneCatMediator", "ActivityMediator",    "RoleBagMediator", "SkillMediator",
+        "SmithyMediator",  "ClawCardMediator",   "ArenaMediator",       "PetMediator",     "BillboardMediator",
+        "MailMediator",    "MissionMediator",    "MallMediator",        "GonggaoMediator", "FriendMediator",
         "SetupMediator",   "LaMianGuanMediator", "CardUpgradeMediator", "UpgradeMediator", "NoviceGuidMediator",
         "LifeSoulMediator"};
     return list;
@@ -293,7 +293,8 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
     } else if (name == ShareDataProxy::LEVEL_PRIZE_UPDATE) {
         if (role) role->onUpdateStatus();
     } else if (name == "LaMianGuanProxy_ToCntLaMianGuanOpen_UPDATE") {
-        if (auto r = record(); r && v) v->showJianzhuMark(ModuleDefined::LamianguanModuleID, r->value<int>("state", 0) == 1);
+        if (auto r = record(); r && v)
+            v->showJianzhuMark(ModuleDefined::LamianguanModuleID, r->value<int>("state", 0) == 1);
     } else if (name == MainUIProxy::MARK_JIANZHU_HONGDIAN) {
         if (auto r = record(); r && v) v->showJianzhuMark(r->value<int>("uiid", 0), r->value<bool>("hasMark", false));
     } else if (name == ShareDataProxy::PROTOCOL_UPDATE_OPEN_INCOME) {
@@ -324,22 +325,22 @@ void MainUIMediator::route(const std::string& type) {
         }
     }
     switch (it->act) {
-        case A::Open: openFeature(it->module); break;
-        case A::Toggle: toggleFeature(it->module); break;
-        case A::ToggleThenClose:
-            toggleFeature(it->module);
-            Module::CloseModule(ModuleDefined::MainUIModule);
-            break;
-        case A::CloseThenOpen:
-            Module::CloseModule(ModuleDefined::MainUIModule);
-            openFeature(it->module);
-            break;
-        case A::CloseThenToggle:
-            Module::CloseModule(ModuleDefined::MainUIModule);
-            toggleFeature(it->module);
-            break;
-        case A::Box0: GameLogic::mathext::openMessageBox(0, GameLogic::mathext::BoxParams{str(it->module)}); break;
-        case A::Special: special(type); break;
+    case A::Open: openFeature(it->module); break;
+    case A::Toggle: toggleFeature(it->module); break;
+    case A::ToggleThenClose:
+        toggleFeature(it->module);
+        Module::CloseModule(ModuleDefined::MainUIModule);
+        break;
+    case A::CloseThenOpen:
+        Module::CloseModule(ModuleDefined::MainUIModule);
+        openFeature(it->module);
+        break;
+    case A::CloseThenToggle:
+        Module::CloseModule(ModuleDefined::MainUIModule);
+        toggleFeature(it->module);
+        break;
+    case A::Box0: GameLogic::mathext::openMessageBox(0, GameLogic::mathext::BoxParams{str(it->module)}); break;
+    case A::Special: special(type); break;
     }
 }
 

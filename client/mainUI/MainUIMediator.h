@@ -18,13 +18,13 @@ class MainUIView;
 // One row of the click routing.
 struct TownRoute {
     enum class Act {
-        Open,           // Module.OpenModule
-        Toggle,         // Module.OpenOrClose
-        ToggleThenClose,// toggle, then close the town
-        CloseThenOpen,  // close the town, then open
-        CloseThenToggle,// close the town, then toggle
-        Box0,           // confirm box 0 with the module text as its parameter
-        Special         // handled by name in the mediator
+        Open,             // Module.OpenModule
+        Toggle,           // Module.OpenOrClose
+        ToggleThenClose,  // toggle, then close the town
+        CloseThenOpen,    // close the town, then open
+        CloseThenToggle,  // close the town, then toggle
+        Box0,             // confirm box 0 with the module text as its parameter
+        Special           // handled by name in the mediator
     };
     std::string_view type;
     int feature;  // 0: not locked

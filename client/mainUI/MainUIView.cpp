@@ -19,7 +19,8 @@ namespace mainUI {
 using shareDataModule::ShareDataProxy;
 using D = utils::ModuleDefined;
 
-MainUIView::MainUIView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui)
+MainUIView::MainUIView(std::shared_ptr<basic::BasicMediator> mediator,
+                       std::shared_ptr<platform::DisplayObjectContainer> ui)
     : basic::BasicView(std::move(mediator), std::move(ui)) {
     maskAlpha = 0;
 }
@@ -149,11 +150,11 @@ void MainUIView::showJianzhuMark(int uiid, bool hasMark) {
     if (!map_) return;
     std::string_view name;
     switch (uiid) {
-        case D::LamianguanModuleID: name = "lamianguanMc"; break;
-        case D::ClawCardModuleID: name = "IzakayaMc"; break;
-        case D::ArenaModuleID: name = "jingjichangMc"; break;
-        case D::GuildModuleID: name = "jiazuMc"; break;
-        default: return;
+    case D::LamianguanModuleID: name = "lamianguanMc"; break;
+    case D::ClawCardModuleID: name = "IzakayaMc"; break;
+    case D::ArenaModuleID: name = "jingjichangMc"; break;
+    case D::GuildModuleID: name = "jiazuMc"; break;
+    default: return;
     }
     art::show(map_->buildingDot(name), hasMark);
 }
@@ -248,30 +249,30 @@ void MainUIView::guideProcess(const guide::GuideStep& data) {
 
 void MainUIView::startSystemGuide(int uiid) {
     switch (uiid) {
-        case D::ArenaModuleID: maskBuilding("jingjichangMc", 0, 0, 0, 0, {}); break;
-        case D::TrainingRoomModuleID:
-        case D::WorldBossModuleID:
-        case D::AsgardModuleID:
-        case D::SilverMineModuleID: maskBuilding("sarvekdatingMc", 0, 0, 0, 0, {}); break;
-        case D::LostTowerModuleID: maskBuilding("lostTowerMc", 20, 70, -20, -130, {}); break;
-        case D::ClawCardModuleID: maskBuilding("IzakayaMc", 0, 0, 0, 0, {}); break;
-        case D::PetModuleID: maskBuilding("shoppingmallMc", 0, 0, 0, -20, {}); break;
-        case D::SmithyModuleID:
-        case D::XILIAN_SMITH_ID:
-        case D::FENJIE_SMITH_ID:
-        case D::XIANGQIAN_SMITH_ID: maskBuilding("tiejiangpuMc", 0, 0, 0, -20, {}); break;
-        case D::MissionModuleID:
-            maskTarget(role_ && role_->missionBtn() ? role_->missionBtn()->skin : nullptr, 0, 0, 0, 0, {});
-            break;
-        case D::ZHENWEI_2:
-        case D::ZHENWEI_3:
-            if (role_ && role_->skillBtn()) role_->skillBtn()->cancelMouseInGuide(true);
-            maskTarget(role_ ? role_->guidMc() : nullptr, 0, 0, 0, 0, {});
-            break;
-        case D::SarvekRoadModuleID: maskBuilding("gateMc", 0, 0, 0, 0, {}); break;
-        case D::GuildModuleID: maskBuilding("jiazuMc", 0, 0, 0, -20, {}); break;
-        case D::TrialModuleID: maskBuilding("shilianzhidiMc", 70, 20, -150, -40, {}); break;
-        default: break;
+    case D::ArenaModuleID: maskBuilding("jingjichangMc", 0, 0, 0, 0, {}); break;
+    case D::TrainingRoomModuleID:
+    case D::WorldBossModuleID:
+    case D::AsgardModuleID:
+    case D::SilverMineModuleID: maskBuilding("sarvekdatingMc", 0, 0, 0, 0, {}); break;
+    case D::LostTowerModuleID: maskBuilding("lostTowerMc", 20, 70, -20, -130, {}); break;
+    case D::ClawCardModuleID: maskBuilding("IzakayaMc", 0, 0, 0, 0, {}); break;
+    case D::PetModuleID: maskBuilding("shoppingmallMc", 0, 0, 0, -20, {}); break;
+    case D::SmithyModuleID:
+    case D::XILIAN_SMITH_ID:
+    case D::FENJIE_SMITH_ID:
+    case D::XIANGQIAN_SMITH_ID: maskBuilding("tiejiangpuMc", 0, 0, 0, -20, {}); break;
+    case D::MissionModuleID:
+        maskTarget(role_ && role_->missionBtn() ? role_->missionBtn()->skin : nullptr, 0, 0, 0, 0, {});
+        break;
+    case D::ZHENWEI_2:
+    case D::ZHENWEI_3:
+        if (role_ && role_->skillBtn()) role_->skillBtn()->cancelMouseInGuide(true);
+        maskTarget(role_ ? role_->guidMc() : nullptr, 0, 0, 0, 0, {});
+        break;
+    case D::SarvekRoadModuleID: maskBuilding("gateMc", 0, 0, 0, 0, {}); break;
+    case D::GuildModuleID: maskBuilding("jiazuMc", 0, 0, 0, -20, {}); break;
+    case D::TrialModuleID: maskBuilding("shilianzhidiMc", 70, 20, -150, -40, {}); break;
+    default: break;
     }
 }
 

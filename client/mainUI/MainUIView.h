@@ -67,8 +67,8 @@ public:
 private:
     // Masks the target: the window in the coordinates of the view's parent,
     // adjusted by (dx, dy, dw, dh); a missing target masks nothing.
-    void maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw,
-                    double dh, const std::string& tips);
+    void maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw, double dh,
+                    const std::string& tips);
     void maskBuilding(std::string_view name, double dx, double dy, double dw, double dh, const std::string& tips);
     void setFriendDot();
 

@@ -87,7 +87,8 @@ void NormalRaidMediator::onRegister() {
     if (!art) platform::logWarning("campaign: the art has no NormalRaid_ui; the campaign shows an empty screen");
     view = basic::BasicView::create<NormalRaidView>(shared_from_this(), art);
     if (layer) layer->addChild(view);
-    if (auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule))) {
+    if (auto net =
+            std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule))) {
         net->addProtocolNotifiy(shareDataModule::VIPInfoRespProtocol::CMD, std::string(VIP_INFO_RESP));
         shareDataModule::VIPInfoReqProtocol vipRequest;
         net->send(vipRequest);
@@ -208,9 +209,9 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
     if (info && info->vigour > 0) {
         Module::CloseModule(D::NormalRaidModule);
         Module::OpenModule(D::MainStoryModule, com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()},
-                                                                 {"param", drama},
-                                                                 {"raidId", stageId},
-                                                                 {"bgId", background}}));
+                                                                {"param", drama},
+                                                                {"raidId", stageId},
+                                                                {"bgId", background}}));
         return;
     }
     if (!info || info->gold < NO_VIGOUR_MIN_GOLD) {
@@ -234,7 +235,8 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
         updatePanel();
     } else if (name == NormalRaidProxy::SHOW_RAIDMAP) {
         auto body = record();
-        auto chapter = body ? body->value<std::shared_ptr<GameLogic::RaidChapterInfo>>("chapterInfo", nullptr) : nullptr;
+        auto chapter =
+            body ? body->value<std::shared_ptr<GameLogic::RaidChapterInfo>>("chapterInfo", nullptr) : nullptr;
         if (v) v->showDetailFubenMap(chapter);
         if (v && params_ && params_->value<int>("isSweep", 0) > 0) {
             const int section = params_->value<int>("sectionId", 0);
@@ -259,7 +261,8 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
     } else if (name == ShareDataProxy::CONST_REQ_FIGHTERSWEEP) {
         if (guard_ || dragging()) return;
         auto* stage = n.bodyAs<std::shared_ptr<GameLogic::RaidSectionInfo>>();
-        if (stage && *stage) sendNotification(std::string(NormalRaidProxy::OPEN_DETAIL), com::makeRecord({{"data", *stage}}));
+        if (stage && *stage)
+            sendNotification(std::string(NormalRaidProxy::OPEN_DETAIL), com::makeRecord({{"data", *stage}}));
     } else if (name == ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE) {
         int stageId = 0;
         if (auto* id = n.bodyAs<int>())

@@ -117,8 +117,7 @@ void NormalRaidProxy::onResetTimes(SocketEvent& e) {
         });
 }
 
-void NormalRaidProxy::updateFightTime(std::int32_t id, std::int32_t time, std::int32_t rsttimes,
-                                      std::int32_t rstcost) {
+void NormalRaidProxy::updateFightTime(std::int32_t id, std::int32_t time, std::int32_t rsttimes, std::int32_t rstcost) {
     auto s = sharedData();
     if (!s || !s->chapter || !s->chapter->difficulty) return;
     for (const auto& section : s->chapter->difficulty->sections) {

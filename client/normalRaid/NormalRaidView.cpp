@@ -47,8 +47,8 @@ void NormalRaidView::initialize() {
     auto pick = picker();
     // The chapter map.
     std::shared_ptr<platform::MovieClip> highlight = pick ? pick->getMovieClip("selraid_effect") : nullptr;
-    raidMapView = std::make_unique<RaidMapView>(art->getChild<platform::DisplayObjectContainer>("raid_map"), highlight,
-                                                stage());
+    raidMapView =
+        std::make_unique<RaidMapView>(art->getChild<platform::DisplayObjectContainer>("raid_map"), highlight, stage());
     raidMapView->eliteKind = [] {
         auto s = sharedData();
         return s && s->raidType == 1;
@@ -73,9 +73,8 @@ void NormalRaidView::initialize() {
         menuTitle_ = menu->getChild<platform::TextField>("title");
         if (auto btn = menu->getChild<platform::DisplayObjectContainer>("selectBtn")) {
             menuBtn_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
-            menuBtn_->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
-                Module::SendNotification(NormalRaidProxy::CLICK_MENU);
-            });
+            menuBtn_->addEventListener(platform::MouseEvent::CLICK,
+                                       [](platform::Event&) { Module::SendNotification(NormalRaidProxy::CLICK_MENU); });
         }
         scrollArea_ = menu->getChildByName("scrollArea");
         titleBg_ = menu->getChildByName("titleBg");
@@ -121,7 +120,8 @@ void NormalRaidView::showRaid(int type) {
     if (tabs_) tabs_->setCurrIndex(type);
 }
 
-void NormalRaidView::updatePanel(std::shared_ptr<ChapterList> list, std::int32_t chapterId, std::int32_t, std::int32_t) {
+void NormalRaidView::updatePanel(std::shared_ptr<ChapterList> list, std::int32_t chapterId, std::int32_t,
+                                 std::int32_t) {
     _chapterInfoList = std::move(list);
     std::int32_t page = 0;
     if (curId > 0) {
@@ -228,7 +228,8 @@ void NormalRaidView::showMenuList(const std::vector<GameLogic::NormalRaidManager
     if (isShowList_) buildMenuRows(progress ? progress->id : progressChapter, rows);
 }
 
-void NormalRaidView::buildMenuRows(std::int32_t progressChapter, const std::vector<GameLogic::NormalRaidManager::Rows>& rows) {
+void NormalRaidView::buildMenuRows(std::int32_t progressChapter,
+                                   const std::vector<GameLogic::NormalRaidManager::Rows>& rows) {
     auto pick = picker();
     if (!pick || !menuContent_) return;
     int k = 0;
@@ -251,13 +252,14 @@ void NormalRaidView::buildMenuRows(std::int32_t progressChapter, const std::vect
         ++k;
         rows_.push_back({id, first.chapterName});
         if (tf && reachable)
-            tf->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this, tf](platform::Event&) {
-                for (const auto& r : rows_)
-                    if (r.name == tf->text()) {
-                        Module::SendNotification(NormalRaidProxy::SHOW_ITEM, com::makeRecord({{"id", r.id}}));
-                        return;
-                    }
-            });
+            tf->addEventListener(
+                platform::MouseEvent::CLICK, platform::ListenerKey(this), [this, tf](platform::Event&) {
+                    for (const auto& r : rows_)
+                        if (r.name == tf->text()) {
+                            Module::SendNotification(NormalRaidProxy::SHOW_ITEM, com::makeRecord({{"id", r.id}}));
+                            return;
+                        }
+                });
         menuContent_->addChild(row);
     }
 }
@@ -314,7 +316,8 @@ void NormalRaidView::guideProcess(const guide::GuideStep& data) {
             auto* store = campaignStore();
             if (store && store->isDupPassedByDupId(103, progress)) cell = 3;
         }
-        auto c = raidMapView->currentMap()->getChild<platform::DisplayObjectContainer>("raid_cell_" + std::to_string(cell));
+        auto c =
+            raidMapView->currentMap()->getChild<platform::DisplayObjectContainer>("raid_cell_" + std::to_string(cell));
         target = c ? c->getChildByName("raid_mc") : nullptr;
         effect = 1;
         stopScroll = true;

@@ -41,7 +41,8 @@ public:
     static constexpr double BOX_DISTANCE_Y = 90;
     using ChapterList = GameLogic::NormalRaidManager::ChapterList;
 
-    NormalRaidView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui);
+    NormalRaidView(std::shared_ptr<basic::BasicMediator> mediator,
+                   std::shared_ptr<platform::DisplayObjectContainer> ui);
     ~NormalRaidView() override;
 
     void initialize() override;

@@ -1,7 +1,6 @@
 #include "client/popup/ChangeNamePanel.h"
 
 #include "client/GameLogic/Player/Player.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/utils/mathext.h"
@@ -12,6 +11,7 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
@@ -62,7 +62,9 @@ ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContaine
 
 ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContainer> art, Send send, int maxChars,
                                  NameLists names)
-    : GameLogic::PopupView(std::move(art), false), names_(std::move(names)), send_(std::move(send)),
+    : GameLogic::PopupView(std::move(art), false),
+      names_(std::move(names)),
+      send_(std::move(send)),
       maxChars_(maxChars) {
     if (!panel_) return;
     field_ = panel_->getChild<platform::TextField>("changeNameTf");

@@ -30,7 +30,8 @@ std::shared_ptr<T> part(const std::shared_ptr<platform::DisplayObjectContainer>&
 }
 }  // namespace
 
-SetupView::SetupView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui)
+SetupView::SetupView(std::shared_ptr<basic::BasicMediator> mediator,
+                     std::shared_ptr<platform::DisplayObjectContainer> ui)
     : basic::BasicView(std::move(mediator), std::move(ui)) {}
 
 SetupView::~SetupView() { destroy(); }
@@ -101,8 +102,7 @@ void SetupView::onLogout() {
     // Every kind of login ends here with the game's own logout; a social-network
     // account is also signed out of the network first.
     platform::logInfo("settings: the player logs out");
-    if (!client::Const::isDebug)
-        client::ExtensionManager::instance().notify(client::ExtensionManager::LOGOUT_USERNAME);
+    if (!client::Const::isDebug) client::ExtensionManager::instance().notify(client::ExtensionManager::LOGOUT_USERNAME);
     Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
     Module::SendNotification(NetManager::NetManagerProxy::RECONNECT_SOCKET,
                              com::makeRecord({{"type", RECONNECT_TO_LOGIN}}));

@@ -52,9 +52,9 @@ struct TrackedResource {
     void (*set)(GameLogic::PlayerBaseInfo&, const GameLogic::PlayerBaseInfo&);
 };
 
-#define VELMORA_RESOURCE(field, note, rid)                                                        \
-    TrackedResource {                                                                            \
-        ShareDataProxy::note, rid, [](const GameLogic::PlayerBaseInfo& b) { return double(b.field); }, \
+#define VELMORA_RESOURCE(field, note, rid)                                                                      \
+    TrackedResource {                                                                                           \
+        ShareDataProxy::note, rid, [](const GameLogic::PlayerBaseInfo& b) { return double(b.field); },          \
             [](GameLogic::PlayerBaseInfo& to, const GameLogic::PlayerBaseInfo& from) { to.field = from.field; } \
     }
 
@@ -131,8 +131,7 @@ void ShareDataProxy::onRegister() {
 
 void ShareDataProxy::onRemove() {
     installListeners(false);
-    if (platform::Services* services = platform::Services::currentOrNull())
-        services->withdraw<utils::PlayerServices>();
+    if (platform::Services* services = platform::Services::currentOrNull()) services->withdraw<utils::PlayerServices>();
     if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this);
     basic::BasicProxy::onRemove();
 }
@@ -160,8 +159,8 @@ void ShareDataProxy::installListeners(bool on) {
 }
 
 void ShareDataProxy::installRoutes() {
-    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        Module::GetMediator(ModuleDefined::NetManagerModule));
+    auto net =
+        std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(ModuleDefined::NetManagerModule));
     if (!net) {
         platform::logWarning("ShareDataProxy: the network module is not registered; no message routes installed");
         return;
@@ -179,7 +178,8 @@ void ShareDataProxy::installRoutes() {
         {4382, FunctionOpenResponse},
         {4521, AreanBillboard_INFO_RESP},
     };
-    for (const auto& [id, type] : routes) net->addProtocolNotifiy(id, std::string(SHARE_DATA_COMMAND), std::string(type));
+    for (const auto& [id, type] : routes)
+        net->addProtocolNotifiy(id, std::string(SHARE_DATA_COMMAND), std::string(type));
 }
 
 // ------------------------------------------------------------------ logout
@@ -223,8 +223,8 @@ void ShareDataProxy::destroy() {
 
 std::string ShareDataProxy::buildToken(const std::string& code) {
     if (tokenSalt.empty()) platform::logWarning("login: no token salt configured (login.tokenSalt)");
-    const std::string text = Const::serverNameIdx + "&" + Const::platform + "&" + std::to_string(Const::time) + "&" +
-                             code + tokenSalt;
+    const std::string text =
+        Const::serverNameIdx + "&" + Const::platform + "&" + std::to_string(Const::time) + "&" + code + tokenSalt;
     return platform::Crypto::md5Hex(text);
 }
 
@@ -233,8 +233,8 @@ void ShareDataProxy::requestLogin(const com::RecordPtr& body) {
     const bool reconnect = body != nullptr && !Const::reconnectKey.empty();
     const std::string& code = reconnect ? Const::reconnectKey : Const::authorizationCode;
     Const::token = buildToken(code);
-    LoginFields f{Const::serverNameIdx, Const::platform, Const::time, code, Const::sdkChannel, Const::sdkImei,
-                  Const::token};
+    LoginFields f{Const::serverNameIdx, Const::platform, Const::time, code,
+                  Const::sdkChannel,    Const::sdkImei,  Const::token};
     if (reconnect) {
         ReqReconnectCntPtl request(f);
         SocketConnection::sendBin(request);
@@ -288,17 +288,17 @@ void ShareDataProxy::onChooseSex(SocketEvent& e) {
     ChooseSexSrvPtl msg(e.data ? *e.data : empty);
     utils::LoadingBar::hide();
     switch (msg.why) {
-        case 0:
-            Const::platformUserId = msg.userName;
-            client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo,
-                                                        com::makeRecord({{"dataType", std::string("active")}}));
-            Module::CloseModule(CHOOSE_SERVERS_MODULE);
-            Module::OpenModule(ModuleDefined::ChuangJian1Module);
-            break;
-        case 1: GameLogic::mathext::openWarning(803); break;
-        case 2: GameLogic::mathext::openWarning(804); break;
-        case 3: GameLogic::mathext::openWarning(12); break;
-        default: break;
+    case 0:
+        Const::platformUserId = msg.userName;
+        client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo,
+                                                    com::makeRecord({{"dataType", std::string("active")}}));
+        Module::CloseModule(CHOOSE_SERVERS_MODULE);
+        Module::OpenModule(ModuleDefined::ChuangJian1Module);
+        break;
+    case 1: GameLogic::mathext::openWarning(803); break;
+    case 2: GameLogic::mathext::openWarning(804); break;
+    case 3: GameLogic::mathext::openWarning(12); break;
+    default: break;
     }
 }
 
@@ -372,7 +372,8 @@ void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProto
     std::int64_t base = 0, abs = 0;
     if (!GameLogic::GlobalTimeManager::parseTimeField(msg->baseTime, base) ||
         !GameLogic::GlobalTimeManager::parseTimeField(msg->absTime, abs)) {
-        Const::DEBUG("server time: unusable base time \"" + msg->baseTime + "\" / \"" + msg->absTime + "\"; clock kept");
+        Const::DEBUG("server time: unusable base time \"" + msg->baseTime + "\" / \"" + msg->absTime +
+                     "\"; clock kept");
         return;
     }
     GameLogic::GlobalTimeManager::Instance().AdjustTime(base, abs);
@@ -382,13 +383,13 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
     auto msg = std::dynamic_pointer_cast<AreanChallengeFailedRespProtocol>(message);
     if (!msg || !parseOrDrop("4572", [&] { msg->getData(); })) return;
     switch (msg->result) {
-        case 0: Module::OpenModule(ModuleDefined::NormalRaidModule); break;
-        case 1: Module::OpenModule(ModuleDefined::ArenaModule); break;
-        case 15: Module::OpenModule("LostTowerModule"); break;
-        case 18: Module::OpenModule("WorldBossModule"); break;
-        case 23: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEMOUNTAIN")}})); break;
-        case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
-        default: break;
+    case 0: Module::OpenModule(ModuleDefined::NormalRaidModule); break;
+    case 1: Module::OpenModule(ModuleDefined::ArenaModule); break;
+    case 15: Module::OpenModule("LostTowerModule"); break;
+    case 18: Module::OpenModule("WorldBossModule"); break;
+    case 23: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEMOUNTAIN")}})); break;
+    case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
+    default: break;
     }
     platform::callService(&NetManager::BattleServices::failedEnterBattle);
 }

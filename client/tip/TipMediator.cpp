@@ -31,8 +31,8 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/FighterCfg.h"
 #include "client/utils/Module.h"
-#include "client/utils/records/SharedRecords.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/utils/records/SharedRecords.h"
 #include "platform/core/Log.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
@@ -121,12 +121,9 @@ TipMediator::TipMediator(com::RecordPtr body) : basic::BasicMediator(std::string
 TipMediator::~TipMediator() { *alive_ = false; }
 
 std::vector<std::string> TipMediator::listNotificationInterests() const {
-    return {std::string(TipProxy::TIP_BTN_CLICK),
-            std::string(Share::CONST_CLICK_BAGGRID),
-            std::string(TipProxy::TIP_PROPS_DETAIL),
-            std::string(Share::ToCntBagItemChange_UPDATE),
-            std::string(Share::ToCntBagItemOut_UPDATE),
-            std::string(TipProxy::CLOSE_ALL_TIPS)};
+    return {std::string(TipProxy::TIP_BTN_CLICK),       std::string(Share::CONST_CLICK_BAGGRID),
+            std::string(TipProxy::TIP_PROPS_DETAIL),    std::string(Share::ToCntBagItemChange_UPDATE),
+            std::string(Share::ToCntBagItemOut_UPDATE), std::string(TipProxy::CLOSE_ALL_TIPS)};
 }
 
 void TipMediator::onRegister() {
@@ -429,10 +426,9 @@ void TipMediator::onSkillDetail(const ItemPtr& item, int fromType) {
     auto info = std::make_shared<utils::SkillInfo>();
     info->skillid = skill->id;
     info->level = mathext::getZhuanshuLv(card->fighter->quality, ups);
-    Module::SendNotification(SKILL_TOOLTIPS, com::makeRecord({{"skill", skill},
-                                                              {"data", info},
-                                                              {"isTianfu", false},
-                                                              {"isZhuanjing", false}}));
+    Module::SendNotification(
+        SKILL_TOOLTIPS,
+        com::makeRecord({{"skill", skill}, {"data", info}, {"isTianfu", false}, {"isZhuanjing", false}}));
 }
 
 }  // namespace tip

@@ -28,12 +28,12 @@ struct LifeSoulCell {
 
 // What the tip actions read of the life-soul screen.
 struct LifeSoulState {
-    int toReel = 0;      // team slot the screen shows
-    int cellIndex = 0;   // cell of the soul last chosen in a cell
-    int pickIndex = 0;   // index of the soul last chosen in the temporary bag
+    int toReel = 0;     // team slot the screen shows
+    int cellIndex = 0;  // cell of the soul last chosen in a cell
+    int pickIndex = 0;  // index of the soul last chosen in the temporary bag
     bool isTempPkgBool = false;
-    int size = 0;        // capacity of the soul bag
-    int itemCount = 0;   // souls in the bag
+    int size = 0;       // capacity of the soul bag
+    int itemCount = 0;  // souls in the bag
     // Per team slot, its cells in order.
     std::vector<std::vector<LifeSoulCell>> lifeCellVec;
 };

@@ -147,7 +147,7 @@ public:
     int fightId = 0;
     std::string type;
     std::string recommendAbl;
-    std::vector<Ability> abilitys;  // numbered from 0
+    std::vector<Ability> abilitys;    // numbered from 0
     std::vector<std::string> skills;  // numbered from 1
     std::string name;
 };

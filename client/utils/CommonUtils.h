@@ -16,7 +16,7 @@
 namespace GameLogic {
 class Item;
 class Player;
-}
+}  // namespace GameLogic
 
 namespace utils {
 

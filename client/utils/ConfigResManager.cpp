@@ -18,7 +18,8 @@ constexpr const char* kItem = "item.xml";
 constexpr const char* kFightconfig = "fightconfig.xml";
 constexpr const char* kExp = "exp.xml";
 
-constexpr std::array<const char*, 6> kSections = {"confirm", "warning", "announcement", "loading", "attribute", "UiTips"};
+constexpr std::array<const char*, 6> kSections = {"confirm", "warning",   "announcement",
+                                                  "loading", "attribute", "UiTips"};
 
 std::unique_ptr<ConfigResManager>& slot() {
     static std::unique_ptr<ConfigResManager> reader;
@@ -139,7 +140,8 @@ ConfigResManager::Ptr<ItemCfg> ConfigResManager::getItemCfgById(int id) {
     std::shared_ptr<XmlDocument> doc;
     const XmlNode r = root(kItem, doc);
     Ptr<ItemCfg> found;
-    const XmlNode match = xml::findChild(r, {}, [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "编号")) == id; });
+    const XmlNode match =
+        xml::findChild(r, {}, [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "编号")) == id; });
     if (match) {
         if (!items_) items_.emplace();
         found = storeItem(XmlRow(match));

@@ -68,7 +68,8 @@ const std::map<int, ConfigResManager::SkillCostEntry>& ConfigResManager::skillCo
         row.reset(n);
         SkillCostEntry e;
         e.level = row.toInt("技能等级");
-        for (int i = 1; !row.blank("升级消耗", i); ++i) e.items.push_back({row.toInt("升级消耗", i), row.toInt("消耗数量", i)});
+        for (int i = 1; !row.blank("升级消耗", i); ++i)
+            e.items.push_back({row.toInt("升级消耗", i), row.toInt("消耗数量", i)});
         map[e.level] = std::move(e);
     });
     skillCosts_ = std::move(map);

@@ -174,7 +174,8 @@ const std::vector<ConfigResManager::SuitEntry>& ConfigResManager::getSuitList() 
     if (!doc) return emptyOf<std::vector<SuitEntry>>();
     std::vector<SuitEntry> list;
     xml::forEachChild(r, "套装名称", [&](XmlNode n) {
-        list.push_back(SuitEntry{xml::toInt(xml::childTextOr(n, "套装ID")), std::string(xml::childTextOr(n, "套装名称"))});
+        list.push_back(
+            SuitEntry{xml::toInt(xml::childTextOr(n, "套装ID")), std::string(xml::childTextOr(n, "套装名称"))});
     });
     suits_ = std::move(list);
     return *suits_;
@@ -237,7 +238,8 @@ ConfigResManager::Ptr<PetCompose> ConfigResManager::getPetCompose(int strengthLe
         const XmlNode r = root(kPetcard, doc);
         if (!doc) return nullptr;
         petCompose_ = readIndexed<PetCompose>(
-            r, "合成", [](PetCompose& p, XmlNode n) { p.analysisxml(n); }, [](const PetCompose& p) { return p.strengthLevel; });
+            r, "合成", [](PetCompose& p, XmlNode n) { p.analysisxml(n); },
+            [](const PetCompose& p) { return p.strengthLevel; });
     }
     return findOr(*petCompose_, strengthLevel);
 }
@@ -521,7 +523,8 @@ const ConfigResManager::IdMap<RechargeInfo>& ConfigResManager::rechargeMap() {
     const XmlNode r = root(kRecharge, doc);
     if (!doc) return emptyOf<IdMap<RechargeInfo>>();
     recharge_ = readIndexed<RechargeInfo>(
-        r, "充值", [](RechargeInfo& i, XmlNode n) { i.readRechargeInfo(n); }, [](const RechargeInfo& i) { return i.id; });
+        r, "充值", [](RechargeInfo& i, XmlNode n) { i.readRechargeInfo(n); },
+        [](const RechargeInfo& i) { return i.id; });
     return *recharge_;
 }
 
@@ -553,9 +556,8 @@ const std::vector<ConfigResManager::DayAward>* ConfigResManager::getSignInConfig
     auto it = signIn_.find(month);
     if (it != signIn_.end()) return &it->second;
     std::shared_ptr<XmlDocument> doc;
-    const XmlNode match = xml::findChild(root(kQiandao, doc), {}, [&](XmlNode n) {
-        return xml::toInt(xml::childTextOr(n, "月份")) == month;
-    });
+    const XmlNode match = xml::findChild(root(kQiandao, doc), {},
+                                         [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "月份")) == month; });
     if (!match) return nullptr;
     const XmlRow row(match);
     std::vector<DayAward> days;
@@ -569,13 +571,13 @@ const std::vector<ConfigResManager::SevenDayAward>* ConfigResManager::getSevenda
     auto it = sevenDay_.find(type);
     if (it != sevenDay_.end()) return &it->second;
     std::shared_ptr<XmlDocument> doc;
-    const XmlNode match = xml::findChild(root(kSevenDays, doc), {}, [&](XmlNode n) {
-        return xml::toInt(xml::childTextOr(n, "类型")) == type;
-    });
+    const XmlNode match = xml::findChild(root(kSevenDays, doc), {},
+                                         [&](XmlNode n) { return xml::toInt(xml::childTextOr(n, "类型")) == type; });
     if (!match) return nullptr;
     const XmlRow row(match);
     std::vector<SevenDayAward> awards;
-    for (int n = 1; !row.blank("奖励", n); ++n) awards.push_back(SevenDayAward{std::string(row.text("奖励", n)), row.toInt("数量", n)});
+    for (int n = 1; !row.blank("奖励", n); ++n)
+        awards.push_back(SevenDayAward{std::string(row.text("奖励", n)), row.toInt("数量", n)});
     return &(sevenDay_[type] = std::move(awards));
 }
 

@@ -6,7 +6,8 @@ using platform::XmlRow;
 
 std::vector<AwardEntry> readCountedAwards(const XmlRow& r, std::string_view idStem, std::string_view numStem) {
     std::vector<AwardEntry> out;
-    for (int i = 1; !r.blank(idStem, i); ++i) out.push_back(AwardEntry{std::string(r.text(idStem, i)), r.toInt(numStem, i)});
+    for (int i = 1; !r.blank(idStem, i); ++i)
+        out.push_back(AwardEntry{std::string(r.text(idStem, i)), r.toInt(numStem, i)});
     return out;
 }
 

@@ -37,8 +37,8 @@ public:
     std::string frontID;
     std::string frontSectionID;
     std::array<int, 3> monsters{};
-    int chapterId = 0;       // set by the table reader
-    std::string chapterName; // set by the table reader
+    int chapterId = 0;        // set by the table reader
+    std::string chapterName;  // set by the table reader
 };
 
 class TeamRaidDropCfg {
@@ -272,7 +272,7 @@ public:
 
     int seq = 0;
     int open = 0;
-    std::array<int, 4> coollingVec{};       // "冷却N级", N = 1..4
+    std::array<int, 4> coollingVec{};        // "冷却N级", N = 1..4
     std::array<int, 3> consumeLevelUpvec{};  // "消耗N级", N = 2..4
     int clearCd = 0;
 };

@@ -56,9 +56,9 @@ public:
     int zhuanshuZdOpen = 0;
     int zhuanshuZdId = 0;
 
-    std::array<int, 5> talentS{};  // "天赋1".."天赋5"
-    std::array<int, 5> openS{};    // "开启1".."开启5"
-    std::map<int, Talent> talentDic;  // keys 1..5
+    std::array<int, 5> talentS{};                    // "天赋1".."天赋5"
+    std::array<int, 5> openS{};                      // "开启1".."开启5"
+    std::map<int, Talent> talentDic;                 // keys 1..5
     std::vector<GameLogic::PlusProperty> growProps;  // (34 攻击成长), (36 防御成长), (30 生命成长)
 };
 

@@ -47,7 +47,8 @@ GodCastCfg::GodCastCfg(platform::XmlNode node) {
     costNum = r.toInt("消耗数量1");
     baseprops = {PlusProperty(34, r.toReal("攻击成长")), PlusProperty(36, r.toReal("防御成长")),
                  PlusProperty(30, r.toReal("生命成长"))};
-    for (int n = 2; !r.blank("消耗类型", n); ++n) costData.push_back(IdNum{r.toInt("消耗类型", n), r.toInt("消耗数量", n)});
+    for (int n = 2; !r.blank("消耗类型", n); ++n)
+        costData.push_back(IdNum{r.toInt("消耗类型", n), r.toInt("消耗数量", n)});
     for (int n = 1; !r.blank("分解材料", n, "ID"); ++n) {
         decomposeData.push_back(Material{r.toInt("分解材料", n, "ID"), std::string(r.text("分解数量", n))});
     }

@@ -63,8 +63,8 @@ ByteArray ByteArray::fromString(std::string_view text) {
 }
 
 void ByteArray::throwShort(std::size_t wanted, std::size_t available) {
-    throw RangeError("ByteArray: read of " + std::to_string(wanted) + " bytes with " +
-                     std::to_string(available) + " available");
+    throw RangeError("ByteArray: read of " + std::to_string(wanted) + " bytes with " + std::to_string(available) +
+                     " available");
 }
 
 void ByteArray::throwTooLarge() { throw RangeError("ByteArray: buffer would grow beyond its maximum size"); }
@@ -138,8 +138,8 @@ std::string ByteArray::readString() {
     if (static_cast<std::size_t>(count) > bytesAvailable()) {
         const std::size_t available = bytesAvailable();
         position_ = start;
-        throw RangeError("ByteArray: string of " + std::to_string(count) + " bytes with " +
-                         std::to_string(available) + " available");
+        throw RangeError("ByteArray: string of " + std::to_string(count) + " bytes with " + std::to_string(available) +
+                         " available");
     }
     return readUTFBytes(static_cast<std::size_t>(count));
 }

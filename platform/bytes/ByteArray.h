@@ -169,9 +169,7 @@ private:
         writeRaw(swapNeeded() ? swap(v) : v);
     }
 
-    bool swapNeeded() const {
-        return (endian_ == Endian::Little) != (std::endian::native == std::endian::little);
-    }
+    bool swapNeeded() const { return (endian_ == Endian::Little) != (std::endian::native == std::endian::little); }
 
     // Makes `n` bytes writable at the position, advances the position past
     // them and returns where they start.

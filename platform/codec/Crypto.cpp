@@ -26,8 +26,7 @@ using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 
 int intSize(std::size_t n) {
-    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max() - 64))
-        throw RangeError("crypto: input too large");
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max() - 64)) throw RangeError("crypto: input too large");
     return static_cast<int>(n);
 }
 
@@ -42,10 +41,10 @@ Bytes digest(const EVP_MD* md, ByteSpan data) {
 
 const EVP_CIPHER* cbcCipher(std::size_t keySize) {
     switch (keySize) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: throw RangeError("crypto: AES key must be 16, 24 or 32 bytes, not " + std::to_string(keySize));
+    case 16: return EVP_aes_128_cbc();
+    case 24: return EVP_aes_192_cbc();
+    case 32: return EVP_aes_256_cbc();
+    default: throw RangeError("crypto: AES key must be 16, 24 or 32 bytes, not " + std::to_string(keySize));
     }
 }
 

@@ -8,8 +8,8 @@ JsonValue Json::parse(std::string_view text) {
     // The callback sees the depth of every element; refusing deep input here
     // stops the recursive parser before it goes any deeper.
     const JsonValue::parser_callback_t limit = [](int depth, JsonValue::parse_event_t event, JsonValue&) {
-        if (depth > kMaxDepth && (event == JsonValue::parse_event_t::object_start ||
-                                  event == JsonValue::parse_event_t::array_start)) {
+        if (depth > kMaxDepth &&
+            (event == JsonValue::parse_event_t::object_start || event == JsonValue::parse_event_t::array_start)) {
             throw FormatError("json: nesting deeper than " + std::to_string(kMaxDepth));
         }
         return true;

@@ -22,11 +22,11 @@
 namespace platform {
 
 struct ZipEntry {
-    std::string name;              // raw name as stored in the central directory
-    std::uint64_t size = 0;        // declared uncompressed size
+    std::string name;        // raw name as stored in the central directory
+    std::uint64_t size = 0;  // declared uncompressed size
     std::uint64_t compressedSize = 0;
     std::uint32_t crc = 0;
-    bool stored = false;           // true: stored, false: deflated
+    bool stored = false;  // true: stored, false: deflated
     bool directory() const { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
 };
 

@@ -36,8 +36,8 @@ std::string zlibMessage(const z_stream& s, int rc) {
 
 }  // namespace
 
-void Zlib::inflateInto(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& output,
-                       std::size_t maxOutput, ZlibFormat format, std::size_t sizeHint) {
+void Zlib::inflateInto(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& output, std::size_t maxOutput,
+                       ZlibFormat format, std::size_t sizeHint) {
     output.clear();
     z_stream s{};
     if (inflateInit2(&s, windowBits(format)) != Z_OK) throw FormatError("zlib: cannot start inflate");
@@ -93,8 +93,7 @@ void Zlib::inflateInto(std::span<const std::uint8_t> input, std::vector<std::uin
     throw RangeError("zlib: inflated size exceeds the cap of " + std::to_string(maxOutput) + " bytes");
 }
 
-std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> input, std::size_t maxOutput,
-                                        ZlibFormat format) {
+std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> input, std::size_t maxOutput, ZlibFormat format) {
     std::vector<std::uint8_t> out;
     inflateInto(input, out, maxOutput, format);
     return out;

@@ -24,20 +24,17 @@ public:
     static constexpr int kDefaultLevel = -1;
 
     // Inflates `input` and returns the inflated bytes.
-    static std::vector<std::uint8_t> inflate(std::span<const std::uint8_t> input,
-                                             std::size_t maxOutput,
+    static std::vector<std::uint8_t> inflate(std::span<const std::uint8_t> input, std::size_t maxOutput,
                                              ZlibFormat format = ZlibFormat::Zlib);
 
     // Inflates `input` into `output` (replacing its contents, reusing its
     // capacity). On failure `output` is left empty. `sizeHint`, when known
     // (a ZIP entry's declared size), sizes the first allocation.
     static void inflateInto(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& output,
-                            std::size_t maxOutput, ZlibFormat format = ZlibFormat::Zlib,
-                            std::size_t sizeHint = 0);
+                            std::size_t maxOutput, ZlibFormat format = ZlibFormat::Zlib, std::size_t sizeHint = 0);
 
     // Deflates `input` at `level` (0..9, or kDefaultLevel).
-    static std::vector<std::uint8_t> deflate(std::span<const std::uint8_t> input,
-                                             ZlibFormat format = ZlibFormat::Zlib,
+    static std::vector<std::uint8_t> deflate(std::span<const std::uint8_t> input, ZlibFormat format = ZlibFormat::Zlib,
                                              int level = kDefaultLevel);
 };
 

@@ -23,8 +23,7 @@ bool isPowerOfTen(std::uint64_t n) {
 }
 
 void writeStderr(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()), message.data());
 }
 
 bool isControl(char c) {
@@ -91,10 +90,10 @@ void logRepeated(LogLevel level, std::string_view key, std::string_view message)
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
     }
     return "?";
 }

@@ -31,8 +31,8 @@ std::string systemOsName() {
     std::string release = u.release;
     std::size_t dots = 0;
     std::size_t end = 0;
-    while (end < release.size() && (std::isdigit(static_cast<unsigned char>(release[end])) != 0 ||
-                                    (release[end] == '.' && ++dots < 2))) {
+    while (end < release.size() &&
+           (std::isdigit(static_cast<unsigned char>(release[end])) != 0 || (release[end] == '.' && ++dots < 2))) {
         ++end;
     }
     release.resize(end);
@@ -75,7 +75,9 @@ std::vector<NetworkInterfaceInfo> systemNetworkInterfaces() {
 
 bool isOpenableUrl(std::string_view url) {
     // The scheme and at least one byte after it.
-    auto hasPrefix = [url](std::string_view prefix) { return url.size() > prefix.size() && startsWithNoCase(url, prefix); };
+    auto hasPrefix = [url](std::string_view prefix) {
+        return url.size() > prefix.size() && startsWithNoCase(url, prefix);
+    };
     std::size_t hostStart = 0;
     if (hasPrefix("http://")) {
         hostStart = 7;
@@ -110,8 +112,7 @@ bool openUrlWithDesktop(const std::string& url) {
     // Reap the opener when it ends so that no zombie stays behind.
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

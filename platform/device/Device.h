@@ -61,7 +61,7 @@ public:
 
     struct Config {
         ApplicationDescriptor application;
-        int screenWidth = 1136;   // screen resolution in pixels
+        int screenWidth = 1136;  // screen resolution in pixels
         int screenHeight = 640;
         // Overrides uname's name (a desktop may pose as a phone); empty: uname.
         std::string osName;

@@ -57,11 +57,9 @@ public:
     // Draws a display object (in its own coordinates, its own transform not
     // applied) or picture through the matrix, colour transform, blend mode and clip.
     void draw(DisplayObject& source, const Matrix& matrix = {}, const std::optional<ColorTransform>& ct = {},
-              BlendMode blend = BlendMode::Normal, const std::optional<Rectangle>& clip = {},
-              bool smoothing = false);
+              BlendMode blend = BlendMode::Normal, const std::optional<Rectangle>& clip = {}, bool smoothing = false);
     void draw(const BitmapData& source, const Matrix& matrix = {}, const std::optional<ColorTransform>& ct = {},
-              BlendMode blend = BlendMode::Normal, const std::optional<Rectangle>& clip = {},
-              bool smoothing = false);
+              BlendMode blend = BlendMode::Normal, const std::optional<Rectangle>& clip = {}, bool smoothing = false);
     // Filters the source rectangle of `source` into this picture at destPoint
     // (the source may be this picture).
     void applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,

@@ -6,24 +6,24 @@
 namespace platform {
 
 enum class BlendMode {
-    Normal,      // source over
-    Layer,       // the object's subtree is composited as one picture, then normal
-    Add,         // colours added, clamped
-    Screen,      // 1 - (1 - s)(1 - d)
+    Normal,  // source over
+    Layer,   // the object's subtree is composited as one picture, then normal
+    Add,     // colours added, clamped
+    Screen,  // 1 - (1 - s)(1 - d)
     Multiply,
     Lighten,
     Darken,
     Difference,
-    Subtract,    // destination minus source, clamped
-    Invert,      // inverts the destination where the source covers it
+    Subtract,  // destination minus source, clamped
+    Invert,    // inverts the destination where the source covers it
     Overlay,
     Hardlight,
     // The last two act on the picture that encloses the object: a layer group
     // (an ancestor with "layer" or another mode that composes its children
     // first), a kept picture (cacheAsBitmap, filters) or the BitmapData drawn
     // into. On the stage's frame itself, with no such picture, they draw nothing.
-    Alpha,       // the picture keeps only what the source covers, as much as it covers
-    Erase,       // the source's alpha erases the picture
+    Alpha,  // the picture keeps only what the source covers, as much as it covers
+    Erase,  // the source's alpha erases the picture
 };
 
 // The classic lower-case names ("normal", "add", "screen", ...).

@@ -43,8 +43,10 @@ DisplayObject::DisplayObject() {
 
 DisplayObject::~DisplayObject() {
     if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
-    if (allPrev_) allPrev_->allNext_ = allNext_;
-    else allHead_ = allNext_;
+    if (allPrev_)
+        allPrev_->allNext_ = allNext_;
+    else
+        allHead_ = allNext_;
     if (allNext_) allNext_->allPrev_ = allPrev_;
 }
 
@@ -126,8 +128,7 @@ void DisplayObject::setHeight(double h) {
 void DisplayObject::updateMatrix() const {
     double ry = rotation_ * kDegToRad;
     double rx = ry + skewX_;
-    matrix_ = {scaleX_ * std::cos(ry), scaleX_ * std::sin(ry), -scaleY_ * std::sin(rx), scaleY_ * std::cos(rx),
-               x_, y_};
+    matrix_ = {scaleX_ * std::cos(ry), scaleX_ * std::sin(ry), -scaleY_ * std::sin(rx), scaleY_ * std::cos(rx), x_, y_};
     // Exact zeros for the right angles, so axis-aligned objects stay on the fast path.
     auto snap = [](double& v) {
         if (std::abs(v) < 1e-12) v = 0;
@@ -257,9 +258,7 @@ void DisplayObject::setCacheAsBitmap(bool on) {
 
 Rectangle DisplayObject::contentBounds(bool) const { return {}; }
 void DisplayObject::renderContent(RenderContext&) {}
-bool DisplayObject::hitTestContent(const Point& local, bool) const {
-    return contentBounds(true).contains(local);
-}
+bool DisplayObject::hitTestContent(const Point& local, bool) const { return contentBounds(true).contains(local); }
 
 Rectangle DisplayObject::boundsIn(const Matrix& toTarget, bool withStrokes) const {
     Matrix content = toTarget;
@@ -300,21 +299,15 @@ Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
     return r;
 }
 
-Point DisplayObject::localToGlobal(const Point& local) const {
-    return concatenatedMatrix().transformPoint(local);
-}
+Point DisplayObject::localToGlobal(const Point& local) const { return concatenatedMatrix().transformPoint(local); }
 
 Point DisplayObject::globalToLocal(const Point& global) const {
     return concatenatedMatrix().inverted().transformPoint(global);
 }
 
-double DisplayObject::mouseX() const {
-    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0;
-}
+double DisplayObject::mouseX() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0; }
 
-double DisplayObject::mouseY() const {
-    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0;
-}
+double DisplayObject::mouseY() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0; }
 
 bool DisplayObject::hitsShape(const Point& local) const {
     Point content = local;

@@ -181,14 +181,14 @@ private:
 
     // Bounds of the subtree in local space; cached for culling and dirty areas.
     struct Extent {
-        Rectangle rect;      // local, strokes included
+        Rectangle rect;        // local, strokes included
         double screenPad = 0;  // screen pixels added by filters inside
     };
     const Extent& extent() const;
     // The subtree's area on the stage (filters included), for redraw.
     Rectangle stageExtent() const;
-    void boundsChanged();             // this object's extent is stale, and its ancestors'
-    void transformChanged();          // matrix changed
+    void boundsChanged();     // this object's extent is stale, and its ancestors'
+    void transformChanged();  // matrix changed
     Rectangle boundsIn(const Matrix& toTarget, bool withStrokes) const;
     // The matrix from the space of the drawn content and children (scroll
     // rectangle applied) to the parent's space.
@@ -221,9 +221,9 @@ private:
     // Redraw bookkeeping (owned by the stage's renderer).
     mutable Extent extent_;
     mutable bool extentValid_ = false;
-    Rectangle drawnArea_;          // where the subtree was drawn last, stage pixels
-    bool pendingRedraw_ = false;   // queued on the stage's changed list
-    bool subtreeChanged_ = true;   // something inside changed since the cached picture
+    Rectangle drawnArea_;         // where the subtree was drawn last, stage pixels
+    bool pendingRedraw_ = false;  // queued on the stage's changed list
+    bool subtreeChanged_ = true;  // something inside changed since the cached picture
     std::unique_ptr<RenderCache> cache_;
 
     // Every live display object is on one list, so that "enterFrame" also

@@ -30,8 +30,10 @@ void DisplayObjectContainer::stageChange(DisplayObject& root, bool arriving) {
     subtree(root, all);
     auto visit = [arriving](DisplayObject& o) {
         if (arriving && !o.stage_) return;
-        if (arriving) o.onAddedToStage();
-        else o.onRemovedFromStage();
+        if (arriving)
+            o.onAddedToStage();
+        else
+            o.onRemovedFromStage();
         Event e{std::string(arriving ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE)};
         o.EventDispatcher::dispatchEvent(e);
     };

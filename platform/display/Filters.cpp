@@ -108,8 +108,8 @@ void shadow(PixelView img, FilterScratch& scratch, std::uint32_t color, double a
             double ga = std::min(255.0, a[static_cast<std::size_t>(y) * w + x] * k);
             if (inner) ga = ga * sa / 255.0;  // the inner glow stays inside the object
             auto gA = static_cast<std::uint32_t>(ga + 0.5);
-            std::uint32_t glow = (gA << 24) | (((r * gA + 127) / 255) << 16) | (((g * gA + 127) / 255) << 8) |
-                                 ((b * gA + 127) / 255);
+            std::uint32_t glow =
+                (gA << 24) | (((r * gA + 127) / 255) << 16) | (((g * gA + 127) / 255) << 8) | ((b * gA + 127) / 255);
             std::uint32_t out;
             if (inner) {
                 out = knockout ? glow : over(glow, src);

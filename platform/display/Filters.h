@@ -76,8 +76,8 @@ public:
     bool knockout = false;
 
     GlowFilter() = default;
-    GlowFilter(std::uint32_t c, double a = 1, double bx = 6, double by = 6, double s = 2, int q = 1,
-               bool in = false, bool ko = false)
+    GlowFilter(std::uint32_t c, double a = 1, double bx = 6, double by = 6, double s = 2, int q = 1, bool in = false,
+               bool ko = false)
         : color(c), alpha(a), blurX(bx), blurY(by), strength(s), quality(q), inner(in), knockout(ko) {}
     std::unique_ptr<BitmapFilter> clone() const override { return std::make_unique<GlowFilter>(*this); }
     Rectangle outputBounds(const Rectangle& source) const override;
@@ -99,11 +99,19 @@ public:
     bool hideObject = false;
 
     DropShadowFilter() = default;
-    DropShadowFilter(double dist, double ang = 45, std::uint32_t c = 0, double a = 1, double bx = 4,
-                     double by = 4, double s = 1, int q = 1, bool in = false, bool ko = false,
-                     bool hide = false)
-        : distance(dist), angle(ang), color(c), alpha(a), blurX(bx), blurY(by), strength(s), quality(q),
-          inner(in), knockout(ko), hideObject(hide) {}
+    DropShadowFilter(double dist, double ang = 45, std::uint32_t c = 0, double a = 1, double bx = 4, double by = 4,
+                     double s = 1, int q = 1, bool in = false, bool ko = false, bool hide = false)
+        : distance(dist),
+          angle(ang),
+          color(c),
+          alpha(a),
+          blurX(bx),
+          blurY(by),
+          strength(s),
+          quality(q),
+          inner(in),
+          knockout(ko),
+          hideObject(hide) {}
     std::unique_ptr<BitmapFilter> clone() const override { return std::make_unique<DropShadowFilter>(*this); }
     Rectangle outputBounds(const Rectangle& source) const override;
     void apply(PixelView image, FilterScratch& scratch) const override;

@@ -107,8 +107,8 @@ struct Matrix {
 
     // This matrix followed by m.
     Matrix concatenated(const Matrix& m) const {
-        return {a * m.a + b * m.c,           a * m.b + b * m.d,           c * m.a + d * m.c,
-                c * m.b + d * m.d,           tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+        return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
     void concat(const Matrix& m) { *this = concatenated(m); }
     // The inverse; a singular matrix inverts to a matrix that maps everything
@@ -130,8 +130,8 @@ struct Matrix {
     // The bounding box of a transformed rectangle.
     Rectangle transformRect(const Rectangle& r) const {
         if (r.isEmpty()) return {};
-        Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                      transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+        Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                      transformPoint({r.right(), r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
         for (const Point& q : p) {
             l = std::min(l, q.x);
@@ -151,10 +151,16 @@ struct ColorTransform {
     double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
     constexpr ColorTransform() = default;
-    constexpr ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0,
-                             double bo = 0, double ao = 0)
-        : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am),
-          redOffset(ro), greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+    constexpr ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0,
+                             double ao = 0)
+        : redMultiplier(rm),
+          greenMultiplier(gm),
+          blueMultiplier(bm),
+          alphaMultiplier(am),
+          redOffset(ro),
+          greenOffset(go),
+          blueOffset(bo),
+          alphaOffset(ao) {}
     bool operator==(const ColorTransform&) const = default;
 
     bool isIdentity() const { return *this == ColorTransform{}; }
@@ -194,9 +200,7 @@ struct ColorTransform {
 
     // Transforms one straight (not premultiplied) 0xAARRGGBB colour.
     std::uint32_t apply(std::uint32_t argb) const {
-        auto ch = [](double v) {
-            return static_cast<std::uint32_t>(std::clamp(std::floor(v), 0.0, 255.0)) & 0xFF;
-        };
+        auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::floor(v), 0.0, 255.0)) & 0xFF; };
         double a0 = (argb >> 24) & 0xFF, r0 = (argb >> 16) & 0xFF, g0 = (argb >> 8) & 0xFF, b0 = argb & 0xFF;
         return (ch(a0 * alphaMultiplier + alphaOffset) << 24) | (ch(r0 * redMultiplier + redOffset) << 16) |
                (ch(g0 * greenMultiplier + greenOffset) << 8) | ch(b0 * blueMultiplier + blueOffset);

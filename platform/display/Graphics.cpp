@@ -249,11 +249,14 @@ Rectangle Graphics::bounds(bool withStrokes) const {
         }
     };
     for (const Paint& p : paints_) {
-        if (p.fill) extend(segs_, p.begin, p.end, 0);
-        else extend(strokeSegs_, p.begin, p.end, withStrokes ? std::max(p.line.width, 1.0) / 2 : 0);
+        if (p.fill)
+            extend(segs_, p.begin, p.end, 0);
+        else
+            extend(strokeSegs_, p.begin, p.end, withStrokes ? std::max(p.line.width, 1.0) / 2 : 0);
     }
     if (filling_) extend(segs_, fillBegin_, segs_.size(), 0);
-    if (lining_) extend(strokeSegs_, strokeBegin_, strokeSegs_.size(), withStrokes ? std::max(line_.width, 1.0) / 2 : 0);
+    if (lining_)
+        extend(strokeSegs_, strokeBegin_, strokeSegs_.size(), withStrokes ? std::max(line_.width, 1.0) / 2 : 0);
     if (!(l <= r) || !(t <= b)) return {};
     return {l, t, r - l, b - t};
 }
@@ -328,8 +331,10 @@ void Graphics::render(RenderContext& ctx) const {
         cairo_stroke(cr);
     };
     for (const Paint& p : paints_) {
-        if (p.fill) fill(p.begin, p.end, p.color, p.alpha);
-        else stroke(p.begin, p.end, p.line);
+        if (p.fill)
+            fill(p.begin, p.end, p.color, p.alpha);
+        else
+            stroke(p.begin, p.end, p.line);
     }
     // A fill still open is drawn as if it were ended now.
     if (filling_ && segs_.size() > fillBegin_) fill(fillBegin_, segs_.size(), fillColor_, fillAlpha_);
@@ -389,8 +394,7 @@ bool Graphics::hitTest(const Point& p) const {
         return false;
     };
     for (const Paint& paint : paints_) {
-        if (paint.fill ? inFill(paint.begin, paint.end) : onLine(paint.begin, paint.end, paint.line.width))
-            return true;
+        if (paint.fill ? inFill(paint.begin, paint.end) : onLine(paint.begin, paint.end, paint.line.width)) return true;
     }
     if (filling_ && inFill(fillBegin_, segs_.size())) return true;
     if (lining_ && onLine(strokeBegin_, strokeSegs_.size(), line_.width)) return true;

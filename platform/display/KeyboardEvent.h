@@ -38,11 +38,14 @@ public:
     static constexpr std::string_view KEY_DOWN = "keyDown";
     static constexpr std::string_view KEY_UP = "keyUp";
 
-    explicit KeyboardEvent(std::string type, bool bubbles = true, bool cancelable = false,
-                           std::uint32_t character = 0, std::uint32_t key = 0, bool ctrl = false,
-                           bool alt = false, bool shift = false)
-        : Event(std::move(type), bubbles, cancelable), charCode(character), keyCode(key), ctrlKey(ctrl),
-          altKey(alt), shiftKey(shift) {}
+    explicit KeyboardEvent(std::string type, bool bubbles = true, bool cancelable = false, std::uint32_t character = 0,
+                           std::uint32_t key = 0, bool ctrl = false, bool alt = false, bool shift = false)
+        : Event(std::move(type), bubbles, cancelable),
+          charCode(character),
+          keyCode(key),
+          ctrlKey(ctrl),
+          altKey(alt),
+          shiftKey(shift) {}
 
     std::uint32_t charCode = 0;  // Unicode of the character, 0 for none
     std::uint32_t keyCode = 0;

@@ -24,11 +24,18 @@ public:
     static constexpr std::string_view RELEASE_OUTSIDE = "releaseOutside";
 
     // Bubbles by default, like the classic pointer events (rollOver/rollOut do not).
-    explicit MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double lx = 0,
-                        double ly = 0, InteractiveObject* related = nullptr, bool ctrl = false, bool alt = false,
-                        bool shift = false, bool down = false, int wheelDelta = 0)
-        : Event(std::move(type), bubbles, cancelable), localX(lx), localY(ly), relatedObject(related),
-          ctrlKey(ctrl), altKey(alt), shiftKey(shift), buttonDown(down), delta(wheelDelta) {}
+    explicit MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double lx = 0, double ly = 0,
+                        InteractiveObject* related = nullptr, bool ctrl = false, bool alt = false, bool shift = false,
+                        bool down = false, int wheelDelta = 0)
+        : Event(std::move(type), bubbles, cancelable),
+          localX(lx),
+          localY(ly),
+          relatedObject(related),
+          ctrlKey(ctrl),
+          altKey(alt),
+          shiftKey(shift),
+          buttonDown(down),
+          delta(wheelDelta) {}
 
     double localX = 0;
     double localY = 0;

@@ -102,8 +102,7 @@ cairo_operator_t blendOperator(BlendMode mode) {
 void Painter::paint(RenderContext& ctx, DisplayObject& object, const Matrix& parentToDevice,
                     const ColorTransform& parentColor, const Options& options) {
     Matrix world = object.matrix().concatenated(parentToDevice);
-    paintObject(ctx, object, world, parentColor.after(object.colorTransform()), blendOperator(object.blend_),
-                options);
+    paintObject(ctx, object, world, parentColor.after(object.colorTransform()), blendOperator(object.blend_), options);
 }
 
 void Painter::paintDetached(RenderContext& ctx, DisplayObject& object, const Matrix& device,

@@ -77,8 +77,8 @@ void RenderContext::drawBitmap(const BitmapData& bitmap, bool smoothing, bool sn
         cairo_matrix_init_translate(&pm, -ox, -oy);
         cairo_pattern_set_matrix(p, &pm);
         bool whole = ox == std::floor(ox) && oy == std::floor(oy);
-        cairo_pattern_set_filter(p, whole || !(smoothing || forceSmoothing_) ? CAIRO_FILTER_NEAREST
-                                                                            : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(
+            p, whole || !(smoothing || forceSmoothing_) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         cairo_identity_matrix(cr_);
         cairo_set_source(cr_, p);
         cairo_rectangle(cr_, ox, oy, w, h);

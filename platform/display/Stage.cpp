@@ -139,7 +139,7 @@ void Stage::invalidateArea(const Rectangle& stageRect) { dirty_.add(stageRect); 
 DirtyRegion& Stage::collectDirty() {
     for (DisplayObject* o : changed_) {
         o->pendingRedraw_ = false;
-        dirty_.add(o->drawnArea_);  // where it was
+        dirty_.add(o->drawnArea_);                            // where it was
         if (o->stage_ == this) dirty_.add(o->stageExtent());  // where it is now
     }
     changed_.clear();
@@ -195,8 +195,8 @@ void Stage::dispatchPointer(std::string_view type, InteractiveObject* target, do
     if (!target) return;
     bool bubbles = type != MouseEvent::ROLL_OVER && type != MouseEvent::ROLL_OUT;
     Point local = target->globalToLocal({x, y});
-    MouseEvent e{std::string(type), bubbles, false, local.x, local.y, related, mods.ctrl, mods.alt, mods.shift,
-                 pointerDown_, delta};
+    MouseEvent e{std::string(type), bubbles,  false,      local.x,      local.y, related,
+                 mods.ctrl,         mods.alt, mods.shift, pointerDown_, delta};
     e.stageX = x;
     e.stageY = y;
     target->dispatchEvent(e);
@@ -341,8 +341,8 @@ void Stage::setFocus(InteractiveObject* object) {
 void Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode, Modifiers mods) {
     InteractiveObject* target = focus_ ? focus_ : this;
     auto hold = target->weak_from_this().lock();
-    KeyboardEvent e{std::string(KeyboardEvent::KEY_DOWN), true, false, charCode, keyCode, mods.ctrl, mods.alt,
-                    mods.shift};
+    KeyboardEvent e{
+        std::string(KeyboardEvent::KEY_DOWN), true, false, charCode, keyCode, mods.ctrl, mods.alt, mods.shift};
     target->dispatchEvent(e);
     if (target != this && focus_ == target) target->onKeyDown(e);
 }
@@ -350,8 +350,8 @@ void Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode, Modifiers mod
 void Stage::keyUp(std::uint32_t keyCode, std::uint32_t charCode, Modifiers mods) {
     InteractiveObject* target = focus_ ? focus_ : this;
     auto hold = target->weak_from_this().lock();
-    KeyboardEvent e{std::string(KeyboardEvent::KEY_UP), true, false, charCode, keyCode, mods.ctrl, mods.alt,
-                    mods.shift};
+    KeyboardEvent e{
+        std::string(KeyboardEvent::KEY_UP), true, false, charCode, keyCode, mods.ctrl, mods.alt, mods.shift};
     target->dispatchEvent(e);
 }
 

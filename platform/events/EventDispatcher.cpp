@@ -20,8 +20,7 @@ EventDispatcher::EventDispatcher() : alive_(std::make_shared<bool>(true)) {}
 
 EventDispatcher::~EventDispatcher() { *alive_ = false; }
 
-ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture,
-                                             int priority) {
+ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority) {
     return insert(type, ListenerKey(), std::move(listener), useCapture, priority);
 }
 

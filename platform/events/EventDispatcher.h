@@ -71,8 +71,7 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // Adds a listener without a key; every call adds a new listener.
-    ListenerId addEventListener(std::string_view type, Listener listener, bool useCapture = false,
-                                int priority = 0);
+    ListenerId addEventListener(std::string_view type, Listener listener, bool useCapture = false, int priority = 0);
     // Adds a listener with a key; ignored (returns the existing id) when the same
     // (type, key, useCapture) is already listening. An empty key acts as no key.
     ListenerId addEventListener(std::string_view type, const ListenerKey& key, Listener listener,
@@ -82,10 +81,10 @@ public:
     // method), so the same pair added twice is one listener. E may be Event or a
     // subclass; an event of another class is not passed to it.
     template <class C, class E>
-    ListenerId addEventListener(std::string_view type, C* object, void (C::*method)(E&),
-                                bool useCapture = false, int priority = 0) {
-        return addEventListener(type, ListenerKey(static_cast<const C*>(object), method),
-                                bindMember(object, method), useCapture, priority);
+    ListenerId addEventListener(std::string_view type, C* object, void (C::*method)(E&), bool useCapture = false,
+                                int priority = 0) {
+        return addEventListener(type, ListenerKey(static_cast<const C*>(object), method), bindMember(object, method),
+                                useCapture, priority);
     }
 
     void removeEventListener(ListenerId id);
@@ -148,8 +147,7 @@ private:
         }
     }
 
-    ListenerId insert(std::string_view type, const ListenerKey& key, Listener listener, bool capture,
-                      int priority);
+    ListenerId insert(std::string_view type, const ListenerKey& key, Listener listener, bool capture, int priority);
     // The list for a type, copied first when a dispatch holds the current one.
     List& writableList(std::shared_ptr<List>& slot);
     void eraseWhere(std::string_view type, const std::function<bool(const Entry&)>& match);

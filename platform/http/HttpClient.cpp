@@ -77,8 +77,7 @@ std::string checkRequest(const HttpRequest& r, const std::string& url) {
     if (r.method == HttpMethod::Get && (!r.form.empty() || r.body)) return "a GET request carries no body";
     if (!r.form.empty() && r.body) return "a request has a form or a body, not both";
     for (const auto& [name, value] : r.headers) {
-        if (name.empty() || hasControlChars(name) || hasControlChars(value) ||
-            name.find(':') != std::string::npos) {
+        if (name.empty() || hasControlChars(name) || hasControlChars(value) || name.find(':') != std::string::npos) {
             return "malformed header";
         }
     }
@@ -219,8 +218,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
                 t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.contentType).c_str());
             } else if (!request.form.empty()) {
                 t->postData = encodeFields(request.form);
-                t->headers =
-                    curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
+                t->headers = curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
             }
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postData.size()));

@@ -59,8 +59,8 @@ struct HttpRequest {
     std::optional<ByteArray> body;
     std::string contentType = "application/octet-stream";
     HttpFields headers;
-    double timeoutMs = 30000;         // whole transfer; 0 means none
-    double connectTimeoutMs = 10000;  // connection set-up
+    double timeoutMs = 30000;                           // whole transfer; 0 means none
+    double connectTimeoutMs = 10000;                    // connection set-up
     std::size_t maxBodyBytes = std::size_t{256} << 20;  // larger responses fail
 
     // The URL with the query fields appended.
@@ -124,10 +124,10 @@ private:
 
 class HttpLoader : public EventDispatcher {
 public:
-    static constexpr std::string_view OPEN = Event::OPEN;                    // "open"
-    static constexpr std::string_view PROGRESS = ProgressEvent::PROGRESS;    // "progress"
-    static constexpr std::string_view COMPLETE = Event::COMPLETE;            // "complete"
-    static constexpr std::string_view IO_ERROR = IoErrorEvent::IO_ERROR;     // "ioError"
+    static constexpr std::string_view OPEN = Event::OPEN;                  // "open"
+    static constexpr std::string_view PROGRESS = ProgressEvent::PROGRESS;  // "progress"
+    static constexpr std::string_view COMPLETE = Event::COMPLETE;          // "complete"
+    static constexpr std::string_view IO_ERROR = IoErrorEvent::IO_ERROR;   // "ioError"
 
     explicit HttpLoader(HttpClient& client);
     ~HttpLoader() override;  // cancels a running transfer

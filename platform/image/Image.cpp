@@ -31,27 +31,26 @@ void checkImageSize(long long w, long long h, const ImageLimits& limits) {
 }  // namespace image_detail
 
 std::uint32_t Image::pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * 4;
-    return (std::uint32_t{rgba[i + 3]} << 24) | (std::uint32_t{rgba[i]} << 16) |
-           (std::uint32_t{rgba[i + 1]} << 8) | std::uint32_t{rgba[i + 2]};
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return (std::uint32_t{rgba[i + 3]} << 24) | (std::uint32_t{rgba[i]} << 16) | (std::uint32_t{rgba[i + 1]} << 8) |
+           std::uint32_t{rgba[i + 2]};
 }
 
 ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes) {
     if (startsWith(bytes, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return ImageFormat::Png;
     if (startsWith(bytes, {0xFF, 0xD8, 0xFF})) return ImageFormat::Jpeg;
-    if (startsWith(bytes, {'G', 'I', 'F', '8', '7', 'a'}) ||
-        startsWith(bytes, {'G', 'I', 'F', '8', '9', 'a'}))
+    if (startsWith(bytes, {'G', 'I', 'F', '8', '7', 'a'}) || startsWith(bytes, {'G', 'I', 'F', '8', '9', 'a'}))
         return ImageFormat::Gif;
     return ImageFormat::Unknown;
 }
 
 Image decodeImage(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
     switch (sniffImageFormat(bytes)) {
-        case ImageFormat::Png: return image_detail::decodePng(bytes, limits);
-        case ImageFormat::Jpeg: return image_detail::decodeJpeg(bytes, limits);
-        case ImageFormat::Gif: return image_detail::decodeGif(bytes, limits);
-        case ImageFormat::Unknown: break;
+    case ImageFormat::Png: return image_detail::decodePng(bytes, limits);
+    case ImageFormat::Jpeg: return image_detail::decodeJpeg(bytes, limits);
+    case ImageFormat::Gif: return image_detail::decodeGif(bytes, limits);
+    case ImageFormat::Unknown: break;
     }
     throw FormatError("image: not a PNG, JPEG or GIF file");
 }
@@ -59,8 +58,7 @@ Image decodeImage(std::span<const std::uint8_t> bytes, const ImageLimits& limits
 Image loadImageFile(const std::string& path, const ImageLimits& limits) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw IoError("image: cannot open " + path);
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw IoError("image: cannot read " + path);
     return decodeImage(data, limits);
 }

@@ -130,8 +130,8 @@ TimerId EventLoop::setInterval(double ms, std::function<void()> fn) {
     const TimerId id = impl_->nextTimerId++;
     const double start = nowMs();
     const double due = start + interval;
-    impl_->timers.emplace(id, Impl::TimerRec{due, interval, start, 0,
-                                             std::make_shared<std::function<void()>>(std::move(fn))});
+    impl_->timers.emplace(
+        id, Impl::TimerRec{due, interval, start, 0, std::make_shared<std::function<void()>>(std::move(fn))});
     impl_->heap.push({due, id});
     return id;
 }

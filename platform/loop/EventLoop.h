@@ -37,7 +37,7 @@
 
 namespace platform {
 
-using TimerId = std::uint64_t;        // 0 is never a valid id
+using TimerId = std::uint64_t;  // 0 is never a valid id
 using FrameListenerId = std::uint64_t;
 using FdWatchId = std::uint64_t;
 

@@ -80,7 +80,8 @@ public:
     const char* name() const override { return "sdl_mixer"; }
 
     SampleId load(std::span<const std::uint8_t> bytes) override {
-        if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw FormatError("sound: bad data size");
+        if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
+            throw FormatError("sound: bad data size");
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) throw FormatError(std::string("sound: cannot decode: ") + Mix_GetError());

@@ -20,7 +20,12 @@ double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0
 
 SoundChannel::SoundChannel(SoundSystem& system, AudioBackend::VoiceId voice, double startMs, double lengthMs,
                            double volume)
-    : system_(&system), systemAlive_(system.alive_), voice_(voice), startedAt_(system.loop().nowMs()), startMs_(startMs), lengthMs_(lengthMs),
+    : system_(&system),
+      systemAlive_(system.alive_),
+      voice_(voice),
+      startedAt_(system.loop().nowMs()),
+      startMs_(startMs),
+      lengthMs_(lengthMs),
       volume_(volume) {}
 
 void SoundChannel::stop() {
@@ -182,8 +187,8 @@ void SoundSystem::poll() {
     if (finished_.empty()) return;
     std::weak_ptr<bool> alive = alive_;
     for (const auto voice : finished_) {
-        auto it = std::find_if(channels_.begin(), channels_.end(),
-                               [voice](const auto& c) { return c->voice_ == voice; });
+        auto it =
+            std::find_if(channels_.begin(), channels_.end(), [voice](const auto& c) { return c->voice_ == voice; });
         if (it == channels_.end()) continue;
         std::shared_ptr<SoundChannel> ch = *it;
         channels_.erase(it);

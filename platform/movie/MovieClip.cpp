@@ -101,10 +101,13 @@ void MovieClip::prevFrame() { gotoAndStop(std::max(current_ - 1, 1)); }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > total_)
-        throw RangeError("MovieClip::addFrameScript: frame " + std::to_string(frame) + " outside 1.." + std::to_string(total_));
+        throw RangeError("MovieClip::addFrameScript: frame " + std::to_string(frame) + " outside 1.." +
+                         std::to_string(total_));
     auto& slot = scripts_[static_cast<std::size_t>(frame - 1)];
-    if (script) slot = std::make_shared<const std::function<void()>>(std::move(script));
-    else slot.reset();
+    if (script)
+        slot = std::make_shared<const std::function<void()>>(std::move(script));
+    else
+        slot.reset();
 }
 
 void MovieClip::gotoFrame(int frame) {
@@ -129,7 +132,8 @@ void MovieClip::moveTo(int frame) {
             if (slot->parentObject() == this) removeChild(*slot);
             slot.reset();
         } else if (slot && on) {
-            if (!p.keys.empty() && p.keyIndexAt(old) != p.keyIndexAt(frame)) applyPlacementProps(*slot, p.propsAt(frame));
+            if (!p.keys.empty() && p.keyIndexAt(old) != p.keyIndexAt(frame))
+                applyPlacementProps(*slot, p.propsAt(frame));
         } else if (!slot && on) {
             auto child = instantiatePlacement(movie_, p);
             if (!child) continue;
@@ -165,7 +169,7 @@ void MovieClip::settleNewChildren() {
 }
 
 void MovieClip::runScripts() {
-    if (inScripts_) return;  // the running loop picks the new frame up
+    if (inScripts_) return;               // the running loop picks the new frame up
     auto keep = weak_from_this().lock();  // a script may drop the last reference
     inScripts_ = true;
     int chain = 0;

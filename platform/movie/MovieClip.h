@@ -111,7 +111,7 @@ private:
     // (and a script may replace itself while it runs).
     std::vector<std::shared_ptr<const std::function<void()>>> scripts_;
     std::vector<std::shared_ptr<MovieClip>> newClips_;  // nested clips made by the last move
-    bool scriptOwed_ = true;    // the script of the frame the clip was made on
+    bool scriptOwed_ = true;                            // the script of the frame the clip was made on
     bool scriptPending_ = false;
     bool inScripts_ = false;
 };

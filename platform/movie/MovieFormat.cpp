@@ -26,13 +26,13 @@ std::string withMovieExtension(std::string_view path) {
 
 const char* symbolKindName(SymbolKind kind) {
     switch (kind) {
-        case SymbolKind::Clip: return "clip";
-        case SymbolKind::Sprite: return "sprite";
-        case SymbolKind::Button: return "button";
-        case SymbolKind::Bitmap: return "bitmap";
-        case SymbolKind::Shape: return "shape";
-        case SymbolKind::Text: return "text";
-        case SymbolKind::Sound: return "sound";
+    case SymbolKind::Clip: return "clip";
+    case SymbolKind::Sprite: return "sprite";
+    case SymbolKind::Button: return "button";
+    case SymbolKind::Bitmap: return "bitmap";
+    case SymbolKind::Shape: return "shape";
+    case SymbolKind::Text: return "text";
+    case SymbolKind::Sound: return "sound";
     }
     return "?";
 }
@@ -141,7 +141,8 @@ public:
     }
     int integer(int lo, int hi) const {
         const double d = number();
-        if (d != std::floor(d) || d < lo || d > hi) fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        if (d != std::floor(d) || d < lo || d > hi)
+            fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
         return static_cast<int>(d);
     }
     bool boolean() const {
@@ -161,10 +162,14 @@ public:
         if (v_.is_string()) {
             std::string s = v_.get<std::string>();
             std::string_view digits = s;
-            if (digits.starts_with("#")) digits.remove_prefix(1);
-            else if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
-            else fail("expected a colour \"#RRGGBB\"");
-            if (digits.size() != 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+            if (digits.starts_with("#"))
+                digits.remove_prefix(1);
+            else if (digits.starts_with("0x") || digits.starts_with("0X"))
+                digits.remove_prefix(2);
+            else
+                fail("expected a colour \"#RRGGBB\"");
+            if (digits.size() != 6 || !std::all_of(digits.begin(), digits.end(),
+                                                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
                 fail("expected a colour \"#RRGGBB\"");
             return static_cast<std::uint32_t>(std::stoul(std::string(digits), nullptr, 16));
         }
@@ -198,14 +203,16 @@ constexpr int kMaxFrames = 100000;
 constexpr int kMaxNesting = 64;
 
 const std::set<std::string>& blendModes() {
-    static const std::set<std::string> modes = {"normal", "add", "screen", "multiply", "invert", "lighten", "darken",
-                                                "difference", "overlay", "hardlight", "erase", "alpha", "layer"};
+    static const std::set<std::string> modes = {"normal",  "add",    "screen",     "multiply", "invert",
+                                                "lighten", "darken", "difference", "overlay",  "hardlight",
+                                                "erase",   "alpha",  "layer"};
     return modes;
 }
 
 // Keys of a placement that describe its transform and appearance (and may
 // appear in frame keys).
-#define VELMORA_PROP_KEYS "x", "y", "scaleX", "scaleY", "rotation", "matrix", "alpha", "visible", "blendMode", "colorTransform", "filters"
+#define VELMORA_PROP_KEYS \
+    "x", "y", "scaleX", "scaleY", "rotation", "matrix", "alpha", "visible", "blendMode", "colorTransform", "filters"
 
 std::vector<FilterSpec> readFilters(const Node& n) {
     std::vector<FilterSpec> out;
@@ -216,7 +223,8 @@ std::vector<FilterSpec> readFilters(const Node& n) {
         const std::string type = f.at("type").string();
         FilterSpec s;
         if (type == "glow" || type == "dropShadow") {
-            f.expectObject({"type", "color", "alpha", "blurX", "blurY", "strength", "inner", "knockout", "distance", "angle"});
+            f.expectObject(
+                {"type", "color", "alpha", "blurX", "blurY", "strength", "inner", "knockout", "distance", "angle"});
             s.type = type == "glow" ? FilterSpec::Type::Glow : FilterSpec::Type::DropShadow;
             if (s.type == FilterSpec::Type::Glow) {
                 s.color = 0xFF0000;  // the classic glow default
@@ -308,9 +316,13 @@ std::vector<DrawItem> readDrawing(const Node& n) {
         const std::string type = d.at("type").string();
         DrawItem item;
         if (type == "rect" || type == "roundRect" || type == "ellipse") {
-            if (type == "roundRect") d.expectObject({"type", "x", "y", "width", "height", "radius", "fill", "fillAlpha", "line"});
-            else d.expectObject({"type", "x", "y", "width", "height", "fill", "fillAlpha", "line"});
-            item.type = type == "rect" ? DrawItem::Type::Rect : type == "ellipse" ? DrawItem::Type::Ellipse : DrawItem::Type::RoundRect;
+            if (type == "roundRect")
+                d.expectObject({"type", "x", "y", "width", "height", "radius", "fill", "fillAlpha", "line"});
+            else
+                d.expectObject({"type", "x", "y", "width", "height", "fill", "fillAlpha", "line"});
+            item.type = type == "rect"      ? DrawItem::Type::Rect
+                        : type == "ellipse" ? DrawItem::Type::Ellipse
+                                            : DrawItem::Type::RoundRect;
             d.optNumber("x", item.x, -kMaxCoord, kMaxCoord);
             d.optNumber("y", item.y, -kMaxCoord, kMaxCoord);
             item.width = d.required("width", 0, kMaxCoord);
@@ -332,7 +344,8 @@ std::vector<DrawItem> readDrawing(const Node& n) {
                 for (std::size_t k = 0; k < np; ++k) {
                     const Node pt = c.at(k);
                     if (pt.arraySize() != 2) pt.fail("expected [x, y]");
-                    pts.push_back({pt.at(std::size_t{0}).number(-kMaxCoord, kMaxCoord), pt.at(std::size_t{1}).number(-kMaxCoord, kMaxCoord)});
+                    pts.push_back({pt.at(std::size_t{0}).number(-kMaxCoord, kMaxCoord),
+                                   pt.at(std::size_t{1}).number(-kMaxCoord, kMaxCoord)});
                 }
                 return pts;
             };
@@ -399,13 +412,15 @@ TextSpec readInlineText(const Node& n) {
 
 // A relative archive path without "..", backslashes or empty segments.
 void checkFilePath(const Node& n, const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
         n.fail("expected a relative file path");
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         const std::string_view seg(path.data() + start, end - start);
-        if (seg.empty() || seg == "." || seg == "..") n.fail("expected a relative file path without \".\" or \"..\" segments");
+        if (seg.empty() || seg == "." || seg == "..")
+            n.fail("expected a relative file path without \".\" or \"..\" segments");
         start = end + 1;
     }
     if (path == kMovieDescriptionEntry) n.fail("a symbol cannot use the description file");
@@ -470,7 +485,8 @@ Placement readPlacement(const Node& p, bool onTimeline) {
                 if (!k.has("frame")) k.fail("missing \"frame\"");
                 const int frame = k.at("frame").integer(1, kMaxFrames);
                 if (frame <= last) k.fail("key frames must ascend");
-                if (frame < pl.firstFrame || (pl.lastFrame != 0 && frame > pl.lastFrame)) k.fail("key frame outside the child's frames");
+                if (frame < pl.firstFrame || (pl.lastFrame != 0 && frame > pl.lastFrame))
+                    k.fail("key frame outside the child's frames");
                 last = frame;
                 pl.keys.emplace_back(frame, readProps(k));
             }
@@ -507,15 +523,19 @@ void readClipBody(const Node& n, ClipSpec& clip) {
         if (!c.keys.empty()) used = std::max(used, c.keys.back().first);
     }
     for (const auto& [_, f] : labels) used = std::max(used, f);
-    if (frameCount == 0) frameCount = used;
-    else if (used > frameCount) n.fail("a child or label uses frame " + std::to_string(used) + " of a clip with " + std::to_string(frameCount) + " frames");
+    if (frameCount == 0)
+        frameCount = used;
+    else if (used > frameCount)
+        n.fail("a child or label uses frame " + std::to_string(used) + " of a clip with " + std::to_string(frameCount) +
+               " frames");
     clip.frameCount = frameCount;
     for (auto& c : clip.children)
         if (c.lastFrame == 0) c.lastFrame = frameCount;
     clip.labels.assign(static_cast<std::size_t>(frameCount), std::string());
     for (const auto& [label, f] : labels) {
         auto& slot = clip.labels[static_cast<std::size_t>(f - 1)];
-        if (!slot.empty()) n.at("labels").fail("frame " + std::to_string(f) + " has two labels (\"" + slot + "\", \"" + label + "\")");
+        if (!slot.empty())
+            n.at("labels").fail("frame " + std::to_string(f) + " has two labels (\"" + slot + "\", \"" + label + "\")");
         slot = label;
     }
 }
@@ -546,8 +566,10 @@ SymbolSpec readSymbol(const Node& n) {
         s.button.down = in.has("down") ? readPlacements(in.at("down"), false) : s.button.up;
         s.button.hit = in.has("hit") ? readPlacements(in.at("hit"), false) : s.button.up;
     } else if (kind == "bitmap" || kind == "sound") {
-        if (kind == "bitmap") in.expectObject({"name", "kind", "file", "smoothing"});
-        else in.expectObject({"name", "kind", "file"});
+        if (kind == "bitmap")
+            in.expectObject({"name", "kind", "file", "smoothing"});
+        else
+            in.expectObject({"name", "kind", "file"});
         s.kind = kind == "bitmap" ? SymbolKind::Bitmap : SymbolKind::Sound;
         if (!in.has("file")) in.fail("missing \"file\"");
         s.file = in.at("file").string();
@@ -559,7 +581,8 @@ SymbolSpec readSymbol(const Node& n) {
         if (!in.has("graphics")) in.fail("missing \"graphics\"");
         s.graphics = readDrawing(in.at("graphics"));
     } else if (kind == "text") {
-        in.expectObject({"name", "kind", "width", "height", "text", "html", "multiline", "wordWrap", "selectable", "format"});
+        in.expectObject(
+            {"name", "kind", "width", "height", "text", "html", "multiline", "wordWrap", "selectable", "format"});
         s.kind = SymbolKind::Text;
         readTextKeys(in, s.text);
     } else {
@@ -581,11 +604,16 @@ void checkReferences(const MovieDescription& d) {
     auto checkOne = [&](const std::string& owner, const Placement& p, const char* list) {
         if (p.content != Placement::Content::Symbol) return;
         const SymbolSpec* target = d.find(p.symbol);
-        if (!target) throw FormatError("movie.json: " + owner + ": " + list + ": no symbol named '" + p.symbol + "' in this movie");
+        if (!target)
+            throw FormatError("movie.json: " + owner + ": " + list + ": no symbol named '" + p.symbol +
+                              "' in this movie");
         if (target->kind == SymbolKind::Sound)
-            throw FormatError("movie.json: " + owner + ": " + list + ": sound '" + p.symbol + "' cannot be placed as a child");
+            throw FormatError("movie.json: " + owner + ": " + list + ": sound '" + p.symbol +
+                              "' cannot be placed as a child");
     };
-    for (const auto& s : d.symbols) forEachPlacement(s, [&](const Placement& p, const char* list) { checkOne("symbol '" + s.name + "'", p, list); });
+    for (const auto& s : d.symbols)
+        forEachPlacement(s,
+                         [&](const Placement& p, const char* list) { checkOne("symbol '" + s.name + "'", p, list); });
     for (const auto& p : d.root.children) checkOne("root", p, "children");
 
     // A symbol may not contain itself: depth-first search with colours.
@@ -594,13 +622,16 @@ void checkReferences(const MovieDescription& d) {
     std::vector<Mark> marks(d.symbols.size(), Mark::None);
     int depth = 0;
     std::function<void(std::size_t)> visit = [&](std::size_t i) {
-        if (++depth > kMaxNesting) throw FormatError("movie.json: symbol '" + d.symbols[i].name + "': symbols nested more than " + std::to_string(kMaxNesting) + " deep");
+        if (++depth > kMaxNesting)
+            throw FormatError("movie.json: symbol '" + d.symbols[i].name + "': symbols nested more than " +
+                              std::to_string(kMaxNesting) + " deep");
         marks[i] = Mark::Active;
         forEachPlacement(d.symbols[i], [&](const Placement& p, const char*) {
             if (p.content != Placement::Content::Symbol) return;
             const std::size_t j = d.index.at(p.symbol);
             if (marks[j] == Mark::Active)
-                throw FormatError("movie.json: symbol '" + d.symbols[i].name + "': contains '" + p.symbol + "', which contains it in turn");
+                throw FormatError("movie.json: symbol '" + d.symbols[i].name + "': contains '" + p.symbol +
+                                  "', which contains it in turn");
             if (marks[j] == Mark::None) visit(j);
         });
         marks[i] = Mark::Done;
@@ -625,7 +656,8 @@ MovieDescription parseMovieDescription(std::string_view text) {
     if (!top.has("version")) top.fail("missing \"version\"");
     d.version = top.at("version").integer(1, INT_MAX);
     if (d.version > kMovieFormatVersion)
-        top.fail("version " + std::to_string(d.version) + " is newer than this reader (" + std::to_string(kMovieFormatVersion) + ")");
+        top.fail("version " + std::to_string(d.version) + " is newer than this reader (" +
+                 std::to_string(kMovieFormatVersion) + ")");
     if (top.has("symbols")) {
         const Node list = top.at("symbols");
         const std::size_t count = list.arraySize();

@@ -112,7 +112,7 @@ struct Placement {
     std::vector<DrawItem> shape;
     TextSpec text;
 
-    std::string name;  // instance name
+    std::string name;                   // instance name
     int firstFrame = 1, lastFrame = 1;  // inclusive, resolved against the clip
     PlacementProps props;
     std::vector<std::pair<int, PlacementProps>> keys;  // frames ascending
@@ -139,12 +139,12 @@ struct ButtonSpec {
 struct SymbolSpec {
     std::string name;
     SymbolKind kind = SymbolKind::Clip;
-    ClipSpec clip;       // clip; sprite (its children, one frame)
-    ButtonSpec button;   // button
-    std::string file;    // bitmap, sound
+    ClipSpec clip;      // clip; sprite (its children, one frame)
+    ButtonSpec button;  // button
+    std::string file;   // bitmap, sound
     bool smoothing = true;
     std::vector<DrawItem> graphics;  // shape
-    TextSpec text;       // text
+    TextSpec text;                   // text
 };
 
 struct MovieDescription {

@@ -32,8 +32,10 @@ std::shared_ptr<DisplayObject> makeTextField(const TextSpec& desc) {
     field->setWordWrap(desc.wordWrap);
     field->setSelectable(desc.selectable);
     field->setSize(desc.width, desc.height);
-    if (desc.html) field->setHtmlText(desc.text);
-    else field->setText(desc.text);
+    if (desc.html)
+        field->setHtmlText(desc.text);
+    else
+        field->setText(desc.text);
     return field;
 }
 

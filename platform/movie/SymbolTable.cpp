@@ -24,23 +24,25 @@ constexpr std::uint64_t kMaxAssetBytes = 64u << 20;
 
 void drawItems(Graphics& g, const std::vector<DrawItem>& items) {
     for (const auto& item : items) {
-        if (item.line) g.lineStyle(item.line->thickness, item.line->color, item.line->alpha);
-        else g.lineStyle();
+        if (item.line)
+            g.lineStyle(item.line->thickness, item.line->color, item.line->alpha);
+        else
+            g.lineStyle();
         if (item.fill) g.beginFill(*item.fill, item.fillAlpha);
         switch (item.type) {
-            case DrawItem::Type::Rect: g.drawRect(item.x, item.y, item.width, item.height); break;
-            case DrawItem::Type::RoundRect:
-                g.drawRoundRect(item.x, item.y, item.width, item.height, item.radius * 2);
-                break;
-            case DrawItem::Type::Circle: g.drawCircle(item.x, item.y, item.radius); break;
-            case DrawItem::Type::Ellipse: g.drawEllipse(item.x, item.y, item.width, item.height); break;
-            case DrawItem::Type::Path:
-                for (const auto& contour : item.contours) {
-                    g.moveTo(contour[0][0], contour[0][1]);
-                    for (std::size_t i = 1; i < contour.size(); ++i) g.lineTo(contour[i][0], contour[i][1]);
-                    g.lineTo(contour[0][0], contour[0][1]);
-                }
-                break;
+        case DrawItem::Type::Rect: g.drawRect(item.x, item.y, item.width, item.height); break;
+        case DrawItem::Type::RoundRect:
+            g.drawRoundRect(item.x, item.y, item.width, item.height, item.radius * 2);
+            break;
+        case DrawItem::Type::Circle: g.drawCircle(item.x, item.y, item.radius); break;
+        case DrawItem::Type::Ellipse: g.drawEllipse(item.x, item.y, item.width, item.height); break;
+        case DrawItem::Type::Path:
+            for (const auto& contour : item.contours) {
+                g.moveTo(contour[0][0], contour[0][1]);
+                for (std::size_t i = 1; i < contour.size(); ++i) g.lineTo(contour[i][0], contour[i][1]);
+                g.lineTo(contour[0][0], contour[0][1]);
+            }
+            break;
         }
         if (item.fill) g.endFill();
     }
@@ -72,7 +74,8 @@ std::shared_ptr<DisplayObject> makePlaceholder(const PlaceholderSpec& desc) {
 }
 
 // A sprite holding placements (sprite symbols, button states).
-std::shared_ptr<Sprite> makeSpriteOf(const std::shared_ptr<const MovieContent>& movie, const std::vector<Placement>& children) {
+std::shared_ptr<Sprite> makeSpriteOf(const std::shared_ptr<const MovieContent>& movie,
+                                     const std::vector<Placement>& children) {
     auto sprite = std::make_shared<Sprite>();
     for (const auto& p : children)
         if (auto child = instantiatePlacement(movie, p)) sprite->addChild(child);
@@ -81,13 +84,13 @@ std::shared_ptr<Sprite> makeSpriteOf(const std::shared_ptr<const MovieContent>& 
 
 std::shared_ptr<BitmapFilter> makeFilter(const FilterSpec& f) {
     switch (f.type) {
-        case FilterSpec::Type::Glow:
-            return std::make_shared<GlowFilter>(f.color, f.alpha, f.blurX, f.blurY, f.strength, 1, f.inner, f.knockout);
-        case FilterSpec::Type::DropShadow:
-            return std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blurX, f.blurY, f.strength, 1,
-                                                      f.inner, f.knockout);
-        case FilterSpec::Type::Blur: return std::make_shared<BlurFilter>(f.blurX, f.blurY);
-        case FilterSpec::Type::ColorMatrix: return std::make_shared<ColorMatrixFilter>(f.matrix);
+    case FilterSpec::Type::Glow:
+        return std::make_shared<GlowFilter>(f.color, f.alpha, f.blurX, f.blurY, f.strength, 1, f.inner, f.knockout);
+    case FilterSpec::Type::DropShadow:
+        return std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blurX, f.blurY, f.strength,
+                                                  1, f.inner, f.knockout);
+    case FilterSpec::Type::Blur: return std::make_shared<BlurFilter>(f.blurX, f.blurY);
+    case FilterSpec::Type::ColorMatrix: return std::make_shared<ColorMatrixFilter>(f.matrix);
     }
     return nullptr;
 }
@@ -127,44 +130,45 @@ void applyPlacementProps(DisplayObject& o, const PlacementProps& p) {
 std::shared_ptr<DisplayObject> instantiateSymbol(const std::shared_ptr<const MovieContent>& movie, const SymbolSpec& s,
                                                  bool ownPixels) {
     switch (s.kind) {
-        case SymbolKind::Clip: return MovieClip::create(movie, &s.clip, s.name);
-        case SymbolKind::Sprite: return makeSpriteOf(movie, s.clip.children);
-        case SymbolKind::Button: {
-            auto hit = makeSpriteOf(movie, s.button.hit);
-            return std::make_shared<SimpleButton>(makeSpriteOf(movie, s.button.up), makeSpriteOf(movie, s.button.over),
-                                                  makeSpriteOf(movie, s.button.down), hit);
-        }
-        case SymbolKind::Bitmap: {
-            const auto& pixels = movie->bitmaps.at(s.name);
-            return std::make_shared<Bitmap>(ownPixels ? pixels->clone() : pixels, PixelSnapping::Auto, s.smoothing);
-        }
-        case SymbolKind::Shape: {
-            auto shape = std::make_shared<Shape>();
-            drawItems(shape->graphics(), s.graphics);
-            return shape;
-        }
-        case SymbolKind::Text: return makeTextField(s.text);
-        case SymbolKind::Sound: return nullptr;
+    case SymbolKind::Clip: return MovieClip::create(movie, &s.clip, s.name);
+    case SymbolKind::Sprite: return makeSpriteOf(movie, s.clip.children);
+    case SymbolKind::Button: {
+        auto hit = makeSpriteOf(movie, s.button.hit);
+        return std::make_shared<SimpleButton>(makeSpriteOf(movie, s.button.up), makeSpriteOf(movie, s.button.over),
+                                              makeSpriteOf(movie, s.button.down), hit);
+    }
+    case SymbolKind::Bitmap: {
+        const auto& pixels = movie->bitmaps.at(s.name);
+        return std::make_shared<Bitmap>(ownPixels ? pixels->clone() : pixels, PixelSnapping::Auto, s.smoothing);
+    }
+    case SymbolKind::Shape: {
+        auto shape = std::make_shared<Shape>();
+        drawItems(shape->graphics(), s.graphics);
+        return shape;
+    }
+    case SymbolKind::Text: return makeTextField(s.text);
+    case SymbolKind::Sound: return nullptr;
     }
     return nullptr;
 }
 
-std::shared_ptr<DisplayObject> instantiatePlacement(const std::shared_ptr<const MovieContent>& movie, const Placement& p) {
+std::shared_ptr<DisplayObject> instantiatePlacement(const std::shared_ptr<const MovieContent>& movie,
+                                                    const Placement& p) {
     std::shared_ptr<DisplayObject> child;
     switch (p.content) {
-        case Placement::Content::Symbol: {
-            const SymbolSpec* s = movie->description.find(p.symbol);
-            if (s) child = instantiateSymbol(movie, *s, false);
-            break;
-        }
-        case Placement::Content::Placeholder: child = makePlaceholder(p.placeholder); break;
-        case Placement::Content::Shape: {
-            auto shape = std::make_shared<Shape>();
-            drawItems(shape->graphics(), p.shape);
-            child = shape;
-            break;
-        }
-        case Placement::Content::Text: child = makeTextField(p.text); break;
+    case Placement::Content::Symbol: {
+        const SymbolSpec* s = movie->description.find(p.symbol);
+        if (s) child = instantiateSymbol(movie, *s, false);
+        break;
+    }
+    case Placement::Content::Placeholder: child = makePlaceholder(p.placeholder); break;
+    case Placement::Content::Shape: {
+        auto shape = std::make_shared<Shape>();
+        drawItems(shape->graphics(), p.shape);
+        child = shape;
+        break;
+    }
+    case Placement::Content::Text: child = makeTextField(p.text); break;
     }
     if (!child) return nullptr;
     child->setName(p.name);
@@ -183,7 +187,8 @@ std::shared_ptr<Movie> Movie::decode(const ByteArray& bytes, std::string url) {
         ZipArchive zip{ByteArray(bytes.span())};
         const auto json = zip.read(kMovieDescriptionEntry, kMaxDescriptionBytes);
         if (!json) throw FormatError("no " + std::string(kMovieDescriptionEntry) + " in the archive");
-        content->description = parseMovieDescription(std::string_view(reinterpret_cast<const char*>(json->data()), json->length()));
+        content->description =
+            parseMovieDescription(std::string_view(reinterpret_cast<const char*>(json->data()), json->length()));
         for (const auto& s : content->description.symbols) {
             if (s.kind != SymbolKind::Bitmap && s.kind != SymbolKind::Sound) continue;
             auto file = zip.read(s.file, kMaxAssetBytes);
@@ -220,7 +225,9 @@ std::optional<SymbolKind> Movie::kindOf(std::string_view name) const {
     return s->kind;
 }
 
-std::shared_ptr<DisplayObject> Movie::rootChildByName(std::string_view name) const { return root_->getChildByName(name); }
+std::shared_ptr<DisplayObject> Movie::rootChildByName(std::string_view name) const {
+    return root_->getChildByName(name);
+}
 
 std::shared_ptr<DisplayObject> Movie::createInstance(std::string_view name) const {
     const SymbolSpec* s = content_->description.find(name);
@@ -304,7 +311,8 @@ std::shared_ptr<Sprite> SymbolTable::createSprite(std::string_view name) const {
 }
 
 std::shared_ptr<SimpleButton> SymbolTable::createButton(std::string_view name) const {
-    return symbolKind(name) == SymbolKind::Button ? std::static_pointer_cast<SimpleButton>(createInstance(name)) : nullptr;
+    return symbolKind(name) == SymbolKind::Button ? std::static_pointer_cast<SimpleButton>(createInstance(name))
+                                                  : nullptr;
 }
 
 std::shared_ptr<BitmapData> SymbolTable::bitmapData(std::string_view name) const {

@@ -194,9 +194,8 @@ std::shared_ptr<Mediator> Facade::removeMediator(const std::string& name) {
     const std::vector<std::string> interests = std::move(it->second.interests);
     mediators_.erase(it);
     for (const auto& interest : interests) {
-        removeListeners(interest, [&](const Listener& l) {
-            return l.kind == Listener::Kind::Mediator && l.mediator == mediator;
-        });
+        removeListeners(
+            interest, [&](const Listener& l) { return l.kind == Listener::Kind::Mediator && l.mediator == mediator; });
     }
     mediator->onRemove();
     return mediator;
@@ -214,8 +213,7 @@ void Facade::registerObserver(const std::string& name, const void* context, Obse
 }
 
 void Facade::removeObserver(const std::string& name, const void* context) {
-    removeListeners(name,
-                    [&](const Listener& l) { return l.kind == Listener::Kind::Plain && l.context == context; });
+    removeListeners(name, [&](const Listener& l) { return l.kind == Listener::Kind::Plain && l.context == context; });
 }
 
 void Facade::sendNotification(std::string name, std::any body, std::string type) {
@@ -234,15 +232,11 @@ void Facade::notifyObservers(Notification& notification) {
     for (const auto& listener : *snapshot) {
         if (listener->removed) continue;
         switch (listener->kind) {
-            case Listener::Kind::Command:
-                guarded(name, [&] { executeCommand(listener->owner, notification); });
-                break;
-            case Listener::Kind::Mediator:
-                guarded(name, [&] { listener->mediator->handleNotification(notification); });
-                break;
-            case Listener::Kind::Plain:
-                guarded(name, [&] { listener->fn(notification); });
-                break;
+        case Listener::Kind::Command: guarded(name, [&] { executeCommand(listener->owner, notification); }); break;
+        case Listener::Kind::Mediator:
+            guarded(name, [&] { listener->mediator->handleNotification(notification); });
+            break;
+        case Listener::Kind::Plain: guarded(name, [&] { listener->fn(notification); }); break;
         }
     }
 }

@@ -101,8 +101,8 @@ protected:
 private:
     struct Listener {
         enum class Kind { Command, Mediator, Plain } kind;
-        std::string owner;               // command name or mediator name
-        const void* context = nullptr;   // plain observers
+        std::string owner;              // command name or mediator name
+        const void* context = nullptr;  // plain observers
         std::shared_ptr<Mediator> mediator;
         Observer fn;
         bool removed = false;

@@ -56,8 +56,7 @@ std::unique_ptr<NativeExtension> NativeExtension::create(EventLoop& loop, std::s
         new NativeExtension(loop, std::string(extensionId), std::string(contextType), std::move(script)));
 }
 
-NativeExtension::NativeExtension(EventLoop& loop, std::string extensionId, std::string contextType,
-                                 NativeScript script)
+NativeExtension::NativeExtension(EventLoop& loop, std::string extensionId, std::string contextType, NativeScript script)
     : loop_(loop),
       extensionId_(std::move(extensionId)),
       contextType_(std::move(contextType)),

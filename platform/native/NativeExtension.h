@@ -118,10 +118,8 @@ private:
     static NativeValue toValue(std::string v) { return v; }
     static NativeValue toValue(bool v) { return v; }
     template <class N>
-        requires std::is_arithmetic_v<N>
-    static NativeValue toValue(N v) {
-        return static_cast<double>(v);
-    }
+    requires std::is_arithmetic_v<N>
+    static NativeValue toValue(N v) { return static_cast<double>(v); }
 
     EventLoop& loop_;
     std::string extensionId_;

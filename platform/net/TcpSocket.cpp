@@ -1,13 +1,13 @@
 #include "platform/net/TcpSocket.h"
 
-#include <cerrno>
-#include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -20,9 +20,7 @@ namespace {
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::size_t kMaxReadPerTurn = 1024 * 1024;
 
-std::string describe(const std::string& host, int port) {
-    return "[" + host + ", " + std::to_string(port) + "]";
-}
+std::string describe(const std::string& host, int port) { return "[" + host + ", " + std::to_string(port) + "]"; }
 
 }  // namespace
 
@@ -298,8 +296,8 @@ void TcpSocket::readBytes(ByteArray& dest, std::size_t offset, std::size_t count
 void TcpSocket::readBytes(std::span<std::uint8_t> dest) {
     const std::size_t available = bytesAvailable();
     if (dest.size() > available) {
-        throw RangeError("socket read of " + std::to_string(dest.size()) + " bytes, " +
-                         std::to_string(available) + " available");
+        throw RangeError("socket read of " + std::to_string(dest.size()) + " bytes, " + std::to_string(available) +
+                         " available");
     }
     if (dest.empty()) return;
     std::memcpy(dest.data(), input_.data() + inputPos_, dest.size());

@@ -46,10 +46,10 @@ namespace platform {
 
 class TcpSocket : public EventDispatcher {
 public:
-    static constexpr std::string_view CONNECT = Event::CONNECT;                       // "connect"
-    static constexpr std::string_view CLOSE = Event::CLOSE;                           // "close"
-    static constexpr std::string_view IO_ERROR = IoErrorEvent::IO_ERROR;              // "ioError"
-    static constexpr std::string_view SOCKET_DATA = ProgressEvent::SOCKET_DATA;       // "socketData"
+    static constexpr std::string_view CONNECT = Event::CONNECT;                  // "connect"
+    static constexpr std::string_view CLOSE = Event::CLOSE;                      // "close"
+    static constexpr std::string_view IO_ERROR = IoErrorEvent::IO_ERROR;         // "ioError"
+    static constexpr std::string_view SOCKET_DATA = ProgressEvent::SOCKET_DATA;  // "socketData"
     static constexpr std::string_view OUTPUT_PROGRESS = OutputProgressEvent::OUTPUT_PROGRESS;
 
     // Uses the loop installed on this thread (EventLoop::current()).

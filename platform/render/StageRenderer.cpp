@@ -77,8 +77,8 @@ std::uint32_t StageRenderer::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     cairo_surface_flush(surface_);
     const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_) +
-                                                              static_cast<std::ptrdiff_t>(y) *
-                                                                  cairo_image_surface_get_stride(surface_));
+                                                             static_cast<std::ptrdiff_t>(y) *
+                                                                 cairo_image_surface_get_stride(surface_));
     std::uint32_t p = row[x];
     std::uint32_t a = p >> 24;
     if (a == 0 || a == 255) return p;

@@ -96,7 +96,8 @@ void SecretStore::write(std::string_view name, std::string_view secret) {
     const std::string path = pathOf(name);
     const std::vector<std::uint8_t> key = loadOrCreateKey();
     const std::vector<std::uint8_t> nonce = Crypto::randomBytes(Crypto::kGcmNonceSize);
-    const std::vector<std::uint8_t> sealed = Crypto::aesGcmEncrypt(key, nonce, Crypto::bytesOf(secret), associatedData(name));
+    const std::vector<std::uint8_t> sealed =
+        Crypto::aesGcmEncrypt(key, nonce, Crypto::bytesOf(secret), associatedData(name));
     std::vector<std::uint8_t> file(kMagic, kMagic + sizeof(kMagic));
     file.push_back(kVersion);
     file.insert(file.end(), nonce.begin(), nonce.end());

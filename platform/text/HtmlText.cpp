@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -44,13 +43,20 @@ bool decodeEntity(std::string_view s, std::size_t& i, std::string& out) {
         cp = v;
     } else {
         const std::string n = asciiLower(name);
-        if (n == "amp") cp = '&';
-        else if (n == "lt") cp = '<';
-        else if (n == "gt") cp = '>';
-        else if (n == "quot") cp = '"';
-        else if (n == "apos") cp = '\'';
-        else if (n == "nbsp") cp = 0xA0;
-        else return false;
+        if (n == "amp")
+            cp = '&';
+        else if (n == "lt")
+            cp = '<';
+        else if (n == "gt")
+            cp = '>';
+        else if (n == "quot")
+            cp = '"';
+        else if (n == "apos")
+            cp = '\'';
+        else if (n == "nbsp")
+            cp = 0xA0;
+        else
+            return false;
     }
     utf8::append(out, cp);
     i = semi + 1;
@@ -83,14 +89,21 @@ struct Tag {
 Tag parseTag(std::string_view body) {
     Tag tag;
     std::size_t i = 0;
-    if (i < body.size() && body[i] == '/') { tag.closing = true; ++i; }
+    if (i < body.size() && body[i] == '/') {
+        tag.closing = true;
+        ++i;
+    }
     const std::size_t nameStart = i;
     while (i < body.size() && !isSpace(body[i]) && body[i] != '/') ++i;
     tag.name = asciiLower(body.substr(nameStart, i - nameStart));
     while (i < body.size()) {
         while (i < body.size() && isSpace(body[i])) ++i;
         if (i >= body.size()) break;
-        if (body[i] == '/') { tag.selfClosing = true; ++i; continue; }
+        if (body[i] == '/') {
+            tag.selfClosing = true;
+            ++i;
+            continue;
+        }
         const std::size_t an = i;
         while (i < body.size() && !isSpace(body[i]) && body[i] != '=' && body[i] != '/') ++i;
         std::string name = asciiLower(body.substr(an, i - an));
@@ -111,8 +124,10 @@ Tag parseTag(std::string_view body) {
                 value = decodeEntities(body.substr(vs, i - vs));
             }
         }
-        if (!name.empty()) tag.attrs.emplace_back(std::move(name), std::move(value));
-        else ++i;  // stray character
+        if (!name.empty())
+            tag.attrs.emplace_back(std::move(name), std::move(value));
+        else
+            ++i;  // stray character
     }
     return tag;
 }
@@ -128,9 +143,7 @@ bool parseNumber(std::string_view s, double& out) {
 
 class Parser {
 public:
-    Parser(const ResolvedTextFormat& base, const StyleSheet* styles) : styles_(styles) {
-        stack_.push_back({"", base});
-    }
+    Parser(const ResolvedTextFormat& base, const StyleSheet* styles) : styles_(styles) { stack_.push_back({"", base}); }
 
     StyledText run(std::string_view html) {
         std::size_t i = 0;
@@ -142,9 +155,8 @@ public:
                     i = e == std::string_view::npos ? html.size() : e + 3;
                     continue;
                 }
-                const bool tagStart = i + 1 < html.size() &&
-                                      (isAlpha(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!' ||
-                                       html[i + 1] == '?');
+                const bool tagStart = i + 1 < html.size() && (isAlpha(html[i + 1]) || html[i + 1] == '/' ||
+                                                              html[i + 1] == '!' || html[i + 1] == '?');
                 const std::size_t close = tagStart ? findTagEnd(html, i + 1) : std::string_view::npos;
                 if (close != std::string_view::npos) {
                     handleTag(parseTag(html.substr(i + 1, close - i - 1)));
@@ -155,8 +167,12 @@ public:
                 ++i;
             } else if (c == '&') {
                 std::string decoded;
-                if (decodeEntity(html, i, decoded)) text(decoded);
-                else { text("&"); ++i; }
+                if (decodeEntity(html, i, decoded))
+                    text(decoded);
+                else {
+                    text("&");
+                    ++i;
+                }
             } else if (c == '\r' || c == '\n') {
                 // "\r\n", "\r" and "\n" are all one line break.
                 if (c == '\r' && i + 1 < html.size() && html[i + 1] == '\n') ++i;
@@ -252,10 +268,14 @@ private:
             applyStyles(tag, f);
             if (const auto* a = tag.attr("align")) {
                 const std::string v = asciiLower(*a);
-                if (v == "left") f.align = TextAlign::Left;
-                else if (v == "center") f.align = TextAlign::Center;
-                else if (v == "right") f.align = TextAlign::Right;
-                else if (v == "justify") f.align = TextAlign::Justify;
+                if (v == "left")
+                    f.align = TextAlign::Left;
+                else if (v == "center")
+                    f.align = TextAlign::Center;
+                else if (v == "right")
+                    f.align = TextAlign::Right;
+                else if (v == "justify")
+                    f.align = TextAlign::Justify;
             }
             if (!tag.selfClosing) push(tag, f);
             return;
@@ -270,9 +290,12 @@ private:
         if (tag.selfClosing) return;
         ResolvedTextFormat f = current();
         applyStyles(tag, f);
-        if (n == "b") f.bold = true;
-        else if (n == "i") f.italic = true;
-        else if (n == "u") f.underline = true;
+        if (n == "b")
+            f.bold = true;
+        else if (n == "i")
+            f.italic = true;
+        else if (n == "u")
+            f.underline = true;
         else if (n == "a") {
             if (const auto* h = tag.attr("href")) f.url = *h;
         } else if (n == "font") {
@@ -321,8 +344,10 @@ private:
 bool parseHtmlColor(std::string_view s, std::uint32_t& out) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '#') s.remove_prefix(1);
-    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.remove_prefix(2);
+    if (!s.empty() && s.front() == '#')
+        s.remove_prefix(1);
+    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        s.remove_prefix(2);
     if (s.empty() || s.size() > 6) return false;
     std::uint32_t v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);

@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 
-
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -65,10 +64,14 @@ void StyleSheet::setStyle(std::string_view selector,
         } else if (key == "textdecoration") {
             if (v == "underline" || v == "none") f.underline = v == "underline";
         } else if (key == "textalign") {
-            if (v == "left") f.align = TextAlign::Left;
-            else if (v == "center") f.align = TextAlign::Center;
-            else if (v == "right") f.align = TextAlign::Right;
-            else if (v == "justify") f.align = TextAlign::Justify;
+            if (v == "left")
+                f.align = TextAlign::Left;
+            else if (v == "center")
+                f.align = TextAlign::Center;
+            else if (v == "right")
+                f.align = TextAlign::Right;
+            else if (v == "justify")
+                f.align = TextAlign::Justify;
         } else if (key == "leading") {
             if (number(value, n)) f.leading = n;
         }

@@ -34,12 +34,10 @@ void StyledText::append(std::string_view s, const ResolvedTextFormat& format) {
 }
 
 void StyledText::append(const StyledText& other) {
-    for (const auto& r : other.runs_)
-        append(std::string_view(other.text_).substr(r.begin, r.end - r.begin), r.format);
+    for (const auto& r : other.runs_) append(std::string_view(other.text_).substr(r.begin, r.end - r.begin), r.format);
 }
 
-void StyledText::replace(std::size_t begin, std::size_t end, std::string_view s,
-                         const ResolvedTextFormat& format) {
+void StyledText::replace(std::size_t begin, std::size_t end, std::string_view s, const ResolvedTextFormat& format) {
     begin = std::min(begin, text_.size());
     end = std::clamp(end, begin, text_.size());
     StyledText out;
@@ -80,8 +78,10 @@ void StyledText::applyFormat(std::size_t begin, std::size_t end, const TextForma
 void StyledText::normalise() {
     std::vector<TextRun> joined;
     for (auto& r : runs_) {
-        if (!joined.empty() && joined.back().format == r.format) joined.back().end = r.end;
-        else joined.push_back(std::move(r));
+        if (!joined.empty() && joined.back().format == r.format)
+            joined.back().end = r.end;
+        else
+            joined.push_back(std::move(r));
     }
     runs_ = std::move(joined);
 }
@@ -98,8 +98,11 @@ TextFormat StyledText::formatOf(std::size_t begin, std::size_t end) const {
     TextFormat out;
     for (const auto& r : runs_) {
         if (r.end <= begin || r.begin >= end) continue;
-        if (first) { out = r.format.toFormat(); first = false; }
-        else out.intersect(r.format.toFormat());
+        if (first) {
+            out = r.format.toFormat();
+            first = false;
+        } else
+            out.intersect(r.format.toFormat());
     }
     if (first && !runs_.empty()) out = formatAt(begin, runs_.back().format).toFormat();
     return out;
@@ -109,8 +112,10 @@ std::vector<TextLink> StyledText::links() const {
     std::vector<TextLink> out;
     for (const auto& r : runs_) {
         if (r.format.url.empty()) continue;
-        if (!out.empty() && out.back().end == r.begin && out.back().url == r.format.url) out.back().end = r.end;
-        else out.push_back(TextLink{r.begin, r.end, r.format.url});
+        if (!out.empty() && out.back().end == r.begin && out.back().url == r.format.url)
+            out.back().end = r.end;
+        else
+            out.push_back(TextLink{r.begin, r.end, r.format.url});
     }
     return out;
 }
@@ -125,10 +130,10 @@ namespace {
 
 const char* alignName(TextAlign a) {
     switch (a) {
-        case TextAlign::Center: return "center";
-        case TextAlign::Right: return "right";
-        case TextAlign::Justify: return "justify";
-        case TextAlign::Left: break;
+    case TextAlign::Center: return "center";
+    case TextAlign::Right: return "right";
+    case TextAlign::Justify: return "justify";
+    case TextAlign::Left: break;
     }
     return "left";
 }
@@ -187,12 +192,12 @@ std::string escapeHtml(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out.push_back(c);
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out.push_back(c);
         }
     }
     return out;

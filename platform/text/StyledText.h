@@ -35,7 +35,10 @@ public:
     const std::vector<TextRun>& runs() const { return runs_; }
     bool empty() const { return text_.empty(); }
 
-    void clear() { text_.clear(); runs_.clear(); }
+    void clear() {
+        text_.clear();
+        runs_.clear();
+    }
     // Appends text in one format (adjacent runs of equal format are joined).
     void append(std::string_view s, const ResolvedTextFormat& format);
     void append(const StyledText& other);
@@ -69,8 +72,7 @@ private:
 // is ignored, and a '<' that starts no tag is literal text.
 // With a style sheet, tags take the style of their name and then of their
 // class attribute, and unknown tags that the sheet names are styled too.
-StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base,
-                         const StyleSheet* styles = nullptr);
+StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base, const StyleSheet* styles = nullptr);
 
 // The plain text that the markup shows.
 std::string htmlToPlainText(std::string_view html);

@@ -185,8 +185,10 @@ void TextField::relayout() {
         boxH_ = std::ceil(h + 2 * kGutter);
         if (!wordWrap_) {
             boxW_ = std::ceil(layout_.textWidth() + 2 * kGutter);
-            if (autoSize_ == TextFieldAutoSize::Center) setX(x() + (oldW - boxW_) / 2);
-            else if (autoSize_ == TextFieldAutoSize::Right) setX(x() + (oldW - boxW_));
+            if (autoSize_ == TextFieldAutoSize::Center)
+                setX(x() + (oldW - boxW_) / 2);
+            else if (autoSize_ == TextFieldAutoSize::Right)
+                setX(x() + (oldW - boxW_));
         }
     }
     scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
@@ -249,8 +251,10 @@ int TextField::bottomScrollV() const {
     const double visible = boxH_ - 2 * kGutter;
     int last = scrollV_;
     for (std::size_t k = static_cast<std::size_t>(scrollV_ - 1); k < lines.size(); ++k) {
-        if (lines[k].y + lines[k].height - top <= visible + 0.01) last = static_cast<int>(k) + 1;
-        else break;
+        if (lines[k].y + lines[k].height - top <= visible + 0.01)
+            last = static_cast<int>(k) + 1;
+        else
+            break;
     }
     return last;
 }
@@ -343,26 +347,32 @@ void TextField::onKeyDown(KeyboardEvent& event) {
     const int selB = selectionBeginIndex(), selE = selectionEndIndex();
     bool edited = false;
     switch (event.keyCode) {
-        case Keyboard::BACKSPACE:
-            if (selB != selE) deleteRange(selB, selE);
-            else if (caret_ > 0) deleteRange(caret_ - 1, caret_);
-            else return;
-            edited = true;
-            break;
-        case Keyboard::DELETE:
-            if (selB != selE) deleteRange(selB, selE);
-            else if (caret_ < n) deleteRange(caret_, caret_ + 1);
-            else return;
-            edited = true;
-            break;
-        case Keyboard::LEFT: caret_ = selAnchor_ = selB != selE ? selB : std::max(0, caret_ - 1); break;
-        case Keyboard::RIGHT: caret_ = selAnchor_ = selB != selE ? selE : std::min(n, caret_ + 1); break;
-        case Keyboard::HOME: caret_ = selAnchor_ = 0; break;
-        case Keyboard::END: caret_ = selAnchor_ = n; break;
-        case Keyboard::ENTER:
-            if (multiline_) typeText("\n");
+    case Keyboard::BACKSPACE:
+        if (selB != selE)
+            deleteRange(selB, selE);
+        else if (caret_ > 0)
+            deleteRange(caret_ - 1, caret_);
+        else
             return;
-        default: return;
+        edited = true;
+        break;
+    case Keyboard::DELETE:
+        if (selB != selE)
+            deleteRange(selB, selE);
+        else if (caret_ < n)
+            deleteRange(caret_, caret_ + 1);
+        else
+            return;
+        edited = true;
+        break;
+    case Keyboard::LEFT: caret_ = selAnchor_ = selB != selE ? selB : std::max(0, caret_ - 1); break;
+    case Keyboard::RIGHT: caret_ = selAnchor_ = selB != selE ? selE : std::min(n, caret_ + 1); break;
+    case Keyboard::HOME: caret_ = selAnchor_ = 0; break;
+    case Keyboard::END: caret_ = selAnchor_ = n; break;
+    case Keyboard::ENTER:
+        if (multiline_) typeText("\n");
+        return;
+    default: return;
     }
     if (edited) contentChanged();
     keepCaretInView();
@@ -394,8 +404,7 @@ void TextField::moveFocus(bool backwards) {
     };
     walk(*st);
     auto& chain = indexed.empty() ? all : indexed;
-    std::stable_sort(indexed.begin(), indexed.end(),
-                     [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
+    std::stable_sort(indexed.begin(), indexed.end(), [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
     if (chain.empty()) return;
     auto it = std::find(chain.begin(), chain.end(), static_cast<InteractiveObject*>(this));
     std::size_t i = it == chain.end() ? 0 : static_cast<std::size_t>(it - chain.begin());
@@ -467,8 +476,10 @@ void TextField::renderContent(RenderContext& ctx) {
 
     const ColorTransform& ct = ctx.colorTransform();
     if (!(ct == layoutColor_)) {
-        if (ct.isIdentity()) layout_.recolor({});
-        else layout_.recolor([ct](std::uint32_t argb) { return ct.apply(argb); });
+        if (ct.isIdentity())
+            layout_.recolor({});
+        else
+            layout_.recolor([ct](std::uint32_t argb) { return ct.apply(argb); });
         layoutColor_ = ct;
     }
     const int first = scrollV_ - 1;

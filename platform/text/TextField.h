@@ -148,7 +148,7 @@ private:
 
     StyledText content_;
     std::shared_ptr<const StyleSheet> styleSheet_;
-    std::string lastHtml_;       // re-read when the style sheet changes
+    std::string lastHtml_;  // re-read when the style sheet changes
     bool contentFromHtml_ = false;
     StyledText passwordText_;  // what is shown when displayAsPassword
     ResolvedTextFormat defaultFormat_;

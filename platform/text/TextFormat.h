@@ -12,14 +12,14 @@ enum class TextAlign { Left, Center, Right, Justify };
 
 struct TextFormat {
     std::optional<std::string> font;
-    std::optional<double> size;            // pixels
-    std::optional<std::uint32_t> color;    // 0xRRGGBB
+    std::optional<double> size;          // pixels
+    std::optional<std::uint32_t> color;  // 0xRRGGBB
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> underline;
     std::optional<TextAlign> align;
-    std::optional<double> leading;         // extra pixels between lines
-    std::optional<std::string> url;        // link address ("event:..." raises a link event)
+    std::optional<double> leading;   // extra pixels between lines
+    std::optional<std::string> url;  // link address ("event:..." raises a link event)
 
     // Overwrites the fields that `other` sets.
     void merge(const TextFormat& other);

@@ -59,9 +59,7 @@ PangoContext* sharedContext() {
     return holder.ctx;
 }
 
-guint16 channel16(std::uint32_t rgb, int shift) {
-    return static_cast<guint16>(((rgb >> shift) & 0xFF) * 257);
-}
+guint16 channel16(std::uint32_t rgb, int shift) { return static_cast<guint16>(((rgb >> shift) & 0xFF) * 257); }
 
 void addAttr(PangoAttrList* list, PangoAttribute* a, std::size_t begin, std::size_t end) {
     a->start_index = static_cast<guint>(begin);
@@ -71,8 +69,8 @@ void addAttr(PangoAttrList* list, PangoAttribute* a, std::size_t begin, std::siz
 
 void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::size_t b, std::size_t e,
                       const std::function<std::uint32_t(std::uint32_t)>* recolor) {
-    const std::string family = f.font.empty() ? std::string(kTextFallbackFamilies)
-                                              : f.font + ", " + kTextFallbackFamilies;
+    const std::string family =
+        f.font.empty() ? std::string(kTextFallbackFamilies) : f.font + ", " + kTextFallbackFamilies;
     addAttr(list, pango_attr_family_new(family.c_str()), b, e);
     addAttr(list, pango_attr_size_new_absolute(static_cast<int>(std::lround(f.size * PANGO_SCALE))), b, e);
     addAttr(list, pango_attr_weight_new(f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), b, e);
@@ -109,8 +107,8 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
     // character of an empty line) uses the context font: make that the format's.
     const ResolvedTextFormat& first = text.formatAt(0, emptyFormat);
     PangoFontDescription* desc = pango_font_description_new();
-    const std::string family = first.font.empty() ? std::string(kTextFallbackFamilies)
-                                                  : first.font + ", " + kTextFallbackFamilies;
+    const std::string family =
+        first.font.empty() ? std::string(kTextFallbackFamilies) : first.font + ", " + kTextFallbackFamilies;
     pango_font_description_set_family(desc, family.c_str());
     pango_font_description_set_absolute_size(desc, first.size * PANGO_SCALE);
     pango_layout_set_font_description(layout_, desc);

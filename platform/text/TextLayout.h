@@ -21,8 +21,8 @@ extern const char* const kTextFallbackFamilies;
 struct TextLine {
     std::size_t begin = 0;  // byte range of the line's text (without the break)
     std::size_t end = 0;
-    double x = 0;         // left edge after alignment, layout coordinates
-    double y = 0;         // top of the line
+    double x = 0;  // left edge after alignment, layout coordinates
+    double y = 0;  // top of the line
     double width = 0;
     double height = 0;
     double baseline = 0;  // from the top of the layout
@@ -38,8 +38,7 @@ public:
     // Lays out the text. With wrapWidth > 0 lines wrap at that width (words,
     // or characters where a word does not fit); alignBox is the width that
     // centred and right-aligned lines are placed in (0: the widest line).
-    void layout(const StyledText& text, const ResolvedTextFormat& emptyFormat, double wrapWidth,
-                double alignBox);
+    void layout(const StyledText& text, const ResolvedTextFormat& emptyFormat, double wrapWidth, double alignBox);
 
     double textWidth() const { return textWidth_; }
     double textHeight() const { return textHeight_; }

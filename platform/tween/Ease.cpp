@@ -108,9 +108,9 @@ Ease byName(std::string_view name) {
         Ease in, out, inOut;
     };
     static const Entry entries[] = {
-        {"quad", quadIn, quadOut, quadInOut},     {"cubic", cubicIn, cubicOut, cubicInOut},
-        {"sine", sineIn, sineOut, sineInOut},     {"circ", circIn, circOut, circInOut},
-        {"expo", expoIn, expoOut, expoInOut},     {"back", backIn, backOut, backInOut},
+        {"quad", quadIn, quadOut, quadInOut},         {"cubic", cubicIn, cubicOut, cubicInOut},
+        {"sine", sineIn, sineOut, sineInOut},         {"circ", circIn, circOut, circInOut},
+        {"expo", expoIn, expoOut, expoInOut},         {"back", backIn, backOut, backInOut},
         {"bounce", bounceIn, bounceOut, bounceInOut}, {"elastic", elasticIn, elasticOut, elasticInOut},
     };
     if (n == "linear" || n == "lineareasenone" || n == "lineareasein" || n == "lineareaseout" ||

@@ -205,8 +205,7 @@ TweenManager& TweenManager::current() {
 
 TweenManager* TweenManager::currentOrNull() { return gCurrent; }
 
-std::shared_ptr<Tween> TweenManager::make(const TweenTarget& target, double seconds, TweenVars&& vars,
-                                          bool isFrom) {
+std::shared_ptr<Tween> TweenManager::make(const TweenTarget& target, double seconds, TweenVars&& vars, bool isFrom) {
     std::shared_ptr<Tween> t(new Tween());
     t->target_ = target;
     t->startMs_ = loop_.nowMs() + std::max(0.0, vars.delay_) * 1000.0;
@@ -248,8 +247,7 @@ std::shared_ptr<Tween> TweenManager::from(const TweenTarget& target, double seco
     return make(target, seconds, std::move(vars), true);
 }
 
-std::shared_ptr<Tween> TweenManager::delayedCall(double seconds, std::function<void()> fn,
-                                                 const TweenTarget& owner) {
+std::shared_ptr<Tween> TweenManager::delayedCall(double seconds, std::function<void()> fn, const TweenTarget& owner) {
     TweenVars vars;
     vars.delay(seconds).onComplete(std::move(fn));
     auto t = make(owner, 0, std::move(vars), false);
@@ -283,7 +281,8 @@ bool TweenManager::isTweening(const void* key) const {
 }
 
 std::size_t TweenManager::count() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->active(); }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->active(); }));
 }
 
 void TweenManager::update() {

@@ -49,8 +49,8 @@ public:
     // A display object: x, y, alpha, scaleX, scaleY, rotation, width, height,
     // plus names that registered resolvers know (a clip's "frame").
     template <class T>
-        requires std::is_convertible_v<T*, DisplayObject*>
-    TweenTarget(const std::shared_ptr<T>& obj)  // NOLINT: implicit on purpose
+    requires std::is_convertible_v<T*, DisplayObject*> TweenTarget(
+        const std::shared_ptr<T>& obj)  // NOLINT: implicit on purpose
         : TweenTarget(std::shared_ptr<DisplayObject>(obj)) {}
     TweenTarget(const std::shared_ptr<DisplayObject>& obj);  // NOLINT
     // Any object held by shared_ptr; its properties come from the vars
@@ -95,7 +95,7 @@ public:
     struct Value {
         std::string name;
         double value = 0;
-        bool relative = false;  // value is added to the start value
+        bool relative = false;                  // value is added to the start value
         std::optional<TweenProperty> accessor;  // when the target cannot resolve the name
     };
 
@@ -113,13 +113,31 @@ public:
     // A property with its own accessor (any numeric property given by a setter).
     TweenVars& property(TweenProperty accessor, double v, bool relative = false);
 
-    TweenVars& delay(double seconds) { delay_ = seconds; return *this; }
+    TweenVars& delay(double seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     // Extra plays after the first; -1 repeats forever.
-    TweenVars& repeat(int count) { repeat_ = count; return *this; }
-    TweenVars& ease(Ease e) { ease_ = e; return *this; }
-    TweenVars& onStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
-    TweenVars& onUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
-    TweenVars& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+    TweenVars& repeat(int count) {
+        repeat_ = count;
+        return *this;
+    }
+    TweenVars& ease(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    TweenVars& onStart(std::function<void()> fn) {
+        onStart_ = std::move(fn);
+        return *this;
+    }
+    TweenVars& onUpdate(std::function<void()> fn) {
+        onUpdate_ = std::move(fn);
+        return *this;
+    }
+    TweenVars& onComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
     // Callbacks with arguments: the arguments are copied now and passed later.
     template <class F, class... A>
     TweenVars& onUpdate(F fn, A... args) {
@@ -154,8 +172,7 @@ public:
     static std::shared_ptr<Tween> from(const TweenTarget& target, double seconds, TweenVars vars);
     // Calls fn after `seconds` (stepped with the tweens); killTweensOf(owner)
     // cancels it when an owner is given.
-    static std::shared_ptr<Tween> delayedCall(double seconds, std::function<void()> fn,
-                                              const TweenTarget& owner = {});
+    static std::shared_ptr<Tween> delayedCall(double seconds, std::function<void()> fn, const TweenTarget& owner = {});
     // Stops every tween and delayed call of the target (no completion calls).
     static void killTweensOf(const TweenTarget& target);
     static void killTweensOf(const void* key);
@@ -184,7 +201,7 @@ private:
     };
 
     Tween() = default;
-    bool begin(TweenManager& mgr);     // false when the target is gone
+    bool begin(TweenManager& mgr);  // false when the target is gone
     void render(double eased);
     // Steps to time `now`; returns false when the tween is finished (or dead).
     bool step(TweenManager& mgr, double nowMs);
@@ -192,7 +209,7 @@ private:
 
     TweenTarget target_;
     std::vector<Channel> channels_;
-    double startMs_ = 0;     // creation time + delay
+    double startMs_ = 0;  // creation time + delay
     double durationMs_ = 0;
     int repeat_ = 0;
     Ease ease_ = ease::kDefault;

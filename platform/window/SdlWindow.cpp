@@ -58,15 +58,19 @@ void SdlWindow::present(const std::uint32_t* pixels, int stridePixels, const Dir
 void SdlWindow::setTextInput(bool on) {
     if (on == textInput_) return;
     textInput_ = on;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlWindow::setKeepAwake(bool on) {
     if (on == keepAwake_) return;
     keepAwake_ = on;
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 std::uint32_t classicKeyCode(SDL_Keycode key) {

@@ -85,9 +85,7 @@ void StageHost::pumpInput() {
             closeRequested_ = true;
             if (onClose_) onClose_();
             break;
-        case SDL_MOUSEMOTION:
-            stage_->pointerMove(e.motion.x, e.motion.y, currentModifiers());
-            break;
+        case SDL_MOUSEMOTION: stage_->pointerMove(e.motion.x, e.motion.y, currentModifiers()); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) stage_->pointerDown(e.button.x, e.button.y, currentModifiers());
             break;
@@ -122,9 +120,7 @@ void StageHost::pumpInput() {
             }
             break;
         }
-        case SDL_TEXTINPUT:
-            stage_->textInput(e.text.text);
-            break;
+        case SDL_TEXTINPUT: stage_->textInput(e.text.text); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -135,18 +131,12 @@ void StageHost::pumpInput() {
                 stage_->deactivate();
                 if (device_) device_->setActive(false);
                 break;
-            case SDL_WINDOWEVENT_LEAVE:
-                stage_->pointerLeave();
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-                renderer_->invalidateAll();
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_LEAVE: stage_->pointerLeave(); break;
+            case SDL_WINDOWEVENT_EXPOSED: renderer_->invalidateAll(); break;
+            default: break;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -18,8 +18,8 @@ using Args = std::vector<std::string>;
 
 TEST(ClientOptions, ParsesEveryOption) {
     const ParsedOptions p = parseClientOptions({"--resources", "res", "--storage=store", "--settings", "s.json",
-                                                "--headless", "--frames", "12", "--log", "out.log", "--screenshot", "shot.png", "--set",
-                                                "server.gamePort=9200", "--set=app.debug=true"});
+                                                "--headless", "--frames", "12", "--log", "out.log", "--screenshot",
+                                                "shot.png", "--set", "server.gamePort=9200", "--set=app.debug=true"});
     ASSERT_TRUE(p.ok()) << p.error;
     const ClientOptions& o = p.options;
     EXPECT_EQ(o.resources, "res");
@@ -42,10 +42,13 @@ TEST(ClientOptions, ParsesEveryOption) {
 
 TEST(ClientOptions, RejectsBadCommandLines) {
     const std::vector<Args> bad = {
-        {"--frames"},       {"--frames", "-1"},  {"--frames", "3x"},      {"--seconds", "abc"},
-        {"--seconds", "-2"}, {"--seconds", "inf"}, {"--set", "novalue"},   {"--set", "=1"},
-        {"--unknown"},      {"stray"},           {"--headless=yes"},      {"--resources"},       {"--screenshot"},
-        {"--frames", "1", "--seconds", "1"},
+        {"--frames"},         {"--frames", "-1"},
+        {"--frames", "3x"},   {"--seconds", "abc"},
+        {"--seconds", "-2"},  {"--seconds", "inf"},
+        {"--set", "novalue"}, {"--set", "=1"},
+        {"--unknown"},        {"stray"},
+        {"--headless=yes"},   {"--resources"},
+        {"--screenshot"},     {"--frames", "1", "--seconds", "1"},
     };
     for (const auto& args : bad) {
         const ParsedOptions p = parseClientOptions(args);
@@ -132,8 +135,8 @@ TEST(ClientOptions, TheLogLevelFollowsTheSettings) {
     EXPECT_EQ(logLevelFromSettings(platform::Settings()), LogLevel::Info);
     EXPECT_EQ(logLevelFromSettings(platform::Settings(platform::Json::parse(R"({"app": {"logLevel": "warning"}})"))),
               LogLevel::Warning);
-    EXPECT_EQ(logLevelFromSettings(platform::Settings(
-                  platform::Json::parse(R"({"app": {"logLevel": "error", "debug": true}})"))),
+    EXPECT_EQ(logLevelFromSettings(
+                  platform::Settings(platform::Json::parse(R"({"app": {"logLevel": "error", "debug": true}})"))),
               LogLevel::Debug);
     EXPECT_THROW(logLevelFromSettings(platform::Settings(platform::Json::parse(R"({"app": {"logLevel": "loud"}})"))),
                  platform::FormatError);

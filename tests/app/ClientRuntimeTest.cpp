@@ -51,13 +51,13 @@ TEST(ClientRuntimeSettings, DeviceAndWindowComeFromTheSettings) {
     EXPECT_EQ(c.application.id, "com.x");
     EXPECT_EQ(c.application.version, "2.7.2");
     ASSERT_TRUE(c.networkInterfaces);
-    EXPECT_EQ(*c.networkInterfaces, (std::vector<platform::NetworkInterfaceInfo>{
-                                        {"wifi", true, "AA:BB:CC:DD:EE:FF"}, {"mobile", false, ""}}));
+    EXPECT_EQ(*c.networkInterfaces, (std::vector<platform::NetworkInterfaceInfo>{{"wifi", true, "AA:BB:CC:DD:EE:FF"},
+                                                                                 {"mobile", false, ""}}));
     // A window size that the stage host refuses leaves the screen at the default too.
     EXPECT_EQ(deviceConfigFromSettings(settingsFrom(R"({"window": {"width": 0}})")).screenWidth,
               platform::stageHostOptionsFromSettings(settingsFrom(R"({"window": {"width": 0}})"), true).width);
-    EXPECT_TRUE(deviceConfigFromSettings(settingsFrom(R"({"device": {"networkInterfaces": []}})"))
-                    .networkInterfaces->empty());
+    EXPECT_TRUE(
+        deviceConfigFromSettings(settingsFrom(R"({"device": {"networkInterfaces": []}})")).networkInterfaces->empty());
 
     const std::vector<const char*> bad = {
         R"({"window": {"width": "wide"}})",

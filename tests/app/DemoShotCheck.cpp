@@ -20,8 +20,7 @@ struct Rgb {
 };
 
 Rgb rgbOf(std::uint32_t argb) {
-    return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
-            static_cast<int>(argb & 0xFF)};
+    return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF)};
 }
 
 bool near(Rgb a, Rgb b, int tolerance) {
@@ -49,7 +48,8 @@ void checkScene(const platform::Image& image) {
         for (int x = 0; x < image.width; ++x) drawn += near(rgbOf(image.pixel(x, y)), background, 0) ? 0 : 1;
     }
     // The panel alone covers a fifth of the stage.
-    check(drawn > image.width * image.height / 6, "only " + std::to_string(drawn) + " pixels differ from the background");
+    check(drawn > image.width * image.height / 6,
+          "only " + std::to_string(drawn) + " pixels differ from the background");
 
     // The start button (488, 360; 160 x 48) in its up colour, left of its label.
     check(near(rgbOf(image.pixel(495, 384)), {0x3A, 0x6E, 0xA5}, 3), "the start button is not where it belongs");

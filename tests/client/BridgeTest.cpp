@@ -108,10 +108,11 @@ TEST_F(BridgeTest, InitialisationTakesTheApplicationIdFromTheSettings) {
 
 TEST_F(BridgeTest, HubEventsCarryTheirType) {
     std::vector<std::string> types;
-    auto id = ExtensionManager::instance().addEventListener(ExtensionManager::EXTENSION_NOTIFI, [&](platform::Event& e) {
-        auto* ce = dynamic_cast<GameLogic::CommonEvent*>(&e);
-        types.push_back(ce->param()->text("type"));
-    });
+    auto id =
+        ExtensionManager::instance().addEventListener(ExtensionManager::EXTENSION_NOTIFI, [&](platform::Event& e) {
+            auto* ce = dynamic_cast<GameLogic::CommonEvent*>(&e);
+            types.push_back(ce->param()->text("type"));
+        });
     ExtensionManager::instance().notify(ExtensionManager::LOGIN_SDKVIEW);
     ExtensionManager::instance().notify(ExtensionManager::RELOGIN_SDKVIEW);
     ExtensionManager::instance().removeEventListener(id);

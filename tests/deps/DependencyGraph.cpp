@@ -70,8 +70,8 @@ std::vector<std::string> cycles(const Graph& graph) {
             onStack.erase(w);
             component.push_back(w);
         } while (w != v);
-        const bool selfLink = it != graph.end() && std::find(it->second.links.begin(), it->second.links.end(), v) !=
-                                                       it->second.links.end();
+        const bool selfLink = it != graph.end() &&
+                              std::find(it->second.links.begin(), it->second.links.end(), v) != it->second.links.end();
         if (component.size() < 2 && !selfLink) return;
         std::string text;
         for (auto c = component.rbegin(); c != component.rend(); ++c) text += *c + " -> ";

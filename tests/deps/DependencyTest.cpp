@@ -28,7 +28,7 @@ bool under(const std::string& folder, const std::string& root) {
 
 // The client's framework folders; every other folder of client/ is a feature
 // package. The start-up (boot) wires everything and may include anything.
-const std::set<std::string> kFramework = {"basic", "boot", "com", "GameLogic", "NetManager", "runtime",
+const std::set<std::string> kFramework = {"basic",           "boot",  "com", "GameLogic", "NetManager", "runtime",
                                           "shareDataModule", "utils", "zek"};
 
 struct Include {
@@ -166,7 +166,8 @@ TEST(Dependencies, DrawingStaysInThePlatform) {
         std::string text;
         for (int n = 1; std::getline(in, text); ++n)
             if (text.find("#include <cairo") != std::string::npos)
-                ADD_FAILURE() << fs::relative(entry.path(), kSource).string() << ":" << n << " includes the drawing library";
+                ADD_FAILURE() << fs::relative(entry.path(), kSource).string() << ":" << n
+                              << " includes the drawing library";
     }
 }
 

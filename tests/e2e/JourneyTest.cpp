@@ -285,9 +285,9 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ASSERT_TRUE(ui->tap("ExitBtn"));
 
     // Back in the town, the tutorial's closing dialogue.
-    ASSERT_TRUE(ui->waitUntil(
-        [&] { return ui->text("mc_GuidDailoghWin/textTf").find("干得漂亮") != std::string::npos; },
-        "the tutorial's closing dialogue in the town", 30000));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("mc_GuidDailoghWin/textTf").find("干得漂亮") != std::string::npos; },
+                      "the tutorial's closing dialogue in the town", 30000));
     EXPECT_TRUE(ui->find("roleUI/nameTf"));
     ui->idle(1000);
     screenshot("26_tutorial_back_in_town.png");

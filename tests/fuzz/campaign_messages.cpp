@@ -18,29 +18,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::ByteArray body(fuzz::bytes(data + 1, size - 1));
     try {
         switch (data[0] % 3) {
-            case 0: {
-                GameLogic::MysticalCampaignInfoSrvPtl chapters(body);
-                (void)chapters;
-                break;
+        case 0: {
+            GameLogic::MysticalCampaignInfoSrvPtl chapters(body);
+            (void)chapters;
+            break;
+        }
+        case 1: {
+            GameLogic::NormalRaidManager store;
+            auto list = std::make_shared<GameLogic::NormalRaidManager::ChapterList>();
+            for (int id = 1; id <= 3; ++id) {
+                auto c = std::make_shared<GameLogic::RaidChapterInfo>();
+                c->id = id;
+                list->push_back(c);
             }
-            case 1: {
-                GameLogic::NormalRaidManager store;
-                auto list = std::make_shared<GameLogic::NormalRaidManager::ChapterList>();
-                for (int id = 1; id <= 3; ++id) {
-                    auto c = std::make_shared<GameLogic::RaidChapterInfo>();
-                    c->id = id;
-                    list->push_back(c);
-                }
-                store.setChapters(list);
-                GameLogic::ReturnMysticalDupInfoPtl stages(body);
-                if (stages.difficult) store.fillDupinfoByChapterId(stages.chapterId, stages.difficult);
-                break;
-            }
-            default: {
-                GameLogic::ReturnStarPrizeInfoSrvPtl prizes(body);
-                (void)prizes;
-                break;
-            }
+            store.setChapters(list);
+            GameLogic::ReturnMysticalDupInfoPtl stages(body);
+            if (stages.difficult) store.fillDupinfoByChapterId(stages.chapterId, stages.difficult);
+            break;
+        }
+        default: {
+            GameLogic::ReturnStarPrizeInfoSrvPtl prizes(body);
+            (void)prizes;
+            break;
+        }
         }
     } catch (const std::exception&) {}
     return 0;

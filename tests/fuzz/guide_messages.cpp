@@ -23,20 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         switch (data[0] % 4) {
-            case 0: {
-                NoviceGuid::NoviceGuidInfoResponseProtocol info;
-                info.clientData = body;
-                info.getData();
-                break;
-            }
-            case 1: {
-                NoviceGuid::NoviceGuidUpdateResponseProtocol update;
-                update.clientData = body;
-                update.getData();
-                break;
-            }
-            case 2: (void)NoviceGuid::readStepTable(platform::XmlDocument::parse(text).get()); break;
-            default: (void)FunctionControler::readSystemGuide(platform::XmlDocument::parse(text).get()); break;
+        case 0: {
+            NoviceGuid::NoviceGuidInfoResponseProtocol info;
+            info.clientData = body;
+            info.getData();
+            break;
+        }
+        case 1: {
+            NoviceGuid::NoviceGuidUpdateResponseProtocol update;
+            update.clientData = body;
+            update.getData();
+            break;
+        }
+        case 2: (void)NoviceGuid::readStepTable(platform::XmlDocument::parse(text).get()); break;
+        default: (void)FunctionControler::readSystemGuide(platform::XmlDocument::parse(text).get()); break;
         }
     } catch (const std::exception&) {}
     return 0;

@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {}
     std::filesystem::remove_all(g_root);
     platform::Storage storage(g_root);
-    storage.write(std::string(platform::SampleStore::kFolder) + "/" + std::string(ChooseServers::RecentServers::FILE_SERVERNAMES), fuzz::bytes(data + split, size - split), true);
+    storage.write(
+        std::string(platform::SampleStore::kFolder) + "/" + std::string(ChooseServers::RecentServers::FILE_SERVERNAMES),
+        fuzz::bytes(data + split, size - split), true);
     const auto stored = ChooseServers::RecentServers::read(&storage);
     const auto choice = ChooseServers::RecentServers::choose(list, stored);
     if (choice.selected) {

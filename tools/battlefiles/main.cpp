@@ -72,8 +72,8 @@ void writeMovie(const fs::path& file, const std::vector<ClipSpec>& clips, const 
         R"({"format":"velmora-movie","version":1,"symbols":)" + symbols + R"(,"root":{"children":[]}})";
     const auto bytes = platform::buildMovieArchive(description, {});
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 cairo_surface_t* picture(int w, int h, const std::string& colour, const std::string& caption) {
@@ -139,11 +139,24 @@ void writeJpeg(const fs::path& file, cairo_surface_t* surface) {
 
 std::vector<ClipSpec> creatureClips() {
     std::vector<ClipSpec> clips = {
-        {"d04", 12, "{}"}, {"d10", 10, "{}"}, {"d11", 8, "{}"},  {"d12", 8, "{}"},
-        {"d13", 14, R"({"A(1":6,"A(1|Z1":10})"},               {"d14", 8, "{}"},
-        {"d15", 10, "{}"}, {"d16", 10, "{}"}, {"d17", 10, "{}"}, {"d18", 12, "{}"},
-        {"d19", 12, "{}"}, {"d20", 6, "{}"},  {"d21", 10, "{}"}, {"d22", 8, "{}"},
-        {"d23", 8, "{}"},  {"d24", 10, "{}"}, {"d05", 8, "{}"},  {"d06", 8, "{}"},
+        {"d04", 12, "{}"},
+        {"d10", 10, "{}"},
+        {"d11", 8, "{}"},
+        {"d12", 8, "{}"},
+        {"d13", 14, R"({"A(1":6,"A(1|Z1":10})"},
+        {"d14", 8, "{}"},
+        {"d15", 10, "{}"},
+        {"d16", 10, "{}"},
+        {"d17", 10, "{}"},
+        {"d18", 12, "{}"},
+        {"d19", 12, "{}"},
+        {"d20", 6, "{}"},
+        {"d21", 10, "{}"},
+        {"d22", 8, "{}"},
+        {"d23", 8, "{}"},
+        {"d24", 10, "{}"},
+        {"d05", 8, "{}"},
+        {"d06", 8, "{}"},
     };
     for (int s = 51; s <= 59; ++s) clips.push_back({"d" + std::to_string(s), 16, "{}"});
     clips.push_back({"d61", 12, "{}"});

@@ -40,17 +40,18 @@ void count(ByteArray& out, const JsonValue& v, const char* key) {
     // "<key>Count" overrides the count written, for records that lie about it.
     const std::string override = std::string(key) + "Count";
     out.writeInt(v.is_object() && v.contains(override) ? num(v, override.c_str())
-                                                        : static_cast<int>(list(v, key).size()));
+                                                       : static_cast<int>(list(v, key).size()));
 }
 
 int kindCode(const JsonValue& item) {
     if (!item.contains("kind")) throw platform::FormatError("feedback item without 'kind'");
     const auto& k = item.at("kind");
     if (k.is_number()) return k.get<int>();
-    static const std::pair<const char*, int> names[] = {
-        {"injured", 0}, {"avoid", 1}, {"hp", 2}, {"energy", 3}, {"buffAdd", 4}, {"buffRemove", 5},
-        {"passive", 6}, {"suckBuff", 7}, {"reflectBuff", 8}, {"relive", 9}, {"suckBlood", 10},
-        {"buffSuper", 11}, {"clearSkillCd", 12}, {"energyDamage", 14}, {"petPassive", 15}};
+    static const std::pair<const char*, int> names[] = {{"injured", 0},       {"avoid", 1},         {"hp", 2},
+                                                        {"energy", 3},        {"buffAdd", 4},       {"buffRemove", 5},
+                                                        {"passive", 6},       {"suckBuff", 7},      {"reflectBuff", 8},
+                                                        {"relive", 9},        {"suckBlood", 10},    {"buffSuper", 11},
+                                                        {"clearSkillCd", 12}, {"energyDamage", 14}, {"petPassive", 15}};
     const std::string name = k.is_string() ? k.get<std::string>() : std::string();
     for (const auto& [n, code] : names)
         if (name == n) return code;
@@ -95,55 +96,55 @@ void writeItem(ByteArray& out, const JsonValue& i) {
     const int code = kindCode(i);
     out.writeInt(code);
     switch (code) {
-        case 0:
-            out.writeInt(num(i, "value"));
-            out.writeInt(num(i, "actionId"));
-            out.writeInt(num(i, "effect"));
-            out.writeBoolean(flag(i, "crit"));
-            out.writeBoolean(flag(i, "defense"));
-            out.writeBoolean(flag(i, "last"));
-            out.writeBoolean(flag(i, "pofang"));
-            out.writeBoolean(flag(i, "fantan"));
-            out.writeBoolean(flag(i, "xuanyun"));
-            out.writeBoolean(flag(i, "xingyun"));
-            break;
-        case 2:
-            out.writeInt(num(i, "effect"));
-            out.writeInt(num(i, "change"));
-            out.writeBoolean(flag(i, "last"));
-            break;
-        case 3:
-            out.writeInt(num(i, "effect"));
-            out.writeInt(num(i, "change"));
-            out.writeBoolean(flag(i, "extra"));
-            break;
-        case 4:
-            out.writeInt(num(i, "type"));
-            out.writeInt(num(i, "rounds"));
-            out.writeInt(num(i, "effect"));
-            break;
-        case 5:
-            out.writeInt(num(i, "type"));
-            out.writeInt(num(i, "effect"));
-            break;
-        case 6:
-            out.writeInt(num(i, "skill"));
-            out.writeInt(num(i, "action"));
-            out.writeInt(num(i, "effect"));
-            out.writeInt(num(i, "hitEffect"));
-            out.writeBoolean(flag(i, "talent"));
-            break;
-        case 14:
-            out.writeInt(num(i, "effect"));
-            out.writeInt(num(i, "damage"));
-            break;
-        case 15:
-            out.writeInt(num(i, "pet"));
-            out.writeInt(num(i, "action"));
-            out.writeInt(num(i, "magic"));
-            out.writeInt(num(i, "hitMagic"));
-            break;
-        default: break;
+    case 0:
+        out.writeInt(num(i, "value"));
+        out.writeInt(num(i, "actionId"));
+        out.writeInt(num(i, "effect"));
+        out.writeBoolean(flag(i, "crit"));
+        out.writeBoolean(flag(i, "defense"));
+        out.writeBoolean(flag(i, "last"));
+        out.writeBoolean(flag(i, "pofang"));
+        out.writeBoolean(flag(i, "fantan"));
+        out.writeBoolean(flag(i, "xuanyun"));
+        out.writeBoolean(flag(i, "xingyun"));
+        break;
+    case 2:
+        out.writeInt(num(i, "effect"));
+        out.writeInt(num(i, "change"));
+        out.writeBoolean(flag(i, "last"));
+        break;
+    case 3:
+        out.writeInt(num(i, "effect"));
+        out.writeInt(num(i, "change"));
+        out.writeBoolean(flag(i, "extra"));
+        break;
+    case 4:
+        out.writeInt(num(i, "type"));
+        out.writeInt(num(i, "rounds"));
+        out.writeInt(num(i, "effect"));
+        break;
+    case 5:
+        out.writeInt(num(i, "type"));
+        out.writeInt(num(i, "effect"));
+        break;
+    case 6:
+        out.writeInt(num(i, "skill"));
+        out.writeInt(num(i, "action"));
+        out.writeInt(num(i, "effect"));
+        out.writeInt(num(i, "hitEffect"));
+        out.writeBoolean(flag(i, "talent"));
+        break;
+    case 14:
+        out.writeInt(num(i, "effect"));
+        out.writeInt(num(i, "damage"));
+        break;
+    case 15:
+        out.writeInt(num(i, "pet"));
+        out.writeInt(num(i, "action"));
+        out.writeInt(num(i, "magic"));
+        out.writeInt(num(i, "hitMagic"));
+        break;
+    default: break;
     }
 }
 
@@ -155,8 +156,8 @@ void writeFighter(ByteArray& out, const JsonValue& f) {
     out.writeInt(num(f, "hp"));
     out.writeInt(num(f, "hpMax", num(f, "hp")));
     out.writeInt(num(f, "level", 1));
-    for (const char* k : {"speed", "energy", "minAttack", "maxAttack", "minFangyu", "maxFangyu", "baoji",
-                          "rengxing", "mingzhong", "duobi", "poji", "fantan", "mianshang", "xuanyun"})
+    for (const char* k : {"speed", "energy", "minAttack", "maxAttack", "minFangyu", "maxFangyu", "baoji", "rengxing",
+                          "mingzhong", "duobi", "poji", "fantan", "mianshang", "xuanyun"})
         out.writeInt(num(f, k));
     for (int i = 0; i < 16; ++i) out.writeInt(0);  // element attack and defence values
     out.writeInt(num(f, "xingyun"));

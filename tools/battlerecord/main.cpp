@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (argc == 5 && !write(argv[4], battlerecord::buildAward(battle.contains("award") ? battle["award"]
-                                                                                            : platform::JsonValue())))
+                                                                                           : platform::JsonValue())))
             return 1;
     } catch (const std::exception& e) {
         std::cerr << "battlerecord: " << argv[1] << ": " << e.what() << "\n";

@@ -11,11 +11,11 @@
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "client/battle/view/BattleViewPresentation.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/tween/Tween.h"
-#include "platform/loop/Clock.h"
-#include "platform/loop/EventLoop.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
 namespace battlereplay {
@@ -47,8 +47,8 @@ public:
 class BattleArt {
 public:
     explicit BattleArt(const std::string& resourceDir) {
-        const auto path = std::filesystem::path(resourceDir) /
-                          (std::string(battle::BattleViewPresentation::ART_MOVIE) + ".vmv");
+        const auto path =
+            std::filesystem::path(resourceDir) / (std::string(battle::BattleViewPresentation::ART_MOVIE) + ".vmv");
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             error = "cannot read the battle art " + path.string();

@@ -11,10 +11,10 @@
 namespace battlereplay {
 
 struct Options {
-    bool fast = false;        // the user's speed-up
-    bool printSteps = true;   // one line per thing the presentation was asked to show
+    bool fast = false;       // the user's speed-up
+    bool printSteps = true;  // one line per thing the presentation was asked to show
     double limitMs = 30 * 60 * 1000.0;
-    std::uint32_t seed = 1;   // approach and return kinds
+    std::uint32_t seed = 1;  // approach and return kinds
     // PNG frames: when set, the battle is drawn by the battle views (the
     // battle art movie from resourceDir) on a 1136 x 640 stage stepped 30
     // frames a second, and a frame is written every frameEveryMs of battle
@@ -25,15 +25,15 @@ struct Options {
 };
 
 struct Outcome {
-    bool played = false;      // the record was read and its result reached
-    std::string error;        // why it was not
-    int result = -1;          // 0 red won, 1 blue won, 2 draw
+    bool played = false;  // the record was read and its result reached
+    std::string error;    // why it was not
+    int result = -1;      // 0 red won, 1 blue won, 2 draw
     bool viewerWon = false;
     double simulatedMs = 0;
     std::size_t steps = 0;
     // The playback stalled and the watchdog ended it.
     bool stalled = false;
-    std::size_t frames = 0;   // PNG frames written
+    std::size_t frames = 0;  // PNG frames written
 };
 
 Outcome replay(const platform::ByteArray& record, const Options& options, std::ostream& out);

@@ -228,8 +228,8 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
     }
     if (call == "GoToPay") {
         auto form = parsePairs(body);
-        if (method != "POST" || !query->empty() || !form || form->size() != 4 ||
-            valueOf(*form, "PayType") != "1" || valueOf(*form, "OrderNo").empty()) {
+        if (method != "POST" || !query->empty() || !form || form->size() != 4 || valueOf(*form, "PayType") != "1" ||
+            valueOf(*form, "OrderNo").empty()) {
             reply.body = refuse(call, "1001", "form fields missing");
             return reply;
         }

@@ -54,8 +54,8 @@ std::optional<std::vector<Bytes>> answerBattleRequest(const platform::JsonValue&
         throw platform::FormatError("battle file '" + file + "': " + e.what());
     }
     std::vector<Bytes> frames;
-    frames.push_back(buildFrame(kAward, toBytes(battlerecord::buildAward(battle.contains("award") ? battle["award"]
-                                                                                                   : platform::JsonValue()))));
+    frames.push_back(buildFrame(
+        kAward, toBytes(battlerecord::buildAward(battle.contains("award") ? battle["award"] : platform::JsonValue()))));
     frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
     return frames;
 }

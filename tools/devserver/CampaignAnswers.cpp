@@ -44,8 +44,7 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
             if (n.is_number_integer()) {
                 try {
                     limits_[std::stoi(id)] = n.get<int>();
-                } catch (const std::exception&) {
-                }
+                } catch (const std::exception&) {}
             }
     if (c.contains("noWin"))
         for (int id : intsOf(c["noWin"])) noWin_.insert(id);
@@ -107,14 +106,14 @@ Bytes CampaignAnswers::stageList(Role& r, int chapter, int kind) const {
         b.writeInt(id);
         b.writeBoolean(s.open);
         b.writeInt(s.star);
-        b.writeInt(0);                          // time
-        b.writeInt(limit(id));                  // maxtime
-        b.writeInt(0);                          // plustime
-        b.writeInt(20002);                      // appr
-        b.writeInt(1);                          // needLevel
+        b.writeInt(0);          // time
+        b.writeInt(limit(id));  // maxtime
+        b.writeInt(0);          // plustime
+        b.writeInt(20002);      // appr
+        b.writeInt(1);          // needLevel
         b.writeInt(s.fighttimes);
         b.writeInt(s.rsttimes);
-        b.writeInt(0);                          // no drops listed
+        b.writeInt(0);  // no drops listed
     }
     b.writeBoolean(false);
     return b.bytes();
@@ -159,7 +158,7 @@ Bytes CampaignAnswers::starLadder(Role& r) const {
     b.writeInt(static_cast<int>(prizes_.size()));
     for (int p : prizes_) {
         b.writeInt(p);
-        b.writeInt(1);         // one reward: silver
+        b.writeInt(1);  // one reward: silver
         b.writeInt(-2);
         b.writeInt(p * 100);
         b.writeInt(p <= mine && !r.prizesTaken.contains(p) ? 1 : 2);
@@ -190,49 +189,49 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
     Role& r = role(name);
     int a = 0, k = 0;
     switch (cmd) {
-        case 4847: return std::vector<Bytes>{buildFrame(4845, chapterList())};
-        case 4487:
-            if (!arg(a)) break;
-            return std::vector<Bytes>{buildFrame(4485, progress(r, a == 1 ? 1 : 0))};
-        case 4857:
-            if (!arg(a) || !arg(k)) break;
-            return std::vector<Bytes>{buildFrame(4858, stageList(r, a, k == 1 ? 1 : 0))};
-        case 5052: return std::vector<Bytes>{buildFrame(5053, starNotice(r))};
-        case 5049: return std::vector<Bytes>{buildFrame(5050, starLadder(r))};
-        case 5051:
-            if (!arg(a)) break;
-            if (a <= stars(r)) r.prizesTaken.insert(a);
-            return std::vector<Bytes>{buildFrame(5050, starLadder(r)), buildFrame(5053, starNotice(r))};
-        case 5221:
-            if (!arg(a)) break;
-            return std::vector<Bytes>{buildFrame(5196, attempts(r, a))};
-        case 5195: {
-            if (!arg(a)) break;
-            StageState& s = r.stages[a];
-            s.fighttimes = 0;
-            ++s.rsttimes;
-            return std::vector<Bytes>{buildFrame(5196, attempts(r, a))};
-        }
-        case 4849: {
-            if (!arg(a)) break;
-            StageState& s = r.stages[a];
-            ++s.fighttimes;
-            if (!s.open || noWin_.contains(a)) return std::nullopt;
-            s.star = 3;
-            // The next stage of the kind opens.
-            bool next = false;
-            for (const auto& [kind, chapters] : chapters_)
-                for (const auto& [id, stages] : chapters)
-                    for (int st : stages) {
-                        if (next) {
-                            r.stages[st].open = true;
-                            next = false;
-                        }
-                        if (st == a) next = true;
+    case 4847: return std::vector<Bytes>{buildFrame(4845, chapterList())};
+    case 4487:
+        if (!arg(a)) break;
+        return std::vector<Bytes>{buildFrame(4485, progress(r, a == 1 ? 1 : 0))};
+    case 4857:
+        if (!arg(a) || !arg(k)) break;
+        return std::vector<Bytes>{buildFrame(4858, stageList(r, a, k == 1 ? 1 : 0))};
+    case 5052: return std::vector<Bytes>{buildFrame(5053, starNotice(r))};
+    case 5049: return std::vector<Bytes>{buildFrame(5050, starLadder(r))};
+    case 5051:
+        if (!arg(a)) break;
+        if (a <= stars(r)) r.prizesTaken.insert(a);
+        return std::vector<Bytes>{buildFrame(5050, starLadder(r)), buildFrame(5053, starNotice(r))};
+    case 5221:
+        if (!arg(a)) break;
+        return std::vector<Bytes>{buildFrame(5196, attempts(r, a))};
+    case 5195: {
+        if (!arg(a)) break;
+        StageState& s = r.stages[a];
+        s.fighttimes = 0;
+        ++s.rsttimes;
+        return std::vector<Bytes>{buildFrame(5196, attempts(r, a))};
+    }
+    case 4849: {
+        if (!arg(a)) break;
+        StageState& s = r.stages[a];
+        ++s.fighttimes;
+        if (!s.open || noWin_.contains(a)) return std::nullopt;
+        s.star = 3;
+        // The next stage of the kind opens.
+        bool next = false;
+        for (const auto& [kind, chapters] : chapters_)
+            for (const auto& [id, stages] : chapters)
+                for (int st : stages) {
+                    if (next) {
+                        r.stages[st].open = true;
+                        next = false;
                     }
-            return std::nullopt;  // the battle itself comes from the scenario's battles
-        }
-        default: break;
+                    if (st == a) next = true;
+                }
+        return std::nullopt;  // the battle itself comes from the scenario's battles
+    }
+    default: break;
     }
     std::cout << "devserver: campaign request " << cmd << " (" << body.size() << " bytes) is too short; ignored"
               << std::endl;

@@ -69,9 +69,9 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
       campaign_(std::make_unique<CampaignAnswers>(config_.scenario)) {
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
-            connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
-                                              [](const auto& x) { return !x->open(); }),
-                               connections_.end());
+            connections_.erase(
+                std::remove_if(connections_.begin(), connections_.end(), [](const auto& x) { return !x->open(); }),
+                connections_.end());
             connections_.push_back(c);
             c->start([this, service](Connection& conn) { onFramed(service, conn); });
         };
@@ -79,9 +79,9 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
     list_ = std::make_unique<Listener>(loop, config_.listPort, accept(Service::List));
     http_ = std::make_unique<Listener>(loop, config_.httpPort, [this](std::shared_ptr<Connection> c) {
-        connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
-                                          [](const auto& x) { return !x->open(); }),
-                           connections_.end());
+        connections_.erase(
+            std::remove_if(connections_.begin(), connections_.end(), [](const auto& x) { return !x->open(); }),
+            connections_.end());
         connections_.push_back(c);
         c->start([this](Connection& conn) { onHttp(conn); });
     });
@@ -93,8 +93,8 @@ std::string DevServer::var(std::string_view name) const {
     if (name == "httpPort") return std::to_string(http_->port());
     if (name == "host") return "127.0.0.1";
     if (name == "now") {
-        const auto s = std::chrono::duration_cast<std::chrono::seconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto s =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
         return std::to_string(s.count());
     }
     if (name == "uptimeMs") return std::to_string(static_cast<long long>(loop_.nowMs() - started_));
@@ -218,7 +218,8 @@ void DevServer::onListRequest(Connection& c, int cmd, const Bytes& body) {
         BodyReader r(body);
         for (int i = 0; i < 4; ++i) r.str();  // channel, game id, version, key
     }
-    const platform::JsonValue* list = config_.scenario.contains("serverList") ? &config_.scenario["serverList"] : nullptr;
+    const platform::JsonValue* list =
+        config_.scenario.contains("serverList") ? &config_.scenario["serverList"] : nullptr;
     if (!reply(c, list, std::to_string(cmd)))
         std::cout << "devserver: server-list request " << cmd << " has no scripted answer" << std::endl;
 }
@@ -259,17 +260,18 @@ void DevServer::onHttp(Connection& c) {
         if (lower(line.substr(0, colon)) == "content-length") {
             const ContentLength parsed = parseContentLength(std::string_view(line).substr(colon + 1), MAX_HTTP_BODY);
             switch (parsed.kind) {
-                case ContentLength::Kind::Ok: length = parsed.value; break;
-                case ContentLength::Kind::TooLarge: refuse(c, "HTTP body too large"); return;
-                case ContentLength::Kind::Negative: refuse(c, "negative HTTP Content-Length"); return;
-                case ContentLength::Kind::Malformed: httpAnswer(c, 400, "text/plain", {}); return;
+            case ContentLength::Kind::Ok: length = parsed.value; break;
+            case ContentLength::Kind::TooLarge: refuse(c, "HTTP body too large"); return;
+            case ContentLength::Kind::Negative: refuse(c, "negative HTTP Content-Length"); return;
+            case ContentLength::Kind::Malformed: httpAnswer(c, 400, "text/plain", {}); return;
             }
         }
     }
     if (in.size() < headEnd + 4 + length) return;  // wait for the body
 
-    if (answerAccountApi(c, method, target, Bytes(in.begin() + static_cast<long>(headEnd + 4),
-                                                  in.begin() + static_cast<long>(headEnd + 4 + length))))
+    if (answerAccountApi(
+            c, method, target,
+            Bytes(in.begin() + static_cast<long>(headEnd + 4), in.begin() + static_cast<long>(headEnd + 4 + length))))
         return;
     const std::size_t q = target.find('?');
     const std::string path = target.substr(0, q);
@@ -321,8 +323,7 @@ bool DevServer::serveUpdateFile(Connection& c, const std::string& path) {
         return false;
     // Only plain file names of the update folder: update.dat, resource<v>.zip(.sig).
     const std::string name = path.substr(config_.updatePath.size());
-    const bool plain = !name.empty() && name != "." && name != ".." &&
-                       name.find_first_of("/\\") == std::string::npos;
+    const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
     std::ifstream f;
     if (plain) f.open(std::filesystem::path(config_.updateRoot) / name, std::ios::binary);
     if (!f.is_open()) {

@@ -16,9 +16,9 @@
 #include "platform/codec/Json.h"
 #include "platform/loop/EventLoop.h"
 #include "tools/devserver/AccountScenario.h"
-#include "tools/devserver/ServiceAnswers.h"
-#include "tools/devserver/GuideAnswers.h"
 #include "tools/devserver/CampaignAnswers.h"
+#include "tools/devserver/GuideAnswers.h"
+#include "tools/devserver/ServiceAnswers.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -28,7 +28,7 @@ struct Config {
     int listPort = 0;
     int httpPort = 0;
     std::string tokenSalt;
-    std::string scenarioDir;      // files the HTTP server may hand out
+    std::string scenarioDir;  // files the HTTP server may hand out
     // The published hot update: plain file names under updateRoot are served
     // at updatePath (e.g. "/version/velmora/v272/update.dat"). Empty: none.
     std::string updatePath;

@@ -51,7 +51,8 @@ std::optional<std::vector<Bytes>> GuideProgress::answer(const std::string& accou
         const bool prize = r.flag();
         tutorial_[account] = phase;
         std::cout << "devserver: tutorial step " << phase << " of " << printable(account) << " finished" << std::endl;
-        platform::JsonValue fields = platform::JsonValue::array({i32(phase), platform::JsonValue::object({{"bool", false}})});
+        platform::JsonValue fields =
+            platform::JsonValue::array({i32(phase), platform::JsonValue::object({{"bool", false}})});
         (void)prize;  // the stand-in gives no prize
         return std::vector<Bytes>{buildFrame(4453, buildBody(fields, {}))};
     }

@@ -31,12 +31,8 @@ std::optional<std::string> tipRequestSubject(int cmd, const Bytes& body) {
     case 4407:
     case 5200:
     case 5201:
-    case 4105:
-        subject = r.str();
-        break;
-    case 4408:
-        subject = firstOfList(r);
-        break;
+    case 4105: subject = r.str(); break;
+    case 4408: subject = firstOfList(r); break;
     case 5331: {
         subject = firstOfList(r);
         if (body.empty()) throw platform::FormatError("a soul sale without its bag flag");
@@ -45,11 +41,8 @@ std::optional<std::string> tipRequestSubject(int cmd, const Bytes& body) {
         if (flag > 1) throw platform::FormatError("a soul sale flag of " + std::to_string(flag));
         return subject;
     }
-    case 5179:
-        subject = std::to_string(r.i32());
-        break;
-    default:
-        return std::nullopt;
+    case 5179: subject = std::to_string(r.i32()); break;
+    default: return std::nullopt;
     }
     expectEnd(r, cmd);
     return subject;
@@ -77,8 +70,8 @@ std::optional<std::vector<Bytes>> answerTipRequest(const platform::JsonValue& sc
     auto withSubject = [&](std::string_view name) { return name == "subject" ? *subject : vars(name); };
     for (const auto& f : list) {
         const int out = f.at("cmd").get<int>();
-        frames.push_back(buildFrame(
-            out, buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), withSubject)));
+        frames.push_back(
+            buildFrame(out, buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), withSubject)));
     }
     return frames;
 }

@@ -117,7 +117,8 @@ Listener::Listener(platform::EventLoop& loop, int port, AcceptHandler onAccept)
             if (c < 0) return;
             char text[INET_ADDRSTRLEN] = {};
             ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-            onAccept_(std::make_shared<Connection>(loop_, c, std::string(text) + ":" + std::to_string(ntohs(peer.sin_port))));
+            onAccept_(
+                std::make_shared<Connection>(loop_, c, std::string(text) + ":" + std::to_string(ntohs(peer.sin_port))));
         }
     });
 }
@@ -153,11 +154,16 @@ Bytes buildBody(const platform::JsonValue& fields, const std::function<std::stri
             if (!v.is_number()) throw platform::FormatError("field " + type + " needs a number");
             return v.get<double>();
         };
-        if (type == "int32") out.writeInt(static_cast<std::int32_t>(number()));
-        else if (type == "uint32") out.writeUnsignedInt(static_cast<std::uint32_t>(number()));
-        else if (type == "int16") out.writeShort(static_cast<std::int32_t>(number()));
-        else if (type == "int8") out.writeByte(static_cast<std::int32_t>(number()));
-        else if (type == "float") out.writeFloat(number());
+        if (type == "int32")
+            out.writeInt(static_cast<std::int32_t>(number()));
+        else if (type == "uint32")
+            out.writeUnsignedInt(static_cast<std::uint32_t>(number()));
+        else if (type == "int16")
+            out.writeShort(static_cast<std::int32_t>(number()));
+        else if (type == "int8")
+            out.writeByte(static_cast<std::int32_t>(number()));
+        else if (type == "float")
+            out.writeFloat(number());
         else if (type == "bool") {
             if (!v.is_boolean()) throw platform::FormatError("field bool needs true or false");
             out.writeBoolean(v.get<bool>());

@@ -42,10 +42,14 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set") && i + 1 < argc) {
             const std::string v = argv[++i];
-            if (a == "--resources") resources = v;
-            else if (a == "--scenario") scenarioFile = v;
-            else if (a == "--update-root") updateRoot = v;
-            else overrides.push_back(v);
+            if (a == "--resources")
+                resources = v;
+            else if (a == "--scenario")
+                scenarioFile = v;
+            else if (a == "--update-root")
+                updateRoot = v;
+            else
+                overrides.push_back(v);
         } else {
             return usage();
         }
@@ -64,7 +68,9 @@ int main(int argc, char** argv) {
         config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
                               settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())
-            scenarioFile = (std::filesystem::path(resources) / settings.getString("devserver.scenario", "devserver/scenario.json")).string();
+            scenarioFile =
+                (std::filesystem::path(resources) / settings.getString("devserver.scenario", "devserver/scenario.json"))
+                    .string();
         std::ifstream in(scenarioFile, std::ios::binary);
         if (!in) throw platform::IoError("cannot read the scenario " + scenarioFile);
         std::stringstream text;
@@ -80,11 +86,12 @@ int main(int argc, char** argv) {
         const std::size_t slash = scheme == std::string::npos ? std::string::npos : base.find('/', scheme + 3);
         if (slash != std::string::npos) config.updatePath = base.substr(slash);
         if (!config.updatePath.empty() && config.updatePath.back() != '/') config.updatePath += '/';
-        config.updateRoot = !updateRoot.empty()
-                                ? updateRoot
-                                : (std::filesystem::path(resources) / ".." / "update-server" / config.updatePath.substr(1))
-                                      .lexically_normal()
-                                      .string();
+        config.updateRoot =
+            !updateRoot.empty()
+                ? updateRoot
+                : (std::filesystem::path(resources) / ".." / "update-server" / config.updatePath.substr(1))
+                      .lexically_normal()
+                      .string();
 
         sigset_t mask;
         sigemptyset(&mask);

@@ -88,7 +88,8 @@ std::vector<std::uint8_t> buildMovieArchive(const std::string& description, cons
 
 void packMovie(const fs::path& sourceDir, const fs::path& output) {
     const fs::path descriptionPath = sourceDir / std::string(kMovieDescriptionEntry);
-    if (!fs::is_regular_file(descriptionPath)) throw IoError("no " + std::string(kMovieDescriptionEntry) + " in " + sourceDir.string());
+    if (!fs::is_regular_file(descriptionPath))
+        throw IoError("no " + std::string(kMovieDescriptionEntry) + " in " + sourceDir.string());
     const auto raw = readFile(descriptionPath);
     const std::string description(raw.begin(), raw.end());
     const MovieDescription movie = parseMovieDescription(description);

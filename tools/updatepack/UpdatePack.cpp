@@ -38,8 +38,7 @@ Bytes writeZip(const std::vector<ArchiveEntry>& entries) {
     Bytes out;
     Bytes central;
     for (const auto& e : entries) {
-        std::uint32_t crc = static_cast<std::uint32_t>(
-            crc32(0L, e.data.data(), static_cast<uInt>(e.data.size())));
+        std::uint32_t crc = static_cast<std::uint32_t>(crc32(0L, e.data.data(), static_cast<uInt>(e.data.size())));
         Bytes packed = e.deflate ? platform::Zlib::deflate(e.data, platform::ZlibFormat::Raw) : e.data;
         std::uint32_t method = e.deflate ? 8 : 0;
         std::uint32_t offset = static_cast<std::uint32_t>(out.size());

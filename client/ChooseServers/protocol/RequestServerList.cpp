@@ -4,8 +4,8 @@
 
 namespace ChooseServers {
 
-RequestServerList::RequestServerList(const std::string& platform, const std::string& gameId,
-                                     const std::string& version, const std::string& key)
+RequestServerList::RequestServerList(const std::string& platform, const std::string& gameId, const std::string& version,
+                                     const std::string& key)
     : BinRequest(CMD) {
     for (const std::string* s : {&platform, &gameId, &version, &key}) GameLogic::mathext::writeStrToByteData(*s, body_);
 }

@@ -73,9 +73,9 @@ public:
     const std::shared_ptr<std::vector<std::string>>& DupNames() const { return dupNames_; }
     void setDupNames(std::shared_ptr<std::vector<std::string>> v) { dupNames_ = std::move(v); }
 
-    int worn = 0;        // team slot (from 1) that wears or carries the item; 0 none
-    int equipPos = -1;   // equipment slot of an equipment item
-    int resolvesoul = 0; // souls gained by resolving, from the template
+    int worn = 0;         // team slot (from 1) that wears or carries the item; 0 none
+    int equipPos = -1;    // equipment slot of an equipment item
+    int resolvesoul = 0;  // souls gained by resolving, from the template
 
 protected:
     // Reads the kind's tail after the head; the base has none.

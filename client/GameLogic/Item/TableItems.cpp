@@ -59,8 +59,7 @@ int CommonUtils::iconDiFrame(const GameLogic::Item* item, int iconDiType, bool* 
         kind = cfg->iconDiType;
     }
     switch (kind) {
-    case -1:
-        return 6;
+    case -1: return 6;
     case 0: {
         const auto* equip = dynamic_cast<const GameLogic::EquipItem*>(item);
         if (!equip) return 1;
@@ -75,10 +74,8 @@ int CommonUtils::iconDiFrame(const GameLogic::Item* item, int iconDiType, bool* 
     case 2:
     case 3:
     case 4:
-    case 5:
-        return kind;
-    default:
-        return 0;
+    case 5: return kind;
+    default: return 0;
     }
 }
 

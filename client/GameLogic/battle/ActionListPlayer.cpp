@@ -13,11 +13,11 @@ namespace {
 int hitKindOf(const std::string& label) {
     if (label.size() < 3) return 0;
     switch (label[2]) {
-        case '1': return ActionID::INJURE;
-        case '2': return ActionID::FLY_INJURE;
-        case '3': return ActionID::HITWALL_INJURE;
-        case '4': return ActionID::COMBO_INJURE;
-        default: return 0;
+    case '1': return ActionID::INJURE;
+    case '2': return ActionID::FLY_INJURE;
+    case '3': return ActionID::HITWALL_INJURE;
+    case '4': return ActionID::COMBO_INJURE;
+    default: return 0;
     }
 }
 
@@ -64,8 +64,8 @@ void ActionListPlayer::unlistenAll() {
     IBattleFighter* blue = fighterOf(false);
     for (const auto& [f, type] : listening_) {
         if (f != red && f != blue) continue;
-        f->removeEventListener(type,
-                               platform::ListenerKey(this, reinterpret_cast<std::uintptr_t>(f) ^ std::hash<std::string>{}(type)));
+        f->removeEventListener(
+            type, platform::ListenerKey(this, reinterpret_cast<std::uintptr_t>(f) ^ std::hash<std::string>{}(type)));
     }
     listening_.clear();
 }
@@ -188,8 +188,9 @@ void ActionListPlayer::launchNext(bool ignorePause) {
         playAction(idx);
         // A return that no fighter can report (no fighter, or a return kind
         // the views do not move by) goes on at once.
-        const bool reportable = own && (s.actionID != ActionID::RESTORE_POSITION ||
-                                        (s.comeType >= NearBackType::JUMP && s.comeType <= NearBackType::CANYING_ACTION2));
+        const bool reportable =
+            own && (s.actionID != ActionID::RESTORE_POSITION ||
+                    (s.comeType >= NearBackType::JUMP && s.comeType <= NearBackType::CANYING_ACTION2));
         if (wait_ == Wait::SkillDone && triggerIdx_ == idx && !reportable) {
             release();
             launchNext();
@@ -238,29 +239,29 @@ void ActionListPlayer::onPlayDone(platform::Event& e) {
     const ActionPlayBackData& s = *list_[idx];
     auto* sender = static_cast<IBattleFighter*>(e.currentTarget());
     switch (wait_) {
-        case Wait::Label: {
-            IBattleFighter* attacker = fighterOf(!s.isRed);
-            if (sender != attacker || playing(attacker)) return;
-            release();
-            playAction(idx, true, true, 0);
-            launchNext();
-            return;
-        }
-        case Wait::SelfDone:
-        case Wait::OppoDone: {
-            IBattleFighter* who = fighterOf(wait_ == Wait::SelfDone ? s.isRed : !s.isRed);
-            if (playing(who)) return;
-            release();
-            playAndGoOn(idx);
-            return;
-        }
-        case Wait::BothDone:
-        case Wait::ResultDone:
-            if (!bothDone(s)) return;
-            release();
-            playAndGoOn(idx);
-            return;
-        default: return;
+    case Wait::Label: {
+        IBattleFighter* attacker = fighterOf(!s.isRed);
+        if (sender != attacker || playing(attacker)) return;
+        release();
+        playAction(idx, true, true, 0);
+        launchNext();
+        return;
+    }
+    case Wait::SelfDone:
+    case Wait::OppoDone: {
+        IBattleFighter* who = fighterOf(wait_ == Wait::SelfDone ? s.isRed : !s.isRed);
+        if (playing(who)) return;
+        release();
+        playAndGoOn(idx);
+        return;
+    }
+    case Wait::BothDone:
+    case Wait::ResultDone:
+        if (!bothDone(s)) return;
+        release();
+        playAndGoOn(idx);
+        return;
+    default: return;
     }
 }
 
@@ -310,44 +311,44 @@ void ActionListPlayer::playAction(int idx, bool stateUpdate, bool pushBack, int 
     }
     IBattleFighter* f = fighterOf(s.isRed);
     switch (s.actionID) {
-        case ActionID::PAUSE: pausePlay(); return;
-        case ActionID::ROUND_PLAY_DONE:
-            if (auto* m = scene_.matchData()) m->updateRemainingRound();
-            scene_.host().trace("ROUND_PLAY_DONE");
-            dispatch(BattlePlaybackEvent::ROUND_PLAY_DONE);
-            return;
-        case ActionID::CHECK_HP_ENERGY:
-            if (auto* m = scene_.matchData()) {
-                m->setHp(s.isRed, s.hpChange);
-                m->setEnergy(s.isRed, s.energyChange);
-            }
-            return;
-        case ActionID::CHANGE_FIGHTER:
-            if (auto* t = scene_.transition()) {
-                if (auto* d = std::any_cast<ChangeFighterData>(&s.data)) t->startTransition(*d, highSpeed_);
-            }
-            return;
-        case ActionID::BATTLE_END: {
-            const int result = s.intData();
-            auto holder = std::make_shared<platform::TimerId>(0);
-            *holder = scene_.loop().setTimeout(BATTLE_END_DELAY_MS, [this, result, holder] {
-                timers_.erase(std::remove(timers_.begin(), timers_.end(), *holder), timers_.end());
-                if (stopped_) return;
-                if (auto* t = scene_.transition()) t->battleEnd(result);
-            });
-            timers_.push_back(*holder);
-            return;
+    case ActionID::PAUSE: pausePlay(); return;
+    case ActionID::ROUND_PLAY_DONE:
+        if (auto* m = scene_.matchData()) m->updateRemainingRound();
+        scene_.host().trace("ROUND_PLAY_DONE");
+        dispatch(BattlePlaybackEvent::ROUND_PLAY_DONE);
+        return;
+    case ActionID::CHECK_HP_ENERGY:
+        if (auto* m = scene_.matchData()) {
+            m->setHp(s.isRed, s.hpChange);
+            m->setEnergy(s.isRed, s.energyChange);
         }
-        case ActionID::BATTLE_MODE_SCORE:
-            if (auto* ui = scene_.UI()) ui->modeScore(s.isRed, s.intData());
-            return;
-        case ActionID::RESTORE_POSITION:
-            if (f) f->restorePosition(s.comeType, s.isLastAttack, s.isPet);
-            return;
-        case ActionID::SHOW_SKILLNAME:
-            if (f) f->showSkillName(s.attackSkillID);
-            return;
-        default: playBody(s, f, stateUpdate, pushBack, skillAttack); return;
+        return;
+    case ActionID::CHANGE_FIGHTER:
+        if (auto* t = scene_.transition()) {
+            if (auto* d = std::any_cast<ChangeFighterData>(&s.data)) t->startTransition(*d, highSpeed_);
+        }
+        return;
+    case ActionID::BATTLE_END: {
+        const int result = s.intData();
+        auto holder = std::make_shared<platform::TimerId>(0);
+        *holder = scene_.loop().setTimeout(BATTLE_END_DELAY_MS, [this, result, holder] {
+            timers_.erase(std::remove(timers_.begin(), timers_.end(), *holder), timers_.end());
+            if (stopped_) return;
+            if (auto* t = scene_.transition()) t->battleEnd(result);
+        });
+        timers_.push_back(*holder);
+        return;
+    }
+    case ActionID::BATTLE_MODE_SCORE:
+        if (auto* ui = scene_.UI()) ui->modeScore(s.isRed, s.intData());
+        return;
+    case ActionID::RESTORE_POSITION:
+        if (f) f->restorePosition(s.comeType, s.isLastAttack, s.isPet);
+        return;
+    case ActionID::SHOW_SKILLNAME:
+        if (f) f->showSkillName(s.attackSkillID);
+        return;
+    default: playBody(s, f, stateUpdate, pushBack, skillAttack); return;
     }
 }
 
@@ -357,11 +358,11 @@ void ActionListPlayer::playBody(ActionPlayBackData& s, IBattleFighter* f, bool s
     int push = 0;
     if (pushBack && s.hpChange < 0) {
         switch (s.actionID) {
-            case ActionID::INJURE:
-            case ActionID::COMBO_INJURE: push = skillAttack ? PUSH_SKILL_INJURE : PUSH_INJURE; break;
-            case ActionID::FLY_INJURE: push = PUSH_FLY; break;
-            case ActionID::HITWALL_INJURE: push = PUSH_WALL; break;
-            default: break;
+        case ActionID::INJURE:
+        case ActionID::COMBO_INJURE: push = skillAttack ? PUSH_SKILL_INJURE : PUSH_INJURE; break;
+        case ActionID::FLY_INJURE: push = PUSH_FLY; break;
+        case ActionID::HITWALL_INJURE: push = PUSH_WALL; break;
+        default: break;
         }
     }
     PlayActionArgs args;

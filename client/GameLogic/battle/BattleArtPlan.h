@@ -25,7 +25,9 @@ struct BattleResourceKeys {
     static std::string skill(int id) { return std::string(SKILL_EFF) + std::to_string(id) + "_"; }
     static std::string buff(int id) { return std::string(BUFF_EFFECT) + "|" + std::to_string(id); }
     static std::string fog() { return std::string(EFFECT) + "|fog"; }
-    static std::string creature(int appr) { return std::string(CREATURE_ACTION) + "|" + std::to_string(appr) + "|fight"; }
+    static std::string creature(int appr) {
+        return std::string(CREATURE_ACTION) + "|" + std::to_string(appr) + "|fight";
+    }
     static std::string head(int appr) { return std::string(SKILL_NAME_HEAD_PNG) + "|" + std::to_string(appr); }
     // The fight movie's clip of an action: "d04", "d12".
     static std::string creatureClip(int actionId);

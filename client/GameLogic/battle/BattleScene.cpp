@@ -132,7 +132,8 @@ void BattleScene::showBattleResultPanel(int result) {
     if (resultAsked_ || !isSetUp()) return;
     resultAsked_ = true;
     host_.trace("战斗结束[" + std::to_string(result) + "]，通知ClientCore显示战斗结束面板。");
-    const bool win = host_.triggerType() == kGuildReportKind ? host_.guildReportIsWin() : isSelfWin(isSelf(true), result);
+    const bool win =
+        host_.triggerType() == kGuildReportKind ? host_.guildReportIsWin() : isSelfWin(isSelf(true), result);
     host_.showBattleResultPanel(win);
 }
 
@@ -193,7 +194,8 @@ void BattleScene::armWatchdog() {
         if (!player_ || resultAsked_) return;
         const std::uint64_t now = player_->progress();
         if (now == watchdogSeen_) {
-            platform::logWarning("battle: playback has not advanced for " + std::to_string(static_cast<long long>(config_.watchdogMs)) +
+            platform::logWarning("battle: playback has not advanced for " +
+                                 std::to_string(static_cast<long long>(config_.watchdogMs)) +
                                  " ms; skipping to the result");
             ++watchdogFired_;
             skipToResult();

@@ -57,8 +57,8 @@ struct ActionID {
 
     static constexpr bool isLoopAction(int id) { return detail::in(id, {STAND, RUN}); }
     static constexpr bool isActionAction(int id) {
-        return detail::in(id, {SKILL_INJURE, VOID, PREPARE, RUN, ATTACK, INJURE, JUMP, SKILL_1, SKILL_2, SKILL_3,
-                               PASSIVE_SKILL_1});
+        return detail::in(
+            id, {SKILL_INJURE, VOID, PREPARE, RUN, ATTACK, INJURE, JUMP, SKILL_1, SKILL_2, SKILL_3, PASSIVE_SKILL_1});
     }
     static constexpr bool isAttackAction(int id) { return detail::in(id, {ATTACK, SKILL_1, SKILL_2, SKILL_3}); }
     static constexpr bool isInjuredAction(int id) { return id == INJURE; }
@@ -84,8 +84,8 @@ struct SkillID {
         return detail::in(id, {2, 10, 11, 13, 31, 33, 36, 39, 40, 46});
     }
     static constexpr bool isPlayOnFootSkill(int id) {
-        return detail::in(id, {4, 5, 7, 8, 9, 10, 14, 16, 21, 22, 25, 26, 27, 29, 30, 31, 34, 35, 39, 41, 42, 43,
-                               44, 45, 46, 50});
+        return detail::in(
+            id, {4, 5, 7, 8, 9, 10, 14, 16, 21, 22, 25, 26, 27, 29, 30, 31, 34, 35, 39, 41, 42, 43, 44, 45, 46, 50});
     }
     static constexpr bool isPlayOnCenterSkill(int id) { return detail::in(id, {13, 33, 37, 1000}); }
     static constexpr bool isPlayOnFootHitSkill(int id) {

@@ -79,8 +79,7 @@ void DataParser::fillReaction(ActionPlayBackData& s, const FeedBackInfo& fb, boo
     s.hpChangeList = fb.HpChangeList;
     s.energyChangeList = fb.energyChangeList;
     s.hpChange = std::accumulate(fb.HpChangeList.begin(), fb.HpChangeList.end(), 0) - fb.injuredValue;
-    s.energyChange =
-        std::accumulate(fb.energyChangeList.begin(), fb.energyChangeList.end(), 0) + fb.energyTakeBySkill;
+    s.energyChange = std::accumulate(fb.energyChangeList.begin(), fb.energyChangeList.end(), 0) + fb.energyTakeBySkill;
     if (fb.hasFlag(FeedBackInfo::AVOID)) {
         s.actionID = ActionID::VOID;
         s.addActionCaption(ActionCaptionType::SHAN_BI);
@@ -93,7 +92,8 @@ void DataParser::fillReaction(ActionPlayBackData& s, const FeedBackInfo& fb, boo
         s.hitSkillID = fb.passiveHitEffId;
         s.isTalent = fb.isTalent;
         if (trace_)
-            trace_("被动技能触发特效:" + std::to_string(fb.passsiveEffectID) + " " + std::to_string(fb.passiveHitEffId));
+            trace_("被动技能触发特效:" + std::to_string(fb.passsiveEffectID) + " " +
+                   std::to_string(fb.passiveHitEffId));
     }
     if (fb.hasFlag(FeedBackInfo::PET_PASSIVE)) {
         s.isPet = true;
@@ -126,8 +126,8 @@ void DataParser::fillReaction(ActionPlayBackData& s, const FeedBackInfo& fb, boo
     s.isLastAttack = fb.isLastAttack;
 }
 
-void DataParser::actionSteps(StepList& out, const proto::ActionInfo& a, bool actorRed, bool counter,
-                             bool hasCounter, StepList& heldBack) {
+void DataParser::actionSteps(StepList& out, const proto::ActionInfo& a, bool actorRed, bool counter, bool hasCounter,
+                             StepList& heldBack) {
     bool banner = false;
     if (a.skillID > 0 && !counter && !a.isPet) {
         auto s = makeStep(actorRed, ActionID::SHOW_SKILLNAME, StepTrigger::BOTH_PLAY_DONE);
@@ -172,9 +172,9 @@ void DataParser::actionSteps(StepList& out, const proto::ActionInfo& a, bool act
             auto s = std::make_shared<ActionPlayBackData>();
             fillReaction(*s, *target, a.skillID > 0);
             s->isRed = !actorRed;
-            s->startTriggerType = std::string(a.effectId == SkillID::SKILL_QIBAOFU && a.hitEffectId == 0
-                                                  ? StepTrigger::OPPO_PLAY_DONE
-                                                  : StepTrigger::ATTACK_LABEL);
+            s->startTriggerType =
+                std::string(a.effectId == SkillID::SKILL_QIBAOFU && a.hitEffectId == 0 ? StepTrigger::OPPO_PLAY_DONE
+                                                                                       : StepTrigger::ATTACK_LABEL);
             anyLast = anyLast || target->isLastAttack;
             out.push_back(s);
         }
@@ -235,7 +235,8 @@ StepList DataParser::generateRoundAction(const proto::BattleRoundDataInfo& round
         }
         if (suite.activeActionInfo && suite.activeActionInfo->effectId == SkillID::SKILL_FEILEISHEN)
             out.push_back(waitStep(false, 24));
-        for (const auto& [red, check] : {std::pair{true, &suite.redCheckInfo}, std::pair{false, &suite.blueCheckInfo}}) {
+        for (const auto& [red, check] :
+             {std::pair{true, &suite.redCheckInfo}, std::pair{false, &suite.blueCheckInfo}}) {
             if (!*check) continue;
             auto s = makeStep(red, ActionID::CHECK_HP_ENERGY, StepTrigger::IMMEDIATELY);
             s->hpChange = (*check)->HP;

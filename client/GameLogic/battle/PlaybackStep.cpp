@@ -42,7 +42,8 @@ int ActionPlayBackData::intData() const {
 
 std::string ActionPlayBackData::toString() const {
     std::ostringstream out;
-    out << (isRed ? "红方:" : "蓝方:") << " 类型:" << startTriggerType << " " << " 停到最后:" << keepLastFrame;
+    out << (isRed ? "红方:" : "蓝方:") << " 类型:" << startTriggerType << " "
+        << " 停到最后:" << keepLastFrame;
     if (!jinshuName.empty()) out << " 禁术:" << jinshuName;
     if (!skillName.empty()) out << " 技能:" << skillName;
     out << " 动作ID: " << actionID;

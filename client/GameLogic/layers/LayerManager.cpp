@@ -41,8 +41,8 @@ void LayerManager::setup(platform::DisplayObjectContainer& container) {
     l.debug = std::make_shared<platform::Sprite>();
     l.debug->setMouseEnabled(false);
     for (const std::shared_ptr<platform::DisplayObject>& layer :
-         std::initializer_list<std::shared_ptr<platform::DisplayObject>>{l.map, l.battle, l.ui, l.story, l.guide, l.tips,
-                                                                         l.hitArea, l.debug})
+         std::initializer_list<std::shared_ptr<platform::DisplayObject>>{l.map, l.battle, l.ui, l.story, l.guide,
+                                                                         l.tips, l.hitArea, l.debug})
         l.root->addChild(layer);
     if (client::Const::isDebug) platform::callService(&LayerServices::debugOverlay, *l.debug);
     // The stage is the root of the tree the layers are shown in.

@@ -28,8 +28,8 @@ platform::HttpRequest LoginLog::buildRequest(std::string_view step) {
     platform::HttpRequest request;
     request.url = base + std::string(PATH);
     request.method = platform::HttpMethod::Post;
-    request.query = {{"username", who}, {"res", std::string(step)}, {"platform", Const::platform},
-                     {"server", Const::serverNameIdx}};
+    request.query = {
+        {"username", who}, {"res", std::string(step)}, {"platform", Const::platform}, {"server", Const::serverNameIdx}};
     return request;
 }
 

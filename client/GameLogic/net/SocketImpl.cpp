@@ -57,8 +57,9 @@ void SocketImpl::connect(std::string_view host, int port) {
     host_ = std::string(host);
     port_ = port;
     tcp_->connect(host, port);
-    SocketEvent request(std::string(SocketEvent::REQUEST), std::nullopt,
-                        std::make_shared<platform::ByteArray>(platform::ByteArray::fromString(host_ + ":" + std::to_string(port))));
+    SocketEvent request(
+        std::string(SocketEvent::REQUEST), std::nullopt,
+        std::make_shared<platform::ByteArray>(platform::ByteArray::fromString(host_ + ":" + std::to_string(port))));
     auto alive = alive_;
     dispatchEvent(request);
     if (!*alive) return;
@@ -100,7 +101,8 @@ void SocketImpl::addCmdListener(std::int32_t cmdID, const platform::ListenerKey&
         try {
             fn(*s);
         } catch (const platform::RangeError& err) {
-            trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(id) + " RangeError " + err.what());
+            trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(id) + " RangeError " +
+                  err.what());
             logDroppedMessage(id, err.what());
         } catch (const std::exception& err) {
             trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(id) + " Error " + err.what());
@@ -171,7 +173,8 @@ bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::B
     try {
         if (hasCmdListener(head.cmdID)) dispatchCmd(head.cmdID, head, body);
     } catch (const platform::RangeError& e) {
-        trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(head.cmdID) + " RangeError " + e.what());
+        trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(head.cmdID) + " RangeError " +
+              e.what());
         logDroppedMessage(head.cmdID, e.what());
     } catch (const std::exception& e) {
         trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(head.cmdID) + " Error " + e.what());
@@ -212,19 +215,16 @@ void SocketImpl::onSocketData(platform::Event&) {
     while (tcp_->bytesAvailable() > 0) {
         FrameReader::Result r = reader_.next(input);
         switch (r.step) {
-            case FrameReader::Step::NeedMore:
-                return;
-            case FrameReader::Step::Malformed:
-                dropMalformedStream(r.why);
-                return;
-            case FrameReader::Step::Dropped:
-                trace("请检查网络连接");
-                logDroppedMessage(r.head.cmdID, r.why);
-                continue;
-            case FrameReader::Step::Frame:
-                if (!deliver(r.head, std::move(r.body)) || !connected()) return;
-                if (!*alive) return;
-                continue;
+        case FrameReader::Step::NeedMore: return;
+        case FrameReader::Step::Malformed: dropMalformedStream(r.why); return;
+        case FrameReader::Step::Dropped:
+            trace("请检查网络连接");
+            logDroppedMessage(r.head.cmdID, r.why);
+            continue;
+        case FrameReader::Step::Frame:
+            if (!deliver(r.head, std::move(r.body)) || !connected()) return;
+            if (!*alive) return;
+            continue;
         }
     }
 }

@@ -25,9 +25,8 @@ void DownLoadPackage::addRes(const std::string& url, const std::string& caption,
     if (destroyed_) return;
     for (auto& r : waitLoadResList_)
         if (r->url == url) return;
-    waitLoadResList_.push_back(std::make_shared<WaitLoadResData>(
-        WaitLoadResData{url, caption, tips, priority, canSkip, type, std::move(parentInfo), releaseFlag,
-                        needFirstFinish}));
+    waitLoadResList_.push_back(std::make_shared<WaitLoadResData>(WaitLoadResData{
+        url, caption, tips, priority, canSkip, type, std::move(parentInfo), releaseFlag, needFirstFinish}));
 }
 
 void DownLoadPackage::subscribe() {
@@ -52,8 +51,8 @@ void DownLoadPackage::request(const Record& r) {
     // Filed under the id it will get, so that a completion inside load is heard.
     std::uint32_t expected = ResInfo::peekNextId();
     ridMap_.add(expected, r);
-    std::uint32_t rid = DownloadManager::load(r->url, r->caption, r->tips, r->type, r->priority, r->parentInfo,
-                                              targetBuffer_);
+    std::uint32_t rid =
+        DownloadManager::load(r->url, r->caption, r->tips, r->type, r->priority, r->parentInfo, targetBuffer_);
     if (rid != expected && ridMap_.remove(expected)) ridMap_.add(rid, r);
 }
 
@@ -141,8 +140,8 @@ void DownLoadPackage::onFail(platform::Event& e) {
     if (destroyed_ || !d.resInfo()) return;
     std::uint32_t rid = d.resInfo()->RID();
     if (!ridMap_.containsKey(rid)) return;
-    PackageDownLoadSingleResEvent single(PackageDownLoadSingleResEvent::LOAD_FAIL, d.data(), d.bytes(),
-                                         d.stateInfo(), d.resInfo());
+    PackageDownLoadSingleResEvent single(PackageDownLoadSingleResEvent::LOAD_FAIL, d.data(), d.bytes(), d.stateInfo(),
+                                         d.resInfo());
     dispatchEvent(single);
     if (destroyed_) return;
     auto record = ridMap_.remove(rid);
@@ -170,9 +169,8 @@ void DownLoadPackage::onProgress(platform::Event& e) {
     if (destroyed_) return;
     if (std::find(loadedRidList_.begin(), loadedRidList_.end(), rid) != loadedRidList_.end()) return;
     const auto& st = d.stateInfo();
-    std::uint32_t pct = st && st->dataTotal > 0 ? static_cast<std::uint32_t>(std::uint64_t{st->dataLoaded} * 100 /
-                                                                             st->dataTotal)
-                                                : 0;
+    std::uint32_t pct =
+        st && st->dataTotal > 0 ? static_cast<std::uint32_t>(std::uint64_t{st->dataLoaded} * 100 / st->dataTotal) : 0;
     loadingResPercentMap_.add(rid, pct);
     sendProgress(tips);
 }

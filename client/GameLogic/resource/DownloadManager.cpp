@@ -282,9 +282,9 @@ std::uint32_t DownloadManager::load(const std::string& url, const std::string& c
                                     std::shared_ptr<ResParentInfo> parentInfo,
                                     std::shared_ptr<ResBuffer> targetBuffer) {
     ensureBlockListener();
-    auto info = std::make_shared<ResInfo>(url, caption, tips, type, priority, std::move(parentInfo),
-                                          std::move(targetBuffer), static_cast<int>(RETRY_TIMES_FAIL),
-                                          static_cast<int>(RETRY_TIMES_BLOCK));
+    auto info =
+        std::make_shared<ResInfo>(url, caption, tips, type, priority, std::move(parentInfo), std::move(targetBuffer),
+                                  static_cast<int>(RETRY_TIMES_FAIL), static_cast<int>(RETRY_TIMES_BLOCK));
     std::uint32_t rid = info->RID();
     loadRes(info);
     return rid;

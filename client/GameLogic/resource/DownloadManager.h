@@ -33,9 +33,9 @@ public:
     static inline std::uint32_t MAX_SYNC_IDLE = 2;
 
     // Queues a request; returns its id. Requests are never merged.
-    static std::uint32_t load(const std::string& url, const std::string& caption = {},
-                              const std::string& tips = {}, const std::string& type = {},
-                              const std::string& priority = {}, std::shared_ptr<ResParentInfo> parentInfo = nullptr,
+    static std::uint32_t load(const std::string& url, const std::string& caption = {}, const std::string& tips = {},
+                              const std::string& type = {}, const std::string& priority = {},
+                              std::shared_ptr<ResParentInfo> parentInfo = nullptr,
                               std::shared_ptr<ResBuffer> targetBuffer = nullptr);
     // Cancels each id (running ones only with cancelLoading), then runs a pass.
     static void cancelRidList(const std::vector<std::uint32_t>* ridList, bool cancelLoading = true);

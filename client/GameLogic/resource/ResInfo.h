@@ -28,9 +28,9 @@ class ResBuffer;
 // A decoded result: a picture (a bitmap over its own copy of the pixels), a
 // movie holder, an XML document, the raw bytes, or (in the two queue events)
 // a request id.
-using ResData = std::variant<std::monostate, std::shared_ptr<platform::Bitmap>, std::shared_ptr<com::SwfLoader>,
-                             std::shared_ptr<platform::XmlDocument>, std::shared_ptr<platform::ByteArray>,
-                             std::uint32_t>;
+using ResData =
+    std::variant<std::monostate, std::shared_ptr<platform::Bitmap>, std::shared_ptr<com::SwfLoader>,
+                 std::shared_ptr<platform::XmlDocument>, std::shared_ptr<platform::ByteArray>, std::uint32_t>;
 
 struct DownLoadPriorityType {
     static constexpr std::string_view IMMEDIATELY = "immediately";

@@ -5,8 +5,7 @@
 
 namespace GameLogic {
 
-CooldownTimer::CooldownTimer(platform::EventLoop* loop)
-    : timer_(std::make_unique<platform::Timer>(StepTime, 0, loop)) {
+CooldownTimer::CooldownTimer(platform::EventLoop* loop) : timer_(std::make_unique<platform::Timer>(StepTime, 0, loop)) {
     timer_->addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) { tick(); });
 }
 

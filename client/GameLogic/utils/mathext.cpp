@@ -7,6 +7,7 @@
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/NetManager/ProtocolConst.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/CommonUtils.h"
@@ -15,10 +16,9 @@
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
-#include "client/GameLogic/utils/MathextServices.h"
-#include "platform/loop/Services.h"
 
 namespace GameLogic {
 
@@ -198,9 +198,7 @@ HtmlText mathext::addLinkToName(std::string_view name, std::string_view linkPara
 HtmlText mathext::addLinkToName(const HtmlText& name, std::string_view linkParam) {
     return HtmlText{"<a href='event:" + escapeHtml(linkParam) + "'>" + name.html + "</a>"};
 }
-HtmlText mathext::addUnderlineToName(std::string_view name) {
-    return addUnderlineToName(HtmlText{escapeHtml(name)});
-}
+HtmlText mathext::addUnderlineToName(std::string_view name) { return addUnderlineToName(HtmlText{escapeHtml(name)}); }
 HtmlText mathext::addUnderlineToName(const HtmlText& name) { return HtmlText{"<u>" + name.html + "</u>"}; }
 
 std::string mathext::removeHtml(std::string_view html) { return platform::htmlToPlainText(html); }
@@ -269,11 +267,11 @@ std::vector<std::string> mathext::makeStrList(int max) {
 
 std::string mathext::getChineseById(int id) {
     switch (id) {
-        case 31001: return "加载战斗动作...";
-        case 31002: return "加载战斗技能...";
-        case 31005: return "加载战斗特效...";
-        case 31006: return "加载战斗背景...";
-        default: return "加载战斗资源 ...";
+    case 31001: return "加载战斗动作...";
+    case 31002: return "加载战斗技能...";
+    case 31005: return "加载战斗特效...";
+    case 31006: return "加载战斗背景...";
+    default: return "加载战斗资源 ...";
     }
 }
 

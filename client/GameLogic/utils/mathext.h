@@ -172,8 +172,8 @@ public:
     static std::array<double, 20> grayMatrix();
     static void drawRectangle(platform::Sprite& container, double x, double y, double width, double height,
                               std::uint32_t color = 0, double alpha = 0.3);
-    static std::shared_ptr<platform::Shape> makeMaskBG(double x, double y, double w, double h,
-                                                       std::uint32_t color = 0, double alpha = 1);
+    static std::shared_ptr<platform::Shape> makeMaskBG(double x, double y, double w, double h, std::uint32_t color = 0,
+                                                       double alpha = 1);
     static std::shared_ptr<platform::Shape> makeSplitLine(double width, double height, std::uint32_t color);
     static std::shared_ptr<platform::Shape> makebackgroundDec(double width, double height, std::uint32_t linecolor,
                                                               std::uint32_t fillColor, double alpha = 0.8,
@@ -181,8 +181,8 @@ public:
     static std::shared_ptr<platform::Sprite> makeBar(const std::shared_ptr<platform::Bitmap>& background,
                                                      const std::shared_ptr<platform::Bitmap>& left,
                                                      const std::shared_ptr<platform::Bitmap>& right,
-                                                     const std::shared_ptr<platform::Bitmap>& middle,
-                                                     double scale = 1, double deltaX = 0, double deltaY = 0);
+                                                     const std::shared_ptr<platform::Bitmap>& middle, double scale = 1,
+                                                     double deltaX = 0, double deltaY = 0);
     static std::shared_ptr<platform::Sprite> makeBarEx(const std::shared_ptr<platform::Bitmap>& left,
                                                        const std::shared_ptr<platform::Bitmap>& middle,
                                                        const std::shared_ptr<platform::Bitmap>& right, double width,

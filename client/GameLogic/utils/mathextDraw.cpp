@@ -18,8 +18,7 @@
 namespace GameLogic {
 
 std::array<double, 20> mathext::grayMatrix() {
-    return {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
-            0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0};
+    return {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0, 0, 0, 1, 0};
 }
 
 void mathext::drawRectangle(platform::Sprite& container, double x, double y, double width, double height,
@@ -266,10 +265,10 @@ std::shared_ptr<platform::Tween> mathext::PlayTween(int type, const std::shared_
                                                     double duration, const platform::TweenVars* vars) {
     platform::TweenVars v = vars ? *vars : platform::TweenVars();
     switch (type) {
-        case 0: return platform::Tween::to(target, duration, std::move(v));
-        case 1: return platform::Tween::from(target, duration, std::move(v));
-        case 3: platform::Tween::killTweensOf(target.get()); return nullptr;
-        default: return nullptr;
+    case 0: return platform::Tween::to(target, duration, std::move(v));
+    case 1: return platform::Tween::from(target, duration, std::move(v));
+    case 3: platform::Tween::killTweensOf(target.get()); return nullptr;
+    default: return nullptr;
     }
 }
 

@@ -48,16 +48,15 @@ PayLogin::PayLogin(const AccountWeb* web, std::function<void(const std::string&)
 void PayLogin::requstPayLogin() {
     auto request = web_ ? web_->payLogin(serverNo_, account_, password_, platformId_) : nullptr;
     const std::string url = request ? request->fullUrl() : std::string();
-    call_.send(
-        std::move(request), AccountCall::PayLogin, nullptr, [this, url] {
-            // Not JSON: the shop's own page, opened in the browser, only over https.
-            utils::LoadingBar::hide();
-            if (!platform::startsWithNoCase(url, "https://")) {
-                platform::logWarning("web shop: not opened, its address is not https");
-                return;
-            }
-            if (openUrl_) openUrl_(url);
-        });
+    call_.send(std::move(request), AccountCall::PayLogin, nullptr, [this, url] {
+        // Not JSON: the shop's own page, opened in the browser, only over https.
+        utils::LoadingBar::hide();
+        if (!platform::startsWithNoCase(url, "https://")) {
+            platform::logWarning("web shop: not opened, its address is not https");
+            return;
+        }
+        if (openUrl_) openUrl_(url);
+    });
 }
 
 }  // namespace Login

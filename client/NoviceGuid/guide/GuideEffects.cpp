@@ -54,8 +54,8 @@ GuideKuangEff::GuideKuangEff()
 
 GuideKuangEff::~GuideKuangEff() { hide(); }
 
-void GuideKuangEff::show(platform::DisplayObjectContainer& parent, std::int32_t x, std::int32_t y,
-                         std::int32_t width, std::int32_t height, const std::string& caption) {
+void GuideKuangEff::show(platform::DisplayObjectContainer& parent, std::int32_t x, std::int32_t y, std::int32_t width,
+                         std::int32_t height, const std::string& caption) {
     if (hand_) hand_->gotoAndStop(1);
     putOnTop(parent, frame_);
     putOnTop(parent, ring_);

@@ -107,8 +107,7 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
             if (auto icon = b->getChildByName(n)) icon->setVisible(false);
     }
     if (auto label = ui_->getChildByName("chapterNumMc")) {
-        const auto text =
-            serviceValue<std::optional<std::string>>(&BattleViewServices::chapterLabel, std::nullopt);
+        const auto text = serviceValue<std::optional<std::string>>(&BattleViewServices::chapterLabel, std::nullopt);
         label->setVisible(text.has_value());
         if (auto* c = text && !text->empty() ? label->asContainer() : nullptr)
             if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))

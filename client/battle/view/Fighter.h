@@ -11,9 +11,9 @@
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
 #include "client/battle/view/BloodNumbers.h"
 #include "client/battle/view/ClipRunner.h"
+#include "client/battle/view/FighterActionPlayer.h"
 #include "client/battle/view/FighterBuffEffectPlayer.h"
 #include "client/battle/view/SkillNameAndHeadPlayer.h"
-#include "client/battle/view/FighterActionPlayer.h"
 #include "platform/display/Sprite.h"
 
 namespace battle {

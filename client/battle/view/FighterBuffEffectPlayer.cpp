@@ -203,9 +203,9 @@ void FighterBuffEffectPlayer::dropAfterEffect(ClipRunner* run) {
     // Released after the runner's own callback has returned.
     scene_.loop().post([this, run, alive = std::weak_ptr<int>(alive_)] {
         if (alive.expired()) return;
-        afterEffects_.erase(std::remove_if(afterEffects_.begin(), afterEffects_.end(),
-                                           [run](const auto& r) { return r.get() == run; }),
-                            afterEffects_.end());
+        afterEffects_.erase(
+            std::remove_if(afterEffects_.begin(), afterEffects_.end(), [run](const auto& r) { return r.get() == run; }),
+            afterEffects_.end());
     });
 }
 

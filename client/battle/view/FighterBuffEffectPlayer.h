@@ -44,8 +44,8 @@ public:
     static constexpr int BUFF_SHIGUIFENGYIN = -10, BUFF_TIANZHIZHOUYIN = -12, BUFF_NAILUOJIANSHU = -13,
                          BUFF_SHUIZHENBI = -19, BUFF_JIEJINGZHIREN = -20, BUFF_JUEDUIFANGYU = -26, BUFF_QILING = -28,
                          BUFF_XIELUNYAN = -32, BUFF_YINBAOLIANTU = -34, BUFF_WANHUATONGXIELUNYAN = -43,
-                         BUFF_XUZUOGONGJI = -44, BUFF_XUZUODAIJI = -45, BUFF_XUZUOFANGYU = -46,
-                         BUFF_QIAOWUZHISHU = -49, BUFF_PETHUDUN = -50, BUFF_DU = -101, BUFF_HUO = -102;
+                         BUFF_XUZUOGONGJI = -44, BUFF_XUZUODAIJI = -45, BUFF_XUZUOFANGYU = -46, BUFF_QIAOWUZHISHU = -49,
+                         BUFF_PETHUDUN = -50, BUFF_DU = -101, BUFF_HUO = -102;
     static constexpr double FULLSCREEN_DELAY_MS = 1000;
     static constexpr double YINBAO_SOUND_DELAY_MS = 700;
 

@@ -17,9 +17,7 @@ using platform::Tween;
 using platform::TweenVars;
 
 namespace {
-std::shared_ptr<platform::DisplayObject> nameOf(const platform::MovieClip& mc) {
-    return mc.getChildByName("wenzi");
-}
+std::shared_ptr<platform::DisplayObject> nameOf(const platform::MovieClip& mc) { return mc.getChildByName("wenzi"); }
 }  // namespace
 
 SkillNameAndHeadPlayer::SkillNameAndHeadPlayer(BattleScene& scene, SkillNameBitmapdata& names,

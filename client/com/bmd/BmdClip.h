@@ -111,8 +111,8 @@ public:
     ~BmdClip() override;
     static std::shared_ptr<BmdClip> create(const std::shared_ptr<platform::MovieClip>& source, bool play = true,
                                            std::string uniqueName = {},
-                                           const std::optional<platform::Point>& initPos = std::nullopt,
-                                           int rate = 30, int playType = BmdType::PLAY_NORMAL);
+                                           const std::optional<platform::Point>& initPos = std::nullopt, int rate = 30,
+                                           int playType = BmdType::PLAY_NORMAL);
 
     void play();
     void stop();

@@ -83,8 +83,7 @@ std::string LoadURL::getRoot(std::string_view url, bool useAssets) {
         if (isSafeRelativePath(path)) {
             std::error_code ec;
             std::filesystem::path mirror = mirrorDirectory();
-            if (std::filesystem::exists(mirror / std::filesystem::path(path), ec) && !ec)
-                root = mirror.string() + "/";
+            if (std::filesystem::exists(mirror / std::filesystem::path(path), ec) && !ec) root = mirror.string() + "/";
         }
     }
     if (useAssets) root += ASSETS + "/";

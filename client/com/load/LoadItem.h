@@ -29,12 +29,12 @@ struct LoadContext {
 
 // The options record of an item.
 struct LoadOptions {
-    std::string key;                    // caption; packages register it as an alias of the path
-    std::string tips;                   // display text attached by callers
-    bool canSkip = false;               // a package treats its final failure as completion
-    int priority = 0;                   // higher loads first
-    std::optional<int> maxTries;        // retries after I/O errors (default 3)
-    std::optional<int> maxBlock;        // restarts after stalls (default 3)
+    std::string key;              // caption; packages register it as an alias of the path
+    std::string tips;             // display text attached by callers
+    bool canSkip = false;         // a package treats its final failure as completion
+    int priority = 0;             // higher loads first
+    std::optional<int> maxTries;  // retries after I/O errors (default 3)
+    std::optional<int> maxBlock;  // restarts after stalls (default 3)
     double bytesWeight = 0;
     std::shared_ptr<LoadContext> loadContext;
     bool sameDomain = true;

@@ -152,7 +152,8 @@ void LoadPackage::listen(const std::shared_ptr<LoadItem>& item) {
             if (self && it) (self.get()->*method)(it);
         };
     };
-    item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(this, kComplete), bind(&LoadPackage::onItemComplete));
+    item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(this, kComplete),
+                           bind(&LoadPackage::onItemComplete));
     item->addEventListener(LoadItem::ERROR, platform::ListenerKey(this, kError), bind(&LoadPackage::onItemFailed));
     item->addEventListener(LoadItem::BLOCK, platform::ListenerKey(this, kBlock), bind(&LoadPackage::onItemFailed));
     item->addEventListener(LoadItem::OPEN, platform::ListenerKey(this, kOpen), bind(&LoadPackage::onItemActivity));

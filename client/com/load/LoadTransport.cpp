@@ -82,8 +82,8 @@ std::unique_ptr<LoadTransfer> defaultLoadTransport(const std::string& resolvedPa
     if (isHttp(resolvedPath)) {
         if (const HttpLoadServices* http = platform::findService<HttpLoadServices>(); http && http->fetch)
             return http->fetch(resolvedPath, std::move(handlers));
-        return std::make_unique<FailedTransfer>(std::move(handlers),
-                                                "Error #2032: Stream Error. URL: " + resolvedPath, false);
+        return std::make_unique<FailedTransfer>(std::move(handlers), "Error #2032: Stream Error. URL: " + resolvedPath,
+                                                false);
     }
     // Files are read without the query part.
     std::string path = resolvedPath.substr(0, resolvedPath.find('?'));

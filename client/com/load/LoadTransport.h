@@ -12,11 +12,11 @@
 namespace com {
 
 struct LoadTransferHandlers {
-    std::function<void(double loaded, double total)> onOpen;      // URL fetches only
+    std::function<void(double loaded, double total)> onOpen;  // URL fetches only
     std::function<void(double loaded, double total)> onProgress;
     std::function<void(platform::ByteArray bytes)> onComplete;
     std::function<void(const std::string& report)> onIoError;
-    std::function<void()> onRefused;                               // refused for safety
+    std::function<void()> onRefused;  // refused for safety
 };
 
 // A running transfer. Destroying or cancelling it guarantees that no handler

@@ -56,8 +56,8 @@ void SwfLoadItem::decode(platform::ByteArray bytes) {
 void XmlLoadItem::decode(platform::ByteArray bytes) {
     std::shared_ptr<platform::XmlDocument> doc;
     try {
-        doc = platform::XmlDocument::parse(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.length()));
+        doc =
+            platform::XmlDocument::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.length()));
     } catch (const std::exception& e) {
         failDecoded(e.what());
         return;

@@ -13,7 +13,8 @@ namespace {
 class MovieSwfLoader final : public SwfLoader {
 public:
     MovieSwfLoader(const platform::ByteArray& bytes, const LoadContext& context, const std::string& url) {
-        if (!context.applicationDomain) own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::shared());
+        if (!context.applicationDomain)
+            own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::shared());
         movie_ = table().load(bytes, url);
     }
     ~MovieSwfLoader() override = default;

@@ -2,6 +2,7 @@
 
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
+#include "client/com/load/ConfigServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
@@ -9,9 +10,8 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Log.h"
-#include "platform/xml/Xml.h"
-#include "client/com/load/ConfigServices.h"
 #include "platform/loop/Services.h"
+#include "platform/xml/Xml.h"
 
 namespace com {
 namespace {
@@ -40,9 +40,8 @@ void ZipManager::loadZips() {
         // storage mirror is read instead of the installed file.
         auto item = std::make_shared<ZipLoadItem>(archivePath(archive));
         std::string name(archive);
-        item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(this), [this, name](platform::Event&) {
-            onLoaded(name);
-        });
+        item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(this),
+                               [this, name](platform::Event&) { onLoaded(name); });
         readers_[name] = Reader{item, nullptr};
         item->start();
     }
@@ -101,7 +100,8 @@ ZipManager::Doc ZipManager::getXml(std::string_view fileName) {
     if (auto cached = docs_.find(fileName); cached != docs_.end()) return cached->second;
     auto bytes = entry(XML_ZIP, fileName);
     if (!bytes) return nullptr;
-    Doc doc = platform::XmlDocument::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->length()));
+    Doc doc =
+        platform::XmlDocument::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->length()));
     docs_.emplace(std::string(fileName), doc);
     return doc;
 }

@@ -16,8 +16,7 @@ std::shared_ptr<platform::Sound> loadAsset(std::string_view asset, const std::st
     auto* system = platform::SoundSystem::currentOrNull();
     if (!system) return nullptr;
     if (auto bytes = platform::SymbolTable::shared().soundBytes(asset)) return system->load(bytes->span());
-    const std::filesystem::path file =
-        std::filesystem::path(folder) / "sound" / "cues" / (std::string(asset) + ".wav");
+    const std::filesystem::path file = std::filesystem::path(folder) / "sound" / "cues" / (std::string(asset) + ".wav");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
     return system->loadFile(file.string());
@@ -45,8 +44,7 @@ void SoundManager::playSoundClass(std::string_view asset, const std::string& cha
     playSound(sound, channelName, loops);
 }
 
-void SoundManager::playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName,
-                             int loops) {
+void SoundManager::playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops) {
     if (mute_ || !sound) return;
     stopSound(channelName);
     try {

@@ -27,8 +27,7 @@ namespace com {
 class SoundManager {
 public:
     static void playSoundClass(std::string_view asset, const std::string& channelName, int loops = 1);
-    static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName,
-                          int loops = 1);
+    static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops = 1);
     static void stopSound(const std::string& channelName);
     static void stopAllSound();
     static bool mute() { return mute_; }

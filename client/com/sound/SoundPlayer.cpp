@@ -26,10 +26,10 @@ const std::vector<SoundPlayer::Cue>& SoundPlayer::cues() {
     return table;
 }
 
-#define X(op, asset)                                          \
-    void SoundPlayer::op() {                                  \
-        static const std::string channel = channelOf(asset);  \
-        SoundManager::playSoundClass(asset, channel);         \
+#define X(op, asset)                                         \
+    void SoundPlayer::op() {                                 \
+        static const std::string channel = channelOf(asset); \
+        SoundManager::playSoundClass(asset, channel);        \
     }
 #include "client/com/sound/SoundCues.def"
 #undef X

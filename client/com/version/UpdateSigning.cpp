@@ -47,8 +47,8 @@ std::vector<std::uint8_t> UpdateSigning::keyFromSettings(const platform::Setting
     if (!trim(inline64).empty()) return decodeKey(inline64, "update.signingPublicKey");
     std::string file = settings.getString("update.signingPublicKeyFile");
     if (file.empty()) return {};
-    std::filesystem::path path = std::filesystem::path(file).is_absolute() ? std::filesystem::path(file)
-                                                                           : resourceDir / file;
+    std::filesystem::path path =
+        std::filesystem::path(file).is_absolute() ? std::filesystem::path(file) : resourceDir / file;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         platform::logWarning("update: no signing key file at " + path.string());

@@ -15,7 +15,8 @@ GonggaoList::GonggaoList(std::shared_ptr<platform::DisplayObjectContainer> clip)
     if (!ui_) return;
     scrollbar_ui_ = ui_->getChildByName("scrollbar");
     masker_ui_ = ui_->getChildByName("maskArea");
-    if (auto templates = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui_->getChildByName("content_mc"))) {
+    if (auto templates =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui_->getChildByName("content_mc"))) {
         auto item0 = templates->getChildByName("item0");
         auto item1 = templates->getChildByName("item1");
         if (item0) {
@@ -36,11 +37,9 @@ GonggaoList::~GonggaoList() { destroy(); }
 void GonggaoList::attach(platform::Stage* stage) {
     if (scroll_ || !ui_ || !stage) return;
     try {
-        scroll_ = std::make_unique<zek::ScrollView>(ui_, contents_, stage, zek::ScrollView::CONST_DIRCETION_VERTICAL,
-                                                    FRICTION, false, 0, nullptr,
-                                                    masker_ui_ ? zek::ScrollView::ScrollRectSource(masker_ui_)
-                                                               : zek::ScrollView::ScrollRectSource(),
-                                                    false);
+        scroll_ = std::make_unique<zek::ScrollView>(
+            ui_, contents_, stage, zek::ScrollView::CONST_DIRCETION_VERTICAL, FRICTION, false, 0, nullptr,
+            masker_ui_ ? zek::ScrollView::ScrollRectSource(masker_ui_) : zek::ScrollView::ScrollRectSource(), false);
     } catch (const std::exception& e) {
         platform::logWarning(std::string("announcements: the notice list does not scroll: ") + e.what());
     }

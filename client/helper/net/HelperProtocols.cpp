@@ -17,7 +17,8 @@ void HelperInfoRespProtocol::getData() {
     }
     const std::int32_t n = b->readInt();
     if (n < 0 || n > static_cast<std::int32_t>(b->bytesAvailable() / kEntryBytes))
-        throw platform::RangeError("HelperInfoRespProtocol: entry count " + std::to_string(n) + " does not fit the body");
+        throw platform::RangeError("HelperInfoRespProtocol: entry count " + std::to_string(n) +
+                                   " does not fit the body");
     std::vector<HelperCommonInfo> read(static_cast<std::size_t>(n));
     for (auto& e : read) {
         e.id = b->readInt();

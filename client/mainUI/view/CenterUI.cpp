@@ -32,12 +32,12 @@ struct Row {
 
 constexpr Row kRows[] = {
     {"addCoinBtn", "coin_mc", false, false, false}, {"addGoldBtn", "gold_mc", false, false, false},
-    {"addEngBtn", "eng_mc", false, false, false},    {"mallBtn", "", false, false, true},
-    {"shouchongMc", "", false, true, false},         {"FortuneCat", "", false, false, false},
-    {"loginBtn", "", false, false, false},           {"huodong", "", false, false, false},
-    {"SevenBtn", "", false, false, false},           {"zhuanPanBtn", "", true, false, false},
-    {"luckyBtn", "", true, false, false},            {"festivalShopBtn", "", false, false, true},
-    {"teamInvite", "", true, false, false},          {"APKBtn", "", true, false, false},
+    {"addEngBtn", "eng_mc", false, false, false},   {"mallBtn", "", false, false, true},
+    {"shouchongMc", "", false, true, false},        {"FortuneCat", "", false, false, false},
+    {"loginBtn", "", false, false, false},          {"huodong", "", false, false, false},
+    {"SevenBtn", "", false, false, false},          {"zhuanPanBtn", "", true, false, false},
+    {"luckyBtn", "", true, false, false},           {"festivalShopBtn", "", false, false, true},
+    {"teamInvite", "", true, false, false},         {"APKBtn", "", true, false, false},
 };
 
 constexpr int kBigWheel = 6024;
@@ -55,7 +55,8 @@ CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(s
         c.button = std::make_shared<zek::TouchButton>(element, nullptr, row.cached);
         c.event = row.onRelease ? std::string(zek::TouchButton::RELEASE) : std::string(platform::MouseEvent::CLICK);
         std::string name(row.name);
-        c.button->addEventListener(c.event, platform::ListenerKey(this), [this, name](platform::Event&) { onTap(name); });
+        c.button->addEventListener(c.event, platform::ListenerKey(this),
+                                   [this, name](platform::Event&) { onTap(name); });
         if (row.hidden) element->setVisible(false);
         controls_.emplace(name, std::move(c));
     }
@@ -181,7 +182,8 @@ void CenterUI::updateLoginPrizeStatus() {
     if (s) {
         if (s->hasLoginPrize)
             shown = true;
-        else if (s->libaoOnlineStatePtl && s->libaoOnlineStatePtl->lefttime() <= 0 && s->libaoOnlineStatePtl->state() != 0)
+        else if (s->libaoOnlineStatePtl && s->libaoOnlineStatePtl->lefttime() <= 0 &&
+                 s->libaoOnlineStatePtl->state() != 0)
             shown = true;
         else
             shown = s->hasLevelPrize;

@@ -40,8 +40,9 @@ ChatUI::ChatUI(std::shared_ptr<platform::DisplayObjectContainer> art) : art_(std
 ChatUI::~ChatUI() = default;
 
 void ChatUI::init() {
-    if (!art_) art_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                    platform::SymbolTable::shared().createInstance("mainui_chatUI"));
+    if (!art_)
+        art_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            platform::SymbolTable::shared().createInstance("mainui_chatUI"));
     if (!art_) return;
     art_->setPosition(0, 0);
     addChild(art_);
@@ -81,7 +82,8 @@ std::optional<std::string> ChatUI::lineOf(const utils::ChatData& record) {
     if (index >= client::Const::ColorCodeHtml.size()) index = client::Const::ColorCodeHtml.size() - 1;
     std::string name = mathext::addColorToName(record.from, NAME_COLOR).html;
     std::string itemName =
-        mathext::addLinkToName(mathext::addColorToName(item.Name(), client::Const::ColorCodeHtml[index]), SHOW_ITEM_LINK)
+        mathext::addLinkToName(mathext::addColorToName(item.Name(), client::Const::ColorCodeHtml[index]),
+                               SHOW_ITEM_LINK)
             .html;
     // Without its text-table row the line shows "name：item".
     if (!utils::CommonUtils::GetUiTips(SHOW_ITEM_TEXT)) return name + "：" + itemName;

@@ -34,7 +34,8 @@ int trunc(double v) { return static_cast<int>(v); }
 
 }  // namespace
 
-MapUI::MapUI(std::shared_ptr<platform::DisplayObjectContainer> far, std::shared_ptr<platform::DisplayObjectContainer> near)
+MapUI::MapUI(std::shared_ptr<platform::DisplayObjectContainer> far,
+             std::shared_ptr<platform::DisplayObjectContainer> near)
     : far_(std::move(far)), near_(std::move(near)) {}
 
 MapUI::~MapUI() = default;
@@ -289,7 +290,11 @@ void MapUI::springTo(double x) {
     *springX_ = nearRect_.x;
     std::weak_ptr<double> value = springX_;
     std::weak_ptr<platform::DisplayObject> weakSelf = weak_from_this();
-    platform::TweenProperty accessor{"x", [value] { auto v = value.lock(); return v ? *v : 0.0; },
+    platform::TweenProperty accessor{"x",
+                                     [value] {
+                                         auto v = value.lock();
+                                         return v ? *v : 0.0;
+                                     },
                                      [value](double v) {
                                          if (auto p = value.lock()) *p = v;
                                      }};

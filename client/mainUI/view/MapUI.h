@@ -35,12 +35,13 @@ public:
     static constexpr double LONG_PRESS_MS = 2000;
     static constexpr int MOVE_THRESHOLD = 20;
     static constexpr std::array<std::string_view, 14> BUILDINGS = {
-        "sarvekdatingMc", "jingjichangMc", "tiejiangpuMc", "shoppingmallMc", "renzhewuMc",
-        "lamianguanMc",   "IzakayaMc",     "deathforestMc", "lianjinfangMc", "lostTowerMc",
+        "sarvekdatingMc", "jingjichangMc", "tiejiangpuMc",  "shoppingmallMc", "renzhewuMc",
+        "lamianguanMc",   "IzakayaMc",     "deathforestMc", "lianjinfangMc",  "lostTowerMc",
         "bangMc",         "gateMc",        "jiazuMc",       "shilianzhidiMc"};
 
     // Call init() right after construction (it needs shared_from_this).
-    MapUI(std::shared_ptr<platform::DisplayObjectContainer> far, std::shared_ptr<platform::DisplayObjectContainer> near);
+    MapUI(std::shared_ptr<platform::DisplayObjectContainer> far,
+          std::shared_ptr<platform::DisplayObjectContainer> near);
     ~MapUI() override;
     void init();
 

@@ -95,12 +95,13 @@ void RoleUI::buildFunctionMenu() {
     if (!funcMc_) return;
     functionBtn_ = wrap("functionBtn");
     if (functionBtn_) {
-        functionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 6), [this](platform::Event&) {
-            if (!funcMc_) return;
-            funcMc_->setVisible(true);
-            openMenu_ = funcMc_;
-            listenStage(true);
-        });
+        functionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 6),
+                                       [this](platform::Event&) {
+                                           if (!funcMc_) return;
+                                           funcMc_->setVisible(true);
+                                           openMenu_ = funcMc_;
+                                           listenStage(true);
+                                       });
         l5_ = art::clip(ui_, "l5");
         if (l5_) {
             l5_->setVisible(false);
@@ -164,23 +165,24 @@ void RoleUI::regEvents() {
     if (events_ || !ui_) return;
     events_ = true;
     if (missionBtn_)
-        missionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 3), [](platform::Event&) {
-            auto s = store();
-            if (s && s->hasFunction(ModuleDefined::MissionModuleID)) {
-                guideNextStep();
-                openFeature(ModuleDefined::MissionModule);
-            } else {
-                GameLogic::mathext::openMessageBox(kMissionLockedBox);
-            }
-        });
+        missionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 3),
+                                      [](platform::Event&) {
+                                          auto s = store();
+                                          if (s && s->hasFunction(ModuleDefined::MissionModuleID)) {
+                                              guideNextStep();
+                                              openFeature(ModuleDefined::MissionModule);
+                                          } else {
+                                              GameLogic::mathext::openMessageBox(kMissionLockedBox);
+                                          }
+                                      });
     if (upBtn_)
         upBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 4), [](platform::Event&) {
             Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "fighterUpgrade");
         });
     if (positionBtn_)
-        positionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 5), [](platform::Event&) {
-            Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "jinjieBtn");
-        });
+        positionBtn_->addEventListener(
+            platform::MouseEvent::CLICK, platform::ListenerKey(this, 5),
+            [](platform::Event&) { Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "jinjieBtn"); });
     ui_->addEventListener(platform::MouseEvent::CLICK, this, &RoleUI::onBar);
     ui_->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &RoleUI::onRemoved);
     if (iconMc_) iconMc_->addEventListener(platform::MouseEvent::CLICK, this, &RoleUI::onHead);
@@ -232,9 +234,8 @@ void RoleUI::updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info
         std::string name = GameLogic::mathext::escapeHtml(info->name);
         if (nameTf_) {
             // Without its text-table row the line shows the name alone.
-            nameTf_->setHtmlText(utils::CommonUtils::GetUiTips(kNameText)
-                                     ? utils::CommonUtils::GetUiTipsText(kNameText, name)
-                                     : name);
+            nameTf_->setHtmlText(
+                utils::CommonUtils::GetUiTips(kNameText) ? utils::CommonUtils::GetUiTipsText(kNameText, name) : name);
         }
         if (expTf_) expTf_->setHtmlText(plain(info->exp) + "/" + plain(info->maxExp));
         if (levelTf_) levelTf_->setText(std::to_string(info->level));

@@ -65,7 +65,8 @@ RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContaine
         }
     }
     challengeBtn = wrap(art, "challengeBtn", false);
-    if (challengeBtn) challengeBtn->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) { challenge(); });
+    if (challengeBtn)
+        challengeBtn->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) { challenge(); });
     sweepBtn_ = wrap(art, "sweepBtn", true);
     if (sweepBtn_) sweepBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { sweep(false); });
     sweepMoreBtn_ = wrap(art, "sweepMoreBtn", true);
@@ -240,7 +241,9 @@ void RaidDetailPanel::resetAttempts() {
     });
 }
 
-void RaidDetailPanel::showPanel(std::function<void()> aniFinish, bool) { PopupView::showPanel(std::move(aniFinish), false); }
+void RaidDetailPanel::showPanel(std::function<void()> aniFinish, bool) {
+    PopupView::showPanel(std::move(aniFinish), false);
+}
 
 void RaidDetailPanel::onClickClose(platform::Event& e) {
     PopupView::onClickClose(e);

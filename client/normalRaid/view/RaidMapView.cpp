@@ -39,7 +39,8 @@ RaidMapView::RaidMapView(std::shared_ptr<platform::DisplayObjectContainer> mapAr
 
 RaidMapView::~RaidMapView() { release(); }
 
-void RaidMapView::setMapInfo(std::shared_ptr<platform::Sprite> map, std::shared_ptr<GameLogic::RaidChapterInfo> chapter) {
+void RaidMapView::setMapInfo(std::shared_ptr<platform::Sprite> map,
+                             std::shared_ptr<GameLogic::RaidChapterInfo> chapter) {
     chapterInfo = std::move(chapter);
     raidTiles_.clear();
     if (map) {

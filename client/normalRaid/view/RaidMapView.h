@@ -28,11 +28,12 @@ class RaidMapView {
 public:
     // The map area ("raid_map" of the screen) and the highlight clip
     // ("selraid_effect"; may be null).
-    RaidMapView(std::shared_ptr<platform::DisplayObjectContainer> mapArea, std::shared_ptr<platform::MovieClip> highlight,
-                platform::Stage* stage);
+    RaidMapView(std::shared_ptr<platform::DisplayObjectContainer> mapArea,
+                std::shared_ptr<platform::MovieClip> highlight, platform::Stage* stage);
     ~RaidMapView();
 
-    void setMapInfo(std::shared_ptr<platform::Sprite> map, std::shared_ptr<GameLogic::RaidChapterInfo> chapter = nullptr);
+    void setMapInfo(std::shared_ptr<platform::Sprite> map,
+                    std::shared_ptr<GameLogic::RaidChapterInfo> chapter = nullptr);
     void updateChapterInfo();
     void resetMap();
     void setEnable(bool on);

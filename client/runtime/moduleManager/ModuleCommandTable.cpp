@@ -19,7 +19,9 @@ const std::vector<std::string_view>& ModuleCommandTable::names() {
     return all;
 }
 
-bool ModuleCommandTable::contains(std::string_view commandName) { return ModuleCatalog::byCommand(commandName) != nullptr; }
+bool ModuleCommandTable::contains(std::string_view commandName) {
+    return ModuleCatalog::byCommand(commandName) != nullptr;
+}
 
 void ModuleCommandTable::setFactory(std::string_view commandName, platform::CommandFactory factory) {
     platform::Services* services = platform::Services::currentOrNull();

@@ -10,16 +10,16 @@
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
-#include "client/utils/Module.h"
-#include "client/utils/ModuleDefined.h"
-#include "platform/core/Log.h"
-#include "client/utils/loading/LoadingBar.h"
-#include "platform/display/KeyboardEvent.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/mvc/Notification.h"
-#include "platform/loop/Services.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/CommandFactories.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+#include "platform/mvc/Notification.h"
 
 namespace runtime {
 
@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kMarqueeModules = {"MainUIMediator", "NormalRaidMediator",
                                                              "LostTowerMediator", "AsgardMediator", "MineMediator"};
-
 
 template <class T>
 std::shared_ptr<basic::BasicMediator> mediatorOf(const platform::Notification& n) {
@@ -44,7 +43,8 @@ std::string str(std::string_view s) { return std::string(s); }
 
 // ================================================================ mediator
 
-ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record) : basic::BasicMediator(str(NAME), std::move(record)) {}
+ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record)
+    : basic::BasicMediator(str(NAME), std::move(record)) {}
 
 ModuleManagerMediator::~ModuleManagerMediator() { *alive_ = false; }
 
@@ -60,10 +60,12 @@ std::optional<ModuleArt> ModuleManagerMediator::artOf(std::string_view moduleNam
 }
 
 std::vector<std::string> ModuleManagerMediator::listNotificationInterests() const {
-    return {str(Module::Module_OpenModule), str(Module::Module_CloseModule), str(Module::Module_Opened),
-            str(Module::Module_Closed),     str(Module::Module_ToTop),       str(Module::Module_CloseAllModules),
-            str(Module::Module_CloseTopModule), str(Module::Module_CloseBottomModule), str(Module::ReqEnterWar),
-            str(Module::LOAD_BATTLE_DATA),  str(Module::ENTER_BATTLE),       str(Module::EXIT_BATTLE)};
+    return {str(Module::Module_OpenModule),     str(Module::Module_CloseModule),
+            str(Module::Module_Opened),         str(Module::Module_Closed),
+            str(Module::Module_ToTop),          str(Module::Module_CloseAllModules),
+            str(Module::Module_CloseTopModule), str(Module::Module_CloseBottomModule),
+            str(Module::ReqEnterWar),           str(Module::LOAD_BATTLE_DATA),
+            str(Module::ENTER_BATTLE),          str(Module::EXIT_BATTLE)};
 }
 
 void ModuleManagerMediator::onRegister() {
@@ -227,8 +229,7 @@ void ModuleManagerMediator::onArtArrived(const std::shared_ptr<com::LoadItem>& i
     if (auto dash = key.find('-'); dash != std::string::npos && key.substr(dash + 1) == "png" && item->picker()) {
         try {
             utils::UiLoadingBar::pushLoadedPic(std::stoi(key.substr(0, dash)), item->picker()->sprite());
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     utils::LoadingBar::hide();
     std::string moduleName = key.substr(0, key.rfind('-'));
@@ -327,8 +328,9 @@ void ModuleManagerCommand::execute(platform::Notification& n) {
 }
 
 ModuleManagerModule::ModuleManagerModule() {
-    Module::RegisterCommand(Module::ModuleManagerCommand,
-                            [] { return std::unique_ptr<platform::Command>(std::make_unique<ModuleManagerCommand>()); });
+    Module::RegisterCommand(Module::ModuleManagerCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<ModuleManagerCommand>());
+    });
 }
 
 }  // namespace runtime

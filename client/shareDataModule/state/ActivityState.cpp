@@ -143,12 +143,11 @@ void ActivityState::commit(ShareDataProxy& s, const std::shared_ptr<ReturnClawCa
 void ActivityState::commit(ShareDataProxy& s, const std::shared_ptr<ExpPoolInfoSrvPtl>& msg, const Notify& notify) {
     s.expPaozaoData = msg;
     ShareDataProxy::cdTimer().setCD(std::string(ShareDataProxy::SPA_CD_TIMER), msOf(msg->leftTime));
-    notify(ShareDataProxy::PROTOCOL_TRAININGROOM_INFO,
-           com::makeRecord({{"started", msg->started},
-                            {"minuteExp", msg->minuteExp},
-                            {"leftTime", msg->leftTime},
-                            {"exp", msg->exp},
-                            {"maxExp", msg->maxExp}}));
+    notify(ShareDataProxy::PROTOCOL_TRAININGROOM_INFO, com::makeRecord({{"started", msg->started},
+                                                                        {"minuteExp", msg->minuteExp},
+                                                                        {"leftTime", msg->leftTime},
+                                                                        {"exp", msg->exp},
+                                                                        {"maxExp", msg->maxExp}}));
 }
 
 void ActivityState::commit(ShareDataProxy& s, const DupOpenStateSrvPtl& msg, const Notify& notify) {

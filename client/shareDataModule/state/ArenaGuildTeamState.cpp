@@ -153,18 +153,18 @@ void ArenaGuildTeamState::commit(ShareDataProxy& s, const std::shared_ptr<GuildB
         if (list->size() >= GuildReportLists::MAX_ENTRIES) list->erase(list->begin());
     const GuildReportEntry entry{msg->emptyPlayer, msg->reportInfo};
     switch (msg->type) {
-        case 0:
-            GuildReportLists::guildReportVec.push_back(entry);
-            GuildReportLists::worldReportVec.push_back(entry);
-            GuildReportLists::playerReportVec.push_back(entry);
-            break;
-        case 1:
-            GuildReportLists::playerReportVec.push_back(entry);
-            s.selfGuildBattleInfo = msg->reportInfo ? msg->reportInfo->selfData : nullptr;
-            break;
-        case 2: GuildReportLists::guildReportVec.push_back(entry); break;
-        case 3: GuildReportLists::worldReportVec.push_back(entry); break;
-        default: break;
+    case 0:
+        GuildReportLists::guildReportVec.push_back(entry);
+        GuildReportLists::worldReportVec.push_back(entry);
+        GuildReportLists::playerReportVec.push_back(entry);
+        break;
+    case 1:
+        GuildReportLists::playerReportVec.push_back(entry);
+        s.selfGuildBattleInfo = msg->reportInfo ? msg->reportInfo->selfData : nullptr;
+        break;
+    case 2: GuildReportLists::guildReportVec.push_back(entry); break;
+    case 3: GuildReportLists::worldReportVec.push_back(entry); break;
+    default: break;
     }
     notify(PROTOCOL_GUILDREPORTINFO, {});
     notify(MARK_JIANZHU_HONGDIAN, com::makeRecord({{"uiid", GuildModuleID}, {"hasMark", s.guildbattlenofity}}));

@@ -111,11 +111,11 @@ void MallGoodsUpdateProtocol::getData() {
 
 void ShopState::commit(const std::shared_ptr<ReturnRandomShopResPtl>& msg, const Notify& notify) {
     switch (msg->type) {
-        case 2: notify(ShareDataProxy::PROTOCOL_RANDOMSHOP_RES, msg); break;
-        case 3: notify(ShareDataProxy::PROTOCOL_SUPPLYDEPOT_RES, msg); break;
-        case 4: notify(ShareDataProxy::PROTOCOL_GUILDSHOP_RES, msg); break;
-        case 5: notify(ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES, msg); break;
-        default: break;
+    case 2: notify(ShareDataProxy::PROTOCOL_RANDOMSHOP_RES, msg); break;
+    case 3: notify(ShareDataProxy::PROTOCOL_SUPPLYDEPOT_RES, msg); break;
+    case 4: notify(ShareDataProxy::PROTOCOL_GUILDSHOP_RES, msg); break;
+    case 5: notify(ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES, msg); break;
+    default: break;
     }
 }
 

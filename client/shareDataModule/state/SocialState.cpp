@@ -167,8 +167,8 @@ void keep(std::vector<ChatLine>& list, const ChatLine& line) {
 }  // namespace
 
 void SocialState::saveLine(ShareDataProxy& s, const ChatLine& line, const Notify& notify) {
-    const int channel = line->type == utils::ChatConst::CHAT_IN_PERSONAL_SEND ? utils::ChatConst::CHAT_IN_PERSONAL_TO
-                                                                              : line->type;
+    const int channel =
+        line->type == utils::ChatConst::CHAT_IN_PERSONAL_SEND ? utils::ChatConst::CHAT_IN_PERSONAL_TO : line->type;
     keep(s.infoMap[channel], line);
     if (channel != utils::ChatConst::CHAT_IN_WORLD) keep(s.infoMap[utils::ChatConst::CHAT_IN_WORLD], line);
     s.lastChat = line;
@@ -183,8 +183,8 @@ void SocialState::showGonggaosInChat(ShareDataProxy& s, const std::string& text,
 }
 
 bool SocialState::isMyFriend(const ShareDataProxy& s, std::string_view guid) {
-    return s.persons && std::any_of(s.persons->begin(), s.persons->end(),
-                                    [&](const auto& p) { return p && p->guid == guid; });
+    return s.persons &&
+           std::any_of(s.persons->begin(), s.persons->end(), [&](const auto& p) { return p && p->guid == guid; });
 }
 
 void registerSocialProtocols() {

@@ -10,28 +10,28 @@
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/utils/Record.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ActivityState.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
-#include "client/shareDataModule/state/SocialState.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/GiftState.h"
+#include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/shareDataModule/state/ShopState.h"
-#include "client/shareDataModule/state/VipState.h"
-#include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/shareDataModule/state/SocialState.h"
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
+#include "client/shareDataModule/state/VipState.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
-#include "client/shareDataModule/state/MarqueeServices.h"
 #include "platform/loop/Services.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 
 namespace shareDataModule {
 
@@ -74,14 +74,12 @@ void run(ShareDataProxy& s, platform::ByteArray& bytes, Commit&& commit) {
 }
 
 void onBagAll(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagAllInfos>(s, b, [](ShareDataProxy& st, ToCntBagAllInfos m, const Notify& n) {
-        BagStore::commit(st, std::move(m), n);
-    });
+    run<ToCntBagAllInfos>(
+        s, b, [](ShareDataProxy& st, ToCntBagAllInfos m, const Notify& n) { BagStore::commit(st, std::move(m), n); });
 }
 void onBagChange(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagItemChange>(s, b, [](ShareDataProxy& st, ToCntBagItemChange m, const Notify& n) {
-        BagStore::commit(st, m, n);
-    });
+    run<ToCntBagItemChange>(
+        s, b, [](ShareDataProxy& st, ToCntBagItemChange m, const Notify& n) { BagStore::commit(st, m, n); });
 }
 void onBagIn(ShareDataProxy& s, platform::ByteArray& b) {
     run<ToCntBagItemIn>(s, b, [](ShareDataProxy& st, ToCntBagItemIn m, const Notify& n) {
@@ -95,25 +93,21 @@ void onBagIn(ShareDataProxy& s, platform::ByteArray& b) {
     });
 }
 void onBagOut(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagItemOut>(s, b, [](ShareDataProxy& st, ToCntBagItemOut m, const Notify& n) {
-        BagStore::commit(st, m, n);
-    });
+    run<ToCntBagItemOut>(s, b,
+                         [](ShareDataProxy& st, ToCntBagItemOut m, const Notify& n) { BagStore::commit(st, m, n); });
 }
 void onRoleInfo(ShareDataProxy& s, platform::ByteArray& b) {
     b.setPosition(0);  // read from the first byte
-    run<RoleInfoSrvPtl>(s, b, [](ShareDataProxy& st, RoleInfoSrvPtl m, const Notify& n) {
-        TeamSlots::commit(st, std::move(m), n);
-    });
+    run<RoleInfoSrvPtl>(
+        s, b, [](ShareDataProxy& st, RoleInfoSrvPtl m, const Notify& n) { TeamSlots::commit(st, std::move(m), n); });
 }
 void onAllSkill(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnAllSkillInfo>(s, b, [](ShareDataProxy& st, ReturnAllSkillInfo m, const Notify& n) {
-        TeamSlots::commit(st, m, n);
-    });
+    run<ReturnAllSkillInfo>(
+        s, b, [](ShareDataProxy& st, ReturnAllSkillInfo m, const Notify& n) { TeamSlots::commit(st, m, n); });
 }
 void onLevelUpRst(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnLevelUpCardResultSrvPtl>(s, b, [](ShareDataProxy&, ReturnLevelUpCardResultSrvPtl m, const Notify& n) {
-        TeamSlots::commit(m, n);
-    });
+    run<ReturnLevelUpCardResultSrvPtl>(
+        s, b, [](ShareDataProxy&, ReturnLevelUpCardResultSrvPtl m, const Notify& n) { TeamSlots::commit(m, n); });
 }
 void onTaskList(ShareDataProxy& s, platform::ByteArray& b) {
     run<ReturnTaskListSrvPtl>(s, b, [](ShareDataProxy& st, ReturnTaskListSrvPtl m, const Notify& n) {
@@ -132,9 +126,8 @@ void onDelTask(ShareDataProxy& s, platform::ByteArray& b) {
     run<DelTaskSrvPtl>(s, b, [](ShareDataProxy& st, DelTaskSrvPtl m, const Notify& n) { TaskLists::commit(st, m, n); });
 }
 void onUpdateTask(ShareDataProxy& s, platform::ByteArray& b) {
-    run<TaskUpdateSrvPtl>(s, b, [](ShareDataProxy& st, TaskUpdateSrvPtl m, const Notify& n) {
-        TaskLists::commit(st, m, n);
-    });
+    run<TaskUpdateSrvPtl>(s, b,
+                          [](ShareDataProxy& st, TaskUpdateSrvPtl m, const Notify& n) { TaskLists::commit(st, m, n); });
 }
 
 // Messages whose commit keeps or relays the message object itself.
@@ -157,24 +150,20 @@ void onBuyRandomShopRes(ShareDataProxy& s, platform::ByteArray& b) {
     });
 }
 void onResultPayDiscount(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnPayDiscount>(s, b, [](ShareDataProxy& st, ReturnPayDiscount m, const Notify&) {
-        ShopState::commit(st, std::move(m));
-    });
+    run<ReturnPayDiscount>(
+        s, b, [](ShareDataProxy& st, ReturnPayDiscount m, const Notify&) { ShopState::commit(st, std::move(m)); });
 }
 void onFirstRecharge(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnFirstRechargeSrvPtl>(s, b, [](ShareDataProxy& st, ReturnFirstRechargeSrvPtl m, const Notify& n) {
-        ShopState::commit(st, m, n);
-    });
+    run<ReturnFirstRechargeSrvPtl>(
+        s, b, [](ShareDataProxy& st, ReturnFirstRechargeSrvPtl m, const Notify& n) { ShopState::commit(st, m, n); });
 }
 void onBetaChargeState(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnBetaChargeState>(s, b, [](ShareDataProxy&, ReturnBetaChargeState m, const Notify& n) {
-        ShopState::commit(m, n);
-    });
+    run<ReturnBetaChargeState>(
+        s, b, [](ShareDataProxy&, ReturnBetaChargeState m, const Notify& n) { ShopState::commit(m, n); });
 }
 void onFestivalShopIsOpen(ShareDataProxy& s, platform::ByteArray& b) {
-    run<FestivalShopSrvPtl>(s, b, [](ShareDataProxy& st, FestivalShopSrvPtl m, const Notify& n) {
-        ShopState::commit(st, m, n);
-    });
+    run<FestivalShopSrvPtl>(
+        s, b, [](ShareDataProxy& st, FestivalShopSrvPtl m, const Notify& n) { ShopState::commit(st, m, n); });
 }
 
 // ---- gift packs
@@ -191,9 +180,8 @@ void onOnlineState(ShareDataProxy& s, platform::ByteArray& b) {
 
 // ---- activities and events
 void onActivityState(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ActivityStateSrvPtl>(s, b, [](ShareDataProxy& st, ActivityStateSrvPtl m, const Notify& n) {
-        ActivityState::commit(st, m, n);
-    });
+    run<ActivityStateSrvPtl>(
+        s, b, [](ShareDataProxy& st, ActivityStateSrvPtl m, const Notify& n) { ActivityState::commit(st, m, n); });
 }
 void onReturnOpInfo(ShareDataProxy& s, platform::ByteArray& b) {
     auto msg = std::make_shared<ReturnOpActivityInfoSrvPtl>();
@@ -202,7 +190,8 @@ void onReturnOpInfo(ShareDataProxy& s, platform::ByteArray& b) {
     ActivityState::commit(msg, notifierOf(s));
 }
 void onGetRechargeAward(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<GetRechageAward>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
+    runShared<GetRechageAward>(s, b,
+                               [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
 }
 void onReturnOpenIncome(ShareDataProxy& s, platform::ByteArray& b) {
     run<ReturnOpenIncome>(s, b, [](ShareDataProxy& st, ReturnOpenIncome m, const Notify& n) {
@@ -218,17 +207,16 @@ void onLaMianGuanOpen(ShareDataProxy& s, platform::ByteArray& b) {
     parseOrDrop("4941", [&] { ActivityState::commit(s, ToCntLaMianGuanOpen::parse(b), notifierOf(s)); });
 }
 void onClawCardInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnClawCardInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
-        ActivityState::commit(st, m, n);
-    });
+    runShared<ReturnClawCardInfoSrvPtl>(
+        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
 }
 void onPoolInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ExpPoolInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
+    runShared<ExpPoolInfoSrvPtl>(s, b,
+                                 [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
 }
 void onDupOpenState(ShareDataProxy& s, platform::ByteArray& b) {
-    run<DupOpenStateSrvPtl>(s, b, [](ShareDataProxy& st, DupOpenStateSrvPtl m, const Notify& n) {
-        ActivityState::commit(st, m, n);
-    });
+    run<DupOpenStateSrvPtl>(
+        s, b, [](ShareDataProxy& st, DupOpenStateSrvPtl m, const Notify& n) { ActivityState::commit(st, m, n); });
 }
 
 // ---- campaign: the chapter list is stored and each stage list merged into
@@ -265,9 +253,8 @@ void onApplyCount(ShareDataProxy& s, platform::ByteArray& b) {
     parseOrDrop("6948", [&] { SocialState::commitApplyCount(b.readInt(), notifierOf(s)); });
 }
 void onFriendShipInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnFriendShipInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
-        SocialState::commit(st, m, n);
-    });
+    runShared<ReturnFriendShipInfoSrvPtl>(
+        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { SocialState::commit(st, m, n); });
 }
 void onMailNotify(ShareDataProxy& s, platform::ByteArray& b) {
     parseOrDrop("6941", [&] { SocialState::commitMailCount(b.readInt(), notifierOf(s)); });
@@ -298,17 +285,15 @@ void onCheckPersonProperty(ShareDataProxy& s, platform::ByteArray& b) {
 
 // ---- guild and team dungeons
 void onJoinGuildInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<JoinGuildInfoSrvPtl>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
-        ArenaGuildTeamState::commit(st, m, n);
-    });
+    runShared<JoinGuildInfoSrvPtl>(
+        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ArenaGuildTeamState::commit(st, m, n); });
 }
 void onSignInGuildInfo(ShareDataProxy& s, platform::ByteArray& b) {
     parseOrDrop("5257", [&] { ArenaGuildTeamState::commitGuildSignIn(s, b.readBoolean(), notifierOf(s)); });
 }
 void onGuildBattleReportInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<GuildBattleReportInfo>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) {
-        ArenaGuildTeamState::commit(st, m, n);
-    });
+    runShared<GuildBattleReportInfo>(
+        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ArenaGuildTeamState::commit(st, m, n); });
 }
 void onJoinTeam(ShareDataProxy& s, platform::ByteArray& b) {
     parseOrDrop("5289", [&] {
@@ -463,15 +448,16 @@ std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& ShareD
 
 void ShareDataProxy::saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     ChatLine line;
-    if (!parseOrDrop(message ? std::to_string(message->cmdID()) : "chat", [&] {
-            if (auto chat = std::dynamic_pointer_cast<ChatReqProtocol>(message)) {
-                chat->getData();
-                line = chat->chatData;
-            } else if (auto shown = std::dynamic_pointer_cast<ShowItemResp>(message)) {
-                shown->getData();
-                line = shown->chatData;
-            }
-        }) ||
+    if (!parseOrDrop(message ? std::to_string(message->cmdID()) : "chat",
+                     [&] {
+                         if (auto chat = std::dynamic_pointer_cast<ChatReqProtocol>(message)) {
+                             chat->getData();
+                             line = chat->chatData;
+                         } else if (auto shown = std::dynamic_pointer_cast<ShowItemResp>(message)) {
+                             shown->getData();
+                             line = shown->chatData;
+                         }
+                     }) ||
         !line)
         return;
     SocialState::saveLine(*this, line, notifierOf(*this));
@@ -506,13 +492,12 @@ void ShareDataProxy::onArena(const std::shared_ptr<GameLogic::ClientProtocol>& m
     ArenaGuildTeamState::commitArena(*msg);
     // One subscription at a time; it ends when the attack countdown reaches 0.
     arenaStepSubscribed = true;
-    cdTimer().addEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag),
-                               [this](platform::Event&) {
-                                   if (ArenaGuildTeamState::arenaStep(*this, notifierOf(*this))) return;
-                                   cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP,
-                                                                 platform::ListenerKey(this, kStateTag));
-                                   arenaStepSubscribed = false;
-                               });
+    cdTimer().addEventListener(
+        GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag), [this](platform::Event&) {
+            if (ArenaGuildTeamState::arenaStep(*this, notifierOf(*this))) return;
+            cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
+            arenaStepSubscribed = false;
+        });
 }
 
 void ShareDataProxy::toTeamCopyModule(std::string_view text) {
@@ -569,11 +554,17 @@ void ShareDataProxy::onFunctionOpenResponse(const std::shared_ptr<GameLogic::Cli
 // ------------------------------------------------------------------ queries
 
 std::int32_t ShareDataProxy::bagPageNum() const { return BagStore::bagPageNum(*this); }
-std::shared_ptr<GameLogic::Item> ShareDataProxy::getItemAt(int itemId) const { return BagStore::getItemAt(*this, itemId); }
-std::int32_t ShareDataProxy::getRolBagItemNumAt(int itemId) const { return BagStore::getRolBagItemNumAt(*this, itemId); }
+std::shared_ptr<GameLogic::Item> ShareDataProxy::getItemAt(int itemId) const {
+    return BagStore::getItemAt(*this, itemId);
+}
+std::int32_t ShareDataProxy::getRolBagItemNumAt(int itemId) const {
+    return BagStore::getRolBagItemNumAt(*this, itemId);
+}
 bool ShareDataProxy::getRoleBagFull(int n) const { return BagStore::getRoleBagFull(*this, n); }
 bool ShareDataProxy::hasPetItemInBag() const { return BagStore::hasPetItemInBag(*this); }
-void ShareDataProxy::addItemToBag(const GameLogic::Item& item, std::int32_t pos) { BagStore::addItemToBag(*this, item, pos); }
+void ShareDataProxy::addItemToBag(const GameLogic::Item& item, std::int32_t pos) {
+    BagStore::addItemToBag(*this, item, pos);
+}
 void ShareDataProxy::delItemFromBag(const GameLogic::Item& item, std::int32_t pos) {
     BagStore::delItemFromBag(*this, item, pos);
 }

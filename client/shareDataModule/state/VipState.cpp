@@ -18,16 +18,38 @@ struct FieldRef {
     bool VIPLevelVO::*flag = nullptr;
 };
 
-#define VIP_INT(f) FieldRef{#f, &VIPLevelVO::f, nullptr}
-#define VIP_BOOL(f) FieldRef{#f, nullptr, &VIPLevelVO::f}
+#define VIP_INT(f) \
+    FieldRef { #f, &VIPLevelVO::f, nullptr }
+#define VIP_BOOL(f) \
+    FieldRef { #f, nullptr, &VIPLevelVO::f }
 const FieldRef kFields[] = {
-    VIP_INT(maxGainMoneyTime), VIP_INT(maxBuyVigourTime), VIP_INT(arenatime), VIP_BOOL(wentai),
-    VIP_BOOL(fasttrain), VIP_INT(exppooltime), VIP_BOOL(fastclimb), VIP_BOOL(autoclimb), VIP_INT(climbtime),
-    VIP_BOOL(thesixthskill), VIP_BOOL(additionmine), VIP_BOOL(skipfight), VIP_BOOL(oneKeyIntensify),
-    VIP_BOOL(batchXilian), VIP_BOOL(bingliangwan), VIP_INT(maxVipRefreshCardExchange), VIP_INT(fortuneCatCrit),
-    VIP_INT(contractCellLevel), VIP_INT(giveVigourTime), VIP_INT(reciveVigourTime), VIP_INT(resettingFightTimes),
-    VIP_INT(teamDuplicateRefreshCount), VIP_INT(expeditionRebornTime), VIP_INT(expeditionResetTime),
-    VIP_BOOL(wipeOutTenTime), VIP_INT(vipupexp), VIP_INT(entertainingDiversions),
+    VIP_INT(maxGainMoneyTime),
+    VIP_INT(maxBuyVigourTime),
+    VIP_INT(arenatime),
+    VIP_BOOL(wentai),
+    VIP_BOOL(fasttrain),
+    VIP_INT(exppooltime),
+    VIP_BOOL(fastclimb),
+    VIP_BOOL(autoclimb),
+    VIP_INT(climbtime),
+    VIP_BOOL(thesixthskill),
+    VIP_BOOL(additionmine),
+    VIP_BOOL(skipfight),
+    VIP_BOOL(oneKeyIntensify),
+    VIP_BOOL(batchXilian),
+    VIP_BOOL(bingliangwan),
+    VIP_INT(maxVipRefreshCardExchange),
+    VIP_INT(fortuneCatCrit),
+    VIP_INT(contractCellLevel),
+    VIP_INT(giveVigourTime),
+    VIP_INT(reciveVigourTime),
+    VIP_INT(resettingFightTimes),
+    VIP_INT(teamDuplicateRefreshCount),
+    VIP_INT(expeditionRebornTime),
+    VIP_INT(expeditionResetTime),
+    VIP_BOOL(wipeOutTenTime),
+    VIP_INT(vipupexp),
+    VIP_INT(entertainingDiversions),
 };
 #undef VIP_INT
 #undef VIP_BOOL
@@ -65,14 +87,38 @@ std::vector<std::string> VIPLevelVO::propertyLabel;
 std::vector<std::int32_t> VIPLevelVO::propertyId;
 
 const std::vector<std::string>& VIPLevelVO::typeIndexNames() {
-    static const std::vector<std::string> names = {
-        "",           "maxGainMoneyTime", "maxBuyVigourTime", "arenatime",     "wentai",
-        "fasttrain",  "exppooltime",      "fastclimb",        "autoclimb",     "",
-        "climbtime",  "thesixthskill",    "additionmine",     "skipfight",     "vipupexp",
-        "",           "",                 "",                 "",              "batchXilian",
-        "bingliangwan", "maxVipRefreshCardExchange", "fortuneCatCrit", "contractCellLevel", "giveVigourTime",
-        "reciveVigourTime", "resettingFightTimes", "expeditionRebornTime", "expeditionResetTime", "wipeOutTenTime",
-        "teamDuplicateRefreshCount", "entertainingDiversions"};
+    static const std::vector<std::string> names = {"",
+                                                   "maxGainMoneyTime",
+                                                   "maxBuyVigourTime",
+                                                   "arenatime",
+                                                   "wentai",
+                                                   "fasttrain",
+                                                   "exppooltime",
+                                                   "fastclimb",
+                                                   "autoclimb",
+                                                   "",
+                                                   "climbtime",
+                                                   "thesixthskill",
+                                                   "additionmine",
+                                                   "skipfight",
+                                                   "vipupexp",
+                                                   "",
+                                                   "",
+                                                   "",
+                                                   "",
+                                                   "batchXilian",
+                                                   "bingliangwan",
+                                                   "maxVipRefreshCardExchange",
+                                                   "fortuneCatCrit",
+                                                   "contractCellLevel",
+                                                   "giveVigourTime",
+                                                   "reciveVigourTime",
+                                                   "resettingFightTimes",
+                                                   "expeditionRebornTime",
+                                                   "expeditionResetTime",
+                                                   "wipeOutTenTime",
+                                                   "teamDuplicateRefreshCount",
+                                                   "entertainingDiversions"};
     return names;
 }
 

@@ -34,10 +34,11 @@ using utils::CommonUtils;
 namespace {
 
 // Name colours of life souls by quality.
-constexpr std::array<std::string_view, 6> kSoulColors = {"#FFFFFF", "#33FF00", "#3399FF", "#ff00ff", "#FF6600", "#FF6600"};
+constexpr std::array<std::string_view, 6> kSoulColors = {"#FFFFFF", "#33FF00", "#3399FF",
+                                                         "#ff00ff", "#FF6600", "#FF6600"};
 
-std::shared_ptr<platform::DisplayObjectContainer> containerOf(const std::shared_ptr<platform::DisplayObjectContainer>& c,
-                                                              std::string_view name) {
+std::shared_ptr<platform::DisplayObjectContainer> containerOf(
+    const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
     return c ? c->getChild<platform::DisplayObjectContainer>(name) : nullptr;
 }
 
@@ -73,7 +74,9 @@ std::string BaseTip::convertToPercent(int code, double value) {
 
 BaseTip::BaseTip(std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos)
     : basic::BasicView(nullptr, platform::SymbolTable::shared().createSprite("share_baseTip")),
-      _baseItem(std::move(item)), _fromType(fromType), _fromPos(fromPos) {
+      _baseItem(std::move(item)),
+      _fromType(fromType),
+      _fromPos(fromPos) {
     if (!ui()) platform::logWarning("item tip: the tip art (share_baseTip) is not loaded; the tip is empty");
 }
 
@@ -136,9 +139,7 @@ void BaseTip::initialize() {
         }
         if (kind != 16) {
             if (kind != 1 && kind != 17 && kind != 9) addTips();
-            if (_typeTf)
-                _typeTf->setHtmlText(
-                    colored(CommonUtils::GetUiTipsText(618, _baseItem->Stack()), "#ff8500"));
+            if (_typeTf) _typeTf->setHtmlText(colored(CommonUtils::GetUiTipsText(618, _baseItem->Stack()), "#ff8500"));
         } else if (_typeTf) {
             _typeTf->setVisible(false);
         }
@@ -250,7 +251,7 @@ void BaseTip::sendAction(const std::string& word, int fromType) {
 }
 
 BaseTip::Button* BaseTip::addButton(const std::string& symbol, const std::string& word, std::function<void()> onPress,
-                                   const std::string& face) {
+                                    const std::string& face) {
     auto art = platform::SymbolTable::shared().createSprite(symbol);
     if (!art) {
         platform::logWarning("item tip: the tip art has no button " + symbol + "; it is left out");
@@ -275,12 +276,12 @@ namespace {
 // A plain action: the notification, then the tip closes.
 }  // namespace
 
-#define TIP_ACTION_BUTTON(method, symbol, word)                 \
-    void BaseTip::method() {                                    \
-        addButton(symbol, word, [this] {                        \
-            sendAction(word, _fromType);                        \
-            release();                                          \
-        });                                                     \
+#define TIP_ACTION_BUTTON(method, symbol, word) \
+    void BaseTip::method() {                    \
+        addButton(symbol, word, [this] {        \
+            sendAction(word, _fromType);        \
+            release();                          \
+        });                                     \
     }
 
 TIP_ACTION_BUTTON(addBtnEquip, "share_btnEquip", "equip")
@@ -308,7 +309,8 @@ void BaseTip::addBtnBuy() {
 }
 
 void BaseTip::addBtnUse() {
-    auto* b = addButton("share_btnUse", "use", [this] { sendAction("use", _fromType); }, "useBtn");
+    auto* b = addButton(
+        "share_btnUse", "use", [this] { sendAction("use", _fromType); }, "useBtn");
     if (!b) return;
     useBadge_ = containerOf(b->art, "useTime");
     if (useBadge_) {

@@ -11,10 +11,10 @@
 #include "client/tip/net/TipRequests.h"
 #include "client/tip/view/TipGroupContainer.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
+#include "client/utils/CardSkillCfg.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/FighterCfg.h"
-#include "client/utils/CardSkillCfg.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
@@ -198,9 +198,9 @@ void CardTip::initialize() {
                     text = CommonUtils::fillMarkers(CommonUtils::GetUiTipsText(passive ? 83024 : 83023), {name});
                 } else {
                     const int next = level < static_cast<int>(ups.size()) ? ups[static_cast<std::size_t>(level)] : 0;
-                    text = CommonUtils::fillMarkers(
-                        CommonUtils::GetUiTipsText(passive ? 83022 : 83021),
-                        {colorText(std::to_string(next), "#ff0000"), name, colorText(std::to_string(level + 1), "#ff0000")});
+                    text = CommonUtils::fillMarkers(CommonUtils::GetUiTipsText(passive ? 83022 : 83021),
+                                                    {colorText(std::to_string(next), "#ff0000"), name,
+                                                     colorText(std::to_string(level + 1), "#ff0000")});
                 }
                 addDesc(colored(text, opened ? "#ffffff" : "#999999"), 0, "zhuanshu");
                 addSkillDelBtn("zhuanshu", passive == 1);

@@ -1,11 +1,11 @@
 #include "client/tip/view/ComposeTips.h"
 
+#include "client/Const.h"
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
-#include "client/Const.h"
 #include "client/tip/view/CardTip.h"
 #include "client/tip/view/EquipTip.h"
 #include "client/tip/view/TipGroupContainer.h"
@@ -57,9 +57,9 @@ void SuipianTip::initialize() {
             if (pair_) {
                 pair_->updateData(_baseItem, product, p.number, 0);
                 if (previewsProduct() && pair_->item2()) {
-                    pair_->item2()->labelContainer()->addEventListener(
-                        platform::MouseEvent::CLICK, platform::ListenerKey(this, 7),
-                        [this](platform::Event&) { onProductTap(); });
+                    pair_->item2()->labelContainer()->addEventListener(platform::MouseEvent::CLICK,
+                                                                       platform::ListenerKey(this, 7),
+                                                                       [this](platform::Event&) { onProductTap(); });
                 }
             }
             updateLayout();

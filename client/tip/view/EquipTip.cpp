@@ -46,7 +46,8 @@ std::optional<int> bagSlot() {
 
 EquipTip::EquipTip(std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos, bool showCompare,
                    EquipTip* showParent)
-    : BaseTip(std::move(item), fromType, fromPos), parent_(showParent),
+    : BaseTip(std::move(item), fromType, fromPos),
+      parent_(showParent),
       compare_(showCompare || fromType == ItemConst::FROM_TYPE_ROLEBAG) {}
 
 EquipTip::~EquipTip() = default;
@@ -115,8 +116,9 @@ void EquipTip::initialize() {
                 if (p.type == 0 || !p.hasBase() || p.base <= 0) continue;
                 // The reader writes the whole maximum text: " (" 607 "+" in the
                 // hint colour, the maximum, ")" in the hint colour.
-                addDesc(attrLine(p.type, p.base,
-                                 config.getAttrMaxValueAt(p.type, _cfg->baptizeLv, 0, equip->inSuit(), equip->ItemID())));
+                addDesc(
+                    attrLine(p.type, p.base,
+                             config.getAttrMaxValueAt(p.type, _cfg->baptizeLv, 0, equip->inSuit(), equip->ItemID())));
             }
         }
         // 7. Set.
@@ -149,9 +151,9 @@ void EquipTip::initialize() {
             addLine();
             if (equip->gems) {
                 for (int i = 0; i < _cfg->inlayLimit; ++i) {
-                    const GameLogic::GemPos* socket =
-                        i < static_cast<int>(equip->gems->size()) ? &(*equip->gems)[static_cast<std::size_t>(i)]
-                                                                   : nullptr;
+                    const GameLogic::GemPos* socket = i < static_cast<int>(equip->gems->size())
+                                                          ? &(*equip->gems)[static_cast<std::size_t>(i)]
+                                                          : nullptr;
                     auto gemRow = socket && socket->itemId > 0 ? CommonUtils::GetItemCfg(socket->itemId) : nullptr;
                     if (gemRow && !gemRow->baseProps.empty()) {
                         const auto& p = gemRow->baseProps.front();
@@ -162,9 +164,9 @@ void EquipTip::initialize() {
                                     value += row->atAdd + row->atFumo;
                                     break;
                                 }
-                        auto line = addBaoshiDesc(escaped(CommonUtils::GetAttributesText(p.type)) +
-                                                      convertToPercent(p.type, value),
-                                                  "baoshi");
+                        auto line = addBaoshiDesc(
+                            escaped(CommonUtils::GetAttributesText(p.type)) + convertToPercent(p.type, value),
+                            "baoshi");
                         if (line)
                             if (auto slotArt = line->getChild<platform::DisplayObjectContainer>("gem_slot"))
                                 if (auto icon = slotArt->getChild<platform::DisplayObjectContainer>("icon"))

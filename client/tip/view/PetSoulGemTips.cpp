@@ -46,10 +46,10 @@ void LifeSoulItemTips::initialize() {
         if (_cfg->giveExp > 0)
             addLabelDesc(CommonUtils::GetUiTipsText(86012) + colorText(std::to_string(_cfg->giveExp), "#00FF00"), " ");
         if (id != SOUL_EXP_ONLY && id != SOUL_TEMPORARY) {
-            std::string label = CommonUtils::GetUiTipsText(604) + "<br>" +
-                                colored(escaped(CommonUtils::GetAttributesText(_cfg->isEqValue)) +
-                                            std::to_string(_cfg->lifeSoulValue),
-                                        "#FF8500");
+            std::string label =
+                CommonUtils::GetUiTipsText(604) + "<br>" +
+                colored(escaped(CommonUtils::GetAttributesText(_cfg->isEqValue)) + std::to_string(_cfg->lifeSoulValue),
+                        "#FF8500");
             if (soul && soul->level > 0)
                 label += "  " + colorText("(+" + std::to_string(soul->level * _cfg->upValue) + ")", "#66FF99");
             addLabelDesc(label, " ");
@@ -65,8 +65,9 @@ void LifeSoulItemTips::initialize() {
             }
         }
         if (_fromType == ItemConst::FROM_TYPE_LIFESOULPKG || _fromType == ItemConst::FROM_TYPE_PICKUP) {
-            const std::string price = CommonUtils::GetUiTipsText(100 - _baseItem->SoldType()) +
-                                      std::to_string(static_cast<long long>(_baseItem->SoldMoney()) * _baseItem->Stack());
+            const std::string price =
+                CommonUtils::GetUiTipsText(100 - _baseItem->SoldType()) +
+                std::to_string(static_cast<long long>(_baseItem->SoldMoney()) * _baseItem->Stack());
             addLabelDesc(CommonUtils::GetUiTipsText(608), colored(price, "#ff8500"), "sell");
         }
         if (_fromType == ItemConst::FROM_TYPE_LIFESOULPKG) {

@@ -24,5 +24,4 @@ public:
     void initialize() override;
 };
 
-
 }  // namespace tip

@@ -10,14 +10,14 @@
 #include "client/com/utils/Record.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingServices.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
-#include "platform/loop/Services.h"
-#include "client/utils/loading/LoadingServices.h"
 
 namespace utils {
 namespace {
@@ -44,9 +44,7 @@ void detach(platform::DisplayObject& object) {
     stopClips(object);
 }
 
-void raiseBox299() {
-    Module::SendNotification(ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}}));
-}
+void raiseBox299() { Module::SendNotification(ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}})); }
 
 // A one-shot time-out on the current loop.
 struct TimeOut {
@@ -167,7 +165,8 @@ double LoadingBar::secondAngle() { return spinnerState().angle2; }
 
 // ================================================================ UiLoadingBar
 
-void UiLoadingBar::show(bool loop, bool isDelay, bool isMove, std::shared_ptr<platform::DisplayObjectContainer> parent) {
+void UiLoadingBar::show(bool loop, bool isDelay, bool isMove,
+                        std::shared_ptr<platform::DisplayObjectContainer> parent) {
     Panel& p = panelState();
     platform::callService(&basic::SoundServices::stopBackgroundMusic);
     p.isDelay = isDelay;

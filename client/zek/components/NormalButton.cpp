@@ -79,15 +79,15 @@ void NormalButton::onRelease(platform::MouseEvent&) {
     const double w = s != 0 ? btn_mc->width() / s : 0, h = s != 0 ? btn_mc->height() / s : 0;
     auto mc = btn_mc;
     const platform::Rectangle rest = _or;
-    _tween = platform::Tween::to(mc, 0.03,
-                                 platform::TweenVars()
-                                     .scale(1.2)
-                                     .x(mc->x() - w * (0.6 - s / 2))
-                                     .y(mc->y() - h * (0.6 - s / 2))
-                                     .onComplete([mc, rest] {
-                                         platform::Tween::to(mc, 0.02,
-                                                             platform::TweenVars().scale(1).x(rest.x).y(rest.y));
-                                     }));
+    _tween =
+        platform::Tween::to(mc, 0.03,
+                            platform::TweenVars()
+                                .scale(1.2)
+                                .x(mc->x() - w * (0.6 - s / 2))
+                                .y(mc->y() - h * (0.6 - s / 2))
+                                .onComplete([mc, rest] {
+                                    platform::Tween::to(mc, 0.02, platform::TweenVars().scale(1).x(rest.x).y(rest.y));
+                                }));
     if (stage_) stage_->removeEventListener(platform::MouseEvent::MOUSE_UP, this, &NormalButton::onRelease);
     stage_ = nullptr;
     std::weak_ptr<bool> alive = alive_;

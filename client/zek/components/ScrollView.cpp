@@ -16,8 +16,12 @@ ScrollView::ScrollView(std::shared_ptr<platform::DisplayObjectContainer> parent,
                        std::shared_ptr<platform::InteractiveObject> content, platform::Stage* stage,
                        std::string_view direction, double friction, bool, int offset,
                        std::shared_ptr<platform::DisplayObject> mask, ScrollRectSource scrollRect, bool)
-    : direction_(direction), content_(std::move(content)), parentTarget_(std::move(parent)), stage_(stage),
-      offsetPos_(offset), friction_(friction) {
+    : direction_(direction),
+      content_(std::move(content)),
+      parentTarget_(std::move(parent)),
+      stage_(stage),
+      offsetPos_(offset),
+      friction_(friction) {
     if (!content_ || !parentTarget_) throw std::invalid_argument("ScrollView:: need scroll-rectangle.");
     if (stage_) stageRef_ = stage_->self();
     if (!parentTarget_->contains(content_.get())) parentTarget_->addChild(content_);

@@ -44,14 +44,15 @@ public:
 
     // A scroll rectangle given as a rectangle (in the parent's coordinates)
     // or as a display object (its bounds in the content's parent).
-    using ScrollRectSource = std::variant<std::monostate, platform::Rectangle, std::shared_ptr<platform::DisplayObject>>;
+    using ScrollRectSource =
+        std::variant<std::monostate, platform::Rectangle, std::shared_ptr<platform::DisplayObject>>;
 
     // Throws std::invalid_argument("ScrollView:: need scroll-rectangle.")
     // without a viewport source.
     ScrollView(std::shared_ptr<platform::DisplayObjectContainer> parent,
                std::shared_ptr<platform::InteractiveObject> content, platform::Stage* stage,
-               std::string_view direction = CONST_DIRCETION_VERTICAL, double friction = 0.8,
-               bool showScrollBar = false, int offset = 0, std::shared_ptr<platform::DisplayObject> mask = nullptr,
+               std::string_view direction = CONST_DIRCETION_VERTICAL, double friction = 0.8, bool showScrollBar = false,
+               int offset = 0, std::shared_ptr<platform::DisplayObject> mask = nullptr,
                ScrollRectSource scrollRect = {}, bool cache = true);
     ~ScrollView() override;
 

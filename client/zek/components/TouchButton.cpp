@@ -137,27 +137,26 @@ void TouchButton::playEnd(double duration) {
     if (_tween) _tween->kill();
     std::weak_ptr<bool> alive = alive_;
     auto target = playTarget_;
-    _tween = platform::Tween::to(
-        target, duration,
-        platform::TweenVars()
-            .scaleX(_tran * _oxs)
-            .scaleY(_tran * _oys)
-            .x(_or.x - _or.width * (_tran - _end) / 2)
-            .y(_or.y - _or.height * (_tran - _end) / 2)
-            .onComplete([this, alive, target] {
-                if (alive.expired() || destroyed_) return;
-                _tween = platform::Tween::to(target, _durationEnd,
-                                             platform::TweenVars()
-                                                 .scaleX(_end * _oxs)
-                                                 .scaleY(_end * _oys)
-                                                 .x(_or.x)
-                                                 .y(_or.y)
-                                                 .onComplete([this, alive] {
-                                                     if (alive.expired() || destroyed_) return;
-                                                     _tween.reset();
-                                                     upStep();
-                                                 }));
-            }));
+    _tween = platform::Tween::to(target, duration,
+                                 platform::TweenVars()
+                                     .scaleX(_tran * _oxs)
+                                     .scaleY(_tran * _oys)
+                                     .x(_or.x - _or.width * (_tran - _end) / 2)
+                                     .y(_or.y - _or.height * (_tran - _end) / 2)
+                                     .onComplete([this, alive, target] {
+                                         if (alive.expired() || destroyed_) return;
+                                         _tween = platform::Tween::to(target, _durationEnd,
+                                                                      platform::TweenVars()
+                                                                          .scaleX(_end * _oxs)
+                                                                          .scaleY(_end * _oys)
+                                                                          .x(_or.x)
+                                                                          .y(_or.y)
+                                                                          .onComplete([this, alive] {
+                                                                              if (alive.expired() || destroyed_) return;
+                                                                              _tween.reset();
+                                                                              upStep();
+                                                                          }));
+                                     }));
 }
 
 void TouchButton::upStep() {

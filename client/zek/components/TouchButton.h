@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "platform/display/Geometry.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace platform {
 class Bitmap;

@@ -137,7 +137,9 @@ TEST(RecentServers, FileRoundTripSkipsRecordsThatAreNoServers) {
     EXPECT_TRUE(RecentServers::read(&storage).empty()) << "absent file";
     RecentServers::write(&storage, {s("a", 1), s("b", 2)});
     EXPECT_EQ(RecentServers::read(&storage), (std::vector<SeverInfoData>{s("a", 1), s("b", 2)}));
-    platform::SampleStore(storage).write("cookie.txt", platform::Json::parse(R"([{"index":"a"}, 5, {"index":"b","name":"n","ip":"i","port":1,"url":"","state":0}])"));
+    platform::SampleStore(storage).write(
+        "cookie.txt",
+        platform::Json::parse(R"([{"index":"a"}, 5, {"index":"b","name":"n","ip":"i","port":1,"url":"","state":0}])"));
     ASSERT_EQ(RecentServers::read(&storage).size(), 1u);
     platform::SampleStore(storage).write("cookie.txt", platform::JsonValue("not a list"));
     EXPECT_TRUE(RecentServers::read(&storage).empty());

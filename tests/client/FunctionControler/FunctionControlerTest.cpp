@@ -57,8 +57,10 @@ protected:
             vo->steps = std::move(steps);
             s[name] = vo;
         };
-        add("競技場", {row("競技場", "剧情", 1, "", 10), row("競技場", "头像", 0, "", 20), row("競技場", "挑战", 1, "", 30)});
-        add("鐵匠鋪", {row("鐵匠鋪", "剧情", 1, "", 10), row("鐵匠鋪", "洗练", 1, "", 35), row("鐵匠鋪", "镶嵌", 1, "", 45)});
+        add("競技場",
+            {row("競技場", "剧情", 1, "", 10), row("競技場", "头像", 0, "", 20), row("競技場", "挑战", 1, "", 30)});
+        add("鐵匠鋪",
+            {row("鐵匠鋪", "剧情", 1, "", 10), row("鐵匠鋪", "洗练", 1, "", 35), row("鐵匠鋪", "镶嵌", 1, "", 45)});
         add("名忍堂", {row("名忍堂", "剧情", 1, "", 10), row("名忍堂", "关闭按钮", 1, "", 20)});
         add("背包", {row("背包", "剧情", 1, "", 10), row("背包", "第二阵位", 1, "", 30), row("背包", "宠物", 1, "", 55),
                      row("背包", "第三阵位", 1, "", 60), row("背包", "关闭", 1, "", 70)});
@@ -147,9 +149,9 @@ TEST_F(FunctionControlerTest, TheRecordedStepDecidesWhereTheGuideResumes) {
     const Case cases[] = {
         {{}, {"競技場:剧情"}, {}},
         {{{10, 0}}, {"競技場:头像"}, {"10:0"}},  // step 0 is finished (and reported) again first
-        {{{10, 1}}, {"競技場:挑战"}, {}},       // step 1 is not a recorded step
-        {{{10, 2}}, {}, {}},                    // the last: no guide
-        {{{10, 7}}, {}, {}},                    // past the end: no guide
+        {{{10, 1}}, {"競技場:挑战"}, {}},        // step 1 is not a recorded step
+        {{{10, 2}}, {}, {}},                     // the last: no guide
+        {{{10, 7}}, {}, {}},                     // past the end: no guide
     };
     for (const Case& c : cases) {
         Body b;
@@ -179,7 +181,9 @@ TEST_F(FunctionControlerTest, SaveOnlyUnderAMaskAndSkipRecordsTheStepShown) {
 
     // A screen whose target is missing skips from inside its guideProcess.
     auto smithy = screen("鐵匠鋪");
-    smithy->onStep = [](const guide::GuideStep&) { Module::SendNotification(FunctionControlerMediator::SYSTEM_GUIDE_SKIP); };
+    smithy->onStep = [](const guide::GuideStep&) {
+        Module::SendNotification(FunctionControlerMediator::SYSTEM_GUIDE_SKIP);
+    };
     open({5});
     announce(smithy, 5);
     EXPECT_EQ(reports(), (std::vector<std::string>{"5:0"}));
@@ -196,25 +200,25 @@ TEST_F(FunctionControlerTest, TheGateLetsAGuideStartOnlyWhenWhatItShowsIsOpen) {
         bool starts;
     };
     const Case cases[] = {
-        {"鐵匠鋪", 5, {}, {}, 10, false},                 // q 10 needs the smithy
+        {"鐵匠鋪", 5, {}, {}, 10, false},  // q 10 needs the smithy
         {"鐵匠鋪", 5, {}, {5}, 10, true},
-        {"鐵匠鋪", 5, {{5, 0}}, {5}, 10, false},          // q 35 needs refining (2003)
+        {"鐵匠鋪", 5, {{5, 0}}, {5}, 10, false},  // q 35 needs refining (2003)
         {"鐵匠鋪", 5, {{5, 0}}, {2003}, 10, true},
-        {"鐵匠鋪", 5, {{5, 1}}, {2003}, 10, false},       // q 45 needs gem inlay (2005)
-        {"名忍堂", 21, {}, {}, 0, false},                 // a full bag
+        {"鐵匠鋪", 5, {{5, 1}}, {2003}, 10, false},  // q 45 needs gem inlay (2005)
+        {"名忍堂", 21, {}, {}, 0, false},            // a full bag
         {"名忍堂", 21, {}, {}, 10, true},
-        {"背包", 1, {}, {}, 10, false},                   // q 10: the card hall's guide is not done
-        {"背包", 1, {{21, 0}}, {}, 10, false},            // ... recorded at 0 does not count
-        {"背包", 1, {{21, 1}}, {}, 10, true},             // ... done (its last step)
-        {"背包", 1, {{1, 0}}, {}, 10, false},             // q 30 needs the second formation
+        {"背包", 1, {}, {}, 10, false},         // q 10: the card hall's guide is not done
+        {"背包", 1, {{21, 0}}, {}, 10, false},  // ... recorded at 0 does not count
+        {"背包", 1, {{21, 1}}, {}, 10, true},   // ... done (its last step)
+        {"背包", 1, {{1, 0}}, {}, 10, false},   // q 30 needs the second formation
         {"背包", 1, {{1, 0}}, {2000}, 10, true},
-        {"背包", 1, {{1, 1}, {12, 0}}, {}, 10, false},    // q 55 needs the pet house's guide begun
+        {"背包", 1, {{1, 1}, {12, 0}}, {}, 10, false},  // q 55 needs the pet house's guide begun
         {"背包", 1, {{1, 1}, {12, 1}}, {}, 10, true},
-        {"背包", 1, {{1, 2}}, {2000}, 10, false},         // q 60 needs the third formation
-        {"背包", 1, {{1, 3}}, {}, 10, true},              // q 70: yes
-        {"日常", 200, {}, {}, 10, false},                 // q 10 needs the hot-spring pool
+        {"背包", 1, {{1, 2}}, {2000}, 10, false},  // q 60 needs the third formation
+        {"背包", 1, {{1, 3}}, {}, 10, true},       // q 70: yes
+        {"日常", 200, {}, {}, 10, false},          // q 10 needs the hot-spring pool
         {"日常", 200, {}, {20}, 10, true},
-        {"日常", 200, {{200, 0}}, {20}, 10, false},       // q 30 needs the world boss
+        {"日常", 200, {{200, 0}}, {20}, 10, false},  // q 30 needs the world boss
     };
     for (const Case& c : cases) {
         Module::SendNotification(FunctionControlerMediator::DESDROY);

@@ -56,9 +56,9 @@ TEST(EncodeData, DataKnownAnswers) {
         EXPECT_EQ(text.size(), c.textBytes) << text;
         EXPECT_EQ(enc.encodeDataInfo(text), platform::encodeUriComponent(c.base64)) << text;
     }
-    const auto plain = platform::Crypto::aesCbcDecrypt(Login::EncodeData::keyOf("Kv8dQ3zT"),
-                                                       Login::EncodeData::ivOf("Iw5nR7xB"),
-                                                       platform::Crypto::base64Decode(cases[1].base64));
+    const auto plain =
+        platform::Crypto::aesCbcDecrypt(Login::EncodeData::keyOf("Kv8dQ3zT"), Login::EncodeData::ivOf("Iw5nR7xB"),
+                                        platform::Crypto::base64Decode(cases[1].base64));
     EXPECT_EQ(std::string(plain.begin(), plain.end()), R"({"Account":"abc","Password":"","PlatformID":"1"})");
 }
 
@@ -78,10 +78,10 @@ TEST(ConstData, AccountAddressMustBeHttpsOrLoopback) {
         const char* url;
         bool ok;
     };
-    for (const Case& c : {Case{"https://pay.example.com", true}, Case{"http://127.0.0.1:9180", true},
-                          Case{"http://localhost:80", true}, Case{"http://[::1]:9180", true},
-                          Case{"http://pay.example.com", false}, Case{"http://127.0.0.1@evil.example", false},
-                          Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
+    for (const Case& c :
+         {Case{"https://pay.example.com", true}, Case{"http://127.0.0.1:9180", true}, Case{"http://localhost:80", true},
+          Case{"http://[::1]:9180", true}, Case{"http://pay.example.com", false},
+          Case{"http://127.0.0.1@evil.example", false}, Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
         EXPECT_EQ(Login::isSafeAccountAddress(c.url), c.ok) << c.url;
     }
     auto d = api();

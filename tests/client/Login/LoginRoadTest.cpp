@@ -11,25 +11,24 @@
 
 #include "client/ChooseServers/ChooseServersMediator.h"
 #include "client/ChooseServers/ChooseServersView.h"
-#include "tests/support/ClientRunReset.h"
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameExtension.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/Login/AccountWeb.h"
 #include "client/Login/LoginMediator.h"
 #include "client/Login/LoginPanel.h"
 #include "client/Login/LoginView.h"
 #include "client/Login/RegistPanel.h"
-#include "client/Login/AccountWeb.h"
 #include "client/Login/pay/PurchaseOrders.h"
 #include "client/Login/pay/PurchaseRequests.h"
 #include "client/boot/ClientStart.h"
-#include "client/boot/QzMain.h"
 #include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
 #include "client/boot/ModulesRegist.h"
+#include "client/boot/QzMain.h"
 #include "client/chuangJian1/ChuangJian1Mediator.h"
 #include "client/chuangJian1/ChuangJian1View.h"
 #include "client/chuangJian1/OpenLightPanel.h"
@@ -52,13 +51,14 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/native/NativeExtension.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/settings/Settings.h"
 #include "platform/storage/SampleStore.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
-#include "platform/render/StageRenderer.h"
-#include "platform/settings/Settings.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "tests/support/ClientRunReset.h"
 #include "tests/support/TempDir.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/ScenarioIncludes.h"
@@ -132,7 +132,6 @@ protected:
         battles.clear();
         start.reset();
         testing_support::resetClientRun({"LoginModule", "ChooseServersModule", "ChuangJian1Module"});
-
     }
 
     platform::Settings settings_;
@@ -309,10 +308,13 @@ TEST_F(LoginRoad, AnAccountWithARoleReceivesTheAllDataPushes) {
             Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
     };
     tap(choice->enterBtnArt());
-    ASSERT_TRUE(pump([&] {
-        auto p = proxy();
-        return p && p->player && p->player->baseInfo;
-    }, 30000)) << "the player's properties arrived";
+    ASSERT_TRUE(pump(
+        [&] {
+            auto p = proxy();
+            return p && p->player && p->player->baseInfo;
+        },
+        30000))
+        << "the player's properties arrived";
     EXPECT_FALSE(mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module"));
     EXPECT_FALSE(serverChoice()) << "all modules closed for the game";
     ASSERT_TRUE(pump([] { return Module::GetMediator("MainUIModule") != nullptr; }, 30000))
@@ -380,7 +382,8 @@ TEST_F(LoginRoad, APlainPasswordOfAnOlderInstallMovesIntoTheSecretStore) {
 
 TEST_F(LoginRoad, NamesAreLowerCasedUnlessTheyHoldTheMarkSemicolonTwo) {
     // "NINJA01" logs in as ninja01; "Kage;2X" keeps its case (and so does its password).
-    for (const auto& [name, password] : {std::pair<std::string, std::string>{"NINJA01", "123456"}, {"Kage;2X", "PassWD"}}) {
+    for (const auto& [name, password] :
+         {std::pair<std::string, std::string>{"NINJA01", "123456"}, {"Kage;2X", "PassWD"}}) {
         ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
         observe();
         auto view = loginScreen();
@@ -413,8 +416,7 @@ TEST_F(LoginRoad, RegistrationFormChecks) {
     const Case cases[] = {
         {"abcdef", "Secret1", "secret1", 7625},  // differ only in case
         {"abcde", "secret1", "secret1", 7629},   // 5 characters
-        {"abcdef", "se cret", "se cret", 7630},
-        {"ab", "x", "x", 7631},
+        {"abcdef", "se cret", "se cret", 7630}, {"ab", "x", "x", 7631},
         {"ninja01", "123456", "123456", 7614},  // already registered
     };
     for (const Case& c : cases) {
@@ -439,14 +441,16 @@ TEST_F(LoginRoad, SocialNetworkLoginThroughTheScriptedExtension) {
     for (const Case& c : {Case{"onCancel", false}, Case{"error", false}, Case{"fbninja|100001", true}}) {
         stop();
         boot(platform::NativeScript::fromJson(std::string(R"({"facebook_init": [{"code": "facebook_init", "level": ""}],
-            "facebook_login": [{"code": "facebook_login", "level": ")") + c.level + R"("}]})"));
+            "facebook_login": [{"code": "facebook_login", "level": ")") +
+                                              c.level + R"("}]})"));
         ASSERT_TRUE(pump([&] { return loginScreen() != nullptr && client::Const::sdkInitSuccess; })) << c.level;
         observe();
         auto view = loginScreen();
         tap(child(view->ui(), "facebookBtn"));
         pump([&] { return serverChoice() != nullptr; }, 3000);
         EXPECT_EQ(serverChoice() != nullptr, c.opensServerChoice) << c.level;
-        EXPECT_EQ(view->state(), c.opensServerChoice ? Login::LoginView::State::Social : Login::LoginView::State::LoginForm)
+        EXPECT_EQ(view->state(),
+                  c.opensServerChoice ? Login::LoginView::State::Social : Login::LoginView::State::LoginForm)
             << c.level;
         if (c.opensServerChoice) {
             EXPECT_TRUE(client::Const::isFB);
@@ -464,8 +468,10 @@ TEST_F(LoginRoad, TwoPurchasesInFlightEachReportTheirOwnOrder) {
     ASSERT_TRUE(web && store);
 
     std::vector<std::string> orders;
-    Login::BuildOrder first(web, [&](const std::string& o) { orders.push_back(o); }, "gem.60");
-    Login::BuildOrder second(web, [&](const std::string& o) { orders.push_back(o); }, "gem.300");
+    Login::BuildOrder first(
+        web, [&](const std::string& o) { orders.push_back(o); }, "gem.60");
+    Login::BuildOrder second(
+        web, [&](const std::string& o) { orders.push_back(o); }, "gem.300");
     first.requstPayLogin();
     second.requstPayLogin();
     ASSERT_TRUE(pump([&] { return orders.size() == 2; })) << "two orders";
@@ -476,9 +482,11 @@ TEST_F(LoginRoad, TwoPurchasesInFlightEachReportTheirOwnOrder) {
 
     // The store reports the first purchase after the second order was made.
     int accepted = 0;
-    EXPECT_TRUE(store->reportPurchase(R"({"developerPayload":")" + orders[0] + R"(","productId":"gem.60"})", [&] { ++accepted; }));
+    EXPECT_TRUE(store->reportPurchase(R"({"developerPayload":")" + orders[0] + R"(","productId":"gem.60"})",
+                                      [&] { ++accepted; }));
     EXPECT_FALSE(store->reportPurchase(R"({"developerPayload":"someone-else"})", [&] { ++accepted; }));
-    EXPECT_TRUE(store->reportPurchase(R"({"developerPayload":")" + orders[1] + R"(","productId":"gem.300"})", [&] { ++accepted; }));
+    EXPECT_TRUE(store->reportPurchase(R"({"developerPayload":")" + orders[1] + R"(","productId":"gem.300"})",
+                                      [&] { ++accepted; }));
     ASSERT_TRUE(pump([&] { return accepted == 2; }));
     ASSERT_EQ(server->accounts().paid().size(), 2u);
     EXPECT_EQ(server->accounts().paid()[0].first, orders[0]);
@@ -504,7 +512,8 @@ TEST_F(LoginRoad, ASilentServerListConnectionIsReplacedAndAsksAgain) {
                 if (total < 4 || in.size() < total) break;
                 const int cmd = in[0] | (in[1] << 8);
                 in.erase(in.begin(), in.begin() + static_cast<long>(total));
-                if (cmd == 20481 && ++requests == 2) conn.send(devserver::buildFrame(20482, devserver::buildBody(list, {}), true));
+                if (cmd == 20481 && ++requests == 2)
+                    conn.send(devserver::buildFrame(20482, devserver::buildBody(list, {}), true));
             }
         });
     });
@@ -531,8 +540,8 @@ TEST_F(LoginRoad, AnAccountApiThatDoesNotAnswerIsAWarningNotAReconnectBox) {
     ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
     observe();
     std::vector<std::string> reconnects;
-    client::MainFacade::getInstance()->registerObserver("ModuleManagerProxy_openSocketClose", this,
-                                                        [&](platform::Notification& n) { reconnects.push_back(n.name()); });
+    client::MainFacade::getInstance()->registerObserver(
+        "ModuleManagerProxy_openSocketClose", this, [&](platform::Notification& n) { reconnects.push_back(n.name()); });
     auto view = loginScreen();
     type(view->loginPanel()->nameField(), "ninja01");
     type(view->loginPanel()->passwordField(), "123456");

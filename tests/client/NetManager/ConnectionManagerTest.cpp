@@ -11,9 +11,9 @@
 
 namespace {
 
+using NetManager::NetManagerMediator;
 using nettest::Body;
 using nettest::LoopbackPeer;
-using NetManager::NetManagerMediator;
 
 class ConnectionManagerTest : public nettest::NetFixture {};
 
@@ -56,8 +56,8 @@ TEST_F(ConnectionManagerTest, ConnectionsThatNeverCompleteAndAServerThatNeverAns
     const std::string server = "127.0.0.1:" + std::to_string(silent.port());
     std::vector<std::string> expected;
     for (int attempt = 1; attempt <= 4; ++attempt)
-        expected.push_back("net: the connection to the game server " + server + " did not complete within 5 s (attempt " +
-                           std::to_string(attempt) + " of 4)");
+        expected.push_back("net: the connection to the game server " + server +
+                           " did not complete within 5 s (attempt " + std::to_string(attempt) + " of 4)");
     expected.push_back("net: no connection to the game server " + server + " after 4 attempts");
     expected.push_back("net: the game server did not answer in time");
     EXPECT_EQ(logged, expected);
@@ -152,7 +152,7 @@ TEST_F(ConnectionManagerTest, OnTheDefaultPlatformAReconnectInTheGameSendsThePla
     client::Const::platform = "test";
     client::Const::reconnectKey = "RK-5";
     LoopbackPeer server;
-    connectTo(server);  // the first connection opens the login screen here
+    connectTo(server);         // the first connection opens the login screen here
     std::vector<bool> bodies;  // whether each login request carried a body
     facade->registerObserver("ShareDataCommand", &bodies, [&](platform::Notification& n) {
         if (n.type() == "LoginMediator_reqLogin") bodies.push_back(n.body().has_value());

@@ -41,9 +41,18 @@ using Bytes = std::vector<std::uint8_t>;
 // A body builder for the server's messages in tests.
 struct Body {
     platform::ByteArray b;
-    Body& i32(int v) { b.writeInt(v); return *this; }
-    Body& flag(bool v) { b.writeBoolean(v); return *this; }
-    Body& str(std::string_view s) { b.writeString(s); return *this; }
+    Body& i32(int v) {
+        b.writeInt(v);
+        return *this;
+    }
+    Body& flag(bool v) {
+        b.writeBoolean(v);
+        return *this;
+    }
+    Body& str(std::string_view s) {
+        b.writeString(s);
+        return *this;
+    }
     Bytes bytes() const { return b.bytes(); }
 };
 
@@ -93,14 +102,28 @@ protected:
         client::Const::sdkVersion = "2.7.2";
         shareDataModule::ShareDataProxy::tokenSalt = "Vm7kQ2pxL9tR4wZs";
         utils::Module::setFacade(facade);
-        observe({"MessageBoxOpen", "MessageBoxWarnOpen", "ShareDataCommand", "NetManangerOnline", "NetManangerOffline",
-                 "ModuleManager_OpenModule", "ModuleManager_CloseModule", "Module_CloseAllModules",
-                 "NoviceGuidMediator_distory", "FunctionControlerMediator_DESDROY", "MAINUI_GeneralLevelAndExp",
-                 "UpgradeMediator_showUpgradeEffect", "MainUIProxy_PlayerPropertySrvPtl_UPDATE",
-                 "MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_COIN_CHANGE",
-                 "MainUIProxy_RESOURCE_SOUL_CHANGE", "MainUIProxy_RESOURCE_VIGOUR_CHANGE",
-                 "MainUIProxy_RESOURCE_EXP_CHANGE", "HelperInfoResp", "AreanBillboard_INFO_RESP",
-                 "protocol_receive_apk_display", "ModuleManagerProxy_openSocketClose"});
+        observe({"MessageBoxOpen",
+                 "MessageBoxWarnOpen",
+                 "ShareDataCommand",
+                 "NetManangerOnline",
+                 "NetManangerOffline",
+                 "ModuleManager_OpenModule",
+                 "ModuleManager_CloseModule",
+                 "Module_CloseAllModules",
+                 "NoviceGuidMediator_distory",
+                 "FunctionControlerMediator_DESDROY",
+                 "MAINUI_GeneralLevelAndExp",
+                 "UpgradeMediator_showUpgradeEffect",
+                 "MainUIProxy_PlayerPropertySrvPtl_UPDATE",
+                 "MainUIProxy_RESOURCE_GOLD_CHANGE",
+                 "MainUIProxy_RESOURCE_COIN_CHANGE",
+                 "MainUIProxy_RESOURCE_SOUL_CHANGE",
+                 "MainUIProxy_RESOURCE_VIGOUR_CHANGE",
+                 "MainUIProxy_RESOURCE_EXP_CHANGE",
+                 "HelperInfoResp",
+                 "AreanBillboard_INFO_RESP",
+                 "protocol_receive_apk_display",
+                 "ModuleManagerProxy_openSocketClose"});
         net_test::registerNetworkCommands();
         GameLogic::SocketConnection::mainSocket().addEventListener(
             GameLogic::SocketEvent::REQUEST, [this](platform::Event&) { attempts.push_back(loop.getTimer()); });
@@ -179,8 +202,8 @@ protected:
     void push(LoopbackPeer& peer, int cmd, const Bytes& body) {
         bool seen = false;
         auto& socket = GameLogic::SocketConnection::mainSocket();
-        const platform::ListenerId id = socket.addEventListener(
-            GameLogic::SocketDebugEvent::DATA, [&](platform::Event& e) {
+        const platform::ListenerId id =
+            socket.addEventListener(GameLogic::SocketDebugEvent::DATA, [&](platform::Event& e) {
                 if (static_cast<GameLogic::SocketDebugEvent&>(e).cmdID == static_cast<std::int16_t>(cmd)) seen = true;
             });
         peer.send(inFrame(cmd, body));

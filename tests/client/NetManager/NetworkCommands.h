@@ -11,12 +11,12 @@
 namespace net_test {
 
 inline void registerNetworkCommands() {
-    utils::Module::RegisterCommand(utils::ModuleDefined::NetManagerCommand,
-                                   [] { return std::make_unique<NetManager::NetManagerCommand>(); },
-                                   utils::Module::CREATE);
-    utils::Module::RegisterCommand(shareDataModule::ShareDataCommand::NAME,
-                                   [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
-                                   utils::Module::PROXY);
+    utils::Module::RegisterCommand(
+        utils::ModuleDefined::NetManagerCommand, [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+        utils::Module::CREATE);
+    utils::Module::RegisterCommand(
+        shareDataModule::ShareDataCommand::NAME, [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
+        utils::Module::PROXY);
 }
 
 }  // namespace net_test

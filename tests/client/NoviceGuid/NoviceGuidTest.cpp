@@ -3,13 +3,13 @@
 // the step reports (4437), the module notices, logout and the resume.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/vo/StepTable.h"
-#include "client/GameLogic/layers/LayerManager.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/ModuleID.h"
@@ -68,7 +68,7 @@ protected:
     std::shared_ptr<platform::Sprite> game = std::make_shared<platform::Sprite>();
     std::shared_ptr<guide::GuideManager> runner = std::make_shared<guide::GuideManager>();
     std::vector<std::string> log;
-    std::vector<std::string> opened;  // modules asked to open
+    std::vector<std::string> opened;   // modules asked to open
     std::vector<std::string> notices;  // module-opened/closed notices of the tutorial
 
     // Town dialogue (reported), a town building (not reported), campaign cell,
@@ -148,16 +148,15 @@ TEST_F(NoviceGuidTest, TheServersStepDecidesWhereTheTutorialStartsAndWhichScreen
         int step;
         bool justCreated;
         bool installed;
-        int next;             // the runner's next step
-        const char* opens;    // the module opened, "" none
+        int next;           // the runner's next step
+        const char* opens;  // the module opened, "" none
     };
     const Case cases[] = {
-        {-1, false, true, 0, "MainUIModule"},       // a new role: row 0, on the town
-        {1, false, true, 2, "NormalRaidModule"},    // the next step is the campaign's
-        {2, false, true, 3, "MainUIModule"},        // the battle result has no module: the town
-        {4, false, false, 0, "MainUIModule"},       // the last row: complete, nothing installed
-        {99, false, false, 0, "MainUIModule"},
-        {-1, true, true, 0, ""},                    // just created: the first battle comes first
+        {-1, false, true, 0, "MainUIModule"},                              // a new role: row 0, on the town
+        {1, false, true, 2, "NormalRaidModule"},                           // the next step is the campaign's
+        {2, false, true, 3, "MainUIModule"},                               // the battle result has no module: the town
+        {4, false, false, 0, "MainUIModule"},                              // the last row: complete, nothing installed
+        {99, false, false, 0, "MainUIModule"},   {-1, true, true, 0, ""},  // just created: the first battle comes first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -211,8 +210,8 @@ TEST_F(NoviceGuidTest, LogoutHidesTheGuideAndTheNextLoginResumesFromTheServersSt
     auto town = screen("主城");
     runner->registerComponent(town);
     town->onStep = [this](const guide::GuideStep&) {
-        runner->showScreenMask(std::nullopt, 0.5, 0, GameLogic::LayerManager::uiLayer().get(), "hotgirl",
-                               std::nullopt, -1);
+        runner->showScreenMask(std::nullopt, 0.5, 0, GameLogic::LayerManager::uiLayer().get(), "hotgirl", std::nullopt,
+                               -1);
         runner->drama().setTalkTxt("欢迎", nullptr, GameLogic::LayerManager::guideLayer().get());
     };
     runner->nextStep(0);

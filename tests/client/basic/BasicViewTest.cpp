@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "client/basic/ViewButtonServices.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
-#include "tests/client/basic/ModuleFixture.h"
-#include "client/basic/ViewButtonServices.h"
 #include "platform/loop/Services.h"
+#include "tests/client/basic/ModuleFixture.h"
 
 namespace {
 
@@ -126,14 +126,14 @@ protected:
         platform::Services::current().ensure<basic::ViewButtonServices>().wrap =
             [this](std::shared_ptr<platform::DisplayObject> child, BasicView::ButtonKind kind, bool cache,
                    std::function<void()> onClick) {
-            auto b = std::make_shared<FakeButton>();
-            b->child = std::move(child);
-            b->kind = kind;
-            b->cache = cache;
-            b->click = std::move(onClick);
-            made.push_back(b);
-            return b;
-        };
+                auto b = std::make_shared<FakeButton>();
+                b->child = std::move(child);
+                b->kind = kind;
+                b->cache = cache;
+                b->click = std::move(onClick);
+                made.push_back(b);
+                return b;
+            };
     }
 };
 

@@ -105,10 +105,11 @@ inline void startModuleManagerWithTheFacade() {
     Module::callBack = [] {
         Module::callBack = nullptr;
         runtime::ModuleManagerModule manager;
-        Module::SendNotification(Module::ModuleManagerCommand,
-                                 com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
-                                                                GameLogic::LayerManager::tipsLayer())}}),
-                                 Module::CREATE);
+        Module::SendNotification(
+            Module::ModuleManagerCommand,
+            com::makeRecord(
+                {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::tipsLayer())}}),
+            Module::CREATE);
     };
 }
 
@@ -118,8 +119,9 @@ protected:
         Journal::get().lines.clear();
         MediatorConfig::keepMode = false;
         MediatorConfig::inModuleManager = true;
-        dir = std::filesystem::temp_directory_path() /
-              ("velmora_module_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("velmora_module_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         com::LoadURL::setPackageDirectory(dir);
@@ -189,8 +191,8 @@ protected:
         auto bytes = test_art::movie(symbols);
         auto file = dir / (path + ".vmv");
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.length()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.length()));
     }
 
     std::shared_ptr<basic::BasicMediator> mediator(const std::string& module) { return Module::GetMediator(module); }

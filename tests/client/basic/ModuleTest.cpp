@@ -1,9 +1,9 @@
 // Module entry points, names and ids, the part bases and the global trace.
 #include "client/utils/Module.h"
 
+#include "client/com/utils/PlatformType.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/ModuleID.h"
-#include "client/com/utils/PlatformType.h"
 #include "platform/core/Log.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
@@ -149,8 +149,9 @@ TEST_F(ModuleEntryTest, ReleaseRemovesCommandAndProxyAndCloseStopsAllSound) {
 TEST_F(ModuleEntryTest, ClosedNotificationComesAfterTheMediatorLeftTheFacade) {
     openNow("SmithyModule");
     bool registeredAtClose = true;
-    facade->registerObserver(std::string(Module::Module_Closed), &registeredAtClose,
-                             [&](platform::Notification&) { registeredAtClose = Module::HasMediator("SmithyMediator"); });
+    facade->registerObserver(std::string(Module::Module_Closed), &registeredAtClose, [&](platform::Notification&) {
+        registeredAtClose = Module::HasMediator("SmithyMediator");
+    });
     Module::CloseModule("SmithyModule");
     EXPECT_FALSE(registeredAtClose);
 }

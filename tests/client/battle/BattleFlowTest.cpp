@@ -120,8 +120,8 @@ TEST_F(FlowTest, APreloadFailureCancelsAndLeaves) {
     flow.trigger.triggerBattle(15, {});
     record(shortBattle());
     out.preloadFailed();
-    EXPECT_EQ(out.since("json"), (std::vector<std::string>{"json 7942 {}", "close BattleModule", "EXIT_BATTLE",
-                                                           "open LostTowerModule"}));
+    EXPECT_EQ(out.since("json"),
+              (std::vector<std::string>{"json 7942 {}", "close BattleModule", "EXIT_BATTLE", "open LostTowerModule"}));
     EXPECT_FALSE(flow.inBattle());
     out.preloadDone();  // a late completion opens nothing
     EXPECT_FALSE(has("open BattleModule"));
@@ -186,7 +186,7 @@ TEST_F(FlowTest, StrategyReplaysOpenNoResultScreenAndAwardsAreReplaced) {
     auto first = flow.fightResultAward;
     flow.onAwardMessage(a2);
     EXPECT_EQ(flow.fightResultAward->starNum, 3);
-    EXPECT_EQ(first->mode, 1);  // replaced, not destroyed
+    EXPECT_EQ(first->mode, 1);                   // replaced, not destroyed
     flow.onAwardMessage(platform::ByteArray());  // unreadable: dropped
     EXPECT_EQ(flow.fightResultAward->starNum, 3);
 }

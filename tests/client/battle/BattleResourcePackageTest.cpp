@@ -22,8 +22,9 @@ using K = BattleResourceKeys;
 namespace {
 
 std::shared_ptr<proto::BattleStartInfo> startOf(const std::string& json) {
-    platform::JsonValue battle{{"events", {platform::JsonValue::parse(json),
-                                           platform::JsonValue::parse(R"({"change": {"red": 1, "blue": 2}})")}}};
+    platform::JsonValue battle{
+        {"events",
+         {platform::JsonValue::parse(json), platform::JsonValue::parse(R"({"change": {"red": 1, "blue": 2}})")}}};
     return battle::testing::readBattle(battle).at(0)->startInfo;
 }
 
@@ -77,8 +78,10 @@ protected:
     }
     // Runs one battle's preload on the package (made on first use).
     void preload(const std::shared_ptr<proto::BattleStartInfo>& start, bool picture = true) {
-        if (!package) make(start);
-        else package->setBattleStartInfo(start);
+        if (!package)
+            make(start);
+        else
+            package->setBattleStartInfo(start);
         package->addFighterRes();
         package->startLoad(picture);
     }
@@ -89,8 +92,10 @@ protected:
             auto t = transport.transfers[answered];
             if (t->cancelled) continue;
             std::string body = "not art";
-            if (auto it = movies.find(t->path); it != movies.end()) body = it->second;
-            else if (t->path.ends_with(".png") || t->path.ends_with(".jpg")) body = pngBody();
+            if (auto it = movies.find(t->path); it != movies.end())
+                body = it->second;
+            else if (t->path.ends_with(".png") || t->path.ends_with(".jpg"))
+                body = pngBody();
             transport.complete(t->path, body);
             loop.advance(1);  // decoding finishes on a later turn
         }
@@ -110,12 +115,12 @@ const char* kTwoFighters = R"({"start": {"effects": [5, -28, 0, 5], "bg": 3,
 TEST_F(BattleResourcePackageTest, LoadsOneFileAtATimeInOrderAndBuildsEffectCachesOnArrival) {
     make(startOf(kTwoFighters));
     package->addFighterRes();
-    EXPECT_EQ(package->loadPackage()->loadUrls(),
-              (std::vector<std::string>{"resource/ui/dialog/fightui/background/3.jpg", "resource/skill/5/5.vmv",
-                                        "resource/effects/buff/-28/28.vmv", "resource/skill/1000/1000.vmv",
-                                        "resource/effects/others/fog/fog.vmv", "resource/creature/7/fight.vmv",
-                                        "resource/creature/7/99006.png", "resource/creature/8/fight.vmv",
-                                        "resource/creature/8/99006.png"}));
+    EXPECT_EQ(
+        package->loadPackage()->loadUrls(),
+        (std::vector<std::string>{
+            "resource/ui/dialog/fightui/background/3.jpg", "resource/skill/5/5.vmv", "resource/effects/buff/-28/28.vmv",
+            "resource/skill/1000/1000.vmv", "resource/effects/others/fog/fog.vmv", "resource/creature/7/fight.vmv",
+            "resource/creature/7/99006.png", "resource/creature/8/fight.vmv", "resource/creature/8/99006.png"}));
     package->startLoad(true);
     EXPECT_EQ(pictures, 1);
     EXPECT_EQ(started(), (std::vector<std::string>{"resource/ui/dialog/fightui/background/3.jpg"}));  // one connection
@@ -139,7 +144,7 @@ TEST_F(BattleResourcePackageTest, LoadsOneFileAtATimeInOrderAndBuildsEffectCache
     EXPECT_EQ(attack->uniqueName(), "BattleResPackage_creatureAction|7|13");
     auto back = package->getCreaturActionMc(false, true, 7, 4, com::BmdType::PLAY_RECYCLE);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->totalFrames(), 12);  // forward then backward
+    EXPECT_EQ(back->totalFrames(), 12);                             // forward then backward
     EXPECT_FALSE(package->getCreaturActionMc(true, false, 7, 51));  // no clip d51
     EXPECT_FALSE(package->getCreaturActionMc(true, false, 8, 4));   // movie given up
 
@@ -217,7 +222,8 @@ TEST_F(BattleResourcePackageTest, ArtInTheCacheCompletesInsideStartWithoutThePic
 }
 
 TEST_F(BattleResourcePackageTest, FogGivenUpIsNoClipAndIsAskedForAgainNextBattle) {
-    auto start = startOf(R"({"start": {"bg": 1, "red": [{"id": 1, "appr": 7, "hp": 1}], "blue": [{"id": 2, "appr": 7, "hp": 1}]}})");
+    auto start = startOf(
+        R"({"start": {"bg": 1, "red": [{"id": 1, "appr": 7, "hp": 1}], "blue": [{"id": 2, "appr": 7, "hp": 1}]}})");
     preload(start, false);
     EXPECT_EQ(pictures, 0);
     answerAll({});  // every file given up
@@ -245,7 +251,8 @@ TEST_F(BattleResourcePackageTest, EvictsWhatTheNextBattleDoesNotNeedButNotWhatAK
     transport.complete("resource/creature/6/fight.vmv", movieBody({clip("d04", 2)}));
     loop.advance(1);
 
-    auto first = startOf(R"({"start": {"bg": 3, "red": [{"id": 1, "appr": 7, "hp": 1}], "blue": [{"id": 2, "appr": 9, "hp": 1}]}})");
+    auto first = startOf(
+        R"({"start": {"bg": 3, "red": [{"id": 1, "appr": 7, "hp": 1}], "blue": [{"id": 2, "appr": 9, "hp": 1}]}})");
     preload(first);
     // Appearance 9 comes from the tower's load, not asked for again.
     EXPECT_EQ(transport.of("resource/creature/9/fight.vmv").size(), 1u);
@@ -257,7 +264,8 @@ TEST_F(BattleResourcePackageTest, EvictsWhatTheNextBattleDoesNotNeedButNotWhatAK
     // appearance 6 stays in the main cache with nobody holding it.
     tower->removeUrls(K::creature(6));
 
-    auto second = startOf(R"({"start": {"bg": 4, "red": [{"id": 1, "appr": 8, "hp": 1}], "blue": [{"id": 2, "appr": 8, "hp": 1}]}})");
+    auto second = startOf(
+        R"({"start": {"bg": 4, "red": [{"id": 1, "appr": 8, "hp": 1}], "blue": [{"id": 2, "appr": 8, "hp": 1}]}})");
     preload(second);
     EXPECT_FALSE(com::LoadCache::getItemInAllCaches(K::background(3)));
     EXPECT_FALSE(com::LoadCache::getItemInAllCaches(K::creature(7)));

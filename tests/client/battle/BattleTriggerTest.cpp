@@ -1,8 +1,8 @@
 // The battle kinds: the fight request each sends and the screen each reopens.
 #include <gtest/gtest.h>
 
-#include "client/battle/BattleTrigger.h"
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
+#include "client/battle/BattleTrigger.h"
 #include "tests/client/battle/FakeOutbox.h"
 
 using namespace battle;

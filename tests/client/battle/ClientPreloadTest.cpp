@@ -15,12 +15,12 @@
 #include "client/com/bmd/BmdClip.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
-#include "platform/loop/EventLoop.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
@@ -59,7 +59,8 @@ TEST(ClientPreload, SampleBattleArtLoadsFromTheResourceFolder) {
         auto start = sampleStart("campaign_won.json");
         ASSERT_TRUE(start);
         int done = 0, failed = 0;
-        outbox.preloadArt(start, false, [&] { ++done; }, [&] { ++failed; });
+        outbox.preloadArt(
+            start, false, [&] { ++done; }, [&] { ++failed; });
         for (int i = 0; i < 400 && done + failed == 0; ++i) loop.advance(10);
         ASSERT_EQ(done, 1);
         EXPECT_EQ(failed, 0);

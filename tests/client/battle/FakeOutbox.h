@@ -42,14 +42,19 @@ public:
             if (!r->has(k)) continue;
             const auto& v = r->fields().find(k)->second;
             out += std::string(" ") + k + "=";
-            if (auto* s = std::any_cast<std::string>(&v)) out += *s;
-            else if (auto* i = std::any_cast<int>(&v)) out += std::to_string(*i);
-            else if (auto* b = std::any_cast<bool>(&v)) out += *b ? "true" : "false";
+            if (auto* s = std::any_cast<std::string>(&v))
+                out += *s;
+            else if (auto* i = std::any_cast<int>(&v))
+                out += std::to_string(*i);
+            else if (auto* b = std::any_cast<bool>(&v))
+                out += *b ? "true" : "false";
         }
         return out;
     }
 
-    void sendBin(int cmd, const platform::ByteArray& b) override { log.push_back("bin " + std::to_string(cmd) + " " + hex(b)); }
+    void sendBin(int cmd, const platform::ByteArray& b) override {
+        log.push_back("bin " + std::to_string(cmd) + " " + hex(b));
+    }
     void sendRegistry(int cmd, const platform::ByteArray& b) override {
         log.push_back("reg " + std::to_string(cmd) + " " + hex(b));
     }
@@ -87,8 +92,7 @@ public:
     int raidType() const override { return raid; }
     void setHaveEff(bool on) override { haveEff = on; }
     void openSkipWarning(int id) override {
-        log.push_back("skip warning " + std::to_string(id) +
-                      (flow && flow->tiaoguoClicked ? " tiaoguoClicked" : ""));
+        log.push_back("skip warning " + std::to_string(id) + (flow && flow->tiaoguoClicked ? " tiaoguoClicked" : ""));
     }
     void setOpenGuildType(const std::string& t) override { guildType = t; }
     void preloadArt(const std::shared_ptr<proto::BattleStartInfo>&, bool picture, std::function<void()> done,

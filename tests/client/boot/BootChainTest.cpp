@@ -2,12 +2,12 @@
 // Windows wait and plain load, the phone's version check and storage-first
 // load, the hand-over to the game root, the hub routing and the back key.
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/boot/QzGame_tolvan.h"
+#include "client/boot/QzMain.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/messageBox/MessageBoxMediator.h"
 #include "client/messageBox/view/MessageBoxView.h"
 #include "client/zek/components/TouchButton.h"
-#include "client/boot/QzGame_tolvan.h"
-#include "client/boot/QzMain.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/text/TextField.h"
 #include "tests/client/boot/BootFixture.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ClientRunReset.h"
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameExtension.h"
@@ -37,6 +36,7 @@
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Notification.h"
 #include "platform/tween/Tween.h"
+#include "tests/support/ClientRunReset.h"
 
 namespace boot_test {
 
@@ -85,22 +85,23 @@ protected:
         com::LoadURL::setPackageDirectory(resources);
         makeDevice("Windows 10", 1136, 640);
         // The core modules of other packages are stood in by noting commands.
-        for (const char* name : {"MessageBoxCommand", "TipCommand", "UpgradeCommand", "DragCommand", "MainStoryCommand"})
+        for (const char* name :
+             {"MessageBoxCommand", "TipCommand", "UpgradeCommand", "DragCommand", "MainStoryCommand"})
             client::ModulesRegist::setFactory(name, noting(name, &ran));
         auto facade = client::MainFacade::getInstance();
-        for (const char* name : {"ModuleManager_OpenModule", "MessageBoxOpen", "MessageBoxWarnOpen", "LoginFB",
-                                 "ModuleManagerProxy_initSocket", "ModuleManagerProxy_destroySocket",
-                                 "ModuleManagerProxy_openSocketClose", "BattleCommand", "Module_CloseAllModules",
-                                 "NativeCloseGame", "game_logout"}) {
+        for (const char* name :
+             {"ModuleManager_OpenModule", "MessageBoxOpen", "MessageBoxWarnOpen", "LoginFB",
+              "ModuleManagerProxy_initSocket", "ModuleManagerProxy_destroySocket", "ModuleManagerProxy_openSocketClose",
+              "BattleCommand", "Module_CloseAllModules", "NativeCloseGame", "game_logout"}) {
             facade->registerObserver(name, this, [this](platform::Notification& n) { note(n); });
         }
-        client::ExtensionManager::instance().addEventListener(
-            client::ExtensionManager::EXTENSION_NOTIFI, platform::ListenerKey(this), [this](platform::Event& e) {
-                auto* hub = dynamic_cast<GameLogic::CommonEvent*>(&e);
-                if (!hub || !hub->param()) return;
-                hubTypes.push_back(hub->param()->text("type"));
-                hubParams.push_back(hub->param());
-            });
+        client::ExtensionManager::instance().addEventListener(client::ExtensionManager::EXTENSION_NOTIFI,
+                                                              platform::ListenerKey(this), [this](platform::Event& e) {
+                                                                  auto* hub = dynamic_cast<GameLogic::CommonEvent*>(&e);
+                                                                  if (!hub || !hub->param()) return;
+                                                                  hubTypes.push_back(hub->param()->text("type"));
+                                                                  hubParams.push_back(hub->param());
+                                                              });
     }
 
     void TearDown() override {

@@ -14,13 +14,9 @@ TEST(BootRules, DeviceKindFromTheOperatingSystemNameInTestOrder) {
         int kind;
     };
     const Case cases[] = {
-        {"Linux 6.1.0-18-amd64", 1},      // a Linux desktop is taken for Android
-        {"iPhone OS 7.1", 2},
-        {"Windows 7", 3},
-        {"Windows Linux subsystem", 1},   // "Linux" is tested first
-        {"Mac OS 10.9", 0},
-        {"", 0},
-        {"linux", 0},                     // the test is case-sensitive
+        {"Linux 6.1.0-18-amd64", 1},  // a Linux desktop is taken for Android
+        {"iPhone OS 7.1", 2},        {"Windows 7", 3}, {"Windows Linux subsystem", 1},  // "Linux" is tested first
+        {"Mac OS 10.9", 0},          {"", 0},          {"linux", 0},                    // the test is case-sensitive
     };
     for (const Case& c : cases) EXPECT_EQ(QzGame_tolvan::deviceKindOf(c.os), c.kind) << c.os;
 }

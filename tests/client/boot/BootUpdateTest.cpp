@@ -53,8 +53,8 @@ private:
 class BootUpdate : public BootFixture {
 protected:
     std::filesystem::path server = resources / ".." / "update-server" / "version" / "velmora" / "v272";
-    std::filesystem::path storage = std::filesystem::temp_directory_path() /
-                                    ("velmora-boot-update-" + std::to_string(::getpid()));
+    std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("velmora-boot-update-" + std::to_string(::getpid()));
     std::vector<std::string> fetched;
     std::shared_ptr<QzGame_tolvan> boot;
 
@@ -67,10 +67,11 @@ protected:
         settings.applyOverride("update.signingPublicKeyFile=update-signing.pub");
         com::UpdateSigning::setPublicKey(com::UpdateSigning::keyFromSettings(settings, resources));
         loop.services().ensure<com::HttpLoadServices>().fetch = [this](const std::string& url,
-                                                                        com::LoadTransferHandlers handlers) {
+                                                                       com::LoadTransferHandlers handlers) {
             fetched.push_back(url);
             std::string name = url.substr(std::string(kBase).size());
-            return std::unique_ptr<com::LoadTransfer>(std::make_unique<FileTransfer>(server / name, std::move(handlers)));
+            return std::unique_ptr<com::LoadTransfer>(
+                std::make_unique<FileTransfer>(server / name, std::move(handlers)));
         };
     }
 

@@ -21,32 +21,32 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/Player/Player.h"
-#include "client/battle/BattleProgress.h"
-#include "client/battle/view/BattleViewServices.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/layers/LayerServices.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/SoundServices.h"
-#include "client/utils/loading/LoadingServices.h"
-#include "client/com/sound/SoundSources.h"
-#include "client/com/load/ConfigServices.h"
 #include "client/basic/ViewButtonServices.h"
-#include "client/GameLogic/utils/MathextServices.h"
-#include "client/GameLogic/layers/LayerServices.h"
+#include "client/battle/BattleProgress.h"
+#include "client/battle/view/BattleViewServices.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/ServiceWiring.h"
 #include "client/com/file/LoadURL.h"
+#include "client/com/load/ConfigServices.h"
 #include "client/com/sound/SoundManager.h"
+#include "client/com/sound/SoundSources.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/utils/loading/LoadingServices.h"
 #include "client/zek/components/NormalButton.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/device/Device.h"
@@ -100,11 +100,11 @@ Provided service() {
 }
 std::vector<Provided> services() {
     return {
-        service<GameLogic::IconServices>(),    service<GameLogic::WebPageServices>(),
-        service<GameLogic::VigourServices>(),  service<GameLogic::LayerServices>(),
-        service<basic::SoundServices>(),       service<com::SoundSources>(),
-        service<utils::LoadingServices>(),     service<basic::ViewButtonServices>(),
-        service<com::ConfigServices>(),        service<client::DeviceServices>(),
+        service<GameLogic::IconServices>(),   service<GameLogic::WebPageServices>(),
+        service<GameLogic::VigourServices>(), service<GameLogic::LayerServices>(),
+        service<basic::SoundServices>(),      service<com::SoundSources>(),
+        service<utils::LoadingServices>(),    service<basic::ViewButtonServices>(),
+        service<com::ConfigServices>(),       service<client::DeviceServices>(),
     };
 }
 
@@ -129,8 +129,9 @@ protected:
     }()};
     FakeAudio::Log audio;
     platform::SoundSystem sound{loop, std::make_unique<FakeAudio>(audio)};
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("wiring-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("wiring-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::unique_ptr<client::ServiceWiring> wiring = std::make_unique<client::ServiceWiring>(device);
 
     void SetUp() override {
@@ -325,7 +326,8 @@ TEST_F(ServiceWiringTest, MusicIsReadFromStorageFirstThenFromTheResourceFolder) 
     };
     for (const Case& c : cases) {
         com::LoadURL::deviceType = c.deviceType;
-        EXPECT_EQ(platform::needService<com::SoundSources>().musicPath(c.track), c.file) << c.track << " " << c.deviceType;
+        EXPECT_EQ(platform::needService<com::SoundSources>().musicPath(c.track), c.file)
+            << c.track << " " << c.deviceType;
     }
 }
 

@@ -55,9 +55,9 @@ protected:
 TEST_F(Startup, CoreModulesAreRegisteredInOrderBeforeTheLoginModuleOpens) {
     startGame();
     const std::vector<std::string> expected = {
-        "ModuleManagerProxy", "ModuleManagerMediator", "NetManagerProxy", "NetManagerMediator", "ShareDataProxy",
-        "MessageBoxCommand:CREATE", "TipCommand:CREATE", "UpgradeCommand:CREATE", "DragCommand:CREATE",
-        "MainStoryCommand:PROXY"};
+        "ModuleManagerProxy", "ModuleManagerMediator",    "NetManagerProxy",   "NetManagerMediator",
+        "ShareDataProxy",     "MessageBoxCommand:CREATE", "TipCommand:CREATE", "UpgradeCommand:CREATE",
+        "DragCommand:CREATE", "MainStoryCommand:PROXY"};
     EXPECT_EQ(registeredAtFirstOpen, expected);
     EXPECT_EQ(typesOf("ModuleManager_OpenModule"), std::vector<std::string>{"LoginModule"})
         << "with the constructor's settings the first screen is the login module";
@@ -235,10 +235,10 @@ TEST_F(Startup, NetworkChangeRaisesBox300OncePerNewType) {
     platform::Device mobile(mobileConfig);
     loop.services().ensure<client::DeviceServices>().device = &mobile;
     com::RecordPtr body;
-    client::MainFacade::getInstance()->registerObserver(
-        "ModuleManagerProxy_openSocketClose", &body, [&body](platform::Notification& n) {
-            if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
-        });
+    client::MainFacade::getInstance()->registerObserver("ModuleManagerProxy_openSocketClose", &body,
+                                                        [&body](platform::Notification& n) {
+                                                            if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
+                                                        });
     device->notifyNetworkChange();
     device->notifyNetworkChange();
     EXPECT_EQ(count("ModuleManagerProxy_openSocketClose"), 1u);
@@ -284,9 +284,8 @@ TEST_F(Startup, ShutdownClosesSocketBattleArtModulesAndLayersInOrder) {
     qz->destroy();
     std::vector<std::string> order;
     for (const auto& [name, type] : notes) order.push_back(type.empty() ? name : name + "/" + type);
-    const std::vector<std::string> expected = {"ModuleManagerProxy_destroySocket",
-                                               "BattleCommand/BattleProxy_dispose_battle_png",
-                                               "Module_CloseAllModules"};
+    const std::vector<std::string> expected = {
+        "ModuleManagerProxy_destroySocket", "BattleCommand/BattleProxy_dispose_battle_png", "Module_CloseAllModules"};
     EXPECT_EQ(order, expected);
     EXPECT_FALSE(GameLogic::LayerManager::root());
 }

@@ -34,13 +34,11 @@ struct Row {
 // at once), a few of each lower level, a fighter without card item and
 // fighters of star levels 0 and 7.
 const std::vector<Row> kRows = {
-    {101, 1, 6, true}, {102, 2, 6, true}, {103, 1, 6, true}, {104, 2, 6, true}, {105, 1, 6, true},
-    {106, 3, 6, true}, {107, 1, 6, true}, {201, 2, 5, true}, {202, 1, 5, true}, {203, 3, 5, true},
-    {204, 3, 5, true}, {205, 3, 5, true}, {206, 3, 5, true}, {207, 3, 5, true}, {208, 3, 5, true},
-    {209, 3, 5, true}, {210, 3, 5, true}, {211, 3, 5, true}, {212, 3, 5, true}, {213, 3, 5, true},
-    {301, 2, 4, true},
-    {302, 1, 4, true}, {303, 2, 4, true}, {401, 2, 3, true}, {402, 3, 3, true}, {501, 1, 2, true},
-    {601, 2, 1, true}, {701, 2, 4, false}, {801, 2, 0, true}, {802, 1, 7, true}};
+    {101, 1, 6, true}, {102, 2, 6, true}, {103, 1, 6, true}, {104, 2, 6, true},  {105, 1, 6, true}, {106, 3, 6, true},
+    {107, 1, 6, true}, {201, 2, 5, true}, {202, 1, 5, true}, {203, 3, 5, true},  {204, 3, 5, true}, {205, 3, 5, true},
+    {206, 3, 5, true}, {207, 3, 5, true}, {208, 3, 5, true}, {209, 3, 5, true},  {210, 3, 5, true}, {211, 3, 5, true},
+    {212, 3, 5, true}, {213, 3, 5, true}, {301, 2, 4, true}, {302, 1, 4, true},  {303, 2, 4, true}, {401, 2, 3, true},
+    {402, 3, 3, true}, {501, 1, 2, true}, {601, 2, 1, true}, {701, 2, 4, false}, {801, 2, 0, true}, {802, 1, 7, true}};
 
 int fighterOf(const std::shared_ptr<GameLogic::Item>& item) {
     auto card = std::dynamic_pointer_cast<GameLogic::FighterCard>(item);
@@ -62,12 +60,16 @@ protected:
         TownFixture::SetUp();
         std::string fighters, items;
         for (const Row& r : kRows) {
-            fighters += row("武将", {{"编号", std::to_string(r.id)}, {"名字", "忍者" + std::to_string(r.id)},
-                                    {"品质", std::to_string(r.star)}, {"类型", std::to_string(r.type)},
-                                    {"武将卡", std::to_string(9000 + r.id)}});
+            fighters += row("武将", {{"编号", std::to_string(r.id)},
+                                     {"名字", "忍者" + std::to_string(r.id)},
+                                     {"品质", std::to_string(r.star)},
+                                     {"类型", std::to_string(r.type)},
+                                     {"武将卡", std::to_string(9000 + r.id)}});
             if (r.hasItem)
-                items += row("i", {{"编号", std::to_string(9000 + r.id)}, {"道具类型", "16"},
-                                   {"武将编号", std::to_string(r.id)}, {"道具名", "卡" + std::to_string(r.id)}});
+                items += row("i", {{"编号", std::to_string(9000 + r.id)},
+                                   {"道具类型", "16"},
+                                   {"武将编号", std::to_string(r.id)},
+                                   {"道具名", "卡" + std::to_string(r.id)}});
         }
         tables.set("fightconfig.xml", fighters);
         tables.set("item.xml", items);
@@ -108,9 +110,9 @@ TEST_F(DirectoryTest, OpensOnPageOneOfAllCardsThreeToARow) {
     ASSERT_TRUE(v);
     EXPECT_EQ(v->parent(), GameLogic::LayerManager::uiLayer().get());
     // Every row with a card item, in the table's order of fighter ids.
-    EXPECT_EQ(ids(v->allCards()), (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 204, 205, 206,
-                                                    207, 208, 209, 210, 211, 212, 213, 301, 302, 303, 401, 402, 501,
-                                                    601, 801, 802}));
+    EXPECT_EQ(ids(v->allCards()),
+              (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 204, 205, 206, 207, 208,
+                                209, 210, 211, 212, 213, 301, 302, 303, 401, 402, 501, 601, 801, 802}));
     EXPECT_EQ(v->currentPage(), 1);
     EXPECT_EQ(pageText(*v), "1/3");
     EXPECT_FALSE(v->flipPage()->prevBtn()->enabled());

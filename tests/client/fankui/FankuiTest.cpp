@@ -76,7 +76,8 @@ TEST_F(FankuiTest, TheHistoryArrivesStackedByTextHeightWithServerTextShownAsText
     EXPECT_TRUE(utils::LoadingBar::visible()) << "the history is asked for under the spinner";
     EXPECT_EQ(sentIds(), (std::vector<int>{4945}));
     const std::string threeLines = repeat("意见很多", 40);
-    pushNow(4944, history({{threeLines, "2026-12-20 10:00"}, {"<font color='#ff0000'>红字</font>&amp;", "<b>昨天</b>"}}));
+    pushNow(4944,
+            history({{threeLines, "2026-12-20 10:00"}, {"<font color='#ff0000'>红字</font>&amp;", "<b>昨天</b>"}}));
     loop.advance(0);
     EXPECT_FALSE(utils::LoadingBar::visible());
     ASSERT_TRUE(mediator()->historyS());
@@ -115,11 +116,7 @@ TEST_F(FankuiTest, SendingRulesAndTheSavedEntryOnTop) {
         std::string text;
         int warning;  // 0: sent
     } cases[] = {
-        {"", 36},
-        {repeat("字", 201), 14},
-        {repeat("a", 201), 14},
-        {repeat("字", 200), 0},
-        {"   ", 0},
+        {"", 36}, {repeat("字", 201), 14}, {repeat("a", 201), 14}, {repeat("字", 200), 0}, {"   ", 0},
     };
     for (const Case& c : cases) {
         warnings.clear();

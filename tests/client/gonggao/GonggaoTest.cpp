@@ -69,9 +69,10 @@ TEST_F(GonggaoTest, NoticesFromBytesOpenTheBoardWithTheFirstSelectedAndTapsSelec
     // A notice from the server may carry hostile title text and link markup.
     std::string longText;
     for (int i = 1; i <= 10; ++i) longText += "第" + std::to_string(i) + "行<br>";
-    pushNotices(notices({{1, 1, "开服活动<b>&", "<font color=\"#FF4040\">新服</font>开启，<a href=\"http://x.example/a\">点此</a>领取"},
-                         {2, 2, "版本更新", "更新内容"},
-                         {3, 3, "停机维护", longText}}));
+    pushNotices(notices(
+        {{1, 1, "开服活动<b>&", "<font color=\"#FF4040\">新服</font>开启，<a href=\"http://x.example/a\">点此</a>领取"},
+         {2, 2, "版本更新", "更新内容"},
+         {3, 3, "停机维护", longText}}));
     auto v = board();
     ASSERT_TRUE(v) << "5119 opens the board";
     EXPECT_EQ(v->parent(), GameLogic::LayerManager::debugLayer().get()) << "the topmost layer";

@@ -28,9 +28,8 @@ protected:
 
     void SetUp() override {
         TownFixture::SetUp();
-        runtime::ModuleCommandTable::setFactory("HelpCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<help::HelpCommand>());
-        });
+        runtime::ModuleCommandTable::setFactory(
+            "HelpCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<help::HelpCommand>()); });
     }
     void TearDown() override {
         if (Module::GetMediator("HelpModule")) Module::CloseModule("HelpModule");
@@ -40,7 +39,8 @@ protected:
         TownFixture::TearDown();
     }
     // Registers "<Name>Mediator" with a view whose art holds `control` at x.
-    std::shared_ptr<platform::DisplayObject> screen(const std::string& mediatorName, const std::string& control, double x) {
+    std::shared_ptr<platform::DisplayObject> screen(const std::string& mediatorName, const std::string& control,
+                                                    double x) {
         auto m = std::make_shared<FakeScreen>(mediatorName);
         Module::RegisterMediator(m);
         screens.push_back(mediatorName);

@@ -79,10 +79,8 @@ TEST_F(HelperTest, TheDaysListShowsInMessageOrderWithNamesStatesAndButtons) {
         const char* count;
         bool enabled;
     } expect[] = {
-        {"竞技场", true, "未完成", "2/5", true},
-        {"招财猫", false, "已完成", "1/1", true},
-        {"购买体力", true, "已完成", "3/3", false},
-        {"", true, "未完成", "0/1", true},
+        {"竞技场", true, "未完成", "2/5", true},    {"招财猫", false, "已完成", "1/1", true},
+        {"购买体力", true, "已完成", "3/3", false}, {"", true, "未完成", "0/1", true},
         {"每日签到", true, "未完成", "0/1", true},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -126,10 +124,18 @@ TEST_F(HelperTest, EachActivityLeadsToItsScreenAndTheHelperCloses) {
         bool closesTown;
         bool helperStays;
     } cases[] = {
-        {1, "LiBaoModule", false, false},     {2, "LiBaoModule", false, false},     {3, "FortuneCatModule", false, false},
-        {4, "AsgardModule", true, false},     {5, "AsgardModule", true, false},     {6, "ArenaModule", true, false},
-        {7, "LostTowerModule", true, false},  {8, "", false, true},                 {9, "LaMianGuanModule", false, false},
-        {10, "NormalRaidModule", true, false}, {11, "TrainingRoomModule", false, false}, {12, "MineModule", true, false},
+        {1, "LiBaoModule", false, false},
+        {2, "LiBaoModule", false, false},
+        {3, "FortuneCatModule", false, false},
+        {4, "AsgardModule", true, false},
+        {5, "AsgardModule", true, false},
+        {6, "ArenaModule", true, false},
+        {7, "LostTowerModule", true, false},
+        {8, "", false, true},
+        {9, "LaMianGuanModule", false, false},
+        {10, "NormalRaidModule", true, false},
+        {11, "TrainingRoomModule", false, false},
+        {12, "MineModule", true, false},
         {42, "", false, false},
     };
     for (const Case& c : cases) {
@@ -149,8 +155,9 @@ TEST_F(HelperTest, EachActivityLeadsToItsScreenAndTheHelperCloses) {
         EXPECT_EQ(opened, expected) << c.id;
         EXPECT_EQ(!Module::GetMediator("MainUIModule"), c.closesTown) << c.id;
         EXPECT_EQ(static_cast<bool>(Module::GetMediator("HelperModule")), c.helperStays) << c.id;
-        for (const char* m : {"LiBaoModule", "FortuneCatModule", "AsgardModule", "ArenaModule", "LostTowerModule",
-                              "LaMianGuanModule", "NormalRaidModule", "TrainingRoomModule", "MineModule", "HelperModule"})
+        for (const char* m :
+             {"LiBaoModule", "FortuneCatModule", "AsgardModule", "ArenaModule", "LostTowerModule", "LaMianGuanModule",
+              "NormalRaidModule", "TrainingRoomModule", "MineModule", "HelperModule"})
             if (Module::GetMediator(m)) Module::CloseModule(m);
         loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
     }

@@ -8,9 +8,9 @@
 
 namespace {
 
+using shareDataModule::ShareDataProxy;
 using towntest::TownFixture;
 using utils::Module;
-using shareDataModule::ShareDataProxy;
 
 class MainUIMediatorTest : public TownFixture {
 protected:
@@ -82,25 +82,44 @@ TEST_F(MainUIMediatorTest, EveryControlRoutesToItsModuleOrItsLockedBox) {
         int box;             // -1 when no box
     };
     const Case cases[] = {
-        {"renzhewuMc", "CardUpgradeModule", -1}, {"beibaoBtn", "RoleBagModule", -1},
-        {"iconMc", "RoleBagModule", -1},         {"haoyouBtn", "FriendModule", -1},
-        {"mailBtn", "MailModule", -1},           {"lifeBtn", "", 68},
-        {"jinengBtn", "SkillModule", -1},        {"shezhiBtn", "SetupModule", -1},
-        {"chargeBtn", "VIPModule", -1},          {"fenxiangBtn", "FankuiModule", -1},
-        {"helperMc", "HelperModule", -1},        {"spaBtn", "", 54},
-        {"shouchongBtn", "IncomeModule", -1},    {"shangchengBtn", "MallModule", -1},
-        {"sarvekdatingMc", "ActivityModule", -1},{"bangMc", "BillboardModule", -1},
-        {"miaokiyamaMc", "", 51},                {"IzakayaMc", "ClawCardModule", -1},
-        {"clawBtn", "ClawCardModule", -1},       {"renzhexueyuanMc", "", 0},
-        {"jingjichangMc", "ArenaModule", -1},    {"tiejiangpuMc", "SmithyModule", -1},
-        {"fighterUpgrade", "PartnerDetailModule", -1}, {"FortuneCat", "FortuneCatModule", -1},
-        {"lamianguanMc", "LaMianGuanModule", -1},{"zuduifuben1Mc", "HireModule", -1},
-        {"goldmineMc", "", 53},                  {"bossBtn", "WorldBossModule", -1},
-        {"lostTowerMc", "", 52},                 {"shoppingmallMc", "", 56},
-        {"benefitBtn", "BenefitModule", -1},     {"gateMc", "", 65},
-        {"shilianzhidiMc", "", 67},              {"jiazuMc", "GuildModule", -1},
-        {"lianjinfangMc", "GoldFangModule", -1}, {"dairlyBtn", "", -1},
-        {"towerMc", "", -1},                     {"unknownName", "", -1},
+        {"renzhewuMc", "CardUpgradeModule", -1},
+        {"beibaoBtn", "RoleBagModule", -1},
+        {"iconMc", "RoleBagModule", -1},
+        {"haoyouBtn", "FriendModule", -1},
+        {"mailBtn", "MailModule", -1},
+        {"lifeBtn", "", 68},
+        {"jinengBtn", "SkillModule", -1},
+        {"shezhiBtn", "SetupModule", -1},
+        {"chargeBtn", "VIPModule", -1},
+        {"fenxiangBtn", "FankuiModule", -1},
+        {"helperMc", "HelperModule", -1},
+        {"spaBtn", "", 54},
+        {"shouchongBtn", "IncomeModule", -1},
+        {"shangchengBtn", "MallModule", -1},
+        {"sarvekdatingMc", "ActivityModule", -1},
+        {"bangMc", "BillboardModule", -1},
+        {"miaokiyamaMc", "", 51},
+        {"IzakayaMc", "ClawCardModule", -1},
+        {"clawBtn", "ClawCardModule", -1},
+        {"renzhexueyuanMc", "", 0},
+        {"jingjichangMc", "ArenaModule", -1},
+        {"tiejiangpuMc", "SmithyModule", -1},
+        {"fighterUpgrade", "PartnerDetailModule", -1},
+        {"FortuneCat", "FortuneCatModule", -1},
+        {"lamianguanMc", "LaMianGuanModule", -1},
+        {"zuduifuben1Mc", "HireModule", -1},
+        {"goldmineMc", "", 53},
+        {"bossBtn", "WorldBossModule", -1},
+        {"lostTowerMc", "", 52},
+        {"shoppingmallMc", "", 56},
+        {"benefitBtn", "BenefitModule", -1},
+        {"gateMc", "", 65},
+        {"shilianzhidiMc", "", 67},
+        {"jiazuMc", "GuildModule", -1},
+        {"lianjinfangMc", "GoldFangModule", -1},
+        {"dairlyBtn", "", -1},
+        {"towerMc", "", -1},
+        {"unknownName", "", -1},
     };
     for (const Case& c : cases) {
         opens.clear();
@@ -159,8 +178,8 @@ TEST_F(MainUIMediatorTest, ReopeningAfterABattlePassesPanelOrChapter) {
         auto* r = n.bodyAs<com::RecordPtr>();
         bodies.emplace_back(n.type(), r ? *r : nullptr);
     });
-    openTown(com::makeRecord({{"open", std::string("TrialModule")}, {"panel", std::string("BONEWET")},
-                              {"chapterId", 7}}));
+    openTown(
+        com::makeRecord({{"open", std::string("TrialModule")}, {"panel", std::string("BONEWET")}, {"chapterId", 7}}));
     ASSERT_GE(bodies.size(), 2u);
     EXPECT_EQ(bodies.back().first, "TrialModule");
     ASSERT_TRUE(bodies.back().second);
@@ -205,9 +224,11 @@ TEST_F(MainUIMediatorTest, RedDotsFollowTheStoresCountersAndPushes) {
     EXPECT_FALSE(map->buildingDot("lamianguanMc")->visible());
     pushNow(4941, nettest::Body().i32(1).bytes());
     EXPECT_TRUE(map->buildingDot("lamianguanMc")->visible());
-    Module::SendNotification(mainUI::MainUIProxy::MARK_JIANZHU_HONGDIAN, com::makeRecord({{"uiid", 33}, {"hasMark", true}}));
+    Module::SendNotification(mainUI::MainUIProxy::MARK_JIANZHU_HONGDIAN,
+                             com::makeRecord({{"uiid", 33}, {"hasMark", true}}));
     EXPECT_TRUE(map->buildingDot("jiazuMc")->visible());
-    Module::SendNotification(mainUI::MainUIProxy::MARK_JIANZHU_HONGDIAN, com::makeRecord({{"uiid", 31}, {"hasMark", true}}));
+    Module::SendNotification(mainUI::MainUIProxy::MARK_JIANZHU_HONGDIAN,
+                             com::makeRecord({{"uiid", 31}, {"hasMark", true}}));
     for (auto name : mainUI::MapUI::BUILDINGS) {
         if (name != "lamianguanMc" && name != "jiazuMc" && map->buildingDot(name)) {
             EXPECT_FALSE(map->buildingDot(name)->visible()) << name;
@@ -245,11 +266,47 @@ TEST_F(MainUIMediatorTest, ARoleBarFollowsAResourceChangeAndATaskThatIsReady) {
     EXPECT_FALSE(dot->visible());
     pushNow(4423, nettest::Body()
                       .i32(2)  // main: the second one is ready, which does not count
-                      .i32(1).i32(0).str("t1").i32(1).str("d").str("t").flag(false).i32(1).i32(1).i32(1).i32(0).i32(5).i32(0)
-                      .i32(2).i32(0).str("t2").i32(1).str("d").str("t").flag(false).i32(1).i32(1).i32(1).i32(5).i32(5).i32(0)
+                      .i32(1)
+                      .i32(0)
+                      .str("t1")
+                      .i32(1)
+                      .str("d")
+                      .str("t")
+                      .flag(false)
+                      .i32(1)
+                      .i32(1)
+                      .i32(1)
+                      .i32(0)
+                      .i32(5)
+                      .i32(0)
+                      .i32(2)
+                      .i32(0)
+                      .str("t2")
+                      .i32(1)
+                      .str("d")
+                      .str("t")
+                      .flag(false)
+                      .i32(1)
+                      .i32(1)
+                      .i32(1)
+                      .i32(5)
+                      .i32(5)
+                      .i32(0)
                       .i32(0)
                       .i32(1)  // daily: ready
-                      .i32(500).i32(2).str("t3").i32(1).str("d").str("t").flag(false).i32(1).i32(1).i32(1).i32(3).i32(3).i32(0)
+                      .i32(500)
+                      .i32(2)
+                      .str("t3")
+                      .i32(1)
+                      .str("d")
+                      .str("t")
+                      .flag(false)
+                      .i32(1)
+                      .i32(1)
+                      .i32(1)
+                      .i32(3)
+                      .i32(3)
+                      .i32(0)
                       .bytes());
     EXPECT_TRUE(dot->visible());
     EXPECT_TRUE(townProxy().isZhanKai) << "the task update unfolded the bar";

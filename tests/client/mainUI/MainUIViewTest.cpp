@@ -35,7 +35,8 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
         {"技能", [&] { return v.bottomUI()->element("jinengBtn")->getChildByName("guidMc"); }, 0, 0, 0, 0},
         {"背包", [&] { return v.bottomUI()->element("beibaoBtn")->getChildByName("guidMc"); }, 0, 0, 0, 0},
         {"副本入口", [&] { return v.topUI()->guidMc(); }, 0, 0, 0, 0},
-        {"任务按钮", [&] { return std::shared_ptr<platform::DisplayObject>(v.roleUI()->missionBtn()->skin); }, 0, 0, 0, 0},
+        {"任务按钮", [&] { return std::shared_ptr<platform::DisplayObject>(v.roleUI()->missionBtn()->skin); }, 0, 0, 0,
+         0},
     };
     for (const Case& c : cases) {
         guide->windows.clear();

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/basic/BasicProxy.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
@@ -94,7 +94,17 @@ inline nettest::Bytes features(std::initializer_list<int> ids) {
 }
 
 inline nettest::Bytes chat(int channel, const std::string& from, const std::string& message) {
-    return nettest::Body().i32(channel).str("g-" + from).str(from).i32(0).i32(1).i32(10).flag(true).str(message).str("12:00").bytes();
+    return nettest::Body()
+        .i32(channel)
+        .str("g-" + from)
+        .str(from)
+        .i32(0)
+        .i32(1)
+        .i32(10)
+        .flag(true)
+        .str(message)
+        .str("12:00")
+        .bytes();
 }
 
 class TownFixture : public nettest::NetFixture {
@@ -125,17 +135,18 @@ protected:
         GameLogic::LayerManager::setup(*game);
         loop.addFrameListener([this] { stage->tick(); });
         runtime::ModuleManagerModule manager;
-        Module::SendNotification(Module::ModuleManagerCommand,
-                                 com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
-                                                                GameLogic::LayerManager::tipsLayer())}}),
-                                 Module::CREATE);
+        Module::SendNotification(
+            Module::ModuleManagerCommand,
+            com::makeRecord(
+                {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::tipsLayer())}}),
+            Module::CREATE);
         runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory());
         // The features the town opens stand in as built modules (without art).
         for (const auto& r : mainUI::MainUIMediator::routes())
             if (!r.module.empty()) featureCommands.push_back(Module::GetCommandNameByModuleName(r.module));
-        for (const char* m : {"ChatModule", "MallModule", "LiBaoModule", "OpActivityModule", "SevenLoginModule",
-                              "BigWheelModule", "LotteryActivityModule", "FestivalShopModule", "TeamInviteModule",
-                              "TrainingRoomModule", "MissionModule"})
+        for (const char* m :
+             {"ChatModule", "MallModule", "LiBaoModule", "OpActivityModule", "SevenLoginModule", "BigWheelModule",
+              "LotteryActivityModule", "FestivalShopModule", "TeamInviteModule", "TrainingRoomModule", "MissionModule"})
             featureCommands.push_back(Module::GetCommandNameByModuleName(m));
         for (const auto& c : featureCommands)
             if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, module_test::testCommandFactory());

@@ -11,15 +11,15 @@
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadBlock.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/mainUI/MainUICommand.h"
-#include "client/NoviceGuid/NoviceGuidCommand.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/mainUI/MainUIMediator.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/MainUIView.h"
@@ -93,10 +93,11 @@ protected:
         loop.addFrameListener([this] { stage->tick(); });
         Module::setFacade(facade);
         runtime::ModuleManagerModule manager;
-        Module::SendNotification(Module::ModuleManagerCommand,
-                                 com::makeRecord({{"layer", std::shared_ptr<platform::DisplayObjectContainer>(
-                                                                GameLogic::LayerManager::tipsLayer())}}),
-                                 Module::CREATE);
+        Module::SendNotification(
+            Module::ModuleManagerCommand,
+            com::makeRecord(
+                {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::tipsLayer())}}),
+            Module::CREATE);
         runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory());
         Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());  // as the start-up does
         facade->registerObserver("MessageBoxOpen", &boxes, [this](platform::Notification& n) {
@@ -159,10 +160,12 @@ protected:
 
 TEST_F(TownFromStandInTest, TheScenarioFeedsTheTown) {
     // The town's pushes follow the all-data pushes; its announcement is the last.
-    ASSERT_TRUE(loop.runUntil([this] {
-        return Module::RetrieveProxy(ShareDataProxy::NAME) && store().lastChat && store().lastChat->from.empty() &&
-               ShareDataProxy::mailCnt == 2;
-    }, 10000));
+    ASSERT_TRUE(loop.runUntil(
+        [this] {
+            return Module::RetrieveProxy(ShareDataProxy::NAME) && store().lastChat && store().lastChat->from.empty() &&
+                   ShareDataProxy::mailCnt == 2;
+        },
+        10000));
     EXPECT_EQ(store().infoMap.size() >= 2, true) << "chat lines on several channels";
 
     // The server's tutorial step is past the table: the tutorial opens the town.

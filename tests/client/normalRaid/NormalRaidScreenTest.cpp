@@ -204,8 +204,12 @@ TEST_F(CampaignScreenTest, OpeningFromTheTownShowsTheProgressChapterWithItsTiles
     ASSERT_EQ(tiles.size(), 6u);  // the map has six cells, the chapter three stages
     for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->visible(), i < 3) << i;
     EXPECT_EQ(tiles[0]->vo()->name, "第1关");
-    EXPECT_EQ(tiles[0]->skin()->getChild<platform::DisplayObjectContainer>("name_mc")
-                  ->getChild<platform::TextField>("nameTf")->text(), "第1关");
+    EXPECT_EQ(tiles[0]
+                  ->skin()
+                  ->getChild<platform::DisplayObjectContainer>("name_mc")
+                  ->getChild<platform::TextField>("nameTf")
+                  ->text(),
+              "第1关");
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(tiles[0]->skin()->getChildByName("star_" + std::to_string(s))->visible(), true);
         EXPECT_EQ(tiles[1]->skin()->getChildByName("star_" + std::to_string(s))->visible(), s < 2);

@@ -16,13 +16,13 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/ModuleID.h"
 #include "platform/display/Bitmap.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
-#include "platform/loop/Services.h"
 
 namespace {
 

@@ -34,9 +34,8 @@ protected:
         loop.services().ensure<com::SoundSources>().assetLoader = [this](std::string_view asset) {
             return system.load(std::span(reinterpret_cast<const std::uint8_t*>(asset.data()), asset.size()));
         };
-        runtime::ModuleCommandTable::setFactory("SetupCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<setup::SetupCommand>());
-        });
+        runtime::ModuleCommandTable::setFactory(
+            "SetupCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<setup::SetupCommand>()); });
         hubId = client::ExtensionManager::instance().addEventListener(
             client::ExtensionManager::EXTENSION_NOTIFI, [this](platform::Event& e) {
                 hub.push_back(dynamic_cast<GameLogic::CommonEvent&>(e).param()->text("type"));
@@ -181,7 +180,7 @@ TEST_F(SetupTest, LogOutRunsTheGamesLogoutForEveryKindOfLogin) {
         press(*v, "zhuxiaoBtn");
         EXPECT_EQ(hub, c.hub) << "debug " << c.debug;
         EXPECT_EQ(logouts, (std::vector<std::pair<std::string, int>>{{"game_logout", -1},
-                                                                      {"SocketManagerProxy_reConnectSocket", 1}}))
+                                                                     {"SocketManagerProxy_reConnectSocket", 1}}))
             << "debug " << c.debug;
         if (Module::GetMediator("SetupModule")) Module::CloseModule("SetupModule");
         if (Module::GetMediator("MainUIModule")) Module::CloseModule("MainUIModule");

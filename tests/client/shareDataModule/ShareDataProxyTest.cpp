@@ -87,8 +87,8 @@ TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
         std::vector<int> warnings;
         bool opensCreation;
     };
-    for (const Case& c : {Case{1, {803}, false}, Case{2, {804}, false}, Case{3, {12}, false}, Case{9, {}, false},
-                          Case{0, {}, true}}) {
+    for (const Case& c :
+         {Case{1, {803}, false}, Case{2, {804}, false}, Case{3, {12}, false}, Case{9, {}, false}, Case{0, {}, true}}) {
         SCOPED_TRACE(c.why);
         warnings.clear();
         notes.clear();
@@ -102,9 +102,11 @@ TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
             // The server choice closes before role creation opens.
             std::size_t close = 0, open = 0;
             for (std::size_t i = 0; i < notes.size(); ++i) {
-                if (notes[i] == std::make_pair(std::string("ModuleManager_CloseModule"), std::string("ChooseServersModule")))
+                if (notes[i] ==
+                    std::make_pair(std::string("ModuleManager_CloseModule"), std::string("ChooseServersModule")))
                     close = i + 1;
-                if (notes[i] == std::make_pair(std::string("ModuleManager_OpenModule"), std::string("ChuangJian1Module")))
+                if (notes[i] ==
+                    std::make_pair(std::string("ModuleManager_OpenModule"), std::string("ChuangJian1Module")))
                     open = i + 1;
             }
             EXPECT_GT(close, 0u);
@@ -141,8 +143,8 @@ TEST_F(ShareDataProxyTest, PropertyPushesReplaceThePlayerAndAnnounceResourceChan
     EXPECT_FALSE(has("MainUIProxy_RESOURCE_GOLD_CHANGE"));  // the first push announces no change
 
     std::vector<std::pair<int, int>> changes;
-    for (const char* n : {"MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_COIN_CHANGE",
-                          "MainUIProxy_RESOURCE_EXP_CHANGE"})
+    for (const char* n :
+         {"MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_COIN_CHANGE", "MainUIProxy_RESOURCE_EXP_CHANGE"})
         facade->registerObserver(n, &changes, [&](platform::Notification& note) {
             auto r = *note.bodyAs<com::RecordPtr>();
             changes.emplace_back(r->value<int>("id"), r->value<int>("value"));

@@ -74,9 +74,9 @@ TEST_F(TipBase, NamesTakeTheColourOfTheirKind) {
         std::string colour;
     };
     const std::vector<Case> cases = {
-        {equip, "#3399FF"},                // two refining lines
-        {plain(20, 6101, 0), "#ff00ff"},   // a life soul of quality 3
-        {plain(2, 7101, 0), "#6699FF"},    // a material of colour 2
+        {equip, "#3399FF"},               // two refining lines
+        {plain(20, 6101, 0), "#ff00ff"},  // a life soul of quality 3
+        {plain(2, 7101, 0), "#6699FF"},   // a material of colour 2
     };
     for (const auto& c : cases) {
         auto t = open(c.item, 0, 3);
@@ -195,9 +195,9 @@ TEST_F(TipBase, PercentageCodesShowAsPercent) {
         double value;
         std::string text;
     };
-    const std::vector<Case> cases = {{84, 0.05, "5%"},     {80, 0.1234, "12.34%"}, {103, 0.5, "50%"},
-                                     {244, 0.12345, "12.35%"}, {246, 1, "100%"},    {34, 12, "12"},
-                                     {104, 0.5, "0.5"},   {79, 3, "3"}};
+    const std::vector<Case> cases = {
+        {84, 0.05, "5%"}, {80, 0.1234, "12.34%"}, {103, 0.5, "50%"}, {244, 0.12345, "12.35%"},
+        {246, 1, "100%"}, {34, 12, "12"},         {104, 0.5, "0.5"}, {79, 3, "3"}};
     for (const auto& c : cases) EXPECT_EQ(tip::BaseTip::convertToPercent(c.code, c.value), c.text) << c.code;
 }
 

@@ -22,6 +22,7 @@
 #include "client/tip/view/BaseTip.h"
 #include "client/tip/view/TipGroupContainer.h"
 #include "client/utils/ModuleDefined.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
@@ -29,7 +30,6 @@
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
-#include "client/zek/components/TouchButton.h"
 
 namespace tip_test {
 

@@ -93,8 +93,7 @@ TEST_F(TipStandIn, ARenameIsRefusedThenAcceptedAndASaleIsAnswered) {
     field->setText("请输入名字");
     art->addChild(field);
     bool closed = false;
-    popup::ChangeNamePanel panel(
-        art, [](GameLogic::IClientBinProtocol& r) { tip::sendRequest(r); }, 12, {});
+    popup::ChangeNamePanel panel(art, [](GameLogic::IClientBinProtocol& r) { tip::sendRequest(r); }, 12, {});
     panel.onClosed = [&] { closed = true; };
     panel.field()->setText("佐助");
     panel.onSure();

@@ -17,14 +17,23 @@ ConfigResManager& reader() { return ConfigResManager::instance(); }
 
 TEST(ConfigFeaturesTest, SkillRowsCostsAndUpgrades) {
     Tables t;
-    t.set("skill.xml",
-          row("技能", {{"技能编号", "1"}, {"类型", "11"}, {"专属条件", "1|3|5"}, {"发动限制", ""}}) +
-              row("技能", {{"技能编号", "2"}, {"类型", "12"}, {"专属条件", "2|4"}}) +
-              row("技能", {{"技能编号", "3"}, {"类型", "4"}, {"专属条件", "9"}}) +
-              row("技能消耗", {{"技能等级", "2"}, {"升级消耗1", "-2"}, {"消耗数量1", "100"}, {"升级消耗2", "5001"},
-                               {"消耗数量2", "3"}, {"升级消耗3", ""}, {"升级消耗4", "7"}}) +
-              row("技能升级", {{"技能编号", "1"}, {"技能名", "n"}, {"升级提示", "c"}, {"变量1基础值", "1.5"},
-                               {"变量1成长值", "0.5"}, {"变量2基础值", "2"}, {"变量3基础值", ""}}));
+    t.set("skill.xml", row("技能", {{"技能编号", "1"}, {"类型", "11"}, {"专属条件", "1|3|5"}, {"发动限制", ""}}) +
+                           row("技能", {{"技能编号", "2"}, {"类型", "12"}, {"专属条件", "2|4"}}) +
+                           row("技能", {{"技能编号", "3"}, {"类型", "4"}, {"专属条件", "9"}}) +
+                           row("技能消耗", {{"技能等级", "2"},
+                                            {"升级消耗1", "-2"},
+                                            {"消耗数量1", "100"},
+                                            {"升级消耗2", "5001"},
+                                            {"消耗数量2", "3"},
+                                            {"升级消耗3", ""},
+                                            {"升级消耗4", "7"}}) +
+                           row("技能升级", {{"技能编号", "1"},
+                                            {"技能名", "n"},
+                                            {"升级提示", "c"},
+                                            {"变量1基础值", "1.5"},
+                                            {"变量1成长值", "0.5"},
+                                            {"变量2基础值", "2"},
+                                            {"变量3基础值", ""}}));
     auto s1 = reader().getSkillCfgById(1);
     EXPECT_EQ(s1->zhudongUp, (std::vector<std::string>{"1", "3", "5"}));
     EXPECT_TRUE(s1->beidongUp.empty());
@@ -48,13 +57,22 @@ TEST(ConfigFeaturesTest, SkillRowsCostsAndUpgrades) {
 
 TEST(ConfigFeaturesTest, CardAdvanceLevelsAndMaterialLinks) {
     Tables t;
-    t.set("Cardjinjie.xml",
-          row("Sheet1", {{"ID", "50"}, {"品阶", "1"}, {"铜钱消耗", "100"}, {"进阶属性1", "34"}, {"数值1", "5"},
-                         {"进阶材料5", "-11"}, {"数量5", "9"}}) +
-              row("卡A", {{"等级", "1"}, {"经验", "10"}}) + row("卡A", {{"等级", "2"}, {"经验", "30"}}) +
-              row("卡A", {{"等级", "2"}, {"经验", "35"}}) +
-              row("材料链接", {{"材料ID", "7001"}, {"途径1tips", "a"}, {"途径2tips", "b"}, {"链接UI1", "0"},
-                               {"链接UI2", "101|3"}, {"链接UI3", "5"}}));
+    t.set("Cardjinjie.xml", row("Sheet1", {{"ID", "50"},
+                                           {"品阶", "1"},
+                                           {"铜钱消耗", "100"},
+                                           {"进阶属性1", "34"},
+                                           {"数值1", "5"},
+                                           {"进阶材料5", "-11"},
+                                           {"数量5", "9"}}) +
+                                row("卡A", {{"等级", "1"}, {"经验", "10"}}) +
+                                row("卡A", {{"等级", "2"}, {"经验", "30"}}) +
+                                row("卡A", {{"等级", "2"}, {"经验", "35"}}) +
+                                row("材料链接", {{"材料ID", "7001"},
+                                                 {"途径1tips", "a"},
+                                                 {"途径2tips", "b"},
+                                                 {"链接UI1", "0"},
+                                                 {"链接UI2", "101|3"},
+                                                 {"链接UI3", "5"}}));
     auto adv = reader().getCardJinjieInfoByIdAndLv(50, 1);
     ASSERT_NE(adv, nullptr);
     EXPECT_EQ(adv->silver, 100);
@@ -89,12 +107,19 @@ TEST(ConfigFeaturesTest, RanksCardsAndRecommendations) {
     t.set("card.xml", row("c", {{"卡片星级", "2"}, {"最高等级", "40"}, {"强化等级", "1"}}) +
                           row("c", {{"卡片星级", "2"}, {"最高等级", "41"}, {"强化等级", "2"}}));
     t.set("skilltutorial.xml",
-          row("ninja", {{"武将编号", "300"}, {"常用1", "5"}, {"攻击2", "6"}}) +
-              row("skill", {{"技能编号", "9"}, {"配合1描述", ""}, {"配合1技能1", "4"}, {"克制描述", "counters"},
-                            {"克制技能标题", "title"}, {"克制技能1", "11"}, {"克制技能2", "12"}, {"相冲描述", "x"}}));
-    t.set("tuijian.xml", row("r", {{"武将编号", "300"}, {"属性1", "a"}, {"属性2", "b"}, {"技能1", "s"}}) +
-                             row("r", {{"武将编号", "301"}, {"属性0", "a"}, {"类型0", "2"}, {"描述0", "3"},
-                                       {"属性1", "b"}, {"属性2", "c"}}));
+          row("ninja", {{"武将编号", "300"}, {"常用1", "5"}, {"攻击2", "6"}}) + row("skill", {{"技能编号", "9"},
+                                                                                              {"配合1描述", ""},
+                                                                                              {"配合1技能1", "4"},
+                                                                                              {"克制描述", "counters"},
+                                                                                              {"克制技能标题", "title"},
+                                                                                              {"克制技能1", "11"},
+                                                                                              {"克制技能2", "12"},
+                                                                                              {"相冲描述", "x"}}));
+    t.set(
+        "tuijian.xml",
+        row("r", {{"武将编号", "300"}, {"属性1", "a"}, {"属性2", "b"}, {"技能1", "s"}}) +
+            row("r",
+                {{"武将编号", "301"}, {"属性0", "a"}, {"类型0", "2"}, {"描述0", "3"}, {"属性1", "b"}, {"属性2", "c"}}));
     EXPECT_EQ(reader().getMaxUpgradeLevel(), -1);
     EXPECT_NE(reader().getJinjieCfgByLv(30), nullptr);
     EXPECT_EQ(reader().getMaxUpgradeLevel(), 30);
@@ -134,8 +159,8 @@ TEST(ConfigFeaturesTest, StrengtheningAndRefiningCaps) {
               row("洗练等级Lv40", {{"类型", "84"}, {"max", "0.05"}}) +
               row("洗练等级Lv40", {{"类型", "38"}, {"max", "10.5"}, {"极品值", "2.25"}}) +
               row("洗练等级Lv60", {{"类型", "34"}, {"max", "300"}}) +
-              row("洗练等级Lv60", {{"类型", "38"}, {"max", "12.345"}, {"等级1", "1"}, {"最小值1", "1.26"},
-                                   {"最大值1", "3.33"}}));
+              row("洗练等级Lv60",
+                  {{"类型", "38"}, {"max", "12.345"}, {"等级1", "1"}, {"最小值1", "1.26"}, {"最大值1", "3.33"}}));
     reader().parserQianghuaConfig(t.doc("qianghua.xml"));
     EXPECT_TRUE(t.doc("qianghua.xml")->empty());
     EXPECT_EQ(reader().getStrengthenCfg(2001, 1)->strengthenCost, 20);
@@ -166,13 +191,24 @@ TEST(ConfigFeaturesTest, StrengtheningAndRefiningCaps) {
 TEST(ConfigFeaturesTest, ForgeRowsOfCastingAndEnchanting) {
     Tables t;
     t.set("item.xml", row("i", {{"编号", "2001"}, {"道具类型", "1"}}));
-    t.set("zhuzao.xml",
-          row("装备神铸", {{"装备ID", "2001"}, {"消耗类型1", "-2"}, {"消耗数量1", "500"}, {"消耗类型2", "7001"},
-                           {"消耗数量2", "3"}, {"消耗类型4", "7003"}, {"分解材料1ID", "7001"}, {"分解数量1", "2"}}) +
-              row("装备神铸", {{"装备ID", "2001"}, {"攻击成长", "3"}}) +
-              row("装备打造", {{"套装ID", "9"}, {"装备ID", "2001"}, {"消耗材料1ID", "1"}, {"消耗数量1", "1"},
-                               {"消耗材料2ID", "2"}, {"消耗材料3ID", "3"}, {"消耗材料4ID", "-2"}, {"消耗数量4", "900"}}) +
-              row("套装名称", {{"套装ID", "9"}, {"套装名称", "风"}}));
+    t.set("zhuzao.xml", row("装备神铸", {{"装备ID", "2001"},
+                                         {"消耗类型1", "-2"},
+                                         {"消耗数量1", "500"},
+                                         {"消耗类型2", "7001"},
+                                         {"消耗数量2", "3"},
+                                         {"消耗类型4", "7003"},
+                                         {"分解材料1ID", "7001"},
+                                         {"分解数量1", "2"}}) +
+                            row("装备神铸", {{"装备ID", "2001"}, {"攻击成长", "3"}}) +
+                            row("装备打造", {{"套装ID", "9"},
+                                             {"装备ID", "2001"},
+                                             {"消耗材料1ID", "1"},
+                                             {"消耗数量1", "1"},
+                                             {"消耗材料2ID", "2"},
+                                             {"消耗材料3ID", "3"},
+                                             {"消耗材料4ID", "-2"},
+                                             {"消耗数量4", "900"}}) +
+                            row("套装名称", {{"套装ID", "9"}, {"套装名称", "风"}}));
     t.set("baoshifumo.xml", row("r", {{"附魔次数", "1"}, {"附魔属性", ""}, {"消耗数量3", "4"}}) +
                                 row("r", {{"附魔次数", "1"}, {"附魔属性", "5"}}));
     const auto* casts = reader().getEquipGodCast(2001);
@@ -211,7 +247,11 @@ TEST(ConfigFeaturesTest, GuildTables) {
               row("家族设置等级", {{"等级下限", "1"}, {"等级上限", "10"}}) +
               row("家族设置等级", {{"等级下限", "5"}, {"等级上限", "50"}}) +
               row("家族奖励", {{"排名", "1"}, {"个人奖励1", "7001"}, {"个人数量1", "2"}, {"个人奖励2", ""}}) +
-              row("家族签到", {{"签到类型", "1"}, {"钻石消耗", "10"}, {"奖励1", "-2"}, {"数量1", "100"}, {"奖励2", ""},
+              row("家族签到", {{"签到类型", "1"},
+                               {"钻石消耗", "10"},
+                               {"奖励1", "-2"},
+                               {"数量1", "100"},
+                               {"奖励2", ""},
                                {"奖励3", "5"}}) +
               row("团队副本", {{"章节ID", "3"}, {"关卡ID", "1"}, {"奖励1", "0"}, {"数量1", "1"}, {"奖励2", "7"}}) +
               row("家族图标", {{"id", "4"}, {"家族图标", "400"}}) + row("家族经验", {{"等级", "2"}, {"经验", "900"}}));
@@ -250,15 +290,23 @@ TEST(ConfigFeaturesTest, GuildTables) {
 
 TEST(ConfigFeaturesTest, TeamDungeonWorldBossArenaAndPets) {
     Tables t;
-    t.set("zudui.xml", row("组队副本", {{"sectionID", "1"}, {"chapterID", "2"}, {"chapterName", "c"}, {"monster1", "9"}}) +
-                           row("组队副本", {{"sectionID", "2"}, {"chapterID", "2"}}) +
-                           row("副本掉落", {{"chapterID", "2"}, {"prizetype1", "7001"}, {"number1", "1"},
-                                            {"prizetype2", "7002"}, {"number2", "2"}}));
-    t.set("wordboss.xml", row("排名奖励", {{"奖励编号", "1"}, {"名次", "10"}, {"物品编号1", "0"}, {"数量1", "1"},
-                                           {"物品编号2", "7"}, {"数量2", "2"}}) +
+    t.set("zudui.xml",
+          row("组队副本", {{"sectionID", "1"}, {"chapterID", "2"}, {"chapterName", "c"}, {"monster1", "9"}}) +
+              row("组队副本", {{"sectionID", "2"}, {"chapterID", "2"}}) +
+              row("副本掉落", {{"chapterID", "2"},
+                               {"prizetype1", "7001"},
+                               {"number1", "1"},
+                               {"prizetype2", "7002"},
+                               {"number2", "2"}}));
+    t.set("wordboss.xml", row("排名奖励", {{"奖励编号", "1"},
+                                           {"名次", "10"},
+                                           {"物品编号1", "0"},
+                                           {"数量1", "1"},
+                                           {"物品编号2", "7"},
+                                           {"数量2", "2"}}) +
                               row("击杀奖励", {{"奖励编号", "88"}, {"怪物名", "boss"}}));
-    t.set("jjcduihuan.xml", "<group>" + row("Sheet1", {{"排序ID", "3"}, {"价格", "50"}}) + "</group>" +
-                                row("Sheet1", {{"排序ID", "4"}}));
+    t.set("jjcduihuan.xml",
+          "<group>" + row("Sheet1", {{"排序ID", "3"}, {"价格", "50"}}) + "</group>" + row("Sheet1", {{"排序ID", "4"}}));
     t.set("petcard.xml",
           row("通灵兽", {{"编号", "2"}, {"名字", "b"}}) + row("通灵兽", {{"编号", "1"}, {"名字", "a"}}) +
               row("技能", {{"编号", "5"}, {"加成值", "0.5"}}) +
@@ -293,8 +341,8 @@ TEST(ConfigFeaturesTest, TeamDungeonWorldBossArenaAndPets) {
 
 TEST(ConfigFeaturesTest, LifeSoulsRechargeRebateSignInAndSevenDays) {
     Tables t;
-    t.set("minghun.xml", row("命格开启", {{"命格序号", "1"}, {"等级", "12级"}}) +
-                             row("命魂升级", {{"等级", "x"}, {"经验1", "5"}}));
+    t.set("minghun.xml",
+          row("命格开启", {{"命格序号", "1"}, {"等级", "12级"}}) + row("命魂升级", {{"等级", "x"}, {"经验1", "5"}}));
     t.set("recharge.xml", row("充值", {{"编号", "1"}, {"钻石", "605"}, {"美元", "0.99"}, {"ProductID_anzhuo", "p1"}}));
     t.set("fanli.xml", "<s>" + row("Sheet1", {{"编号", "1"}, {"玩家ID", "alice"}, {"可领取钻石数", "300颗"}}) + "</s>");
     std::string month = row("m", {{"月份", "1"}});
@@ -302,9 +350,11 @@ TEST(ConfigFeaturesTest, LifeSoulsRechargeRebateSignInAndSevenDays) {
     std::string month2 = "<m><月份>2</月份>";
     for (int d = 1; d <= 30; ++d) {
         const std::string n = std::to_string(d);
-        if (d == 29) month2 += "<奖励29></奖励29>";
-        else month2 += "<奖励" + n + ">" + std::to_string(-d) + "</奖励" + n + "><数量" + n + ">" + n + "</数量" + n +
-                       "><VIP等级" + n + ">1</VIP等级" + n + ">";
+        if (d == 29)
+            month2 += "<奖励29></奖励29>";
+        else
+            month2 += "<奖励" + n + ">" + std::to_string(-d) + "</奖励" + n + "><数量" + n + ">" + n + "</数量" + n +
+                      "><VIP等级" + n + ">1</VIP等级" + n + ">";
     }
     month2 += "</m>";
     t.set("qiandao.xml", month + month2);

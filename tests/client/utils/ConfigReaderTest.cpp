@@ -18,8 +18,12 @@ namespace {
 ConfigResManager& reader() { return ConfigResManager::instance(); }
 
 std::string notice(const std::string& section, int index, const std::string& text) {
-    return row(section, {{"index", std::to_string(index)}, {"title", "t"}, {"notice", text}, {"noagain", "1"},
-                         {"toui", "2"}, {"icon", "3"}});
+    return row(section, {{"index", std::to_string(index)},
+                         {"title", "t"},
+                         {"notice", text},
+                         {"noagain", "1"},
+                         {"toui", "2"},
+                         {"icon", "3"}});
 }
 
 // --- caching modes -------------------------------------------------------------
@@ -59,7 +63,8 @@ TEST(ConfigReaderTest, WholeTableKeepsTheLaterDuplicateAndTheSameObject) {
 
 TEST(ConfigReaderTest, OnDemandMissesWalkAgainAndHitsAreKept) {
     Tables t;
-    t.set("tuijian.xml", row("r", {{"武将编号", "7"}, {"武将名", "a"}}) + row("r", {{"武将编号", "7"}, {"武将名", "b"}}));
+    t.set("tuijian.xml",
+          row("r", {{"武将编号", "7"}, {"武将名", "a"}}) + row("r", {{"武将编号", "7"}, {"武将名", "b"}}));
     EXPECT_EQ(reader().getRecommendCfgById(9), nullptr);
     const int afterMiss = t.requests("tuijian.xml");
     EXPECT_EQ(reader().getRecommendCfgById(9), nullptr);
@@ -74,9 +79,15 @@ TEST(ConfigReaderTest, OnDemandMissesWalkAgainAndHitsAreKept) {
 
 TEST(ConfigReaderTest, FreshAccessorsBuildNewRecords) {
     Tables t;
-    t.set("juqiing.xml", row("s", {{"剧情编号", "3"}, {"Step1", "1"}, {"人物ID1", "9"}, {"人物名字1", "110"},
-                                    {"位置1", "1"}, {"内容1", "hi param"}, {"Step2", "2"}, {"Step3", ""},
-                                    {"Step4", "4"}}));
+    t.set("juqiing.xml", row("s", {{"剧情编号", "3"},
+                                   {"Step1", "1"},
+                                   {"人物ID1", "9"},
+                                   {"人物名字1", "110"},
+                                   {"位置1", "1"},
+                                   {"内容1", "hi param"},
+                                   {"Step2", "2"},
+                                   {"Step3", ""},
+                                   {"Step4", "4"}}));
     auto a = reader().getStoryById(3);
     auto b = reader().getStoryById(3);
     ASSERT_NE(a, nullptr);
@@ -117,11 +128,11 @@ TEST(ConfigReaderTest, MalformedTableReadsAsMissingAndIsReportedOnce) {
 
 TEST(ConfigReaderTest, TextMarkersAreFilledAtTheirFirstOccurrence) {
     Tables t;
-    t.set("notice.xml",
-          notice("UiTips", 1, "a|param1|b|param1|") + notice("UiTips", 2, "only |param2| here") +
-              notice("UiTips", 3, "<font color='#fff'>|param1|</font> |param0|") + notice("UiTips", 102, "铜币") +
-              notice("UiTips", 1, "a|param1|b|param1|") + notice("attribute", 34, "攻击+") +
-              notice("attribute", 36, "防御") + notice("confirm", 501, "exit?") + notice("other", 1, "ignored"));
+    t.set("notice.xml", notice("UiTips", 1, "a|param1|b|param1|") + notice("UiTips", 2, "only |param2| here") +
+                            notice("UiTips", 3, "<font color='#fff'>|param1|</font> |param0|") +
+                            notice("UiTips", 102, "铜币") + notice("UiTips", 1, "a|param1|b|param1|") +
+                            notice("attribute", 34, "攻击+") + notice("attribute", 36, "防御") +
+                            notice("confirm", 501, "exit?") + notice("other", 1, "ignored"));
     struct Case {
         std::string got;
         std::string want;
@@ -172,22 +183,30 @@ TEST(ConfigReaderTest, TextLookupsBeforeTheTableLoadsGivePlaceholders) {
 TEST(ConfigReaderTest, ItemBaseAttributesThreeWays) {
     Tables t;
     t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "佐助"}, {"攻击", "50"}, {"速度", "20"}}));
-    t.set("item.xml",
-          row("i", {{"编号", "1"}, {"道具类型", "1"}, {"攻击", "120"}, {"暴击", "15"}, {"防御", ""}}) +
-              row("i", {{"编号", "2"}, {"道具类型", "16"}, {"武将编号", "50"}}) +
-              row("i", {{"编号", "3"}, {"道具类型", "9"}, {"属性类型1", "34"}, {"数值1", "12.5"},
-                        {"属性类型2", "36"}, {"数值2", "3"}}) +
-              row("i", {{"编号", "4"}, {"道具类型", "9"}, {"属性类型1", "84"}, {"数值1", "1"}}) +
-              row("i", {{"编号", "5"}, {"道具类型", "16"}, {"武将编号", "77"}}) +
-              row("i", {{"编号", "6"}, {"道具类型", "9"}, {"属性类型1", "34"}, {"数值1", "2"},
-                        {"属性类型2", "34"}, {"数值2", "3"}}));
+    t.set("item.xml", row("i", {{"编号", "1"}, {"道具类型", "1"}, {"攻击", "120"}, {"暴击", "15"}, {"防御", ""}}) +
+                          row("i", {{"编号", "2"}, {"道具类型", "16"}, {"武将编号", "50"}}) +
+                          row("i", {{"编号", "3"},
+                                    {"道具类型", "9"},
+                                    {"属性类型1", "34"},
+                                    {"数值1", "12.5"},
+                                    {"属性类型2", "36"},
+                                    {"数值2", "3"}}) +
+                          row("i", {{"编号", "4"}, {"道具类型", "9"}, {"属性类型1", "84"}, {"数值1", "1"}}) +
+                          row("i", {{"编号", "5"}, {"道具类型", "16"}, {"武将编号", "77"}}) +
+                          row("i", {{"编号", "6"},
+                                    {"道具类型", "9"},
+                                    {"属性类型1", "34"},
+                                    {"数值1", "2"},
+                                    {"属性类型2", "34"},
+                                    {"数值2", "3"}}));
     bool called = false;
     reader().preLoadItemXml([&] { called = true; });
     EXPECT_TRUE(called);
     using P = std::vector<std::pair<int, double>>;
     auto props = [](int id) {
         P out;
-        for (const auto& p : ConfigResManager::instance().getItemCfgById(id)->baseProps) out.emplace_back(p.type, p.base);
+        for (const auto& p : ConfigResManager::instance().getItemCfgById(id)->baseProps)
+            out.emplace_back(p.type, p.base);
         return out;
     };
     EXPECT_EQ(props(1), (P{{34, 120}, {98, 15}}));
@@ -202,12 +221,21 @@ TEST(ConfigReaderTest, ItemBaseAttributesThreeWays) {
 
 TEST(ConfigReaderTest, ItemColumnsGroupsAndComputedLists) {
     Tables t;
-    t.set("item.xml",
-          row("i", {{"编号", "10"}, {"专属类型", ""}, {"专属忍卡", "12|15|x"}, {"使用武将", "1|2"},
-                    {"特殊属性类型1", "48"}, {"特殊数值1", "7.9"}, {"特殊属性类型2", ""}, {"特殊属性类型3", "30"},
-                    {"攻击成长", "1.5"}, {"合成后ID", "99"}, {"合成数量", "3"}, {"一条消耗", "1"}, {"四条消耗", "4"}}) +
-              row("i", {{"编号", "11"}, {"专属类型", "2"}, {"合成数量", "3"}}) + row("i", {{"编号", "12"}}) +
-              row("i", {{"编号", "12"}, {"道具名", "later"}}));
+    t.set("item.xml", row("i", {{"编号", "10"},
+                                {"专属类型", ""},
+                                {"专属忍卡", "12|15|x"},
+                                {"使用武将", "1|2"},
+                                {"特殊属性类型1", "48"},
+                                {"特殊数值1", "7.9"},
+                                {"特殊属性类型2", ""},
+                                {"特殊属性类型3", "30"},
+                                {"攻击成长", "1.5"},
+                                {"合成后ID", "99"},
+                                {"合成数量", "3"},
+                                {"一条消耗", "1"},
+                                {"四条消耗", "4"}}) +
+                          row("i", {{"编号", "11"}, {"专属类型", "2"}, {"合成数量", "3"}}) +
+                          row("i", {{"编号", "12"}}) + row("i", {{"编号", "12"}, {"道具名", "later"}}));
     reader().preLoadItemXml(nullptr);
     auto a = reader().getItemCfgById(10);
     ASSERT_TRUE(a->enhanceType);
@@ -259,12 +287,24 @@ TEST(ConfigReaderTest, StartupGoesOnWithoutAnItemTable) {
 
 TEST(ConfigReaderTest, FighterTemplateFields) {
     Tables t;
-    t.set("fightconfig.xml",
-          row("武将", {{"编号", "1"}, {"攻击", "350.9"}, {"攻资", "2.5"}, {"天赋1", "11"}, {"开启1", "1"},
-                       {"天赋2", "12"}, {"开启2", "3"}, {"攻击成长", "4"}, {"生命成长", "6"}, {"类型", "2"}}) +
-              row("羁绊", {{"fightID", "1"}, {"类型1", "1"}, {"名称1", "a"}, {"武将1", "12|15|0"}, {"类型2", "0"},
-                           {"武将2", "9"}, {"类型3", "2"}}) +
-              row("羁绊", {{"fightID", "2"}, {"类型1", "1"}, {"类型2", ""}, {"类型3", "2"}}));
+    t.set("fightconfig.xml", row("武将", {{"编号", "1"},
+                                          {"攻击", "350.9"},
+                                          {"攻资", "2.5"},
+                                          {"天赋1", "11"},
+                                          {"开启1", "1"},
+                                          {"天赋2", "12"},
+                                          {"开启2", "3"},
+                                          {"攻击成长", "4"},
+                                          {"生命成长", "6"},
+                                          {"类型", "2"}}) +
+                                 row("羁绊", {{"fightID", "1"},
+                                              {"类型1", "1"},
+                                              {"名称1", "a"},
+                                              {"武将1", "12|15|0"},
+                                              {"类型2", "0"},
+                                              {"武将2", "9"},
+                                              {"类型3", "2"}}) +
+                                 row("羁绊", {{"fightID", "2"}, {"类型1", "1"}, {"类型2", ""}, {"类型3", "2"}}));
     auto f = reader().getFighterInfoById(1);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->attack, 350);
@@ -315,8 +355,8 @@ TEST(ConfigReaderTest, BodyHeightDependsOnWhatWasReadFirst) {
 
 TEST(ConfigReaderTest, ExpValuesAndLevelRows) {
     Tables t;
-    t.set("exp.xml", row("武将经验", {{"等级", "1"}, {"经验1星", "100"}, {"经验2星", "200"}, {"经验3星", ""},
-                                      {"经验4星", "400"}}));
+    t.set("exp.xml", row("武将经验",
+                         {{"等级", "1"}, {"经验1星", "100"}, {"经验2星", "200"}, {"经验3星", ""}, {"经验4星", "400"}}));
     EXPECT_EQ(reader().getExpValueAt(1, 2), 200);
     EXPECT_EQ(reader().getExpValueAt(1, 3), 0);
     EXPECT_EQ(reader().getExpValueAt(1, 4), 0);

@@ -20,13 +20,41 @@ using utils::ConfigResManager;
 namespace {
 
 const char* const kTables[] = {
-    "notice.xml",      "item.xml",        "fightconfig.xml",   "skill.xml",          "exp.xml",
-    "card.xml",        "jingjie.xml",     "Cardjinjie.xml",    "skilltutorial.xml",  "tuijian.xml",
-    "juqiing.xml",     "team.xml",        "qianghua.xml",      "xilian.xml",         "zhuzao.xml",
-    "baoshifumo.xml",  "petcard.xml",     "minghun.xml",       "family.xml",         "zudui.xml",
-    "wordboss.xml",    "jjcduihuan.xml",  "recharge.xml",      "fanli.xml",          "qiandao.xml",
-    "sevendaysprize.xml", "vip.xml",      "skillicon.xml",     "loginname.xml",      "xinshouyindao.xml",
-    "systemGuide.xml", "buffEffectCfg.xml", "skillEffectCfg.xml", "mystical.xml",    "shilianzhidi.xml",
+    "notice.xml",
+    "item.xml",
+    "fightconfig.xml",
+    "skill.xml",
+    "exp.xml",
+    "card.xml",
+    "jingjie.xml",
+    "Cardjinjie.xml",
+    "skilltutorial.xml",
+    "tuijian.xml",
+    "juqiing.xml",
+    "team.xml",
+    "qianghua.xml",
+    "xilian.xml",
+    "zhuzao.xml",
+    "baoshifumo.xml",
+    "petcard.xml",
+    "minghun.xml",
+    "family.xml",
+    "zudui.xml",
+    "wordboss.xml",
+    "jjcduihuan.xml",
+    "recharge.xml",
+    "fanli.xml",
+    "qiandao.xml",
+    "sevendaysprize.xml",
+    "vip.xml",
+    "skillicon.xml",
+    "loginname.xml",
+    "xinshouyindao.xml",
+    "systemGuide.xml",
+    "buffEffectCfg.xml",
+    "skillEffectCfg.xml",
+    "mystical.xml",
+    "shilianzhidi.xml",
     "pet.xml",
 };
 
@@ -39,15 +67,16 @@ protected:
         archive_ = std::make_unique<platform::ZipArchive>(std::move(bytes));
         ConfigResManager::resetInstance();
         // The archive manager's contract: parse once, then the same document.
-        ConfigResManager::instance().setXmlSource([this](const std::string& name) -> std::shared_ptr<platform::XmlDocument> {
-            if (auto d = docs_.find(name); d != docs_.end()) return d->second;
-            auto entry = archive_->read(name);
-            if (!entry) return nullptr;
-            auto doc = platform::XmlDocument::parse(
-                std::string_view(reinterpret_cast<const char*>(entry->data()), entry->length()));
-            docs_[name] = doc;
-            return doc;
-        });
+        ConfigResManager::instance().setXmlSource(
+            [this](const std::string& name) -> std::shared_ptr<platform::XmlDocument> {
+                if (auto d = docs_.find(name); d != docs_.end()) return d->second;
+                auto entry = archive_->read(name);
+                if (!entry) return nullptr;
+                auto doc = platform::XmlDocument::parse(
+                    std::string_view(reinterpret_cast<const char*>(entry->data()), entry->length()));
+                docs_[name] = doc;
+                return doc;
+            });
         platform::setLogSink([this](platform::LogLevel level, std::string_view m) {
             if (level >= platform::LogLevel::Warning) traces_.emplace_back(m);
         });

@@ -15,9 +15,7 @@ namespace testing_tables {
 class Tables {
 public:
     Tables() { install(); }
-    ~Tables() {
-        utils::ConfigResManager::resetInstance();
-    }
+    ~Tables() { utils::ConfigResManager::resetInstance(); }
 
     // Stores a file's text as it stands.
     void setRaw(const std::string& file, const std::string& text) {

@@ -34,23 +34,38 @@ TEST(ByteArray, WritesAndReadsEveryWidthInBothByteOrders) {
         std::function<void(ByteArray&)> checkRead;
     };
     const std::vector<Case> cases = {
-        {"int8", [](ByteArray& b) { b.writeByte(-2); }, {0xFE},
-         [](ByteArray& b) { EXPECT_EQ(b.readByte(), -2); }},
-        {"uint8", [](ByteArray& b) { b.writeByte(0xFE); }, {0xFE},
+        {"int8", [](ByteArray& b) { b.writeByte(-2); }, {0xFE}, [](ByteArray& b) { EXPECT_EQ(b.readByte(), -2); }},
+        {"uint8",
+         [](ByteArray& b) { b.writeByte(0xFE); },
+         {0xFE},
          [](ByteArray& b) { EXPECT_EQ(b.readUnsignedByte(), 0xFE); }},
-        {"int16", [](ByteArray& b) { b.writeShort(-2); }, {0xFE, 0xFF},
+        {"int16",
+         [](ByteArray& b) { b.writeShort(-2); },
+         {0xFE, 0xFF},
          [](ByteArray& b) { EXPECT_EQ(b.readShort(), -2); }},
-        {"uint16", [](ByteArray& b) { b.writeShort(0x1234); }, {0x34, 0x12},
+        {"uint16",
+         [](ByteArray& b) { b.writeShort(0x1234); },
+         {0x34, 0x12},
          [](ByteArray& b) { EXPECT_EQ(b.readUnsignedShort(), 0x1234); }},
-        {"int32", [](ByteArray& b) { b.writeInt(-123456789); }, {0xEB, 0x32, 0xA4, 0xF8},
+        {"int32",
+         [](ByteArray& b) { b.writeInt(-123456789); },
+         {0xEB, 0x32, 0xA4, 0xF8},
          [](ByteArray& b) { EXPECT_EQ(b.readInt(), -123456789); }},
-        {"uint32", [](ByteArray& b) { b.writeUnsignedInt(0xF1020304u); }, {0x04, 0x03, 0x02, 0xF1},
+        {"uint32",
+         [](ByteArray& b) { b.writeUnsignedInt(0xF1020304u); },
+         {0x04, 0x03, 0x02, 0xF1},
          [](ByteArray& b) { EXPECT_EQ(b.readUnsignedInt(), 0xF1020304u); }},
-        {"float32", [](ByteArray& b) { b.writeFloat(1.5); }, {0x00, 0x00, 0xC0, 0x3F},
+        {"float32",
+         [](ByteArray& b) { b.writeFloat(1.5); },
+         {0x00, 0x00, 0xC0, 0x3F},
          [](ByteArray& b) { EXPECT_EQ(b.readFloat(), 1.5); }},
-        {"float64", [](ByteArray& b) { b.writeDouble(-2.25); }, {0, 0, 0, 0, 0, 0, 0x02, 0xC0},
+        {"float64",
+         [](ByteArray& b) { b.writeDouble(-2.25); },
+         {0, 0, 0, 0, 0, 0, 0x02, 0xC0},
          [](ByteArray& b) { EXPECT_EQ(b.readDouble(), -2.25); }},
-        {"bool", [](ByteArray& b) { b.writeBoolean(true); }, {0x01},
+        {"bool",
+         [](ByteArray& b) { b.writeBoolean(true); },
+         {0x01},
          [](ByteArray& b) { EXPECT_TRUE(b.readBoolean()); }},
     };
     for (const auto& c : cases) {
@@ -105,11 +120,13 @@ TEST(ByteArray, FailedReadsThrowAndKeepThePosition) {
         {"bytes 2", [](ByteArray& b) { b.readBytes(2); }},
         {"utf 2", [](ByteArray& b) { b.readUTFBytes(2); }},
         {"negative count", [](ByteArray& b) { b.readUTFBytes(static_cast<std::size_t>(-1)); }},
-        {"span 2", [](ByteArray& b) {
+        {"span 2",
+         [](ByteArray& b) {
              std::uint8_t out[2];
              b.readBytes(out);
          }},
-        {"into buffer", [](ByteArray& b) {
+        {"into buffer",
+         [](ByteArray& b) {
              ByteArray d;
              b.readBytes(d, 0, 2);
          }},
@@ -178,7 +195,10 @@ TEST(ByteArray, BadStringCountsThrowAndKeepThePosition) {
 
 TEST(ByteArray, InvalidUtf8IsReplaced) {
     ByteArray b = of({'a', 0xFF, 'b', 0xE9, 0x87, 'c', 0xC0, 0x80});
-    EXPECT_EQ(b.readUTFBytes(8), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD" "c\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(b.readUTFBytes(8),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD"
+              "c\xEF\xBF\xBD\xEF\xBF\xBD");
     ByteArray cut = of({0xE9, 0x87, 0x91, 0xE5, 0xB8});  // second character cut short
     EXPECT_EQ(cut.readUTFBytes(5), "金\xEF\xBF\xBD\xEF\xBF\xBD");
     ByteArray emoji = of({0xF0, 0x9F, 0x98, 0x80});
@@ -216,8 +236,8 @@ TEST(ByteArray, WritesOverwriteInsideAndZeroFillGaps) {
     EXPECT_EQ(b.position(), 8u);
 
     // A position far beyond anything a buffer may hold refuses writes.
-    for (std::size_t far : {std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max() - 3,
-                            std::size_t{1} << 33}) {
+    for (std::size_t far :
+         {std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max() - 3, std::size_t{1} << 33}) {
         b.setPosition(far);
         EXPECT_THROW(b.writeInt(1), RangeError);
         EXPECT_THROW(b.writeBytes(Bytes{1, 2}), RangeError);
@@ -289,7 +309,8 @@ TEST(ByteArray, UncompressRejectsMalformedStreams) {
         {"not zlib", {1, 2, 3, 4, 5, 6}},
         {"empty", {}},
         {"truncated", Bytes(packed.begin(), packed.end() - 5)},
-        {"bad checksum", [&] {
+        {"bad checksum",
+         [&] {
              Bytes b = packed;
              b.back() ^= 0x01;
              return b;

@@ -9,7 +9,8 @@ namespace {
 
 Bytes hex(std::string_view h) {
     Bytes out;
-    for (std::size_t i = 0; i + 1 < h.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < h.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -20,7 +21,8 @@ TEST(Crypto, DigestsMatchKnownVectors) {
     EXPECT_EQ(Crypto::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Crypto::md5(Crypto::bytesOf("abc")), hex("900150983cd24fb0d6963f7d28e17f72"));
     EXPECT_EQ(Crypto::sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Crypto::sha256(Crypto::bytesOf("")), hex("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_EQ(Crypto::sha256(Crypto::bytesOf("")),
+              hex("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     // UTF-8 text goes in as its bytes.
     EXPECT_EQ(Crypto::md5Hex("金币"), Crypto::toHex(Crypto::md5(Bytes{0xE9, 0x87, 0x91, 0xE5, 0xB8, 0x81})));
 }
@@ -58,7 +60,7 @@ TEST(Crypto, AesCbcRejectsBadSizesAndPadding) {
     EXPECT_THROW(Crypto::aesCbcEncrypt(Bytes(20, 0), iv, Bytes{1}), RangeError);
     EXPECT_THROW(Crypto::aesCbcEncrypt(Bytes(32, 0), Bytes(8, 0), Bytes{1}), RangeError);
     Bytes cipher = Crypto::aesCbcEncrypt(Bytes(32, 1), iv, Crypto::bytesOf("secret"));
-    EXPECT_THROW(Crypto::aesCbcDecrypt(Bytes(32, 2), iv, cipher), FormatError);  // wrong key: padding breaks
+    EXPECT_THROW(Crypto::aesCbcDecrypt(Bytes(32, 2), iv, cipher), FormatError);        // wrong key: padding breaks
     EXPECT_THROW(Crypto::aesCbcDecrypt(Bytes(32, 1), iv, Bytes(15, 0)), FormatError);  // not whole blocks
 }
 

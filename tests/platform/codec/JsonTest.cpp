@@ -33,8 +33,12 @@ TEST(Json, MalformedTextThrowsFormatError) {
 }
 
 TEST(Json, DumpReplacesInvalidUtf8) {
-    const JsonValue v = std::string("a\xFF" "b");
-    EXPECT_EQ(Json::dump(v), "\"a\xEF\xBF\xBD" "b\"");
+    const JsonValue v = std::string(
+        "a\xFF"
+        "b");
+    EXPECT_EQ(Json::dump(v),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ Bytes buildZip(const std::vector<Entry>& entries) {
                                     : zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (dir) zip_source_free(src);
         EXPECT_GE(idx, 0) << e.name;
-        if (!dir) zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), e.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
+        if (!dir)
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), e.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
     }
     EXPECT_EQ(zip_close(z), 0);
     std::ifstream in(path, std::ios::binary);
@@ -50,11 +51,8 @@ const std::string kLong(5000, 'z');
 
 std::vector<Entry> sampleEntries() {
     return {
-        {"resource\\update.dat", "v12", true},
-        {"图标/金币.png", kLong, false},
-        {"dir/", "", true},
-        {"../escape.txt", "raw name", false},
-        {"empty.txt", "", false},
+        {"resource\\update.dat", "v12", true}, {"图标/金币.png", kLong, false}, {"dir/", "", true},
+        {"../escape.txt", "raw name", false},  {"empty.txt", "", false},
     };
 }
 

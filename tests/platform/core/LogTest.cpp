@@ -47,7 +47,8 @@ TEST(Log, ARepeatedCauseLeavesALineAtEachPowerOfTenWithItsCount) {
     for (int i = 1; i <= 150; ++i) logRepeated(LogLevel::Warning, "bad frame 4352", "frame " + std::to_string(i));
     logRepeated(LogLevel::Warning, "bad frame 4353", "other cause");
     setLogSink({});
-    EXPECT_EQ(seen, (std::vector<std::string>{"frame 1", "frame 10 (10 times)", "frame 100 (100 times)", "other cause"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"frame 1", "frame 10 (10 times)", "frame 100 (100 times)", "other cause"}));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ bool looksLikeHardwareAddress(const std::string& s) {
     if (s.size() % 3 != 2) return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        const bool ok = i % 3 == 2 ? c == ':' : (std::isdigit(static_cast<unsigned char>(c)) != 0 || (c >= 'A' && c <= 'F'));
+        const bool ok =
+            i % 3 == 2 ? c == ':' : (std::isdigit(static_cast<unsigned char>(c)) != 0 || (c >= 'A' && c <= 'F'));
         if (!ok) return false;
     }
     return true;
@@ -160,12 +161,27 @@ TEST(DeviceTest, OnlyHttpAndHttpsUrlsReachTheOpener) {
     };
     Device device(config);
     const std::vector<std::string> accepted = {
-        "http://example.com", "https://example.com/shop?user=a&b=c#top", "HTTPS://Example.com/", "http://127.0.0.1:8080/x",
+        "http://example.com",
+        "https://example.com/shop?user=a&b=c#top",
+        "HTTPS://Example.com/",
+        "http://127.0.0.1:8080/x",
     };
     const std::vector<std::string> refused = {
-        "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "ftp://example.com/", "market://details?id=x",
-        "http://", "https:///path", "http:example.com", "httpx://example.com", " http://example.com",
-        "-http://example.com", "http://example.com/a b", "http://example.com/\n--help", "", "xdg-open",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "mailto:a@b.c",
+        "ftp://example.com/",
+        "market://details?id=x",
+        "http://",
+        "https:///path",
+        "http:example.com",
+        "httpx://example.com",
+        " http://example.com",
+        "-http://example.com",
+        "http://example.com/a b",
+        "http://example.com/\n--help",
+        "",
+        "xdg-open",
     };
     LogCapture log;
     for (const auto& url : accepted) EXPECT_TRUE(device.openURL(url)) << url;

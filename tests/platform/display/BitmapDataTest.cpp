@@ -89,9 +89,9 @@ TEST(BitmapData, ApplyFilterIntoAnotherBuffer) {
     Rectangle out = src->generateFilterRect({8, 8, 4, 4}, blur);
     EXPECT_EQ(out, Rectangle(6, 6, 8, 8));
     dst->applyFilter(*src, src->rect(), {0, 0}, blur);
-    EXPECT_GT(dst->getPixel32(7, 10) >> 24, 0u);   // spread beyond the square
-    EXPECT_LT(dst->getPixel32(8, 10) >> 24, 255u); // the edge softened
-    EXPECT_EQ(src->getPixel32(7, 10), 0u);         // the source is unchanged
+    EXPECT_GT(dst->getPixel32(7, 10) >> 24, 0u);    // spread beyond the square
+    EXPECT_LT(dst->getPixel32(8, 10) >> 24, 255u);  // the edge softened
+    EXPECT_EQ(src->getPixel32(7, 10), 0u);          // the source is unchanged
 
     ColorMatrixFilter gray({0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0, 0, 0, 1, 0});
     auto red = BitmapData::create(2, 2, true, 0xFFFF0000);

@@ -117,8 +117,8 @@ TEST(DisplayList, AddedAndStageEventsReachTheSubtree) {
     EXPECT_EQ(grandchild->stage(), stage.get());
     log.clear();
     parent->removeChild(*child);
-    EXPECT_EQ(log, (std::vector<std::string>{"c:removed", "p:removed<-bubbled", "c:removedFromStage",
-                                             "g:removedFromStage"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"c:removed", "p:removed<-bubbled", "c:removedFromStage", "g:removedFromStage"}));
     EXPECT_EQ(grandchild->stage(), nullptr);
 }
 

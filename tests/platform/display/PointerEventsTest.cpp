@@ -38,7 +38,7 @@ struct Recorder {
         o.addEventListener(
             type,
             [this, &o](Event& e) {
-                const char* phase = e.eventPhase() == EventPhase::Capturing ? "capture"
+                const char* phase = e.eventPhase() == EventPhase::Capturing  ? "capture"
                                     : e.eventPhase() == EventPhase::AtTarget ? "target"
                                                                              : "bubble";
                 log.push_back(std::string(e.type()) + " " + nameOf(&o) + " " + phase);
@@ -65,9 +65,9 @@ TEST_F(PointerEvents, CaptureTargetAndBubblePhasesInOrder) {
         rec.listen(*o, MouseEvent::MOUSE_DOWN, false);
     }
     stage->pointerDown(20, 20);
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"mouseDown stage capture", "mouseDown outer capture",
-                                                 "mouseDown inner target", "mouseDown outer bubble",
-                                                 "mouseDown stage bubble"}));
+    EXPECT_EQ(rec.log,
+              (std::vector<std::string>{"mouseDown stage capture", "mouseDown outer capture", "mouseDown inner target",
+                                        "mouseDown outer bubble", "mouseDown stage bubble"}));
 }
 
 TEST_F(PointerEvents, StopPropagationEndsAfterTheCurrentObject) {
@@ -83,8 +83,10 @@ TEST_F(PointerEvents, StopPropagationEndsAfterTheCurrentObject) {
     EXPECT_EQ(rec.log, (std::vector<std::string>{"click inner target", "click outer bubble"}));
 
     rec.log.clear();
-    inner->addEventListener(MouseEvent::CLICK, [](Event& e) { e.stopImmediatePropagation(); }, true, 0);
-    outer->addEventListener(MouseEvent::CLICK, [](Event& e) { e.stopImmediatePropagation(); }, true, 10);
+    inner->addEventListener(
+        MouseEvent::CLICK, [](Event& e) { e.stopImmediatePropagation(); }, true, 0);
+    outer->addEventListener(
+        MouseEvent::CLICK, [](Event& e) { e.stopImmediatePropagation(); }, true, 10);
     rec.listen(*outer, MouseEvent::CLICK, true);
     stage->pointerDown(20, 20);
     stage->pointerUp(20, 20);
@@ -228,9 +230,9 @@ TEST_F(PointerEvents, OverOutAndRollEvents) {
                                                  "mouseOver parent bubble"}));
     rec.log.clear();
     stage->pointerMove(110, 10);  // a to b inside the same parent: no roll on the parent
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"mouseOut a target", "mouseOut parent bubble", "rollOut a target",
-                                                 "rollOver b target", "mouseOver b target",
-                                                 "mouseOver parent bubble"}));
+    EXPECT_EQ(rec.log,
+              (std::vector<std::string>{"mouseOut a target", "mouseOut parent bubble", "rollOut a target",
+                                        "rollOver b target", "mouseOver b target", "mouseOver parent bubble"}));
     rec.log.clear();
     stage->pointerMove(300, 250);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"mouseOut b target", "mouseOut parent bubble", "rollOut b target",

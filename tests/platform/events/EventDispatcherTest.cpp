@@ -104,7 +104,7 @@ TEST(EventDispatcher, UnkeyedAddsAreDistinctAndRemovingAbsentListenersDoesNothin
     const ListenerId b = d.addEventListener("x", record(calls, "b"));
     EXPECT_NE(a, b);
     d.removeEventListener(a);
-    d.removeEventListener(a);            // already gone
+    d.removeEventListener(a);                   // already gone
     d.removeEventListener(ListenerId{999999});  // never existed
     d.removeEventListener("nothing", ListenerKey(&calls));
     d.removeEventListenersOf(&calls);
@@ -129,8 +129,8 @@ TEST(EventDispatcher, ChangesDuringDispatchApplyToLaterDispatchesOnly) {
     ListenerId self = 0;
     self = d.addEventListener("x", [&](Event&) {
         calls.push_back("first");
-        d.removeEventListener(self);     // removing itself while running
-        d.removeEventListener(victim);   // a later listener: must not run now
+        d.removeEventListener(self);                                  // removing itself while running
+        d.removeEventListener(victim);                                // a later listener: must not run now
         d.addEventListener("x", record(calls, "added"), false, 100);  // must not run now
     });
     d.addEventListener("x", record(calls, "second"));

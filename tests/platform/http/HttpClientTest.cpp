@@ -103,12 +103,9 @@ protected:
 
 TEST(HttpEncoding, EncodesLikeEncodeUriComponent) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"abcXYZ019-_.!~*'()", "abcXYZ019-_.!~*'()"},
-        {"+/=", "%2B%2F%3D"},
-        {"a b&c=d?e#f", "a%20b%26c%3Dd%3Fe%23f"},
-        {"\xE4\xB8\xAD", "%E4%B8%AD"},  // 中
-        {std::string("\0\n%", 3), "%00%0A%25"},
-        {"", ""},
+        {"abcXYZ019-_.!~*'()", "abcXYZ019-_.!~*'()"}, {"+/=", "%2B%2F%3D"},
+        {"a b&c=d?e#f", "a%20b%26c%3Dd%3Fe%23f"},     {"\xE4\xB8\xAD", "%E4%B8%AD"},  // 中
+        {std::string("\0\n%", 3), "%00%0A%25"},       {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(encodeUriComponent(in), out) << in;
     EXPECT_EQ(encodeFields({{"user name", "a&b"}, {"res", "1"}, {"e", ""}}), "user%20name=a%26b&res=1&e=");
@@ -208,9 +205,9 @@ TEST_F(HttpClientTest, StatusDecidesBetweenCompleteAndIoError) {
     std::string binary;
     for (int i = 0; i < 512; ++i) binary.push_back(static_cast<char>(i & 0xFF));
     const std::vector<Case> cases = {
-        {"/binary", "complete", 200, binary},   // every byte value survives
+        {"/binary", "complete", 200, binary},  // every byte value survives
         {"/empty", "complete", 204, ""},
-        {"/redirect", "complete", 200, "hello"},  // followed
+        {"/redirect", "complete", 200, "hello"},                 // followed
         {"/stream", "complete", 200, std::string(300000, 's')},  // ends with the connection
         {"/missing", "ioError", 404, "no such page"},
         {"/broken", "ioError", 500, "oops"},
@@ -253,12 +250,9 @@ TEST_F(HttpClientTest, ProgressCountsUpToTheAnnouncedSize) {
 
 TEST_F(HttpClientTest, RefusedUrlsAndBadRequestsFailLaterWithoutReachingTheNetwork) {
     const std::vector<std::pair<std::string, HttpMethod>> cases = {
-        {"file:///etc/passwd", HttpMethod::Get},
-        {"ftp://127.0.0.1/x", HttpMethod::Get},
-        {"javascript:alert(1)", HttpMethod::Get},
-        {"", HttpMethod::Get},
-        {server.url("/a b"), HttpMethod::Get},
-        {server.url("/a\r\nX-Injected: 1"), HttpMethod::Get},
+        {"file:///etc/passwd", HttpMethod::Get},  {"ftp://127.0.0.1/x", HttpMethod::Get},
+        {"javascript:alert(1)", HttpMethod::Get}, {"", HttpMethod::Get},
+        {server.url("/a b"), HttpMethod::Get},    {server.url("/a\r\nX-Injected: 1"), HttpMethod::Get},
     };
     for (const auto& [url, method] : cases) {
         SCOPED_TRACE(url);

@@ -23,7 +23,7 @@ struct Identity;
 
 struct Request {
     std::string method;
-    std::string target;  // path and query as sent
+    std::string target;                          // path and query as sent
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 };
@@ -32,8 +32,8 @@ struct Response {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    bool hold = false;        // wait for release() before answering
-    bool noLength = false;    // no Content-Length: the body ends with the connection
+    bool hold = false;      // wait for release() before answering
+    bool noLength = false;  // no Content-Length: the body ends with the connection
 };
 
 class TestHttpServer {

@@ -26,8 +26,17 @@ std::vector<std::uint8_t> testPixels(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
-            if (x < w / 2) { p[0] = 255; p[1] = 0; p[2] = 0; p[3] = 255; }
-            else { p[0] = 0; p[1] = 0; p[2] = 255; p[3] = 128; }
+            if (x < w / 2) {
+                p[0] = 255;
+                p[1] = 0;
+                p[2] = 0;
+                p[3] = 255;
+            } else {
+                p[0] = 0;
+                p[1] = 0;
+                p[2] = 255;
+                p[3] = 128;
+            }
         }
     return px;
 }
@@ -143,12 +152,11 @@ std::vector<std::uint8_t> join(std::initializer_list<std::vector<std::uint8_t>> 
 }
 
 // A 2×1 GIF87a: palette (red, green), pixels 0 then 1.
-const std::vector<std::uint8_t> kGif = {
-    'G', 'I', 'F', '8', '7', 'a', 0x02, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
-    0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,                       // global palette
-    0x2C, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,  // image descriptor
-    0x02, 0x02, 0x44, 0x0A, 0x00,                              // LZW min size 2, data
-    0x3B};
+const std::vector<std::uint8_t> kGif = {'G',  'I',  'F',  '8',  '7',  'a',  0x02, 0x00, 0x01, 0x00,
+                                        0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,        // global palette
+                                        0x2C, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,  // image descriptor
+                                        0x02, 0x02, 0x44, 0x0A, 0x00,  // LZW min size 2, data
+                                        0x3B};
 
 }  // namespace
 
@@ -168,8 +176,8 @@ TEST(Image, DecodesJpegApproximately) {
     const Image img = decodeImage(jpg);
     ASSERT_EQ(img.width, 16);
     const std::uint32_t left = img.pixel(2, 8);
-    EXPECT_EQ(left >> 24, 0xFFu);           // JPEG has no alpha
-    EXPECT_GT((left >> 16) & 0xFF, 200u);   // still mostly red
+    EXPECT_EQ(left >> 24, 0xFFu);          // JPEG has no alpha
+    EXPECT_GT((left >> 16) & 0xFF, 200u);  // still mostly red
     EXPECT_LT(left & 0xFF, 60u);
 }
 
@@ -209,8 +217,8 @@ TEST(Image, RejectsOversizedPictures) {
     auto hugeIhdr = pngChunk("IHDR", ihdr);
     std::copy(hugeIhdr.begin(), hugeIhdr.end(), hugePng.begin() + 8);
     auto hugeJpeg = join({kSoi, quantTable(), frame(0xC0), scan(0, 63, 0, 0), kEoi});
-    std::copy(dim.begin() + 2, dim.end(), hugeJpeg.begin() + 2 + 69 + 5);   // height
-    std::copy(dim.begin() + 2, dim.end(), hugeJpeg.begin() + 2 + 69 + 7);   // width
+    std::copy(dim.begin() + 2, dim.end(), hugeJpeg.begin() + 2 + 69 + 5);  // height
+    std::copy(dim.begin() + 2, dim.end(), hugeJpeg.begin() + 2 + 69 + 7);  // width
     auto hugeGif = kGif;
     std::copy(dim.begin() + 2, dim.end(), hugeGif.begin() + 6);
     std::copy(dim.begin() + 2, dim.end(), hugeGif.begin() + 8);
@@ -238,7 +246,8 @@ TEST(Image, RejectsHostileFiles) {
         {"progressive scan with no Huffman table", join({kSoi, quantTable(), frame(0xC2), scan(0, 0, 0, 0), kEoi})},
         {"progressive shift past the sample width", join({kSoi, quantTable(), frame(0xC2), scan(0, 0, 0, 15), kEoi})},
         {"PNG with nothing but an empty IDAT", handMadePng(true, false)},
-        {"JPEG cut short inside its scan", [] {
+        {"JPEG cut short inside its scan",
+         [] {
              auto j = makeJpeg(16, 16);
              j.resize(j.size() * 2 / 3);
              return j;
@@ -267,6 +276,4 @@ TEST(Image, CopiesToPremultipliedArgb32) {
     EXPECT_EQ(w1, 0x80000080u);  // blue 255 at alpha 128 -> 128
 }
 
-TEST(Image, MissingFileIsIoError) {
-    EXPECT_THROW(loadImageFile("/nonexistent/picture.png"), IoError);
-}
+TEST(Image, MissingFileIsIoError) { EXPECT_THROW(loadImageFile("/nonexistent/picture.png"), IoError); }

@@ -17,12 +17,27 @@ namespace {
 std::vector<std::uint8_t> makeWav(int ms) {
     const std::uint32_t rate = 8000, n = rate * static_cast<std::uint32_t>(ms) / 1000;
     std::vector<std::uint8_t> b;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    tag("RIFF"); put32(36 + n); tag("WAVE");
-    tag("fmt "); put32(16); put16(1); put16(1); put32(rate); put32(rate); put16(1); put16(8);
-    tag("data"); put32(n);
+    tag("RIFF");
+    put32(36 + n);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate);
+    put16(1);
+    put16(8);
+    tag("data");
+    put32(n);
     b.insert(b.end(), n, 128);
     return b;
 }
@@ -63,7 +78,11 @@ public:
         out.insert(out.end(), pendingFinished.begin(), pendingFinished.end());
         pendingFinished.clear();
     }
-    void playMusic(const std::string& path, int p, double) override { music = true; musicPath = path; musicPlays = p; }
+    void playMusic(const std::string& path, int p, double) override {
+        music = true;
+        musicPath = path;
+        musicPlays = p;
+    }
     void stopMusic() override { music = false; }
     void setMusicVolume(double) override {}
     bool musicPlaying() const override { return music; }
@@ -118,8 +137,7 @@ TEST_F(SoundTest, StoppedAndStopAllChannelsSendNoCompletion) {
     auto a = sound->play();
     auto b = sound->play();
     auto c = sound->play(0, -1);  // loops until stopped
-    for (auto& ch : {a, b, c})
-        ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completions; });
+    for (auto& ch : {a, b, c}) ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completions; });
     a->stop();
     loop.advance(500);
     EXPECT_EQ(completions, 1);  // b only

@@ -141,7 +141,7 @@ TEST_F(MovieClipTest, FrameScriptsRunOnEnteringTheirFrame) {
 
     mc->gotoAndStop(3);
     EXPECT_EQ(ran, (std::vector<int>{3}));  // before gotoAndStop returned
-    mc->gotoAndStop(3);                      // already there: nothing
+    mc->gotoAndStop(3);                     // already there: nothing
     mc->gotoAndPlay("hit");
     EXPECT_EQ(ran, (std::vector<int>{3}));
 

@@ -39,10 +39,10 @@ TEST(MovieFormat, ParsesClipTimeline) {
     EXPECT_EQ(glow.lastFrame, 4);
     EXPECT_EQ(glow.keyIndexAt(2), -1);
     EXPECT_EQ(glow.keyIndexAt(4), 0);
-    EXPECT_EQ(glow.propsAt(2).scaleX, 1.0);  // the default before the key
+    EXPECT_EQ(glow.propsAt(2).scaleX, 1.0);      // the default before the key
     EXPECT_EQ(glow.propsAt(2).y, std::nullopt);  // no key touches it
     EXPECT_EQ(glow.propsAt(3).scaleX, 2.0);
-    EXPECT_EQ(glow.propsAt(3).x, 1.0);  // own value kept under the key
+    EXPECT_EQ(glow.propsAt(3).x, 1.0);                             // own value kept under the key
     EXPECT_EQ(spark->clip.children[2].placeholder.label, "tail");  // label defaults to the name
     EXPECT_EQ(spark->clip.children[2].placeholder.color, 0xC0C0C0u);
     EXPECT_FALSE(d.find("Coin")->smoothing);
@@ -106,32 +106,53 @@ TEST(MovieFormat, RejectsMalformedDescriptions) {
         {wrap(R"({"name":"A","kind":"clip","childs":[]})"), "symbol 'A': unknown key \"childs\""},
         {wrap(R"({"name":"A","kind":"movie"})"), "unknown kind"},
         {wrap(R"({"name":"A","kind":"sprite"},{"name":"A","kind":"sprite"})"), "symbol 'A': defined twice"},
-        {wrap(R"({"name":"A","kind":"sprite","children":[{"symbol":"Nope"}]})"), "symbol 'A': children: no symbol named 'Nope'"},
-        {wrap(R"({"name":"A","kind":"sprite","children":[{"symbol":"B"}]},{"name":"B","kind":"clip","children":[{"symbol":"A"}]})"), "contains"},
+        {wrap(R"({"name":"A","kind":"sprite","children":[{"symbol":"Nope"}]})"),
+         "symbol 'A': children: no symbol named 'Nope'"},
+        {wrap(
+             R"({"name":"A","kind":"sprite","children":[{"symbol":"B"}]},{"name":"B","kind":"clip","children":[{"symbol":"A"}]})"),
+         "contains"},
         {wrap(R"({"name":"A","kind":"sprite","children":[{"symbol":"A"}]})"), "contains"},
         {wrap(R"({"name":"A","kind":"bitmap","file":"../x.png"})"), "symbol 'A'.file"},
         {wrap(R"({"name":"A","kind":"bitmap","file":"/etc/x.png"})"), "relative"},
         {wrap(R"({"name":"A","kind":"bitmap"})"), "missing \"file\""},
-        {wrap(R"({"name":"S","kind":"sound","file":"a.ogg"},{"name":"A","kind":"sprite","children":[{"symbol":"S"}]})"), "sound 'S'"},
-        {wrap(R"({"name":"A","kind":"clip","frameCount":2,"children":[{"frames":[1,3],"placeholder":{"width":1,"height":1}}]})"), "frame 3"},
-        {wrap(R"({"name":"A","kind":"clip","children":[{"frames":[3,1],"placeholder":{"width":1,"height":1}}]})"), "before the first"},
+        {wrap(R"({"name":"S","kind":"sound","file":"a.ogg"},{"name":"A","kind":"sprite","children":[{"symbol":"S"}]})"),
+         "sound 'S'"},
+        {wrap(
+             R"({"name":"A","kind":"clip","frameCount":2,"children":[{"frames":[1,3],"placeholder":{"width":1,"height":1}}]})"),
+         "frame 3"},
+        {wrap(R"({"name":"A","kind":"clip","children":[{"frames":[3,1],"placeholder":{"width":1,"height":1}}]})"),
+         "before the first"},
         {wrap(R"({"name":"A","kind":"clip","labels":{"a":1,"b":1}})"), "two labels"},
-        {wrap(R"({"name":"A","kind":"clip","children":[{"frames":[1,2],"placeholder":{"width":1,"height":1},"keys":[{"frame":3,"x":1}]}]})"), "outside"},
-        {wrap(R"({"name":"A","kind":"clip","children":[{"placeholder":{"width":1,"height":1},"keys":[{"frame":2,"x":1},{"frame":2,"y":1}]}]})"), "ascend"},
-        {wrap(R"({"name":"A","kind":"sprite","children":[{"frames":2,"placeholder":{"width":1,"height":1}}]})"), "unknown key \"frames\""},
+        {wrap(
+             R"({"name":"A","kind":"clip","children":[{"frames":[1,2],"placeholder":{"width":1,"height":1},"keys":[{"frame":3,"x":1}]}]})"),
+         "outside"},
+        {wrap(
+             R"({"name":"A","kind":"clip","children":[{"placeholder":{"width":1,"height":1},"keys":[{"frame":2,"x":1},{"frame":2,"y":1}]}]})"),
+         "ascend"},
+        {wrap(R"({"name":"A","kind":"sprite","children":[{"frames":2,"placeholder":{"width":1,"height":1}}]})"),
+         "unknown key \"frames\""},
         {wrap(R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":-1,"height":1}}]})"), "out of range"},
         {wrap(R"({"name":"A","kind":"sprite","children":[{"name":"x"}]})"), "exactly one"},
-        {wrap(R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":1,"height":1},"x":1,"matrix":[1,0,0,1,0,0]}]})"), "matrix"},
-        {wrap(R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":1,"height":1},"blendMode":"glow"}]})"), "blend mode"},
-        {wrap(R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":1,"height":1},"filters":[{"type":"bevel"}]}]})"), "unknown filter"},
-        {wrap(R"({"name":"A","kind":"shape","graphics":[{"type":"rect","width":1,"height":1}]})"), "\"fill\" or a \"line\""},
-        {wrap(R"({"name":"A","kind":"shape","graphics":[{"type":"rect","width":1,"height":1,"fill":"#12345"}]})"), "colour"},
+        {wrap(
+             R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":1,"height":1},"x":1,"matrix":[1,0,0,1,0,0]}]})"),
+         "matrix"},
+        {wrap(R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":1,"height":1},"blendMode":"glow"}]})"),
+         "blend mode"},
+        {wrap(
+             R"({"name":"A","kind":"sprite","children":[{"placeholder":{"width":1,"height":1},"filters":[{"type":"bevel"}]}]})"),
+         "unknown filter"},
+        {wrap(R"({"name":"A","kind":"shape","graphics":[{"type":"rect","width":1,"height":1}]})"),
+         "\"fill\" or a \"line\""},
+        {wrap(R"({"name":"A","kind":"shape","graphics":[{"type":"rect","width":1,"height":1,"fill":"#12345"}]})"),
+         "colour"},
         {wrap(R"({"name":"A","kind":"text","width":10})"), "missing \"height\""},
-        {wrap(R"({"name":"A","kind":"sprite"})", R"({"children":[{"symbol":"B"}]})"), "root: children: no symbol named 'B'"},
+        {wrap(R"({"name":"A","kind":"sprite"})", R"({"children":[{"symbol":"B"}]})"),
+         "root: children: no symbol named 'B'"},
     };
     std::string deep;
     for (int i = 0; i < 100; ++i)
-        deep += (i ? "," : "") + std::string(R"({"name":"S)") + std::to_string(i) + R"(","kind":"sprite","children":[{"symbol":"S)" + std::to_string(i + 1) + R"("}]})";
+        deep += (i ? "," : "") + std::string(R"({"name":"S)") + std::to_string(i) +
+                R"(","kind":"sprite","children":[{"symbol":"S)" + std::to_string(i + 1) + R"("}]})";
     deep += R"(,{"name":"S100","kind":"sprite"})";
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.push_back({wrap(deep), "nested more than"});

@@ -141,8 +141,8 @@ TEST(SymbolTable, InstancesByKind) {
 
 TEST(SymbolTable, RootTimelineIsOneObjectAndUnloadStopsIt) {
     SymbolTable table;
-    auto m = table.load(movie(markedSprite("Box", "m"),
-                              R"({"frameCount":5,"children":[{"name":"hero","symbol":"Box","x":7}]})"));
+    auto m = table.load(
+        movie(markedSprite("Box", "m"), R"({"frameCount":5,"children":[{"name":"hero","symbol":"Box","x":7}]})"));
     const auto& root = m->root();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root, m->root());

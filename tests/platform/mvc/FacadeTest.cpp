@@ -283,7 +283,7 @@ TEST(ClassRegistry, CreatesRegisteredClassesByNameAndBase) {
     auto p = registry.create<Proxy>("client.smithy.SmithyProxy");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->proxyName(), "SmithyProxy");
-    EXPECT_NE(registry.create<Proxy>("client.smithy.SmithyProxy"), p);  // a new object each time
+    EXPECT_NE(registry.create<Proxy>("client.smithy.SmithyProxy"), p);           // a new object each time
     EXPECT_EQ(registry.create<Mediator>("client.smithy.SmithyProxy"), nullptr);  // other base
     EXPECT_EQ(registry.create<Proxy>("client.smithy.Unknown"), nullptr);
     registry.remove("client.smithy.SmithyProxy");

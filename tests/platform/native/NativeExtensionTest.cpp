@@ -61,7 +61,7 @@ TEST_F(NativeExtensionTest, ScriptedRepliesArriveLaterInOrderWithTheirDelays) {
     EXPECT_TRUE(ext->callWith("facebook_init", "1234567890"));
     EXPECT_TRUE(ext->call("facebook_login"));
     EXPECT_FALSE(ext->call("facebook_activate"));  // not in the script
-    EXPECT_TRUE(statuses.empty());                  // never inside the call
+    EXPECT_TRUE(statuses.empty());                 // never inside the call
     loop.advance(0);
     EXPECT_EQ(statuses, (std::vector<std::string>{"facebook_init=@0", "facebook_login=0|100001@0"}));
 
@@ -120,9 +120,16 @@ TEST_F(NativeExtensionTest, DisposeDropsPendingRepliesAndLaterCalls) {
 
 TEST(NativeScriptTest, RejectsMalformedScripts) {
     const std::vector<const char*> bad = {
-        "", "[]", "{\"a\": 1}", "{\"a\": [1]}", "{\"a\": [{}]}", "{\"a\": [{\"code\": 5}]}",
-        "{\"a\": [{\"code\": \"x\", \"level\": 1}]}", "{\"a\": [{\"code\": \"x\", \"delayMs\": -1}]}",
-        "{\"a\": [{\"code\": \"x\", \"delayMs\": \"soon\"}]}", "{\"a\": [",
+        "",
+        "[]",
+        "{\"a\": 1}",
+        "{\"a\": [1]}",
+        "{\"a\": [{}]}",
+        "{\"a\": [{\"code\": 5}]}",
+        "{\"a\": [{\"code\": \"x\", \"level\": 1}]}",
+        "{\"a\": [{\"code\": \"x\", \"delayMs\": -1}]}",
+        "{\"a\": [{\"code\": \"x\", \"delayMs\": \"soon\"}]}",
+        "{\"a\": [",
     };
     for (const char* text : bad) EXPECT_THROW(NativeScript::fromJson(text), FormatError) << text;
     const NativeScript ok = NativeScript::fromJson(R"({"x": [], "y": [{"code": "y", "level": "L", "delayMs": 5}]})");

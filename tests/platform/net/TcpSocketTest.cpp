@@ -171,8 +171,7 @@ TEST_F(TcpSocketTest, ANewConnectSilencesTheAttemptItReplaces) {
 
     // A failing attempt replaced at once: its error is never reported, whether
     // it would have come from the network or from the socket itself.
-    const std::vector<std::pair<std::string, int>> doomed = {
-        {"127.0.0.1", refused.port()}, {"127.0.0.1", 0}, {"", 80}};
+    const std::vector<std::pair<std::string, int>> doomed = {{"127.0.0.1", refused.port()}, {"127.0.0.1", 0}, {"", 80}};
     for (const auto& [host, port] : doomed) {
         SCOPED_TRACE(host + ":" + std::to_string(port));
         rec.events.clear();

@@ -29,7 +29,7 @@ TEST(Settings, LayersOverrideKeyByKeyInOrder) {
     EXPECT_EQ(s.getString("server.gameHost"), "127.0.0.1");  // base only
     EXPECT_EQ(s.getInt("window.width"), 1280);               // storage wins over base
     EXPECT_EQ(s.getInt("window.height"), 640);               // key by key
-    EXPECT_EQ(s.getString("server.serverName"), "s9");          // command line wins
+    EXPECT_EQ(s.getString("server.serverName"), "s9");       // command line wins
     EXPECT_TRUE(s.getBool("app.debug"));
     EXPECT_EQ(s.getString("new.nested.key"), "quoted");
     EXPECT_EQ(s.getString("plain"), "some text");

@@ -28,12 +28,8 @@ TEST_F(SampleStoreTest, SampleValuesReadBackEqual) {
         {{"name", "s2"}, {"ip", "127.0.0.2"}, {"port", 8002}, {"index", 2}},
     });
     const std::vector<std::pair<const char*, JsonValue>> values = {
-        {"cookie.txt", servers},
-        {"qz_username.txt", "玩家01"},
-        {"qz_selected.txt", true},
-        {"qz_fb_login.txt", false},
-        {"number.txt", 12.5},
-        {"record.txt", {{"a", 1}, {"b", "x"}}},
+        {"cookie.txt", servers},    {"qz_username.txt", "玩家01"}, {"qz_selected.txt", true},
+        {"qz_fb_login.txt", false}, {"number.txt", 12.5},          {"record.txt", {{"a", 1}, {"b", "x"}}},
     };
     for (const auto& [file, value] : values) samples.write(file, value);
     for (const auto& [file, value] : values) {

@@ -23,7 +23,8 @@ std::string fileText(const fs::path& p) {
 }
 
 TEST_F(StorageTest, ValidatesRelativePaths) {
-    for (const char* ok : {"a", "a/b.txt", "resource/ui/dialog/x", "resource\\ui\\x.png", "金币.txt", ".hidden", "a..b"}) {
+    for (const char* ok :
+         {"a", "a/b.txt", "resource/ui/dialog/x", "resource\\ui\\x.png", "金币.txt", ".hidden", "a..b"}) {
         EXPECT_TRUE(Storage::isValidPath(ok)) << ok;
     }
     for (const char* bad : {"", "/etc/passwd", "\\abs", "..", "../x", "a/../b", "a\\..\\b", "a//b", "a/", "./a",
@@ -111,7 +112,7 @@ TEST_F(StorageTest, ExistsMkdirsRemoveAndList) {
     Storage storage(root_);
     EXPECT_FALSE(storage.exists("a"));
     storage.mkdirs("a/b/c");
-    storage.mkdirs("a/b/c");  // again: fine
+    storage.mkdirs("a/b/c");             // again: fine
     EXPECT_TRUE(storage.exists("a/b"));  // a folder counts as present
     EXPECT_FALSE(storage.isFile("a/b"));
     storage.writeText("a/z.txt", "1");

@@ -56,8 +56,8 @@ TEST(HtmlText, PlainTextAndEntities) {
 }
 
 TEST(HtmlText, NestedFormatsBecomeRuns) {
-    const auto t = parseHtmlText(
-        "<font color='#FF8500' size='20' face='Arial'><b>Gold</b> <u>and</u></font> rest", base());
+    const auto t =
+        parseHtmlText("<font color='#FF8500' size='20' face='Arial'><b>Gold</b> <u>and</u></font> rest", base());
     ASSERT_EQ(t.text(), "Gold and rest");
     const auto& gold = runAt(t, 0);
     EXPECT_EQ(gold.format.color, 0xFF8500u);
@@ -102,8 +102,9 @@ TEST(HtmlText, UnclosedAndStrayTags) {
 }
 
 TEST(HtmlText, EventLinks) {
-    const std::string html = "See <a href='event:item_42'><font color='#00ff00'>宝剑</font></a> or "
-                             "<a href=\"http://example.com\">site</a> <a href='event:a&amp;b'>x</a>";
+    const std::string html =
+        "See <a href='event:item_42'><font color='#00ff00'>宝剑</font></a> or "
+        "<a href=\"http://example.com\">site</a> <a href='event:a&amp;b'>x</a>";
     const auto t = parseHtmlText(html, base());
     const auto links = t.links();
     ASSERT_EQ(links.size(), 3u);
@@ -169,7 +170,7 @@ TEST(Restrict, ClassicSyntax) {
         {std::string("0-9\\-"), "1-2", "1-2"},
         {std::string("\\^\\\\a"), "^\\ab", "^\\a"},
         {std::string("\xE4\xB8\x80-\xE9\xBF\xBF"), "中文abc字", "中文字"},  // CJK unified range
-        {std::string("z-a"), "m", "m"},  // a reversed range still covers its span
+        {std::string("z-a"), "m", "m"},                                     // a reversed range still covers its span
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Restrict(c.rule).filter(c.input), c.kept) << (c.rule ? *c.rule : "<none>");
@@ -200,13 +201,15 @@ TEST(Utf8, DecodesAndRejectsMalformed) {
 
 TEST(StyleSheet, StylesByTagAndClass) {
     StyleSheet sheet;
-    sheet.parseCss(".tipStyle { font-family: SimSun; font-size: 14px; color: #FFFFFF; leading: 5; "
-                   "text-align: center; font-weight: bold; }  title, .note { text-decoration: underline; } "
-                   "broken { color: ");
+    sheet.parseCss(
+        ".tipStyle { font-family: SimSun; font-size: 14px; color: #FFFFFF; leading: 5; "
+        "text-align: center; font-weight: bold; }  title, .note { text-decoration: underline; } "
+        "broken { color: ");
     sheet.setStyle("a", {{"color", "#00FF00"}, {"fontStyle", "italic"}, {"fontSize", "huge"}});
-    const auto t = parseHtmlText("<span class='TIPSTYLE'>tip</span><title>T</title><a href='event:x'>L</a>"
-                                 "<span class='none'>n</span><p class='note'>p</p>",
-                                 base(), &sheet);
+    const auto t = parseHtmlText(
+        "<span class='TIPSTYLE'>tip</span><title>T</title><a href='event:x'>L</a>"
+        "<span class='none'>n</span><p class='note'>p</p>",
+        base(), &sheet);
     ASSERT_EQ(t.text(), "tipTLn\np");
     const auto& tip = runAt(t, 0).format;
     EXPECT_EQ(tip.font, "SimSun");
@@ -218,8 +221,8 @@ TEST(StyleSheet, StylesByTagAndClass) {
     EXPECT_TRUE(runAt(t, 3).format.underline);  // custom tag named by the sheet
     EXPECT_EQ(runAt(t, 4).format.color, 0x00FF00u);
     EXPECT_TRUE(runAt(t, 4).format.italic);
-    EXPECT_EQ(runAt(t, 4).format.size, 12);      // bad value ignored
-    EXPECT_EQ(runAt(t, 5).format, base());       // unknown class: no style
+    EXPECT_EQ(runAt(t, 4).format.size, 12);  // bad value ignored
+    EXPECT_EQ(runAt(t, 5).format, base());   // unknown class: no style
     EXPECT_TRUE(runAt(t, 7).format.underline);
     // Without a sheet the same markup is unstyled.
     EXPECT_EQ(runAt(parseHtmlText("<span class='tipStyle'>tip</span>", base()), 0).format, base());

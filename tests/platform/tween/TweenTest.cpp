@@ -9,9 +9,9 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieContent.h"
-#include "platform/loop/EventLoop.h"
 
 using namespace platform;
 
@@ -26,7 +26,11 @@ struct Gauge {
 
 TweenProperty valueOf(const std::shared_ptr<Gauge>& g) {
     Gauge* p = g.get();
-    return {"value", [p] { return p->value; }, [p](double v) { p->value = v; ++p->sets; }};
+    return {"value", [p] { return p->value; },
+            [p](double v) {
+                p->value = v;
+                ++p->sets;
+            }};
 }
 TweenProperty otherOf(const std::shared_ptr<Gauge>& g) {
     Gauge* p = g.get();
@@ -50,9 +54,11 @@ TEST_F(TweenTest, FollowsTheClockWithTheEase) {
     std::vector<std::pair<double, double>> samples;  // (time, value) at every update
     int completions = 0;
     Tween::to(target, 1.0,
-              TweenVars().property(valueOf(g), 100).ease(ease::linear).onUpdate([&] {
-                  samples.emplace_back(loop.nowMs() - startMs, g->value);
-              }).onComplete([&] { ++completions; }));
+              TweenVars()
+                  .property(valueOf(g), 100)
+                  .ease(ease::linear)
+                  .onUpdate([&] { samples.emplace_back(loop.nowMs() - startMs, g->value); })
+                  .onComplete([&] { ++completions; }));
     loop.advance(2000);
     ASSERT_GT(samples.size(), 20u);
     for (const auto& [t, v] : samples) {
@@ -90,8 +96,17 @@ TEST_F(TweenTest, DelayRelativeAndCallbackArguments) {
     int gotA = 0;
     std::string gotB;
     Tween::to(target, 1.0,
-              TweenVars().by("value", 5).property(valueOf(g), 5, true).delay(0.5).ease(ease::linear)
-                  .onComplete([&](int a, std::string b) { gotA = a; gotB = b; }, 7, std::string("done")));
+              TweenVars()
+                  .by("value", 5)
+                  .property(valueOf(g), 5, true)
+                  .delay(0.5)
+                  .ease(ease::linear)
+                  .onComplete(
+                      [&](int a, std::string b) {
+                          gotA = a;
+                          gotB = b;
+                      },
+                      7, std::string("done")));
     loop.advance(400);
     EXPECT_EQ(g->sets, 0);
     g->value = 20;  // changed during the delay: the tween starts from here
@@ -116,9 +131,15 @@ TEST_F(TweenTest, RepeatPlaysFromTheStartEachTime) {
     double doneAt = 0;
     std::vector<double> values;
     Tween::to(target, 0.3,
-              TweenVars().property(valueOf(g), 30).ease(ease::linear).repeat(2).onUpdate([&] {
-                  values.push_back(g->value);
-              }).onComplete([&] { ++completions; doneAt = loop.nowMs(); }));
+              TweenVars()
+                  .property(valueOf(g), 30)
+                  .ease(ease::linear)
+                  .repeat(2)
+                  .onUpdate([&] { values.push_back(g->value); })
+                  .onComplete([&] {
+                      ++completions;
+                      doneAt = loop.nowMs();
+                  }));
     loop.advance(2000);
     EXPECT_EQ(completions, 1);
     EXPECT_NEAR(doneAt, 900, 1000.0 / 30 + 1e-6);
@@ -131,8 +152,10 @@ TEST_F(TweenTest, RepeatPlaysFromTheStartEachTime) {
 
 TEST_F(TweenTest, LaterTweenOverwritesSharedPropertiesOnly) {
     bool firstDone = false;
-    Tween::to(target, 1.0, TweenVars().property(valueOf(g), 100).property(otherOf(g), 100).ease(ease::linear)
-                               .onComplete([&] { firstDone = true; }));
+    Tween::to(target, 1.0,
+              TweenVars().property(valueOf(g), 100).property(otherOf(g), 100).ease(ease::linear).onComplete([&] {
+                  firstDone = true;
+              }));
     loop.advance(500);
     const auto second = Tween::to(target, 1.0, TweenVars().property(valueOf(g), -100).ease(ease::linear));
     loop.advance(100);
@@ -186,7 +209,8 @@ TEST_F(TweenTest, KillStopsWithoutCompletion) {
     int completions = 0;
     int calls = 0;
     Tween::to(target, 1.0, TweenVars().property(valueOf(g), 100).onComplete([&] { ++completions; }));
-    Tween::delayedCall(0.5, [&] { ++calls; }, target);
+    Tween::delayedCall(
+        0.5, [&] { ++calls; }, target);
     auto other = std::make_shared<Gauge>();
     Tween::to(TweenTarget::object(other), 1.0, TweenVars().property(valueOf(other), 100));
     loop.advance(200);
@@ -326,7 +350,8 @@ TEST_F(TweenTest, ClipFrameStopsOnWholeFrames) {
     movie->description.root.labels.resize(10);
     auto clip = MovieClip::create(movie, &movie->description.root, "");
     std::vector<int> frames;
-    Tween::to(clip, 1.0, TweenVars().frame(10).ease(ease::linear).onUpdate([&] { frames.push_back(clip->currentFrame()); }));
+    Tween::to(clip, 1.0,
+              TweenVars().frame(10).ease(ease::linear).onUpdate([&] { frames.push_back(clip->currentFrame()); }));
     loop.advance(500);
     EXPECT_EQ(clip->currentFrame(), 6);  // 1 + 9 * 0.5, rounded
     EXPECT_FALSE(clip->isPlaying());

@@ -82,8 +82,15 @@ TEST(StageHost, WindowSizeComesFromTheSettings) {
 
 TEST(SdlWindow, KeyCodesMapToTheClassicValues) {
     const std::pair<SDL_Keycode, std::uint32_t> table[] = {
-        {SDLK_a, 'A'}, {SDLK_z, 'Z'}, {SDLK_5, '5'}, {SDLK_RETURN, Keyboard::ENTER}, {SDLK_BACKSPACE, 8},
-        {SDLK_LEFT, 37}, {SDLK_F2, 113}, {SDLK_AC_BACK, Keyboard::BACK}, {SDLK_LCTRL, Keyboard::CONTROL},
+        {SDLK_a, 'A'},
+        {SDLK_z, 'Z'},
+        {SDLK_5, '5'},
+        {SDLK_RETURN, Keyboard::ENTER},
+        {SDLK_BACKSPACE, 8},
+        {SDLK_LEFT, 37},
+        {SDLK_F2, 113},
+        {SDLK_AC_BACK, Keyboard::BACK},
+        {SDLK_LCTRL, Keyboard::CONTROL},
     };
     for (auto [sdl, classic] : table) EXPECT_EQ(classicKeyCode(sdl), classic) << sdl;
 }

@@ -43,7 +43,8 @@ TEST(XmlTest, SelectsRowsInDocumentOrder) {
     });
     EXPECT_EQ(xml::childTextOr(found, "名字"), "鸣人");
     EXPECT_EQ(visited, 1);
-    EXPECT_EQ(xml::name(xml::findChild(root, {}, [](XmlNode n) { return xml::childTextOr(n, "编号") == "2"; })), "怪物");
+    EXPECT_EQ(xml::name(xml::findChild(root, {}, [](XmlNode n) { return xml::childTextOr(n, "编号") == "2"; })),
+              "怪物");
     EXPECT_FALSE(xml::findChild(root, "武将", [](XmlNode) { return false; }));
     EXPECT_EQ(xml::descendants(root, "index").size(), 1u);
 }
@@ -74,7 +75,8 @@ TEST(XmlTest, ChildTextTellsMissingFromEmpty) {
 
 TEST(XmlTest, RowIndexHandlesManyColumnsAndReuse) {
     std::string text = "<r><row>";
-    for (int i = 0; i < 300; ++i) text += "<列" + std::to_string(i) + ">" + std::to_string(i * 3) + "</列" + std::to_string(i) + ">";
+    for (int i = 0; i < 300; ++i)
+        text += "<列" + std::to_string(i) + ">" + std::to_string(i * 3) + "</列" + std::to_string(i) + ">";
     text += "</row><row><a>1</a></row></r>";
     auto doc = XmlDocument::parse(text);
     auto rows = xml::children(doc->root(), "row");
@@ -94,10 +96,21 @@ TEST(XmlTest, NumberConversions) {
         double asReal;
     };
     const Case cases[] = {
-        {"", 0, 0},          {"42", 42, 42},        {" 7 ", 7, 7},           {"350.9", 350, 350.9},
-        {"-350.9", -350, -350.9}, {"abc", 0, 0},    {"12abc", 0, 0},         {".5", 0, 0.5},
-        {"1e3", 1000, 1000}, {"0x1A", 26, 26},      {"+3", 3, 3},            {"-", 0, 0},
-        {"inf", 0, 0},       {"nan", 0, 0},         {"4294967297", 1, 4294967297.0},
+        {"", 0, 0},
+        {"42", 42, 42},
+        {" 7 ", 7, 7},
+        {"350.9", 350, 350.9},
+        {"-350.9", -350, -350.9},
+        {"abc", 0, 0},
+        {"12abc", 0, 0},
+        {".5", 0, 0.5},
+        {"1e3", 1000, 1000},
+        {"0x1A", 26, 26},
+        {"+3", 3, 3},
+        {"-", 0, 0},
+        {"inf", 0, 0},
+        {"nan", 0, 0},
+        {"4294967297", 1, 4294967297.0},
         {"2147483648", -2147483647 - 1, 2147483648.0},
     };
     for (const Case& c : cases) {

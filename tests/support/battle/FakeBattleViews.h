@@ -107,7 +107,9 @@ public:
     void updateFighterProp(const proto::FighterPtr&, const proto::FighterPtr&) override { calls.push_back("props"); }
     void setGuideMode() override {}
     void setHighSpeedPlayState(bool) override {}
-    void modeScore(bool red, int s) override { calls.push_back(std::string(red ? "red" : "blue") + " score " + std::to_string(s)); }
+    void modeScore(bool red, int s) override {
+        calls.push_back(std::string(red ? "red" : "blue") + " score " + std::to_string(s));
+    }
     void zhankaiSkillProp() override {}
     void updateTowerNums() override {}
     void destroy() override {}

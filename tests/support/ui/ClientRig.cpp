@@ -11,8 +11,8 @@ namespace testing_support {
 namespace fs = std::filesystem;
 
 ClientRig::ClientRig(const fs::path& binaryDir, const fs::path& resources, std::vector<std::string> serverArgs)
-    : server(std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources,
-                                              std::move(serverArgs))),
+    : server(
+          std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources, std::move(serverArgs))),
       resources_(resources) {}
 
 void ClientRig::startClient() {

@@ -35,10 +35,10 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/http/HttpClient.h"
-#include "platform/net/NetEvents.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
+#include "platform/net/NetEvents.h"
 #include "platform/settings/Settings.h"
 #include "tests/client/NetManager/NetworkCommands.h"
 
@@ -49,9 +49,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The build folder the devserver was built in.
-fs::path binaryDir() {
-    return fs::path(VELMORA_BINARY_DIR);
-}
+fs::path binaryDir() { return fs::path(VELMORA_BINARY_DIR); }
 
 // The devserver process, started on free ports; stopped with SIGTERM.
 class DevServerProcess {
@@ -59,8 +57,9 @@ public:
     explicit DevServerProcess(std::vector<std::string> extra = {}) {
         const fs::path exe = binaryDir() / "tools/devserver/devserver";
         resources = binaryDir() / "sample-resources";
-        std::vector<std::string> args = {exe.string(), "--resources", resources.string(), "--set", "server.gamePort=0",
-                                         "--set", "server.serverListPort=0", "--set", "devserver.httpPort=0"};
+        std::vector<std::string> args = {exe.string(),          "--resources", resources.string(),        "--set",
+                                         "server.gamePort=0",   "--set",       "server.serverListPort=0", "--set",
+                                         "devserver.httpPort=0"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -298,7 +297,8 @@ TEST_F(DevServerLoopbackTest, PublishesTheUpdateFolderAndNothingOutsideIt) {
     fetch(base + "update.dat", status, body);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(body, expected);
-    for (const char* outside : {"..", "../../../../sample-resources/settings.json", "%2e%2e/settings.json", "missing.zip"}) {
+    for (const char* outside :
+         {"..", "../../../../sample-resources/settings.json", "%2e%2e/settings.json", "missing.zip"}) {
         fetch(base + outside, status, body);
         EXPECT_EQ(status, 404) << outside;
     }

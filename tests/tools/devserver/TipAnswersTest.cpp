@@ -31,9 +31,7 @@ std::vector<int> commandsOf(const std::vector<devserver::Bytes>& frames) {
     return out;
 }
 
-int firstInt(const devserver::Bytes& frame) {
-    return frame[5] | (frame[6] << 8) | (frame[7] << 16) | (frame[8] << 24);
-}
+int firstInt(const devserver::Bytes& frame) { return frame[5] | (frame[6] << 8) | (frame[7] << 16) | (frame[8] << 24); }
 
 }  // namespace
 
@@ -83,10 +81,19 @@ TEST(StandInTips, AMalformedRequestIsAnError) {
     const std::vector<std::pair<int, devserver::Bytes>> bad = {
         {4407, {1, 0}},
         {4408, body([](platform::ByteArray& b) { b.writeInt(0); })},
-        {4408, body([](platform::ByteArray& b) { b.writeInt(3); b.writeString("a"); })},
-        {4105, body([](platform::ByteArray& b) { b.writeString("a"); b.writeByte(9); })},
-        {5331, body([](platform::ByteArray& b) { b.writeInt(1); b.writeString("a"); b.writeByte(7); })},
+        {4408, body([](platform::ByteArray& b) {
+             b.writeInt(3);
+             b.writeString("a");
+         })},
+        {4105, body([](platform::ByteArray& b) {
+             b.writeString("a");
+             b.writeByte(9);
+         })},
+        {5331, body([](platform::ByteArray& b) {
+             b.writeInt(1);
+             b.writeString("a");
+             b.writeByte(7);
+         })},
     };
-    for (const auto& [cmd, request] : bad)
-        EXPECT_ANY_THROW(devserver::answerTipRequest(s, cmd, request, none)) << cmd;
+    for (const auto& [cmd, request] : bad) EXPECT_ANY_THROW(devserver::answerTipRequest(s, cmd, request, none)) << cmd;
 }

@@ -31,7 +31,8 @@ protected:
     }
     std::string description(const std::string& file) {
         return R"({"format":"velmora-movie","version":1,"symbols":[
-            {"name":"Coin","kind":"bitmap","file":")" + file + R"("},
+            {"name":"Coin","kind":"bitmap","file":")" +
+               file + R"("},
             {"name":"Ping","kind":"sound","file":"ping.ogg"}]})";
     }
 
@@ -73,7 +74,9 @@ TEST_F(MoviePackTest, MissingFileNamesTheSymbolAndWritesNothing) {
 }
 
 TEST_F(MoviePackTest, BadDescriptionIsAFormatError) {
-    write("movie.json", R"({"format":"velmora-movie","version":1,"symbols":[{"name":"Btn","kind":"button","up":[{"symbol":"Nope"}]}]})");
+    write(
+        "movie.json",
+        R"({"format":"velmora-movie","version":1,"symbols":[{"name":"Btn","kind":"button","up":[{"symbol":"Nope"}]}]})");
     EXPECT_THROW(packMovie(dir_ / "src", dir_ / "x.vmv"), FormatError);
     EXPECT_THROW(packMovie(dir_ / "nowhere", dir_ / "x.vmv"), IoError);
 }

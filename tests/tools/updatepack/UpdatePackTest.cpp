@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "client/com/version/VersionFile.h"
 #include "client/com/version/UpdateSigning.h"
+#include "client/com/version/VersionFile.h"
 #include "platform/codec/Crypto.h"
 #include "platform/codec/ZipArchive.h"
 #include "tools/updatepack/UpdatePack.h"

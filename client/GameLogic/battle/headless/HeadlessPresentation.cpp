@@ -117,7 +117,8 @@ public:
     }
     void showSkillName(int effectId) override {
         p_.note(side(red_) + " banner " + std::to_string(effectId));
-        timers_.after(frames(p_.timing().bannerFrames), [this] { event(BattleFighterActionEvent::SKILLNAME_PLAY_DONE); });
+        timers_.after(frames(p_.timing().bannerFrames),
+                      [this] { event(BattleFighterActionEvent::SKILLNAME_PLAY_DONE); });
     }
     void playActionCaption(int code) override { p_.note(side(red_) + " caption " + std::to_string(code)); }
     void playHpChange(int injured, const std::vector<int>&, const std::vector<int>&, const std::vector<int>&,
@@ -166,7 +167,8 @@ private:
                 const int action = a.actionId;
                 const int combo = a.comboCount;
                 timers_.after(frames(labels[i]), [this, last, idx, action, combo] {
-                    event(BattleFighterActionEvent::TRIGGER_LABEL, FighterAction{action, "A(1", last, idx, combo, false});
+                    event(BattleFighterActionEvent::TRIGGER_LABEL,
+                          FighterAction{action, "A(1", last, idx, combo, false});
                 });
             }
         }
@@ -225,16 +227,18 @@ public:
                 b.hpMax = d->data().hpMax;
             }
         });
-        bus.addEventListener(BattleEneryChangeEvent::CHANGE, platform::ListenerKey(this, 2), [this](platform::Event& e) {
-            if (auto* d = dynamic_cast<platform::DataEvent<EnergyChange>*>(&e)) {
-                auto& b = d->data().isRed ? p_.red : p_.blue;
-                b.energy = d->data().energy;
-                b.energyMax = d->data().energyMax;
-            }
-        });
-        bus.addEventListener(BattleRoundUpdateEvent::UPDATE, platform::ListenerKey(this, 3), [this](platform::Event& e) {
-            if (auto* d = dynamic_cast<platform::DataEvent<int>*>(&e)) p_.round = d->data();
-        });
+        bus.addEventListener(BattleEneryChangeEvent::CHANGE, platform::ListenerKey(this, 2),
+                             [this](platform::Event& e) {
+                                 if (auto* d = dynamic_cast<platform::DataEvent<EnergyChange>*>(&e)) {
+                                     auto& b = d->data().isRed ? p_.red : p_.blue;
+                                     b.energy = d->data().energy;
+                                     b.energyMax = d->data().energyMax;
+                                 }
+                             });
+        bus.addEventListener(BattleRoundUpdateEvent::UPDATE, platform::ListenerKey(this, 3),
+                             [this](platform::Event& e) {
+                                 if (auto* d = dynamic_cast<platform::DataEvent<int>*>(&e)) p_.round = d->data();
+                             });
         bus.addEventListener(BattleRoundUpdateEvent::UPDATE_ROUND, platform::ListenerKey(this, 4),
                              [this](platform::Event& e) {
                                  if (auto* d = dynamic_cast<platform::DataEvent<int>*>(&e)) p_.attackCount = d->data();
@@ -268,7 +272,12 @@ class HeadlessClip : public IBattleClip {
 public:
     HeadlessClip(BattleScene& scene, HeadlessPresentation& p, std::string name, int frames, double fps,
                  std::map<int, std::string> labels)
-        : scene_(scene), p_(p), name_(std::move(name)), frames_(frames), fps_(fps), labels_(std::move(labels)),
+        : scene_(scene),
+          p_(p),
+          name_(std::move(name)),
+          frames_(frames),
+          fps_(fps),
+          labels_(std::move(labels)),
           timers_(scene.loop()) {}
     int totalFrames() const override { return frames_; }
     void placeAt(double, double, bool) override {}
@@ -326,23 +335,23 @@ std::unique_ptr<IBattleBackground> HeadlessPresentation::createBackground(Battle
 std::unique_ptr<IBattleClip> HeadlessPresentation::createClip(BattleScene& scene, ClipKind kind, bool) {
     const auto& t = timing_;
     switch (kind) {
-        case ClipKind::Round:
-            if (t.roundFrames <= 0) return nullptr;
-            return std::make_unique<HeadlessClip>(scene, *this, "round", t.roundFrames, 30, std::map<int, std::string>{});
-        case ClipKind::Comeout:
-            if (t.comeoutFrames <= 0) return nullptr;
-            return std::make_unique<HeadlessClip>(scene, *this, "comeout", t.comeoutFrames, 10,
-                                                  std::map<int, std::string>{});
-        case ClipKind::Fog: {
-            if (t.fogFrames <= 0) return nullptr;
-            std::map<int, std::string> labels;
-            if (t.fogHasLabels) labels = {{std::max(1, t.fogFrames / 3), "OK"}, {std::max(1, 3 * t.fogFrames / 4), "UP"}};
-            return std::make_unique<HeadlessClip>(scene, *this, "fog", t.fogFrames, 15, labels);
-        }
-        case ClipKind::KO:
-            if (t.koFrames <= 0) return nullptr;
-            note("KO");
-            return std::make_unique<HeadlessClip>(scene, *this, "ko", t.koFrames, 30, std::map<int, std::string>{});
+    case ClipKind::Round:
+        if (t.roundFrames <= 0) return nullptr;
+        return std::make_unique<HeadlessClip>(scene, *this, "round", t.roundFrames, 30, std::map<int, std::string>{});
+    case ClipKind::Comeout:
+        if (t.comeoutFrames <= 0) return nullptr;
+        return std::make_unique<HeadlessClip>(scene, *this, "comeout", t.comeoutFrames, 10,
+                                              std::map<int, std::string>{});
+    case ClipKind::Fog: {
+        if (t.fogFrames <= 0) return nullptr;
+        std::map<int, std::string> labels;
+        if (t.fogHasLabels) labels = {{std::max(1, t.fogFrames / 3), "OK"}, {std::max(1, 3 * t.fogFrames / 4), "UP"}};
+        return std::make_unique<HeadlessClip>(scene, *this, "fog", t.fogFrames, 15, labels);
+    }
+    case ClipKind::KO:
+        if (t.koFrames <= 0) return nullptr;
+        note("KO");
+        return std::make_unique<HeadlessClip>(scene, *this, "ko", t.koFrames, 30, std::map<int, std::string>{});
     }
     return nullptr;
 }

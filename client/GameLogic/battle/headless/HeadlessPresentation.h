@@ -16,13 +16,13 @@
 namespace battle {
 
 struct HeadlessTiming {
-    int attackFrames = 14;           // attack and skill body actions
+    int attackFrames = 14;                 // attack and skill body actions
     std::vector<int> attackLabels{6, 10};  // frames of "A(1" labels; empty: none
     int injureFrames = 8;
-    int poseFrames = 10;             // knock-down, victory pose, prepare
-    int runFrames = 6;               // approach move
-    int returnFrames = 6;            // return home, push-back return
-    int bannerFrames = 12;           // skill-name banner
+    int poseFrames = 10;    // knock-down, victory pose, prepare
+    int runFrames = 6;      // approach move
+    int returnFrames = 6;   // return home, push-back return
+    int bannerFrames = 12;  // skill-name banner
     // Clips of the transitions; 0 frames: the art is missing.
     int roundFrames = 30;
     int comeoutFrames = 8;
@@ -35,7 +35,8 @@ class HeadlessPresentation : public IBattlePresentation {
 public:
     explicit HeadlessPresentation(HeadlessTiming timing = {}) : timing_(std::move(timing)) {}
 
-    std::unique_ptr<IBattleFighter> createFighter(BattleScene& scene, const SceneFighterInfo& info, bool isRed) override;
+    std::unique_ptr<IBattleFighter> createFighter(BattleScene& scene, const SceneFighterInfo& info,
+                                                  bool isRed) override;
     std::unique_ptr<IBattleHud> createHud(BattleScene& scene, const proto::BattleStartInfo& start) override;
     std::unique_ptr<IBattleBackground> createBackground(BattleScene& scene, int bgId) override;
     std::unique_ptr<IBattleClip> createClip(BattleScene& scene, ClipKind kind, bool isRed) override;

@@ -1,8 +1,8 @@
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 
+#include <exception>
 #include "client/GameLogic/Item/RecordCount.h"
 #include "platform/bytes/ByteArray.h"
-#include <exception>
 
 namespace battle::proto {
 
@@ -182,15 +182,15 @@ EntryList parserBattleData(platform::ByteArray& bytes, const ReadContext& ctx) {
     for (std::size_t i = 0; i < events; ++i) {
         const int type = bytes.readInt();
         switch (type) {
-            case START: entry->startInfo = std::make_shared<BattleStartInfo>(bytes, ctx); break;
-            case CHANGE:
-                entry->changeFighterInfo = std::make_shared<BattleChangeFighterInfo>(bytes);
-                firstPhase = false;
-                break;
-            case ROUND: entry->roundDataInfo = std::make_shared<BattleRoundDataInfo>(bytes, ctx); break;
-            case RESULT: entry->resultInfo = std::make_shared<BattleResultInfo>(bytes); break;
-            case SCORE: entry->roundTimesInfo = std::make_shared<BattleRoundTimesInfo>(bytes); break;
-            default: break;  // no body
+        case START: entry->startInfo = std::make_shared<BattleStartInfo>(bytes, ctx); break;
+        case CHANGE:
+            entry->changeFighterInfo = std::make_shared<BattleChangeFighterInfo>(bytes);
+            firstPhase = false;
+            break;
+        case ROUND: entry->roundDataInfo = std::make_shared<BattleRoundDataInfo>(bytes, ctx); break;
+        case RESULT: entry->resultInfo = std::make_shared<BattleResultInfo>(bytes); break;
+        case SCORE: entry->roundTimesInfo = std::make_shared<BattleRoundTimesInfo>(bytes); break;
+        default: break;  // no body
         }
         if (!firstPhase) {
             list.push_back(std::move(entry));

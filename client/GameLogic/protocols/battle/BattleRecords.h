@@ -170,9 +170,7 @@ struct BattleDataSrvPtl {
     std::shared_ptr<BattleRoundTimesInfo> roundTimesInfo;
     std::shared_ptr<BattleResultInfo> resultInfo;
 
-    bool empty() const {
-        return !startInfo && !changeFighterInfo && !roundDataInfo && !roundTimesInfo && !resultInfo;
-    }
+    bool empty() const { return !startInfo && !changeFighterInfo && !roundDataInfo && !roundTimesInfo && !resultInfo; }
     void destroy() { *this = BattleDataSrvPtl{}; }
 };
 

@@ -10,10 +10,10 @@ namespace battle::proto {
 namespace {
 
 // Smallest encodings, for checking counts against the bytes that remain.
-constexpr std::size_t kSideItemBytes = 5;      // side flag + kind code
-constexpr std::size_t kSuiteBytes = 14;        // side, begin count, has action, end count, check count
-constexpr std::size_t kHitBytes = 4;           // item count
-constexpr std::size_t kCheckBytes = 9;         // side + two int32
+constexpr std::size_t kSideItemBytes = 5;  // side flag + kind code
+constexpr std::size_t kSuiteBytes = 14;    // side, begin count, has action, end count, check count
+constexpr std::size_t kHitBytes = 4;       // item count
+constexpr std::size_t kCheckBytes = 9;     // side + two int32
 
 }  // namespace
 
@@ -30,68 +30,67 @@ void FeedBackInfo::readData(platform::ByteArray& bytes, const ReadContext& ctx) 
     const int code = bytes.readInt();
     flagList.push_back(code);
     switch (code) {
-        case INJURED:
-            injuredValue = bytes.readInt();
-            injuredActionID = bytes.readInt();
-            injuredActionEffID = bytes.readInt();
-            isSuperAttack = bytes.readBoolean();
-            isDefense = bytes.readBoolean();
-            isLastAttack = bytes.readBoolean();
-            isPofang = bytes.readBoolean();
-            isFantan = bytes.readBoolean();
-            isXuanyun = bytes.readBoolean();
-            isXingyun = bytes.readBoolean();
-            break;
-        case HP: {
-            const int eff = bytes.readInt();
-            const int change = bytes.readInt();
-            const bool last = bytes.readBoolean();
-            if (eff != 0) HpEffID = eff;
-            HpChangeList.push_back(change);
-            isLastAttack = last;
-            break;
-        }
-        case ENERGY:
-            energyEffID = bytes.readInt();
-            energyTakeBySkill = bytes.readInt();
-            (void)bytes.readBoolean();
-            break;
-        case BUFF_ADD: {
-            BattleBuffData buff;
-            buff.buffType = bytes.readInt();
-            buff.buffRounds = bytes.readInt();
-            buff.buffEffID = bytes.readInt();
-            addBuffList.push_back(buff);
-            break;
-        }
-        case BUFF_REMOVE: {
-            const int type = bytes.readInt();
-            const int id = bytes.readInt();
-            removeBuffTypeList.push_back(type);
-            removeBuffIdList.push_back(id);
-            break;
-        }
-        case PASSIVE_SKILL:
-            passiveSkillID = bytes.readInt();
-            passiveSkillActionID = bytes.readInt();
-            passsiveEffectID = bytes.readInt();
-            passiveHitEffId = bytes.readInt();
-            isTalent = bytes.readBoolean();
-            passiveSkillName = ctx.nameOf(passiveSkillID);
-            break;
-        case ENERGY_DAMAGE: {
-            energyEffID = bytes.readInt();
-            energyChangeList.push_back(bytes.readInt());
-            break;
-        }
-        case PET_PASSIVE:
-            petId = bytes.readInt();
-            petAction = bytes.readInt();
-            petMagic = bytes.readInt();
-            petHitmagic = bytes.readInt();
-            break;
-        default:
-            break;  // the code alone
+    case INJURED:
+        injuredValue = bytes.readInt();
+        injuredActionID = bytes.readInt();
+        injuredActionEffID = bytes.readInt();
+        isSuperAttack = bytes.readBoolean();
+        isDefense = bytes.readBoolean();
+        isLastAttack = bytes.readBoolean();
+        isPofang = bytes.readBoolean();
+        isFantan = bytes.readBoolean();
+        isXuanyun = bytes.readBoolean();
+        isXingyun = bytes.readBoolean();
+        break;
+    case HP: {
+        const int eff = bytes.readInt();
+        const int change = bytes.readInt();
+        const bool last = bytes.readBoolean();
+        if (eff != 0) HpEffID = eff;
+        HpChangeList.push_back(change);
+        isLastAttack = last;
+        break;
+    }
+    case ENERGY:
+        energyEffID = bytes.readInt();
+        energyTakeBySkill = bytes.readInt();
+        (void)bytes.readBoolean();
+        break;
+    case BUFF_ADD: {
+        BattleBuffData buff;
+        buff.buffType = bytes.readInt();
+        buff.buffRounds = bytes.readInt();
+        buff.buffEffID = bytes.readInt();
+        addBuffList.push_back(buff);
+        break;
+    }
+    case BUFF_REMOVE: {
+        const int type = bytes.readInt();
+        const int id = bytes.readInt();
+        removeBuffTypeList.push_back(type);
+        removeBuffIdList.push_back(id);
+        break;
+    }
+    case PASSIVE_SKILL:
+        passiveSkillID = bytes.readInt();
+        passiveSkillActionID = bytes.readInt();
+        passsiveEffectID = bytes.readInt();
+        passiveHitEffId = bytes.readInt();
+        isTalent = bytes.readBoolean();
+        passiveSkillName = ctx.nameOf(passiveSkillID);
+        break;
+    case ENERGY_DAMAGE: {
+        energyEffID = bytes.readInt();
+        energyChangeList.push_back(bytes.readInt());
+        break;
+    }
+    case PET_PASSIVE:
+        petId = bytes.readInt();
+        petAction = bytes.readInt();
+        petMagic = bytes.readInt();
+        petHitmagic = bytes.readInt();
+        break;
+    default: break;  // the code alone
     }
 }
 
@@ -113,17 +112,17 @@ CheckInfo::CheckInfo(platform::ByteArray& bytes) {
 MoveKinds moveKindsFor(int effectId, bool isPet, int randomCome, int randomBack) {
     MoveKinds k{randomCome, randomBack};
     switch (effectId) {
-        case 1:
-        case 3: k.backType = 3; break;
-        case 2: k = {1, 1}; break;
-        case 8: k = {2, 2}; break;
-        case 11: k.comeType = 3; break;
-        case 15: k.backType = 2; break;
-        case 18:
-        case 20: k.comeType = 2; break;
-        case 31:
-        case 39: k.comeType = 3; break;
-        default: break;
+    case 1:
+    case 3: k.backType = 3; break;
+    case 2: k = {1, 1}; break;
+    case 8: k = {2, 2}; break;
+    case 11: k.comeType = 3; break;
+    case 15: k.backType = 2; break;
+    case 18:
+    case 20: k.comeType = 2; break;
+    case 31:
+    case 39: k.comeType = 3; break;
+    default: break;
     }
     if (isPet) k = {2, 1};
     return k;

@@ -7,8 +7,7 @@
 
 namespace GameLogic {
 
-NumberBitmapRanger::NumberBitmapRanger(std::shared_ptr<platform::DisplayObjectContainer> container,
-                                       std::string prefix)
+NumberBitmapRanger::NumberBitmapRanger(std::shared_ptr<platform::DisplayObjectContainer> container, std::string prefix)
     : container_(std::move(container)), prefix_(std::move(prefix)) {
     if (!container_) return;
     container_->setMouseEnabled(false);

@@ -24,8 +24,8 @@ PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bo
     if (!sizeRef_) sizeRef_ = panel_;
     if (auto close = panel_->getChild<platform::DisplayObjectContainer>("CloseBtn")) {
         closeBtn_ = std::make_shared<zek::TouchButton>(close);
-        closeId_ = closeBtn_->addEventListener(platform::MouseEvent::CLICK,
-                                               [this](platform::Event& e) { onClickClose(e); });
+        closeId_ =
+            closeBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onClickClose(e); });
     }
 }
 

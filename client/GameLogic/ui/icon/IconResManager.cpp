@@ -38,14 +38,14 @@ std::shared_ptr<T> holderFor(const IconResManager::Container& container, const L
         if (auto typed = std::dynamic_pointer_cast<T>(*existing)) return typed;
         (*existing)->destroy();
     }
-    auto holder = std::make_shared<T>(container, layout.autoFit, layout.offsetX, layout.offsetY, layout.width,
-                                      layout.height);
+    auto holder =
+        std::make_shared<T>(container, layout.autoFit, layout.offsetX, layout.offsetY, layout.width, layout.height);
     reg.add(container, holder);
     return holder;
 }
 
-std::uint32_t urlFill(const std::string& url, const IconResManager::Container& container,
-                      const std::string& priority, bool isGray, const Layout& layout) {
+std::uint32_t urlFill(const std::string& url, const IconResManager::Container& container, const std::string& priority,
+                      bool isGray, const Layout& layout) {
     if (!container) return 0;
     return holderFor<IconContainer>(container, layout)->load(url, priority, isGray);
 }
@@ -68,8 +68,7 @@ std::string IconResManager::resBase() {
 std::string IconResManager::getIconPath(int iconId) { return resBase() + "icon/" + std::to_string(iconId) + ".png"; }
 
 std::string IconResManager::getCreatureIconPath(int appearanceId, std::uint32_t kindId) {
-    std::string path =
-        resBase() + "creature/" + std::to_string(appearanceId) + "/" + std::to_string(kindId) + ".png";
+    std::string path = resBase() + "creature/" + std::to_string(appearanceId) + "/" + std::to_string(kindId) + ".png";
     std::string root = com::LoadURL::getRoot(path);
     return root.empty() ? path : root + path;
 }
@@ -107,19 +106,16 @@ std::uint32_t IconResManager::loadCreatureIcon(int appearanceId, std::uint32_t k
 }
 
 std::uint32_t IconResManager::loadCreatureNameIcon(int appearanceId, std::uint32_t kindId, const Container& container,
-                                                   const std::string& priority, bool autoFit, bool isGray,
-                                                   int offsetX, int offsetY, std::uint32_t width,
-                                                   std::uint32_t height, bool isExp) {
+                                                   const std::string& priority, bool autoFit, bool isGray, int offsetX,
+                                                   int offsetY, std::uint32_t width, std::uint32_t height, bool isExp) {
     return urlFill(getCreatureNameIconPath(appearanceId, kindId, isExp), container, priority, isGray,
                    {autoFit, offsetX, offsetY, width, height});
 }
 
 std::uint32_t IconResManager::loadJjcChenghaoIcon(std::uint32_t number, const Container& container,
-                                                  const std::string& priority, bool autoFit, bool isGray,
-                                                  int offsetX, int offsetY, std::uint32_t width,
-                                                  std::uint32_t height, bool) {
-    return urlFill(getJjcChenghaoPath(number), container, priority, isGray,
-                   {autoFit, offsetX, offsetY, width, height});
+                                                  const std::string& priority, bool autoFit, bool isGray, int offsetX,
+                                                  int offsetY, std::uint32_t width, std::uint32_t height, bool) {
+    return urlFill(getJjcChenghaoPath(number), container, priority, isGray, {autoFit, offsetX, offsetY, width, height});
 }
 
 std::uint32_t IconResManager::loadMonshIcon(std::uint32_t number, const Container& container,

@@ -21,8 +21,7 @@ public:
 
     // Shows the icon in the container's bitmap child "iconBmp" (made at the
     // first fill in the place of the hidden "fit").
-    static void loadSkillIcon(int skillIconId, const Container& container, bool isGray = false,
-                              bool isAutoFit = false);
+    static void loadSkillIcon(int skillIconId, const Container& container, bool isGray = false, bool isAutoFit = false);
     // Removes "iconBmp" and releases the container's gray copy.
     static void clearSkillIcon(const Container& container);
     // Releases every cut picture, the sheet and every gray copy; forgets the

@@ -417,11 +417,11 @@ void ItemLabel::playEffect(const std::shared_ptr<platform::MovieClip>& clip) {
 
 int ItemLabel::getExpCardLevel(int itemId) {
     switch (itemId) {
-        case 70004: return 1;
-        case 70003: return 2;
-        case 70002: return 3;
-        case 70001: return 4;
-        default: return 0;
+    case 70004: return 1;
+    case 70003: return 2;
+    case 70002: return 3;
+    case 70001: return 4;
+    default: return 0;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "client/GameLogic/utils/system/DisplayUtils.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <malloc.h>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -34,6 +34,7 @@ public:
         auto it = map_.find(o);
         return it != map_.end() && it->second.lock().get() == o ? 1 : 0;
     }
+
 private:
     std::unordered_map<const platform::DisplayObject*, std::weak_ptr<platform::DisplayObject>> map_;
 };
@@ -180,8 +181,7 @@ void DisplayUtils::scaleDisplayObject(platform::DisplayObject* object) {
 // ------------------------------------------------------------------ BmpAlphaChannelData
 
 std::shared_ptr<platform::BitmapData> BmpAlphaChannelData::getBitmapData(platform::DisplayObject* object,
-                                                                          double offsetX, double offsetY,
-                                                                          double scale) {
+                                                                         double offsetX, double offsetY, double scale) {
     if (!object) return nullptr;
     const platform::Rectangle b = object->getBounds(object);
     if (offsetX == UNSET && offsetY == UNSET) {
@@ -210,7 +210,8 @@ M5 mul(const M5& a, const M5& b) {
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) {
             double s = 0;
-            for (int k = 0; k < 5; ++k) s += a[static_cast<std::size_t>(i * 5 + k)] * b[static_cast<std::size_t>(k * 5 + j)];
+            for (int k = 0; k < 5; ++k)
+                s += a[static_cast<std::size_t>(i * 5 + k)] * b[static_cast<std::size_t>(k * 5 + j)];
             r[static_cast<std::size_t>(i * 5 + j)] = s;
         }
     return r;
@@ -263,8 +264,8 @@ std::array<double, 20> BmpAlphaChannelData::adjustMatrix(double brightness, doub
         const double p = std::clamp(saturation, -100.0, 100.0);
         const double x = p > 0 ? 1 + 3 * p / 100 : 1 + p / 100;
         const double r = 0.3086, g = 0.6094, b = 0.082;
-        m = mul(m, rows({r * (1 - x) + x, g * (1 - x), b * (1 - x), 0, 0, r * (1 - x), g * (1 - x) + x, b * (1 - x),
-                         0, 0, r * (1 - x), g * (1 - x), b * (1 - x) + x, 0, 0}));
+        m = mul(m, rows({r * (1 - x) + x, g * (1 - x), b * (1 - x), 0, 0, r * (1 - x), g * (1 - x) + x, b * (1 - x), 0,
+                         0, r * (1 - x), g * (1 - x), b * (1 - x) + x, 0, 0}));
     }
     std::array<double, 20> out{};
     std::copy(m.begin(), m.begin() + 20, out.begin());

@@ -94,8 +94,7 @@ int GlobalTimeManager::getWeekDay() const { return TimeUtils::localFields(getCur
 std::string GlobalTimeManager::hms() const { return TimeUtils::ServerSecToHMS(getCurServerTime()); }
 
 std::string GlobalTimeManager::ymdhms(double timeMs) const {
-    const std::int64_t sec =
-        timeMs == -1 ? getCurServerTime() : static_cast<std::int64_t>(std::floor(timeMs / 1000.0));
+    const std::int64_t sec = timeMs == -1 ? getCurServerTime() : static_cast<std::int64_t>(std::floor(timeMs / 1000.0));
     return TimeUtils::transDate2(static_cast<double>(sec));
 }
 

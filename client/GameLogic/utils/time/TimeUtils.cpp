@@ -13,7 +13,9 @@ namespace {
 std::int64_t whole(double v) { return static_cast<std::int64_t>(std::floor(v)); }
 }  // namespace
 
-std::string TimeUtils::twoDigits(std::int64_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string TimeUtils::twoDigits(std::int64_t v) {
+    return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v);
+}
 
 TimeUtils::Fields TimeUtils::localFields(std::int64_t unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds);
@@ -81,8 +83,8 @@ std::string TimeUtils::transDate(double num) {
 
 std::string TimeUtils::transDate2(double num) {
     const Fields f = localFields(whole(num));
-    return std::to_string(f.year) + "-" + twoDigits(f.month) + "-" + twoDigits(f.day) + " " + twoDigits(f.hour) +
-           ":" + twoDigits(f.minute) + ":" + twoDigits(f.second);
+    return std::to_string(f.year) + "-" + twoDigits(f.month) + "-" + twoDigits(f.day) + " " + twoDigits(f.hour) + ":" +
+           twoDigits(f.minute) + ":" + twoDigits(f.second);
 }
 
 namespace {

@@ -107,18 +107,18 @@ inline void fighter(platform::ByteArray& b, int id, int level = 10, int defense 
     b.writeInt(300);  // appr
     b.writeInt(3);    // starlv
     b.writeInt(level);
-    b.writeInt(2);  // quality
+    b.writeInt(2);                                    // quality
     for (int i = 0; i < 6; ++i) b.writeInt(100 + i);  // upgradeExp .. minattack
     b.writeInt(defense);
     b.writeInt(88);  // speed
     b.writeInt(5);   // miss
     b.writeInt(6);   // hit
     b.writeInt(critical);
-    b.writeInt(7);  // rxClass
-    b.writeInt(8);  // crush
-    b.writeInt(9);  // hpGrow
-    b.writeInt(10); // attackGrow
-    b.writeInt(11); // totalExp
+    b.writeInt(7);   // rxClass
+    b.writeInt(8);   // crush
+    b.writeInt(9);   // hpGrow
+    b.writeInt(10);  // attackGrow
+    b.writeInt(11);  // totalExp
 }
 
 inline platform::ByteArray rewind(platform::ByteArray b) {

@@ -50,9 +50,8 @@ TEST(FighterTest, ParsesTheRecordWithTemplateNameAndType) {
 }
 
 TEST(FighterTest, RatingCurveAndRoundTime) {
-    const std::pair<double, double> curve[] = {{0, 0},          {2500, 25},   {5000, 50},  {8000, 62},
-                                               {10000, 70},     {10001, 70.002}, {12000, 74}, {30000, 110},
-                                               {-100, -1}};
+    const std::pair<double, double> curve[] = {{0, 0},          {2500, 25},  {5000, 50},   {8000, 62}, {10000, 70},
+                                               {10001, 70.002}, {12000, 74}, {30000, 110}, {-100, -1}};
     for (auto [rating, percent] : curve) EXPECT_NEAR(Fighter::ratingToPercent(rating), percent, 1e-9) << rating;
     Fighter f;
     f.critical = 12000;

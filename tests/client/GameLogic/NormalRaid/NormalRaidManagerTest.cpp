@@ -248,8 +248,8 @@ platform::ByteArray starPrizeBody(int myStar, std::vector<std::pair<int, int>> p
     b.writeInt(count < 0 ? static_cast<int>(prizes.size()) : count);
     for (auto [star, state] : prizes) {
         b.writeInt(star);
-        b.writeInt(1);     // one reward entry
-        b.writeInt(-2);    // silver
+        b.writeInt(1);   // one reward entry
+        b.writeInt(-2);  // silver
         b.writeInt(star * 100);
         b.writeInt(state);
     }

@@ -18,8 +18,8 @@ namespace {
 
 TEST(PlayerTest, NameCleaningStripsAMergedServerSuffix) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ab.s12", "ab"}, {"Jess", "Jess"}, {"ab.s", "ab.s"}, {"abs12", "abs12"}, {"a.s1b", "a.s1b"},
-        {"鸣人.s3", "鸣人"}, {".s7", ""}, {"x.s12.s3", "x.s12"}, {"", ""}, {"s12", "s12"},
+        {"ab.s12", "ab"},    {"Jess", "Jess"}, {"ab.s", "ab.s"},      {"abs12", "abs12"}, {"a.s1b", "a.s1b"},
+        {"鸣人.s3", "鸣人"}, {".s7", ""},      {"x.s12.s3", "x.s12"}, {"", ""},           {"s12", "s12"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(PlayerBaseInfo::cleanName(in), out) << in;
 }

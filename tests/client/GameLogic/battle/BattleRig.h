@@ -44,7 +44,8 @@ struct Rig {
         loop.advance(0);
     }
     void startTwoFighters() {
-        platform::JsonValue battle{{"events", {twoFighterStart(), platform::JsonValue::parse(R"({"change": {"red": 1, "blue": 2}})")}}};
+        platform::JsonValue battle{
+            {"events", {twoFighterStart(), platform::JsonValue::parse(R"({"change": {"red": 1, "blue": 2}})")}}};
         start(battle);
     }
     ActionListPlayer& player() { return *scene->actionListPlayer(); }

@@ -60,7 +60,7 @@ TEST_F(SceneTest, AWonBattlePlaysToItsResultWithTheKnockOut) {
     EXPECT_EQ(rig.host.koSounds, 1);
     EXPECT_EQ(rig.host.nextMatchNotices, 1);  // one later change of fighters
     EXPECT_EQ(count("blue enters 4"), 1);
-    EXPECT_EQ(count("round 2"), 1);           // the second match's round clip
+    EXPECT_EQ(count("round 2"), 1);  // the second match's round clip
     EXPECT_EQ(count("red score 2"), 1);
     EXPECT_EQ(rig.presentation.blue.hp, 0);
     EXPECT_EQ(rig.presentation.red.hp, 450);

@@ -38,8 +38,8 @@ std::string shape(const StepList& steps) {
     std::string out;
     for (const auto& s : steps) {
         if (!out.empty()) out += " | ";
-        out += (s->actionID <= 0 ? "" : std::string(s->isRed ? "red " : "blue ")) +
-               std::to_string(s->actionID) + " " + s->startTriggerType.substr(s->startTriggerType.find('_') + 1);
+        out += (s->actionID <= 0 ? "" : std::string(s->isRed ? "red " : "blue ")) + std::to_string(s->actionID) + " " +
+               s->startTriggerType.substr(s->startTriggerType.find('_') + 1);
     }
     return out;
 }
@@ -85,7 +85,7 @@ TEST(StepGeneration, ApproachDistanceByAppearanceAndSkillRow) {
         int appr, action, effect, distance;
         bool returns;
         double wait;
-    } cases[] = {{5, 13, 0, 300, true, 8},  {2, 13, 0, 200, true, 8}, {4, 13, 0, 200, true, 8},
+    } cases[] = {{5, 13, 0, 300, true, 8},    {2, 13, 0, 200, true, 8}, {4, 13, 0, 200, true, 8},
                  {5006, 13, 0, 200, true, 8}, {7, 13, 0, 150, true, 8}, {7, 51, 20, 180, true, 30},
                  {7, 51, 9, 0, false, 0},     {7, 51, 77, 0, false, 0}, {7, 13, 2, 150, true, 30}};
     for (const auto& c : cases) {

@@ -23,11 +23,11 @@ TEST(MatchCounters, ClampsAndAnnouncements) {
     });
     BattleMatchData m(bus);
     m.setHp(true, 100, 100);
-    m.setHp(true, 100);       // unchanged, no maximum: nothing
-    m.setHp(true, 100, 120);  // unchanged with a maximum: announced
-    m.changeHp(true, 0);      // nothing
-    m.changeHp(true, 50);     // clamped at the maximum
-    m.changeHp(true, -500);   // clamped at 0
+    m.setHp(true, 100);         // unchanged, no maximum: nothing
+    m.setHp(true, 100, 120);    // unchanged with a maximum: announced
+    m.changeHp(true, 0);        // nothing
+    m.changeHp(true, 50);       // clamped at the maximum
+    m.changeHp(true, -500);     // clamped at 0
     m.setEnergy(false, 0, 60);  // unchanged: nothing, maximum stays 100
     m.setEnergy(false, 60, 60);
     m.setEnergy(false, 60, 90);  // unchanged: the new maximum is ignored
@@ -98,7 +98,7 @@ TEST(FighterRelay, Geometry) {
         int push, forward;
         bool flip;
     } cases[] = {
-        {100, 200, 200, 400, true, 50, 300, false},   // passes to the far side
+        {100, 200, 200, 400, true, 50, 300, false},  // passes to the far side
         {100, 400, 200, 200, false, 50, 300, false},
         {120, 400, 100, 300, false, 50, 220, false},  // pushed to the left edge
         {1050, 500, 100, 600, false, 1100, 950, true},

@@ -22,8 +22,8 @@ TEST(LayerManager, EightLayersInAFixedOrder) {
     auto root = LayerManager::root();
     ASSERT_EQ(root->numChildren(), 8);
     std::vector<platform::DisplayObject*> order = {
-        LayerManager::mapLayer().get(),   LayerManager::battleLayer().get(), LayerManager::uiLayer().get(),
-        LayerManager::storyLayer().get(), LayerManager::guideLayer().get(),  LayerManager::tipsLayer().get(),
+        LayerManager::mapLayer().get(),      LayerManager::battleLayer().get(), LayerManager::uiLayer().get(),
+        LayerManager::storyLayer().get(),    LayerManager::guideLayer().get(),  LayerManager::tipsLayer().get(),
         LayerManager::hitAreaMasker().get(), LayerManager::debugLayer().get()};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(root->getChildAt(i).get(), order[static_cast<std::size_t>(i)]) << i;
     EXPECT_FALSE(LayerManager::debugLayer()->mouseEnabled());

@@ -14,10 +14,10 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/Module.h"
+#include "platform/codec/Json.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/codec/Json.h"
 #include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
 #include "tests/client/GameLogic/net/LoopbackPeer.h"
@@ -105,10 +105,10 @@ TEST_F(SocketConnectionTest, RequestStylesOnTheWireAndNothingWhileClosed) {
     Json emptyJson;
     emptyJson.text = "";
     SocketConnection::send(emptyJson);
-    const Bytes expected = {0x0f, 0x10, 4, 0,                      // 4111, no body
-                            0x55, 0x11, 8, 0, 3, 0, 0, 0,          // 4437, int 3
-                            0x5c, 0x12, 6, 0, '{', '}',            // 4700, "{}"
-                            0x5c, 0x12, 4, 0};                     // 4700, empty
+    const Bytes expected = {0x0f, 0x10, 4, 0,                  // 4111, no body
+                            0x55, 0x11, 8, 0, 3,   0,   0, 0,  // 4437, int 3
+                            0x5c, 0x12, 6, 0, '{', '}',        // 4700, "{}"
+                            0x5c, 0x12, 4, 0};                 // 4700, empty
     EXPECT_EQ(receiveAll(peer, expected.size()), expected);
 }
 
@@ -118,12 +118,13 @@ TEST_F(SocketConnectionTest, TheTwoHoldersNeverShareFrames) {
     ServerListSocket::mainSocket().connect("127.0.0.1", list.port());
     ASSERT_TRUE(game.accept());
     ASSERT_TRUE(list.accept());
-    ASSERT_TRUE(nettest::pump(loop, [] {
-        return SocketConnection::mainSocket().connected() && ServerListSocket::mainSocket().connected();
-    }));
+    ASSERT_TRUE(nettest::pump(
+        loop, [] { return SocketConnection::mainSocket().connected() && ServerListSocket::mainSocket().connected(); }));
     std::vector<std::string> seen;
-    SocketConnection::addCmdListener(20482, platform::ListenerKey(&seen, 1), [&](SocketEvent&) { seen.push_back("game"); });
-    ServerListSocket::addCmdListener(20482, platform::ListenerKey(&seen, 2), [&](SocketEvent&) { seen.push_back("list"); });
+    SocketConnection::addCmdListener(20482, platform::ListenerKey(&seen, 1),
+                                     [&](SocketEvent&) { seen.push_back("game"); });
+    ServerListSocket::addCmdListener(20482, platform::ListenerKey(&seen, 2),
+                                     [&](SocketEvent&) { seen.push_back("list"); });
     list.send(nettest::inFrame(20482 - 65536, {0, 0, 0, 0}));  // 20482 as written on the wire
     ASSERT_TRUE(nettest::pump(loop, [&] { return !seen.empty(); }));
     EXPECT_EQ(seen, (std::vector<std::string>{"list"}));
@@ -147,8 +148,7 @@ TEST_F(SocketConnectionTest, NetworkCheck) {
         int warnings;
     };
     const std::vector<Case> cases = {
-        {"wifi after others", true,
-         {{"eth0", true, "11"}, {"mobile", false, "22"}, {"WiFi", true, "33"}}, 1, "33", 0},
+        {"wifi after others", true, {{"eth0", true, "11"}, {"mobile", false, "22"}, {"WiFi", true, "33"}}, 1, "33", 0},
         {"mobile", true, {{"MOBILE", true, "44"}}, 2, "44", 0},
         {"only inactive", true, {{"wifi", false, "55"}, {"mobile", false, "66"}}, 0, "keep", 1},
         {"no list", false, {}, 0, "keep", 0},

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "client/GameLogic/net/SocketImpl.h"
+#include "platform/codec/Zlib.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
-#include "platform/codec/Zlib.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/NetEvents.h"
@@ -60,11 +60,12 @@ protected:
     }
 
     void listen(int id) {
-        socket.addCmdListener(id, platform::ListenerKey(this, static_cast<std::uintptr_t>(id)), [this, id](SocketEvent& e) {
-            std::optional<Bytes> body;
-            if (e.data) body = Bytes(e.data->remaining().begin(), e.data->remaining().end());
-            frames.push_back({id, body});
-        });
+        socket.addCmdListener(id, platform::ListenerKey(this, static_cast<std::uintptr_t>(id)),
+                              [this, id](SocketEvent& e) {
+                                  std::optional<Bytes> body;
+                                  if (e.data) body = Bytes(e.data->remaining().begin(), e.data->remaining().end());
+                                  frames.push_back({id, body});
+                              });
     }
 
     // Sends each chunk as its own arrival and waits until the client read it.
@@ -123,19 +124,27 @@ TEST_F(SocketImplTest, CutsTheStreamIntoFrames) {
           Bytes(c.begin() + 6, c.end())},
          {{4352, Bytes{1, 2, 3}}, {4401, Bytes{9}}, {4352, Bytes{7, 7, 7, 7}}},
          {3, 1, 4}},
-        {"header now, body later", {Bytes(a.begin(), a.begin() + 5), Bytes(a.begin() + 5, a.end())},
-         {{4352, Bytes{1, 2, 3}}}, {3}},
+        {"header now, body later",
+         {Bytes(a.begin(), a.begin() + 5), Bytes(a.begin() + 5, a.end())},
+         {{4352, Bytes{1, 2, 3}}},
+         {3}},
         {"flag 1 inflates", {inFrame(4352, bigZ, 1)}, {{4352, big}}, {1500}},
-        {"a 2 MiB inflated body is within the default cap", {inFrame(4352, largeZ, 1)}, {{4352, large}},
+        {"a 2 MiB inflated body is within the default cap",
+         {inFrame(4352, largeZ, 1)},
+         {{4352, large}},
          {static_cast<int>(large.size())}},
         {"flag 0 as is", {inFrame(4352, bigZ, 0)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
         {"flag 2 as is", {inFrame(4352, bigZ, 2)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
         {"flag -1 as is", {inFrame(4352, bigZ, -1)}, {{4352, bigZ}}, {static_cast<int>(bigZ.size())}},
         {"id without listeners is consumed", {concat({inFrame(5555, {1, 2}), a})}, {{4352, Bytes{1, 2, 3}}}, {2, 3}},
-        {"body that fails to inflate is dropped", {concat({inFrame(4352, garbage, 1), a})}, {{4352, Bytes{1, 2, 3}}},
+        {"body that fails to inflate is dropped",
+         {concat({inFrame(4352, garbage, 1), a})},
+         {{4352, Bytes{1, 2, 3}}},
          {3}},
-        {"body inflating beyond the cap is dropped", {concat({inFrame(4352, hugeZ, 1), a})},
-         {{4352, Bytes{1, 2, 3}}}, {3}},
+        {"body inflating beyond the cap is dropped",
+         {concat({inFrame(4352, hugeZ, 1), a})},
+         {{4352, Bytes{1, 2, 3}}},
+         {3}},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);

@@ -8,8 +8,8 @@
 #include "client/GameLogic/resource/DownloadManager.h"
 #include "client/GameLogic/resource/ResBuffer.h"
 #include "client/GameLogic/resource/ResLoader.h"
-#include "client/com/load/SwfLoader.h"
 #include "client/GameLogic/resource/SwfLibPicker.h"
+#include "client/com/load/SwfLoader.h"
 #include "platform/codec/Zlib.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/GameLogic/resource/DownloadFixture.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-using GameLogic::DownLoadPackage;
 using GameLogic::DownloadEvent;
 using GameLogic::DownloadManager;
+using GameLogic::DownLoadPackage;
 using GameLogic::PackageDownLoadEvent;
 using GameLogic::PackageDownLoadSingleResEvent;
 using Strings = std::vector<std::string>;
@@ -221,8 +221,8 @@ TEST_F(BaseResTest, PackedXmlIsSplitByName) {
     BaseResType::allResList = {BaseResType::ALL_COMPRESS};
     BaseResManager::load();
     std::string url = client::Const::resAddress + BaseResType::ALL_COMPRESS;
-    auto deflated = platform::Zlib::deflate(std::span(reinterpret_cast<const std::uint8_t*>(packed.data()),
-                                                      packed.size()));
+    auto deflated =
+        platform::Zlib::deflate(std::span(reinterpret_cast<const std::uint8_t*>(packed.data()), packed.size()));
     transport.complete(url, std::string(deflated.begin(), deflated.end()));
     ASSERT_TRUE(BaseResManager::isReady());
     BaseResManager::makeCompressXMLByType(BaseResType::ALL_COMPRESS);

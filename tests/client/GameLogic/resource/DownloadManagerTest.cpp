@@ -23,8 +23,8 @@ TEST_F(DownloadManagerTest, OneRequestOnAQuietManager) {
     EXPECT_EQ(rid, 1u);
     EXPECT_EQ(names(), (Strings{"add_to_queu", "load_request"}));
     transport.complete("a.bin", "bytes");
-    EXPECT_EQ(names(), (Strings{"add_to_queu", "load_request", "load_open", "load_progress", "load_complete",
-                                "queue_empty"}));
+    EXPECT_EQ(names(),
+              (Strings{"add_to_queu", "load_request", "load_open", "load_progress", "load_complete", "queue_empty"}));
     EXPECT_EQ(DownloadManager::completedCount(), 1u);
     EXPECT_EQ(DownloadManager::load("b.bin"), 2u);
 }
@@ -155,16 +155,18 @@ TEST_F(DownloadManagerTest, PerRequestListenersHearTheirRequestOnly) {
     std::vector<std::string> perRequest;
     std::vector<std::string> plain;
     for (int i = 0; i < 7; ++i) DownloadManager::load("p" + std::to_string(i) + ".bin");
-    DownloadManager::addEventListener(DownloadEvent::LOAD_COMPLETE, platform::ListenerKey(&perRequest),
-                                      [&](platform::Event& e) { perRequest.push_back(e.type()); }, 7);
+    DownloadManager::addEventListener(
+        DownloadEvent::LOAD_COMPLETE, platform::ListenerKey(&perRequest),
+        [&](platform::Event& e) { perRequest.push_back(e.type()); }, 7);
     DownloadManager::addEventListener(DownloadEvent::LOAD_COMPLETE, platform::ListenerKey(&plain),
                                       [&](platform::Event& e) { plain.push_back(e.type()); });
     for (int i = 0; i < 7; ++i) transport.complete("p" + std::to_string(i) + ".bin");
     EXPECT_EQ(perRequest, Strings{"load_complete7"});
     // Queue events of a request reach its per-request listeners too.
     std::vector<std::string> queued;
-    DownloadManager::addEventListener(DownloadEvent::REMOVE_FROM_QUEUE, platform::ListenerKey(&queued),
-                                      [&](platform::Event& e) { queued.push_back(e.type()); }, 15);
+    DownloadManager::addEventListener(
+        DownloadEvent::REMOVE_FROM_QUEUE, platform::ListenerKey(&queued),
+        [&](platform::Event& e) { queued.push_back(e.type()); }, 15);
     for (int i = 0; i < 5; ++i) DownloadManager::load("busy" + std::to_string(i) + ".bin");
     for (int i = 0; i < 5; ++i) DownloadManager::load("more" + std::to_string(i) + ".bin");  // waiting: 13 to 17
     DownloadManager::cancelRidList(std::vector<std::uint32_t>{15});

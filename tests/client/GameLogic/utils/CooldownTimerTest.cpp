@@ -97,9 +97,8 @@ TEST_F(CooldownTest, ListenersChangingCountersStepEachOnce) {
 TEST_F(CooldownTest, CountersAreSixtyFourBitAndSaturate) {
     CooldownTimer t(&loop);
     std::vector<std::int64_t> seen;
-    t.addEventListener(CooldownTimerEvent::STEP, [&](platform::Event& e) {
-        seen.push_back(static_cast<CooldownTimerEvent&>(e).value);
-    });
+    t.addEventListener(CooldownTimerEvent::STEP,
+                       [&](platform::Event& e) { seen.push_back(static_cast<CooldownTimerEvent&>(e).value); });
     t.setCD("up", std::int64_t{2147483647}, CooldownTimer::StepTime);
     t.setCD("max", std::numeric_limits<std::int64_t>::max() - 500, CooldownTimer::StepTime);
     t.setCD("down", std::int64_t{5000000000}, std::numeric_limits<std::int64_t>::min());

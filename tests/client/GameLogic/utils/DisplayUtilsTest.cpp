@@ -79,8 +79,8 @@ TEST(DisplayUtils, BitmapCaptures) {
     ASSERT_TRUE(full);
     EXPECT_EQ(full->width(), 101);
     EXPECT_EQ(full->height(), 101);
-    auto half = BmpAlphaChannelData::getBitmapData(art.get(), BmpAlphaChannelData::UNSET, BmpAlphaChannelData::UNSET,
-                                                   0.5);
+    auto half =
+        BmpAlphaChannelData::getBitmapData(art.get(), BmpAlphaChannelData::UNSET, BmpAlphaChannelData::UNSET, 0.5);
     EXPECT_EQ(half->width(), 50);
     EXPECT_EQ(BmpAlphaChannelData::getBitmapData(art.get(), 0), nullptr);  // one offset only
     auto thin = square(0, 0, 1);

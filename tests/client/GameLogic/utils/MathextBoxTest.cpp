@@ -6,15 +6,15 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/Resource.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/Module.h"
 #include "platform/bytes/ByteArray.h"
-#include "platform/mvc/Facade.h"
-#include "client/GameLogic/utils/MathextServices.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/mvc/Facade.h"
 
 namespace GameLogic {
 namespace {
@@ -40,9 +40,9 @@ protected:
 
     void SetUp() override {
         utils::Module::setFacade(facade);
-        for (const char* n : {"MessageBoxOpen", "MessageBoxShopOpen", "MessageBoxClose", "MessageBoxWarnOpen",
-                              "MessageBoxWarnClose", "MessageBoxTextOpen", "ShareDataCommand",
-                              "NetMananger_SEND_PROTOCOL"}) {
+        for (const char* n :
+             {"MessageBoxOpen", "MessageBoxShopOpen", "MessageBoxClose", "MessageBoxWarnOpen", "MessageBoxWarnClose",
+              "MessageBoxTextOpen", "ShareDataCommand", "NetMananger_SEND_PROTOCOL"}) {
             facade->registerObserver(n, this, [this](platform::Notification& note) {
                 sent.push_back({note.name(), note.type(), note.body()});
             });
@@ -145,11 +145,13 @@ TEST_F(MathextBoxTest, VigourPricesWithAndWithoutDiscount) {
         int made;
         double discount;
         int cost;
-    } cases[] = {{0, 1, 20}, {1, 1, 40}, {5, 1, 40}, {6, 1, 80}, {19, 1, 80}, {20, 1, 200},
-                 {0, 0.8, 16}, {1, 0.8, 32}, {6, 0.8, 64}, {20, 0.8, 160}};
+    } cases[] = {{0, 1, 20},   {1, 1, 40},   {5, 1, 40},   {6, 1, 80},   {19, 1, 80},
+                 {20, 1, 200}, {0, 0.8, 16}, {1, 0.8, 32}, {6, 0.8, 64}, {20, 0.8, 160}};
     for (const auto& c : cases) {
         sent.clear();
-        loop.services().ensure<GameLogic::VigourServices>().payDiscount = [&](int id) { return id == 6 ? c.discount : 1.0; };
+        loop.services().ensure<GameLogic::VigourServices>().payDiscount = [&](int id) {
+            return id == 6 ? c.discount : 1.0;
+        };
         mathext::buyVigour(c.made, 15);  // limit 25
         ASSERT_EQ(sent.size(), 1u) << c.made;
         auto r = sent[0].record();
@@ -201,9 +203,8 @@ TEST(MathextPages, OnlyWebAddressesReachTheOpener) {
     platform::EventLoop loop(clock);
     platform::EventLoop::Scope scope(loop);
     std::vector<std::string> opened;
-    loop.services().ensure<GameLogic::WebPageServices>().openUrl = [&](const std::string& url, const std::string& target) {
-        opened.push_back(url + "|" + target);
-    };
+    loop.services().ensure<GameLogic::WebPageServices>().openUrl =
+        [&](const std::string& url, const std::string& target) { opened.push_back(url + "|" + target); };
     mathext::openPageByUrl("");
     mathext::openPageByUrl("javascript:alert(1)");
     mathext::openPageByUrl("file:///etc/passwd");

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/MathextServices.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "platform/loop/EventLoop.h"
 
 namespace GameLogic {
@@ -37,11 +37,9 @@ TEST(MathextStrings, DisplayWidthAndFixedStr) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"abcdefghi", "abcdefghi"},
-        {"abcdefghij", "abcdef..."},
+        {"abcdefghi", "abcdefghi"},  {"abcdefghij", "abcdef..."},
         {"abcde金币银", "abcde..."},  // the first wide character straddles the sixth unit
-        {"金币银两铜", "金币银..."},
-        {"", ""},
+        {"金币银两铜", "金币银..."}, {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(mathext::getFixedStr(c.in), c.out) << c.in;
 }
@@ -65,17 +63,25 @@ TEST(MathextStrings, SmallStringAndListHelpers) {
 
 TEST(MathextNumbers, SplitInt) {
     const std::map<int, std::vector<int>> cases = {
-        {1, {1}},       {2, {1, 1}},  {0, {1, 1}},       {-5, {1, 1}},   {3, {1, 2}},
-        {9, {4, 5}},    {15, {7, 8}}, {4, {0}},          {8, {0}},       {6, {1, 2, 3}},
+        {1, {1}},
+        {2, {1, 1}},
+        {0, {1, 1}},
+        {-5, {1, 1}},
+        {3, {1, 2}},
+        {9, {4, 5}},
+        {15, {7, 8}},
+        {4, {0}},
+        {8, {0}},
+        {6, {1, 2, 3}},
         // 1 + ... + 15 = 120 has runs of 2 or more; the last found is 39+40+41 (shortest)
         {120, {39, 40, 41}},
     };
     for (const auto& [n, want] : cases) EXPECT_EQ(mathext::splitInt(n), want) << n;
     // A long run folds its low part into one entry: 1 + ... + 12 = 78 -> 11 entries.
-    auto folded = mathext::splitInt(1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 +
-                                    20 + 21 + 22 + 23 + 24 + 25 + 26 + 27 + 28 + 29 + 30 + 31 + 32 + 33 + 34 + 35 +
-                                    36 + 37 + 38 + 39 + 40 + 41 + 42 + 43 + 44 + 45 + 46 + 47 + 48 + 49 + 50 + 51 +
-                                    52 + 53 + 54 + 55 + 56 + 57 + 58 + 59 + 60 + 61 + 62 + 63 + 64);  // 2080
+    auto folded = mathext::splitInt(1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 +
+                                    19 + 20 + 21 + 22 + 23 + 24 + 25 + 26 + 27 + 28 + 29 + 30 + 31 + 32 + 33 + 34 + 35 +
+                                    36 + 37 + 38 + 39 + 40 + 41 + 42 + 43 + 44 + 45 + 46 + 47 + 48 + 49 + 50 + 51 + 52 +
+                                    53 + 54 + 55 + 56 + 57 + 58 + 59 + 60 + 61 + 62 + 63 + 64);  // 2080
     int sum = 0;
     for (int v : folded) sum += v;
     EXPECT_EQ(sum, 2080);

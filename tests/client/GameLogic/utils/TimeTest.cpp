@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/GameLogic/utils/time/TimeUtils.h"
-#include "client/GameLogic/utils/mathext.h"
 #include "platform/bytes/ByteArray.h"
 
 namespace GameLogic {

@@ -35,7 +35,8 @@ TEST_F(GuideDramaPanelTest, ATapRunsTheCallbackHidesTheBoxAndAdvancesBothGuides)
     int callbacks = 0;
     town->onStep = [&](const guide::GuideStep& s) {
         if (s.subSeq != "剧情") return;
-        runner->drama().setTalkTxt(s.tips, [&] { ++callbacks; }, guideLayer.get());
+        runner->drama().setTalkTxt(
+            s.tips, [&] { ++callbacks; }, guideLayer.get());
         runner->drama().doAnimate();
     };
     runner->registerComponent(town);

@@ -140,8 +140,7 @@ TEST_F(GuideEffectsTest, NoPointerTakesATouch) {
     screenLayer->addChild(target);
     runner->showScreenMask(platform::Rectangle{400, 200, 100, 60}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt,
                            0, "点这里");
-    runner->showScreenMask(platform::Rectangle{400, 200, 100, 60}, 0.5, 0, screenLayer.get(), "arrow", std::nullopt,
-                           1);
+    runner->showScreenMask(platform::Rectangle{400, 200, 100, 60}, 0.5, 0, screenLayer.get(), "arrow", std::nullopt, 1);
     // The tap lands on the hand, the ring and the arrow, all above the target.
     stage->pointerDown(450, 230);
     stage->pointerUp(450, 230);

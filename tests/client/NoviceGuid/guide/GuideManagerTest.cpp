@@ -183,19 +183,19 @@ TEST_F(GuideManagerTest, PointerCaptionsComeFromTheCallerOnlyBeforeAnyTutorial) 
         auto text = eff ? guide::captionText(eff->captionBox()) : nullptr;
         return eff && eff->captionBox() && eff->captionBox()->parent() && text ? text->text() : std::string("<none>");
     };
-    runner->showScreenMask(platform::Rectangle{300, 200, 80, 40}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt,
-                           0, "点这里");
+    runner->showScreenMask(platform::Rectangle{300, 200, 80, 40}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt, 0,
+                           "点这里");
     EXPECT_EQ(caption(), "点这里");
 
     runner->setUp({row("主城", "木叶之门", 1, "去木叶之门"), row("主城", "技能", 1, "学技能")});
     runner->registerComponent(screen("主城"));
     runner->start(0);
-    runner->showScreenMask(platform::Rectangle{300, 200, 80, 40}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt,
-                           0, "点这里");
+    runner->showScreenMask(platform::Rectangle{300, 200, 80, 40}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt, 0,
+                           "点这里");
     EXPECT_EQ(caption(), "去木叶之门") << "the tips of the row at the next step";
     runner->start(2);
-    runner->showScreenMask(platform::Rectangle{300, 200, 80, 40}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt,
-                           0, "点这里");
+    runner->showScreenMask(platform::Rectangle{300, 200, 80, 40}, 0.5, 0, screenLayer.get(), "hotgirl", std::nullopt, 0,
+                           "点这里");
     EXPECT_EQ(caption(), "<none>") << "after the tutorial's end the caption is empty";
 }
 

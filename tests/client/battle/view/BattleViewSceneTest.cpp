@@ -320,9 +320,12 @@ TEST(BattleViewScene, BuffsFromTheRecordShowOnTheFightersAndAcrossTheScreen) {
     ASSERT_TRUE(rig.art);
     auto battle = sampleBattle();
     auto& firstHit = battle["events"][2]["round"]["suites"][0]["action"]["hits"][0];
-    firstHit.push_back(platform::JsonValue::parse(R"({"red": false, "kind": "buffAdd", "type": 3, "rounds": 2, "effect": 12})"));
-    firstHit.push_back(platform::JsonValue::parse(R"({"red": false, "kind": "buffAdd", "type": 4, "rounds": 2, "effect": -32})"));
-    firstHit.push_back(platform::JsonValue::parse(R"({"red": true, "kind": "buffAdd", "type": 5, "rounds": 2, "effect": -28})"));
+    firstHit.push_back(
+        platform::JsonValue::parse(R"({"red": false, "kind": "buffAdd", "type": 3, "rounds": 2, "effect": 12})"));
+    firstHit.push_back(
+        platform::JsonValue::parse(R"({"red": false, "kind": "buffAdd", "type": 4, "rounds": 2, "effect": -32})"));
+    firstHit.push_back(
+        platform::JsonValue::parse(R"({"red": true, "kind": "buffAdd", "type": 5, "rounds": 2, "effect": -28})"));
     rig.start(battle);
     auto* red = dynamic_cast<Fighter*>(rig.scene->fighters()->redFighter());
     auto* blue = dynamic_cast<Fighter*>(rig.scene->fighters()->blueFighter());
@@ -355,8 +358,8 @@ TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed)
     for (double width : {960.0, 1136.0, 1236.0}) {
         ViewRig rig;
         ASSERT_TRUE(rig.art);
-        auto design = std::dynamic_pointer_cast<platform::Sprite>(
-            platform::SymbolTable::shared().createInstance("__Battle_UI"));
+        auto design =
+            std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::shared().createInstance("__Battle_UI"));
         ASSERT_TRUE(design);
         const double left = design->getChildByName("Info1")->x(), right = design->getChildByName("Info2")->x();
         rig.visibleWidth = width;

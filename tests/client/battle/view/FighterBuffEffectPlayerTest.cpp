@@ -15,12 +15,12 @@
 #include "client/battle/view/ScreenShake.h"
 #include "client/battle/view/SkillNameAndHeadPlayer.h"
 #include "platform/display/Bitmap.h"
-#include "tests/client/battle/view/BattleViewRig.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/tween/Tween.h"
+#include "tests/client/battle/view/BattleViewRig.h"
 #include "tests/support/battle/FakeBattleViews.h"
 #include "tests/support/battle/SampleBattle.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
@@ -57,8 +57,8 @@ struct BuffTest : ::testing::Test {
     int clipsMade = 0;
 
     BuffTest() {
-        for (auto [id, scale, lift] : {std::tuple{-26, 0.8, 0}, {-13, 0.8, 0}, {-19, 0.8, 0}, {-12, 0.8, 0},
-                                       {-28, 0.5, 15}, {-20, 0.8, 0}})
+        for (auto [id, scale, lift] :
+             {std::tuple{-26, 0.8, 0}, {-13, 0.8, 0}, {-19, 0.8, 0}, {-12, 0.8, 0}, {-28, 0.5, 15}, {-20, 0.8, 0}})
             tables.buff[id] = [&] {
                 BuffEffConfig row;
                 row.id = id;
@@ -336,7 +336,8 @@ TEST_F(BannerTest, TheBannerStandsOverTheCastersQuarterAndCallsBackAfterFifteenU
     };
     for (const Case& c : {Case{true, 12, 284}, Case{false, 12, 852}, Case{true, 24, 284}}) {
         int calls = 0;
-        SkillNameAndHeadPlayer banner(*scene, names, [&calls] { ++calls; }, 5, c.red, c.fps);
+        SkillNameAndHeadPlayer banner(
+            *scene, names, [&calls] { ++calls; }, 5, c.red, c.fps);
         banner.play();
         ASSERT_TRUE(banner.mc());
         auto mc = banner.mc();
@@ -366,7 +367,8 @@ TEST_F(BannerTest, TheBannerStandsOverTheCastersQuarterAndCallsBackAfterFifteenU
     // Ended early (its fighter gone): nothing more happens.
     int calls = 0;
     {
-        SkillNameAndHeadPlayer banner(*scene, names, [&calls] { ++calls; }, 5, true, 12);
+        SkillNameAndHeadPlayer banner(
+            *scene, names, [&calls] { ++calls; }, 5, true, 12);
         banner.play();
         loop.advance(500);
     }

@@ -21,14 +21,15 @@ namespace {
 std::string clipSymbol(const std::string& name, int frames, bool labelled, bool twoChildrenOn3 = false) {
     std::string labels, children;
     for (int f = 1; f <= frames; ++f) {
-        if (labelled) labels += std::string(labels.empty() ? "" : ",") + "\"f" + std::to_string(f) + "\":" + std::to_string(f);
+        if (labelled)
+            labels += std::string(labels.empty() ? "" : ",") + "\"f" + std::to_string(f) + "\":" + std::to_string(f);
         children += std::string(children.empty() ? "" : ",") + R"({"frames":)" + std::to_string(f) +
                     R"(,"x":5,"y":7,"shape":[{"type":"rect","x":0,"y":0,"width":)" + std::to_string(10 + f) +
                     R"(,"height":10,"fill":"#FF0000"}]})";
     }
-    if (twoChildrenOn3)
-        children += R"(,{"frames":3,"shape":[{"type":"rect","width":4,"height":4,"fill":"#00FF00"}]})";
-    children += R"(,{"name":"pos","frames":1,"x":40,"y":60,"shape":[{"type":"rect","width":1,"height":1,"fill":"#000000"}]})";
+    if (twoChildrenOn3) children += R"(,{"frames":3,"shape":[{"type":"rect","width":4,"height":4,"fill":"#00FF00"}]})";
+    children +=
+        R"(,{"name":"pos","frames":1,"x":40,"y":60,"shape":[{"type":"rect","width":1,"height":1,"fill":"#000000"}]})";
     return R"({"name":")" + name + R"(","kind":"clip","frameCount":)" + std::to_string(frames) + R"(,"labels":{)" +
            labels + R"(},"children":[)" + children + "]}";
 }

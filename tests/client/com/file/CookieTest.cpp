@@ -21,9 +21,7 @@ protected:
         fs::create_directories(dir);
         storage = std::make_unique<platform::Storage>(dir);
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
     std::unique_ptr<platform::Storage> storage;
 };

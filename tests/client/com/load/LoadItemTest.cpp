@@ -133,10 +133,9 @@ TEST_F(LoadItemTest, KindsFollowTheThreeCharactersAfterTheLastDot) {
     struct Case {
         const char* url;
         const char* kind;
-    } cases[] = {{"a/b.png", "img"},       {"a/b.JPG", "img"},        {"a/b.gif", "img"},
-                 {"a/b.png?v=2", "img"},   {"a/b.jpeg", "raw"},       {"ui/x.vmv", "swf"},
-                 {"lib.dll", "swf"},       {"t.xml", "xml"},          {"n.txt", "txt"},
-                 {"firstFight.dat", "txt"}, {"z.zip", "zip"},          {"folder.old/file", "raw"},
+    } cases[] = {{"a/b.png", "img"},  {"a/b.JPG", "img"},        {"a/b.gif", "img"}, {"a/b.png?v=2", "img"},
+                 {"a/b.jpeg", "raw"}, {"ui/x.vmv", "swf"},       {"lib.dll", "swf"}, {"t.xml", "xml"},
+                 {"n.txt", "txt"},    {"firstFight.dat", "txt"}, {"z.zip", "zip"},   {"folder.old/file", "raw"},
                  {"noext", "raw"}};
     for (const auto& c : cases) {
         auto item = com::LoadType::createItem(c.url);

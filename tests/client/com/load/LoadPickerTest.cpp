@@ -21,12 +21,14 @@ std::shared_ptr<com::LoadPicker> moviePicker(const std::string& symbols, const s
 }
 
 TEST(LoadPicker, FirstDefinitionWinsAndEveryCallIsAFreshInstance) {
-    auto a = moviePicker(R"([{"name":"PickShared","kind":"sprite","children":[{"name":"fromA","placeholder":{"width":10,"height":10}}]},
+    auto a = moviePicker(
+        R"([{"name":"PickShared","kind":"sprite","children":[{"name":"fromA","placeholder":{"width":10,"height":10}}]},
                             {"name":"PickOnlyA","kind":"sprite"}])",
-                         "a.vmv");
-    auto b = moviePicker(R"([{"name":"PickShared","kind":"sprite","children":[{"name":"fromB","placeholder":{"width":10,"height":10}}]},
+        "a.vmv");
+    auto b = moviePicker(
+        R"([{"name":"PickShared","kind":"sprite","children":[{"name":"fromB","placeholder":{"width":10,"height":10}}]},
                             {"name":"PickOnlyB","kind":"clip"}])",
-                         "b.vmv");
+        "b.vmv");
     auto shared = b->getSprite("PickShared");
     ASSERT_TRUE(shared);
     EXPECT_TRUE(shared->getChildByName("fromA")) << "the movie loaded first serves the name";

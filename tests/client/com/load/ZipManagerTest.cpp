@@ -6,9 +6,9 @@
 
 #include "client/ExtensionManager.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/loop/Services.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
-#include "platform/loop/Services.h"
 
 namespace {
 
@@ -22,12 +22,11 @@ protected:
         ModuleFixture::SetUp();
         ZipManager::resetInstance();
         client::Const::DEVICE_TYPE = 3;
-        writeZip(dir / "zipfile" / "xmlfile.zip",
-                 {{"item.xml", "<root><row/></root>"},
-                  {"Cardjinjie.xml", "<root/>"},
-                  {"mystical.xml", "<root/>"},
-                  {"qianghua.xml", "<root/>"},
-                  {"broken.xml", "<root>"}});
+        writeZip(dir / "zipfile" / "xmlfile.zip", {{"item.xml", "<root><row/></root>"},
+                                                   {"Cardjinjie.xml", "<root/>"},
+                                                   {"mystical.xml", "<root/>"},
+                                                   {"qianghua.xml", "<root/>"},
+                                                   {"broken.xml", "<root>"}});
         writeZip(dir / "zipfile" / "icon.zip", {{"101.png", "PNG101"}});
         writeZip(dir / "zipfile" / "creature99000.zip", {{"7.png", "HEAD7"}});
         facade->registerObserver("ModuleManagerProxy_initSocket", this,
@@ -51,11 +50,12 @@ protected:
     // "movie.json" entry of its own; the tables ignore it.
     void writeZip(const std::filesystem::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
         std::vector<platform::MovieFile> files;
-        for (auto& [name, text] : entries) files.emplace_back(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+        for (auto& [name, text] : entries)
+            files.emplace_back(name, std::vector<std::uint8_t>(text.begin(), text.end()));
         auto bytes = platform::buildMovieArchive("{}", files);
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void arrive() {
         for (int i = 0; i < 3; ++i) loop.advance(0);
@@ -121,10 +121,10 @@ TEST_F(ZipManagerTest, ArrivalCreatesTheGuidesPreloadsAndHandsOn) {
         steps.push_back("items");
         done();
     };
-    platform::Services::current().ensure<com::ConfigServices>().parserQianghuaConfig = [&](const com::ConfigServices::Doc& d) {
-        steps.push_back(d ? "qianghua" : "no qianghua");
-    };
-    platform::Services::current().ensure<com::ConfigServices>().preloadMystical = [&](const com::ConfigServices::Doc& d, std::function<void()> done) {
+    platform::Services::current().ensure<com::ConfigServices>().parserQianghuaConfig =
+        [&](const com::ConfigServices::Doc& d) { steps.push_back(d ? "qianghua" : "no qianghua"); };
+    platform::Services::current().ensure<com::ConfigServices>().preloadMystical = [&](const com::ConfigServices::Doc& d,
+                                                                                      std::function<void()> done) {
         steps.push_back("mystical");
         if (d) done();
     };

@@ -5,18 +5,18 @@
 #include <set>
 
 #include "client/Const.h"
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/com/sound/SoundSources.h"
 #include "client/utils/Module.h"
 #include "platform/core/Error.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/media/Sound.h"
 #include "platform/mvc/Facade.h"
-#include "client/GameLogic/utils/MathextServices.h"
-#include "platform/loop/Services.h"
-#include "client/com/sound/SoundSources.h"
 #include "tests/client/com/sound/FakeAudio.h"
 
 namespace com {
@@ -70,11 +70,15 @@ TEST_F(SoundTest, CueTableNamesOneAssetAndChannelPerCue) {
     EXPECT_EQ(assets.size(), 99u);
     EXPECT_EQ(channels.size(), 99u);
     const std::map<std::string_view, std::string_view> spot = {
-        {"playBtnClickSound", "btn_click_mp3"},     {"playHaohuoqiuSound", "haohuoqiu_mp3"},
+        {"playBtnClickSound", "btn_click_mp3"},
+        {"playHaohuoqiuSound", "haohuoqiu_mp3"},
         {"playYinbaoniantuShouweiSound", "yinbaoniantu_shouwei_mp3"},
-        {"playBtnQianghuachenggong", "qianghuachenggong_mp3"}, {"playTurnPageSound", "bag_turn_page_mp3"},
-        {"playEquipSkillSound", "skill_touch_end"}, {"playzudui_countdownSound", "zudui_countdown"},
-        {"ArenaVSPenalSound", "ArenaVSpanel_mp3"},  {"playTishenshuSound", "tishengshu_mp3"}};
+        {"playBtnQianghuachenggong", "qianghuachenggong_mp3"},
+        {"playTurnPageSound", "bag_turn_page_mp3"},
+        {"playEquipSkillSound", "skill_touch_end"},
+        {"playzudui_countdownSound", "zudui_countdown"},
+        {"ArenaVSPenalSound", "ArenaVSpanel_mp3"},
+        {"playTishenshuSound", "tishengshu_mp3"}};
     for (const auto& c : cues) {
         auto it = spot.find(c.operation);
         if (it != spot.end()) {
@@ -88,8 +92,8 @@ TEST_F(SoundTest, RetriggerCutsTheSameCueOnly) {
     SoundPlayer::playBtnClickSound();
     SoundPlayer::playHitSound();
     SoundPlayer::playBtnClickSound();
-    EXPECT_EQ(audio.events, (std::vector<std::string>{"play btn_click_mp3 x1 #2", "play comAtt_1_mp3 x1 #4",
-                                                      "stop #2", "play btn_click_mp3 x1 #6"}));
+    EXPECT_EQ(audio.events, (std::vector<std::string>{"play btn_click_mp3 x1 #2", "play comAtt_1_mp3 x1 #4", "stop #2",
+                                                      "play btn_click_mp3 x1 #6"}));
     EXPECT_EQ(SoundManager::channels().length(), 2u);
     ASSERT_TRUE(SoundManager::channels().containsKey("btn_click.mp3"));
     // A channel that completes leaves the map.
@@ -121,8 +125,8 @@ TEST_F(SoundTest, MusicPerMediator) {
     SoundPlayer::playBackgroundMusic("MainUIMediator");
     EXPECT_EQ(audio.events, (std::vector<std::string>{"music stop", "music resource/sound/maincity.mp3"}));
     const std::map<std::string, std::string> table = {
-        {"FriendMediator", "maincity"},  {"NormalRaidMediator", "fubenbkg"}, {"ArenaMediator", "arenabgm"},
-        {"LostTowerMediator", "losttower"}, {"MineMediator", "goldmine"},     {"AsgardMediator", "miaomuxianshan"}};
+        {"FriendMediator", "maincity"},     {"NormalRaidMediator", "fubenbkg"}, {"ArenaMediator", "arenabgm"},
+        {"LostTowerMediator", "losttower"}, {"MineMediator", "goldmine"},       {"AsgardMediator", "miaomuxianshan"}};
     for (const auto& [mediator, track] : table) {
         SoundPlayer::playBackgroundMusic(mediator);
         EXPECT_EQ(audio.music, "resource/sound/" + track + ".mp3") << mediator;

@@ -4,8 +4,8 @@
 
 #include <unistd.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,8 +78,7 @@ public:
     fs::path mirror() const { return root / "storage" / com::LoadURL::SDCARD; }
 
     void packagedVersion(int v) {
-        updatepack::writeFile(root / "package" / "update.dat",
-                              com::VersionFile::encode(v, "2026-01-01").release());
+        updatepack::writeFile(root / "package" / "update.dat", com::VersionFile::encode(v, "2026-01-01").release());
     }
     void mirrorVersion(int v) {
         updatepack::writeFile(mirror() / "resource" / "update.dat",
@@ -189,7 +188,8 @@ TEST_F(HotUpdate, ASecondStartFromRelativeFoldersReadsTheInstalledVersionAndInst
     server.requested.clear();
     run();
     EXPECT_TRUE(archivesRequested().empty());
-    EXPECT_NE(std::find(server.requested.begin(), server.requested.end(), kBase + "update.dat"), server.requested.end());
+    EXPECT_NE(std::find(server.requested.begin(), server.requested.end(), kBase + "update.dat"),
+              server.requested.end());
     fs::current_path(cwd);
 }
 
@@ -198,10 +198,13 @@ TEST_F(HotUpdate, UnpackRatiosAndPacingOfAFourEntryArchive) {
     publish(2);
     publishArchive(2, {{"resource\\1", bytesOf("1")}, {"resource\\2", bytesOf("2")}, {"resource\\3", bytesOf("3")}});
     std::optional<double> start;
-    checker = std::make_unique<com::CheckVersion>("resource/", kBase, [&](int code, double ratio) {
-        if (code == 3 && !start) start = loop.getTimer();
-        reports.push_back({code, ratio});
-    }, publicKey);
+    checker = std::make_unique<com::CheckVersion>(
+        "resource/", kBase,
+        [&](int code, double ratio) {
+            if (code == 3 && !start) start = loop.getTimer();
+            reports.push_back({code, ratio});
+        },
+        publicKey);
     loop.runUntil([this] { return checker->finished(); }, 10000);
     std::vector<double> unpack;
     for (auto& r : reports)
@@ -315,11 +318,15 @@ TEST_F(HotUpdate, AnInterruptedUnpackLeavesTheOldVersionRecorded) {
     mirrorVersion(3);
     updatepack::writeFile(mirror() / "resource/keep.txt", bytesOf("old"));
     publish(4);
-    publishArchive(4, {{"resource\\keep.txt", bytesOf("new")}, {"resource\\more.txt", bytesOf("more")},
+    publishArchive(4, {{"resource\\keep.txt", bytesOf("new")},
+                       {"resource\\more.txt", bytesOf("more")},
                        {"resource\\last.txt", bytesOf("last")}});
-    checker = std::make_unique<com::CheckVersion>("resource/", kBase,
-                                                  [this](int code, double ratio) { reports.push_back({code, ratio}); },
-                                                  publicKey);
+    checker = std::make_unique<com::CheckVersion>(
+        "resource/", kBase,
+        [this](int code, double ratio) {
+            reports.push_back({code, ratio});
+        },
+        publicKey);
     // Stop (the application closes) while the second entry is being unpacked.
     loop.runUntil([this] { return !reports.empty() && reports.back().code == 3 && reports.back().ratio > 0; }, 10000);
     checker.reset();
@@ -513,9 +520,12 @@ TEST_F(HotUpdate, ALinkPlantedInTheMirrorIsNotWrittenThrough) {
 
 TEST_F(HotUpdate, OnlyHttpAndHttpsUpdateBasesAreUsed) {
     packagedVersion(1);
-    checker = std::make_unique<com::CheckVersion>("resource/", "file:///etc/version/velmora/v272/",
-                                                  [this](int code, double ratio) { reports.push_back({code, ratio}); },
-                                                  publicKey);
+    checker = std::make_unique<com::CheckVersion>(
+        "resource/", "file:///etc/version/velmora/v272/",
+        [this](int code, double ratio) {
+            reports.push_back({code, ratio});
+        },
+        publicKey);
     loop.runUntil([this] { return checker->finished(); }, 10000);
     EXPECT_EQ(phases(), (std::vector<int>{0, 4}));
     EXPECT_TRUE(server.requested.empty());
@@ -535,8 +545,8 @@ TEST_F(HotUpdate, TheBuildsSampleUpdateInstalls) {
     publicKey = com::UpdateConfig::fromSettings(settings, resources).publicKey;
     run();
     EXPECT_EQ(phases(), (std::vector<int>{0, 1, 2, 3, 5, 2, 3, 4}));
-    auto version = com::VersionFile::decode(
-        platform::ByteArray(bytesOf(readFile(mirror() / "resource" / "update.dat"))));
+    auto version =
+        com::VersionFile::decode(platform::ByteArray(bytesOf(readFile(mirror() / "resource" / "update.dat"))));
     EXPECT_EQ(version.version, 3);
     EXPECT_NE(readFile(mirror() / "resource/update/notes.txt").find("update 3"), std::string::npos);
     EXPECT_TRUE(fs::exists(mirror() / "resource/update/changes.txt"));

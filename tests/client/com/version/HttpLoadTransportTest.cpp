@@ -73,8 +73,9 @@ TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
 
     std::vector<int> codes;
     {
-        com::CheckVersion check("resource/", server.url(base), [&](int code, double) { codes.push_back(code); },
-                                platform::Crypto::ed25519PublicKey(seed));
+        com::CheckVersion check(
+            "resource/", server.url(base), [&](int code, double) { codes.push_back(code); },
+            platform::Crypto::ed25519PublicKey(seed));
         EXPECT_TRUE(loop.runUntil([&] { return check.finished(); }, 20000));
     }
     loop.services().withdraw<com::HttpLoadServices>();

@@ -4,10 +4,10 @@
 #include <set>
 #include <string_view>
 
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 
 namespace {
 
@@ -187,7 +187,8 @@ TEST_F(ModuleManagerTest, StackWalksSpareTheBattleAndTheException) {
     openNow("ArenaModule");
     openNow("PetModule");
     openNow("BattleModule");
-    EXPECT_EQ(stackNames(), (std::vector<std::string>{"SmithyMediator", "ArenaMediator", "PetMediator", "BattleMediator"}));
+    EXPECT_EQ(stackNames(),
+              (std::vector<std::string>{"SmithyMediator", "ArenaMediator", "PetMediator", "BattleMediator"}));
 
     // Raising a view that is not on top moves its module to the top of the stack.
     mediator("SmithyModule")->openMediator();
@@ -242,9 +243,11 @@ TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
     hooks.clearRaidId = [&] { calls.push_back("raidId -1"); };
     Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", 15}}));
     EXPECT_TRUE(UiLoadingBar::isShow());
-    Module::SendNotification(Module::LOAD_BATTLE_DATA, com::makeRecord({{"data", platform::ByteArray::fromString("r1")}}));
+    Module::SendNotification(Module::LOAD_BATTLE_DATA,
+                             com::makeRecord({{"data", platform::ByteArray::fromString("r1")}}));
     guide = true;
-    Module::SendNotification(Module::LOAD_BATTLE_DATA, com::makeRecord({{"data", platform::ByteArray::fromString("r2")}}));
+    Module::SendNotification(Module::LOAD_BATTLE_DATA,
+                             com::makeRecord({{"data", platform::ByteArray::fromString("r2")}}));
     Module::SendNotification(Module::EXIT_BATTLE);
     EXPECT_EQ(calls, (std::vector<std::string>{"trigger 15", "battle r1", "report 7 cancel", "battle r2", "exit",
                                                "raidId -1"}));

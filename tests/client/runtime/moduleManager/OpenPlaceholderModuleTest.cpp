@@ -6,12 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cmath>
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
-#include "platform/display/MouseEvent.h"
-#include "platform/movie/MovieClip.h"
-#include "platform/text/TextField.h"
-#include <cmath>
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/BasicView.h"
 #include "client/com/file/LoadURL.h"
@@ -20,19 +17,21 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/utils/Module.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/utils/loading/LoadingServices.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
 #include "tests/client/basic/ModuleFixture.h"
-#include "client/utils/loading/LoadingServices.h"
-#include "platform/loop/Services.h"
 
 namespace {
 
 using utils::Module;
-
 
 platform::ByteArray readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -149,10 +148,11 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
     // The full-screen panel and its enter-game state.
     std::vector<std::string> hub;
     auto id = client::ExtensionManager::instance().addEventListener(
-        client::ExtensionManager::EXTENSION_NOTIFI, [&](platform::Event& e) {
-            hub.push_back(dynamic_cast<GameLogic::CommonEvent&>(e).param()->text("type"));
-        });
-    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = [](int index) { return "<b>tip " + std::to_string(index) + "</b>"; };
+        client::ExtensionManager::EXTENSION_NOTIFI,
+        [&](platform::Event& e) { hub.push_back(dynamic_cast<GameLogic::CommonEvent&>(e).param()->text("type")); });
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = [](int index) {
+        return "<b>tip " + std::to_string(index) + "</b>";
+    };
     utils::UiLoadingBar::show(false, false, true);
     platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = nullptr;
     auto panel = utils::UiLoadingBar::panel();

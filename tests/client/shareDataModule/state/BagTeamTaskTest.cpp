@@ -204,7 +204,7 @@ TEST_F(StateTest, TeamSlotsReplaceTheListAndReportExchangedPets) {
     EXPECT_EQ((*store.player->reelInfoVec)[0]->zhenwei, 1);
     EXPECT_EQ(store.player->reelFighter, (*store.player->reelInfoVec)[1]->fighter);  // first slot with a fighter
     EXPECT_EQ(rec.names(), std::vector<std::string>{"const_get_roleinfo"});
-    EXPECT_FALSE(store.isCardUpgradToMax());  // slot 3's card is level 7 < 10
+    EXPECT_FALSE(store.isCardUpgradToMax());   // slot 3's card is level 7 < 10
     EXPECT_FALSE(store.isCardAdvanceToMax());  // quality 2 < 10
 
     rec.clear();
@@ -243,19 +243,20 @@ TEST_F(StateTest, EquipmentQuestionsLookAtTheRightSlots) {
     slot(b, true, 10, nullptr, {{2001, 0}, {0, 0}});  // position 1 empty
     slot(b, true, 10, nullptr, {{2002, 0}});
     ASSERT_TRUE(apply<RoleInfoSrvPtl>(b));
-    EXPECT_TRUE(store.isFullEquip());      // nothing in the bag
+    EXPECT_TRUE(store.isFullEquip());  // nothing in the bag
     EXPECT_FALSE(store.hasStrongerEquipInBag());
     Body bag;
     bag.i32(40).i32(0).flag(false).i32(2).equip(0, 2010, 1, 10).equip(1, 2011, 0, 8);
     ASSERT_TRUE(apply<ToCntBagAllInfos>(bag));
-    EXPECT_FALSE(store.isFullEquip());  // bag equipment for position 1 at level 10 <= 10
+    EXPECT_FALSE(store.isFullEquip());           // bag equipment for position 1 at level 10 <= 10
     EXPECT_TRUE(store.hasStrongerEquipInBag());  // level 8 > 5 at position 0, not above the fighter's 10
     (*store.bagMap)[0] = nullptr;
     EXPECT_TRUE(store.isFullEquip());
 }
 
 TEST_F(StateTest, SkillsPerSlotAndCardLevelUpResult) {
-    ASSERT_TRUE(apply<ReturnAllSkillInfo>(Body().i32(2).i32(1).i32(11).i32(0).i32(3).i32(1).i32(1).i32(11).i32(3).i32(500)));
+    ASSERT_TRUE(
+        apply<ReturnAllSkillInfo>(Body().i32(2).i32(1).i32(11).i32(0).i32(3).i32(1).i32(1).i32(11).i32(3).i32(500)));
     ASSERT_TRUE(apply<ReturnAllSkillInfo>(Body().i32(2).i32(0).i32(0).i32(900)));
     ASSERT_EQ(store.skillInfoMap.size(), 1u);
     EXPECT_EQ(store.skillInfoMap.at(2)->needMoney, 900);  // the second record replaces the first
@@ -322,9 +323,20 @@ TEST_F(StateTest, UnlockedFeatures) {
 
     // The level-up message is read once; a later read keeps its values.
     auto msg = std::make_shared<OneGeneralLevelAndExpProtocol>(4382);
-    auto body = std::make_shared<platform::ByteArray>(
-        Body().i32(12).str("10").str("90").i32(2).i32(7).i32(8).i32(0).i32(2).i32(33).flag(true).i32(10).flag(false)
-            .done());
+    auto body = std::make_shared<platform::ByteArray>(Body()
+                                                          .i32(12)
+                                                          .str("10")
+                                                          .str("90")
+                                                          .i32(2)
+                                                          .i32(7)
+                                                          .i32(8)
+                                                          .i32(0)
+                                                          .i32(2)
+                                                          .i32(33)
+                                                          .flag(true)
+                                                          .i32(10)
+                                                          .flag(false)
+                                                          .done());
     msg->setData(std::any(body));
     msg->getData();
     msg->getData();

@@ -25,8 +25,8 @@ using statetest::Recorder;
 // A vip.xml row: type index, switch flag and the values of levels 0..12 (nullptr: no child).
 std::string vipRow(int type, bool isSwitch, std::vector<const char*> values) {
     std::string row = "<vipfunction><类型>" + std::to_string(type) + "</类型><数值类型>" + (isSwitch ? "1" : "2") +
-                      "</数值类型><特权名字>p" + std::to_string(type) + "</特权名字><前端排序>" + std::to_string(100 + type) +
-                      "</前端排序>";
+                      "</数值类型><特权名字>p" + std::to_string(type) + "</特权名字><前端排序>" +
+                      std::to_string(100 + type) + "</前端排序>";
     for (std::size_t i = 0; i < values.size(); ++i)
         if (values[i]) row += "<Vip" + std::to_string(i) + ">" + values[i] + "</Vip" + std::to_string(i) + ">";
     return row + "</vipfunction>";
@@ -35,8 +35,7 @@ std::string vipRow(int type, bool isSwitch, std::vector<const char*> values) {
 TEST(VipStateTest, TheTableSkipsUnknownTypesAndReadsMissingSwitchesAsOn) {
     const std::string text =
         "<root>" + vipRow(2, false, {"1", "2", "3", "4", "5", "6"}) + vipRow(9, false, {"7"}) +
-        vipRow(40, false, {"7"}) +
-        vipRow(19, true, {"0", "1", "0", "0", "0", nullptr, "0"}) +  // no Vip5 child
+        vipRow(40, false, {"7"}) + vipRow(19, true, {"0", "1", "0", "0", "0", nullptr, "0"}) +  // no Vip5 child
         vipRow(4, true, {"0", "x", "0", "0", "0", "0"}) + vipRow(14, false, {"abc", "150"}) +
         "<vipitem><vipLevel>3</vipLevel><itemID>900</itemID><oldcharge>10</oldcharge><newcharge>8</newcharge>"
         "<prize1>11</prize1><number1>1</number1><prize2>12</prize2><number2>2</number2><prize3>0</prize3>"
@@ -78,8 +77,8 @@ TEST(VipStateTest, TheVipStateMessageIsReadOnceForEveryScreen) {
     Body b;
     b.i32(3).i32(1).i32(20).i32(100).i32(0);
     // 22 privileges: int32 or a one-byte bool, in the message's order.
-    const bool isFlag[22] = {false, false, false, true,  true,  false, true,  true,  false, true,  true,
-                             true,  true,  true,  true,  false, false, false, false, false, false, false};
+    const bool isFlag[22] = {false, false, false, true, true,  false, true,  true,  false, true,  true,
+                             true,  true,  true,  true, false, false, false, false, false, false, false};
     for (int i = 0; i < 22; ++i) isFlag[i] ? b.flag(true) : b.i32(i + 1);
     b.i32(1).i32(3).item(0, 700, 1).i32(1).i32(50).i32(40).i32(0);
     b.i32(5).i32(6).flag(true);
@@ -104,18 +103,18 @@ TEST_F(ShopGiftTest, TheDiscountWindowIncludesItsStartAndExcludesItsEnd) {
     Body b;
     b.i32(77).str("sale");
     b.i32(4);
-    b.i32(1).i32(500).i32(900).str("old").i32(1).i32(6).i32(5);    // over before now
+    b.i32(1).i32(500).i32(900).str("old").i32(1).i32(6).i32(5);  // over before now
     b.i32(2).i32(1000).i32(2000).str("a").i32(2).i32(7).i32(0).i32(1).i32(9);
-    b.i32(3).i32(1000).i32(3000).str("b").i32(1).i32(6).i32(8);    // the later period also lists 6
-    b.i32(4).i32(900).i32(1000).str("c").i32(1).i32(1).i32(3);     // ends at 1000
+    b.i32(3).i32(1000).i32(3000).str("b").i32(1).i32(6).i32(8);  // the later period also lists 6
+    b.i32(4).i32(900).i32(1000).str("c").i32(1).i32(1).i32(3);   // ends at 1000
     platform::ByteArray bytes = b.done();
     ShopState::commit(store, ReturnPayDiscount::parse(bytes));
     EXPECT_EQ(store.payDisIncomeId, 77);
     EXPECT_EQ(store.payDisCountStr, "sale");
-    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 6, 1000), 0.8);   // start = now applies
-    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 1, 1000), 0.9);   // first period listing the kind
-    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 7, 1999), 0.0);   // num 0 gives 0
-    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 7, 2000), 1.0);   // end = now does not apply
+    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 6, 1000), 0.8);  // start = now applies
+    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 1, 1000), 0.9);  // first period listing the kind
+    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 7, 1999), 0.0);  // num 0 gives 0
+    EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 7, 2000), 1.0);  // end = now does not apply
     EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 1, 999), 0.3);
     EXPECT_DOUBLE_EQ(ShopState::getPayDiscount(store, 6, 3000), 1.0);
     // The 64-bit server time far beyond 32 bits still compares correctly.
@@ -129,8 +128,20 @@ TEST_F(ShopGiftTest, TheDiscountWindowIncludesItsStartAndExcludesItsEnd) {
 
 TEST_F(ShopGiftTest, RandomShopListsGoToTheScreenOfTheirType) {
     for (int type : {2, 3, 4, 5, 9}) {
-        platform::ByteArray b = Body().i32(2).item(0, 10).flag(false).i32(1).i32(50).item(0, 11).flag(true).i32(2)
-                                    .i32(60).i32(3).i32(120).i32(type).done();
+        platform::ByteArray b = Body()
+                                    .i32(2)
+                                    .item(0, 10)
+                                    .flag(false)
+                                    .i32(1)
+                                    .i32(50)
+                                    .item(0, 11)
+                                    .flag(true)
+                                    .i32(2)
+                                    .i32(60)
+                                    .i32(3)
+                                    .i32(120)
+                                    .i32(type)
+                                    .done();
         auto msg = std::make_shared<ReturnRandomShopResPtl>(ReturnRandomShopResPtl::parse(b));
         EXPECT_EQ(msg->items[1].pos, 1);
         EXPECT_TRUE(msg->items[1].buyed);

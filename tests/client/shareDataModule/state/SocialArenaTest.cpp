@@ -87,7 +87,8 @@ TEST(SocialStateTest, FriendsAndCounters) {
     // A truncated friend list keeps the list of before.
     auto kept = store.persons;
     platform::ByteArray cut = Body().i32(1).str("g3").done();
-    EXPECT_FALSE(parseOrDrop("6928", [&] { SocialState::commit(store, ReturnFriendListSrvPtl::parse(cut), rec.sink()); }));
+    EXPECT_FALSE(
+        parseOrDrop("6928", [&] { SocialState::commit(store, ReturnFriendListSrvPtl::parse(cut), rec.sink()); }));
     EXPECT_EQ(store.persons, kept);
 
     store.destroy();

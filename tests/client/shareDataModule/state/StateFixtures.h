@@ -20,9 +20,18 @@ namespace statetest {
 // A body under construction.
 struct Body {
     platform::ByteArray b;
-    Body& i32(int v) { b.writeInt(v); return *this; }
-    Body& flag(bool v) { b.writeBoolean(v); return *this; }
-    Body& str(std::string_view s) { b.writeString(s); return *this; }
+    Body& i32(int v) {
+        b.writeInt(v);
+        return *this;
+    }
+    Body& flag(bool v) {
+        b.writeBoolean(v);
+        return *this;
+    }
+    Body& str(std::string_view s) {
+        b.writeString(s);
+        return *this;
+    }
     // A plain item record (material, kind 2).
     Body& item(int pos, int itemId, int stack = 1, int kind = 2) {
         fixtures::Head h;

@@ -3,14 +3,14 @@
 // side effects that reach other modules.
 #include "tests/client/NetManager/NetFixture.h"
 
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/BasicMediator.h"
+#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/FeatureState.h"
-#include "tests/client/GameLogic/Item/RecordFixtures.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "platform/loop/Services.h"
-#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "tests/client/GameLogic/Item/RecordFixtures.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ protected:
 
     void SetUp() override {
         NetFixture::SetUp();
-        for (const char* n : {"RoleBagProxy_ToCntBagAllInfos_UPDATE", "RoleBagProxy_ToCntBagItemIn_UPDATE",
-                              "RoleBagProxy_ToCntBagItemOut_UPDATE", "MessageBoxTextOpen", "FunctionControlerMediator_INFO",
-                              "FunctionControlerMediator_OPEN", "biaoji_jianzhu_hongdian", "ChatProxy_updateChatUi",
-                              "join_teamraid", "protocol_updatetask", "MainUIProxy_RESOURCE_SOUL_CHANGE",
-                              "MainUIProxy_RESOURCE_VIGOUR_CHANGE", "MainUIProxy_RESOURCE_GOLD_CHANGE",
-                              "AreanBillboard_INFO_RESP"})
+        for (const char* n :
+             {"RoleBagProxy_ToCntBagAllInfos_UPDATE", "RoleBagProxy_ToCntBagItemIn_UPDATE",
+              "RoleBagProxy_ToCntBagItemOut_UPDATE", "MessageBoxTextOpen", "FunctionControlerMediator_INFO",
+              "FunctionControlerMediator_OPEN", "biaoji_jianzhu_hongdian", "ChatProxy_updateChatUi", "join_teamraid",
+              "protocol_updatetask", "MainUIProxy_RESOURCE_SOUL_CHANGE", "MainUIProxy_RESOURCE_VIGOUR_CHANGE",
+              "MainUIProxy_RESOURCE_GOLD_CHANGE", "AreanBillboard_INFO_RESP"})
             facade->registerObserver(n, &mine, [this](platform::Notification& note) { mine.push_back(note.name()); });
         connectTo(server);
         frames(server);
@@ -107,8 +107,8 @@ TEST_F(WiredStoreTest, FeatureListsArriveThroughTheRegistryRoutes) {
         popupOpened = msg->openUis.size();
     });
     // The level-up message: level, exp, max exp, two skill lists, then the opened features.
-    push(server, 4382, Body().i32(13).str("1").str("9").i32(0).i32(0).i32(2).i32(33).flag(true).i32(10).flag(false)
-                           .i32(0).bytes());
+    push(server, 4382,
+         Body().i32(13).str("1").str("9").i32(0).i32(0).i32(2).i32(33).flag(true).i32(10).flag(false).i32(0).bytes());
     EXPECT_TRUE(store().hasFunction(33));
     EXPECT_EQ(*store().functions, (std::vector<int>{10, 21, 33}));
     EXPECT_TRUE(openAtPopup);
@@ -122,8 +122,8 @@ TEST_F(WiredStoreTest, FeatureListsArriveThroughTheRegistryRoutes) {
 TEST_F(WiredStoreTest, TheArenaScreenHearsItsMessageBeforeTheRedDotUpdates) {
     Body b;
     b.i32(5).flag(false).flag(false).flag(false).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);  // standing, no slots
-    b.i32(0);                                                                             // no opponents
-    b.i32(3).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);                                    // 3 attempts, no cooldown
+    b.i32(0);                                                                                // no opponents
+    b.i32(3).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);                                      // 3 attempts, no cooldown
     push(server, 4521, b.bytes());
     EXPECT_EQ(ShareDataProxy::leftTimes, 3);
     EXPECT_FALSE(store().hasMarkToArena);
@@ -153,8 +153,9 @@ TEST_F(WiredStoreTest, ChatLinesAndAnnouncements) {
 TEST_F(WiredStoreTest, TheRechargePromptRunsTheCallersActionBeforeTheMallOpens) {
     bool mallOpenAtOk = true;
     int cancelled = 0;
-    auto body = com::makeRecord({{"onOK", std::function<void()>([&] { mallOpenAtOk = has("ModuleManager_OpenModule", "MallModule"); })},
-                                 {"onCancel", std::function<void()>([&] { ++cancelled; })}});
+    auto body = com::makeRecord(
+        {{"onOK", std::function<void()>([&] { mallOpenAtOk = has("ModuleManager_OpenModule", "MallModule"); })},
+         {"onCancel", std::function<void()>([&] { ++cancelled; })}});
     utils::Module::SendNotification("ShareDataCommand", body, "openChargeConfirm");
     ASSERT_EQ(boxes, std::vector<int>{3000});
     boxOk.at(3000)(3000);
@@ -204,7 +205,8 @@ TEST_F(WiredStoreTest, ASoulChangeInTheTrialLandEndsTheResourceWalk) {
     utils::Module::RegisterMediator(std::make_shared<basic::BasicMediator>("TrialMediator", nullptr));
     push(server, 4352, playerBody(20, 2, 2));  // gold (row 1) goes out, soul stops the walk before vigour
     push(server, 4352, playerBody(20, 2, 3));  // vigour alone still goes out
-    EXPECT_EQ(mine, (std::vector<std::string>{"MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_VIGOUR_CHANGE"}));
+    EXPECT_EQ(mine,
+              (std::vector<std::string>{"MainUIProxy_RESOURCE_GOLD_CHANGE", "MainUIProxy_RESOURCE_VIGOUR_CHANGE"}));
     utils::Module::RemoveMediator("TrialMediator");
 }
 

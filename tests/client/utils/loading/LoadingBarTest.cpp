@@ -1,9 +1,9 @@
 #include "client/utils/loading/LoadingBar.h"
 
-#include "platform/movie/MovieClip.h"
-#include "tests/client/basic/ModuleFixture.h"
 #include "client/utils/loading/LoadingServices.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
+#include "tests/client/basic/ModuleFixture.h"
 
 namespace {
 

@@ -24,8 +24,8 @@ protected:
         holder->addChild(mask);
         content = box(0, 0, 200, contentH, 0x884422);
         stage->addChild(holder);
-        view = std::make_unique<ScrollView>(holder, content, stage.get(), ScrollView::CONST_DIRCETION_VERTICAL,
-                                            friction);
+        view =
+            std::make_unique<ScrollView>(holder, content, stage.get(), ScrollView::CONST_DIRCETION_VERTICAL, friction);
     }
     double maskY_ = 30;
     // Press inside the viewport, move `dy` after `ms`, release at once.

@@ -37,10 +37,10 @@ TEST_F(TouchButtonTest, ReleaseMarginIsTwentyPixels) {
         double x, y;
         bool counts;
     } cases[] = {
-        {110 - 20, 120 + 10, true},        // exactly 20 px left
-        {110 + 30, 120 - 20, true},        // exactly 20 px above
-        {110 + 100 + 20, 130, false},      // width + 20 to the right
-        {140, 120 + 40 + 20, false},       // height + 20 below
+        {110 - 20, 120 + 10, true},    // exactly 20 px left
+        {110 + 30, 120 - 20, true},    // exactly 20 px above
+        {110 + 100 + 20, 130, false},  // width + 20 to the right
+        {140, 120 + 40 + 20, false},   // height + 20 below
         {110 + 100 + 19.5, 130, true},
     };
     for (const auto& c : cases) {
@@ -91,13 +91,13 @@ TEST_F(TouchButtonTest, SecondButtonLosesItsClickToTheFirst) {
     record(A, "A.");
     record(B, "B.");
     stage->pointerDown(150, 140);
-    stage->pointerUp(150, 140);  // A's click still to come
+    stage->pointerUp(150, 140);    // A's click still to come
     stage->pointerDown(450, 140);  // B pressed before it
     frames(3);                     // A's click clears the shared flag
     stage->pointerUp(450, 140);
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"A.mouseDown", "A.TouchButton_release", "B.mouseDown", "A.mouseUp",
-                                             "A.click"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"A.mouseDown", "A.TouchButton_release", "B.mouseDown", "A.mouseUp", "A.click"}));
 }
 
 TEST_F(TouchButtonTest, SlideOutAndBackStillClicksOnce) {

@@ -83,8 +83,9 @@ TEST(BattleRecordStart, FighterWithoutPetAndKnockedOutEntry) {
     ByteArray bytes;
     battlerecord::writeFighter(bytes, JsonValue::parse(R"({"id": 9, "hp": 0, "skills": [{"id": 3, "tianfu": true}]})"));
     const std::size_t withoutPet = bytes.length();
-    battlerecord::writeFighter(bytes, JsonValue::parse(
-        R"({"id": 10, "hp": 5, "pet": {"id": 4, "name": "狐", "appr": 77, "skills": [1, 2]}})"));
+    battlerecord::writeFighter(
+        bytes,
+        JsonValue::parse(R"({"id": 10, "hp": 5, "pet": {"id": 4, "name": "狐", "appr": 77, "skills": [1, 2]}})"));
     bytes.setPosition(0);
     FighterInfo dead(bytes, true);
     EXPECT_EQ(bytes.position(), withoutPet);

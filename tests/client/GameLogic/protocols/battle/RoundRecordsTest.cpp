@@ -43,7 +43,8 @@ TEST(BattleRoundRecord, SuiteLayouts) {
         {"red": true, "end": [{"red": false, "kind": "avoid"}],
          "checks": [{"red": true, "hp": 1}, {"red": true, "hp": 2, "energy": 9}]},
         {"red": false, "action": {"skill": 12, "action": 51, "effect": 2, "hits": [[]]},
-         "counter": {"action": 13, "pet": true, "effect": 2}}]})", r);
+         "counter": {"action": 13, "pet": true, "effect": 2}}]})",
+                      r);
     ASSERT_EQ(info.actionSuiteList.size(), 2u);
     const auto& noAction = info.actionSuiteList[0];
     EXPECT_FALSE(noAction.activeActionInfo);
@@ -59,7 +60,7 @@ TEST(BattleRoundRecord, SuiteLayouts) {
     EXPECT_EQ(fight.activeActionInfo->skillName, "千鸟");
     EXPECT_EQ(fight.activeActionInfo->comeType, 1);  // effect 2: fixed kinds
     EXPECT_EQ(fight.activeActionInfo->backType, 1);
-    EXPECT_EQ(fight.backActionInfo->comeType, 2);    // a pet: jump there, jump back
+    EXPECT_EQ(fight.backActionInfo->comeType, 2);  // a pet: jump there, jump back
     EXPECT_EQ(fight.backActionInfo->backType, 1);
     EXPECT_TRUE(fight.backActionInfo->skillName.empty());
 }
@@ -78,7 +79,8 @@ TEST(BattleRoundRecord, HitItemsGatherPerSide) {
         {"red": false, "kind": "energyDamage", "effect": 4, "damage": -20},
         {"red": false, "kind": "passive", "skill": 12, "action": 61, "effect": 26, "talent": true},
         {"red": false, "kind": "petPassive", "pet": 3, "action": 51, "magic": 40, "hitMagic": 41}
-    ]]}}]})", r);
+    ]]}}]})",
+                      r);
     const auto& action = *info.actionSuiteList[0].activeActionInfo;
     EXPECT_TRUE(action.skillName.empty());
     EXPECT_EQ(action.comeType, 2);  // drawn
@@ -113,7 +115,7 @@ TEST(BattleRoundRecord, ApproachAndReturnKindsByEffect) {
         int effect;
         bool pet;
         int come, back;
-    } cases[] = {{1, false, 9, 3},  {3, false, 9, 3},  {2, false, 1, 1}, {8, false, 2, 2},  {11, false, 3, 8},
+    } cases[] = {{1, false, 9, 3},  {3, false, 9, 3},  {2, false, 1, 1},  {8, false, 2, 2},  {11, false, 3, 8},
                  {15, false, 9, 2}, {18, false, 2, 8}, {20, false, 2, 8}, {31, false, 3, 8}, {39, false, 3, 8},
                  {0, false, 9, 8},  {2, true, 2, 1},   {7, true, 2, 1}};
     for (const auto& c : cases) {

@@ -193,7 +193,8 @@ TEST_F(CompentTest, PopupCentresOverItsMaskAndScalesIn) {
     stage->addChild(screen);
     PopupView popup(panel);
     int finished = 0;
-    popup.setParent(*screen, [&] { ++finished; }, true);
+    popup.setParent(
+        *screen, [&] { ++finished; }, true);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(panel->x(), (1136 - 200) / 2.0);  // centred on DragSp
     EXPECT_EQ(screen->getChildIndex(*popup.mask()) + 1, screen->getChildIndex(*panel));

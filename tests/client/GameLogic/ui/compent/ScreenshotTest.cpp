@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(in) << "prefab library not found";
         std::stringstream json;
         json << in.rdbuf();
-        prefabs = platform::SymbolTable::shared().load(platform::ByteArray(platform::buildMovieArchive(json.str(), {})));
+        prefabs =
+            platform::SymbolTable::shared().load(platform::ByteArray(platform::buildMovieArchive(json.str(), {})));
         using testing_tables::row;
         tables.set("item.xml", row("道具", {{"编号", "5001"}, {"道具类型", "2"}, {"icon底", "4"}}) +
                                    row("道具", {{"编号", "6001"}, {"道具类型", "14"}, {"icon底", "3"}}));
@@ -98,7 +99,8 @@ protected:
     std::string shot(const char* name) {
         platform::StageRenderer renderer(*stage);
         renderer.render();
-        const std::filesystem::path dir = std::filesystem::path(env("VELMORA_BINARY_DIR", UIKIT_BINARY_DIR)) / "screenshots";
+        const std::filesystem::path dir =
+            std::filesystem::path(env("VELMORA_BINARY_DIR", UIKIT_BINARY_DIR)) / "screenshots";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / name).string();
         renderer.writePng(path);

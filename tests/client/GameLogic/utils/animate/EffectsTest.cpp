@@ -26,7 +26,7 @@ TEST_F(EffectsTest, WaveCycleOfThreeChildren) {
     }
     EXPECT_NEAR(first[4], 50 - 5.30, 0.01);
     EXPECT_NEAR(first[7], 50 - 1.82, 0.01);
-    EXPECT_NEAR(first[56], 50 - 1.82, 0.01);  // keeps its last lift through the pause
+    EXPECT_NEAR(first[56], 50 - 1.82, 0.01);      // keeps its last lift through the pause
     EXPECT_NEAR(first[57 + 4], 50 - 5.30, 0.01);  // the next cycle: the same frames again
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../zek/components/UiFixture.h"
 #include "../../../utils/TestTables.h"
+#include "../../../zek/components/UiFixture.h"
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
@@ -28,13 +28,13 @@ std::string framesClip(const std::string& name, int n) {
         kids += std::string(f > 1 ? "," : "") + R"({"frames":)" + std::to_string(f) +
                 R"(,"shape":[{"type":"rect","width":80,"height":80,"fill":"#)" +
                 (f % 2 ? std::string("AA6622") : std::string("2266AA")) + R"("}]})";
-    return R"({"name":")" + name + R"(","kind":"clip","frameCount":)" + std::to_string(n) + R"(,"children":[)" +
-           kids + "]}";
+    return R"({"name":")" + name + R"(","kind":"clip","frameCount":)" + std::to_string(n) + R"(,"children":[)" + kids +
+           "]}";
 }
 
 const std::string kSlotArt = R"({"format":"velmora-movie","version":1,"symbols":[)" + framesClip("Frame6", 6) + "," +
-                             framesClip("Frame4", 4) + "," + framesClip("Clip20", 20) + "," +
-                             framesClip("Digit", 10) + R"(,
+                             framesClip("Frame4", 4) + "," + framesClip("Clip20", 20) + "," + framesClip("Digit", 10) +
+                             R"(,
   {"name":"SuipianMark","kind":"sprite","children":[{"placeholder":{"width":20,"height":20,"label":"碎"}}]},
   {"name":"Digits","kind":"sprite","children":[
      {"name":"rankT_0","symbol":"Digit"},{"name":"rankT_1","symbol":"Digit","x":12},{"name":"rankT_2","symbol":"Digit","x":24}]},
@@ -74,9 +74,7 @@ protected:
         };
         s.clearIcon = [this](platform::DisplayObjectContainer&) { icons.push_back("clear"); };
     }
-    void TearDown() override {
-        platform::SymbolTable::shared().unload(*movie);
-    }
+    void TearDown() override { platform::SymbolTable::shared().unload(*movie); }
     std::shared_ptr<platform::Sprite> slot() {
         auto s = platform::SymbolTable::shared().createSprite("Slot");
         stage->addChild(s);
@@ -123,7 +121,7 @@ TEST_F(SlotsTest, ItemLabelStackCounts) {
     equip->setType(1);
     equip->setStack(3);
     for (const std::shared_ptr<Item>& it : {std::static_pointer_cast<Item>(equip), plain(9, 3, 9001),
-                                             std::static_pointer_cast<Item>(card(1, 0, 1)), plain(17, 3)}) {
+                                            std::static_pointer_cast<Item>(card(1, 0, 1)), plain(17, 3)}) {
         label.setItemVo(it);
         EXPECT_FALSE(kid(s, "numSp")->visible()) << it->Type();
     }
