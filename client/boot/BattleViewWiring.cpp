@@ -14,6 +14,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
 #include "platform/loop/Services.h"
 
@@ -101,6 +102,14 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     views->chapterLabel = [&flow] { return chapterLabel(flow.trigger.triggerType); };
     views->openWarning = [](int id) { GameLogic::mathext::openWarning(id); };
     views->tutorialRedName = [] { return tutorialRedName(); };
+    views->skillIconId = [](int id) -> std::optional<int> {
+        auto cfg = utils::ConfigResManager::instance().getSkillCfgById(id);
+        return cfg ? std::optional<int>(cfg->icon) : std::nullopt;
+    };
+    views->petSkillIconId = [](int id) -> std::optional<int> {
+        auto row = utils::ConfigResManager::instance().getPetSkillIcon(id);
+        return row ? std::optional<int>(row->petskillIcon) : std::nullopt;
+    };
     services.provide(std::move(views));
 
     auto result = std::make_shared<FightResult::FightResultServices>();
@@ -123,6 +132,12 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
         return lead ? lead->skillIdVec : std::vector<int>{};
     };
     result->failTipConditions = [] { return failTipConditions(); };
+    result->guildReportAward = [&flow] { return flow.commondAward; };
+    result->guildScore = [&flow] { return flow.guildScore; };
+    result->totalHurtBossBlood = [] {
+        auto proxy = shareData();
+        return proxy ? static_cast<long long>(proxy->totalHurtBossBlood) : 0LL;
+    };
     result->text = [](int id) {
         auto tip = utils::CommonUtils::GetUiTips(id);
         return tip ? tip->notice : std::string();

@@ -360,17 +360,80 @@ def main():
         return {"name": "__Battle_Info" + ("2" if right else "1"), "kind": "sprite", "children": [
             {"name": "frame", "shape": [rect(0, 0, 420, 96, "#000000", fillAlpha=0.45,
                                              line={"thickness": 1, "color": "#C0A060"})]},
-            {"name": "PlayerIcon", "placeholder": {"width": 70, "height": 70, "color": "#806040", "label": "头像"},
-             "x": 8, "y": 8},
+            {"name": "PlayerIcon", "symbol": "__Battle_bigIcon", "x": 8, "y": 8},
             {"name": "PlayerName", "text": dict(text(220, 22, "", 16, "#FFFFFF", "left"), html=True), "x": 86, "y": 4},
             {"name": "PlayerLevel", "text": text(60, 22, "", 14, "#FFE080", "right"), "x": 350, "y": 4},
             {"name": "barContainer", "symbol": "__Battle_bars", "x": 86, "y": 30},
             {"name": "HpTf", "text": text(260, 18, "", 12, "#FFFFFF"), "x": 86, "y": 28},
             {"name": "EnTf", "text": text(200, 16, "", 11, "#FFFFFF"), "x": 86, "y": 50},
-            {"name": "FighterIcon1", "placeholder": {"width": 40, "height": 22, "color": "#605040", "label": "替补"},
-             "x": 300, "y": 68},
-            {"name": "FighterIcon2", "placeholder": {"width": 40, "height": 22, "color": "#605040", "label": "替补"},
-             "x": 350, "y": 68}]}
+            {"name": "FighterIcon1", "symbol": "__Battle_smallHolder1", "x": 296, "y": 64},
+            {"name": "FighterIcon2", "symbol": "__Battle_smallHolder2", "x": 352, "y": 64}]}
+
+    # The lineup icons: a big icon with its picture marker "fit", and two small
+    # icons, each in a holder with the knock-out cross "cha".
+    symbols.append({"name": "__Battle_bigIcon", "kind": "sprite", "children": [
+        {"name": "back", "placeholder": {"width": 70, "height": 70, "color": "#806040", "label": "头像"}},
+        {"name": "fit", "shape": [rect(3, 3, 64, 64, "#000000", fillAlpha=0.2)]}]})
+    symbols.append({"name": "__Battle_smallIcon", "kind": "sprite", "children": [
+        {"name": "back", "placeholder": {"width": 141, "height": 79, "color": "#605040", "label": "替补"}},
+        {"name": "fit", "shape": [rect(0, 0, 141, 79, "#000000", fillAlpha=0.2)]}]})
+    for n in (1, 2):
+        symbols.append({"name": "__Battle_smallHolder%d" % n, "kind": "sprite", "children": [
+            {"name": "FighterIcon%d" % n, "symbol": "__Battle_smallIcon", "scaleX": 0.36, "scaleY": 0.36},
+            {"name": "cha", "shape": [{"type": "path", "points": [[4, 2], [26, 22], [48, 2], [51, 5], [29, 25],
+                                                                  [51, 45], [48, 48], [26, 28], [4, 48], [1, 45],
+                                                                  [23, 25], [1, 5]], "fill": "#E02020"}],
+             "scaleY": 0.58, "visible": False}]})
+
+    # The fold-out property panels: the left one closed to the left of the
+    # screen, the right one to its right, each with a tab that stays in view.
+    prop_fields = [("Attack", "攻击"), ("sudu", "速度"), ("mingzhong", "命中"), ("shanbi", "闪避"),
+                   ("pofang", "破防"), ("fangyu", "防御"), ("baoji", "暴击"), ("renxing", "韧性")]
+    symbols.append({"name": "__Battle_skillSlot", "kind": "sprite", "children": [
+        {"name": "icon", "symbol": "__Battle_skillIcon"},
+        {"name": "zhuangjing", "placeholder": {"width": 14, "height": 14, "color": "#E0A020", "label": "精"},
+         "x": 26, "y": 0, "visible": False},
+        {"name": "tianfu", "placeholder": {"width": 14, "height": 14, "color": "#20A0E0", "label": "天"},
+         "x": 26, "y": 26, "visible": False}]})
+    symbols.append({"name": "__Battle_skillIcon", "kind": "sprite", "children": [
+        {"name": "back", "placeholder": {"width": 40, "height": 40, "color": "#404858", "label": "技"}},
+        {"name": "fit", "shape": [rect(2, 2, 36, 36, "#000000", fillAlpha=0.2)]}]})
+
+    def prop_panel(right):
+        body_x = 20 if right else 0
+        tab_x = 0 if right else 250
+        children = [
+            {"name": "back", "shape": [rect(body_x, 0, 250, 300, "#101826", fillAlpha=0.9,
+                                            line={"thickness": 1, "color": "#C0A060"})]},
+            {"name": "tab", "placeholder": {"width": 20, "height": 80, "color": "#806030", "label": "属性"},
+             "x": tab_x, "y": 20},
+            {"name": "rolename", "text": dict(text(230, 20, "", 14, "#FFFFFF", "left"), html=True),
+             "x": body_x + 10, "y": 6},
+            {"name": "petname", "text": dict(text(230, 20, "", 13, "#FFFFFF", "left"), html=True),
+             "x": body_x + 10, "y": 26}]
+        for i, (name, label) in enumerate(prop_fields):
+            x = body_x + 10 + (i % 2) * 120
+            y = 50 + (i // 2) * 20
+            children.append({"text": text(40, 18, label, 12, "#FFE8A0", "left"), "x": x, "y": y})
+            children.append({"name": name, "text": text(76, 18, "", 12, "#FFFFFF", "left"), "x": x + 40, "y": y})
+        for n in range(1, 13):
+            row, col = (0, n - 1) if n <= 6 else (1 if n <= 9 else 2, (n - 7) % 3)
+            children.append({"name": "skill%d" % n, "symbol": "__Battle_skillSlot",
+                             "x": body_x + 10 + col * 40, "y": 136 + row * 52})
+        children.append({"name": "zhuanshuTxt", "text": text(60, 18, "专属", 12, "#FFB0FF", "left"),
+                         "x": body_x + 130, "y": 250, "visible": False})
+        return {"name": "__Battle_prop" + ("R" if right else "L"), "kind": "sprite", "children": children}
+
+    symbols.append(prop_panel(False))
+    symbols.append(prop_panel(True))
+
+    # The attack countdown: two digit clips "rankT_0", "rankT_1".
+    symbols.append({"name": "__Battle_roundDigit", "kind": "clip", "frameCount": 10, "children": [
+        {"frames": d + 1, "text": text(28, 36, str(d), 30, "#FFE040", bold=True)} for d in range(10)]})
+    symbols.append({"name": "__Battle_round", "kind": "sprite", "children": [
+        {"name": "back", "shape": [rect(-10, -4, 76, 44, "#000000", fillAlpha=0.5)]},
+        {"name": "rankT_0", "symbol": "__Battle_roundDigit"},
+        {"name": "rankT_1", "symbol": "__Battle_roundDigit", "x": 28}]})
 
     symbols.append({"name": "__Battle_bars", "kind": "sprite", "children": [
         {"name": "HpChangeBar", "symbol": "__Battle_HpChangeBar"},
@@ -386,6 +449,9 @@ def main():
         {"name": "Info1", "symbol": "__Battle_Info1", "x": 10, "y": 10},
         {"name": "Info2", "symbol": "__Battle_Info2", "x": 706, "y": 10},
         {"name": "chapterNumMc", "symbol": "__Battle_chapter", "x": 518, "y": 12},
+        {"name": "Round", "symbol": "__Battle_round", "x": 540, "y": 60},
+        {"name": "redui", "symbol": "__Battle_propL", "x": -250, "y": 120},
+        {"name": "blueui", "symbol": "__Battle_propR", "x": 1116, "y": 120},
         {"name": "fastplay", "symbol": "__Battle_fastplay", "x": 880, "y": 580},
         {"name": "backBtn", "placeholder": {"width": 70, "height": 40, "color": "#803030", "label": "跳过"},
          "x": 960, "y": 580},
@@ -430,9 +496,15 @@ def result_art():
                                                              "line": {"thickness": 2, "color": "#905000"}}]}
     symbols.append({"name": "__result_rays", "kind": "sprite", "children": [
         {"shape": [{"type": "path", "points": star_points(130, 40, 12), "fill": "#FFE080", "fillAlpha": 0.35}]}]})
-    slot = lambda i: {"name": "item%d" % i, "symbol": "__result_slot", "x": -30 + 105 * (i - 1), "y": 150}
+    slot = lambda i: {"name": "item%d" % i, "symbol": "__result_slot", "x": -30 + 105 * (i - 1), "y": 72}
+    quality = ["#FFFFFF", "#40C040", "#4080FF", "#B040E0", "#FF9020", "#FF3030"]
+    symbols.append({"name": "__result_quality", "kind": "clip", "frameCount": 6, "children": [
+        {"frames": i + 1, "shape": [rect(-3, -3, 86, 86, c, fillAlpha=0.0, line={"thickness": 4, "color": c})]}
+        for i, c in enumerate(quality)]})
     symbols.append({"name": "__result_slot", "kind": "sprite", "children": [
-        {"name": "icon", "placeholder": {"width": 80, "height": 80, "color": "#806040", "label": "奖励"}},
+        {"name": "back", "placeholder": {"width": 80, "height": 80, "color": "#806040", "label": "奖励"}},
+        {"name": "fit", "shape": [rect(4, 4, 72, 72, "#000000", fillAlpha=0.2)]},
+        {"name": "di_mc", "symbol": "__result_quality", "visible": False},
         {"name": "prizeNum", "text": text(110, 20, "", 13, "#FFFFFF"), "x": -15, "y": 84}]})
     money_line = lambda name, label, field, y: {"name": name, "symbol": "__result_line_" + name, "y": y}
     for name, label, field in [("tongbiMc", "铜币", "tongbiAdd"), ("shengwangMc", "声望", "shengwangAdd"),
@@ -447,8 +519,12 @@ def result_art():
         {"name": "expAdd", "text": text(90, 22, "+0", 16, "#A0FFA0", "left"), "x": 252}]})
     symbols.append({"name": "__result_money", "kind": "sprite", "children": [
         {"name": "expMc", "symbol": "__result_exp"},
-        money_line("tongbiMc", "", "", 28), money_line("shengwangMc", "", "", 56), money_line("teamraidMc", "", "", 84),
-        money_line("scoreMc", "", "", 112)]})
+        # One row above the divider: reputation takes the experience line's place.
+        dict(money_line("tongbiMc", "", "", 0), x=360), dict(money_line("shengwangMc", "", "", 0), x=0),
+        dict(money_line("teamraidMc", "", "", 0), x=540), dict(money_line("scoreMc", "", "", -34), x=0)]})
+    # The defeat panel's block has only the world boss's coins and reputation.
+    symbols.append({"name": "__result_money_fail", "kind": "sprite", "children": [
+        dict(money_line("tongbiMc", "", "", 0), x=0), dict(money_line("shengwangMc", "", "", 0), x=200)]})
     symbols.append({"name": "SuccessMc", "kind": "clip", "frameCount": 1, "children": [
         {"name": "bgMc", "shape": [rect(-360, 0, 720, 290, "#1A2438", fillAlpha=0.92,
                                         line={"thickness": 2, "color": "#C0A060"})], "y": -114},
@@ -461,15 +537,18 @@ def result_art():
         {"name": "zhanli", "symbol": "__result_damage", "y": -50},
         {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": 13}] +
         [slot(i) for i in range(1, 7)] +
-        [button("replayBtn", "重播", "#306080", -190, 250), button("ExitBtn", "确定", "#308040", 40, 250)]})
+        [button("replayBtn", "重播", "#306080", -190, 196), button("ExitBtn", "确定", "#308040", 40, 196)]})
     symbols.append({"name": "__result_title_win", "kind": "sprite", "children": [
         {"name": "shenglieff", "symbol": "__result_raysHolder"},
         {"text": text(300, 70, "胜利", 56, "#FFE040", bold=True), "x": -150, "y": -35}]})
     symbols.append({"name": "__result_raysHolder", "kind": "sprite", "children": [{"name": "rays", "symbol": "__result_rays"}]})
     symbols.append({"name": "__result_stars", "kind": "sprite", "children": [star("star0", -90), star("star1", 0),
                                                                            star("star2", 90)]})
+    symbols.append({"name": "__result_digit", "kind": "clip", "frameCount": 10, "children": [
+        {"frames": d + 1, "text": text(24, 32, str(d), 26, "#FFD040", bold=True)} for d in range(10)]})
     symbols.append({"name": "__result_damage", "kind": "sprite", "children": [
-        {"text": text(200, 30, "伤害", 22, "#FF8060"), "x": -100, "y": -15}]})
+        {"text": text(90, 30, "伤害", 22, "#FF8060", "left"), "x": -150, "y": -15}] +
+        [{"name": "rankT_%d" % d, "symbol": "__result_digit", "x": -70 + 24 * d, "y": -16} for d in range(9)]})
     tips = ["提升等级", "提升品质", "穿戴装备", "强化装备", "更换装备"]
     colours = ["#A06030", "#6060C0", "#40A060", "#C04040", "#A0A030"]
     symbols.append({"name": "__result_tipTitle", "kind": "clip", "frameCount": 5, "children": [
@@ -491,7 +570,7 @@ def result_art():
         {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#806040")], "y": -40},
         {"name": "titleMc", "text": text(300, 70, "失败", 56, "#C0C0C0", bold=True), "x": -150, "y": -220},
         {"name": "totalShanghai", "symbol": "__result_damage", "y": -120},
-        {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": -100},
+        {"name": "moneyMc", "symbol": "__result_money_fail", "x": -200, "y": -70},
         {"name": "shibai0", "symbol": "__result_tip", "x": -330, "y": -40},
         {"name": "shibai1", "symbol": "__result_tip", "x": 10, "y": -40},
         button("replayBtn", "重播", "#306080", -190, 150), button("ExitBtn", "确定", "#806030", 40, 150)]})

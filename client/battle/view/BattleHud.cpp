@@ -5,6 +5,7 @@
 
 #include "client/GameLogic/battle/BattleEvents.h"
 #include "client/GameLogic/battle/BattleScene.h"
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr int BATTLE_IN_INITIALBATTEL = 4;
 constexpr int BATTLE_IN_ARENA_VIEW = 12;
 constexpr int BATTLE_IN_TOWERCHECK = 16;
+constexpr int BATTLE_IN_TOWER = 15;
 constexpr int BATTLE_IN_FUBENCHECK = 17;
+constexpr int ICON_NUMBERS[6] = {1, 11, 12, 2, 21, 22};
 constexpr int BATTLE_IN_TRIALBONEMOUNTAIN = 23;
 
 template <class T>
@@ -88,10 +91,16 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
     if (!ui_) ui_ = std::make_shared<platform::Sprite>();
     ui_->setName("__Battle_UI");
     if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);
-    dock();
+    const int kind = serviceValue<int>(&BattleViewServices::triggerType, 0);
+    const bool replay = serviceValue<bool>(&BattleViewServices::isReplay, false);
 
     fastplay_ = std::dynamic_pointer_cast<platform::MovieClip>(ui_->getChildByName("fastplay"));
     if (fastplay_) fastplay_->gotoAndStop(scene.isFastPlay() ? 1 : 2);
+    if (auto round = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui_->getChildByName("Round"))) {
+        round_ = std::make_unique<GameLogic::NumberBitmapRanger>(round);
+        round_->setNumber(10);
+        round->setVisible(kind == BATTLE_IN_TRIALBONEMOUNTAIN);
+    }
     for (bool left : {true, false}) {
         auto b = block(left);
         if (!b) continue;
@@ -103,18 +112,47 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
         auto en = std::make_unique<HpBar>(clip("EnBar"), clip("EnChangeBar"), field(left, "EnTf"), "/");
         (left ? leftHp_ : rightHp_) = std::move(hp);
         (left ? leftEn_ : rightEn_) = std::move(en);
-        for (const char* n : {"FighterIcon1", "FighterIcon2"})
-            if (auto icon = b->getChildByName(n)) icon->setVisible(false);
     }
+    // The six icons report their presses by number; the small icons' holders
+    // stay hidden until the lineup fills them.
+    for (std::size_t i = 0; i < iconClips_.size(); ++i) {
+        const int number = ICON_NUMBERS[i];
+        auto& clip = iconClips_[i] = iconClip(number);
+        if (!clip) continue;
+        clip->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 20 + i),
+                               [this, number](platform::Event&) {
+                                   if (icons_) icons_->onIconClick(number);
+                               });
+        if (number > 10)
+            if (auto* holder = clip->parent()) holder->setVisible(false);
+    }
+    auto panel = [this](const char* n) {
+        return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui_->getChildByName(n));
+    };
+    leftPanel_ = std::make_unique<SkillPropMc>(panel("redui"), true);
+    rightPanel_ = std::make_unique<SkillPropMc>(panel("blueui"), false);
+    // A press anywhere on the battle that no panel stopped closes both panels.
+    if (auto& layer = scene.layers().uiLayer())
+        if (auto* root = layer->parent()) {
+            battleLayer_ = std::static_pointer_cast<platform::DisplayObjectContainer>(root->shared_from_this());
+            battleLayer_->addEventListener(platform::MouseEvent::MOUSE_DOWN, platform::ListenerKey(this, 4),
+                                           [this](platform::Event&) {
+                                               if (leftPanel_) leftPanel_->resetPs();
+                                               if (rightPanel_) rightPanel_->resetPs();
+                                           });
+        }
     if (auto label = ui_->getChildByName("chapterNumMc")) {
-        const auto text = serviceValue<std::optional<std::string>>(&BattleViewServices::chapterLabel, std::nullopt);
-        label->setVisible(text.has_value());
-        if (auto* c = text && !text->empty() ? label->asContainer() : nullptr)
-            if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
-                tf->setText(*text);
+        if (kind == BATTLE_IN_TOWER) {
+            label->setVisible(true);
+            updateTowerNums();
+        } else {
+            const auto text = serviceValue<std::optional<std::string>>(&BattleViewServices::chapterLabel, std::nullopt);
+            label->setVisible(text.has_value());
+            if (auto* c = text && !text->empty() ? label->asContainer() : nullptr)
+                if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
+                    tf->setText(*text);
+        }
     }
-    const int kind = serviceValue<int>(&BattleViewServices::triggerType, 0);
-    const bool replay = serviceValue<bool>(&BattleViewServices::isReplay, false);
     if (auto replayBtn = ui_->getChildByName("replayBtn")) {
         replayBtn->setVisible(replay || kind == BATTLE_IN_FUBENCHECK);
         replayBtn->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 1),
@@ -126,9 +164,11 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
     if (fastplay_)
         fastplay_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 3),
                                     [this](platform::Event&) { onSpeed(); });
-    speedButtonOn_ = true;
-    if (kind != BATTLE_IN_TRIALBONEMOUNTAIN)
-        if (auto round = ui_->getChildByName("Round")) round->setVisible(false);
+
+    dock();
+    icons_ = std::make_unique<FighterIconController>([this](int number) { return iconClip(number); },
+                                                     [this](bool red) { return scene_.isSelf(red); });
+    guide_ = std::make_unique<GuideController>(scene.layers().guideLayer());
 
     auto& bus = scene.bus();
     bus.addEventListener(BattleHpChangeEvent::CHANGE, platform::ListenerKey(this, 10), [this](platform::Event& e) {
@@ -142,6 +182,11 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
                 bar->updateHp(std::min(d->data().energy, max), max);
             }
     });
+    bus.addEventListener(BattleRoundUpdateEvent::UPDATE_ROUND, platform::ListenerKey(this, 12),
+                         [this](platform::Event& e) {
+                             if (auto* d = dynamic_cast<platform::DataEvent<int>*>(&e)) updateRound(d->data());
+                         });
+    setBtnAutoVisible(true);
 }
 
 BattleHud::~BattleHud() { destroy(); }
@@ -153,6 +198,19 @@ void BattleHud::dock() {
     const double shift = scene_.layers().deltaX();
     if (auto b = block(true)) b->setX(b->x() - shift);
     if (auto b = block(false)) b->setX(b->x() + shift);
+    if (auto p = leftPanel_ ? leftPanel_->targetMc() : nullptr) p->setX(p->x() - shift);
+    if (auto p = rightPanel_ ? rightPanel_->targetMc() : nullptr) p->setX(p->x() + shift);
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> BattleHud::iconClip(int number) const {
+    const bool left = number < 10 ? number == 1 : number / 10 == 1;
+    auto b = block(left);
+    if (!b) return nullptr;
+    if (number < 10)
+        return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(b->getChildByName("PlayerIcon"));
+    const std::string name = "FighterIcon" + std::to_string(number % 10);
+    auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(b->getChildByName(name));
+    return holder ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildByName(name)) : nullptr;
 }
 
 std::shared_ptr<platform::Sprite> BattleHud::block(bool left) const {
@@ -165,26 +223,8 @@ std::shared_ptr<platform::TextField> BattleHud::field(bool left, const char* nam
 }
 
 void BattleHud::initFighterListIcons(const proto::BattleStartInfo& start, int redFighterId, int blueFighterId) {
-    if (destroyed_) return;
-    for (bool red : {true, false}) {
-        const auto& list = red ? start.redFighterList : start.blueFighterList;
-        const int onStage = red ? redFighterId : blueFighterId;
-        std::vector<proto::FighterPtr> standing, out;
-        for (const auto& f : list) {
-            if (!f || f->fighterID == onStage) continue;
-            (f->isKO ? out : standing).push_back(f);
-        }
-        standing.insert(standing.end(), out.begin(), out.end());
-        auto b = block(scene_.isSelf(red));
-        if (!b) continue;
-        for (int slot = 1; slot <= 2; ++slot) {
-            auto icon = b->getChildByName("FighterIcon" + std::to_string(slot));
-            if (!icon) continue;
-            const bool has = standing.size() >= static_cast<std::size_t>(slot);
-            icon->setVisible(has);
-            if (has) icon->setAlpha(standing[static_cast<std::size_t>(slot - 1)]->isKO ? 0.35 : 1);
-        }
-    }
+    if (destroyed_ || !icons_) return;
+    icons_->initFighterListIcons(start, redFighterId, blueFighterId);
 }
 
 void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName, int blueLevel) {
@@ -200,11 +240,44 @@ void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const
     set(!redLeft, blueName, blueLevel);
 }
 
-void BattleHud::updateFighterProp(const proto::FighterPtr&, const proto::FighterPtr&) {}
+void BattleHud::updateFighterProp(const proto::FighterPtr& red, const proto::FighterPtr& blue) {
+    if (destroyed_) return;
+    // The viewer's fighter always fills the left panel.
+    const bool redLeft = scene_.isSelf(true);
+    if (leftPanel_) leftPanel_->updateInfo(redLeft ? red : blue);
+    if (rightPanel_) rightPanel_->updateInfo(redLeft ? blue : red);
+}
 
-void BattleHud::setGuideMode() {
+void BattleHud::updateTowerNums() {
+    if (destroyed_ || !ui_) return;
+    if (serviceValue<int>(&BattleViewServices::triggerType, 0) != BATTLE_IN_TOWER) return;
+    auto label = ui_->getChildByName("chapterNumMc");
+    auto* c = label ? label->asContainer() : nullptr;
+    if (!c) return;
+    const auto floor = serviceValue<std::optional<int>>(&BattleViewServices::towerFloor, std::nullopt);
+    if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")); tf && floor)
+        tf->setText(std::to_string(*floor));
+    label->setVisible(true);
+}
+
+void BattleHud::updateRound(int number) {
+    if (destroyed_ || !round_) return;
+    round_->setNumber(number);
+}
+
+void BattleHud::setBtnAutoVisible(bool on) {
+    if (on) {
+        speedButtonOn_ = true;
+        return;
+    }
     if (fastplay_) fastplay_->setVisible(false);
     speedButtonOn_ = false;
+}
+
+void BattleHud::setGuideMode() {
+    if (destroyed_) return;
+    if (icons_) icons_->setGuideMode();
+    setBtnAutoVisible(false);
 }
 
 void BattleHud::onSpeed() {
@@ -250,6 +323,16 @@ void BattleHud::destroy() {
     for (const char* n : {"replayBtn", "backBtn"})
         if (auto b = ui_->getChildByName(n)) b->removeEventListenersOf(this);
     if (fastplay_) fastplay_->removeEventListenersOf(this);
+    for (auto& clip : iconClips_)
+        if (clip) clip->removeEventListenersOf(this);
+    if (battleLayer_) battleLayer_->removeEventListenersOf(this);
+    battleLayer_.reset();
+    if (icons_) icons_->destroy();
+    buffIcons_.destroy();
+    if (guide_) guide_->destroy();
+    if (leftPanel_) leftPanel_->destroy();
+    if (rightPanel_) rightPanel_->destroy();
+    if (round_) round_->destroy();
     leftHp_.reset();
     rightHp_.reset();
     leftEn_.reset();

@@ -1,14 +1,21 @@
 #pragma once
 // The battle's head-up display over the art symbol "__Battle_UI": for each side
 // the name, level, hit-point and energy bars with their numbers, the lineup
-// icons, and the speed, skip and replay buttons. The viewer's side is always
-// the left block. It follows the hit-point, energy and countdown events of
-// the scene's bus by itself.
+// icons with their pictures and the fold-out property panel; the speed, skip
+// and replay buttons, the stage or tower-floor label and the attack countdown.
+// The viewer's side is always the left block. It follows the hit-point, energy
+// and countdown events of the scene's bus by itself.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
+#include "client/battle/view/HudControllers.h"
 #include "platform/display/Sprite.h"
+
+namespace GameLogic {
+class NumberBitmapRanger;
+}
 
 namespace platform {
 class MovieClip;
@@ -55,8 +62,13 @@ public:
     void setHighSpeedPlayState(bool) override {}
     void modeScore(bool, int) override {}
     void zhankaiSkillProp() override {}
-    void updateTowerNums() override {}
+    void updateTowerNums() override;
     void destroy() override;
+
+    // The speed button answers presses (true) or is hidden (false).
+    void setBtnAutoVisible(bool on);
+    // The countdown digits.
+    void updateRound(int number);
 
     // The skip and speed buttons (as a press would).
     void onSkip();
@@ -66,6 +78,13 @@ public:
     const std::shared_ptr<platform::Sprite>& uiSprite() const { return ui_; }
     HpBar* hpBar(bool left) const { return left ? leftHp_.get() : rightHp_.get(); }
     HpBar* energyBar(bool left) const { return left ? leftEn_.get() : rightEn_.get(); }
+    SkillPropMc* propPanel(bool left) const { return left ? leftPanel_.get() : rightPanel_.get(); }
+    FighterIconController* icons() const { return icons_.get(); }
+    RoleBuffIconsController& buffIcons() { return buffIcons_; }
+    GuideController* guide() const { return guide_.get(); }
+    GameLogic::NumberBitmapRanger* countdown() const { return round_.get(); }
+    // The icon clip of an icon number (1, 11, 12 left; 2, 21, 22 right).
+    std::shared_ptr<platform::DisplayObjectContainer> iconClip(int number) const;
 
 private:
     std::shared_ptr<platform::Sprite> block(bool left) const;
@@ -76,6 +95,13 @@ private:
     std::shared_ptr<platform::Sprite> ui_;
     std::unique_ptr<HpBar> leftHp_, rightHp_, leftEn_, rightEn_;
     std::shared_ptr<platform::MovieClip> fastplay_;
+    std::unique_ptr<SkillPropMc> leftPanel_, rightPanel_;
+    std::unique_ptr<FighterIconController> icons_;
+    RoleBuffIconsController buffIcons_;
+    std::unique_ptr<GuideController> guide_;
+    std::unique_ptr<GameLogic::NumberBitmapRanger> round_;
+    std::array<std::shared_ptr<platform::DisplayObjectContainer>, 6> iconClips_;
+    std::shared_ptr<platform::DisplayObjectContainer> battleLayer_;
     double speedLockedUntil_ = -1;
     bool speedButtonOn_ = false;
     bool destroyed_ = false;

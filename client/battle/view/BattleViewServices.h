@@ -22,6 +22,12 @@ struct BattleViewServices {
     // The player's role name while the tutorial shows it for the red fighter
     // (the fourth stage of the first chapter at tutorial step 140); "" otherwise.
     std::function<std::string()> tutorialRedName;
+    // The tower floor reached (the label of a tower fight), or nullopt.
+    std::function<std::optional<int>()> towerFloor;
+    // The picture of a skill (its configuration's icon) and of a pet skill
+    // (its row's icon); nullopt when the configuration has no such row.
+    std::function<std::optional<int>(int skillId)> skillIconId;
+    std::function<std::optional<int>(int petSkillId)> petSkillIconId;
     std::function<void()> exitBattle;
     std::function<void()> battleReplay;
 };
