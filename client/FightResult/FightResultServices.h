@@ -19,6 +19,9 @@ class DisplayObjectContainer;
 namespace battle::proto {
 class NormalAwardSrvPtl;
 }
+namespace utils {
+class CommonAward;
+}
 
 namespace FightResult {
 
@@ -43,6 +46,12 @@ struct FightResultServices {
     std::function<int()> playerLevel;
     std::function<long long()> playerExp;
     std::function<long long()> playerMaxExp;
+    // The guild report being replayed (battle kind 22): its reward list and
+    // score, which the guild screens set before the replay.
+    std::function<std::shared_ptr<utils::CommonAward>()> guildReportAward;
+    std::function<int()> guildScore;
+    // The player's damage to the world boss, as last reported by the server.
+    std::function<long long()> totalHurtBossBlood;
     // The five conditions of the defeat tips (index 0 is tip 1).
     std::function<std::array<bool, 5>()> failTipConditions;
     std::function<std::string(int textId)> text;

@@ -114,6 +114,10 @@ public:
     bool replay = false;
     bool tiaoguoClicked = false;
     bool guildIsWin = false;
+    // The reward list and score of a guild report replayed as kind 22 (set by
+    // the guild screens before the replay).
+    std::shared_ptr<utils::CommonAward> commondAward;
+    int guildScore = 0;
     std::shared_ptr<proto::NormalAwardSrvPtl> fightResultAward;
     // Randomness of the approach kinds (tests replace it).
     std::function<int(int, int)> random;

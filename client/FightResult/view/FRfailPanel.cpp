@@ -1,6 +1,11 @@
 #include "client/FightResult/view/FRfailPanel.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "client/FightResult/FightResultServices.h"
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
+#include "client/com/sound/SoundPlayer.h"
 #include "client/utils/records/CommonAward.h"
 #include "platform/loop/Services.h"
 
@@ -14,6 +19,10 @@ FRfailPanel::FRfailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, 
     : ResultPanel(std::move(art), std::move(exitHandler)) {
     auto slot = [this](const char* n) { return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(n)); };
     menu_ = std::make_unique<ShortcutMenuView>(slot("shibai0"), slot("shibai1"));
+    if (auto digits = slot("totalShanghai")) {
+        damage_ = std::make_unique<GameLogic::NumberBitmapRanger>(digits);
+        damage_->setNumber(0);
+    }
 }
 
 FRfailPanel::~FRfailPanel() { FRfailPanel::destroy(); }
@@ -21,6 +30,7 @@ FRfailPanel::~FRfailPanel() { FRfailPanel::destroy(); }
 void FRfailPanel::showContent(const utils::CommonAward* award, const utils::CommonAward* randAward) {
     show("moneyMc", false);
     show("totalShanghai", false);
+    com::SoundPlayer::playBattleFailedSound();
     auto* s = platform::findService<FightResultServices>();
     const int kind = s && s->triggerType ? s->triggerType() : 0;
     if (kind == BATTLE_IN_WORLDBOSS) {
@@ -38,6 +48,8 @@ void FRfailPanel::showContent(const utils::CommonAward* award, const utils::Comm
                     }
                 }
         show("totalShanghai", true);
+        const long long hurt = s && s->totalHurtBossBlood ? s->totalHurtBossBlood() : 0;
+        if (damage_) damage_->setNumber(static_cast<int>(std::clamp<long long>(hurt, 0, INT_MAX)));
         for (const char* n : {"bgMc", "titleBg", "fengexianMc"}) show(n, true);
         if (auto t = child("titleMc")) t->setY(-290);
     } else {
@@ -50,6 +62,8 @@ void FRfailPanel::showContent(const utils::CommonAward* award, const utils::Comm
 void FRfailPanel::destroy() {
     if (destroyed_) return;
     if (menu_) menu_->release();
+    if (damage_) damage_->destroy();
+    damage_.reset();
     ResultPanel::destroy();
 }
 

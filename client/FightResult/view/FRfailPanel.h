@@ -9,6 +9,9 @@
 namespace utils {
 class CommonAward;
 }
+namespace GameLogic {
+class NumberBitmapRanger;
+}
 
 namespace FightResult {
 
@@ -19,9 +22,11 @@ public:
     void showContent(const utils::CommonAward* award, const utils::CommonAward* randAward);
     void destroy() override;
     ShortcutMenuView* shortcuts() const { return menu_.get(); }
+    GameLogic::NumberBitmapRanger* damageNumber() const { return damage_.get(); }
 
 private:
     std::unique_ptr<ShortcutMenuView> menu_;
+    std::unique_ptr<GameLogic::NumberBitmapRanger> damage_;
 };
 
 }  // namespace FightResult

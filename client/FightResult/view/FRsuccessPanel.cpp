@@ -1,18 +1,33 @@
 #include "client/FightResult/view/FRsuccessPanel.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/com/sound/SoundPlayer.h"
+#include "client/com/utils/Record.h"
+#include "client/tip/TipProxy.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/Module.h"
 #include "client/utils/records/CommonAward.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/tween/Tween.h"
 
 namespace FightResult {
 
 namespace {
 constexpr int BATTLE_IN_NORMALFUBEN = 0, BATTLE_IN_ZUDUIFUBEN = 2, BATTLE_IN_ARENA_VIEW = 12, BATTLE_IN_TOWER = 15,
-              BATTLE_IN_WORLDBOSS = 18, BATTLE_IN_TRIALBONEMOUNTAIN = 23, BATTLE_IN_TRIALBONEWET = 24;
+              BATTLE_IN_WORLDBOSS = 18, BATTLE_IN_GUILDBATTLE_VIEW = 22, BATTLE_IN_TRIALBONEMOUNTAIN = 23,
+              BATTLE_IN_TRIALBONEWET = 24;
+constexpr int FIGHTER_HEAD_KIND = 99000;
 
 int kind() {
     auto* s = platform::findService<FightResultServices>();
@@ -42,21 +57,42 @@ FRsuccessPanel::FRsuccessPanel(std::shared_ptr<platform::DisplayObjectContainer>
             c->getChildAt(0)->setRotation(rot_);
         });
     show("moneyMc.scoreMc", false);
+    for (int i = 0; i < ITEM_NUMS; ++i)
+        if (auto slot = child("item" + std::to_string(i + 1)))
+            slot->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 10 + i),
+                                   [this, i](platform::Event&) { tapSlot(i); });
+    if (auto digits = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child("zhanli"))) {
+        damage_ = std::make_unique<GameLogic::NumberBitmapRanger>(digits);
+        damage_->setNumber(0);
+    }
 }
 
 FRsuccessPanel::~FRsuccessPanel() { FRsuccessPanel::destroy(); }
 
 void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::CommonAward* randAward) {
     for (const char* n : {"isZhanbao", "moneyMc", "zhanli", "starMc"}) show(n, false);
+    com::SoundPlayer::playBattleWinSound();
     const int k = kind();
+    auto* s = platform::findService<FightResultServices>();
     items_.clear();
     std::vector<std::pair<int, int>> currencies;
-    const bool rewards = award && randAward;
-    if (rewards)
-        for (const auto* list : {award, randAward}) {
-            items_.insert(items_.end(), list->itemAwards.begin(), list->itemAwards.end());
-            for (const auto& c : list->awards) currencies.emplace_back(c.id, c.value);
-        }
+    std::vector<const utils::CommonAward*> lists;
+    // A guild-war replay shows the report's rewards and score instead.
+    std::shared_ptr<utils::CommonAward> report;
+    if (k == BATTLE_IN_GUILDBATTLE_VIEW) {
+        report = s && s->guildReportAward ? s->guildReportAward() : nullptr;
+        if (report) lists = {report.get()};
+        const int score = s && s->guildScore ? s->guildScore() : 0;
+        if (auto tf = textField("moneyMc.scoreMc.scoreTf")) tf->setText(std::to_string(score));
+        show("moneyMc.scoreMc", true);
+    } else if (award && randAward) {
+        lists = {award, randAward};
+    }
+    const bool rewards = !lists.empty();
+    for (const auto* list : lists) {
+        items_.insert(items_.end(), list->itemAwards.begin(), list->itemAwards.end());
+        for (const auto& c : list->awards) currencies.emplace_back(c.id, c.value);
+    }
     const int n = static_cast<int>(items_.size());
     for (int i = 0; i < ITEM_NUMS; ++i) {
         auto slot = child("item" + std::to_string(i + 1));
@@ -65,18 +101,17 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
             slot->setVisible(false);
             continue;
         }
-        slot->setVisible(true);
         slot->setX(slotX(n, i));
-        const auto& item = items_[static_cast<std::size_t>(i)];
-        if (auto tf = textField("item" + std::to_string(i + 1) + ".prizeNum"))
-            tf->setText(item->Name() + "x" + std::to_string(item->Stack()));
+        showPrizeItem(i, items_[static_cast<std::size_t>(i)]);
     }
     if (rewards) showMoneyTip(currencies);
-    if (k == BATTLE_IN_WORLDBOSS)
+    if (k == BATTLE_IN_WORLDBOSS) {
         show("zhanli", true);
-    else if (k != BATTLE_IN_ZUDUIFUBEN) {
+        const long long hurt = s && s->totalHurtBossBlood ? s->totalHurtBossBlood() : 0;
+        if (damage_) damage_->setNumber(static_cast<int>(std::clamp<long long>(hurt, 0, INT_MAX)));
+    } else if (k != BATTLE_IN_ZUDUIFUBEN) {
         show("starMc", true);
-        for (int s = 0; s < 3; ++s) show("starMc.star" + std::to_string(s), false);
+        for (int star = 0; star < 3; ++star) show("starMc.star" + std::to_string(star), false);
     }
     const bool tall = k == BATTLE_IN_NORMALFUBEN || k == BATTLE_IN_TOWER || k == BATTLE_IN_TRIALBONEMOUNTAIN ||
                       k == BATTLE_IN_TRIALBONEWET;
@@ -99,6 +134,41 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
         setY("zhanli", -50);
         show("isZhanbao", k == BATTLE_IN_ARENA_VIEW);
     }
+}
+
+void FRsuccessPanel::showPrizeItem(int i, const std::shared_ptr<GameLogic::Item>& item) {
+    auto slot = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child("item" + std::to_string(i + 1)));
+    if (!slot || !item) return;
+    GameLogic::IconServices::clear(*slot);
+    auto* card = dynamic_cast<GameLogic::FighterCard*>(item.get());
+    auto* piece = dynamic_cast<GameLogic::SuipianItem*>(item.get());
+    auto& config = utils::ConfigResManager::instance();
+    if (card) {
+        // A card shows the head of its fighter's appearance.
+        const int fighterId = card->fighter ? card->fighter->id : 0;
+        auto info = config.getFighterInfoById(fighterId);
+        const int appr = info ? info->appr : (card->fighter ? card->fighter->appr : 0);
+        GameLogic::IconServices::creature(appr, FIGHTER_HEAD_KIND, *slot);
+    } else if (item->Type() == 14 && piece && piece->level == 0) {
+        // A fighter fragment: its icon id is the fighter id.
+        if (auto info = config.getFighterInfoById(item->Icon()))
+            GameLogic::IconServices::creature(info->appr, FIGHTER_HEAD_KIND, *slot);
+    } else {
+        GameLogic::IconServices::icon(item->Icon(), *slot);
+    }
+    slot->setVisible(true);
+    if (auto frame = std::dynamic_pointer_cast<platform::MovieClip>(slot->getChildByName("di_mc")))
+        utils::CommonUtils::setIconDi(frame.get(), item.get());
+    const std::string name = item->Icon() < 0 ? utils::CommonUtils::getMoneyNameByType(-item->Icon()) : item->Name();
+    if (auto tf = textField("item" + std::to_string(i + 1) + ".prizeNum"))
+        tf->setText(name + "x" + std::to_string(item->Stack()));
+}
+
+void FRsuccessPanel::tapSlot(int i) {
+    if (destroyed_ || i < 0 || i >= static_cast<int>(items_.size())) return;
+    utils::Module::SendNotification(
+        tip::TipProxy::TIP_PROPS_DETAIL,
+        com::makeRecord({{"item", items_[static_cast<std::size_t>(i)]}, {"fromType", FROM_TYPE_EXCHANGERENKA}}));
 }
 
 void FRsuccessPanel::showMoneyTip(const std::vector<std::pair<int, int>>& currencies) {
@@ -162,6 +232,14 @@ void FRsuccessPanel::destroy() {
     rays_ = 0;
     for (int s = 0; s < 3; ++s)
         if (auto c = child("starMc.star" + std::to_string(s))) platform::Tween::killTweensOf(c.get());
+    for (int i = 0; i < ITEM_NUMS; ++i)
+        if (auto slot =
+                std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child("item" + std::to_string(i + 1)))) {
+            slot->removeEventListenersOf(this);
+            GameLogic::IconServices::clear(*slot);
+        }
+    if (damage_) damage_->destroy();
+    damage_.reset();
     items_.clear();
     ResultPanel::destroy();
 }

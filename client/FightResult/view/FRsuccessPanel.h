@@ -13,7 +13,8 @@ class CommonAward;
 }
 namespace GameLogic {
 class Item;
-}
+class NumberBitmapRanger;
+}  // namespace GameLogic
 
 namespace FightResult {
 
@@ -23,6 +24,8 @@ public:
     static constexpr int INIT_ICON_POS[ITEM_NUMS] = {-30, -86, -135, -190, -240, -294};
     static constexpr int INIT_ICON_DISTANCE = 105;
     static constexpr double EXP_BAR_WIDTH = 170;
+    // The form of the detail tip a slot opens (a card exchange's).
+    static constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 
     FRsuccessPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> exitHandler);
     ~FRsuccessPanel() override;
@@ -36,9 +39,14 @@ public:
     // The width of the experience bar.
     static double expBarWidth(long long exp, long long maxExp);
     int starsShown() const { return curStar_; }
+    // A tap on slot i (0-based): the detail tip of the item shown there.
+    void tapSlot(int i);
+    const std::vector<std::shared_ptr<GameLogic::Item>>& items() const { return items_; }
+    GameLogic::NumberBitmapRanger* damageNumber() const { return damage_.get(); }
 
 private:
     void showMoneyTip(const std::vector<std::pair<int, int>>& currencies);
+    void showPrizeItem(int slot, const std::shared_ptr<GameLogic::Item>& item);
     void beginStar();
 
     std::vector<std::shared_ptr<GameLogic::Item>> items_;
@@ -46,6 +54,7 @@ private:
     int curStar_ = 0;
     int rot_ = 0;
     platform::FrameListenerId rays_ = 0;
+    std::unique_ptr<GameLogic::NumberBitmapRanger> damage_;
 };
 
 }  // namespace FightResult

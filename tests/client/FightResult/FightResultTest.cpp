@@ -15,12 +15,19 @@
 #include "client/FightResult/view/FRfailPanel.h"
 #include "client/FightResult/view/FRsuccessPanel.h"
 #include "client/FightResult/view/ShortcutMenuView.h"
+#include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/tip/TipProxy.h"
 #include "client/utils/Module.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -30,6 +37,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "tests/support/ui/UiDriver.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
 namespace {
@@ -339,5 +347,167 @@ TEST_F(ResultTest, TheTutorialPointsAtTheExitButtonAndAdvancesOnExit) {
                   (std::vector<std::string>{"next", "unregister 战斗结算"}));
         EXPECT_FALSE(Module::GetMediator("FightResultModule"));
         Module::RemoveMediator("BattleMediator");
+    }
+}
+
+namespace {
+
+// Icons drawn as boxes at the container's "fit" marker, each call recorded.
+struct ResultIcons {
+    std::vector<std::string> calls;
+    std::shared_ptr<GameLogic::IconServices> service() {
+        auto s = std::make_shared<GameLogic::IconServices>();
+        auto draw = [](platform::DisplayObjectContainer& c, std::uint32_t colour) {
+            auto pic = std::make_shared<platform::Shape>();
+            pic->setName("pic");
+            platform::Rectangle at{0, 0, 60, 60};
+            if (auto fit = c.getChildByName("fit")) at = fit->getBounds(&c);
+            pic->graphics().beginFill(colour);
+            pic->graphics().drawRect(at.x, at.y, at.width, at.height);
+            pic->graphics().endFill();
+            c.addChildAt(pic, 1);
+        };
+        s->loadIcon = [this, draw](int id, platform::DisplayObjectContainer& c, bool) {
+            calls.push_back(c.name() + " icon " + std::to_string(id));
+            draw(c, 0x4080C0);
+        };
+        s->loadCreatureIcon = [this, draw](int id, int size, platform::DisplayObjectContainer& c, bool) {
+            calls.push_back(c.name() + " creature " + std::to_string(id) + "/" + std::to_string(size));
+            draw(c, 0xC06040);
+        };
+        s->clearIcon = [](platform::DisplayObjectContainer& c) {
+            while (auto pic = c.getChildByName("pic")) c.removeChild(*pic);
+        };
+        return s;
+    }
+};
+
+std::shared_ptr<GameLogic::Item> rewardItem(int icon, const std::string& name, int stack) {
+    auto item = std::make_shared<GameLogic::Item>();
+    item->setIcon(icon);
+    item->setName(name);
+    item->setStack(stack);
+    return item;
+}
+
+}  // namespace
+
+// Reward items carry their icons (a card and a fighter fragment show the
+// fighter's head), names and stacks; a tap on any slot opens that item's
+// detail tip; a world-boss victory shows the damage dealt.
+TEST_F(ResultTest, RewardSlotsShowTheirIconsAndATapOpensTheItemsTip) {
+    ResultIcons icons;
+    loop.services().provide(icons.service());
+    std::vector<std::any> tipBodies;
+    facade->registerObserver(std::string(tip::TipProxy::TIP_PROPS_DETAIL), this,
+                             [&](platform::Notification& n) { tipBodies.push_back(n.body()); });
+    battleRunning();
+    setAward(R"({"award": [{"id": -2, "amount": 120}], "randAward": [], "stars": 3})");
+    auto card = std::make_shared<GameLogic::FighterCard>(0);
+    card->fighter = std::make_shared<GameLogic::Fighter>();
+    card->fighter->appr = 31;
+    card->setName("卡牌");
+    card->setStack(1);
+    auto piece = std::make_shared<GameLogic::SuipianItem>();
+    piece->setType(14);
+    piece->setIcon(5);  // no fighter 5 in the tables: no head to show
+    piece->setStack(3);
+    award->award.itemAwards = {rewardItem(1201, "木剑<1>", 2), card};
+    award->randAward.itemAwards = {piece, rewardItem(3001, "药草", 5)};
+    auto m = open(true);
+    auto* panel = viewOf(m)->successPanel();
+    ASSERT_TRUE(panel);
+    // The fragment's fighter has no row in the tables: it shows no head.
+    EXPECT_EQ(icons.calls, (std::vector<std::string>{"item1 icon 1201", "item2 creature 31/99000", "item4 icon 3001"}));
+    const double xs[] = {-190, -85, 20, 125};  // four items
+    for (int i = 0; i < 4; ++i) {
+        auto slot = panel->child("item" + std::to_string(i + 1));
+        EXPECT_TRUE(slot->visible()) << i;
+        EXPECT_EQ(slot->x(), xs[i]) << i;
+    }
+    EXPECT_FALSE(panel->child("item5")->visible());
+    EXPECT_EQ(panel->textField("item1.prizeNum")->text(), "木剑<1>x2");
+    EXPECT_EQ(panel->textField("item4.prizeNum")->text(), "药草x5");
+    loop.advance(1500);  // popped in, three stars
+    shot("result_victory_items.png");
+
+    // Taps go through the stage: every shown slot answers with its own item.
+    testing_support::UiDriver ui(loop, *stage);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(ui.tap(panel->child("item" + std::to_string(i + 1)), "slot"));
+    ASSERT_EQ(tipBodies.size(), 4u);
+    const auto* record = std::any_cast<com::RecordPtr>(&tipBodies[1]);
+    ASSERT_TRUE(record && *record);
+    const auto* shownItem = (*record)->get<std::shared_ptr<GameLogic::Item>>("item");
+    ASSERT_TRUE(shownItem);
+    EXPECT_EQ(shownItem->get(), card.get());
+    EXPECT_EQ(*(*record)->get<int>("fromType"), FightResult::FRsuccessPanel::FROM_TYPE_EXCHANGERENKA);
+    facade->removeObserver(std::string(tip::TipProxy::TIP_PROPS_DETAIL), this);
+}
+
+// The world boss: the damage number on either panel; a guild-war replay shows
+// the report's rewards and its score.
+TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
+    services->totalHurtBossBlood = [] { return 98765LL; };
+    battleRunning();
+    kind = 18;
+    {
+        auto m = open(true);
+        auto* panel = viewOf(m)->successPanel();
+        ASSERT_TRUE(panel && panel->damageNumber());
+        EXPECT_TRUE(panel->child("zhanli")->visible());
+        EXPECT_EQ(panel->damageNumber()->number(), 98765);
+        EXPECT_EQ(panel->child("shengliTitle")->y(), -230);
+        loop.advance(800);
+        EXPECT_FALSE(panel->child("starMc")->visible());
+        Module::CloseModule("FightResultModule");
+    }
+    {
+        setAward(R"({"award": [{"id": -2, "amount": 70}], "randAward": [{"id": -6, "amount": 9}]})");
+        auto m = open(false);
+        auto* panel = viewOf(m)->failPanel();
+        ASSERT_TRUE(panel && panel->damageNumber());
+        EXPECT_TRUE(panel->child("totalShanghai")->visible());
+        EXPECT_EQ(panel->damageNumber()->number(), 98765);
+        EXPECT_EQ(panel->child("titleMc")->y(), -290);
+        EXPECT_EQ(panel->textField("moneyMc.tongbiMc.tongbiAdd")->text(), "+70");
+        EXPECT_EQ(panel->textField("moneyMc.shengwangMc.shengwangAdd")->text(), "+9");
+        Module::CloseModule("FightResultModule");
+    }
+    kind = 22;
+    award.reset();
+    auto report = std::make_shared<utils::CommonAward>();
+    report->itemAwards = {rewardItem(1201, "令牌", 1)};
+    report->awards = {{-2, 500}};
+    services->guildReportAward = [report] { return report; };
+    services->guildScore = [] { return 36; };
+    auto m = open(true);
+    auto* panel = viewOf(m)->successPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->child("moneyMc.scoreMc")->visible());
+    EXPECT_EQ(panel->textField("moneyMc.scoreMc.scoreTf")->text(), "36");
+    EXPECT_TRUE(panel->child("item1")->visible());
+    EXPECT_EQ(panel->child("item1")->x(), -30);
+    EXPECT_EQ(panel->textField("moneyMc.tongbiMc.tongbiAdd")->text(), "+500");
+    EXPECT_EQ(panel->child("shengliTitle")->y(), -200);  // the short layout
+}
+
+// Both go buttons of a defeat answer a player's tap, also during the pop-in
+// while replay and exit are still blocked.
+TEST_F(ResultTest, BothDefeatShortcutsAnswerATapDuringThePopIn) {
+    for (int slot = 0; slot < 2; ++slot) {
+        battleRunning();
+        tips = {false, false, true, false, false};  // tips 1 and 3: upgrade and bag
+        exits.clear();
+        sent.clear();
+        auto m = open(false);
+        ASSERT_TRUE(m);
+        auto* panel = viewOf(m)->failPanel();
+        ASSERT_TRUE(panel);
+        loop.advance(400);
+        ASSERT_TRUE(panel->blocked());
+        testing_support::UiDriver ui(loop, *stage);
+        ASSERT_TRUE(ui.tap(panel->child("shibai" + std::to_string(slot) + ".qianwangbtn"), "go button"));
+        EXPECT_EQ(exits, std::vector<bool>{false}) << slot;
+        EXPECT_FALSE(Module::GetMediator("FightResultModule")) << slot;
     }
 }

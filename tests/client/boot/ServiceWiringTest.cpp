@@ -425,6 +425,14 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     proxy->player->reelFighter = lead;
     EXPECT_EQ(result.leadStarLevel(), 3);
     EXPECT_EQ(result.leadSkillIds(), (std::vector<int>{13, 38, 5}));
+    // The world boss's damage from the shared data; a guild report's rewards and score from the flow.
+    proxy->totalHurtBossBlood = 4321;
+    EXPECT_EQ(result.totalHurtBossBlood(), 4321);
+    flow.commondAward = std::make_shared<utils::CommonAward>();
+    flow.guildScore = 9;
+    EXPECT_EQ(result.guildReportAward(), flow.commondAward);
+    EXPECT_EQ(result.guildScore(), 9);
+    flow.commondAward.reset();
 
     // The stage label: campaign battles only, chapter-stage from the merged lists,
     // the art's own text for a stage the lists lack.
