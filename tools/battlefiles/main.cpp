@@ -6,6 +6,7 @@
 // battle art package and the engine use:
 //   creature/<appr>/fight.vmv       clips d04, d10 ... d59 (attack "A(1", "A(1|Z1")
 //   creature/<appr>/99006.png       head image
+//   creature/<appr>/99001.png       lineup picture of the head-up display
 //   skill/<id>/<id>.vmv             clips a (cast, "A(1", "A(1|Z2"), h (hit), f (extra)
 //   effects/buff/<id>/<|id|>.vmv    clips eff, a, h
 //   effects/others/fog/fog.vmv      clip action ("OK", "UP")
@@ -203,6 +204,9 @@ int main(int argc, char** argv) {
             fs::create_directories(out / "creature" / std::to_string(a));
             cairo_surface_write_to_png(s, (out / "creature" / std::to_string(a) / "99006.png").c_str());
             cairo_surface_destroy(s);
+            auto* lineup = picture(141, 79, colourOf(a), std::to_string(a));
+            cairo_surface_write_to_png(lineup, (out / "creature" / std::to_string(a) / "99001.png").c_str());
+            cairo_surface_destroy(lineup);
         }
         for (int id : effects) {
             const std::string colour = colourOf(id + 3);

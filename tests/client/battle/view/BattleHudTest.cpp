@@ -198,7 +198,10 @@ TEST(HudLineup, IconsShowTheCreaturePicturesGreyAndCrossedWhenKnockedOut) {
     EXPECT_FALSE(rig.ui("Info2.FighterIcon2.FighterIcon2"));
     EXPECT_FALSE(rig.ui("Info2.FighterIcon1")->visible());
     EXPECT_TRUE(rig.icons.last(hud.iconClip(2).get()));
-    rig.loop.advance(1500);
+    // Mid-fight: 甲 on the way to its first attack, under the full display.
+    auto red = rig.scene->layers().creaturLayer()->getChildByName("fighter_red");
+    ASSERT_TRUE(red);
+    ASSERT_TRUE(rig.runUntil([&] { return red->x() > 300; }, 20000));
     rig.shot("battle_hud.png");
 
     // A rebuild destroys the old icons: their pictures go.
