@@ -240,6 +240,28 @@ def main():
                                            for f in range(1, 15)]},
                                  {"name": "name", "text": text(120, 20, "水弹", 14, "#E0F0FF"), "x": -60,
                                   "y": 26}]})
+    # Skills 32 and 47: full-screen casts on the screen-effect layer (their origin
+    # at the top left, 170 below the screen's top): a red eye with its name.
+    for sid, colour, name in ((32, "#D02030", "写轮眼"), (47, "#8030D0", "万华筒写轮眼")):
+        symbols.append({"name": "__skill_%d" % sid, "kind": "clip", "frameCount": 20, "labels": {"A(1)|Z2": 12},
+                        "children": [{"name": "eye", "shape": [
+                            {"type": "ellipse", "x": 20, "y": 20, "width": 520, "height": 220, "fill": colour,
+                             "fillAlpha": 0.7, "line": {"thickness": 6, "color": "#200000"}},
+                            {"type": "circle", "x": 280, "y": 130, "radius": 70, "fill": "#200000"},
+                            {"type": "circle", "x": 280, "y": 130, "radius": 24, "fill": colour}],
+                            "keys": [{"frame": f, "alpha": min(1.0, 0.2 + f * 0.1)} for f in range(1, 21)]},
+                                     {"name": "name", "text": text(260, 40, name, 30, "#FFFFFF", bold=True),
+                                      "x": 150, "y": -44}]})
+    # Skill 30's pictures (its extra clip "f"): one numbered gate per frame,
+    # shown still, one more at each cast.
+    symbols.append({"name": "__skill_30_f", "kind": "clip", "frameCount": 3,
+                    "children": [{"name": "gate%d" % n, "shape": [rect(-40, -150, 80, 110, "#C0A040",
+                                                                       line={"thickness": 3, "color": "#604000"})],
+                                  "keys": [{"frame": f, "alpha": 1 if f == n else 0} for f in range(1, 4)]}
+                                 for n in range(1, 4)] +
+                                [{"name": "t%d" % n, "text": text(80, 40, "门%d" % n, 24, "#402000", bold=True),
+                                  "x": -40, "y": -120, "keys": [{"frame": f, "alpha": 1 if f == n else 0}
+                                                                for f in range(1, 4)]} for n in range(1, 4)]})
     symbols.append({"name": "__skill_1000", "kind": "clip", "frameCount": 6,
                     "children": [{"name": "spark", "shape": [{"type": "circle", "x": 0, "y": -80, "radius": 26,
                                                               "fill": "#FFFFFF", "fillAlpha": 0.8}],

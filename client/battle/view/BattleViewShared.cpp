@@ -29,6 +29,22 @@ std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID) 
     return clip;
 }
 
+std::shared_ptr<SkillClip> skillEffectClip(bool, int effect, bool isA, int spType) {
+    auto& table = platform::SymbolTable::shared();
+    const std::string id = std::to_string(effect);
+    std::shared_ptr<platform::MovieClip> clip;
+    if (spType == FighterSkillPlayer::SPTYPE_EXTRASKILL) {
+        clip = table.createMovieClip("__skill_" + id + "_f");
+    } else if (isA) {
+        clip = table.createMovieClip("__skill_" + id);
+        if (!clip) clip = table.createMovieClip("__skill_cast");
+    } else {
+        clip = table.createMovieClip("__hit_" + id);
+        if (!clip) clip = table.createMovieClip("__hit_effect");
+    }
+    return SkillClip::of(std::move(clip));
+}
+
 const std::shared_ptr<NumberBitmapdata>& BattleViewShared::numberBitmapdata() {
     if (!digits) digits = std::make_shared<NumberBitmapdata>();
     return digits;
@@ -65,6 +81,7 @@ void BattleViewShared::dispose() {
         if (clip)
             if (auto* parent = clip->parent()) parent->removeChild(*clip);
     captions.clear();
+    missingSounds.clear();
     if (digits) digits->destroy();
     digits.reset();
     if (skillNames) skillNames->destroy();

@@ -4,8 +4,11 @@
 // per battle scene and drops it when the scene's views are gone.
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "client/battle/view/BattleBitmapSets.h"
+#include "client/battle/view/FighterSkillPlayer.h"
 #include "platform/movie/MovieClip.h"
 
 namespace battle {
@@ -13,6 +16,10 @@ namespace battle {
 // A creature clip of one appearance and action, tinted with the appearance's
 // colour and scaled by 1.5; nullptr when the art has none.
 std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID);
+// An effect clip of the battle art: the cast "__skill_<id>" (else
+// "__skill_cast"), the hit "__hit_<id>" (else "__hit_effect") or, kind 0, the
+// extra clip "__skill_<id>_f"; nullptr when the art has none.
+std::shared_ptr<SkillClip> skillEffectClip(bool isRed, int effect, bool isA, int spType);
 // The colour a placeholder figure of an appearance is tinted with (0xRRGGBB).
 std::uint32_t appearanceColour(int appr);
 
@@ -21,6 +28,8 @@ struct BattleViewShared {
     std::shared_ptr<SkillNameBitmapdata> skillNames;
     // The caption clip of each kind (1..8), made on first use.
     std::map<int, std::shared_ptr<platform::MovieClip>> captions;
+    // Sound assets found missing in this battle (reported once each).
+    std::set<std::string> missingSounds;
 
     const std::shared_ptr<NumberBitmapdata>& numberBitmapdata();
     SkillNameBitmapdata& skillnameBitmapdata();

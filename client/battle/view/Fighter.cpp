@@ -8,6 +8,8 @@
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/PlaybackStep.h"
 #include "client/battle/view/BattleViewShared.h"
+#include "client/battle/view/ScreenShake.h"
+#include "client/battle/view/SkillSounds.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
@@ -24,11 +26,13 @@ constexpr int INJURED_FLAG = 0;  // FeedBackInfo.INJURED
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 }  // namespace
 
-void prepareSkillClip(platform::MovieClip& clip, int effect, bool hit, const EffectTables& tables, double facing) {
+void prepareSkillClip(platform::DisplayObject& clip, int effect, bool isA, int spType, const EffectTables& tables) {
+    const bool extra = spType == FighterSkillPlayer::SPTYPE_EXTRASKILL;
+    clip.setScaleX(!isA && !extra ? -1 : 1);  // a hit clip starts mirrored
     const SkillEffConfig* row = tables.skillRow(effect);
     const double s = row && row->scale > 0 ? row->scale : 1;  // no row: the clip's own size
-    const double signedS = hit ? -s : s;                      // a hit clip starts mirrored
-    double sx = signedS;
+    const double signedS = clip.scaleX() < 0 ? -s : s;
+    double sx = signedS, sy = s;
     std::optional<platform::BlendMode> blend;
     switch (effect) {
     case 1:
@@ -40,7 +44,6 @@ void prepareSkillClip(platform::MovieClip& clip, int effect, bool hit, const Eff
     case 31:
     case 36:
     case 38:
-    case 40:
     case 50: blend = platform::BlendMode::Add; break;
     case 7:
     case 22:
@@ -58,21 +61,67 @@ void prepareSkillClip(platform::MovieClip& clip, int effect, bool hit, const Eff
     case 20:
     case 24:
     case 26: sx = -s; break;
-    case 2: sx = hit ? -s : signedS; break;
+    case 2: sx = isA ? signedS : -s; break;
     case 13:
-        if (!hit) blend = platform::BlendMode::Invert;
+        if (isA || extra) blend = platform::BlendMode::Invert;
         break;
+    case 25: sx = extra ? -s : signedS; break;
     case 33:
-        blend = platform::BlendMode::Add;
-        sx = hit ? -1 : 1;  // the scale stays as the clip starts
-        clip.setScaleX(facing * sx);
-        clip.setBlendMode(*blend);
-        return;
+        if (!extra) {
+            clip.setBlendMode(platform::BlendMode::Add);  // the scale stays as the clip starts
+            return;
+        }
+        sx = -s;
+        break;
+    case 40:
+        if (!extra) blend = platform::BlendMode::Add;
+        break;
     default: break;
     }
-    clip.setScaleX(facing * sx);
-    clip.setScaleY(s);
+    clip.setScaleX(sx);
+    clip.setScaleY(sy);
     if (blend) clip.setBlendMode(*blend);
+}
+
+SkillEndRule skillEndRule(const SkillPlay& p) {
+    SkillEndRule r;
+    const int e = p.skillID;
+    const auto in = [e](std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), e) != ids.end(); };
+    if (p.isA) {
+        // The cast's end, on the caster.
+        const bool together = SkillID::isPlayTogetherSkill(e);
+        r.startHit = p.hitSkillId > 0 && !together && p.hitSkillId != 26 && p.hitSkillId != 50;
+        r.stand = (p.actionID == ActionID::SKILL_5 && !in({20, 24, 33})) || in({2, 30, 7});
+        const bool passive = SkillID::isBeidongSkill(e);
+        r.releases = passive || (e == 17 && p.hitSkillId == 0) || in({22, 16, 27, 30, 32, 12, 47, 35, 37, 21, 7, 38});
+        if (r.releases) {
+            r.dropsPassive = passive;
+            r.petHome = passive && p.isPet;
+            r.home = !passive && e == 38;
+            r.stand = r.stand || r.home;
+        } else {
+            r.bodyDown = e == 10;
+            // No hit is to come (none, or one that never plays as a hit): the
+            // cast's end is the effect's end, or its caster would wait for ever.
+            const bool hitComes = r.startHit || (together && p.hitSkillId > 0);
+            r.fallback = !hitComes;
+        }
+        return r;
+    }
+    // The hit's end, on the target, for its caster.
+    r.resume = p.actionID == ActionID::SKILL_2 || p.actionID == ActionID::SKILL_8;
+    r.stand = r.resume || p.actionID == ActionID::SKILL_1 || p.actionID == ActionID::SKILL_6 ||
+              p.actionID == ActionID::SKILL_9;
+    if (SkillID::isNeedWaitSkill(e)) {
+        r.releases = true;
+        r.home = SkillID::isAppendSkill(e);
+        r.petHome = p.isPet && e == 29;
+        r.stand = r.stand || r.home || e == 39 || r.petHome;
+    } else {
+        // The hit was the effect's last piece: a caster still waiting goes on.
+        r.fallback = true;
+    }
+    return r;
 }
 
 Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighterInfo& info, bool isRed)
@@ -87,11 +136,21 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     body_ = std::make_shared<FighterActionPlayer>(scene.loop(), *this, clips, &scene.tables());
     body_->setName("body");
     buffs_ = std::make_shared<FighterBuffEffectPlayer>(scene, isRed, bodyHeight_);
+    skillClips_ = [](bool red, int effect, bool isA, int kind) { return skillEffectClip(red, effect, isA, kind); };
+    sp1_ = std::make_shared<FighterSkillPlayer>(scene.loop(), *this, skillClips_);
+    sp1_->setName("skill");
+    sp2_ = std::make_shared<FighterSkillPlayer>(scene.loop(), *this, skillClips_);
+    sp2_->setName("skill2");
+    sp3_ = std::make_shared<FighterSkillPlayer>(scene.loop(), *this, skillClips_);
+    sp3_->setName("skill3");
     state_ = std::make_shared<platform::Sprite>();
     state_->setName("state");
     state_->setY(-100);
     view_->addChild(body_);
     view_->addChild(buffs_);
+    view_->addChild(sp1_);
+    view_->addChild(sp2_);
+    view_->addChild(sp3_);
     view_->addChild(state_);
     auto& creatures = scene.layers().creaturLayer();
     if (info_.hasPet) {
@@ -169,10 +228,7 @@ void Fighter::doFlipH(double targetX) {
     }
     body_->setFacing(mirrored);
     if (pet_) pet_->setFacing(mirrored);
-    if (cast_ && cast_->clip()) {
-        auto& c = *cast_->clip();
-        c.setScaleX((mirrored ? -1 : 1) * std::abs(c.scaleX()));
-    }
+    for (auto* sp : {sp1_.get(), sp2_.get(), sp3_.get()}) sp->setScaleX((mirrored ? -1 : 1) * std::abs(sp->scaleX()));
 }
 
 void Fighter::setVisible(bool on) {
@@ -207,6 +263,7 @@ void Fighter::playAction(const PlayActionArgs& args) {
         const ActionPlayBackData& s = *args.step;
         step_ = Step{s.actionID, s.attackSkillID, s.hitSkillID, s.skillID, s.isPet, s.isAppend, s.comeType};
         step_.comboCount = s.comboCount;
+        step_.isTalent = s.isTalent;
         hasStep_ = true;
     }
     const int effect = hasStep_ && args.step ? step_.attackSkillID : 0;
@@ -279,7 +336,10 @@ void Fighter::playClipAction(int actionID, const PlayActionArgs& args) {
         if (ActionID::isActionList(actionID)) countAttack();
         if (actionID == ActionID::WIN && pet_) pet_->playAction(red_, ActionID::WIN, true);
     }
-    if (effect != 0 && args.lastAttackLabel) playSkill();
+    if (effect != 0 && args.lastAttackLabel) {
+        playSkillCue(skillCastCue(effect), shared_.missingSounds);
+        playSkill();
+    }
     if (destroyed_) return;
     doFlipH();
     refreshBuffVisibility();
@@ -475,15 +535,61 @@ void Fighter::actionPlayDone(int actionID, bool continueWithStand, int totalFram
     }
 }
 
-void Fighter::playActionLabel(int actionID, const std::string& label, bool isLastAttackLabel, int curAttackLabelIdx,
+void Fighter::playActionLabel(int actionID, const std::string& text, bool isLastAttackLabel, int curAttackLabelIdx,
                               int comboCount) {
+    label(actionID, text, isLastAttackLabel, curAttackLabelIdx, comboCount, 0, false);
+}
+
+void Fighter::playSkillLabel(int actionID, const std::string& piece, bool isLastAttackLabel, int attackLabelIdx,
+                             int comboCount, int skillID, bool isPet) {
+    label(actionID, piece, isLastAttackLabel, attackLabelIdx, comboCount, skillID, isPet);
+}
+
+// The labels the fighter acts on itself ("SA", "CA", "CD", "S", by the
+// effect that carries them); every other label goes to the engine.
+void Fighter::label(int actionID, const std::string& text, bool isLastAttackLabel, int idx, int combo, int skillID,
+                    bool isPet) {
     if (destroyed_) return;
-    if (label == "SA" || label == "CA" || label == "CD" || label == "S") {
-        if (label == "SA") body_->setVisible(true);
+    const bool petStep = hasStep_ && step_.isPet && pet_;
+    if (text == "SA") {
+        if (skillID == 3 || skillID == 1 || skillID == 45 || skillID == 44) {
+            if (auto* opp = opponentView(); opp && opp->view_) {
+                opp->body_->setVisible(true);
+                if (const auto& mc = opp->body_->actionMc()) mc->gotoAndStop(2);
+                opp->view_->setX(x() + sp1_->x() + (red_ ? 120 : -120));
+            }
+        } else if (skillID == 2 || skillID == 8 || skillID == 9 || skillID == 33 || skillID == 13) {
+            (petStep ? pet_ : body_)->setVisible(true);
+        } else if (skillID == 39) {
+            body_->setVisible(true);
+            if (sp1_->actionMc() && sp1_->isA()) {
+                auto& who = petStep ? *pet_ : *body_;
+                who.playAction(red_, ActionID::STAND);
+            }
+        }
         return;
     }
-    dispatch(BattleFighterActionEvent::TRIGGER_LABEL, actionID, label, isLastAttackLabel, curAttackLabelIdx, comboCount,
-             false);
+    if (text == "CA") {
+        if (skillID == 30 && !sp2_->actionMc()) {
+            view_->setChildIndex(*sp2_, view_->numChildren() - 1);
+            if (hasStep_ && SkillID::isPlayOnFootSkill(step_.attackSkillID)) sp2_->setY(100);
+            sp2_->showStill(skillClips_ ? skillClips_(red_, 30, true, FighterSkillPlayer::SPTYPE_EXTRASKILL) : nullptr,
+                            bamendunjiaNum_);
+        }
+        return;
+    }
+    if (text == "CD") {
+        if (skillID == 30) {
+            sp2_->removeCurAction();
+            ++bamendunjiaNum_;
+        }
+        return;
+    }
+    if (text == "S") {
+        playSkillCue(skillSoundLabelCue(skillID), shared_.missingSounds);
+        return;
+    }
+    dispatch(BattleFighterActionEvent::TRIGGER_LABEL, actionID, text, isLastAttackLabel, idx, combo, isPet);
 }
 
 void Fighter::actionStarting(int actionID, bool) {
@@ -498,129 +604,226 @@ void Fighter::actionStarting(int actionID, bool) {
     }
 }
 
+// The cast of the current step: on the passive player for a passive effect,
+// else on the first; full-screen effects go to the screen-effect layer.
 void Fighter::playSkill() {
+    if (!hasStep_) return;
     const int effect = step_.attackSkillID;
-    cast_.reset();
-    auto& table = platform::SymbolTable::shared();
-    auto clip = table.createMovieClip("__skill_" + std::to_string(effect));
-    if (!clip) clip = table.createMovieClip("__skill_cast");
-    if (!clip) {
-        // No cast art: the effect ends at once, so the caster is not kept busy.
-        skillPlayDone();
+    const bool passive = SkillID::isBeidongSkill(effect);
+    const std::shared_ptr<FighterSkillPlayer> sp = passive ? sp3_ : sp1_;
+    hideBuffs();
+    const SkillEffConfig* row = scene_.tables().skillRow(effect);
+    if (row && row->fps > 0) sp->setDelay(row->fps);
+    sp->setActionPlayer(*body_);
+    SkillPlay play;
+    play.isRed = red_;
+    play.actionID = step_.actionID;
+    play.jinengId = step_.skillID;
+    play.skillID = effect;
+    play.hitSkillId = step_.hitSkillID;
+    play.isTalent = step_.isTalent;
+    play.comboCount = step_.comboCount;
+    play.isA = true;
+    play.spType = FighterSkillPlayer::SPTYPE_ACTIVESKILL;
+    play.isPet = step_.isPet;
+    std::weak_ptr<platform::Sprite> alive = view_;
+    sp->playAction(play);
+    if (alive.expired() || destroyed_) return;
+    if (effect == 32 || effect == 47) {
+        auto& layer = scene_.layers().screenEffLayer();
+        if (layer) {
+            layer->addChild(sp);
+            const double deltaX = scene_.layers().deltaX();
+            // The screen's width in design points is the design width plus twice the shift.
+            const double screenWidth = BattleLayers::DESIGN_WIDTH + 2 * deltaX;
+            sp->setPosition((red_ ? 0 : screenWidth - sp->width()) - deltaX, SkillID::XIELUNYAN_HEIGHT);
+        }
         return;
     }
-    double delay = 33;
-    if (const SkillEffConfig* row = scene_.tables().skillRow(effect); row && row->fps > 0) delay = row->fps;
-    if (speedup_) delay /= BattleRates::SPEEDUP_RATE;
-    clip->setName("skill");
-    if (SkillID::isPlayOnCenterSkill(effect)) clip->setY(-bodyHeight_ / 2.0);
-    prepareSkillClip(*clip, effect, false, scene_.tables(), body_->scaleX() < 0 ? -1 : 1);
-    view_->addChild(clip);
-    cast_ = std::make_unique<ClipRunner>(scene_.loop(), clip);
-    castLabels_ = CastLabels::of(*clip);
-    castLabels_.combo = step_.comboCount;
-    castLabels_.action = curAction_;
-    if (castLabels_.count == 0 && ActionID::isAttackAction(curAction_)) castLabels_.index = -1;
-    cast_->onFrame = [this](int frame) { moveCast(frame); };
-    cast_->onLabel = [this](const std::string&) { castLabel(cast_->frame()); };
-    cast_->onEnd = [this] {
-        scene_.loop().post([this, alive = view_] {
-            if (!destroyed_) skillPlayDone();
-        });
-    };
-    cast_->play(delay);
-}
-
-Fighter::CastLabels Fighter::CastLabels::of(const platform::MovieClip& clip) {
-    CastLabels l;
-    for (const auto& label : clip.currentLabels()) {
-        std::vector<std::string> pieces;
-        std::size_t from = 0;
-        while (from <= label.name.size()) {
-            const std::size_t bar = label.name.find('|', from);
-            const std::size_t end = bar == std::string::npos ? label.name.size() : bar;
-            pieces.push_back(label.name.substr(from, end - from));
-            from = end + 1;
-        }
-        // A frame counts as an attack frame when its first piece is a hit.
-        if (!pieces.empty() && pieces.front().find("A(") != std::string::npos) {
-            ++l.count;
-            l.lastFrame = label.frame;
-        }
-        l.pieces[label.frame] = std::move(pieces);
+    view_->addChild(sp);  // on top of the fighter's children
+    if (SkillID::isPlayOnFootSkill(effect))
+        sp->setY(0);
+    else if (SkillID::isPlayOnCenterSkill(effect))
+        sp->setY(-bodyHeight_ / 2);
+    if (effect == 1000) sp->setX(red_ ? 50 : -50);
+    if (effect == 50) sp->setX(red_ ? 130 : -130);
+    if (SkillID::isPlayTogetherSkill(effect)) {
+        if (effect == 10) view_->swapChildren(*body_, *sp);
+        playHitSkill(step_.actionID, step_.skillID, step_.hitSkillID, step_.isTalent, step_.comboCount, step_.isPet);
+        if (alive.expired() || destroyed_) return;
     }
-    return l;
-}
-
-// The pieces of one frame of the cast clip, in order: "M" moves the effect
-// toward the opponent, "SD" hides the caster, a hit advances the index (and
-// makes up the hits the clip lacks for the combo at its last one); every piece
-// is reported.
-void Fighter::castLabel(int frame) {
-    auto it = castLabels_.pieces.find(frame);
-    if (it == castLabels_.pieces.end() || !cast_) return;
-    CastLabels& l = castLabels_;
-    const auto pieces = it->second;
-    std::weak_ptr<platform::Sprite> alive = view_;
-    for (const std::string& piece : pieces) {
-        if (piece.empty()) continue;
-        bool last = false;
-        if (piece == "M") {
-            const auto clip = cast_->clip();
-            auto* opp = opponentView();
-            const int r = clip->totalFrames() - frame;
-            if (opp && r > 0) {
-                const int dy = step_.attackSkillID == 29 ? 0 : -(bodyHeight_ / 2);
-                l.stepX = static_cast<int>((opp->x() - x() - clip->x()) / r);
-                l.stepY = static_cast<int>((opp->y() - y() + dy - clip->y()) / r);
-            } else {
-                l.stepX = l.stepY = 0;
-            }
-            l.moveFrom = frame;
-        } else if (piece == "SD") {
-            if (step_.isPet && pet_) {
-                pet_->setVisible(false);
-            } else {
-                body_->setVisible(false);
-                if (buffs_) buffs_->setVisible(false);
-            }
-        } else if (piece.find("A(") != std::string::npos) {
-            ++l.index;
-            last = frame == l.lastFrame;
-            if (l.count < l.combo && l.index == l.count) {
-                while (l.index < l.combo) {
-                    playActionLabel(l.action, piece, false, l.index, l.combo);
-                    if (alive.expired() || destroyed_ || !cast_) return;
-                    ++l.index;
-                }
-                last = true;
-            }
-        }
-        playActionLabel(l.action, piece, last, l.index, l.combo);
-        if (alive.expired() || destroyed_ || !cast_) return;
+    if (effect == 8 || effect == 34 || effect == 36 || effect == 38) {
+        sp2_->setActionPlayer(*body_);
+        sp2_->setDelayInForce(sp->delay());
+        SkillPlay extra = play;
+        extra.spType = FighterSkillPlayer::SPTYPE_EXTRASKILL;
+        extra.isPet = false;
+        sp2_->playAction(extra);
+        if (alive.expired() || destroyed_) return;
+        view_->addChild(sp2_);
+        if (SkillID::isPlayOnFootSkill(effect) || effect == 36 || effect == 38)
+            sp2_->setY(0);
+        else if (SkillID::isPlayOnCenterSkill(effect))
+            sp2_->setY(-bodyHeight_ / 2);
     }
 }
 
-void Fighter::moveCast(int frame) {
-    if (!cast_ || castLabels_.moveFrom == 0 || frame <= castLabels_.moveFrom) return;
-    const auto& clip = cast_->clip();
-    clip->setPosition(clip->x() + castLabels_.stepX, clip->y() + castLabels_.stepY);
+void Fighter::playHitSkill(int actionID, int jinengId, int hitSkillID, bool isTalent, int comboCount, bool isPet) {
+    Fighter* opp = opponentView();
+    if (!opp || opp->destroyed_ || !opp->view_) return;
+    auto& sp = opp->sp1_;
+    sp->setPosition(0, 0);
+    sp->setDelayInForce(sp1_->delay());
+    SkillPlay hit;
+    hit.isRed = red_;
+    hit.actionID = actionID;
+    hit.jinengId = jinengId;
+    hit.skillID = hitSkillID;
+    hit.hitSkillId = 0;
+    hit.isTalent = isTalent;
+    hit.comboCount = comboCount;
+    hit.isA = false;
+    hit.spType = FighterSkillPlayer::SPTYPE_ACTIVESKILL;
+    hit.isPet = isPet;
+    std::weak_ptr<platform::Sprite> alive = view_, oppAlive = opp->view_;
+    sp->playAction(hit);
+    if (alive.expired() || oppAlive.expired() || destroyed_ || opp->destroyed_) return;
+    if (!sp->actionMc()) {
+        opp->hitMissing(hit);
+    } else if (auto& info = scene_.layers().infoLayer()) {
+        info->addChild(sp);
+        double y = opp->y();
+        if (SkillID::isPlayOnCenterHitSkill(hitSkillID))
+            y -= opp->bodyHeight_ / 2;
+        else if (SkillID::isPlayOnHeadHitSkill(hitSkillID))
+            y -= opp->bodyHeight_;
+        sp->setPosition(hitSkillID == 27 ? x() : opp->x(), y);
+    }
+    if (hitSkillID == 13 || hitSkillID == 33 || hitSkillID == 15 || hitSkillID == 31 || hitSkillID == 25) {
+        auto& sp2 = opp->sp2_;
+        sp2->setActionPlayer(*opp->body_);
+        sp2->setDelayInForce(sp1_->delay());
+        SkillPlay extra = hit;
+        extra.spType = FighterSkillPlayer::SPTYPE_EXTRASKILL;
+        sp2->playAction(extra);
+        if (alive.expired() || oppAlive.expired() || destroyed_ || opp->destroyed_) return;
+        opp->view_->addChild(sp2);
+        if (SkillID::isPlayOnFootSkill(hitSkillID))
+            sp2->setY(0);
+        else if (SkillID::isPlayOnCenterSkill(hitSkillID))
+            sp2->setY(-opp->bodyHeight_ / 2);
+    }
+    playSkillCue(skillHitCue(hitSkillID), shared_.missingSounds);
 }
 
-void Fighter::skillPlayDone() {
-    if (cast_ && cast_->clip()) view_->removeChild(*cast_->clip());
-    if (hasStep_ && step_.hitSkillID > 0)
-        if (auto* opp = opponentView()) opp->playHitEffect(step_.hitSkillID);
+// A hit whose clip cannot be found ends on the next turn of the loop, as if
+// it had played, so its caster is not kept waiting.
+void Fighter::hitMissing(const SkillPlay& hit) {
+    platform::logInfo("battle: no hit clip for effect " + std::to_string(hit.skillID) + "; the hit ends at once");
+    scene_.loop().post([this, hit, alive = std::weak_ptr<platform::Sprite>(view_)] {
+        if (!alive.expired() && !destroyed_) skillPlayDone(hit);
+    });
+}
+
+void Fighter::prepareSkill(FighterSkillPlayer& sp) {
+    const auto& clip = sp.actionMc();
+    if (!clip || !clip->view()) return;
+    prepareSkillClip(*clip->view(), sp.curSkillID(), sp.isA(), sp.skillPlayerType(), scene_.tables());
+    if (sp.curSkillID() == 3 && !sp.isA() && sp.skillPlayerType() != FighterSkillPlayer::SPTYPE_EXTRASKILL)
+        ScreenShake::shake2(body_, 3);
+}
+
+void Fighter::skillSelfHide(bool isPet) {
+    if (isPet && pet_) {
+        pet_->setVisible(false);
+    } else {
+        body_->setVisible(false);
+        hideBuffs(true);
+    }
+}
+
+platform::Point Fighter::skillOpponentPos(bool isRed) const {
+    auto* relay = const_cast<BattleScene&>(scene_).fighters();
+    IBattleFighter* other = relay ? (isRed ? relay->blueFighter() : relay->redFighter()) : nullptr;
+    return other ? platform::Point(other->x(), other->y()) : platform::Point(x(), y());
+}
+
+void Fighter::setSkillClips(SkillClipSource clips) {
+    skillClips_ = std::move(clips);
+    for (auto* sp : {sp1_.get(), sp2_.get(), sp3_.get()}) sp->setClipSource(skillClips_);
+}
+
+void Fighter::standBody() {
+    PlayActionArgs a;
+    a.actionId = ActionID::STAND;
+    playInPlace(ActionID::STAND, a);
+}
+
+// The end of an effect clip on this fighter's players: a cast of this
+// fighter, or a hit that the opponent started on it.
+void Fighter::skillPlayDone(const SkillPlay& play) {
     if (destroyed_) return;
-    body_->setPlay(true);
-    if (curAction_ == ActionID::SKILL_2 || curAction_ == ActionID::SKILL_8 || curAction_ >= ActionID::SKILL_1) {
-        PlayActionArgs a;
-        a.actionId = ActionID::STAND;
-        playInPlace(ActionID::STAND, a);
+    const SkillEndRule rule = skillEndRule(play);
+    std::weak_ptr<platform::Sprite> alive = view_;
+    if (play.isA) {
+        FighterSkillPlayer& sp = SkillID::isBeidongSkill(play.skillID) ? *sp3_ : *sp1_;
+        if (rule.startHit) {
+            playHitSkill(play.actionID, play.jinengId, play.hitSkillId, play.isTalent, play.comboCount, play.isPet);
+            if (alive.expired() || destroyed_) return;
+        }
+        if (rule.stand) standBody();
+        if (rule.releases) {
+            sp.removeCurAction();
+            if (rule.petHome && pet_) {
+                curAction_ = ActionID::STAND;
+                pet_->setY(oldY_ - PET_TO_FIGHTER_Y);
+            }
+            if (rule.home) {
+                initPos();
+                standBody();
+            }
+            body_->needWaitSkillPlay = false;
+            dispatch(BattleFighterActionEvent::ACTION_PLAY_DONE, play.actionID);
+            return;
+        }
+        if (rule.bodyDown) view_->setChildIndex(*body_, 0);
+        sp.removeCurAction();
+        if (rule.fallback) {
+            if (play.actionID == ActionID::SKILL_2 || play.actionID == ActionID::SKILL_8) {
+                standBody();
+                body_->setPlay(true);
+                body_->setVisible(true);
+            }
+            if (body_->needWaitSkillPlay) {
+                body_->needWaitSkillPlay = false;
+                dispatch(BattleFighterActionEvent::ACTION_PLAY_DONE, play.actionID);
+            }
+        }
+        return;
     }
-    if (body_->needWaitSkillPlay) {
-        body_->needWaitSkillPlay = false;
-        dispatch(BattleFighterActionEvent::ACTION_PLAY_DONE, hasStep_ ? step_.actionID : 0);
+    // A hit on this fighter: the rules act on its caster.
+    if (sp1_->actionMc() && !sp1_->isA() && sp1_->curSkillID() == play.skillID) sp1_->removeCurAction();
+    Fighter* caster = opponentView();
+    if (!caster || caster->destroyed_) return;
+    if (rule.stand) {
+        caster->standBody();
+        if (caster->destroyed_) return;
+    }
+    if (rule.resume) {
+        caster->body_->setPlay(true);
+        caster->body_->setVisible(true);
+    }
+    if (rule.home) {
+        caster->initPos();
+        caster->standBody();
+    }
+    if (rule.petHome && caster->pet_) {
+        caster->pet_->setY(caster->oldY_ - PET_TO_FIGHTER_Y);
+        caster->pet_->playAction(caster->red_, ActionID::STAND);
+    }
+    if (rule.releases || (rule.fallback && caster->body_->needWaitSkillPlay)) {
+        caster->body_->needWaitSkillPlay = false;
+        caster->dispatch(BattleFighterActionEvent::ACTION_PLAY_DONE, play.actionID);
     }
 }
 
@@ -731,7 +934,8 @@ void Fighter::playHitEffect(int effectId) {
     else if (!SkillID::isPlayOnFootHitSkill(effectId))
         y -= bodyHeight_ / 2.0;
     clip->setPosition(x(), y);
-    prepareSkillClip(*clip, effectId, true, scene_.tables(), body_ && body_->scaleX() < 0 ? -1 : 1);
+    prepareSkillClip(*clip, effectId, false, FighterSkillPlayer::SPTYPE_ACTIVESKILL, scene_.tables());
+    if (body_ && body_->scaleX() < 0) clip->setScaleX(-clip->scaleX());
     info->addChild(clip);
     auto runner = std::make_unique<ClipRunner>(scene_.loop(), clip);
     ClipRunner* raw = runner.get();
@@ -770,10 +974,19 @@ void Fighter::removeAllBuffEffect() {
 void Fighter::refreshBuffVisibility() {
     if (!buffs_) return;
     buffs_->setLoopEffVisible(ActionID::isShowBuffAction(curAction_));
-    bool hide = (info_.appr == 2 || info_.appr == 5 || info_.appr == 5006) && curAction_ == ActionID::ATTACK;
+    hideBuffs();
+}
+
+void Fighter::hideBuffs(bool isHide) {
+    if (!buffs_) return;
+    bool hide =
+        isHide || ((info_.appr == 2 || info_.appr == 5 || info_.appr == 5006) && curAction_ == ActionID::ATTACK);
     if (hasStep_ && (step_.attackSkillID == 39 || step_.attackSkillID == 33 || curAction_ == ActionID::KNOCK_DOWN ||
-                     curAction_ == ActionID::FLY_INJURE || curAction_ == ActionID::WIN))
+                     curAction_ == ActionID::FLY_INJURE || curAction_ == ActionID::WIN)) {
         hide = true;
+        if (curAction_ == ActionID::WIN)
+            if (auto& layer = scene_.layers().screenEffLayer()) layer->removeChildren();
+    }
     buffs_->setVisible(!hide);
 }
 
@@ -786,6 +999,8 @@ void Fighter::bodyHighLight(bool on) {
 void Fighter::setSpeedup(bool on) {
     speedup_ = on;
     if (body_) body_->isSpeedup = on;
+    for (auto* sp : {sp1_.get(), sp2_.get(), sp3_.get()})
+        if (sp) sp->isSpeedup = on;
 }
 
 void Fighter::destroy() {
@@ -796,7 +1011,12 @@ void Fighter::destroy() {
     timers_.clear();
     for (auto& n : numbers_) n->cancel();
     numbers_.clear();
-    cast_.reset();
+    for (auto* sp : {sp1_.get(), sp2_.get(), sp3_.get()}) {
+        if (!sp) continue;
+        if (auto* p = sp->parent()) p->removeChild(*sp);
+        sp->destroy();
+    }
+    bamendunjiaNum_ = 1;
     for (auto& b : banners_) b->end();
     for (auto& h : hitClips_)
         if (h->clip())

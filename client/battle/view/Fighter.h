@@ -13,6 +13,7 @@
 #include "client/battle/view/ClipRunner.h"
 #include "client/battle/view/FighterActionPlayer.h"
 #include "client/battle/view/FighterBuffEffectPlayer.h"
+#include "client/battle/view/FighterSkillPlayer.h"
 #include "client/battle/view/SkillNameAndHeadPlayer.h"
 #include "platform/display/Sprite.h"
 
@@ -21,11 +22,30 @@ namespace battle {
 struct BattleViewShared;
 struct EffectTables;
 
-// Scale and blending of a cast (hit false) or hit clip by its effect: the
-// effect table's scale, mirrored per effect, times the facing (1 or -1).
-void prepareSkillClip(platform::MovieClip& clip, int effect, bool hit, const EffectTables& tables, double facing);
+// Scale and blending of an effect clip by its effect: a hit clip of kind 1
+// starts mirrored, every other clip unmirrored; then the effect table's scale,
+// signed or mirrored per effect, and the effect's blending.
+void prepareSkillClip(platform::DisplayObject& clip, int effect, bool isA, int spType, const EffectTables& tables);
 
-class Fighter : public IBattleFighter, public ActionPlayerOwner {
+// What the end of an effect clip asks of the fighters, by the rules of each
+// effect (`skillPlayDone`): the cast's end on the caster, the hit's end on the
+// target for its caster.
+struct SkillEndRule {
+    bool startHit = false;      // the hit starts on the opponent now
+    bool stand = false;         // the caster (body) stands
+    bool resume = false;        // the caster's paused body resumes and shows again
+    bool releases = false;      // the wait ends: ACTION_PLAY_DONE from the caster
+    bool dropsPassive = false;  // the clip to drop is on the passive player
+    bool petHome = false;       // the caster's pet goes back up to its home
+    bool home = false;          // the caster is put back home at once
+    bool bodyDown = false;      // the body goes back below the effects
+    // Nothing else will end the caster's wait: a caster still waiting for its
+    // effect goes on (and a paused skill body resumes).
+    bool fallback = false;
+};
+SkillEndRule skillEndRule(const SkillPlay& ended);
+
+class Fighter : public IBattleFighter, public ActionPlayerOwner, public SkillPlayerOwner {
 public:
     static constexpr int PET_TO_FIGHTER_X = 130;
     static constexpr int PET_TO_FIGHTER_Y = 80;
@@ -70,11 +90,31 @@ public:
     void actionPlayDone(int actionID, bool continueWithStand, int totalFrameCount, bool isPet) override;
     void actionStarting(int actionID, bool isPet) override;
 
+    // SkillPlayerOwner
+    void prepareSkill(FighterSkillPlayer& player) override;
+    void playSkillLabel(int actionID, const std::string& piece, bool isLastAttackLabel, int attackLabelIdx,
+                        int comboCount, int skillID, bool isPet) override;
+    void skillPlayDone(const SkillPlay& play) override;
+    void skillSelfHide(bool isPet) override;
+    platform::Point skillOpponentPos(bool isRed) const override;
+    platform::Point skillOwnerPos() const override { return {x(), y()}; }
+    int skillOwnerBodyHeight() const override { return bodyHeight_; }
+    int skillOwnerAppearance() const override { return info_.appr; }
+    // Starts the hit of the current step on the opponent.
+    void playHitSkill(int actionID, int jinengId, int hitSkillID, bool isTalent, int comboCount, bool isPet);
+    void hideBuffs(bool isHide = false);
+    // Where the effect clips come from (the battle art by default).
+    void setSkillClips(SkillClipSource clips);
+
     // The display container on the creature layer, and its pieces.
     const std::shared_ptr<platform::Sprite>& view() const { return view_; }
     FighterActionPlayer* actionPlayer() const { return body_.get(); }
     FighterActionPlayer* petActionPlayer() const { return pet_.get(); }
     const std::shared_ptr<platform::Sprite>& statePlayer() const { return state_; }
+    FighterSkillPlayer& skillPlayer() const { return *sp1_; }
+    FighterSkillPlayer& skillPlayer2() const { return *sp2_; }
+    FighterSkillPlayer& skillPlayer3() const { return *sp3_; }
+    int bamendunjiaNum() const { return bamendunjiaNum_; }
     const std::vector<std::unique_ptr<SkillNameAndHeadPlayer>>& banners() const { return banners_; }
     const std::map<int, int>& buffEffects() const { return buffs_->types(); }
     FighterBuffEffectPlayer& buffPlayer() const { return *buffs_; }
@@ -96,22 +136,8 @@ private:
         bool isAppend = false;
         int comeType = 0;
         int comboCount = 0;
+        bool isTalent = false;
     };
-    // The labels of the cast clip, split into their pieces, and its move.
-    struct CastLabels {
-        std::map<int, std::vector<std::string>> pieces;
-        int count = 0;      // frames whose first piece is a hit
-        int lastFrame = 0;  // the last of them
-        int index = 0;
-        int combo = 0;
-        int action = 0;
-        int moveFrom = 0;  // the frame of the "M" label, 0 none
-        int stepX = 0, stepY = 0;
-        static CastLabels of(const platform::MovieClip& clip);
-    };
-    void castLabel(int frame);
-    void moveCast(int frame);
-
     void dispatch(std::string_view type, int actionID = 0, std::string label = {}, bool last = false, int idx = 0,
                   int combo = 0, bool pet = false);
     void playInPlace(int actionID, const PlayActionArgs& args);
@@ -122,7 +148,11 @@ private:
     void dodge();
     void glideHome(int actionID, int frames);
     void playSkill();
-    void skillPlayDone();
+    void label(int actionID, const std::string& label, bool isLastAttackLabel, int idx, int combo, int skillID,
+               bool isPet);
+    void standBody();
+    // A hit clip that cannot play ends at once for its caster.
+    void hitMissing(const SkillPlay& hit);
     void countAttack();
     void refreshBuffVisibility();
     IBattleFighter* opponent() const;
@@ -142,8 +172,9 @@ private:
     std::shared_ptr<FighterActionPlayer> pet_;
     std::shared_ptr<FighterBuffEffectPlayer> buffs_;
     std::shared_ptr<platform::Sprite> state_;
-    std::unique_ptr<ClipRunner> cast_;
-    CastLabels castLabels_;
+    SkillClipSource skillClips_;
+    std::shared_ptr<FighterSkillPlayer> sp1_, sp2_, sp3_;
+    int bamendunjiaNum_ = 1;
     std::vector<std::unique_ptr<SkillNameAndHeadPlayer>> banners_;
     std::vector<std::unique_ptr<ClipRunner>> hitClips_;
     std::vector<std::unique_ptr<PlayBloodNumbers>> numbers_;

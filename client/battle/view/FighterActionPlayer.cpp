@@ -24,6 +24,12 @@ void FighterActionPlayer::setInterval(double ms) {
     timer_ = loop_.setInterval(ms, [this] { tick(); });
 }
 
+platform::Point FighterActionPlayer::pos() const {
+    if (!clip_) return {};
+    auto marker = clip_->getChildByName("pos");
+    return marker ? platform::Point(marker->x(), marker->y()) : platform::Point();
+}
+
 void FighterActionPlayer::dropAction() {
     labels_.clear();
     if (clip_) {

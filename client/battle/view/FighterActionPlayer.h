@@ -55,6 +55,9 @@ public:
     int actionMcFrameCount() const { return frameCount_; }
     bool keepAtLastFrame() const { return hold_ == 2; }
     const std::shared_ptr<platform::MovieClip>& actionMc() const { return clip_; }
+    // The "pos" marker of the current clip (where skill effects are anchored),
+    // in the clip's own units; (0, 0) without a clip or marker.
+    platform::Point pos() const;
     int currentAction() const { return curAction_; }
     int currentFrame() const { return curFrame_; }
     bool usesPlaceholder() const { return placeholder_; }

@@ -28,20 +28,24 @@ SoundManager::ChannelMap& SoundManager::map() {
     return channels;
 }
 
-void SoundManager::playSoundClass(std::string_view asset, const std::string& channelName, int loops) {
-    if (mute_ || asset.empty()) return;
+bool SoundManager::playSoundClass(std::string_view asset, const std::string& channelName, int loops) {
+    if (mute_ || asset.empty()) return true;
     std::shared_ptr<platform::Sound> sound;
+    const auto* sources = platform::lookupService<SoundSources>();
+    const bool custom = sources && sources->assetLoader;
+    if (!custom && !platform::SoundSystem::currentOrNull()) return true;  // no sound at all: nothing is missing
     try {
-        const auto* sources = platform::lookupService<SoundSources>();
-        if (sources && sources->assetLoader)
+        if (custom)
             sound = sources->assetLoader(asset);
         else
             sound = loadAsset(asset, sources ? sources->resourceFolder : SoundSources().resourceFolder);
     } catch (const std::exception& e) {
         platform::logWarning(std::string("sound asset ") + std::string(asset) + ": " + e.what());
-        return;
+        return false;
     }
+    if (!sound) return false;
     playSound(sound, channelName, loops);
+    return true;
 }
 
 void SoundManager::playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops) {

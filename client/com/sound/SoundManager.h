@@ -26,7 +26,8 @@ namespace com {
 
 class SoundManager {
 public:
-    static void playSoundClass(std::string_view asset, const std::string& channelName, int loops = 1);
+    // False when sound is on but the asset cannot be found or read (nothing plays).
+    static bool playSoundClass(std::string_view asset, const std::string& channelName, int loops = 1);
     static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops = 1);
     static void stopSound(const std::string& channelName);
     static void stopAllSound();

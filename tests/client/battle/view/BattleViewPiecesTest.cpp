@@ -181,29 +181,46 @@ TEST(SkillClips, ScaleAndBlendingFollowTheEffect) {
     battle::EffectTables tables;
     battle::SkillEffConfig row;
     row.scale = 1.5;
-    for (int id : {1, 2, 7, 13, 20, 33, 35, 44}) {
+    for (int id : {1, 2, 7, 13, 20, 25, 33, 35, 40, 44}) {
         row.id = id;
         tables.skill[id] = row;
     }
+    constexpr int EXTRA = battle::FighterSkillPlayer::SPTYPE_EXTRASKILL, ONE = 1;
     struct Case {
         int effect;
-        bool hit;
-        double facing;
+        bool isA;
+        int kind;
         double sx, sy;
         platform::BlendMode blend;
     } cases[] = {
-        {1, false, 1, 1.5, 1.5, platform::BlendMode::Add},      {1, true, 1, -1.5, 1.5, platform::BlendMode::Add},
-        {2, false, -1, -1.5, 1.5, platform::BlendMode::Normal}, {2, true, 1, -1.5, 1.5, platform::BlendMode::Normal},
-        {7, true, 1, 1.5, 1.5, platform::BlendMode::Add},       {13, false, 1, 1.5, 1.5, platform::BlendMode::Invert},
-        {13, true, 1, -1.5, 1.5, platform::BlendMode::Normal},  {20, false, 1, -1.5, 1.5, platform::BlendMode::Normal},
-        {33, false, -1, -1, 1, platform::BlendMode::Add},       {35, true, 1, 1.5, 1.5, platform::BlendMode::Screen},
-        {44, false, 1, 1.5, 1.5, platform::BlendMode::Normal},  {99, false, 1, 1, 1, platform::BlendMode::Normal},
+        {1, true, ONE, 1.5, 1.5, platform::BlendMode::Add},
+        {1, false, ONE, -1.5, 1.5, platform::BlendMode::Add},
+        {1, false, EXTRA, 1.5, 1.5, platform::BlendMode::Add},
+        {2, true, ONE, 1.5, 1.5, platform::BlendMode::Normal},
+        {2, false, ONE, -1.5, 1.5, platform::BlendMode::Normal},
+        {7, false, ONE, 1.5, 1.5, platform::BlendMode::Add},
+        {13, true, ONE, 1.5, 1.5, platform::BlendMode::Invert},
+        {13, false, ONE, -1.5, 1.5, platform::BlendMode::Normal},
+        {13, false, EXTRA, 1.5, 1.5, platform::BlendMode::Invert},
+        {20, true, ONE, -1.5, 1.5, platform::BlendMode::Normal},
+        {25, false, ONE, -1.5, 1.5, platform::BlendMode::Normal},
+        {25, true, EXTRA, -1.5, 1.5, platform::BlendMode::Normal},
+        {33, true, ONE, 1, 1, platform::BlendMode::Add},
+        {33, false, ONE, -1, 1, platform::BlendMode::Add},
+        {33, true, EXTRA, -1.5, 1.5, platform::BlendMode::Normal},
+        {35, false, ONE, 1.5, 1.5, platform::BlendMode::Screen},
+        {40, true, ONE, 1.5, 1.5, platform::BlendMode::Add},
+        {40, true, EXTRA, 1.5, 1.5, platform::BlendMode::Normal},
+        {44, true, ONE, 1.5, 1.5, platform::BlendMode::Normal},
+        {99, false, ONE, -1, 1, platform::BlendMode::Normal},
     };
     for (const auto& c : cases) {
         platform::MovieClip clip;
-        battle::prepareSkillClip(clip, c.effect, c.hit, tables, c.facing);
-        EXPECT_DOUBLE_EQ(clip.scaleX(), c.sx) << c.effect << (c.hit ? " hit" : " cast");
-        EXPECT_DOUBLE_EQ(clip.scaleY(), c.sy) << c.effect;
-        EXPECT_EQ(clip.blendMode(), c.blend) << c.effect;
+        battle::prepareSkillClip(clip, c.effect, c.isA, c.kind, tables);
+        const std::string what =
+            std::to_string(c.effect) + (c.isA ? " cast" : " hit") + " kind " + std::to_string(c.kind);
+        EXPECT_DOUBLE_EQ(clip.scaleX(), c.sx) << what;
+        EXPECT_DOUBLE_EQ(clip.scaleY(), c.sy) << what;
+        EXPECT_EQ(clip.blendMode(), c.blend) << what;
     }
 }
