@@ -12,6 +12,8 @@
 #include "client/battle/view/SkillSounds.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/tween/Tween.h"
@@ -303,6 +305,7 @@ void Fighter::playClipAction(int actionID, const PlayActionArgs& args) {
     if (args.step && step_.isPet && pet_) {
         body_->needWaitSkillPlay = awaited;
         pet_->playAction(red_, actionID, args.keepLastFrame, args.comboCount);
+        if ((SkillID::isBeidongSkill(effect) && effect != 4) || effect == 29) pet_->setY(oldY_);
     } else {
         body_->needWaitSkillPlay = awaited;
         int first = 1, last = 0;
@@ -357,22 +360,15 @@ void Fighter::approach(const PlayActionArgs& args) {
     afterRunAction_ = args.actionId;
     afterRunKeep_ = args.keepLastFrame;
     afterRunCombo_ = args.comboCount;
+    // The step is played on arrival (its effect starts then).
+    afterRunStep_.reset();
+    if (args.step) afterRunStep_ = *args.step;
     auto* relay = scene_.fighters();
     if (!relay) return;
     const double target = relay->getLaunchTargetX(red_, args.approachDistance);
     const int kind = step_.comeType;
     if (step_.isPet && pet_) {
-        curAction_ = ActionID::RUN;
-        doFlipH(target);
-        pet_->playAction(red_, ActionID::RUN);
-        double t = std::abs(pet_->x() - target) / 800.0;
-        if (body_->isSpeedup) t /= 2;
-        Tween::to(pet_, t, TweenVars().x(target).y(oldY_).ease(platform::ease::linear).onComplete([this] {
-            cancelMoves();
-            doFlipH();
-            pet_->playAction(red_, afterRunAction_);
-            dispatch(BattleFighterActionEvent::SKILL_PLAY_DONE);
-        }));
+        approachPet(target);
         return;
     }
     if (kind == NearAttackType::RUN) {
@@ -380,6 +376,7 @@ void Fighter::approach(const PlayActionArgs& args) {
         doFlipH(target);
         refreshBuffVisibility();
         body_->playAction(red_, ActionID::RUN);
+        playSkillCue("playRunSound", shared_.missingSounds);
         double t = std::abs(view_->x() - target) / 800.0;
         if (body_->isSpeedup) t /= 2;
         Tween::to(view_, t, TweenVars().x(target).ease(platform::ease::linear).onComplete([this] { arrive(); }));
@@ -397,6 +394,43 @@ void Fighter::approach(const PlayActionArgs& args) {
     }
 }
 
+void Fighter::approachPet(double target) {
+    // The pet draws above the opponent's pet while it attacks.
+    auto& creatures = scene_.layers().creaturLayer();
+    if (auto* opp = opponentView();
+        creatures && opp && opp->pet_ && pet_->parent() == creatures.get() && opp->pet_->parent() == creatures.get()) {
+        const int theirs = creatures->getChildIndex(*opp->pet_);
+        if (creatures->getChildIndex(*pet_) < theirs) creatures->setChildIndex(*pet_, theirs);
+    }
+    const auto land = [this] {
+        cancelMoves();
+        doFlipH();
+        pet_->setY(oldY_);
+        PlayActionArgs a;
+        a.actionId = afterRunAction_;
+        if (afterRunStep_) a.step = &*afterRunStep_;
+        playInPlace(a.actionId, a);
+        if (destroyed_) return;
+        dispatch(BattleFighterActionEvent::SKILL_PLAY_DONE);
+    };
+    if (info_.petAppr == 1001) {
+        curAction_ = ActionID::CANYING_TO;
+        pet_->playAction(red_, ActionID::CANYING_TO, true);
+        const double glide = std::max(0.0, pet_->actionMcFrameCount() * pet_->delay() - frames(2)) / 1000.0;
+        after(frames(2), [this, target, glide, land] {
+            Tween::to(pet_, glide, TweenVars().x(target).y(oldY_).ease(platform::ease::sineInOut).onComplete(land));
+        });
+        return;
+    }
+    curAction_ = ActionID::RUN;
+    doFlipH(target);
+    pet_->playAction(red_, ActionID::RUN);
+    playSkillCue("playRunSound", shared_.missingSounds);
+    double t = std::abs(pet_->x() - target) / 800.0;
+    if (body_->isSpeedup) t /= 2;
+    Tween::to(pet_, t, TweenVars().x(target).y(oldY_).ease(platform::ease::linear).onComplete(land));
+}
+
 void Fighter::arrive() {
     cancelMoves();
     doFlipH();
@@ -404,6 +438,7 @@ void Fighter::arrive() {
     a.actionId = afterRunAction_;
     a.keepLastFrame = afterRunKeep_;
     a.comboCount = afterRunCombo_;
+    if (afterRunStep_) a.step = &*afterRunStep_;
     playInPlace(a.actionId, a);
     if (destroyed_) return;
     dispatch(BattleFighterActionEvent::ACTION_START_PLAY, a.actionId);
@@ -443,11 +478,40 @@ void Fighter::pushBack(int distance) {
 void Fighter::dodge() {
     body_->setVisible(true);
     const double dx = red_ ? -80 : 80;
-    Tween::to(body_, 0.3, TweenVars().x(dx).ease(platform::ease::sineInOut).onComplete([this] {
-        Tween::to(body_, 0.3, TweenVars().x(0).ease(platform::ease::sineInOut).onComplete([this] {
-            dispatch(BattleFighterActionEvent::ACTION_PLAY_DONE, 0);
+    Tween::to(
+        body_, 0.3,
+        TweenVars().x(dx).ease(platform::ease::sineInOut).onUpdate([this] { afterimage(); }).onComplete([this] {
+            Tween::to(
+                body_, 0.3,
+                TweenVars().x(0).ease(platform::ease::sineInOut).onUpdate([this] { afterimage(); }).onComplete([this] {
+                    dispatch(BattleFighterActionEvent::ACTION_PLAY_DONE, 0);
+                }));
         }));
-    }));
+}
+
+// A copy of the body's frame where it stands now, below the fighter's other
+// pieces, fading out in 0.1 s.
+void Fighter::afterimage() {
+    if (destroyed_ || !body_ || !view_) return;
+    const platform::Rectangle box = body_->getBounds(view_.get());
+    const int w = static_cast<int>(std::ceil(box.width)), h = static_cast<int>(std::ceil(box.height));
+    if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return;
+    auto picture = std::make_shared<platform::BitmapData>(w, h, true, 0);
+    platform::Matrix m = body_->matrix();
+    m.translate(-box.x, -box.y);
+    picture->draw(*body_, m, body_->colorTransform());
+    auto image = std::make_shared<platform::Bitmap>(picture);
+    image->setName("afterimage");
+    image->setPosition(box.x, box.y);
+    view_->addChildAt(image, 0);
+    afterimages_.push_back(image);
+    Tween::to(image, 0.1,
+              TweenVars().alpha(0).ease(platform::ease::sineInOut).onComplete([this, weak = std::weak_ptr(image)] {
+                  auto img = weak.lock();
+                  if (!img) return;
+                  if (auto* p = img->parent()) p->removeChild(*img);
+                  afterimages_.erase(std::remove(afterimages_.begin(), afterimages_.end(), img), afterimages_.end());
+              }));
 }
 
 void Fighter::restorePosition(int kind, bool lastAttack, bool pet) {
@@ -1017,6 +1081,11 @@ void Fighter::destroy() {
         sp->destroy();
     }
     bamendunjiaNum_ = 1;
+    for (auto& img : afterimages_) {
+        Tween::killTweensOf(img.get());
+        if (auto* p = img->parent()) p->removeChild(*img);
+    }
+    afterimages_.clear();
     for (auto& b : banners_) b->end();
     for (auto& h : hitClips_)
         if (h->clip())

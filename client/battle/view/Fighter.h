@@ -5,9 +5,11 @@
 // battle engine's playback steps wait.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/battle/PlaybackStep.h"
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
 #include "client/battle/view/BloodNumbers.h"
 #include "client/battle/view/ClipRunner.h"
@@ -144,6 +146,8 @@ private:
     void playClipAction(int actionID, const PlayActionArgs& args);
     void approach(const PlayActionArgs& args);
     void arrive();
+    void approachPet(double target);
+    void afterimage();
     void pushBack(int distance);
     void dodge();
     void glideHome(int actionID, int frames);
@@ -184,6 +188,8 @@ private:
     int afterRunAction_ = 0;
     bool afterRunKeep_ = false;
     int afterRunCombo_ = 0;
+    std::optional<ActionPlayBackData> afterRunStep_;
+    std::vector<std::shared_ptr<platform::DisplayObject>> afterimages_;
     bool highLight_ = false;
     int oldX_ = 0, oldY_ = 0;
     Step step_;

@@ -1,9 +1,11 @@
 // Skill effects of the fighter views in a played battle: a full-screen cast
 // on the screen-effect layer, a cast and its hit played together, a missing
 // hit that still lets the caster go on, the pictures of effect 30, the
-// sounds of the casts.
+// sounds of the casts; a melee skill cast on arrival and a dodge's
+// afterimages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "client/GameLogic/battle/BattleFighters.h"
@@ -172,4 +174,67 @@ TEST(FighterSkills, CastSoundsPlayAndAMissingOneIsReportedOnce) {
     for (const auto& l : log.lines())
         if (l.level == platform::LogLevel::Info && l.text.find("haohuoqiu_mp3") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
+}
+
+// A melee skill (one with a distance in the effect table) runs to its target
+// and casts its effect on arrival.
+TEST(FighterSkills, AMeleeSkillCastsItsEffectWhenItArrives) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    SkillEffConfig row;
+    row.id = 2;
+    row.distance = 200;
+    row.scale = 1;
+    rig.tables.skill[2] = row;
+    rig.start(skillBattle(ActionID::SKILL_1, 2, 2));
+    Fighter* r = red(rig);
+    ASSERT_TRUE(r);
+    bool ran = false;
+    ASSERT_TRUE(rig.runUntil([&] {
+        ran = ran || r->curActionID() == ActionID::RUN;
+        return r->skillPlayer().actionMc() != nullptr || !rig.host.results.empty();
+    }));
+    EXPECT_TRUE(ran);
+    ASSERT_TRUE(r->skillPlayer().actionMc());
+    EXPECT_EQ(r->curActionID(), ActionID::SKILL_1);
+    EXPECT_GT(r->x(), r->oldX() + 300);  // cast where it arrived, in front of blue
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }));
+}
+
+// A dodge leaves afterimages of the body below the fighter's other pieces;
+// each fades out and goes, and none is left once the dodge is over.
+TEST(FighterSkills, ADodgeLeavesFadingAfterimages) {
+    ViewRig rig;
+    ASSERT_TRUE(rig.art);
+    rig.start(platform::JsonValue::parse(R"({"events": [
+      {"start": {"bg": 1, "red": [{"id": 1, "appr": 7, "hp": 500, "name": "甲", "level": 12}],
+                 "blue": [{"id": 2, "appr": 8, "hp": 100, "name": "乙", "level": 10}]}},
+      {"change": {"red": 1, "blue": 2, "redEnergy": 20, "blueEnergy": 20}},
+      {"round": {"suites": [
+         {"red": true, "action": {"action": 13, "hits": [[{"red": false, "kind": "avoid", "last": true}]]}},
+         {"red": true, "action": {"action": 13, "hits": [[{"red": false, "kind": "injured", "value": 100, "last": true}]]},
+          "checks": [{"red": false, "hp": 0, "energy": 0}]}]}},
+      {"score": {"red": 1, "blue": 0}},
+      {"result": {"result": 0}}]})"));
+    Fighter* b = blue(rig);
+    ASSERT_TRUE(b);
+    std::size_t most = 0;
+    bool belowAll = true;
+    const auto images = [&] {
+        std::size_t n = 0;
+        const auto& v = *b->view();
+        for (int i = 0; i < v.numChildren(); ++i)
+            if (v.getChildAt(i)->name() == "afterimage") {
+                ++n;
+                belowAll = belowAll && i < static_cast<int>(n);
+            }
+        return n;
+    };
+    ASSERT_TRUE(rig.runUntil([&] {
+        most = std::max(most, images());
+        return most > 0 && images() == 0;
+    }));
+    EXPECT_GE(most, 2u);
+    EXPECT_TRUE(belowAll);
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }));
 }
