@@ -15,6 +15,8 @@
 #include "client/directory/DirectoryCommand.h"
 #include "client/dragModule/DragCommand.h"
 #include "client/fankui/FankuiCommand.h"
+#include "client/fighterSweep/FighterSweepCommand.h"
+#include "client/fullStars/FullStarCommand.h"
 #include "client/gonggao/GonggaoCommand.h"
 #include "client/help/HelpCommand.h"
 #include "client/helper/HelperCommand.h"
@@ -161,6 +163,12 @@ ModulesRegist::ModulesRegist() {
     });
     runtime::ModuleCommandTable::setFactory(D::NormalRaidCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<normalRaid::NormalRaidCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::FighterSweepCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<fighterSweep::FighterSweepCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::FullStarCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<fullStars::FullStarCommand>());
     });
     // The road into the game, opened by name later.
     if (!runtime::ModuleCommandTable::factory(D::LoginCommand))

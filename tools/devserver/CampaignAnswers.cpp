@@ -1,5 +1,6 @@
 #include "tools/devserver/CampaignAnswers.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/bytes/ByteArray.h"
@@ -176,8 +177,56 @@ Bytes CampaignAnswers::attempts(Role& r, int id) const {
     return b.bytes();
 }
 
+std::vector<Bytes> CampaignAnswers::sweep(Role& r, int id, int rounds) {
+    // Each fight of a cleared stage uses an attempt and brings silver and
+    // experience, every other fight a washing stone too; the end marker
+    // carries the attempts used today. A stage without three stars, or one
+    // without attempts left, ends at once.
+    StageState& s = r.stages[id];
+    std::vector<Bytes> frames;
+    auto reply = [&](int count, bool next, int silver, int stones) {
+        auto b = le();
+        b.writeInt(id);
+        b.writeInt(count);
+        b.writeInt(next ? 1 : 0);
+        b.writeBoolean(false);
+        b.writeInt(silver > 0 ? 2 : 0);  // fixed rewards
+        if (silver > 0) {
+            b.writeInt(-2);
+            b.writeInt(silver);
+            b.writeInt(-1);
+            b.writeInt(silver / 10);
+        }
+        b.writeInt(stones > 0 ? 1 : 0);  // random rewards
+        if (stones > 0) {
+            b.writeInt(7101);  // a material item record, then its stack
+            b.writeInt(2);
+            b.writeInt(-1);
+            b.writeInt(7101);
+            b.writeString("sweep-" + std::to_string(id) + "-" + std::to_string(count));
+            b.writeInt(0);
+            b.writeInt(0);
+            b.writeInt(stones);
+            b.writeInt(99);
+            b.writeInt(stones);
+        }
+        b.writeInt(0);  // fight id
+        b.writeInt(s.fighttimes);
+        frames.push_back(buildFrame(4853, b.bytes()));
+    };
+    int fought = 0;
+    if (s.star >= 3)
+        for (int i = 0; i < std::min(rounds, 10); ++i) {
+            if (limit(id) > 0 && s.fighttimes >= limit(id)) break;
+            ++s.fighttimes;
+            reply(fought++, true, 100 * (id % 100 + 1), i % 2 == 0 ? 1 : 0);
+        }
+    reply(fought, false, 0, 0);
+    return frames;
+}
+
 std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& name, int cmd, const Bytes& body) {
-    static const std::set<int> mine = {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849};
+    static const std::set<int> mine = {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849, 4852, 4855};
     if (chapters_.empty() || !mine.contains(cmd)) return std::nullopt;
     platform::ByteArray in{Bytes(body)};
     in.setEndian(platform::Endian::Little);

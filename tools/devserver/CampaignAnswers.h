@@ -13,7 +13,9 @@
 // 4857 -> 4858 (a chapter's stages), 5052 -> 5053 and 5049 -> 5050 (the star
 // ladder), 5051 (take a prize) -> 5053, 5221 and 5195 (reset) -> 5196. A fight
 // (4849) uses an attempt and, when won, gives the stage 3 stars and opens the
-// next one; its battle is answered by the scenario's "battles" section.
+// next one; its battle is answered by the scenario's "battles" section. A
+// sweep (4852) of a 3-star stage answers one 4853 per fight (each using an
+// attempt) and the end marker; the stop (4855) needs no answer.
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +55,7 @@ private:
     Bytes starNotice(Role& r) const;
     Bytes starLadder(Role& r) const;
     Bytes attempts(Role& r, int id) const;
+    std::vector<Bytes> sweep(Role& r, int id, int rounds);
     int stars(const Role& r) const;
     int limit(int id) const;
 

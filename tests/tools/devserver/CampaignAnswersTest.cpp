@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
+#include "client/fighterSweep/net/FighterSweepMessages.h"
 #include "tools/devserver/CampaignAnswers.h"
 
 namespace {
@@ -107,6 +108,47 @@ TEST_F(Campaign, AttemptsResetsAndTheStarLadder) {
     EXPECT_TRUE(cut->empty());
     // Requests that are not the campaign's are left to the rest of the scenario.
     EXPECT_FALSE(campaign.answer("a", 4111, {}).has_value());
+}
+
+TEST_F(Campaign, ASweepOfAClearedStageAnswersOneRowPerAttemptLeftThenTheEndMarker) {
+    // Clear 103 (daily limit 5): 101 then 103 (102 is never won, so open 103 through its own fight).
+    campaign.answer("a", 4849, ints({101}));
+    campaign.answer("a", 4849, ints({103}));  // 103 is not open yet: an attempt used, no stars
+    auto sweep = [&](int id, int rounds) {
+        platform::ByteArray req;
+        req.writeInt(id);
+        req.writeInt(rounds);
+        req.writeBoolean(false);
+        auto frames = campaign.answer("a", 4852, req.bytes());
+        std::vector<fighterSweep::ReturnFighterSweepInfoSrvPtl> out;
+        EXPECT_TRUE(frames.has_value());
+        if (frames)
+            for (const Bytes& f : *frames) {
+                EXPECT_EQ(f[0] | (f[1] << 8), 4853);
+                platform::ByteArray body(Bytes(f.begin() + 5, f.end()));
+                out.emplace_back(body);
+            }
+        return out;
+    };
+    // 101 has 3 stars and no limit: three fights and the end marker.
+    auto rows = sweep(101, 3);
+    ASSERT_EQ(rows.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].count, i);
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].nextFight, 1);
+        EXPECT_GT(rows[static_cast<std::size_t>(i)].award->silver, 0);
+    }
+    EXPECT_EQ(rows[0].randaward->itemAwards.size(), 1u);
+    EXPECT_EQ(rows[3].nextFight, 0);
+    EXPECT_EQ(rows[3].fighttime, 4);  // one fight and three sweeps
+    // A stage without three stars ends at once.
+    auto none = sweep(102, 3);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].nextFight, 0);
+    // The stop needs no answer.
+    auto stop = campaign.answer("a", 4855, {});
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_TRUE(stop->empty());
 }
 
 }  // namespace

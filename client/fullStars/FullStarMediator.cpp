@@ -1,0 +1,111 @@
+#include "client/fullStars/FullStarMediator.h"
+
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/fullStars/FullStarView.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/loop/Services.h"
+
+namespace fullStars {
+
+using GameLogic::SocketConnection;
+using GameLogic::SocketEvent;
+
+namespace {
+
+// Reads one reply; a body that does not hold what it announces is dropped
+// with one warning.
+template <class Msg, class Use>
+void readOrDrop(SocketEvent& e, Use&& use) {
+    platform::ByteArray empty;
+    try {
+        Msg msg(e.data ? *e.data : empty);
+        use(msg);
+    } catch (const platform::RangeError& err) {
+        platform::logWarning("full stars: message " + std::to_string(Msg::COMMAND_ID) + " dropped: " + err.what());
+    }
+}
+
+}  // namespace
+
+FullStarMediator::FullStarMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+
+FullStarMediator::~FullStarMediator() { listen(false); }
+
+std::shared_ptr<FullStarView> FullStarMediator::starView() const {
+    return std::dynamic_pointer_cast<FullStarView>(view);
+}
+
+void FullStarMediator::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    constexpr auto ladder = GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID;
+    constexpr auto got = GameLogic::MysticalCampaignFullStarGotSrvPtl::COMMAND_ID;
+    if (on) {
+        SocketConnection::addCmdListener(got, this, &FullStarMediator::onFullStarGot);
+        SocketConnection::addCmdListener(ladder, this, &FullStarMediator::onLadder);
+    } else {
+        SocketConnection::removeCmdListener(got, this, &FullStarMediator::onFullStarGot);
+        SocketConnection::removeCmdListener(ladder, this, &FullStarMediator::onLadder);
+    }
+}
+
+void FullStarMediator::onRegister() {
+    isRemoveCommand = false;
+    basic::BasicMediator::onRegister();
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("FullStar_ui") : nullptr;
+    if (!art) platform::logWarning("full stars: the art has no FullStar_ui; the ladder shows an empty popup");
+    view = basic::BasicView::create<FullStarView>(shared_from_this(), art);
+    view->setVisible(false);
+    if (layer) layer->addChild(view);
+    listen(true);
+    GameLogic::ReqStarAwardPrizeCntPtl request;
+    SocketConnection::sendBin(request);
+    utils::LoadingBar::show();
+}
+
+void FullStarMediator::openMediator(com::RecordPtr body) { basic::BasicMediator::openMediator(std::move(body)); }
+
+void FullStarMediator::closeMediator() {
+    listen(false);
+    basic::BasicMediator::closeMediator();
+}
+
+void FullStarMediator::onRemove() {
+    listen(false);
+    if (auto v = starView()) v->destroy();
+    basic::BasicMediator::onRemove();
+}
+
+void FullStarMediator::onLadder(SocketEvent& e) {
+    readOrDrop<GameLogic::ReturnStarPrizeInfoSrvPtl>(e, [this](GameLogic::ReturnStarPrizeInfoSrvPtl& msg) {
+        bool ready = false;
+        for (const auto& p : msg.prizes) ready = ready || p.state == 1;
+        sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), ready);
+        if (auto v = starView()) {
+            v->drawAllData(msg.prizes, msg.myStar);
+            if (!v->visible()) {
+                openMediator();
+                v->setVisible(true);
+                v->showAni();
+            }
+        }
+    });
+    utils::LoadingBar::hide();
+}
+
+void FullStarMediator::onFullStarGot(SocketEvent& e) {
+    readOrDrop<GameLogic::MysticalCampaignFullStarGotSrvPtl>(
+        e, [this](GameLogic::MysticalCampaignFullStarGotSrvPtl& msg) {
+            if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->refreshAwardBox(msg.id);
+            closeMediator();
+        });
+    utils::LoadingBar::hide();
+}
+
+}  // namespace fullStars

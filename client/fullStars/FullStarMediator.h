@@ -1,0 +1,42 @@
+#pragma once
+// FullStarMediator: the star-prize popup. It asks for the ladder (5049) and
+// shows itself when the first answer (5050) arrives; every answer also tells
+// the campaign screen whether a prize is ready (PROTOCOL_FULLSTARCALLBACK).
+// A chapter's full-star reward taken (4851) closes it. It keeps its command
+// registered when it closes.
+#include <memory>
+#include <string_view>
+
+#include "client/basic/BasicMediator.h"
+
+namespace GameLogic {
+class SocketEvent;
+}
+
+namespace fullStars {
+
+class FullStarView;
+
+class FullStarMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "FullStarMediator";
+
+    explicit FullStarMediator(com::RecordPtr body);
+    ~FullStarMediator() override;
+
+    void onRegister() override;
+    void onRemove() override;
+    void openMediator(com::RecordPtr body = nullptr) override;
+    void closeMediator() override;
+
+    std::shared_ptr<FullStarView> starView() const;
+
+private:
+    void onLadder(GameLogic::SocketEvent& e);
+    void onFullStarGot(GameLogic::SocketEvent& e);
+    void listen(bool on);
+
+    bool listening_ = false;
+};
+
+}  // namespace fullStars
