@@ -10,6 +10,7 @@
 #include "client/Login/LoginCommand.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/Strategy/StrategyCommand.h"
 #include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/com/load/ZipManager.h"
 #include "client/directory/DirectoryCommand.h"
@@ -169,6 +170,9 @@ ModulesRegist::ModulesRegist() {
     });
     runtime::ModuleCommandTable::setFactory(D::FullStarCommand, [] {
         return std::unique_ptr<platform::Command>(std::make_unique<fullStars::FullStarCommand>());
+    });
+    runtime::ModuleCommandTable::setFactory(D::StrategyCommand, [] {
+        return std::unique_ptr<platform::Command>(std::make_unique<Strategy::StrategyCommand>());
     });
     // The road into the game, opened by name later.
     if (!runtime::ModuleCommandTable::factory(D::LoginCommand))

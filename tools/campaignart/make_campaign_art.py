@@ -49,16 +49,25 @@ def digit_clip():
         dict(text(None, 22, 30, str((f % 10)), size=24, colour="#FFF0A0"), frames=f) for f in range(1, 11)]}
 
 
+# A locked cell's gray copy is drawn from the cell's own top-left bounds and
+# placed at (-92, 0): the cell spans x -92..92 from y 0 (its clear backdrop
+# "cellBg" marks the extent), with the stage picture centred on x 0 and the
+# stage number on its right (the tile sets the first digit's x to 30, or 19
+# for two digits).
+CELL_LEFT, CELL_WIDTH = -92, 184
+
+
 def cell():
     return {"name": "raid_cell", "kind": "sprite", "children": [
-        box("raid_mc", 110, 110, "#557799", "关卡"),
-        {"name": "iconMc", "symbol": "__raid_icon", "x": 0, "y": 0},
-        {"name": "num_0", "symbol": "__raid_digit", "x": 30, "y": 34},
-        {"name": "num_1", "symbol": "__raid_digit", "x": 52, "y": 34},
-        {"name": "avatar", "symbol": "__raid_avatar", "x": 10, "y": 6, "visible": False},
-        {"name": "name_mc", "symbol": "__raid_name", "x": -10, "y": 112},
-        star("star_0", 25, -8), star("star_1", 55, -12), star("star_2", 85, -8),
-        box("strategyBtn", 40, 24, "#886633", "攻略", x=70, y=86),
+        dict(rect(CELL_LEFT, 0, CELL_WIDTH, 162, "#000000", 0.0), name="cellBg"),
+        box("raid_mc", 130, 110, "#557799", "关卡", x=-65, y=24),
+        {"name": "iconMc", "symbol": "__raid_icon", "x": -65, "y": 24},
+        {"name": "num_0", "symbol": "__raid_digit", "x": 30, "y": 60},
+        {"name": "num_1", "symbol": "__raid_digit", "x": 41, "y": 60},
+        {"name": "avatar", "symbol": "__raid_avatar", "x": -45, "y": 34, "visible": False},
+        {"name": "name_mc", "symbol": "__raid_name", "x": -65, "y": 136},
+        star("star_0", -30, 14), star("star_1", 0, 11), star("star_2", 30, 14),
+        box("strategyBtn", 40, 24, "#886633", "攻略", x=20, y=108),
     ]}
 
 
@@ -66,7 +75,8 @@ def map_symbol(chapter, cells):
     children = [dict(rect(0, 0, 1400, 420, ["#2E4A2E", "#4A3A28", "#283A4E"][(chapter - 1) % 3]))]
     children.append(text("chapterLabel", 300, 30, "第%d章" % chapter, size=22, colour="#E0E0C0", align="left", x=20, y=10))
     for i in range(cells):
-        children.append({"name": "raid_cell_%d" % i, "symbol": "raid_cell", "x": 60 + i * 200, "y": 90 + (i % 2) * 120})
+        children.append({"name": "raid_cell_%d" % i, "symbol": "raid_cell",
+                         "x": 60 + i * 200 - CELL_LEFT, "y": 70 + (i % 2) * 120})
     return {"name": "raid_map_%d" % chapter, "kind": "sprite", "children": children}
 
 
@@ -151,8 +161,8 @@ def main():
     symbols += [
         digit_clip(),
         {"name": "__raid_icon", "kind": "clip", "frameCount": 2, "children": [
-            dict(box("normal", 110, 110, "#4477AA", "普通"), frames=1),
-            dict(box("elite", 110, 110, "#8844AA", "精英"), frames=2)]},
+            dict(box("normal", 130, 110, "#4477AA", "普通"), frames=1),
+            dict(box("elite", 130, 110, "#8844AA", "精英"), frames=2)]},
         {"name": "__raid_avatar", "kind": "sprite", "children": [box("frame", 90, 90, "#664444", "首领"),
                                                                   {"name": "mc", "symbol": "__raid_empty"}]},
         {"name": "__raid_empty", "kind": "sprite", "children": []},

@@ -147,9 +147,10 @@ def strategy():
     ]}
     for i in range(4):
         boss["children"].append({"name": "slot_%d" % i, "symbol": "__strategy_row", "x": 30, "y": 60 + i * 80})
-    kinds = ["攻击", "防御", "速度", "辅助", "控制"]
-    type_clip = {"name": "__strategy_type", "kind": "clip", "frameCount": len(kinds), "children": [
-        dict(box("kind", 70, 26, "#445566", k), frames=f + 1) for f, k in enumerate(kinds)]}
+    # One frame per attribute code (the ability's type), labelled by name.
+    names = {34: "攻击", 35: "防御", 36: "生命", 38: "速度", 40: "命中", 42: "闪避", 48: "暴击", 50: "韧性"}
+    type_clip = {"name": "__strategy_type", "kind": "clip", "frameCount": 60, "children": [
+        dict(box("kind", 70, 26, "#445566", names.get(f, "属性%d" % f)), frames=f) for f in range(1, 61)]}
     bar = {"name": "__strategy_bar", "kind": "sprite", "children": [
         {"name": "type", "symbol": "__strategy_type"}]}
     for j in range(5):

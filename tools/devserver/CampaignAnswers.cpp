@@ -50,6 +50,27 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
     if (c.contains("noWin"))
         for (int id : intsOf(c["noWin"])) noWin_.insert(id);
     if (c.contains("prizes")) prizes_ = intsOf(c["prizes"]);
+    if (c.contains("strategies") && c["strategies"].is_object()) strategies_ = c["strategies"];
+}
+
+Bytes CampaignAnswers::strategies(int id) const {
+    // Entries [name, stars, level, record id]; malformed ones are left out.
+    std::vector<const platform::JsonValue*> rows;
+    const std::string key = std::to_string(id);
+    if (strategies_.is_object() && strategies_.contains(key) && strategies_[key].is_array())
+        for (const auto& e : strategies_[key])
+            if (e.is_array() && e.size() == 4 && e[0].is_string() && e[1].is_number_integer() &&
+                e[2].is_number_integer() && e[3].is_string())
+                rows.push_back(&e);
+    auto b = le();
+    b.writeInt(static_cast<int>(rows.size()));
+    for (const auto* e : rows) {
+        b.writeString((*e)[0].get<std::string>());
+        b.writeInt((*e)[1].get<int>());
+        b.writeInt((*e)[2].get<int>());
+        b.writeString((*e)[3].get<std::string>());
+    }
+    return b.bytes();
 }
 
 CampaignAnswers::Role& CampaignAnswers::role(const std::string& name) {
@@ -226,7 +247,7 @@ std::vector<Bytes> CampaignAnswers::sweep(Role& r, int id, int rounds) {
 }
 
 std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& name, int cmd, const Bytes& body) {
-    static const std::set<int> mine = {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849, 4852, 4855};
+    static const std::set<int> mine = {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849, 4852, 4855, 5064};
     if (chapters_.empty() || !mine.contains(cmd)) return std::nullopt;
     platform::ByteArray in{Bytes(body)};
     in.setEndian(platform::Endian::Little);
@@ -280,6 +301,13 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
                 }
         return std::nullopt;  // the battle itself comes from the scenario's battles
     }
+    case 4852:
+        if (!arg(a) || !arg(k)) break;  // stage, number of fights (the sell flag is not used)
+        return sweep(r, a, k);
+    case 4855: return std::vector<Bytes>{};  // the sweep is answered at once: nothing left to stop
+    case 5064:
+        if (!arg(k) || !arg(a)) break;  // chapter, then stage
+        return std::vector<Bytes>{buildFrame(5065, strategies(a))};
     default: break;
     }
     std::cout << "devserver: campaign request " << cmd << " (" << body.size() << " bytes) is too short; ignored"

@@ -7,7 +7,8 @@
 //                "elite":  {"1": [10101, 10102]},
 //                "limits": {"103": 5},      // daily attempts (none: unlimited)
 //                "noWin":  [102],           // fights of these stages are not won
-//                "prizes": [10, 20, 30]}    // the star ladder (silver rewards)
+//                "prizes": [10, 20, 30],    // the star ladder (silver rewards)
+//                "strategies": {"103": [["鸣人", 3, 35, "rec-103-1"]]}}  // recorded fights
 //
 // Answers: 4847 -> 4845 (the chapters), 4487 -> 4485 (the progress of a kind),
 // 4857 -> 4858 (a chapter's stages), 5052 -> 5053 and 5049 -> 5050 (the star
@@ -15,7 +16,8 @@
 // (4849) uses an attempt and, when won, gives the stage 3 stars and opens the
 // next one; its battle is answered by the scenario's "battles" section. A
 // sweep (4852) of a 3-star stage answers one 4853 per fight (each using an
-// attempt) and the end marker; the stop (4855) needs no answer.
+// attempt) and the end marker; the stop (4855) needs no answer. A stage's
+// recorded fights (5064) are the scenario's "strategies" of it (none: empty).
 #include <map>
 #include <set>
 #include <string>
@@ -64,6 +66,8 @@ private:
     std::map<int, int> limits_;
     std::set<int> noWin_;
     std::vector<int> prizes_;
+    Bytes strategies(int id) const;
+    platform::JsonValue strategies_;
     std::map<std::string, Role> roles_;
 };
 

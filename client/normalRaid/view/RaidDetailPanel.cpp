@@ -8,6 +8,8 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/CardSlot.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -61,8 +63,13 @@ RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContaine
         }
         for (int i = 0; i < REWARD_SLOTS; ++i) {
             items_[i] = art->getChild<platform::DisplayObjectContainer>("item" + std::to_string(i));
-            if (items_[i]) items_[i]->setVisible(false);
+            if (!items_[i]) continue;
+            items_[i]->setVisible(false);
+            slots_[static_cast<std::size_t>(i)] = std::make_unique<GameLogic::CardSlot>(items_[i], 1);
+            slotClicks_[static_cast<std::size_t>(i)] = items_[i]->addEventListener(
+                GameLogic::CardSlot::CLICK, [this, i](platform::Event&) { onRewardSlot(i); });
         }
+        avatar_ = art->getChild<platform::DisplayObjectContainer>("avatar_mc");
     }
     challengeBtn = wrap(art, "challengeBtn", false);
     if (challengeBtn)
@@ -77,6 +84,9 @@ RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContaine
         addBtn_->setVisible(false);
         addBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { resetAttempts(); });
     }
+    strategyBtn_ = wrap(art, "NGCBtn", false);
+    if (strategyBtn_)
+        strategyBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { openStrategy(); });
     setVisible(false);
 }
 
@@ -94,6 +104,12 @@ void RaidDetailPanel::updateRaid(std::shared_ptr<GameLogic::RaidSectionInfo> sta
     if (costTf_) costTf_->setText(std::to_string(raidInfo ? raidInfo->costvigour : 0));
     _resetNum = _curData->rsttimes;
     applyAttempts(_curData->fighttimes);
+    if (strategyBtn_) {
+        // A boss stage shows its portrait and the way to other players' fights of it.
+        const bool boss = _curData->type > 0;
+        strategyBtn_->setVisible(boss);
+        if (boss && avatar_) GameLogic::IconServices::creature(_curData->appr, BOSS_PORTRAIT_KIND, *avatar_);
+    }
     if (challengeBtn) challengeBtn->setEnabled(_curData->open);
     for (int i = 0; i < 3; ++i)
         if (stars_[i]) stars_[i]->setVisible(i < _curData->star);
@@ -103,8 +119,9 @@ void RaidDetailPanel::updateRaid(std::shared_ptr<GameLogic::RaidSectionInfo> sta
                          _curData->randomAwards[static_cast<std::size_t>(i)] != nullptr;
         items_[i]->setVisible(has);
         if (!has) continue;
-        if (auto label = items_[i]->getChild<platform::TextField>("nameTf"))
-            label->setText(_curData->randomAwards[static_cast<std::size_t>(i)]->Name());
+        const auto& item = _curData->randomAwards[static_cast<std::size_t>(i)];
+        if (auto& slot = slots_[static_cast<std::size_t>(i)]) slot->setItemVo(item, item->Name(), false);
+        if (auto label = items_[i]->getChild<platform::TextField>("nameTf")) label->setText(item->Name());
     }
 }
 
@@ -241,6 +258,20 @@ void RaidDetailPanel::resetAttempts() {
     });
 }
 
+void RaidDetailPanel::openStrategy() {
+    if (!_curData) return;
+    utils::Module::OpenModule(
+        utils::ModuleDefined::StrategyModule,
+        com::makeRecord({{"type", std::string("boss")}, {"chapter", _curData->chapterId}, {"raidId", _curData->id}}));
+}
+
+void RaidDetailPanel::onRewardSlot(int i) {
+    const auto& slot = slots_[static_cast<std::size_t>(i)];
+    if (!slot || !slot->item()) return;
+    utils::Module::SendNotification(ShareDataProxy::CONST_CLICK_BAGGRID,
+                                    com::makeRecord({{"item", slot->item()}, {"fromType", FROM_TYPE_EXCHANGERENKA}}));
+}
+
 void RaidDetailPanel::showPanel(std::function<void()> aniFinish, bool) {
     PopupView::showPanel(std::move(aniFinish), false);
 }
@@ -261,7 +292,17 @@ void RaidDetailPanel::release() {
     sweepBtn_.reset();
     sweepMoreBtn_.reset();
     addBtn_.reset();
+    strategyBtn_.reset();
+    if (avatar_) GameLogic::IconServices::clear(*avatar_);
+    avatar_.reset();
     for (auto& s : stars_) s.reset();
+    for (int i = 0; i < REWARD_SLOTS; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (items_[i] && slotClicks_[k]) items_[i]->removeEventListener(slotClicks_[k]);
+        slotClicks_[k] = 0;
+        if (slots_[k]) slots_[k]->destroy();
+        slots_[k].reset();
+    }
     PopupView::release();
     _curData.reset();
     raidInfo.reset();

@@ -1,8 +1,11 @@
 #pragma once
 // RaidDetailPanel: the modal popup of one stage: its name, story text, vigour
 // cost, stars, attempts left today and possible rewards, with the challenge,
-// sweep, sweep-more and attempt-reset actions. The fight itself is started by
-// the campaign mediator on the notification the challenge sends.
+// sweep, sweep-more and attempt-reset actions, and for a boss stage its
+// portrait and the strategy viewer. The fight itself is started by the
+// campaign mediator on the notification the challenge sends. A touch on a
+// reward opens its view-only item tip.
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -14,6 +17,10 @@ class TextField;
 class DisplayObject;
 }  // namespace platform
 
+namespace GameLogic {
+class CardSlot;
+}
+
 namespace normalRaid {
 
 class RaidDetailPanel : public GameLogic::PopupView {
@@ -23,6 +30,10 @@ public:
     static constexpr int SWEEP_BAG_SLOTS = 3;
     static constexpr int MAX_SWEEPS = 10;
     static constexpr int REWARD_SLOTS = 6;
+    // The creature picture kind of a boss portrait.
+    static constexpr int BOSS_PORTRAIT_KIND = 99007;
+    // The source kind of a view-only item tip.
+    static constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 
     RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> onClose);
     ~RaidDetailPanel() override;
@@ -39,10 +50,14 @@ public:
     void challenge();
     void sweep(bool more);
     void resetAttempts();
+    void openStrategy();
+    // A touch on reward slot i.
+    void onRewardSlot(int i);
 
     std::shared_ptr<zek::TouchButton> challengeBtn;
     const std::shared_ptr<GameLogic::RaidSectionInfo>& stage() const { return _curData; }
     int sweepCount() const { return _challengeNum; }
+    GameLogic::CardSlot* rewardSlot(int i) const { return slots_[static_cast<std::size_t>(i)].get(); }
 
 private:
     void applyAttempts(std::int32_t used);
@@ -55,7 +70,10 @@ private:
     int _challengeNum = 0;
     int _resetNum = 0;
     std::function<void()> onCloseFunc;
-    std::shared_ptr<zek::TouchButton> sweepBtn_, sweepMoreBtn_, addBtn_;
+    std::shared_ptr<zek::TouchButton> sweepBtn_, sweepMoreBtn_, addBtn_, strategyBtn_;
+    std::shared_ptr<platform::DisplayObjectContainer> avatar_;
+    std::array<std::unique_ptr<GameLogic::CardSlot>, REWARD_SLOTS> slots_;
+    std::array<std::uint64_t, REWARD_SLOTS> slotClicks_{};
     std::shared_ptr<platform::TextField> titleTf_, descTf_, costTf_, levelTf_, numTf_;
     std::shared_ptr<platform::DisplayObject> leftTimes_;
     std::shared_ptr<platform::DisplayObject> stars_[3];

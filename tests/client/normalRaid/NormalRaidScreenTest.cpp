@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/rolebag/CardSlot.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
@@ -34,6 +37,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "tests/client/utils/TestTables.h"
 
 namespace {
 
@@ -42,6 +46,11 @@ using nettest::LoopbackPeer;
 using normalRaid::NormalRaidMediator;
 using normalRaid::NormalRaidView;
 using utils::Module;
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 platform::ByteArray readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -56,6 +65,7 @@ struct Stage {
     int star;
     int fighttimes = 0;
     int needLevel = 1;
+    std::vector<std::pair<int, int>> drops = {};  // item id, count
 };
 
 nettest::Bytes stageList(int chapter, int kind, const std::vector<Stage>& stages) {
@@ -64,7 +74,8 @@ nettest::Bytes stageList(int chapter, int kind, const std::vector<Stage>& stages
     for (const Stage& s : stages) {
         b.i32(s.id).flag(s.open).i32(s.star);
         b.i32(0).i32(0).i32(0).i32(20002).i32(s.needLevel).i32(s.fighttimes).i32(0);
-        b.i32(0);  // no drops
+        b.i32(static_cast<int>(s.drops.size()));
+        for (const auto& [item, n] : s.drops) b.i32(item).i32(n);
     }
     b.flag(false);
     return b.bytes();
@@ -397,6 +408,67 @@ TEST_F(CampaignScreenTest, TheTutorialPointsAtTheFirstStageThenAtTheChallengeBut
     Module::CloseModule("NormalRaidModule");
     settle();
     loop.services().withdraw<guide::GuideManager>();
+}
+
+// A boss stage's detail shows the boss portrait, its possible rewards as item
+// slots that open their tips, and the strategy button, which opens the viewer
+// on the stage; a locked tile's gray picture lies over the tile it stands for.
+TEST_F(CampaignScreenTest, ABossStageShowsItsPortraitRewardsAndStrategyAndALockedTileIsGrayInPlace) {
+    testing_tables::Tables tables;
+    tables.setRaw("item.xml", readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml"));
+    std::vector<std::string> icons;
+    auto& iconService = loop.services().ensure<GameLogic::IconServices>();
+    iconService.loadCreatureIcon = [&](int id, int kind, platform::DisplayObjectContainer&, bool) {
+        icons.push_back(std::to_string(id) + "/" + std::to_string(kind));
+    };
+    iconService.loadIcon = [](int, platform::DisplayObjectContainer&, bool) {};
+    iconService.clearIcon = [](platform::DisplayObjectContainer&) {};
+    com::RecordPtr strategyBody, tipBody;
+    facade->registerObserver("ModuleManager_OpenModule", this, [&](platform::Notification& n) {
+        if (auto* r = n.bodyAs<com::RecordPtr>(); r && n.type() == "StrategyModule") strategyBody = *r;
+    });
+    facade->registerObserver("const_click_baggrid", this, [&](platform::Notification& n) {
+        if (auto* r = n.bodyAs<com::RecordPtr>()) tipBody = *r;
+    });
+    auto m = open(com::makeRecord({{"chapterId", 1}, {"sectionId", 103}, {"raidType", 0}}));
+    auto v = viewOf(m);
+    ASSERT_NE(v, nullptr);
+    push(server, 4858,
+         stageList(1, 0, {{101, true, 3}, {102, true, 3}, {103, true, 0, 0, 1, {{7101, 2}}}, {104, false, 0}}));
+    settle();
+    const auto& tiles = v->raidMapView->raidTiles();
+    ASSERT_GE(tiles.size(), 4u);
+    const auto& skin = tiles[3]->skin();
+    const auto picture = skin->getChildByName("raid_mc")->getBounds(skin.get());
+    const auto gray = tiles[3]->grayPicture()->getBounds(skin.get());
+    ASSERT_NE(tiles[3]->grayPicture()->bitmapData(), nullptr);
+    EXPECT_LE(gray.x, picture.x);
+    EXPECT_LE(gray.y, picture.y);
+    EXPECT_GE(gray.x + gray.width, picture.x + picture.width);
+    EXPECT_GE(gray.y + gray.height, picture.y + picture.height);
+
+    v->openDetail(store().chapter->difficulty->sections[2]);
+    ASSERT_NE(v->detailPanel, nullptr);
+    auto panel = v->detailPanel;
+    ASSERT_NE(panel->ui()->getChildByName("NGCBtn"), nullptr);  // the boss art
+    EXPECT_TRUE(panel->ui()->getChildByName("NGCBtn")->visible());
+    EXPECT_EQ(icons, std::vector<std::string>{"20002/99007"});
+    ASSERT_NE(panel->rewardSlot(0), nullptr);
+    ASSERT_NE(panel->rewardSlot(0)->item(), nullptr);
+    EXPECT_EQ(panel->rewardSlot(0)->item()->ItemID(), 7101);
+    EXPECT_TRUE(panel->ui()->getChildByName("item0")->visible());
+    EXPECT_FALSE(panel->ui()->getChildByName("item1")->visible());
+    click(panel->ui()->getChildByName("item0"));
+    ASSERT_NE(tipBody, nullptr);
+    EXPECT_EQ(tipBody->value<int>("fromType"), 11);
+    EXPECT_EQ(tipBody->value<std::shared_ptr<GameLogic::Item>>("item", nullptr), panel->rewardSlot(0)->item());
+    panel->openStrategy();
+    settle();
+    ASSERT_NE(strategyBody, nullptr);
+    EXPECT_EQ(strategyBody->text("type"), "boss");
+    EXPECT_EQ(strategyBody->value<int>("chapter"), 1);
+    EXPECT_EQ(strategyBody->value<int>("raidId"), 103);
+    shot("campaign_boss_detail.png");
 }
 
 }  // namespace
