@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "client/boot/MainFacade.h"
+#include "client/com/utils/Record.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -40,9 +42,22 @@ protected:
         server = rig->server.get();
         stage = rig->stage.get();
         ui->watch(*client::MainFacade::getInstance(), {"MessageBoxOpen", "MessageBoxWarnOpen"});
+        client::MainFacade::getInstance()->registerObserver("MessageBoxOpen", this, [this](platform::Notification& n) {
+            auto* body = n.bodyAs<com::RecordPtr>();
+            if (body && *body) boxes.push_back((*body)->value<int>("id", 0));
+        });
     }
 
-    void TearDown() override { rig.reset(); }
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& line : server->log()) std::cout << "  stand-in: " << line << "\n";
+        client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
+        rig.reset();
+    }
+
+    // The ids of the message boxes opened so far.
+    std::vector<int> boxes;
+    int boxesOf(int id) const { return static_cast<int>(std::count(boxes.begin(), boxes.end(), id)); }
 
     void screenshot(const std::string& name) {
         ui->screenshot(fs::path(VELMORA_BINARY_DIR) / "screenshots/journeys" / name);
@@ -61,6 +76,77 @@ protected:
         ASSERT_TRUE(
             ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
         ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    }
+
+    // A new player's road to the first battle: registers `account`, logs in on
+    // the recommended server, reads the opening comic, takes the role name
+    // `role` instead of the random one offered, creates the role and taps
+    // past the comic's last page.
+    void newPlayer(const std::string& account, const std::string& role) {
+        ASSERT_TRUE(ui->waitFor("loginBtn"));
+        ASSERT_TRUE(ui->tap("registBtn"));
+        ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
+        screenshot("10_register.png");
+        ASSERT_TRUE(ui->type("registBox/user_name/txtTf", account));
+        ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
+        ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
+        ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
+        ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
+        EXPECT_EQ(ui->text("loginBox/user_name/txtTf"), account);
+        EXPECT_TRUE(server->logged("account API CreateMember registered " + account));
+        ASSERT_TRUE(ui->tap("loginBtn"));
+
+        ASSERT_TRUE(
+            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+        ASSERT_TRUE(
+            ui->waitUntil([&] { return server->logged(account + " has no role yet"); }, "the role check", 30000));
+
+        // The opening comic: a tap turns each page, then the dark screen and the role screen.
+        ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
+        ui->idle(2600);
+        for (int page = 1; page <= 3; ++page) {
+            stage->pointerDown(568, 320);
+            stage->pointerUp(568, 320);
+            ui->idle(1100);
+        }
+        ASSERT_TRUE(ui->waitFor("createBtn", 8000));
+        ui->idle(1300);
+        EXPECT_FALSE(ui->text("nameMc/nameTf").empty()) << "a random name is offered";
+        screenshot("11_role_creation.png");
+        ASSERT_TRUE(ui->type("nameMc/nameTf", role));
+        ASSERT_TRUE(ui->tap("createBtn"));
+        ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for " + account); }, "the creation"));
+        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
+        stage->pointerDown(568, 320);
+        stage->pointerUp(568, 320);
+    }
+
+    // The town of a returning player: its name shown, then the announcement
+    // board that opens over it after a login, read and closed.
+    void enterTownAndCloseTheBoard(const std::string& role) {
+        ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
+        ASSERT_TRUE(ui->waitUntil([&] { return ui->text("roleUI/nameTf") == role; }, "the player's name"));
+        ASSERT_TRUE(ui->waitFor("scroll_content", 10000)) << "the announcement board";
+        ui->idle(500);
+        ASSERT_TRUE(ui->tap("CloseBtn"));
+        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("scroll_content"); }, "the board to close"));
+        ui->idle(500);
+    }
+
+    // From the town of a player past the tutorial: the campaign's first
+    // stage, its details and the challenge; returns once the stand-in has the
+    // fight request.
+    void challengeFirstStage() {
+        ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+        ASSERT_TRUE(ui->waitFor("raid_cell_0/raid_mc", 20000));
+        ui->idle(1000);
+        const int fights = server->count("received 4849");
+        ASSERT_TRUE(ui->tap("raid_cell_0/raid_mc"));
+        ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
+        ui->idle(1000);
+        ASSERT_TRUE(ui->tap("challengeBtn"));
+        ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4849") == fights + 1; }, "the fight request"));
     }
 };
 
@@ -106,42 +192,7 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
 
 TEST_F(Journey, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     ui->watch(*client::MainFacade::getInstance(), {"ReqEnterWar"});
-    ASSERT_TRUE(ui->waitFor("loginBtn"));
-    ASSERT_TRUE(ui->tap("registBtn"));
-    ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
-    screenshot("10_register.png");
-    ASSERT_TRUE(ui->type("registBox/user_name/txtTf", "journey1"));
-    ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
-    ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
-    ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
-    ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
-    EXPECT_EQ(ui->text("loginBox/user_name/txtTf"), "journey1");
-    EXPECT_TRUE(server->logged("account API CreateMember registered journey1"));
-    ASSERT_TRUE(ui->tap("loginBtn"));
-
-    ASSERT_TRUE(
-        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
-    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("journey1 has no role yet"); }, "the role check", 30000));
-
-    // The opening comic: a tap turns each page, then the dark screen and the role screen.
-    ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
-    ui->idle(2600);
-    for (int page = 1; page <= 3; ++page) {
-        stage->pointerDown(568, 320);
-        stage->pointerUp(568, 320);
-        ui->idle(1100);
-    }
-    ASSERT_TRUE(ui->waitFor("createBtn", 8000));
-    ui->idle(1300);
-    EXPECT_FALSE(ui->text("nameMc/nameTf").empty()) << "a random name is offered";
-    screenshot("11_role_creation.png");
-    ASSERT_TRUE(ui->type("nameMc/nameTf", "新忍者"));
-    ASSERT_TRUE(ui->tap("createBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for journey1"); }, "the role's creation"));
-    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
-    stage->pointerDown(568, 320);
-    stage->pointerUp(568, 320);
+    ASSERT_NO_FATAL_FAILURE(newPlayer("journey1", "新忍者"));
     ASSERT_TRUE(ui->waitForNotification("ReqEnterWar", 5000)) << "the first battle is asked for";
     EXPECT_EQ(std::count(ui->notifications().begin(), ui->notifications().end(), "MessageBoxOpen"), 0);
 }
@@ -190,43 +241,11 @@ TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
 // with the guide's dialogue, a tap moves on to the campaign entry under the
 // guide mask, and its tap leads towards the campaign; the stand-in receives
 // every reported step.
-class TutorialJourney : public Journey {
-protected:
-    // Registers, logs in, reads the comic and creates the role `role`.
-    void createRole(const std::string& account, const std::string& role) {
-        ASSERT_TRUE(ui->waitFor("loginBtn"));
-        ASSERT_TRUE(ui->tap("registBtn"));
-        ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
-        ASSERT_TRUE(ui->type("registBox/user_name/txtTf", account));
-        ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
-        ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
-        ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
-        ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
-        ASSERT_TRUE(ui->tap("loginBtn"));
-        ASSERT_TRUE(
-            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
-        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-        ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
-        ui->idle(2600);
-        for (int page = 1; page <= 3; ++page) {
-            stage->pointerDown(568, 320);
-            stage->pointerUp(568, 320);
-            ui->idle(1100);
-        }
-        ASSERT_TRUE(ui->waitFor("createBtn", 8000));
-        ui->idle(1300);
-        ASSERT_TRUE(ui->type("nameMc/nameTf", role));
-        ASSERT_TRUE(ui->tap("createBtn"));
-        ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for " + account); }, "the creation"));
-        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
-        stage->pointerDown(568, 320);
-        stage->pointerUp(568, 320);
-    }
-};
+class TutorialJourney : public Journey {};
 
 TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
-    ASSERT_NO_FATAL_FAILURE(createRole("journey2", "引导忍者"));
+    ASSERT_NO_FATAL_FAILURE(newPlayer("journey2", "引导忍者"));
     EXPECT_TRUE(ui->waitUntil([&] { return server->logged("guide information for journey2: tutorial step -1"); },
                               "the new role's guide information"));
 
@@ -238,6 +257,7 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 30000));
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf"));
     ui->idle(1000);
+    EXPECT_EQ(ui->text("roleUI/nameTf"), "引导忍者") << "the town shows the name the role was created with";
     EXPECT_NE(ui->text("mc_GuidDailoghWin/textTf").find("木叶村"), std::string::npos);
     EXPECT_TRUE(ui->find("guideMask_hotgirl")) << "the town is dimmed";
     screenshot("20_tutorial_dialogue.png");
@@ -292,6 +312,56 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ui->idle(1000);
     screenshot("26_tutorial_back_in_town.png");
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+
+    // The closing dialogue ends the tutorial; the chapter shows the stage's stars.
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("mc_GuidDailoghWin"); }, "the closing dialogue to go"));
+    ui->idle(2000);
+    ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+    ASSERT_TRUE(ui->waitFor("raid_cell_0/raid_mc", 20000));
+    ui->idle(1000);
+    screenshot("27_chapter_with_star.png");
+    EXPECT_TRUE(ui->find("raid_cell_0/star_2")) << "the won stage shows its three stars";
+    EXPECT_FALSE(ui->find("raid_cell_1/star_0")) << "the next stage, open, has none yet";
+    EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the tutorial is over";
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
+// The connection goes silent in the middle of a campaign battle, as when the
+// network goes away: the battle plays on from its record, the next request's
+// spinner runs out and raises the reconnecting box 299, which reconnects by
+// itself; the player is back in the town as before, the won stage kept.
+TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateIntact) {
+    logInAndEnter("ninja01", "123456");
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
+    ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+    ui->idle(3000);
+    server->control("silence");
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("1 game connection(s) silenced"); }, "the silence"));
+    screenshot("31_battle_when_the_network_goes.png");
+
+    // The battle plays to its result; leaving it asks the stand-in for the chapter again.
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+    ui->idle(2000);
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(299) > 0; }, "the reconnecting box 299", 240000));
+    ui->idle(500);
+    screenshot("32_reconnecting.png");
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("reconnect on s3: accepted"); }, "the reconnect", 10000));
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("roleUI/nameTf") == "忍者小明"; }, "the player's name"));
+    ui->idle(1500);
+    screenshot("33_town_after_the_reconnect.png");
+    EXPECT_EQ(boxesOf(299), 1) << "one reconnecting box";
+    EXPECT_EQ(server->count("login on s3"), 1);
+    EXPECT_EQ(server->count("reconnect on s3: accepted"), 1) << "one reconnect";
+    EXPECT_FALSE(ui->find("__Battle_UI")) << "the battle was left";
+
+    ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+    ASSERT_TRUE(ui->waitFor("raid_cell_0/raid_mc", 20000));
+    ui->idle(1000);
+    EXPECT_TRUE(ui->find("raid_cell_0/star_2")) << "the stage won before the drop keeps its stars";
 }
 
 TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {

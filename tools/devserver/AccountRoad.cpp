@@ -24,7 +24,7 @@ bool DevServer::answerRoleRoad(Connection& c, int cmd, const Bytes& body) {
         c.send(buildFrame(4099, buildBody(platform::JsonValue::array({{{"bool", true}},
                                                                       {{"string", *account}},
                                                                       {{"string", "dev-access-new"}},
-                                                                      {{"string", "dev-reconnect-new"}},
+                                                                      {{"string", var("reconnectKey", *account)}},
                                                                       {{"bool", true}}}),
                                           {})));
         c.send(buildFrame(4108, buildBody(platform::JsonValue::array({{{"int32", 0}}, {{"string", *account}}}), {})));

@@ -260,6 +260,11 @@ bool AccountScenario::hasRole(const std::string& account) const {
     return it == accounts_.end() || !it->second.role.empty();
 }
 
+std::string AccountScenario::roleOf(const std::string& account) const {
+    const auto it = accounts_.find(account);
+    return it == accounts_.end() ? std::string() : it->second.role;
+}
+
 std::vector<Bytes> AccountScenario::createRole(const std::string& account, const Bytes& body) {
     BodyReader r(body);
     const std::int32_t sex = r.i32();

@@ -52,6 +52,9 @@ public:
     // (the account), whether the account has a role; records the account of
     // the connection.
     bool hasRole(const std::string& account) const;
+    // The name of the account's role: the scripted or created one, "" for an
+    // account without a role or one the scenario does not list.
+    std::string roleOf(const std::string& account) const;
     // Request 4109 (sex, fighter, name) from the account logged in on the
     // connection: the frames to send back.
     std::vector<Bytes> createRole(const std::string& account, const Bytes& body);

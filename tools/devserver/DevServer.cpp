@@ -87,7 +87,15 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     });
 }
 
-std::string DevServer::var(std::string_view name) const {
+std::string DevServer::var(std::string_view name, const std::string& account) const {
+    if (name == "roleName") {
+        const std::string role = accounts_->roleOf(account);
+        return !role.empty() ? role : config_.scenario.value("defaultRole", std::string());
+    }
+    if (name == "reconnectKey") {
+        const auto it = keyOfAccount_.find(account);
+        return it == keyOfAccount_.end() ? std::string() : it->second;
+    }
     if (name == "gamePort") return std::to_string(game_->port());
     if (name == "listPort") return std::to_string(list_->port());
     if (name == "httpPort") return std::to_string(http_->port());
@@ -99,6 +107,28 @@ std::string DevServer::var(std::string_view name) const {
     }
     if (name == "uptimeMs") return std::to_string(static_cast<long long>(loop_.nowMs() - started_));
     return "";
+}
+
+void DevServer::control(const std::string& line) {
+    if (line != "silence") {
+        std::cout << "devserver: unknown control line \"" << printable(line) << "\"; ignored" << std::endl;
+        return;
+    }
+    int n = 0;
+    for (const auto& c : connections_)
+        if (c->open() && loggedIn(*c) && !c->silenced()) {
+            c->silence();
+            ++n;
+        }
+    std::cout << "devserver: " << n << " game connection(s) silenced" << std::endl;
+}
+
+std::string DevServer::issueReconnectKey(const std::string& account) {
+    const std::string key = "dev-reconnect-" + std::to_string(++reconnectKeys_);
+    if (const auto old = keyOfAccount_.find(account); old != keyOfAccount_.end()) accountOfKey_.erase(old->second);
+    keyOfAccount_[account] = key;
+    accountOfKey_[key] = account;
+    return key;
 }
 
 void DevServer::refuse(Connection& c, const std::string& why) {
@@ -134,11 +164,12 @@ void DevServer::onFramed(Service service, Connection& c) {
     if (c.open()) in.erase(in.begin(), in.begin() + static_cast<long>(p));
 }
 
-bool DevServer::reply(Connection& c, const platform::JsonValue* section, const std::string& key) {
+bool DevServer::reply(Connection& c, const platform::JsonValue* section, const std::string& key,
+                      const std::string& account) {
     if (!section || !section->is_object() || !section->contains(key)) return false;
     const auto& frames = (*section)[key];
     if (!frames.is_array()) throw platform::FormatError("scenario entry " + key + " is not a list of frames");
-    auto vars = [this](std::string_view n) { return var(n); };
+    auto vars = [this, &account](std::string_view n) { return var(n, account); };
     for (const auto& f : frames) {
         if (f.contains("close") && f["close"].get<bool>()) {
             c.closeAfterWrite();
@@ -161,7 +192,9 @@ bool DevServer::loginAccepted(int cmd, const Bytes& body, std::string& account) 
     r.str();  // channel
     r.str();  // imei
     const std::string token = r.str();
-    account = code;
+    // A reconnect names the key of the last login instead of the account.
+    const auto keyed = cmd == 4112 ? accountOfKey_.find(code) : accountOfKey_.end();
+    account = keyed != accountOfKey_.end() ? keyed->second : code;
     const std::string expected = platform::Crypto::md5Hex(server + "&" + platformCode + "&" + std::to_string(time) +
                                                           "&" + code + config_.tokenSalt);
     const bool ok = !config_.tokenSalt.empty() && token == expected;
@@ -183,6 +216,7 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         }
         schedulePushes(loop_, config_.scenario, c.shared_from_this(), [this](std::string_view n) { return var(n); });
         c.state = std::make_shared<std::string>(account);
+        issueReconnectKey(account);
         if (answerRoleRoad(c, cmd, body)) return;
     } else if (!loggedIn(c)) {
         std::cout << "devserver: game request " << cmd << " before a login; ignored" << std::endl;
@@ -208,7 +242,7 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
         for (auto& frame : *battle) c.send(std::move(frame));
         return;
     }
-    if (!reply(c, game, std::to_string(cmd)))
+    if (!reply(c, game, std::to_string(cmd), account ? *account : std::string()))
         std::cout << "devserver: game request " << cmd << " (" << body.size() << " bytes) has no scripted answer"
                   << std::endl;
 }

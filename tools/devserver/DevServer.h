@@ -47,6 +47,11 @@ public:
     int listPort() const { return list_->port(); }
     int httpPort() const { return http_->port(); }
     AccountScenario& accounts() { return *accounts_; }
+    // A control line of a test (see main.cpp): "silence" makes every game
+    // connection with an accepted login fall silent (Connection::silence), as
+    // a network that went away; connections made afterwards are answered.
+    // Unknown lines are reported and ignored.
+    void control(const std::string& line);
 
 private:
     enum class Service { Game, List };
@@ -54,7 +59,9 @@ private:
     void onGameRequest(Connection& c, int cmd, const Bytes& body);
     void onListRequest(Connection& c, int cmd, const Bytes& body);
     // Sends the frames a scenario entry lists; false when there is no entry.
-    bool reply(Connection& c, const platform::JsonValue* section, const std::string& key);
+    // `account` names the role whose ${roleName} the frames may hold.
+    bool reply(Connection& c, const platform::JsonValue* section, const std::string& key,
+               const std::string& account = {});
     bool loginAccepted(int cmd, const Bytes& body, std::string& account);
     void onHttp(Connection& c);
     // The account road (AccountRoad.cpp): the role checks of the game login and
@@ -69,8 +76,14 @@ private:
     // path is not below the update path.
     bool serveUpdateFile(Connection& c, const std::string& path);
     void httpAnswer(Connection& c, int status, const std::string& type, const Bytes& body);
-    std::string var(std::string_view name) const;
+    // The value of a ${name} marker; ${roleName} is the role of `account`
+    // (the scenario's "defaultRole" for an account it does not list),
+    // ${reconnectKey} the key its last accepted login was given.
+    std::string var(std::string_view name, const std::string& account = {}) const;
     void refuse(Connection& c, const std::string& why);
+    // A fresh reconnect key for `account` ("dev-reconnect-<n>"): a later
+    // reconnect (4112) naming it logs in as that account.
+    std::string issueReconnectKey(const std::string& account);
 
     platform::EventLoop& loop_;
     Config config_;
@@ -82,6 +95,8 @@ private:
     std::unique_ptr<CampaignAnswers> campaign_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
     GuideProgress guides_;
+    int reconnectKeys_ = 0;
+    std::map<std::string, std::string> keyOfAccount_, accountOfKey_;
 };
 
 }  // namespace devserver

@@ -100,7 +100,7 @@ bool DevServer::answerGuides(Connection& c, int cmd, const Bytes& body) {
     if (cmd != 4111) return false;
     // The all-data pushes, then the guide information.
     const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
-    reply(c, game, "4111");
+    reply(c, game, "4111", *account);
     c.send(guides_.guideInfo(*account));
     return true;
 }

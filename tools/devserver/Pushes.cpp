@@ -37,7 +37,7 @@ void schedulePushes(platform::EventLoop& loop, const platform::JsonValue& scenar
     for (auto& push : planned) {
         loop.setTimeout(push.afterMs, [weak, frames = std::move(push.frames)] {
             auto c = weak.lock();
-            if (!c || !c->open()) return;
+            if (!c || !c->open() || c->silenced()) return;
             for (const auto& frame : frames) c->send(frame);
             std::cout << "devserver: pushed " << frames.size() << " frame(s)" << std::endl;
         });

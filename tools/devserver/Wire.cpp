@@ -39,7 +39,9 @@ void Connection::onReady(short revents) {
     if (revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t buf[16384];
         const ssize_t n = ::read(fd_, buf, sizeof buf);
-        if (n > 0) {
+        if (n > 0 && silenced_) {
+            input_.clear();
+        } else if (n > 0) {
             input_.insert(input_.end(), buf, buf + n);
             if (!closing_ && onData_) onData_(*this);
         } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
@@ -49,7 +51,7 @@ void Connection::onReady(short revents) {
 }
 
 void Connection::send(const Bytes& bytes) {
-    if (!open() || closing_) return;
+    if (!open() || closing_ || silenced_) return;
     output_.insert(output_.end(), bytes.begin(), bytes.end());
     flush();
 }
@@ -79,6 +81,13 @@ void Connection::updateWatch() {
 void Connection::closeAfterWrite() {
     closing_ = true;
     flush();
+}
+
+void Connection::silence() {
+    silenced_ = true;
+    input_.clear();
+    output_.clear();
+    updateWatch();
 }
 
 void Connection::close() {

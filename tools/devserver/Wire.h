@@ -34,6 +34,11 @@ public:
     // Closes after everything queued has been written.
     void closeAfterWrite();
     void close();
+    // From now on the connection behaves like a network that went away
+    // without a word: it stays open, what arrives is discarded and nothing
+    // more is sent (what was queued is dropped).
+    void silence();
+    bool silenced() const { return silenced_; }
     bool open() const { return fd_ >= 0; }
     const std::string& peer() const { return peer_; }
     // Free per-service state.
@@ -51,6 +56,7 @@ private:
     Bytes input_;
     Bytes output_;
     bool closing_ = false;
+    bool silenced_ = false;
     DataHandler onData_;
 };
 

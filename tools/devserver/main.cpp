@@ -1,15 +1,20 @@
 // devserver: the local stand-in for the game's servers (see DevServer.h).
 //
 //   devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]
+//             [--control-stdin]
 //
 // Ports come from DIR/settings.json (server.gamePort, server.serverListPort,
 // devserver.httpPort), the token salt from login.tokenSalt; --set overrides
 // any setting (port 0 picks a free port). When ready it prints
 //   devserver ready game=PORT list=PORT http=PORT
-// and runs until SIGINT or SIGTERM.
+// and runs until SIGINT or SIGTERM. With --control-stdin a test drives it by
+// lines on its standard input (see DevServer::control); the end of the input
+// ends the control, not the stand-in.
+#include <fcntl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -29,7 +34,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]\n";
+    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...] "
+                 "[--control-stdin]\n";
     return 2;
 }
 
@@ -38,9 +44,12 @@ int usage() {
 int main(int argc, char** argv) {
     std::string resources, scenarioFile, updateRoot;
     std::vector<std::string> overrides;
+    bool controlStdin = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set") && i + 1 < argc) {
+        if (a == "--control-stdin") {
+            controlStdin = true;
+        } else if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--resources")
                 resources = v;
@@ -106,6 +115,27 @@ int main(int argc, char** argv) {
         loop.setFramesEnabled(false);
         devserver::DevServer server(loop, std::move(config));
         loop.watchFd(sfd, true, false, [&](short) { loop.stop(); });
+        std::string controlText;
+        platform::FdWatchId control = 0;
+        if (controlStdin) {
+            ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+            control = loop.watchFd(STDIN_FILENO, true, false, [&](short) {
+                char buf[512];
+                const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+                if (n <= 0) {
+                    if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                        loop.unwatchFd(control);
+                        control = 0;
+                    }
+                    return;
+                }
+                controlText.append(buf, static_cast<std::size_t>(n));
+                for (std::size_t end; (end = controlText.find('\n')) != std::string::npos;
+                     controlText.erase(0, end + 1))
+                    server.control(controlText.substr(0, end));
+                if (controlText.size() > 4096) controlText.clear();  // no line that long is a control line
+            });
+        }
         std::cout << "devserver ready game=" << server.gamePort() << " list=" << server.listPort()
                   << " http=" << server.httpPort() << std::endl;
         loop.run();

@@ -10,29 +10,38 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace testing_support {
 
 StandInProcess::StandInProcess(const std::filesystem::path& executable, const std::filesystem::path& resources,
                                std::vector<std::string> extraArgs) {
-    std::vector<std::string> args = {executable.string(),   "--resources", resources.string(),        "--set",
-                                     "server.gamePort=0",   "--set",       "server.serverListPort=0", "--set",
-                                     "devserver.httpPort=0"};
+    std::vector<std::string> args = {executable.string(),    "--resources",    resources.string(),        "--set",
+                                     "server.gamePort=0",    "--set",          "server.serverListPort=0", "--set",
+                                     "devserver.httpPort=0", "--control-stdin"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    int out[2];
-    if (::pipe(out) != 0) return;
+    int out[2], in[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
+    if (::pipe2(in, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return;
+    }
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_addclose(&fa, out[0]);
+    posix_spawn_file_actions_adddup2(&fa, in[0], 0);
     if (posix_spawn(&pid_, executable.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&fa);
     ::close(out[1]);
+    ::close(in[0]);
     out_ = out[0];
+    in_ = in[1];
     // The ready line names the ports (waits at most 10 s of real time).
     pollfd p{out_, POLLIN, 0};
     while (pid_ > 0 && !ready() && ::poll(&p, 1, 10000) > 0) {
@@ -56,6 +65,24 @@ StandInProcess::~StandInProcess() {
         ::waitpid(pid_, &status, 0);
     }
     if (out_ >= 0) ::close(out_);
+    if (in_ >= 0) ::close(in_);
+}
+
+void StandInProcess::control(const std::string& line) {
+    // A stand-in that is gone is not written to (its pipe would raise SIGPIPE).
+    int status = 0;
+    const pid_t ended = pid_ > 0 ? ::waitpid(pid_, &status, WNOHANG) : -1;
+    if (ended == pid_) pid_ = -1;  // reaped: never signalled again
+    if (in_ < 0 || ended != 0) {
+        ADD_FAILURE() << "the stand-in is not running; control line \"" << line << "\" not sent";
+        return;
+    }
+    const std::string text = line + "\n";
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(in_, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 void StandInProcess::drain() {

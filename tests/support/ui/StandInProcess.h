@@ -3,7 +3,8 @@
 // loopback ports, started from the build's resource folder and stopped with
 // SIGTERM. What it prints is its request log: one line per game request
 // ("received <command id> (<n> bytes)"), login, account API call, role creation
-// and unscripted request.
+// and unscripted request. Its standard input takes control lines
+// (devserver --control-stdin), e.g. control("silence").
 #include <sys/types.h>
 
 #include <filesystem>
@@ -29,6 +30,8 @@ public:
     bool logged(const std::string& text);
     // How many printed lines contain `text`.
     int count(const std::string& text);
+    // Sends one control line to the stand-in (see devserver::DevServer::control).
+    void control(const std::string& line);
 
     int game = 0, list = 0, http = 0;
 
@@ -36,6 +39,7 @@ private:
     void drain();
     pid_t pid_ = -1;
     int out_ = -1;
+    int in_ = -1;
     std::string pending_;
     std::vector<std::string> lines_;
 };
