@@ -34,11 +34,18 @@ LoginView::~LoginView() { destroy(); }
 void LoginView::initialize() {
     basic::BasicView::initialize();
     // The remembered login.
+    // Every opening starts from the stored files: after a logout the box as
+    // the last login stored it, and without the box nothing of that login
+    // (its name, its password) is kept for the next player.
     if (remembered_) {
         const RememberedLogin::State s = remembered_->read();
+        Const::isSelected = s.selected;
+        if (!s.selected) {
+            Const::loginName.clear();
+            Const::loginPassWord.clear();
+        }
         if (!s.name.empty()) Const::loginName = s.name;
         if (!s.password.empty()) Const::loginPassWord = s.password;
-        if (s.selected) Const::isSelected = true;
         if (s.fb) Const::isFB = true;
     }
     const auto& art = ui();

@@ -70,6 +70,7 @@ void NetManagerMediator::handleNotification(platform::Notification& n) {
         reconnectType_ = 0;
         reconnectTime_ = 0;
         loginRefused_ = false;
+        loggedOut_ = false;
         start();
     } else if (name == ModuleDefined::DESTROY_SOCKETMODULE) {
         unsubscribeSocket();
@@ -178,7 +179,13 @@ void NetManagerMediator::onConnect(SocketEvent&) {
     auto sendLogin = [](com::RecordPtr body) {
         Module::SendNotification(SHARE_DATA_COMMAND, body ? std::any(body) : std::any(), REQ_LOGIN);
     };
-    if (Const::platform == com::PlatformType::DEFAULT) {
+    if (loggedOut_) {
+        // Nobody is logged in any more: a reconnect of the old session would
+        // log the last player in again. The next login starts on the login screen.
+        loggedOut_ = false;
+        utils::LoadingBar::hide();
+        Module::OpenModule(ModuleDefined::LoginModule);
+    } else if (Const::platform == com::PlatformType::DEFAULT) {
         if (type == 0 || type == RECONNECT_BACKFROM_CHUANGJIAN) {
             utils::LoadingBar::hide();
             if (BattleServices::isFighting()) {
@@ -277,6 +284,7 @@ void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
 void NetManagerMediator::cancelReconnect(int /*boxId*/) { comfirmReconnect(0); }
 
 void NetManagerMediator::logout() {
+    loggedOut_ = true;
     GameLogic::ServerListSocket::release();
     SocketConnection::mainSocket().close();
     if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();

@@ -7,6 +7,9 @@
 // registry style and routes frames of registered command ids to notifications
 // whose body is a message object from the registry (ProtocolInspector).
 //
+// A reconnect after a logout ends on the login screen on every platform, so
+// that the next login is the next player's and not the old session's.
+//
 // A refused game login (onLoginRefused) stops the automatic reconnects: the
 // boxes 299 and 300 that would reconnect by themselves are not opened until
 // the player starts a connection again (INIT_SOCKETMODULE or RECONNECT_SOCKET).
@@ -103,6 +106,7 @@ private:
     std::int32_t reconnectType_ = 0;
     bool isKickOff_ = false;
     bool loginRefused_ = false;
+    bool loggedOut_ = false;  // logged out, no connection started since
     std::map<std::int32_t, std::vector<NotifiyStruct>> protocolPool_;
     std::unique_ptr<ProtocolInspector> inspector_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

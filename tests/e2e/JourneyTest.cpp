@@ -16,6 +16,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "tests/support/ui/ClientRig.h"
 #include "tests/support/ui/StandInProcess.h"
 #include "tests/support/ui/UiDriver.h"
@@ -81,12 +82,13 @@ protected:
     // A new player's road to the first battle: registers `account`, logs in on
     // the recommended server, reads the opening comic, takes the role name
     // `role` instead of the random one offered, creates the role and taps
-    // past the comic's last page.
-    void newPlayer(const std::string& account, const std::string& role) {
+    // past the comic's last page. With `screenshots` it draws the register
+    // and the role screens.
+    void newPlayer(const std::string& account, const std::string& role, bool screenshots = false) {
         ASSERT_TRUE(ui->waitFor("loginBtn"));
         ASSERT_TRUE(ui->tap("registBtn"));
         ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
-        screenshot("10_register.png");
+        if (screenshots) screenshot("10_register.png");
         ASSERT_TRUE(ui->type("registBox/user_name/txtTf", account));
         ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
         ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
@@ -113,7 +115,7 @@ protected:
         ASSERT_TRUE(ui->waitFor("createBtn", 8000));
         ui->idle(1300);
         EXPECT_FALSE(ui->text("nameMc/nameTf").empty()) << "a random name is offered";
-        screenshot("11_role_creation.png");
+        if (screenshots) screenshot("11_role_creation.png");
         ASSERT_TRUE(ui->type("nameMc/nameTf", role));
         ASSERT_TRUE(ui->tap("createBtn"));
         ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for " + account); }, "the creation"));
@@ -123,15 +125,50 @@ protected:
     }
 
     // The town of a returning player: its name shown, then the announcement
-    // board that opens over it after a login, read and closed.
-    void enterTownAndCloseTheBoard(const std::string& role) {
+    // board that opens over it after the first login of a run, read and closed.
+    void enterTownAndCloseTheBoard(const std::string& role, bool board = true) {
         ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
         ASSERT_TRUE(ui->waitUntil([&] { return ui->text("roleUI/nameTf") == role; }, "the player's name"));
-        ASSERT_TRUE(ui->waitFor("scroll_content", 10000)) << "the announcement board";
+        if (board) {
+            ASSERT_TRUE(ui->waitFor("scroll_content", 10000)) << "the announcement board";
+            ui->idle(500);
+            ASSERT_TRUE(ui->tap("CloseBtn"));
+            ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("scroll_content"); }, "the board to close"));
+        }
+        ui->idle(1500);
+    }
+
+    // The texts of every shown text field on the stage.
+    std::vector<std::string> textsShown() const {
+        std::vector<std::string> out;
+        std::vector<const platform::DisplayObjectContainer*> open{stage};
+        while (!open.empty()) {
+            const auto* c = open.back();
+            open.pop_back();
+            for (int i = 0; i < c->numChildren(); ++i) {
+                const auto& child = c->getChildAt(i);
+                if (!child || !child->visible()) continue;
+                if (auto tf = std::dynamic_pointer_cast<platform::TextField>(child)) out.push_back(tf->text());
+                if (auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child))
+                    open.push_back(box.get());
+            }
+        }
+        return out;
+    }
+    bool anyTextHolds(const std::string& part) const {
+        const auto texts = textsShown();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+
+    // From the town: the settings screen's logout, back to the login screen.
+    void logOut() {
+        ASSERT_TRUE(ui->tap("shezhiBtn"));
+        ASSERT_TRUE(ui->waitFor("zhuxiaoBtn", 10000));
         ui->idle(500);
-        ASSERT_TRUE(ui->tap("CloseBtn"));
-        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("scroll_content"); }, "the board to close"));
-        ui->idle(500);
+        ASSERT_TRUE(ui->tap("zhuxiaoBtn"));
+        ASSERT_TRUE(ui->waitFor("loginBtn", 30000));
+        ui->idle(1000);
     }
 
     // From the town of a player past the tutorial: the campaign's first
@@ -192,7 +229,7 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
 
 TEST_F(Journey, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     ui->watch(*client::MainFacade::getInstance(), {"ReqEnterWar"});
-    ASSERT_NO_FATAL_FAILURE(newPlayer("journey1", "新忍者"));
+    ASSERT_NO_FATAL_FAILURE(newPlayer("journey1", "新忍者", true));
     ASSERT_TRUE(ui->waitForNotification("ReqEnterWar", 5000)) << "the first battle is asked for";
     EXPECT_EQ(std::count(ui->notifications().begin(), ui->notifications().end(), "MessageBoxOpen"), 0);
 }
@@ -371,4 +408,79 @@ TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {
     EXPECT_TRUE(server->logged("guide information for ninja01: tutorial step 9999"));
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin"));
     EXPECT_FALSE(ui->find("guideMask_hotgirl"));
+}
+
+// Two players on one device: the first logs in with "remember" ticked and
+// logs out; the second unticks it, logs in and sees only what is his; after
+// his logout the login form keeps neither his password nor the first one's.
+TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui->tap("selectedItem"));
+    ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    screenshot("50_first_player_town.png");
+    ASSERT_NO_FATAL_FAILURE(logOut());
+    screenshot("51_login_after_logout.png");
+    EXPECT_EQ(ui->text("user_name/txtTf"), "ninja01") << "the remembered login is offered";
+    EXPECT_EQ(ui->text("pass_word/txtTf"), "123456");
+
+    // The second player unticks "remember" and logs in.
+    ASSERT_TRUE(ui->tap("selectedItem"));
+    EXPECT_FALSE(ui->find("selectedItem/seleted"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "sakura02"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "246810"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("樱花忍者", false));
+    screenshot("52_second_player_town.png");
+    EXPECT_FALSE(anyTextHolds("忍者小明")) << "nothing on the screen names the first player";
+    EXPECT_EQ(server->count("login on s3: accepted"), 2) << "two logins, no reconnect";
+    EXPECT_FALSE(server->logged("reconnect on"));
+    EXPECT_TRUE(server->logged("guide information for sakura02"));
+
+    ASSERT_NO_FATAL_FAILURE(logOut());
+    screenshot("53_login_after_second_logout.png");
+    EXPECT_FALSE(ui->find("selectedItem/seleted"));
+    EXPECT_EQ(ui->text("pass_word/txtTf"), "") << "no password is kept when remember was off";
+    EXPECT_FALSE(anyTextHolds("ninja01"));
+    EXPECT_FALSE(anyTextHolds("sakura02"));
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
+// A returning player wins the first stage, loses the second (the stand-in's
+// record of a defeat) and takes the defeat panel's first shortcut, which
+// leaves the battle for the screen where the team can be improved.
+TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) {
+    ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
+    logInAndEnter("ninja01", "123456");
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+    ui->idle(2000);
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000));
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("raid_cell_1/raid_mc"));
+    ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("challengeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4849") == 2; }, "the second fight request"));
+    ASSERT_TRUE(ui->waitFor("shibai0/qianwangbtn", 200000)) << "the defeat panel with its shortcuts";
+    ui->idle(2000);
+    screenshot("60_defeat.png");
+    const int opened = shown("ModuleManager_OpenModule");
+    ASSERT_TRUE(ui->tap("shibai0/qianwangbtn"));
+    ui->idle(3000);
+    screenshot("61_defeat_shortcut.png");
+    EXPECT_GT(shown("ModuleManager_OpenModule"), opened) << "the shortcut opens a screen";
+    EXPECT_FALSE(ui->find("shibai0")) << "the defeat panel is gone";
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }

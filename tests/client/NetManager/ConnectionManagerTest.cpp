@@ -248,6 +248,35 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(ConnectionManagerTest, AReconnectAfterALogoutEndsOnTheLoginScreenNotInTheOldSession) {
+    LoopbackPeer server;
+    connectTo(server);
+    push(server, 4099, Body().flag(true).str("user9").str("acc").str("RK-9").flag(false).bytes());
+    ASSERT_EQ(client::Const::reconnectKey, "RK-9");
+    frames(server);
+    // The settings screen's logout: the game's logout, then a reconnect of type 1.
+    utils::Module::SendNotification(NetManagerMediator::GAME_LOGOUT);
+    notes.clear();
+    received.clear();
+    utils::Module::SendNotification(std::string(NetManager::NetManagerProxy::RECONNECT_SOCKET),
+                                    com::makeRecord({{"type", NetManagerMediator::RECONNECT_BACKFROM_CHUANGJIAN}}));
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
+    EXPECT_TRUE(has("ModuleManager_OpenModule", "LoginModule"));
+    EXPECT_FALSE(has("ShareDataCommand", "LoginMediator_reqLogin")) << "the old session is not logged in again";
+    EXPECT_TRUE(frames(server).empty());
+    EXPECT_FALSE(utils::LoadingBar::visible());
+
+    // The next player's login starts a connection that logs in as usual.
+    notes.clear();
+    LoopbackPeer next;
+    connectTo(next);
+    EXPECT_TRUE(has("ShareDataCommand", "LoginMediator_reqLogin"));
+    auto out = frames(next);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4098);
+}
+
 TEST_F(ConnectionManagerTest, RoutesCarryOneObjectInRegistrationOrderAndTheStoreComesFirst) {
     LoopbackPeer server;
     connectTo(server);

@@ -195,8 +195,6 @@ TEST_F(DevServerLoopbackTest, LogsInAsksForAllDataAndReceivesThePushedPlayer) {
     EXPECT_EQ(reported, "[\"10\"]");
 
     // A dropped connection reconnects with the key of the last login.
-    utils::Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
-    EXPECT_EQ(utils::CommonUtils::GetPlayer(), nullptr);
     utils::Module::SendNotification("SocketManagerProxy_reConnectSocket", com::makeRecord({{"type", 1}}));
     ASSERT_TRUE(loop.runUntil([] { return client::Const::reconnectKey == "dev-reconnect-2"; }, 10000));
     EXPECT_TRUE(server.alive());
