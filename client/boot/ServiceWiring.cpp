@@ -36,11 +36,14 @@
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/sound/SoundSources.h"
 #include "client/com/version/HttpLoadTransport.h"
+#include "client/mainUI/CardRevealServices.h"
 #include "client/mainUI/GuideService.h"
 #include "client/messageBox/MessageBoxServices.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/tip/TipScreens.h"
 #include "client/tip/TipServices.h"
+#include "client/tip/view/TipsSingleCardPanel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
@@ -243,14 +246,20 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     };
     services_.provide(std::move(config));
 
-    // The item tips: the tutorial's state and the game socket.
+    // The item tips: the tutorial's state, the game socket and the screens'
+    // records in the shared data.
     auto tips = std::make_shared<tip::TipServices>();
+    tip::readScreensFromShareData(*tips);
     tips->tutorialRunning = [] { return mainUI::guideIsSetUp(); };
     tips->send = [](std::int32_t cmdID, platform::ByteArray& body) {
         auto& socket = GameLogic::SocketConnection::mainSocket();
         if (socket.connected()) socket.sendData(cmdID, body);
     };
     services_.provide(std::move(tips));
+    // The town tutorial's card step shows the tips' card picture panel.
+    auto reveal = std::make_shared<mainUI::CardRevealServices>();
+    reveal->show = tip::revealCard;
+    services_.provide(std::move(reveal));
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
@@ -292,6 +301,7 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<GameLogic::LoginLogServices>();
     services_.withdraw<com::HttpLoadServices>();
     services_.withdraw<com::ConfigServices>();
+    services_.withdraw<mainUI::CardRevealServices>();
     services_.withdraw<tip::TipServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();

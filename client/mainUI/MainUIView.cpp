@@ -1,7 +1,10 @@
 #include "client/mainUI/MainUIView.h"
 
+#include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/mainUI/CardRevealServices.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/mainUI/view/BottomUI.h"
 #include "client/mainUI/view/ChatUI.h"
@@ -9,10 +12,13 @@
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
+#include "platform/loop/Services.h"
 
 namespace mainUI {
 
@@ -121,6 +127,7 @@ void MainUIView::release() {
     map_.reset();
     if (ownDragSp_) removeFromParent(ownDragSp_.get());
     ownDragSp_.reset();
+    takeCardAway();
     basic::BasicView::release();
 }
 
@@ -240,11 +247,53 @@ void MainUIView::guideProcess(const guide::GuideStep& data) {
         maskTarget(top_ ? top_->guidMc() : nullptr, 0, 0, 0, 0, tips);
     } else if (subSeq == "忍者学院") {
         maskBuilding("renzhewuMc", -22, 80, 0, -80, tips);
+    } else if (subSeq == "托文卡") {
+        showCard();
     } else if (subSeq == "背包") {
         maskTarget(bottomGuide("beibaoBtn"), 0, 0, 0, 0, tips);
     } else if (subSeq == "任务按钮") {
         maskTarget(role_ && role_->missionBtn() ? role_->missionBtn()->skin : nullptr, 0, 0, 0, 0, tips);
     }
+}
+
+void MainUIView::showCard() {
+    takeCardAway();
+    auto player = utils::CommonUtils::GetPlayer();
+    std::shared_ptr<GameLogic::Fighter> fighter;
+    if (player && player->reelInfoVec && !player->reelInfoVec->empty()) {
+        const auto& slot = player->reelInfoVec->front();
+        if (slot && slot->cardItem) fighter = slot->cardItem->fighter;
+    }
+    auto layer = GameLogic::LayerManager::guideLayer();
+    auto* reveal = platform::findService<CardRevealServices>();
+    if (!fighter || !layer || !reveal || !reveal->show) {
+        platform::logWarning(std::string("town: the tutorial's card step has ") +
+                             (!fighter ? "no fighter in the first team slot" : "no card to show") + "; the step waits");
+        return;
+    }
+    takeCard_ = reveal->show(fighter, *layer);
+    if (!takeCard_) {
+        platform::logWarning("town: the card of the tutorial's card step could not be shown; the step waits");
+        return;
+    }
+    cardLayer_ = layer;
+    layer->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 7),
+                            [this](platform::Event&) { onCardTap(); });
+}
+
+void MainUIView::takeCardAway() {
+    if (cardLayer_) cardLayer_->removeEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 7));
+    cardLayer_.reset();
+    if (!takeCard_) return;
+    auto take = std::move(takeCard_);
+    takeCard_ = nullptr;
+    take();
+}
+
+void MainUIView::onCardTap() {
+    if (!takeCard_) return;
+    takeCardAway();
+    guideNextStep();
 }
 
 void MainUIView::startSystemGuide(int uiid) {

@@ -3,6 +3,7 @@
 // bar, the bottom bar and the role bar, keeps the friend, mail and fold-button
 // dots and the buildings' red dots, hosts the town's tutorial steps ("主城")
 // and shows where a feature guide that starts in the town points.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +64,15 @@ public:
     const std::shared_ptr<ChatUI>& chatUI() const { return chat_; }
 
     int notifySum = 0;
+    // The card of the first team slot is up (the tutorial's card step).
+    bool showsCard() const { return static_cast<bool>(takeCard_); }
 
 private:
+    // The tutorial's card step: the first team slot's fighter on the guide
+    // layer; one tap on that layer takes it away and moves the tutorial on.
+    void showCard();
+    void onCardTap();
+    void takeCardAway();
     // Masks the target: the window in the coordinates of the view's parent,
     // adjusted by (dx, dy, dw, dh); a missing target masks nothing.
     void maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw, double dh,
@@ -78,6 +86,8 @@ private:
     std::shared_ptr<BottomUI> bottom_;
     std::shared_ptr<MapUI> map_;
     std::shared_ptr<platform::DisplayObject> ownDragSp_;
+    std::function<void()> takeCard_;
+    std::shared_ptr<platform::DisplayObjectContainer> cardLayer_;
     std::string instanceName_{INSTANCE_NAME};
 };
 

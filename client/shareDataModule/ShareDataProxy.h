@@ -22,6 +22,7 @@
 #include "client/shareDataModule/state/ActivityState.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/GiftState.h"
+#include "client/shareDataModule/state/ScreenRecords.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "client/shareDataModule/state/TaskLists.h"
@@ -250,6 +251,12 @@ public:
     std::string openGuildType;
     bool isLostTowerClimbing = false;
     std::int32_t totalHurtBossBlood = 0;
+
+    // --- what the bag, pet, skill and life-soul screens keep (state/ScreenRecords) ---
+    std::shared_ptr<RoleBagRecord> roleBag;    // while the bag's data exists
+    std::shared_ptr<LifeSoulRecord> lifeSoul;  // while the life-soul screen's data exists
+    std::optional<int> petCurReelIndex;        // the pet screen's team slot while it is open
+    std::optional<int> skillCurZhenwei;        // the skill screen's team slot while it is open
 
     // --- team slots and skills (state/TeamSlots) ---
     std::map<std::int32_t, std::shared_ptr<SkillInfoInZhenwei>> skillInfoMap;

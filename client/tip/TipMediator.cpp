@@ -26,6 +26,8 @@
 #include "client/tip/view/EquipTip.h"
 #include "client/tip/view/ItemTips.h"
 #include "client/tip/view/PetSoulGemTips.h"
+#include "client/tip/view/SkillIconTip.h"
+#include "client/tip/view/SkillTips.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -122,8 +124,15 @@ TipMediator::~TipMediator() { *alive_ = false; }
 
 std::vector<std::string> TipMediator::listNotificationInterests() const {
     return {std::string(TipProxy::TIP_BTN_CLICK),       std::string(Share::CONST_CLICK_BAGGRID),
-            std::string(TipProxy::TIP_PROPS_DETAIL),    std::string(Share::ToCntBagItemChange_UPDATE),
-            std::string(Share::ToCntBagItemOut_UPDATE), std::string(TipProxy::CLOSE_ALL_TIPS)};
+            std::string(TipProxy::TIP_ICON_CLICK),      std::string(TipProxy::TIP_PROPS_DETAIL),
+            std::string(TipProxy::CLOSE_SKILL_TIP),     std::string(Share::ToCntBagItemChange_UPDATE),
+            std::string(Share::ToCntBagItemOut_UPDATE), std::string(TipProxy::CLOSE_ALL_TIPS),
+            std::string(SKILL_CLOSE_TOLLTIP),           std::string(SKILL_TOOLTIPS),
+            std::string(SKILLTIP_UPDATE_LEVELUP)};
+}
+
+SkillIconTip* TipMediator::skillIconTip() const {
+    return skillIconTip_ && !skillIconTip_->closed() ? skillIconTip_.get() : nullptr;
 }
 
 void TipMediator::onRegister() {
@@ -153,6 +162,9 @@ void TipMediator::onRemove() {
     }
     if (rename_) rename_->release();
     rename_.reset();
+    closeSkillIconTip();
+    if (skillTips_) skillTips_->destroy();
+    skillTips_.reset();
     if (art_) art_->removeEventListenersOf(this);
     basic::BasicMediator::onRemove();
 }
@@ -172,6 +184,18 @@ void TipMediator::handleNotification(platform::Notification& n) {
         if (const auto* r = recordOf(n.body()); r && tip_) tip_->updateUseTime(0, 0, intOf(*r, "pos", -1));
     } else if (name == TipProxy::CLOSE_ALL_TIPS) {
         closeAll();
+    } else if (name == TipProxy::TIP_ICON_CLICK) {
+        openSkillIconTip(n.body());
+    } else if (name == TipProxy::CLOSE_SKILL_TIP) {
+        closeSkillIconTip();
+    } else if (name == SKILL_TOOLTIPS) {
+        showSkillTips(n.body());
+    } else if (name == SKILL_CLOSE_TOLLTIP) {
+        if (skillTips_) skillTips_->destroy();
+        skillTips_.reset();
+    } else if (name == SKILLTIP_UPDATE_LEVELUP) {
+        if (skillTips_ && skillTips_->visible())
+            if (const auto* r = n.bodyAs<std::shared_ptr<utils::SkillInfo>>()) skillTips_->updateSkillLevelUp(*r);
     }
     if (tip_ && !tip_->released()) {
         std::weak_ptr<bool> alive = alive_;
@@ -207,6 +231,41 @@ void TipMediator::closeAll() {
         auto t = std::move(tip_);
         t->release();
     }
+    closeSkillIconTip();
+}
+
+void TipMediator::openSkillIconTip(const std::any& body) {
+    const com::Record* r = recordOf(body);
+    if (!r || intOf(*r, "fromType") != TipProxy::TYPE_SKILL) return;
+    const auto* skill = r->get<std::shared_ptr<utils::SkillCfg>>("skillCfg");
+    if (!skill || !*skill) return;
+    closeSkillIconTip();
+    auto ui = GameLogic::LayerManager::uiLayer();
+    if (!ui) return;
+    skillIconTip_ = std::make_unique<SkillIconTip>(**skill, *ui);
+}
+
+void TipMediator::closeSkillIconTip() {
+    if (skillIconTip_) skillIconTip_->close();
+    skillIconTip_.reset();
+}
+
+void TipMediator::showSkillTips(const std::any& body) {
+    const com::Record* r = recordOf(body);
+    if (!r) return;
+    const auto* skill = r->get<std::shared_ptr<utils::SkillCfg>>("skill");
+    if (!skill || !*skill) return;
+    std::shared_ptr<utils::SkillInfo> data;
+    if (const auto* d = r->get<std::shared_ptr<utils::SkillInfo>>("data")) data = *d;
+    auto flag = [r](std::string_view name) {
+        const auto* v = r->get<bool>(name);
+        return v && *v;
+    };
+    auto ui = GameLogic::LayerManager::uiLayer();
+    if (!ui) return;
+    if (!skillTips_) skillTips_ = std::make_unique<SkillTips>();
+    skillTips_->setParent(*ui);
+    skillTips_->popupSkillTooltip(*skill, data, flag("isTianfu"), flag("isZhuanjing"));
 }
 
 void TipMediator::onAction(const std::string& word, const std::any& body) {

@@ -25,6 +25,8 @@ class ChangeNamePanel;
 namespace tip {
 
 class BaseTip;
+class SkillIconTip;
+class SkillTips;
 
 class TipMediator : public basic::BasicMediator {
 public:
@@ -34,6 +36,8 @@ public:
     static constexpr int RENAME_ITEM = 20300;
     static constexpr std::string_view OPEN_DEVOURPANEL = "open_devourpanel";
     static constexpr std::string_view SKILL_TOOLTIPS = "SkillProxy_SKILLTOOLTIPS";
+    static constexpr std::string_view SKILL_CLOSE_TOLLTIP = "SkillProxy_Skill_closeTooltip";
+    static constexpr std::string_view SKILLTIP_UPDATE_LEVELUP = "SkillProxy_UpdateLevelUpSkillTip";
     static constexpr std::string_view CARD_UPGRADE_MODULE = "CardUpgradeModule";
 
     explicit TipMediator(com::RecordPtr body = nullptr);
@@ -50,6 +54,10 @@ public:
     // State, for tests.
     const std::shared_ptr<BaseTip>& currentTip() const { return tip_; }
     const std::shared_ptr<popup::ChangeNamePanel>& renamePanel() const { return rename_; }
+    // The simple skill tooltip while it is open (nullptr once closed).
+    SkillIconTip* skillIconTip() const;
+    // The skill tooltip popup while it exists.
+    SkillTips* skillTips() const { return skillTips_.get(); }
 
 private:
     void openTip(const std::any& body);
@@ -64,9 +72,14 @@ private:
     void onSkillDetail(const std::shared_ptr<GameLogic::Item>& item, int fromType);
     void closeAll();
     void loadArt();
+    void openSkillIconTip(const std::any& body);
+    void closeSkillIconTip();
+    void showSkillTips(const std::any& body);
 
     std::shared_ptr<BaseTip> tip_;
     std::shared_ptr<popup::ChangeNamePanel> rename_;
+    std::unique_ptr<SkillIconTip> skillIconTip_;
+    std::unique_ptr<SkillTips> skillTips_;
     std::shared_ptr<com::LoadItem> art_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

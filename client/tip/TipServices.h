@@ -1,9 +1,10 @@
 #pragma once
 // What the item tips need of the screens around them: a service of the run
 // (platform/loop/Services.h) that the start-up fills in
-// client/boot/ServiceWiring.cpp and tests provide themselves. A call that is
-// left empty stands for a screen that is not there: no tutorial, no bag data,
-// no life-soul data, no pet or skill screen.
+// client/boot/ServiceWiring.cpp (the screens' state from the shared data,
+// TipScreens.h) and tests provide themselves. A call that is left empty stands
+// for a screen that is not there: no tutorial, no bag data, no life-soul data,
+// no pet or skill screen.
 #include <cstdint>
 #include <functional>
 #include <memory>

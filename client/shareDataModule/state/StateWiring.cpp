@@ -418,6 +418,10 @@ void ShareDataProxy::installStateListeners(bool on) {
 }
 
 void ShareDataProxy::destroyState() {
+    roleBag.reset();
+    lifeSoul.reset();
+    petCurReelIndex.reset();
+    skillCurZhenwei.reset();
     skillInfoMap.clear();
     maintasks.reset();
     branchtasks.reset();

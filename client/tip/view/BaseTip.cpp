@@ -8,6 +8,7 @@
 #include "client/GameLogic/Item/GoodsVO.h"
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/com/utils/Record.h"
@@ -367,17 +368,20 @@ void BaseTip::canSell() {
 
 void BaseTip::initSlider() {
     if (!_container || !_containerCC) return;
+    if (_slider) _slider->destroy();
+    _slider.reset();
+    if (auto old = _containerCC->getChildByName("scrollViewClip")) _containerCC->removeChild(*old);
+    _container->setMask(nullptr);
     _container->setY(0);
     sliderMade_ = true;
-    if (_maskArea) {
-        auto mask = std::make_shared<platform::Sprite>();
-        mask->graphics().beginFill(0x000000, 1);
-        mask->graphics().drawRect(_maskArea->x(), _maskArea->y(), _maskArea->width(), _maskArea->height());
-        mask->graphics().endFill();
-        mask->setName("scrollMask");
-        if (auto old = _containerCC->getChildByName("scrollMask")) _containerCC->removeChild(*old);
-        _containerCC->addChild(mask);
-        _container->setMask(mask);
+    if (!_maskArea) return;
+    // The UI kit's scroller: the content shows through the viewport and
+    // follows a drag; a body shorter than the viewport stays put.
+    try {
+        _slider = std::make_unique<zek::ScrollView>(_containerCC, _container, GameLogic::LayerManager::stage(),
+                                                    zek::ScrollView::CONST_DIRCETION_VERTICAL);
+    } catch (const std::exception& e) {
+        platform::logWarning(std::string("item tip: the body does not scroll: ") + e.what());
     }
 }
 
@@ -436,6 +440,8 @@ void BaseTip::release() {
     }
     buttons_.clear();
     useBadge_.reset();
+    if (_slider) _slider->destroy();
+    _slider.reset();
     if (_container) _container->setMask(nullptr);
     if (_equipItem) _equipItem->relase();
     _equipItem.reset();

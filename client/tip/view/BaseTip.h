@@ -23,8 +23,9 @@ class TextField;
 class Event;
 }  // namespace platform
 namespace zek {
+class ScrollView;
 class TouchButton;
-}
+}  // namespace zek
 namespace utils {
 class ItemCfg;
 }
@@ -111,6 +112,8 @@ public:
     const std::shared_ptr<platform::DisplayObjectContainer>& useBadge() const { return useBadge_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& scroller() const { return _containerCC; }
     const std::shared_ptr<platform::DisplayObjectContainer>& content() const { return _container; }
+    // The drag scroller over the content (none before the layout or without a viewport).
+    zek::ScrollView* slider() const { return _slider.get(); }
 
 protected:
     void addTips();
@@ -146,6 +149,7 @@ protected:
     std::vector<Button> buttons_;
     std::shared_ptr<platform::DisplayObjectContainer> useBadge_;
     bool sliderMade_ = false;
+    std::unique_ptr<zek::ScrollView> _slider;
     // Button positions of four or more buttons (the card tip has its own).
     std::vector<std::pair<double, double>> fourPositions_ = {{-295, 485}, {-143, 485}, {-2, 485}, {133, 485}};
 

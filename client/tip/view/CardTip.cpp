@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "client/Const.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/tip/TipSend.h"
 #include "client/tip/TipText.h"
 #include "client/tip/net/TipRequests.h"
+#include "client/tip/view/CardGetNaviPanel.h"
+#include "client/tip/view/CardTuijianTip.h"
 #include "client/tip/view/TipGroupContainer.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
 #include "client/utils/CardSkillCfg.h"
@@ -18,6 +23,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
 
 namespace tip {
@@ -125,6 +131,9 @@ void CardTip::initialize() {
         _maskArea->setY(0);
     }
     if (_containerCC) _containerCC->setX(7);
+    // The navigation popup of the card's sources.
+    if (auto links = platform::SymbolTable::shared().createSprite("tipsLinkmc"))
+        navi_ = std::make_unique<CardGetNaviPanel>(links);
 
     if (fighter) {
         auto row = config.getFighterInfoById(fighter->id);
@@ -136,6 +145,7 @@ void CardTip::initialize() {
                 panel_->mc()->setX(-starW / 2 + 30);
                 panel_->mc()->setY(-18);
                 panel_->setFighter(fighter);
+                panel_->clickBntFun = [this] { openGetPanel(); };
             }
             if (_equipGroup) _equipGroup->setVisible(false);
             if (_cardGroup) {
@@ -277,6 +287,22 @@ void CardTip::initialize() {
         addChild(outer_);
         centreOuter();
     }
+    // The recommendation panel beside the card of a team slot.
+    if (!compare_ && recommend_ && fighter && art) {
+        auto& panel = CardTuijianTip::instance();
+        panel.show(fighter->id, fighter->appr);
+        if (const auto& m = panel.mc()) {
+            if (m->parent()) m->parent()->removeChild(*m);
+            m->setX(-m->width());
+            m->setY(-10);
+            art->addChildAt(m, 0);
+            art->setX(art->x() - (0.8 * m->width() - 50));
+            if (client::Const::CUR_VERSION_TYPE == GameLogic::DeviceType::DEVICE_IOS_IPAD)
+                art->setY((640 - art->height()) / 2);
+            m->setVisible(true);
+            recommendation_ = m;
+        }
+    }
     if (buttons_.size() >= 4)
         for (std::size_t i = 0; i < 4; ++i) {
             buttons_[i].art->setX(fourPositions_[i].first);
@@ -289,6 +315,14 @@ void CardTip::centreOuter() {
     const auto b = outer_->getBounds(outer_.get());
     outer_->setX((visibleWidth() - b.width) / 2 - b.x);
     outer_->setY((visibleHeight() - b.height) / 2 - b.y);
+}
+
+void CardTip::openGetPanel() {
+    if (!navi_ || !_baseItem) return;
+    auto row = ConfigResManager::instance().getMatLinkById(_baseItem->ItemID());
+    if (!row) return;
+    navi_->updateData(*row);
+    if (auto layer = GameLogic::LayerManager::uiLayer()) navi_->setParent(*layer);
 }
 
 void CardTip::onBtnUseAsHead() {
@@ -305,6 +339,10 @@ void CardTip::release() {
         if (panel_->mc() && panel_->mc()->parent()) panel_->mc()->parent()->removeChild(*panel_->mc());
     }
     panel_.reset();
+    if (navi_) navi_->release();
+    navi_.reset();
+    if (recommendation_ && recommendation_->parent()) recommendation_->parent()->removeChild(*recommendation_);
+    recommendation_.reset();
     if (outer_) {
         outer_->removeChildren();
         if (outer_->parent()) outer_->parent()->removeChild(*outer_);

@@ -7,11 +7,13 @@
 #include "client/tip/view/BaseTip.h"
 
 namespace platform {
+class DisplayObjectContainer;
 class Sprite;
-}
+}  // namespace platform
 
 namespace tip {
 
+class CardGetNaviPanel;
 class TipsSingleCardPanel;
 
 class CardTip : public BaseTip {
@@ -29,6 +31,12 @@ public:
     bool recommendFlag() const { return recommend_; }
     const std::unique_ptr<TipsSingleCardPanel>& picturePanel() const { return panel_; }
     const std::shared_ptr<platform::Sprite>& outer() const { return outer_; }
+    // The shared recommendation panel while this tip holds it.
+    const std::shared_ptr<platform::DisplayObjectContainer>& recommendation() const { return recommendation_; }
+    // Opens the navigation popup of the card's sources (the picture panel's
+    // button), when the card's item has a material-link row.
+    void openGetPanel();
+    const std::unique_ptr<CardGetNaviPanel>& naviPanel() const { return navi_; }
     // The width of the level bar.
     double levelBarWidth() const;
 
@@ -41,7 +49,9 @@ private:
     bool compare_;
     bool recommend_;
     std::unique_ptr<TipsSingleCardPanel> panel_;
+    std::unique_ptr<CardGetNaviPanel> navi_;
     std::shared_ptr<platform::Sprite> outer_;
+    std::shared_ptr<platform::DisplayObjectContainer> recommendation_;
 };
 
 }  // namespace tip

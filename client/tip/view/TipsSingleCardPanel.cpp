@@ -20,6 +20,7 @@ constexpr std::uint32_t kCardPicture = 99006;
 
 TipsSingleCardPanel::TipsSingleCardPanel() : mc_(platform::SymbolTable::shared().createMovieClip("SingleCardMc2")) {
     if (!mc_) return;
+    if (mc_->name().empty()) mc_->setName("SingleCardMc2");
     mc_->gotoAndStop(2);
     nums_ = mc_->getChild<platform::DisplayObjectContainer>("nums");
     picture_ = mc_->getChild<platform::DisplayObjectContainer>("fitConMc");
@@ -158,6 +159,20 @@ void TipsSingleCardPanel::release() {
         if ((*layer)->parent()) (*layer)->parent()->removeChild(**layer);
         layer->reset();
     }
+}
+
+std::function<void()> revealCard(const std::shared_ptr<GameLogic::Fighter>& fighter,
+                                 platform::DisplayObjectContainer& layer) {
+    auto panel = std::make_shared<TipsSingleCardPanel>();
+    if (!panel->mc()) return {};
+    layer.addChild(panel->mc());
+    panel->setFighter(fighter, true);
+    panel->showAni();
+    return [panel] {
+        auto mc = panel->mc();
+        panel->release();
+        if (mc && mc->parent()) mc->parent()->removeChild(*mc);
+    };
 }
 
 }  // namespace tip

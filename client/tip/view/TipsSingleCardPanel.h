@@ -62,4 +62,11 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// The town tutorial's card step: a new panel on the layer showing the fighter
+// over its dark backdrop, with its reveal playing. Returns the call that
+// stops the reveal, takes the panel and its backdrop off the layer and
+// releases it (once); an empty call when the art is missing.
+std::function<void()> revealCard(const std::shared_ptr<GameLogic::Fighter>& fighter,
+                                 platform::DisplayObjectContainer& layer);
+
 }  // namespace tip

@@ -3,14 +3,51 @@
 // once) and the tablet layout.
 #include "tests/client/mainUI/TownFixture.h"
 
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/mainUI/CardRevealServices.h"
+#include "client/tip/view/TipsSingleCardPanel.h"
+#include "platform/display/Shape.h"
+#include "platform/render/StageRenderer.h"
 
 namespace {
 
 using towntest::TownFixture;
 using utils::Module;
 
-class MainUIViewTest : public TownFixture {};
+class MainUIViewTest : public TownFixture {
+protected:
+    // The card step over the tips' own card panel (its art from the tip art),
+    // with the fighter of the first team slot in the shared player.
+    void cardStepSetUp() {
+        platform::SymbolTable::shared().load(
+            towntest::readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/tip/tip.vmv"),
+            "resource/ui/dialog/tip/tip");
+        auto reveal = std::make_shared<mainUI::CardRevealServices>();
+        reveal->show = [this](const std::shared_ptr<GameLogic::Fighter>& f, platform::DisplayObjectContainer& layer) {
+            shown.push_back(f);
+            return tip::revealCard(f, layer);
+        };
+        loop.services().provide(reveal);
+        auto card = std::make_shared<GameLogic::FighterCard>();
+        card->fighter = std::make_shared<GameLogic::Fighter>();
+        card->fighter->id = 1001;
+        card->fighter->appr = 300;
+        card->fighter->quality = 3;
+        card->fighter->starlv = 4;
+        auto slot = std::make_shared<GameLogic::ReelInfo>(0);
+        slot->cardItem = card;
+        auto p = std::make_shared<GameLogic::Player>();
+        p->reelInfoVec = std::make_shared<std::vector<std::shared_ptr<GameLogic::ReelInfo>>>();
+        p->reelInfoVec->push_back(slot);
+        store().player = p;
+        fighter = card->fighter;
+    }
+    std::vector<std::shared_ptr<GameLogic::Fighter>> shown;
+    std::shared_ptr<GameLogic::Fighter> fighter;
+};
 
 guide::GuideStep step(const std::string& subSeq, const std::string& tips) {
     guide::GuideStep s;
@@ -85,6 +122,91 @@ TEST_F(MainUIViewTest, OnATabletTheViewSitsLowerByHalfTheExtraHeight) {
     EXPECT_DOUBLE_EQ(view().y(), (852 - 640) / 2);
     EXPECT_DOUBLE_EQ(view().bottomUI()->ui()->y(), phoneBarY) << "the bottom bar keeps the design height";
     client::Const::CUR_VERSION_TYPE = GameLogic::DeviceType::DEVICE_ANDROID;
+}
+
+TEST_F(MainUIViewTest, TheCardStepRevealsTheFirstSlotsFighterAndOneTapMovesTheTutorialOnOnce) {
+    cardStepSetUp();
+    openTown();
+    auto guideLayer = GameLogic::LayerManager::guideLayer();
+    const int before = guideLayer->numChildren();
+    view().guideProcess(step("托文卡", ""));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], fighter) << "the fighter of the first team slot";
+    EXPECT_TRUE(guide->windows.empty()) << "no screen mask";
+    ASSERT_TRUE(view().showsCard());
+    auto card = guideLayer->getChildByName("SingleCardMc2");
+    ASSERT_TRUE(card) << "the card panel lies on the guide layer";
+    EXPECT_EQ(guideLayer->numChildren(), before + 3) << "the card over its white layer and dark backdrop";
+    // Early in the reveal: scaled up from 0.5 and fading in.
+    frames(4);
+    EXPECT_GT(card->scaleX(), 0.5);
+    EXPECT_LT(card->scaleX(), 1.0);
+    frames(30);
+    EXPECT_DOUBLE_EQ(card->scaleX(), 1.0);
+    EXPECT_DOUBLE_EQ(card->alpha(), 1.0);
+    EXPECT_EQ(guideLayer->numChildren(), before + 2) << "the white flash is gone, the dark backdrop stays";
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    renderer.writePng(VELMORA_TOWN_CARD_SCREENSHOT);
+    EXPECT_NE(renderer.pixel(20, 20), renderer.pixel(568, 320)) << "the card over the darkened town";
+
+    // One tap anywhere on the guide layer takes the card away and moves on once.
+    tap(20, 20);
+    EXPECT_EQ(guide->steps, 1);
+    EXPECT_FALSE(view().showsCard());
+    EXPECT_EQ(guideLayer->numChildren(), before);
+    EXPECT_FALSE(card->parent());
+    platform::MouseEvent again(std::string(platform::MouseEvent::CLICK));
+    guideLayer->dispatchEvent(again);
+    EXPECT_EQ(guide->steps, 1) << "a second tap on the guide layer does nothing";
+}
+
+TEST_F(MainUIViewTest, ADoubleTapOrClosingTheTownEndsTheCardStepOnce) {
+    cardStepSetUp();
+    openTown();
+    auto guideLayer = GameLogic::LayerManager::guideLayer();
+    const int before = guideLayer->numChildren();
+    // Two taps in one go, before the reveal has finished.
+    view().guideProcess(step("托文卡", ""));
+    frames(2);
+    auto backdrop = guideLayer->getChildAt(before);
+    for (int i = 0; i < 2; ++i) {
+        platform::MouseEvent click(std::string(platform::MouseEvent::CLICK), true);
+        backdrop->dispatchEvent(click);
+        platform::MouseEvent onLayer(std::string(platform::MouseEvent::CLICK));
+        guideLayer->dispatchEvent(onLayer);
+    }
+    frames(30);
+    EXPECT_EQ(guide->steps, 1);
+    EXPECT_EQ(guideLayer->numChildren(), before);
+
+    // Closing the town while the card is up cancels its reveal and takes it away.
+    view().guideProcess(step("托文卡", ""));
+    auto card = guideLayer->getChildByName("SingleCardMc2");
+    ASSERT_TRUE(card);
+    frames(2);
+    const double scale = card->scaleX();
+    Module::CloseModule("MainUIModule");
+    loop.advance(0);
+    EXPECT_EQ(guideLayer->numChildren(), before);
+    frames(30);
+    EXPECT_DOUBLE_EQ(card->scaleX(), scale) << "the reveal stopped";
+    platform::MouseEvent late(std::string(platform::MouseEvent::CLICK));
+    guideLayer->dispatchEvent(late);
+    EXPECT_EQ(guide->steps, 1) << "the guide layer no longer listens";
+}
+
+TEST_F(MainUIViewTest, TheCardStepWaitsWithoutAFighterOrCardArt) {
+    openTown();
+    auto guideLayer = GameLogic::LayerManager::guideLayer();
+    const int before = guideLayer->numChildren();
+    // No fighter in the first team slot and no card service: nothing shows.
+    view().guideProcess(step("托文卡", ""));
+    EXPECT_FALSE(view().showsCard());
+    EXPECT_EQ(guideLayer->numChildren(), before);
+    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    guideLayer->dispatchEvent(click);
+    EXPECT_EQ(guide->steps, 0);
 }
 
 }  // namespace

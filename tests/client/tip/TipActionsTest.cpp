@@ -3,6 +3,8 @@
 #include "tests/client/tip/TipFixture.h"
 
 #include "client/popup/ChangeNamePanel.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/tip/TipScreens.h"
 #include "client/tip/view/CardTip.h"
 #include "client/tip/view/ComposeTips.h"
 
@@ -309,6 +311,77 @@ TEST_F(TipActions, CloseAllReleasesTheTipAndTheRenamePanel) {
     EXPECT_FALSE(panel->isOpen());
     EXPECT_EQ(service->renamePanel(), nullptr);
     EXPECT_EQ(service->currentTip(), nullptr);
+}
+
+// The start-up's wiring: the bag's, pet's and life-soul screen's records in
+// the shared data decide the team slot, the first-sale boxes and the cells.
+TEST_F(TipActions, TheScreensRecordsInTheSharedDataDriveTheActions) {
+    auto share = std::make_shared<shareDataModule::ShareDataProxy>();
+    facade->registerProxy(share);
+    share->player = player;
+    tip::readScreensFromShareData(*services);
+
+    // No bag data: slot 0, and every sale of a plain item asks.
+    act("equip", card(1, 0));
+    expectOnly(4371, bytesOf([](B& b) {
+                   b.writeString("card-1");
+                   b.writeInt(0);
+               }),
+               "no bag data: slot 0");
+    for (int i = 0; i < 2; ++i) {
+        act("sell", plain(2, 7101, 15, 4, 1));
+        okLastBox();
+        clearRequests();
+    }
+    EXPECT_EQ(boxes.size(), 2u) << "nothing remembered without the bag's data";
+
+    // The bag's record: its shown slot, and its confirmed kinds.
+    share->roleBag = std::make_shared<shareDataModule::RoleBagRecord>();
+    share->roleBag->curZhenweiIdx = 2;
+    act("equip", card(1, 0));
+    expectOnly(4371, bytesOf([](B& b) {
+                   b.writeString("card-1");
+                   b.writeInt(2);
+               }),
+               "the bag's slot");
+    boxes.clear();
+    act("sell", plain(2, 7101, 15, 4, 1));
+    okLastBox();
+    act("sell", plain(2, 7101, 15, 4, 1));
+    EXPECT_EQ(boxes.size(), 1u) << "a confirmed kind sells at once";
+    EXPECT_EQ(requests().size(), 2u);
+    EXPECT_EQ(share->roleBag->soldTypes, (std::set<int>{2}));
+    clearRequests();
+    share->roleBag->soldTypes.clear();  // the bag screen closed
+    act("sell", plain(2, 7101, 15, 4, 1));
+    EXPECT_EQ(boxes.size(), 2u) << "asked again";
+
+    // The life-soul screen's record: its team slot, cells and soul bag.
+    share->lifeSoul = std::make_shared<shareDataModule::LifeSoulRecord>();
+    auto& souls = *share->lifeSoul;
+    souls.toReel = 1;
+    souls.size = 2;
+    souls.itemVec = {soulOf(6101, "a")};
+    souls.lifeCellVec = {{}, {{soulOf(6102, "b"), true}, {nullptr, false}, {nullptr, true}}};
+    act("equip", soulOf(6101), 15, 0);
+    expectOnly(5325, bytesOf([](B& b) {
+                   b.writeString("soul-1");
+                   b.writeInt(1);
+                   b.writeInt(2);
+                   b.writeByte(1);
+               }),
+               "the first open free cell of the screen's slot");
+    souls.itemVec.push_back(soulOf(6101, "c"));
+    boxes.clear();
+    act("pickup", soulOf(6101), 18, 0);
+    EXPECT_EQ(lastWarning(), 7512) << "the soul bag holds its size";
+    EXPECT_TRUE(requests().empty());
+
+    // Logging out drops the screens' records with the rest of the account.
+    share->destroy();
+    EXPECT_FALSE(share->roleBag);
+    EXPECT_FALSE(share->lifeSoul);
+    facade->removeProxy(std::string(shareDataModule::ShareDataProxy::NAME));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/view/CardTip.h"
+#include "client/zek/components/ScrollView.h"
 
 namespace {
 
@@ -199,6 +200,38 @@ TEST_F(TipBase, PercentageCodesShowAsPercent) {
         {84, 0.05, "5%"}, {80, 0.1234, "12.34%"}, {103, 0.5, "50%"}, {244, 0.12345, "12.35%"},
         {246, 1, "100%"}, {34, 12, "12"},         {104, 0.5, "0.5"}, {79, 3, "3"}};
     for (const auto& c : cases) EXPECT_EQ(tip::BaseTip::convertToPercent(c.code, c.value), c.text) << c.code;
+}
+
+TEST_F(TipBase, ALongBodyScrollsByDraggingAndAShortOneStaysPut) {
+    auto t = open(plain(2, 7101, 10), 0, 3);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->slider());
+    EXPECT_DOUBLE_EQ(t->slider()->max(), 0) << "a short body: nothing to scroll";
+    for (int i = 0; i < 40; ++i) t->addDesc("第" + std::to_string(i) + "行");
+    t->updateStageSize();
+    auto* slider = t->slider();
+    ASSERT_TRUE(slider);
+    auto content = t->content();
+    ASSERT_GT(content->height(), 360);
+    EXPECT_DOUBLE_EQ(content->y(), 0);
+    // Press on the body, drag up by 200, let go: the body follows and stays
+    // inside its ends.
+    const auto box = t->scroller()->getBounds(stage.get());
+    const double x = box.x + 100, y = box.y + 300;
+    stage->pointerDown(x, y);
+    for (int i = 1; i <= 10; ++i) {
+        loop.advance(10);
+        stage->pointerMove(x, y - 20 * i);
+    }
+    stage->pointerUp(x, y - 200);
+    loop.advance(2000);
+    EXPECT_LT(content->y(), -50) << "dragged up";
+    EXPECT_GE(content->y(), slider->max());
+    EXPECT_FALSE(t->released()) << "a drag on the body does not close the tip";
+    // The viewport clips the body.
+    EXPECT_TRUE(content->mask());
+    t->release();
+    EXPECT_FALSE(t->slider());
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// SkillTips: the skill tooltip popup that the tip service hosts. It explains
+// one skill on the art "skillTooltip" (over a dimming mask): the info panel
+// with the icon, name, level, badges and the property lines at the current
+// level, and the level-up panel beside it with the lines at the next level,
+// slid out by the next-level button. A press on the mask asks for the popup
+// to close ("SkillProxy_Skill_closeTooltip").
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/GameLogic/ui/compent/PopupView.h"
+
+namespace platform {
+class DisplayObjectContainer;
+class Tween;
+}  // namespace platform
+namespace zek {
+class TouchButton;
+}
+namespace utils {
+class SkillCfg;
+class SkillInfo;
+}  // namespace utils
+
+namespace tip {
+
+class SkillTips : public GameLogic::PopupView {
+public:
+    // Skill ids up to this are the skill grid's; above it the fighters' own.
+    static constexpr int GRID_SKILL_MAX = 40;
+    static constexpr double SLIDE_SECONDS = 0.4;
+
+    SkillTips();
+    ~SkillTips() override;
+
+    // Shows the skill: its record's level (0 without one) and the two flags.
+    void popupSkillTooltip(const std::shared_ptr<utils::SkillCfg>& skill, const std::shared_ptr<utils::SkillInfo>& data,
+                           bool isTianfu, bool isZhuanjing);
+    // The same skill again at the record's new level.
+    void updateSkillLevelUp(const std::shared_ptr<utils::SkillInfo>& data);
+    void destroy();
+
+    // The text of a skill line at a level: the first "|paramN|" of each
+    // variable N (1 to 8) of the skill's upgrade row replaced by base +
+    // growth x level (at most two decimals), wrapped in `color` when given.
+    static std::string substitute(int skillId, const std::string& text, int level, const std::string& color = {});
+
+    int level() const { return level_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& infoPanel() const { return info_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& upgradePanel() const { return upgrade_; }
+    // The property keys of the lines of a panel, in order (for tests).
+    const std::vector<std::string>& infoKeys() const { return infoKeys_; }
+    const std::vector<std::string>& upgradeKeys() const { return upgradeKeys_; }
+    const std::shared_ptr<zek::TouchButton>& upEffButton() const { return upEffBtn_; }
+
+private:
+    void fill();
+    // Fills a panel's line list at a level; `next` draws the level-up style.
+    std::vector<std::string> fillLines(const std::shared_ptr<platform::DisplayObjectContainer>& panel, int level,
+                                       bool next);
+    void fillHeader(const std::shared_ptr<platform::DisplayObjectContainer>& panel, int level);
+    void onUpEff();
+
+    std::shared_ptr<platform::DisplayObjectContainer> info_, upgrade_, tuijian_;
+    std::shared_ptr<zek::TouchButton> upEffBtn_;
+    std::shared_ptr<utils::SkillCfg> skill_;
+    std::shared_ptr<utils::SkillInfo> data_;
+    int level_ = 0;
+    bool tianfu_ = false, zhuanjing_ = false;
+    bool slid_ = false;
+    bool destroyed_ = false;
+    std::vector<std::string> infoKeys_, upgradeKeys_;
+    std::vector<std::shared_ptr<platform::Tween>> slides_;
+};
+
+}  // namespace tip
