@@ -26,6 +26,7 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/TipProxy.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -36,6 +37,7 @@
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/support/ui/UiDriver.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
@@ -510,4 +512,45 @@ TEST_F(ResultTest, BothDefeatShortcutsAnswerATapDuringThePopIn) {
         EXPECT_EQ(exits, std::vector<bool>{false}) << slot;
         EXPECT_FALSE(Module::GetMediator("FightResultModule")) << slot;
     }
+}
+
+// With the tables: a slot's quality frame follows the item's row, a currency
+// shown as an item takes the currency's name, and a fighter fragment shows the
+// head of the fighter its icon names.
+TEST_F(ResultTest, SlotsTakeQualityFramesCurrencyNamesAndFragmentHeadsFromTheTables) {
+    ResultIcons icons;
+    loop.services().provide(icons.service());
+    utils::ConfigResManager::resetInstance();
+    utils::ConfigResManager::instance().setXmlSource(
+        [](const std::string& file) -> std::shared_ptr<platform::XmlDocument> {
+            if (file == "item.xml")
+                return platform::XmlDocument::parse("<root><物品><编号>1201</编号><icon底>4</icon底></物品></root>");
+            if (file == "notice.xml")
+                return platform::XmlDocument::parse(
+                    "<root><UiTips><index>102</index><notice>铜币</notice></UiTips></root>");
+            if (file == "fightconfig.xml")
+                return platform::XmlDocument::parse("<root><武将><编号>5</编号><appr>44</appr></武将></root>");
+            return nullptr;
+        });
+    battleRunning();
+    setAward(R"({"award": [], "randAward": [], "stars": 1})");
+    auto sword = rewardItem(1201, "木剑", 1);
+    sword->setItemID(1201);
+    auto coins = rewardItem(-2, "", 500);
+    auto piece = std::make_shared<GameLogic::SuipianItem>();
+    piece->setType(14);
+    piece->setIcon(5);
+    piece->setStack(2);
+    award->award.itemAwards = {sword, coins, piece};
+    auto m = open(true);
+    auto* panel = viewOf(m)->successPanel();
+    ASSERT_TRUE(panel);
+    auto frame = std::dynamic_pointer_cast<platform::MovieClip>(panel->child("item1.di_mc"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->visible());
+    EXPECT_EQ(frame->currentFrame(), 4);
+    EXPECT_FALSE(panel->child("item2.di_mc")->visible());  // no row for the currency: no frame
+    EXPECT_EQ(panel->textField("item2.prizeNum")->text(), "铜币x500");
+    EXPECT_EQ(icons.calls.back(), "item3 creature 44/99000");
+    utils::ConfigResManager::resetInstance();
 }

@@ -351,7 +351,7 @@ TEST(BattleViewScene, BuffsFromTheRecordShowOnTheFightersAndAcrossTheScreen) {
     EXPECT_EQ(rig.host.results, std::vector<bool>{true});
 }
 
-// The side blocks of the head-up display keep their distance from their own
+// The side blocks and property panels of the head-up display keep their distance from their own
 // screen edge on a screen narrower or wider than the design; and the tutorial's
 // role name replaces the red name.
 TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed) {
@@ -362,6 +362,8 @@ TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed)
             std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::shared().createInstance("__Battle_UI"));
         ASSERT_TRUE(design);
         const double left = design->getChildByName("Info1")->x(), right = design->getChildByName("Info2")->x();
+        const double leftPanel = design->getChildByName("redui")->x(),
+                     rightPanel = design->getChildByName("blueui")->x();
         rig.visibleWidth = width;
         auto views = std::make_shared<BattleViewServices>();
         views->tutorialRedName = [] { return std::string("小明"); };
@@ -372,6 +374,8 @@ TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed)
         ASSERT_TRUE(ui);
         EXPECT_DOUBLE_EQ(ui->getChildByName("Info1")->x(), left - std::trunc(shift)) << width;
         EXPECT_DOUBLE_EQ(ui->getChildByName("Info2")->x(), right + std::trunc(shift)) << width;
+        EXPECT_DOUBLE_EQ(ui->getChildByName("redui")->x(), leftPanel - std::trunc(shift)) << width;
+        EXPECT_DOUBLE_EQ(ui->getChildByName("blueui")->x(), rightPanel + std::trunc(shift)) << width;
         EXPECT_EQ(hudText(rig, true, "PlayerName"), "小明");
         EXPECT_EQ(hudText(rig, false, "PlayerName"), "<b>乙</b>");
     }
