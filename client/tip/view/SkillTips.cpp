@@ -6,18 +6,27 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "client/GameLogic/Item/ItemFactory.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/ui/icon/SkillIconManager.h"
+#include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/TipMediator.h"
+#include "client/tip/TipSend.h"
 #include "client/tip/TipText.h"
 #include "client/tip/TipTextUtiliters.h"
 #include "client/tip/view/SkillIconTip.h"
 #include "client/utils/CardSkillCfg.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
+#include "client/utils/loading/LoadingBar.h"
 #include "client/utils/records/SharedRecords.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/bytes/ByteArray.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -54,7 +63,26 @@ std::string valueText(double v) {
     return s;
 }
 
+// 5216: int32 team slot, int32 skill id.
+class ReqLevelUpSkillCntPtl : public GameLogic::BinRequest {
+public:
+    ReqLevelUpSkillCntPtl(std::int32_t slot, std::int32_t skillId) : GameLogic::BinRequest(SkillTips::LEVEL_UP_SKILL) {
+        body_.writeInt(slot);
+        body_.writeInt(skillId);
+    }
+};
+
 }  // namespace
+
+std::shared_ptr<zek::TouchButton> SkillTips::button(const std::shared_ptr<platform::DisplayObjectContainer>& panel,
+                                                    const char* name, void (SkillTips::*handler)()) {
+    auto art = childOf<platform::DisplayObjectContainer>(panel, name);
+    if (!art) return nullptr;
+    auto b = std::make_shared<zek::TouchButton>(art, nullptr, false);
+    b->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                        [this, handler](platform::Event&) { (this->*handler)(); });
+    return b;
+}
 
 SkillTips::SkillTips() : GameLogic::PopupView(makeArt(), true) {
     if (!panel_) return;
@@ -67,11 +95,17 @@ SkillTips::SkillTips() : GameLogic::PopupView(makeArt(), true) {
     tuijian_ = childOf<platform::DisplayObjectContainer>(panel_, "tuijian_mc");
     if (upgrade_) upgrade_->setVisible(false);
     if (tuijian_) tuijian_->setVisible(false);
-    if (auto btn = childOf<platform::DisplayObjectContainer>(info_, "upEffBtn")) {
-        upEffBtn_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
-        upEffBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
-                                    [this](platform::Event&) { onUpEff(); });
-    }
+    upEffBtn_ = button(info_, "upEffBtn", &SkillTips::onUpEff);
+    upBtn_ = button(info_, "upBtn", &SkillTips::onUp);
+    selBtn_ = button(info_, "selBtn", &SkillTips::onSel);
+    auto up = childOf<platform::DisplayObjectContainer>(upgrade_, "upContainer");
+    upgradeBtn_ = button(up, "upgradeBtn", &SkillTips::onUpgrade);
+    for (int i = 0; i < 2; ++i)
+        if (auto slot = childOf<platform::DisplayObjectContainer>(up, "costslot_" + std::to_string(i))) {
+            costs_[i] = std::make_unique<GameLogic::ItemLabel>(slot, 1);
+            slot->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 10 + i),
+                                   [this, i](platform::Event&) { pressCostSlot(i); });
+        }
     if (mask_)
         mask_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [](platform::Event&) {
             utils::Module::SendNotification(TipMediator::SKILL_CLOSE_TOLLTIP);
@@ -205,29 +239,124 @@ void SkillTips::fill() {
     if (auto b = childOf<platform::DisplayObject>(info_, "tianfu")) b->setVisible(tianfu_);
     if (auto b = childOf<platform::DisplayObject>(info_, "zhuanjing")) b->setVisible(zhuanjing_);
     infoKeys_ = fillLines(info_, level_, false);
-    // The level-up and recommendation buttons belong to the skill screen's
-    // grid skills; the popup offers only the next-level preview.
-    if (auto b = childOf<platform::DisplayObject>(info_, "upBtn")) b->setVisible(false);
-    if (auto b = childOf<platform::DisplayObject>(info_, "selBtn")) b->setVisible(false);
+    const bool grid = skill_->id <= GRID_SKILL_MAX;
     const int top = static_cast<int>(std::max(skill_->zhudongUp.size(), skill_->beidongUp.size()));
-    const bool preview = skill_->id > GRID_SKILL_MAX && level_ < top;
-    if (auto b = childOf<platform::DisplayObject>(info_, "upEffBtn")) b->setVisible(preview);
+    if (upBtn_) {
+        upBtn_->skin->setVisible(grid);
+        upBtn_->setEnabled(data_ != nullptr);
+    }
+    if (selBtn_) selBtn_->skin->setVisible(grid);
+    if (upEffBtn_) upEffBtn_->skin->setVisible(!grid && level_ < top);
+    if (grid) fillRecommendations();
     if (data_ && upgrade_) {
         fillHeader(upgrade_, level_ + 1);
         upgradeKeys_ = fillLines(upgrade_, level_ + 1, true);
-        if (auto c = childOf<platform::DisplayObject>(upgrade_, "upContainer")) c->setVisible(false);
+        if (auto c = childOf<platform::DisplayObject>(upgrade_, "upContainer")) c->setVisible(grid);
+        if (grid) fillCosts(level_ + 1);
     }
 }
 
-void SkillTips::onUpEff() {
-    if (!upgrade_ || upgrade_->visible() || !data_) return;
-    upgrade_->setVisible(true);
+void SkillTips::fillCosts(int level) {
+    const auto& rows = utils::ConfigResManager::instance().skillCostMap();
+    auto row = rows.find(level);
+    const bool has = row != rows.end();
+    if (auto marker = childOf<platform::DisplayObject>(upgrade_, "up_mc")) marker->setVisible(has);
+    if (!has) row = rows.find(level - 1);
+    bool able = has;
+    auto share = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    auto player = utils::CommonUtils::GetPlayer();
+    const int silver = player && player->baseInfo ? player->baseInfo->silver : 0;
+    for (int i = 0; i < 2; ++i) {
+        costItems_[i].reset();
+        if (costs_[i]) costs_[i]->clearIcon();
+        if (row == rows.end() || i >= static_cast<int>(row->second.items.size())) continue;
+        const auto& cost = row->second.items[static_cast<std::size_t>(i)];
+        costItems_[i] = GameLogic::ItemFactory::CreateItemById(cost.upCost, cost.costNum);
+        if (costs_[i] && costItems_[i]) {
+            costs_[i]->setItemVo(costItems_[i]);
+            costs_[i]->setUseNumber(cost.costNum);
+        }
+        if (cost.upCost > 0 && (!share || share->getRolBagItemNumAt(cost.upCost) < cost.costNum)) able = false;
+        if (cost.upCost == -2 && silver < cost.costNum) able = false;
+    }
+    if (upgradeBtn_) upgradeBtn_->setEnabled(has && able);
+}
+
+void SkillTips::fillRecommendations() {
+    if (!tuijian_) return;
+    auto row = utils::ConfigResManager::instance().getTuijianSkillById(skill_->id);
+    for (int k = 1; k <= 3; ++k) {
+        const auto r = std::to_string(k - 1);
+        const utils::TuijianSkillCfg::Group* group = nullptr;
+        if (row)
+            if (auto it = row->tuijianDict.find(k); it != row->tuijianDict.end()) group = &it->second;
+        if (auto title = childOf<platform::DisplayObjectContainer>(tuijian_, "name_mc_" + r)) {
+            title->setVisible(group != nullptr);
+            if (auto t = childOf<platform::TextField>(title, "nameTf")) t->setText(group ? group->name : "");
+        }
+        if (auto t = childOf<platform::TextField>(tuijian_, "contentTf" + r))
+            t->setHtmlText(group ? group->content : "");
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::string name = (k == 1 ? std::string("slot_") : "slot" + r + "_") + std::to_string(j);
+            auto slot = childOf<platform::DisplayObjectContainer>(tuijian_, name);
+            if (!slot) continue;
+            GameLogic::SkillIconManager::clearSkillIcon(slot);
+            const bool shown = group && j < group->skills.size();
+            slot->setVisible(shown);
+            if (!shown) continue;
+            if (auto other = utils::ConfigResManager::instance().getSkillCfgById(group->skills[j]))
+                GameLogic::SkillIconManager::loadSkillIcon(other->icon, slot, false, true);
+        }
+    }
+}
+
+void SkillTips::slideOut(const std::shared_ptr<platform::DisplayObjectContainer>& side) {
+    auto other = side == upgrade_ ? tuijian_ : upgrade_;
+    if (!side || side->visible()) return;
+    if (other && other->visible()) {
+        // The other side panel is out: this one takes its place.
+        side->setX(other->x());
+        side->setY(other->y());
+        side->setVisible(true);
+        other->setVisible(false);
+        return;
+    }
+    side->setVisible(true);
     if (slid_) return;
     slid_ = true;
-    const double w = tuijian_ ? tuijian_->width() : upgrade_->width();
+    const double w = tuijian_ ? tuijian_->width() : side->width();
     if (info_)
         slides_.push_back(platform::Tween::to(info_, SLIDE_SECONDS, platform::TweenVars().x(info_->x() - w / 2)));
-    slides_.push_back(platform::Tween::to(upgrade_, SLIDE_SECONDS, platform::TweenVars().x(upgrade_->x() + w / 2)));
+    slides_.push_back(platform::Tween::to(side, SLIDE_SECONDS, platform::TweenVars().x(side->x() + w / 2)));
+}
+
+void SkillTips::onUp() {
+    if (data_) slideOut(upgrade_);
+}
+
+void SkillTips::onSel() { slideOut(tuijian_); }
+
+void SkillTips::onUpgrade() {
+    if (!skill_ || !upgradeBtn_ || !upgradeBtn_->enabled()) return;
+    utils::LoadingBar::show();
+    int slot = 0;
+    if (const auto* s = services(); s && s->skillTeamSlot)
+        if (auto shown = s->skillTeamSlot()) slot = *shown;
+    ReqLevelUpSkillCntPtl request(slot, skill_->id);
+    sendRequest(request);
+}
+
+void SkillTips::pressCostSlot(int slot) {
+    const auto& item = costItems_[slot];
+    if (!item) return;
+    auto row = utils::ConfigResManager::instance().getMatLinkById(item->ItemID());
+    if (!row) return;
+    utils::Module::SendNotification(OPEN_TIPS, com::makeRecord({{"cfg", row}}));
+}
+
+void SkillTips::onUpEff() {
+    if (data_) slideOut(upgrade_);
 }
 
 void SkillTips::destroy() {
@@ -236,11 +365,22 @@ void SkillTips::destroy() {
     for (auto& t : slides_)
         if (t) t->kill();
     slides_.clear();
-    if (upEffBtn_) {
-        upEffBtn_->removeEventListenersOf(this);
-        upEffBtn_->destroy();
-        upEffBtn_.reset();
+    for (auto* b : {&upEffBtn_, &upBtn_, &selBtn_, &upgradeBtn_}) {
+        if (!*b) continue;
+        (*b)->removeEventListenersOf(this);
+        (*b)->destroy();
+        b->reset();
     }
+    for (auto& c : costs_) {
+        if (!c) continue;
+        if (const auto& slot = c->labelContainer()) slot->removeEventListenersOf(this);
+        c->relase();
+        c.reset();
+    }
+    if (tuijian_)
+        for (const auto& child : tuijian_->children())
+            if (auto slot = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child))
+                GameLogic::SkillIconManager::clearSkillIcon(slot);
     if (mask_) mask_->removeEventListenersOf(this);
     for (const auto& panel : {info_, upgrade_})
         if (auto icon = childOf<platform::DisplayObjectContainer>(panel, "icon")) {

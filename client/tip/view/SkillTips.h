@@ -2,9 +2,11 @@
 // SkillTips: the skill tooltip popup that the tip service hosts. It explains
 // one skill on the art "skillTooltip" (over a dimming mask): the info panel
 // with the icon, name, level, badges and the property lines at the current
-// level, and the level-up panel beside it with the lines at the next level,
-// slid out by the next-level button. A press on the mask asks for the popup
-// to close ("SkillProxy_Skill_closeTooltip").
+// level; beside it one of two side panels slides out: the level-up panel
+// (the lines at the next level and, for the skill grid's skills, its costs
+// and the level-up request) and the recommendations panel (the skill's
+// combinations). A press on the mask asks for the popup to close
+// ("SkillProxy_Skill_closeTooltip").
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@ namespace utils {
 class SkillCfg;
 class SkillInfo;
 }  // namespace utils
+namespace GameLogic {
+class Item;
+class ItemLabel;
+}  // namespace GameLogic
 
 namespace tip {
 
@@ -30,6 +36,8 @@ public:
     // Skill ids up to this are the skill grid's; above it the fighters' own.
     static constexpr int GRID_SKILL_MAX = 40;
     static constexpr double SLIDE_SECONDS = 0.4;
+    static constexpr int LEVEL_UP_SKILL = 5216;
+    static constexpr std::string_view OPEN_TIPS = "CardUpgradeProxy_OPEN_TIPS";
 
     SkillTips();
     ~SkillTips() override;
@@ -52,7 +60,14 @@ public:
     // The property keys of the lines of a panel, in order (for tests).
     const std::vector<std::string>& infoKeys() const { return infoKeys_; }
     const std::vector<std::string>& upgradeKeys() const { return upgradeKeys_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& tuijianPanel() const { return tuijian_; }
     const std::shared_ptr<zek::TouchButton>& upEffButton() const { return upEffBtn_; }
+    const std::shared_ptr<zek::TouchButton>& upButton() const { return upBtn_; }
+    const std::shared_ptr<zek::TouchButton>& selButton() const { return selBtn_; }
+    const std::shared_ptr<zek::TouchButton>& upgradeButton() const { return upgradeBtn_; }
+    // The items the level-up panel's two cost slots show (none when empty).
+    const std::shared_ptr<GameLogic::Item>& costItem(int slot) const { return costItems_[slot]; }
+    void pressCostSlot(int slot);
 
 private:
     void fill();
@@ -61,9 +76,19 @@ private:
                                        bool next);
     void fillHeader(const std::shared_ptr<platform::DisplayObjectContainer>& panel, int level);
     void onUpEff();
+    void onUp();
+    void onSel();
+    void onUpgrade();
+    void slideOut(const std::shared_ptr<platform::DisplayObjectContainer>& side);
+    void fillCosts(int level);
+    void fillRecommendations();
+    std::shared_ptr<zek::TouchButton> button(const std::shared_ptr<platform::DisplayObjectContainer>& panel,
+                                             const char* name, void (SkillTips::*handler)());
 
     std::shared_ptr<platform::DisplayObjectContainer> info_, upgrade_, tuijian_;
-    std::shared_ptr<zek::TouchButton> upEffBtn_;
+    std::shared_ptr<zek::TouchButton> upEffBtn_, upBtn_, selBtn_, upgradeBtn_;
+    std::unique_ptr<GameLogic::ItemLabel> costs_[2];
+    std::shared_ptr<GameLogic::Item> costItems_[2];
     std::shared_ptr<utils::SkillCfg> skill_;
     std::shared_ptr<utils::SkillInfo> data_;
     int level_ = 0;

@@ -4,6 +4,7 @@
 #include "tests/client/tip/TipFixture.h"
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/view/SkillIconTip.h"
 #include "client/tip/view/SkillTips.h"
 #include "client/utils/CardSkillCfg.h"
@@ -199,6 +200,76 @@ TEST_F(SkillTipsTest, SubstitutionFillsEachVariablesFirstMarker) {
     };
     for (const auto& c : cases) EXPECT_EQ(tip::SkillTips::substitute(c.skill, c.text, c.level), c.out) << c.text;
     EXPECT_EQ(tip::SkillTips::substitute(5101, "|param1|", 1, "#0cff0c"), "<font color=\"#0cff0c\">220</font>");
+}
+
+// A skill of the skill grid (id up to 40): the recommendations panel, the
+// level-up panel with its costs, and the level-up request.
+TEST_F(SkillTipsTest, AGridSkillOffersItsCombinationsAndItsLevelUp) {
+    player->baseInfo->silver = 500;
+    popup(2, 1);
+    auto* p = service->skillTips();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->upButton()->skin->visible());
+    EXPECT_TRUE(p->selButton()->skin->visible());
+    EXPECT_FALSE(p->upEffButton()->skin->visible());
+    // Combination 1 and counters are present; the rest are not.
+    auto tj = p->tuijianPanel();
+    auto title = [&](int k) { return box(tj, "name_mc_" + std::to_string(k)); };
+    EXPECT_EQ(textOf(title(0), "nameTf"), "完美配合");
+    EXPECT_EQ(textOf(tj, "contentTf0"), "与螺旋丸同时使用伤害更高");
+    EXPECT_EQ(textOf(title(1), "nameTf"), "克制");
+    EXPECT_FALSE(title(2)->visible());
+    EXPECT_EQ(textOf(tj, "contentTf2"), "");
+    const std::pair<const char*, bool> slots[] = {{"slot_0", true},  {"slot_1", true},   {"slot_2", false},
+                                                  {"slot1_0", true}, {"slot1_1", false}, {"slot2_0", false}};
+    for (const auto& [name, shown] : slots) EXPECT_EQ(tj->getChildByName(name)->visible(), shown) << name;
+    // The level-up panel at level 2: its costs (1000 silver, one 7201) block
+    // the button while the player lacks them.
+    auto upgrade = p->upgradePanel();
+    EXPECT_TRUE(upgrade->getChildByName("upContainer")->visible());
+    EXPECT_TRUE(upgrade->getChildByName("up_mc")->visible());
+    EXPECT_FALSE(p->upgradeButton()->enabled());
+    auto share = std::make_shared<shareDataModule::ShareDataProxy>();
+    facade->registerProxy(share);
+    share->player = player;
+    share->bagMap = std::make_shared<std::map<std::int32_t, std::shared_ptr<GameLogic::Item>>>();
+    (*share->bagMap)[0] = plain(2, 7201, 5, 0, 1, "mat");
+    player->baseInfo->silver = 1000;  // exactly enough
+    auto again = std::make_shared<utils::SkillInfo>();
+    again->skillid = 2;
+    again->level = 1;
+    Module::SendNotification(tip::TipMediator::SKILLTIP_UPDATE_LEVELUP, again);
+    ASSERT_TRUE(p->upgradeButton()->enabled());
+    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    p->upgradeButton()->dispatchEvent(click);
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].cmd, 5216);
+    EXPECT_EQ(requests()[0].body, tip_test::bytesOf([](platform::ByteArray& b) {
+                  b.writeInt(0);
+                  b.writeInt(2);
+              }));
+    // At the top level (no cost row for the next level) the marker hides and
+    // the button takes no presses.
+    again->level = 3;
+    Module::SendNotification(tip::TipMediator::SKILLTIP_UPDATE_LEVELUP, again);
+    EXPECT_FALSE(upgrade->getChildByName("up_mc")->visible());
+    EXPECT_FALSE(p->upgradeButton()->enabled());
+
+    // Recommendations slide out once; the level-up panel then takes its place.
+    const double infoX = p->infoPanel()->x();
+    p->selButton()->dispatchEvent(click);
+    loop.advance(500);
+    EXPECT_TRUE(tj->visible());
+    const double slidX = p->infoPanel()->x();
+    EXPECT_LT(slidX, infoX);
+    p->selButton()->dispatchEvent(click);
+    p->upButton()->dispatchEvent(click);
+    loop.advance(500);
+    EXPECT_TRUE(upgrade->visible());
+    EXPECT_FALSE(tj->visible());
+    EXPECT_DOUBLE_EQ(upgrade->x(), tj->x()) << "in the recommendations' place";
+    EXPECT_DOUBLE_EQ(p->infoPanel()->x(), slidX) << "no second slide";
+    facade->removeProxy(std::string(shareDataModule::ShareDataProxy::NAME));
 }
 
 }  // namespace
