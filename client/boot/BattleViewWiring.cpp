@@ -110,6 +110,7 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
         auto row = utils::ConfigResManager::instance().getPetSkillIcon(id);
         return row ? std::optional<int>(row->petskillIcon) : std::nullopt;
     };
+    views->creatureHeight = [](int appr) { return utils::ConfigResManager::instance().getBodyHeightByAppr(appr); };
     services.provide(std::move(views));
 
     auto result = std::make_shared<FightResult::FightResultServices>();

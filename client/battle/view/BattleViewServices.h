@@ -28,6 +28,9 @@ struct BattleViewServices {
     // (its row's icon); nullopt when the configuration has no such row.
     std::function<std::optional<int>(int skillId)> skillIconId;
     std::function<std::optional<int>(int petSkillId)> petSkillIconId;
+    // The configured height of an appearance (the fight configuration's
+    // "高度"); 0 when the configuration has none.
+    std::function<int(int appr)> creatureHeight;
     std::function<void()> exitBattle;
     std::function<void()> battleReplay;
 };

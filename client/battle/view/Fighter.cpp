@@ -7,6 +7,7 @@
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/PlaybackStep.h"
+#include "client/battle/view/BattleViewServices.h"
 #include "client/battle/view/BattleViewShared.h"
 #include "client/battle/view/ScreenShake.h"
 #include "client/battle/view/SkillSounds.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/tween/Tween.h"
@@ -126,8 +128,17 @@ SkillEndRule skillEndRule(const SkillPlay& p) {
     return r;
 }
 
+int creatureBodyHeight(int appr) {
+    auto* views = platform::findService<BattleViewServices>();
+    const int height = views && views->creatureHeight ? views->creatureHeight(appr) : 0;
+    // The configured height scaled with the creature art, less its feet and head room.
+    const int body = height > 0 ? static_cast<int>(height * 1.5 - 40) : 0;
+    return body != 0 ? body : Fighter::DEFAULT_BODY_HEIGHT;
+}
+
 Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighterInfo& info, bool isRed)
     : scene_(scene), shared_(shared), info_(info), red_(isRed) {
+    bodyHeight_ = creatureBodyHeight(info_.appr);
     view_ = std::make_shared<platform::Sprite>();
     view_->setName(std::string("fighter_") + (isRed ? "red" : "blue"));
     view_->setMouseEnabled(false);

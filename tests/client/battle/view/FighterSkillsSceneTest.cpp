@@ -10,6 +10,7 @@
 
 #include "client/GameLogic/battle/BattleFighters.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
+#include "client/battle/view/BattleViewServices.h"
 #include "client/battle/view/Fighter.h"
 #include "client/com/sound/SoundSources.h"
 #include "platform/movie/MovieClip.h"
@@ -237,4 +238,24 @@ TEST(FighterSkills, ADodgeLeavesFadingAfterimages) {
     EXPECT_GE(most, 2u);
     EXPECT_TRUE(belowAll);
     ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }));
+}
+
+// A fighter's body height (where centre and head effects sit) is its
+// appearance's configured height × 1.5 − 40, or 150 without one.
+TEST(FighterSkills, TheBodyHeightFollowsTheAppearancesConfiguredHeight) {
+    ViewRig rig;
+    auto views = std::make_shared<BattleViewServices>();
+    views->creatureHeight = [](int appr) { return appr == 7 ? 120 : 0; };
+    rig.loop.services().provide(views);
+    rig.start(skillBattle(ActionID::SKILL_1, 13, 13));
+    Fighter* r = red(rig);
+    Fighter* b = blue(rig);
+    ASSERT_TRUE(r && b);
+    EXPECT_EQ(r->bodyHeight(), 140);
+    EXPECT_EQ(b->bodyHeight(), 150);
+    // Effect 13 casts at the caster's centre and hits at the target's centre.
+    ASSERT_TRUE(rig.runUntil([&] { return r->skillPlayer().actionMc() && b->skillPlayer().actionMc(); }));
+    EXPECT_DOUBLE_EQ(r->skillPlayer().y(), -70);
+    EXPECT_DOUBLE_EQ(b->skillPlayer().y(), b->y() - 75);
+    rig.loop.services().withdraw<BattleViewServices>();
 }
