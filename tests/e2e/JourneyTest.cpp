@@ -18,6 +18,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "tests/support/ui/ClientRig.h"
+#include "tests/support/ui/PlayerRoads.h"
 #include "tests/support/ui/StandInProcess.h"
 #include "tests/support/ui/UiDriver.h"
 
@@ -79,49 +80,12 @@ protected:
         ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
     }
 
-    // A new player's road to the first battle: registers `account`, logs in on
-    // the recommended server, reads the opening comic, takes the role name
-    // `role` instead of the random one offered, creates the role and taps
-    // past the comic's last page. With `screenshots` it draws the register
-    // and the role screens.
+    // A new player's road to the first battle (testing_support::newPlayerRoad).
+    // With `screenshots` it draws the register and the role screens.
     void newPlayer(const std::string& account, const std::string& role, bool screenshots = false) {
-        ASSERT_TRUE(ui->waitFor("loginBtn"));
-        ASSERT_TRUE(ui->tap("registBtn"));
-        ASSERT_TRUE(ui->waitFor("registBox/user_name/txtTf"));
-        if (screenshots) screenshot("10_register.png");
-        ASSERT_TRUE(ui->type("registBox/user_name/txtTf", account));
-        ASSERT_TRUE(ui->type("registBox/pass_word/txtTf", "135790"));
-        ASSERT_TRUE(ui->type("registBox/confirm_pass_word/txtTf", "135790"));
-        ASSERT_TRUE(ui->tap("registBox/confirm_btn"));
-        ASSERT_TRUE(ui->waitFor("loginBox/user_name/txtTf"));
-        EXPECT_EQ(ui->text("loginBox/user_name/txtTf"), account);
-        EXPECT_TRUE(server->logged("account API CreateMember registered " + account));
-        ASSERT_TRUE(ui->tap("loginBtn"));
-
-        ASSERT_TRUE(
-            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
-        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-        ASSERT_TRUE(
-            ui->waitUntil([&] { return server->logged(account + " has no role yet"); }, "the role check", 30000));
-
-        // The opening comic: a tap turns each page, then the dark screen and the role screen.
-        ASSERT_TRUE(ui->waitFor("PlayComicPanel", 30000));
-        ui->idle(2600);
-        for (int page = 1; page <= 3; ++page) {
-            stage->pointerDown(568, 320);
-            stage->pointerUp(568, 320);
-            ui->idle(1100);
-        }
-        ASSERT_TRUE(ui->waitFor("createBtn", 8000));
-        ui->idle(1300);
-        EXPECT_FALSE(ui->text("nameMc/nameTf").empty()) << "a random name is offered";
-        if (screenshots) screenshot("11_role_creation.png");
-        ASSERT_TRUE(ui->type("nameMc/nameTf", role));
-        ASSERT_TRUE(ui->tap("createBtn"));
-        ASSERT_TRUE(ui->waitUntil([&] { return server->logged("role created for " + account); }, "the creation"));
-        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("createBtn"); }, "the role screen to fly out"));
-        stage->pointerDown(568, 320);
-        stage->pointerUp(568, 320);
+        ASSERT_TRUE(testing_support::newPlayerRoad(*rig, account, role, [&](const std::string& name) {
+            if (screenshots) screenshot(name);
+        }));
     }
 
     // The town of a returning player: its name shown, then the announcement
@@ -455,6 +419,35 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 
+// A returning player wins the first stage and sweeps it: the sweep log
+// lists the fight and its end.
+TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
+    logInAndEnter("ninja01", "123456");
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+    ui->idle(2000);
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(ui->waitFor("raid_cell_0/star_2", 20000)) << "the cleared stage has three stars";
+    ui->idle(1000);
+
+    // The sweep of the cleared stage: its log lists the fights, then its end.
+    ASSERT_TRUE(ui->tap("raid_cell_0/raid_mc"));
+    ASSERT_TRUE(ui->waitFor("sweepBtn", 10000));
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("sweepBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4852"); }, "the sweep request"));
+    ASSERT_TRUE(ui->waitFor("inputArea/over_sp", 30000)) << "the sweep's end row";
+    ui->idle(1000);
+    screenshot("62_sweep.png");
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+    auto log = ui->find("inputArea");
+    ASSERT_TRUE(log && log->parent());
+    ASSERT_TRUE(ui->tap(log->parent()->getChildByName("CloseBtn"), "the sweep log's CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("inputArea"); }, "the sweep log to close"));
+    EXPECT_EQ(server->count("received 4852"), 1);
+}
+
 // A returning player wins the first stage, loses the second (the stand-in's
 // record of a defeat) and takes the defeat panel's first shortcut, which
 // leaves the battle for the screen where the team can be improved.
@@ -466,6 +459,9 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(ui->waitFor("raid_cell_0/star_2", 20000)) << "the cleared stage has three stars";
+    ui->idle(1000);
+
     ASSERT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000));
     ui->idle(1000);
     ASSERT_TRUE(ui->tap("raid_cell_1/raid_mc"));

@@ -1,0 +1,24 @@
+#pragma once
+// The roads a new player takes through a client rig, for the journeys. Each
+// step fails with what it waited for.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/ui/ClientRig.h"
+
+namespace testing_support {
+
+// Draws the stage into a picture of the given file name (or does nothing).
+using Screenshot = std::function<void(const std::string& name)>;
+
+// Registers `account` (password "135790"), logs in on the recommended server,
+// reads the opening comic, takes the role name `role` instead of the random
+// one offered, creates the role and taps past the comic's last page, which
+// asks for the first battle. Draws "10_register.png" and
+// "11_role_creation.png".
+::testing::AssertionResult newPlayerRoad(ClientRig& rig, const std::string& account, const std::string& role,
+                                         const Screenshot& screenshot = {});
+
+}  // namespace testing_support
