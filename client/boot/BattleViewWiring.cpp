@@ -6,10 +6,13 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
+#include "client/mainStory/MainStoryProxy.h"
+#include "client/mainStory/MainStoryServices.h"
 #include "client/normalRaid/NormalRaidServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
@@ -33,6 +36,16 @@ std::shared_ptr<shareDataModule::ShareDataProxy> shareData() {
 }
 
 guide::GuideManager* guideRunner() { return platform::findService<guide::GuideManager>(); }
+
+std::shared_ptr<mainStory::MainStoryProxy> storyProxy() {
+    return std::dynamic_pointer_cast<mainStory::MainStoryProxy>(
+        utils::Module::RetrieveProxy(mainStory::MainStoryProxy::NAME));
+}
+
+bool dramaCompleted(int dramaId) {
+    auto story = storyProxy();
+    return story && story->getDramaIsCompletedAt(dramaId);
+}
 
 std::shared_ptr<GameLogic::Fighter> leadFighter() {
     auto player = utils::CommonUtils::GetPlayer();
@@ -124,6 +137,11 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
         // A stage the table does not know has no end story.
         return info ? static_cast<int>(info->dramaend) : 0;
     };
+    result->dramaCompleted = [](int dramaId) { return dramaCompleted(dramaId); };
+    result->inInitialBattle = [] {
+        auto story = storyProxy();
+        return story && story->inInitialBattle;
+    };
     result->leadStarLevel = [] {
         auto lead = leadFighter();
         return lead ? lead->starlv : 0;
@@ -185,7 +203,17 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
 
     auto campaign = std::make_shared<normalRaid::NormalRaidServices>();
     campaign->setRaidId = [&flow](int id) { flow.raidId = id; };
+    campaign->dramaCompleted = [](int dramaId) { return dramaCompleted(dramaId); };
     services.provide(std::move(campaign));
+
+    auto story = std::make_shared<mainStory::MainStoryServices>();
+    story->inBattle = [&flow] { return flow.inBattle(); };
+    story->exitBattle = [&flow](bool isNormalExit) { flow.exitBattle(isNormalExit); };
+    services.provide(std::move(story));
+    // The server's confirmation of a new role starts the first-battle state.
+    services.ensure<NetManager::BattleServices>().markInitialBattle = [] {
+        if (auto s = storyProxy()) s->inInitialBattle = true;
+    };
 }
 
 BattleViewWiring::~BattleViewWiring() {
@@ -193,6 +221,8 @@ BattleViewWiring::~BattleViewWiring() {
         for (auto& [name, component] : guides_) runner->unregister(*component);
     guides_.clear();
     if (auto* services = platform::Services::currentOrNull()) {
+        if (auto* net = services->lookup<NetManager::BattleServices>()) net->markInitialBattle = nullptr;
+        services->withdraw<mainStory::MainStoryServices>();
         services->withdraw<normalRaid::NormalRaidServices>();
         services->withdraw<FightResult::FightResultServices>();
         services->withdraw<battle::BattleViewServices>();

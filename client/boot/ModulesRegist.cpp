@@ -21,6 +21,7 @@
 #include "client/gonggao/GonggaoCommand.h"
 #include "client/help/HelpCommand.h"
 #include "client/helper/HelperCommand.h"
+#include "client/mainStory/MainStoryCommand.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/messageBox/MessageBoxCommand.h"
@@ -57,6 +58,7 @@ platform::CommandFactory builtIn(std::string_view command) {
     if (command == D::UpgradeCommand) return make<popup::UpgradeCommand>();
     if (command == D::TipCommand) return make<tip::TipCommand>();
     if (command == D::DragCommand) return make<dragModule::DragCommand>();
+    if (command == D::MainStoryCommand) return make<mainStory::MainStoryCommand>();
     return {};
 }
 

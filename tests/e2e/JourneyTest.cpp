@@ -242,19 +242,33 @@ TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
 // with the guide's dialogue, a tap moves on to the campaign entry under the
 // guide mask, and its tap leads towards the campaign; the stand-in receives
 // every reported step.
-class TutorialJourney : public Journey {};
+class TutorialJourney : public Journey {
+protected:
+    // Waits for a story dialogue and taps through its lines until its box goes.
+    void readStory(double timeoutMs, const std::string& shot) {
+        ASSERT_TRUE(ui->waitFor("darma_ui/DragSp", timeoutMs));
+        ui->idle(1000);
+        screenshot(shot);
+        for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
+            ASSERT_TRUE(ui->tap("darma_ui/contentTf"));
+            ui->idle(300);
+        }
+        EXPECT_FALSE(ui->find("darma_ui/DragSp")) << "the story has ended";
+    }
+};
 
 TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
     ASSERT_NO_FATAL_FAILURE(newPlayer("journey2", "引导忍者"));
+
+    // The first battle plays to its result; the story after it asks for the
+    // role's data, and its end opens the town, where the tutorial's first
+    // step, a dialogue, shows.
+    ASSERT_NO_FATAL_FAILURE(readStory(120000, "19_first_battle_story.png"));
+    EXPECT_TRUE(server->logged("received 4111"));
+    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("drama 998 of journey2 completed"); }, "the story's report"));
     EXPECT_TRUE(ui->waitUntil([&] { return server->logged("guide information for journey2: tutorial step -1"); },
                               "the new role's guide information"));
-
-    // The first battle plays to its result; its exit opens the town, where the
-    // tutorial's first step, a dialogue, shows.
-    ASSERT_TRUE(ui->waitFor("ExitBtn", 120000));
-    ui->idle(1500);
-    ASSERT_TRUE(ui->tap("ExitBtn"));
     ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 30000));
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf"));
     ui->idle(1000);
@@ -299,6 +313,9 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ui->idle(1000);
     screenshot("24_tutorial_challenge.png");
     ASSERT_TRUE(ui->tap("challengeBtn"));
+    // The stage's opening story comes first.
+    ASSERT_NO_FATAL_FAILURE(readStory(10000, "24b_stage_story.png"));
+    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("drama 1 of journey2 completed"); }, "the story's report"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4849"); }, "the stage's fight request"));
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);

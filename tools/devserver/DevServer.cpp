@@ -67,6 +67,7 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
       started_(loop.nowMs()),
       accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)),
       campaign_(std::make_unique<CampaignAnswers>(config_.scenario)) {
+    stories_.useScenario(config_.scenario);
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             connections_.erase(

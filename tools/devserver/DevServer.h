@@ -19,6 +19,7 @@
 #include "tools/devserver/CampaignAnswers.h"
 #include "tools/devserver/GuideAnswers.h"
 #include "tools/devserver/ServiceAnswers.h"
+#include "tools/devserver/StoryAnswers.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -97,6 +98,7 @@ private:
     GuideProgress guides_;
     int reconnectKeys_ = 0;
     std::map<std::string, std::string> keyOfAccount_, accountOfKey_;
+    StoryProgress stories_;
 };
 
 }  // namespace devserver

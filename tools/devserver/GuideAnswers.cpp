@@ -97,19 +97,21 @@ bool DevServer::answerGuides(Connection& c, int cmd, const Bytes& body) {
         for (const Bytes& f : *frames) c.send(f);
         return true;
     }
+    if (stories_.answer(*account, cmd, body)) return true;
     if (cmd != 4111) return false;
-    // The all-data pushes, then the guide information.
+    // The all-data pushes, then the completed dramas and the guide information.
     const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
     reply(c, game, "4111", *account);
+    c.send(stories_.completedList(*account));
     c.send(guides_.guideInfo(*account));
     return true;
 }
 
-void DevServer::welcomeNewRole(Connection& c, const std::string& account) {
-    // A new role gets the player's data pushed as after a login, with its
-    // tutorial at the beginning.
+void DevServer::welcomeNewRole(Connection&, const std::string& account) {
+    // A new role starts its tutorial at the beginning and has seen no drama;
+    // its data comes when the client asks for it (4111) after the first battle.
     guides_.roleCreated(account);
-    answerGuides(c, 4111, {});
+    stories_.roleCreated(account);
 }
 
 }  // namespace devserver

@@ -28,6 +28,7 @@
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/SoundServices.h"
@@ -40,6 +41,9 @@
 #include "client/com/load/ConfigServices.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundSources.h"
+#include "client/mainStory/MainStoryProxy.h"
+#include "client/mainStory/MainStoryServices.h"
+#include "client/normalRaid/NormalRaidServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ConfigResManager.h"
@@ -100,11 +104,12 @@ Provided service() {
 }
 std::vector<Provided> services() {
     return {
-        service<GameLogic::IconServices>(),   service<GameLogic::WebPageServices>(),
-        service<GameLogic::VigourServices>(), service<GameLogic::LayerServices>(),
-        service<basic::SoundServices>(),      service<com::SoundSources>(),
-        service<utils::LoadingServices>(),    service<basic::ViewButtonServices>(),
-        service<com::ConfigServices>(),       service<client::DeviceServices>(),
+        service<GameLogic::IconServices>(),      service<GameLogic::WebPageServices>(),
+        service<GameLogic::VigourServices>(),    service<GameLogic::LayerServices>(),
+        service<basic::SoundServices>(),         service<com::SoundSources>(),
+        service<utils::LoadingServices>(),       service<basic::ViewButtonServices>(),
+        service<com::ConfigServices>(),          service<client::DeviceServices>(),
+        service<mainStory::MainStoryServices>(),
     };
 }
 
@@ -504,4 +509,37 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
     utils::Module::setFacade(nullptr);
     platform::Facade::removeCore("ServiceWiringTest");
+}
+
+TEST_F(ServiceWiringTest, TheStoryIsAskedThroughItsProxyAndLeavesThroughTheBattleFlow) {
+    auto facade = platform::Facade::getInstance("ServiceWiringStoryTest");
+    utils::Module::setFacade(facade);
+    auto& result = platform::needService<FightResult::FightResultServices>();
+    auto& campaign = platform::needService<normalRaid::NormalRaidServices>();
+    auto& story = platform::needService<mainStory::MainStoryServices>();
+    auto& net = platform::needService<NetManager::BattleServices>();
+    auto& flow = platform::needService<battle::BattleProgress>();
+    // Without the story proxy nothing is completed and no first battle runs.
+    EXPECT_FALSE(result.dramaCompleted(3));
+    EXPECT_FALSE(campaign.dramaCompleted(3));
+    EXPECT_FALSE(result.inInitialBattle());
+    net.markInitialBattle();
+
+    auto proxy = std::make_shared<mainStory::MainStoryProxy>();
+    ASSERT_TRUE(utils::Module::RegisterProxy(proxy));
+    proxy->allCompleted = {3};
+    EXPECT_TRUE(result.dramaCompleted(3));
+    EXPECT_TRUE(campaign.dramaCompleted(3));
+    EXPECT_FALSE(campaign.dramaCompleted(4));
+    // The server's confirmation of a new role starts the first battle's state.
+    EXPECT_FALSE(result.inInitialBattle());
+    net.markInitialBattle();
+    EXPECT_TRUE(proxy->inInitialBattle);
+    EXPECT_TRUE(result.inInitialBattle());
+    EXPECT_EQ(story.inBattle(), flow.inBattle());
+    EXPECT_FALSE(story.inBattle());
+
+    utils::Module::RemoveProxy(mainStory::MainStoryProxy::NAME);
+    utils::Module::setFacade(nullptr);
+    platform::Facade::removeCore("ServiceWiringStoryTest");
 }

@@ -102,11 +102,11 @@ TEST(DevServerRequests, GameRequestsBeforeALoginAreIgnored) {
                 ids.push_back(in[0] | in[1] << 8);
                 in.erase(in.begin(), in.begin() + (in[2] | in[3] << 8));
             }
-            return ids.size() >= 4;
+            return ids.size() >= 5;
         },
         5000));
-    // The all-data answer ends with the account's guide information.
-    EXPECT_EQ(ids, (std::vector<int>{4099, 4099, 4352, 4454}));
+    // The all-data answer ends with the account's completed dramas and guide information.
+    EXPECT_EQ(ids, (std::vector<int>{4099, 4099, 4352, 4452, 4454}));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "client/mainStory/MainStoryProxy.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/com/utils/Record.h"
+#include "client/mainStory/net/MainStoryMessages.h"
+#include "client/utils/Module.h"
+#include "client/utils/ModuleDefined.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace mainStory {
+
+using GameLogic::SocketConnection;
+using GameLogic::SocketEvent;
+
+namespace {
+
+// Reads one message; a body that does not hold what it announces is dropped
+// with a warning and changes nothing.
+template <class Msg, class Use>
+void readOrDrop(SocketEvent& e, Use&& use) {
+    platform::ByteArray empty;
+    try {
+        Msg msg(e.data ? *e.data : empty);
+        use(msg);
+    } catch (const platform::RangeError& err) {
+        platform::logWarning("story: message " + std::to_string(Msg::COMMAND_ID) + " dropped: " + err.what());
+    }
+}
+
+}  // namespace
+
+MainStoryProxy::MainStoryProxy() : basic::BasicProxy(std::string(NAME)) {}
+
+void MainStoryProxy::onRegister() {
+    basic::BasicProxy::onRegister();
+    listen(true);
+}
+
+void MainStoryProxy::onRemove() {
+    listen(false);
+    basic::BasicProxy::onRemove();
+}
+
+void MainStoryProxy::listen(bool on) {
+    using M = void (MainStoryProxy::*)(SocketEvent&);
+    const std::pair<std::int32_t, M> rows[] = {
+        {NotifyDramaActiveSrvPtl::COMMAND_ID, &MainStoryProxy::onDramaActive},
+        {NotifyAllCompleteDramaSrvPtl::COMMAND_ID, &MainStoryProxy::onAllCompleted},
+    };
+    for (const auto& [id, method] : rows) {
+        if (on)
+            SocketConnection::addCmdListener(id, this, method);
+        else
+            SocketConnection::removeCmdListener(id, this, method);
+    }
+}
+
+void MainStoryProxy::onDramaActive(SocketEvent& e) {
+    readOrDrop<NotifyDramaActiveSrvPtl>(e, [](NotifyDramaActiveSrvPtl& msg) {
+        utils::Module::OpenModule(utils::ModuleDefined::MainStoryModule,
+                                  com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()},
+                                                   {"param", static_cast<int>(msg.dramaId)}}));
+    });
+}
+
+void MainStoryProxy::onAllCompleted(SocketEvent& e) {
+    readOrDrop<NotifyAllCompleteDramaSrvPtl>(e,
+                                             [this](NotifyAllCompleteDramaSrvPtl& msg) { allCompleted = msg.dramas; });
+}
+
+bool MainStoryProxy::getDramaIsCompletedAt(std::int32_t dramaId) const {
+    return std::find(allCompleted.rbegin(), allCompleted.rend(), dramaId) != allCompleted.rend();
+}
+
+}  // namespace mainStory
