@@ -11,7 +11,7 @@
 #include "client/basic/BasicMediator.h"
 
 namespace GameLogic {
-class RaidSectionInfo;
+struct RaidSectionInfo;
 class SocketEvent;
 }  // namespace GameLogic
 

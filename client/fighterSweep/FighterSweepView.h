@@ -12,7 +12,7 @@
 
 namespace GameLogic {
 class FadeEffect;
-class RaidSectionInfo;
+struct RaidSectionInfo;
 }  // namespace GameLogic
 
 namespace utils {
