@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "client/battle/BattleResourcePackage.h"
 #include "platform/core/Log.h"
 #include "platform/settings/Settings.h"
 
@@ -10,6 +11,7 @@ namespace battle {
 BattleFlowConfig BattleFlowConfig::fromSettings(const platform::Settings& settings) {
     BattleFlowConfig c;
     c.watchdogMs = static_cast<double>(settings.getInt("battle.watchdogMs", static_cast<std::int64_t>(c.watchdogMs)));
+    c.debugConsole = settings.getBool("app.debug", false);
     return c;
 }
 
@@ -129,8 +131,13 @@ void BattleProgress::checkStartMatch(bool beginFirstFight) {
     if (!selfPreloadDone_) return;
     selfPreloadDone_ = false;
     beginFirstFight_ = false;
+    // The package's movie slot is handed on to the opening (the module
+    // framework gives the battle module its own art) and cleared.
+    if (auto* pkg = resPackage()) pkg->picker.reset();
     out_.openModule("BattleModule", nullptr);
 }
+
+IBattleArtSource* BattleProgress::artSource() { return resPackage(); }
 
 void BattleProgress::battleModuleInitCompleted() {
     battlePlaying_ = true;
@@ -144,6 +151,7 @@ proto::EntryList BattleProgress::initEntries() const {
 std::unique_ptr<BattleScene> BattleProgress::createScene(platform::EventLoop& loop) {
     BattleSceneConfig cfg;
     cfg.watchdogMs = config_.watchdogMs;
+    cfg.debugConsole = config_.debugConsole;
     cfg.visibleWidth = config_.visibleWidth;
     cfg.visibleHeight = config_.visibleHeight;
     return std::make_unique<BattleScene>(loop, presentation_, *this, tables, fastPlay, cfg);

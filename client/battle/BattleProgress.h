@@ -47,6 +47,8 @@ struct BattleFlowConfig {
     // A battle whose playback has not advanced for this long ends as a skip
     // to the result does (setting "battle.watchdogMs"; 0 switches it off).
     double watchdogMs = 20000;
+    // Debug mode (setting "app.debug"): each battle scene gets its debug console.
+    bool debugConsole = false;
     double visibleWidth = 1136;
     double visibleHeight = 640;
 
@@ -97,6 +99,7 @@ public:
     bool guildReportIsWin() const override { return guildIsWin; }
     void setFrameRate(int fps) override { out_.setFrameRate(fps); }
     void trace(const std::string& text) override { out_.trace(text); }
+    IBattleArtSource* artSource() override;
 
     bool inBattle() const { return inBattle_; }
     bool battlePlaying() const { return battlePlaying_; }

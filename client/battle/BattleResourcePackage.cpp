@@ -4,6 +4,8 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/battle/BattleArtPlan.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/battle/BattleDebugPanel.h"
 #include "client/com/bmd/BmdClip.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
@@ -29,8 +31,11 @@ bool isPicture(const std::string& path) {
 
 }  // namespace
 
-BattleResourcePackage::BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start)
+BattleResourcePackage::BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start, bool debugPanel)
     : startInfo_(std::move(start)) {
+    if (debugPanel)
+        debugger_ =
+            std::make_unique<BattleDebugPanel>(GameLogic::LayerManager::stage(), GameLogic::LayerManager::tipsLayer());
     package_ = com::LoadPackage::create(std::string(LOAD_PACKAGE_NAME), true, com::LoadCache::mainCache(), 1);
     package_->addEventListener(com::LoadEvent::SINGLE_COMPLETE, this, &BattleResourcePackage::onSingleComplete);
     package_->addEventListener(com::LoadEvent::COMPLETE, platform::ListenerKey(this, 1), [this](platform::Event&) {
@@ -126,18 +131,18 @@ void BattleResourcePackage::startLoad(bool showPicture) {
 void BattleResourcePackage::onSingleComplete(platform::Event& e) {
     auto* le = dynamic_cast<com::LoadEvent*>(&e);
     if (!le || !le->item()) return;
-    auto picker = le->item()->picker();
-    if (!picker || picker->empty()) return;  // given up
+    auto loaded = le->item()->picker();
+    if (!loaded || loaded->empty()) return;  // given up
     const std::string& key = le->item()->key();
     client::Const::DEBUG("单个资源加载完毕。。。" + key);
     if (key == K::fog()) {
         const std::string name(K::FOG_EFFECT_KEY);
-        if (auto clip = picker->getMovieClip("action"); clip && !com::BmdCache::hasBmdClipCache(name))
+        if (auto clip = loaded->getMovieClip("action"); clip && !com::BmdCache::hasBmdClipCache(name))
             com::BmdCache::createBmdClipCache(clip, name, std::nullopt, true);
     } else if (key.find(K::SKILL_EFF) != std::string::npos) {
         for (const char* clipName : {"f", "a", "h"}) {
             const std::string name = key + clipName;
-            if (auto clip = picker->getMovieClip(clipName); clip && !com::BmdCache::hasBmdClipCache(name))
+            if (auto clip = loaded->getMovieClip(clipName); clip && !com::BmdCache::hasBmdClipCache(name))
                 com::BmdCache::createBmdClipCache(clip, name);
         }
     }
@@ -146,17 +151,17 @@ void BattleResourcePackage::onSingleComplete(platform::Event& e) {
 std::shared_ptr<com::LoadPicker> BattleResourcePackage::pickerOf(const std::string& key) const {
     auto item = com::LoadCache::getItemInAllCaches(key);
     if (!item) return nullptr;
-    auto picker = item->picker();
-    return picker && !picker->empty() ? picker : nullptr;
+    auto loaded = item->picker();
+    return loaded && !loaded->empty() ? loaded : nullptr;
 }
 
 std::shared_ptr<com::BmdClip> BattleResourcePackage::clipOf(const std::string& key, const std::string& clipName,
                                                             const std::string& cacheName, int fps, int playOrder) {
-    auto picker = pickerOf(key);
-    if (!picker) return nullptr;
+    auto loaded = pickerOf(key);
+    if (!loaded) return nullptr;
     std::shared_ptr<platform::MovieClip> source;
     if (!com::BmdCache::hasBmdClipCache(cacheName)) {
-        source = picker->getMovieClip(clipName);
+        source = loaded->getMovieClip(clipName);
         if (!source) return nullptr;
     }
     auto clip = com::BmdClip::create(source, false, cacheName, std::nullopt, fps, playOrder);
@@ -196,14 +201,14 @@ std::shared_ptr<com::BmdClip> BattleResourcePackage::getBuffEffectMc(bool, int b
 }
 
 std::shared_ptr<platform::Bitmap> BattleResourcePackage::getBackgroundBmp(int bgId) const {
-    auto picker = pickerOf(K::background(bgId));
-    auto data = picker ? picker->bmpData() : nullptr;
+    auto loaded = pickerOf(K::background(bgId));
+    auto data = loaded ? loaded->bmpData() : nullptr;
     return data ? std::make_shared<platform::Bitmap>(data) : nullptr;
 }
 
 std::shared_ptr<platform::BitmapData> BattleResourcePackage::getSkillNameAndHeadPng(int appr) const {
-    auto picker = pickerOf(K::head(appr));
-    auto data = picker ? picker->bmpData() : nullptr;
+    auto loaded = pickerOf(K::head(appr));
+    auto data = loaded ? loaded->bmpData() : nullptr;
     return data ? data : platform::BitmapData::create(1, 1, true, 0);
 }
 
@@ -223,6 +228,9 @@ void BattleResourcePackage::dispose() {
     destroy();
     package_.reset();
     startInfo_.reset();
+    bmdKeys_.clear();
+    if (debugger_) debugger_->destroy();
+    debugger_.reset();
 }
 
 }  // namespace battle

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/GameLogic/battle/presentation/BattleArtSource.h"
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -33,13 +34,17 @@ class MovieClip;
 
 namespace battle {
 
-class BattleResourcePackage : public platform::EventDispatcher {
+class BattleDebugPanel;
+
+class BattleResourcePackage : public platform::EventDispatcher, public IBattleArtSource {
 public:
     static constexpr std::string_view PRELOAD_COMPLETE = "BattleProgressEvent_preload_complete";
     static constexpr std::string_view PRELOAD_FAIL = "BattleProgressEvent_preload_fail";
     static constexpr std::string_view LOAD_PACKAGE_NAME = "BattleResourcePackage";
 
-    explicit BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start);
+    // `debugPanel`: debug mode, the flow's debug panel is made with the package
+    // (on the application's stage and tips layer) and kept with it.
+    explicit BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start, bool debugPanel = false);
     ~BattleResourcePackage() override;
     BattleResourcePackage(const BattleResourcePackage&) = delete;
     BattleResourcePackage& operator=(const BattleResourcePackage&) = delete;
@@ -59,17 +64,21 @@ public:
     // The end of a battle: releases the frame caches of the clips handed out
     // (the fog's stays) and forgets the battle's requests.
     void destroy();
-    // Releases the load package with its files; the package is unusable after.
+    // Releases the load package with its files and the debug panel; the
+    // package is unusable after.
     void dispose();
 
     // Lookups for the scene: a new clip, stopped, or nullptr.
-    std::shared_ptr<com::BmdClip> getCreaturActionMc(bool isRed, bool isPet, int appr, int actionId, int playOrder = 0);
-    std::shared_ptr<com::BmdClip> getSkillBmdClip(bool isRed, int effectId, bool cast = true, int clipKind = 1);
-    std::shared_ptr<com::BmdClip> getEffectMc(bool isRed, const std::string& name);
-    std::shared_ptr<com::BmdClip> getBuffEffectMc(bool isRed, int buffId, bool adding = true, bool combo = false);
-    std::shared_ptr<platform::Bitmap> getBackgroundBmp(int bgId) const;
+    std::shared_ptr<com::BmdClip> getCreaturActionMc(bool isRed, bool isPet, int appr, int actionId,
+                                                     int playOrder = 0) override;
+    std::shared_ptr<com::BmdClip> getSkillBmdClip(bool isRed, int effectId, bool cast = true,
+                                                  int clipKind = 1) override;
+    std::shared_ptr<com::BmdClip> getEffectMc(bool isRed, const std::string& name) override;
+    std::shared_ptr<com::BmdClip> getBuffEffectMc(bool isRed, int buffId, bool adding = true,
+                                                  bool combo = false) override;
+    std::shared_ptr<platform::Bitmap> getBackgroundBmp(int bgId) const override;
     // The head image, or a blank 1 x 1 picture.
-    std::shared_ptr<platform::BitmapData> getSkillNameAndHeadPng(int appr) const;
+    std::shared_ptr<platform::BitmapData> getSkillNameAndHeadPng(int appr) const override;
 
     // The full-screen loading picture (the flow's outbox shows it).
     std::function<void()> showLoadingPicture;
@@ -77,6 +86,12 @@ public:
     const std::vector<std::string>& requestedResList() const { return requested_; }
     const std::vector<std::string>& bmdKeyArr() const { return bmdKeys_; }
     const std::shared_ptr<com::LoadPackage>& loadPackage() const { return package_; }
+    // The flow's debug panel (debug mode only); nothing of the package writes to it.
+    BattleDebugPanel* debugger() const { return debugger_.get(); }
+
+    // A movie-access slot the package never fills; the flow hands it on to the
+    // battle module's opening and clears it.
+    std::shared_ptr<com::LoadPicker> picker;
 
 private:
     void request(const std::string& key, const std::string& path, bool canSkip);
@@ -93,6 +108,7 @@ private:
     std::shared_ptr<com::LoadPackage> package_;
     std::vector<std::string> requested_;
     std::vector<std::string> bmdKeys_;
+    std::unique_ptr<BattleDebugPanel> debugger_;
 };
 
 }  // namespace battle

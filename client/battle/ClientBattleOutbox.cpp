@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "client/Const.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/IClientProtocol.h"
@@ -140,7 +141,7 @@ ClientBattleOutbox::~ClientBattleOutbox() {
 void ClientBattleOutbox::preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
                                     std::function<void()> done, std::function<void()> failed) {
     if (!package_) {
-        package_ = std::make_unique<BattleResourcePackage>(start);
+        package_ = std::make_unique<BattleResourcePackage>(start, client::Const::isDebug);
         package_->showLoadingPicture = [this] { showLoadingPicture(); };
     } else {
         package_->setBattleStartInfo(start);

@@ -72,13 +72,20 @@ void ActionListPlayer::unlistenAll() {
 
 void ActionListPlayer::addPlaybackList(const StepList& steps) {
     if (steps.empty()) return;
+    if (auto* d = scene_.debugger()) {
+        int index = static_cast<int>(list_.size());
+        for (const auto& s : steps) {
+            const IBattleFighter* onStage = s ? fighterOf(s->isRed) : nullptr;
+            d->appendActionData(index++, s, onStage ? onStage->info().appr : 0);
+        }
+    }
     list_.insert(list_.end(), steps.begin(), steps.end());
     if (listDone_) launchNext();
 }
 
 void ActionListPlayer::continuePlay() {
     if (!paused_) return;
-    scene_.host().trace("继续播放");
+    scene_.debugText("继续播放");
     paused_ = false;
     // A step still waiting for its trigger launches the next one itself.
     if (wait_ == Wait::None && timers_.empty()) launchNext();
@@ -126,13 +133,15 @@ void ActionListPlayer::launchNext(bool ignorePause) {
     if (cur_ >= static_cast<int>(list_.size())) {
         cur_ = static_cast<int>(list_.size()) - 1;
         listDone_ = true;
-        scene_.host().trace("PLAYBACKLIST_EMPTY");
+        if (auto* d = scene_.debugger()) d->updateLineState(cur_, DebugActionLineState::PLAYDONE);
+        scene_.debugText("PLAYBACKLIST_EMPTY", 0xFF2222);
         dispatch(BattlePlaybackEvent::DATA_END);
         return;
     }
     listDone_ = false;
     ++progress_;
     const int idx = cur_;
+    if (auto* d = scene_.debugger()) d->updateLineState(idx, DebugActionLineState::PREPARE);
     if (highSpeed_) {
         playAndGoOn(idx);
         return;
@@ -302,6 +311,10 @@ void ActionListPlayer::onSkillNameDone(platform::Event&) {
 void ActionListPlayer::playAction(int idx, bool stateUpdate, bool pushBack, int hitKind) {
     if (stopped_ || idx < 0 || idx >= static_cast<int>(list_.size())) return;
     ++progress_;
+    if (auto* d = scene_.debugger()) {
+        d->updateLineState(idx - 1, DebugActionLineState::PLAYDONE);
+        d->updateLineState(idx, DebugActionLineState::PLAYING);
+    }
     StepPtr keep = list_[idx];
     ActionPlayBackData& s = *keep;
     bool skillAttack = false;
@@ -314,7 +327,7 @@ void ActionListPlayer::playAction(int idx, bool stateUpdate, bool pushBack, int 
     case ActionID::PAUSE: pausePlay(); return;
     case ActionID::ROUND_PLAY_DONE:
         if (auto* m = scene_.matchData()) m->updateRemainingRound();
-        scene_.host().trace("ROUND_PLAY_DONE");
+        scene_.debugText("ROUND_PLAY_DONE", 0x22FFFF);
         dispatch(BattlePlaybackEvent::ROUND_PLAY_DONE);
         return;
     case ActionID::CHECK_HP_ENERGY:

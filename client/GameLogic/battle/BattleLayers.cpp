@@ -1,5 +1,6 @@
 #include "client/GameLogic/battle/BattleLayers.h"
 
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace battle {
@@ -23,7 +24,7 @@ void BattleLayers::clear() {
     if (shakeTimer_) loop_.clearTimer(shakeTimer_);
     shakeTimer_ = 0;
     if (!container_) return;
-    if (bg_) platform::Tween::killTweensOf(platform::TweenTarget::object(bg_));
+    if (bg_) platform::Tween::killTweensOf(platform::TweenTarget(bg_));
     for (const auto& layer : {debug_, guide_, ui_, info_, creature_, screenEff_, bg_, backdrop_}) {
         layer->removeChildren();
         container_->removeChild(*layer);
@@ -32,6 +33,8 @@ void BattleLayers::clear() {
     backdrop_ = bg_ = screenEff_ = creature_ = info_ = ui_ = guide_ = debug_ = nullptr;
     container_ = nullptr;
 }
+
+platform::Stage* BattleLayers::stage() const { return container_ ? container_->stage() : nullptr; }
 
 void BattleLayers::pushFighterUp(const platform::DisplayObject& fighter) {
     if (creature_ && creature_->contains(&fighter) && fighter.parent() == creature_.get())
@@ -69,14 +72,16 @@ void BattleLayers::bgShake(int level) {
     });
 }
 
+// The layer is tweened as a display object, so the tween reaches its alpha;
+// a new darkening tween overwrites the alpha of a running one.
 void BattleLayers::bgDarkenBegin() {
     if (!bg_) return;
-    platform::Tween::to(platform::TweenTarget::object(bg_), 0.3, platform::TweenVars().alpha(0.2));
+    platform::Tween::to(platform::TweenTarget(bg_), DARKEN_SECONDS, platform::TweenVars().alpha(DARKEN_ALPHA));
 }
 
 void BattleLayers::bgDarkenEnd() {
     if (!bg_) return;
-    platform::Tween::to(platform::TweenTarget::object(bg_), 0.2, platform::TweenVars().alpha(1));
+    platform::Tween::to(platform::TweenTarget(bg_), LIGHTEN_SECONDS, platform::TweenVars().alpha(1));
 }
 
 }  // namespace battle

@@ -15,6 +15,11 @@ public:
     static constexpr double DESIGN_WIDTH = 1136;
     static constexpr double DESIGN_HEIGHT = 640;
     static constexpr double SHAKE_INTERVAL_MS = 28;
+    // Darkening: the background layer's opacity goes to 0.2 in 0.3 s and back
+    // to 1 in 0.2 s, letting the black backdrop show through.
+    static constexpr double DARKEN_ALPHA = 0.2;
+    static constexpr double DARKEN_SECONDS = 0.3;
+    static constexpr double LIGHTEN_SECONDS = 0.2;
 
     explicit BattleLayers(platform::EventLoop& loop) : loop_(loop) {}
     ~BattleLayers() { clear(); }
@@ -33,6 +38,8 @@ public:
     const std::shared_ptr<platform::Sprite>& guideLayer() const { return guide_; }
     const std::shared_ptr<platform::Sprite>& debugLayer() const { return debug_; }
     int deltaX() const { return deltaX_; }
+    // The stage the container stands on (nullptr off the stage or not set up).
+    platform::Stage* stage() const;
 
     void pushFighterUp(const platform::DisplayObject& fighter);
     void pullFighterDown(const platform::DisplayObject& fighter);

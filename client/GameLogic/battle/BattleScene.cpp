@@ -45,6 +45,9 @@ void BattleScene::setup(proto::EntryList entries) {
     start_ = first->startInfo;
     resultAsked_ = false;
     resultConverted_ = false;
+    if (config_.debugConsole)
+        debugger_ = std::make_unique<BattleDebugger>(GameLogic::DebugUi::DEBUG_BATTLE_NOTE, start_->selfIsRed,
+                                                     layers_.debugLayer(), layers_.stage());
     background_ = presentation_.createBackground(*this, start_->bgID);
     hud_ = presentation_.createHud(*this, *start_);
     match_ = std::make_unique<BattleMatchData>(bus_);
@@ -59,6 +62,7 @@ void BattleScene::setup(proto::EntryList entries) {
     bus_.addEventListener(BattlePlaybackEvent::PLAYER_RESULT, platform::ListenerKey(this, 3),
                           [this](platform::Event& e) { onPlayerResult(e); });
     player_ = std::make_unique<ActionListPlayer>(*this);
+    if (!host_.playerMode() && start_->isFirstTimeBattle) guide_ = std::make_unique<BattleGuide>(*this);
     attackTimes = 10;
     startPlay(first, entries);
     host_.trace("BattleMain初始化、、");
@@ -79,17 +83,17 @@ std::size_t BattleScene::doBattleData(const proto::EntryPtr& entry) {
         player_->addPlaybackList(steps);
     };
     if (entry->roundDataInfo) {
-        host_.trace("<<收到回合数据");
+        debugText("<<收到回合数据", 0x33EE33);
         add(parser_->generateRoundAction(*entry->roundDataInfo, entry->changeFighterInfo || entry->resultInfo));
     }
     if (entry->roundTimesInfo && parser_) add(parser_->generateRoundTimesAction(*entry->roundTimesInfo));
     if (entry->changeFighterInfo && parser_) {
-        host_.trace("<<收到换人数据");
+        debugText("<<收到换人数据", 0xBBEE33);
         add(parser_->generateChangeFighterAction(*entry->changeFighterInfo));
         if (parser_) parser_->clear();
     }
     if (entry->resultInfo && parser_) {
-        host_.trace("<<收到战斗结束数据");
+        debugText("<<收到战斗结束数据", 0x33EE99);
         resultConverted_ = true;
         add(parser_->generateGameResultAction(*entry->resultInfo));
     }
@@ -97,7 +101,14 @@ std::size_t BattleScene::doBattleData(const proto::EntryPtr& entry) {
 }
 
 void BattleScene::onDataEnd(platform::Event&) {
-    if (!host_.playerMode()) return;
+    if (!host_.playerMode()) {
+        // The first battle's guide waits for its first continue.
+        if (guide_ && guide_->reqData()) {
+            guide_->onContinue();
+            guide_->onPaused();
+        }
+        return;
+    }
     // An entry that gives no steps would never end a list: fetch the next one.
     while (proto::EntryPtr next = host_.nextEntry()) {
         if (doBattleData(next) > 0) break;
@@ -131,10 +142,11 @@ void BattleScene::skipToResult() {
 void BattleScene::showBattleResultPanel(int result) {
     if (resultAsked_ || !isSetUp()) return;
     resultAsked_ = true;
-    host_.trace("战斗结束[" + std::to_string(result) + "]，通知ClientCore显示战斗结束面板。");
+    debugText("战斗结束[" + std::to_string(result) + "]，通知ClientCore显示战斗结束面板。", 0x33EE33);
     const bool win =
         host_.triggerType() == kGuildReportKind ? host_.guildReportIsWin() : isSelfWin(isSelf(true), result);
     host_.showBattleResultPanel(win);
+    speed_.end();
 }
 
 void BattleScene::playKO(std::function<void()> callback) {
@@ -170,7 +182,7 @@ void BattleScene::playKO(std::function<void()> callback) {
 }
 
 void BattleScene::noticeNextMatchBegin() {
-    host_.trace(">>通知服务器换人完毕");
+    debugText(">>通知服务器换人完毕", 0xBBEE33);
     host_.noticeNextMatchBegin();
 }
 
@@ -204,10 +216,18 @@ void BattleScene::armWatchdog() {
     });
 }
 
+void BattleScene::debugText(const std::string& text, std::uint32_t color) {
+    if (debugger_) debugger_->appendText(text, color);
+    host_.trace(text);
+}
+
 void BattleScene::clear() {
+    speed_.clear();
     if (watchdog_) loop_.clearTimer(watchdog_);
     watchdog_ = 0;
     bus_.removeEventListenersOf(this);
+    if (guide_) guide_->destroy();
+    guide_.reset();
     if (player_) player_->destroy();
     player_.reset();
     if (transition_) transition_->destroy();
@@ -220,6 +240,8 @@ void BattleScene::clear() {
     hud_.reset();
     if (background_) background_->destroy();
     background_.reset();
+    if (debugger_) debugger_->destroy();
+    debugger_.reset();
     start_.reset();
     if (ko_) {
         ko_->onFrame = nullptr;

@@ -14,12 +14,16 @@
 #include <vector>
 
 #include "client/GameLogic/battle/ActionListPlayer.h"
+#include "client/GameLogic/battle/BattleDebugger.h"
 #include "client/GameLogic/battle/BattleFighters.h"
+#include "client/GameLogic/battle/BattleGuide.h"
 #include "client/GameLogic/battle/BattleLayers.h"
 #include "client/GameLogic/battle/BattleMatchData.h"
 #include "client/GameLogic/battle/BattleTransition.h"
 #include "client/GameLogic/battle/DataParser.h"
 #include "client/GameLogic/battle/EffectConfig.h"
+#include "client/GameLogic/battle/PlaybackSpeedManager.h"
+#include "client/GameLogic/battle/presentation/BattleArtSource.h"
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/EventLoop.h"
@@ -49,6 +53,8 @@ public:
     virtual void stopBattleSound() {}
     // Debug text of the scene (shown in the debug console when there is one).
     virtual void trace(const std::string& /*text*/) {}
+    // The battle's preloaded art (nullptr: the views use their own art).
+    virtual IBattleArtSource* artSource() { return nullptr; }
 };
 
 struct BattleSceneConfig {
@@ -59,6 +65,8 @@ struct BattleSceneConfig {
     double visibleWidth = 1136;
     double visibleHeight = 640;
     bool isIpad = false;
+    // Debug mode: the scene's debug console is made at setup.
+    bool debugConsole = false;
 };
 
 class BattleScene {
@@ -87,6 +95,8 @@ public:
     platform::EventLoop& loop() { return loop_; }
     IBattlePresentation& presentation() { return presentation_; }
     BattleSceneHost& host() { return host_; }
+    // The battle's preloaded art, or nullptr.
+    IBattleArtSource* art() { return host_.artSource(); }
     BattleLayers& layers() { return layers_; }
     const EffectTables& tables() const { return tables_; }
     const BattleSceneConfig& config() const { return config_; }
@@ -97,6 +107,14 @@ public:
     BattleTransition* transition() { return transition_.get(); }
     DataParser* dataParser() { return parser_.get(); }
     IBattleHud* UI() { return hud_.get(); }
+    // Present only in debug mode.
+    BattleDebugger* debugger() { return debugger_.get(); }
+    // Present only outside player mode, in the player's first battle.
+    BattleGuide* guide() { return guide_.get(); }
+    PlaybackSpeedManager& speedManager() { return speed_; }
+    // A debug line of the scene's parts: to the debug console when there is
+    // one (colour 0: its default colour), and to the host's trace.
+    void debugText(const std::string& text, std::uint32_t color = 0);
     bool resultAsked() const { return resultAsked_; }
     // How often the watchdog had to end a stalled playback.
     int watchdogFired() const { return watchdogFired_; }
@@ -125,6 +143,9 @@ private:
     BattleSceneConfig config_;
     platform::EventDispatcher bus_;
     BattleLayers layers_;
+    PlaybackSpeedManager speed_{*this};
+    std::unique_ptr<BattleDebugger> debugger_;
+    std::unique_ptr<BattleGuide> guide_;
 
     std::shared_ptr<proto::BattleStartInfo> start_;
     std::unique_ptr<IBattleBackground> background_;

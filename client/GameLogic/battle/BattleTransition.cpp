@@ -36,7 +36,7 @@ void BattleTransition::startTransition(const ChangeFighterData& change, bool) {
 }
 
 void BattleTransition::playRound(std::function<void()> then) {
-    scene_.host().trace("开始换人");
+    scene_.debugText("开始换人", 0xBBEE33);
     removeClip(round_);
     round_ = scene_.presentation().createClip(scene_, ClipKind::Round, true);
     if (!round_) {

@@ -2,8 +2,11 @@
 
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/battle/view/BattleHud.h"
+#include "client/battle/view/BmdArtClip.h"
 #include "client/battle/view/ClipRunner.h"
 #include "client/battle/view/Fighter.h"
+#include "client/com/bmd/BmdClip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
@@ -16,8 +19,10 @@ namespace {
 class Background : public IBattleBackground {
 public:
     Background(BattleScene& scene, BattleViewShared& shared, int bgId) : shared_(shared) {
+        // The preloaded picture first, else the battle movie's.
+        if (IBattleArtSource* art = scene.art()) picture_ = art->getBackgroundBmp(bgId);
         auto& table = platform::SymbolTable::shared();
-        picture_ = table.createInstance("__Battle_bg" + std::to_string(bgId));
+        if (!picture_) picture_ = table.createInstance("__Battle_bg" + std::to_string(bgId));
         if (!picture_) picture_ = table.createInstance("__Battle_bg");
         if (picture_ && scene.layers().bgLayer()) {
             picture_->setName("background");
@@ -110,6 +115,12 @@ std::unique_ptr<IBattleClip> BattleViewPresentation::createClip(BattleScene& sce
         break;
     case ClipKind::KO: symbol = "zhandouKO"; break;
     }
+    // The fog the battle preloaded, when there is one.
+    if (IBattleArtSource* art = scene.art(); art && kind == ClipKind::Fog)
+        if (auto fog = art->getEffectMc(true, "fog")) {
+            fog->setName(symbol);
+            return std::make_unique<BmdArtClip>(scene, std::move(fog), fps);
+        }
     auto clip = platform::SymbolTable::shared().createMovieClip(symbol);
     if (!clip) return nullptr;
     clip->setName(symbol);

@@ -11,6 +11,7 @@
 #include "client/battle/view/BattleViewShared.h"
 #include "client/battle/view/ScreenShake.h"
 #include "client/battle/view/SkillSounds.h"
+#include "client/com/bmd/BmdClip.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -146,7 +147,14 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     auto clips = [this](bool, bool pet, int action, int) {
         return creatureActionClip(pet ? info_.petAppr : info_.appr, action);
     };
+    // The creature's fight movie that the battle preloaded, when there is one.
+    auto art = [this](bool red, bool pet, int action, int playOrder) -> std::shared_ptr<com::BmdClip> {
+        IBattleArtSource* source = scene_.art();
+        return source ? source->getCreaturActionMc(red, pet, pet ? info_.petAppr : info_.appr, action, playOrder)
+                      : nullptr;
+    };
     body_ = std::make_shared<FighterActionPlayer>(scene.loop(), *this, clips, &scene.tables());
+    body_->setArtSource(art);
     body_->setName("body");
     buffs_ = std::make_shared<FighterBuffEffectPlayer>(scene, isRed, bodyHeight_);
     skillClips_ = [](bool red, int effect, bool isA, int kind) { return skillEffectClip(red, effect, isA, kind); };
@@ -168,6 +176,7 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     auto& creatures = scene.layers().creaturLayer();
     if (info_.hasPet) {
         pet_ = std::make_shared<FighterActionPlayer>(scene.loop(), *this, clips, &scene.tables(), true);
+        pet_->setArtSource(art);
         pet_->setName(std::string("pet_") + (isRed ? "red" : "blue"));
         if (creatures) creatures->addChild(pet_);
     }

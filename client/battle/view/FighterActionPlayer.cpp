@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/EffectConfig.h"
+#include "client/com/bmd/BmdClip.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -25,6 +26,7 @@ void FighterActionPlayer::setInterval(double ms) {
 }
 
 platform::Point FighterActionPlayer::pos() const {
+    if (bmd_) return bmd_->pos().value_or(platform::Point());  // the marker taken when its frames were captured
     if (!clip_) return {};
     auto marker = clip_->getChildByName("pos");
     return marker ? platform::Point(marker->x(), marker->y()) : platform::Point();
@@ -35,6 +37,10 @@ void FighterActionPlayer::dropAction() {
     if (clip_) {
         removeChild(*clip_);
         clip_.reset();
+    }
+    if (bmd_) {
+        removeChild(*bmd_);
+        bmd_.reset();
     }
     placeholder_ = false;
     active_ = false;
@@ -59,12 +65,19 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
     loop_flag_ = ActionID::isLoopAction(curAction_);
     reverse_ = reverseType == 1;
 
-    clip_ = clips_ ? clips_(isRed, isPet_, curAction_, reverseType) : nullptr;
-    if (!clip_) {
-        clip_ = platform::SymbolTable::shared().createMovieClip("__Battle_null_action");
-        placeholder_ = clip_ != nullptr;
+    // The preloaded art's bitmap clip comes in the order asked for, so its
+    // frames are never counted backward here.
+    bmd_ = art_ ? art_(isRed, isPet_, curAction_, reverseType) : nullptr;
+    if (!bmd_) {
+        clip_ = clips_ ? clips_(isRed, isPet_, curAction_, reverseType) : nullptr;
+        if (!clip_) {
+            clip_ = platform::SymbolTable::shared().createMovieClip("__Battle_null_action");
+            placeholder_ = clip_ != nullptr;
+        }
+        if (clip_) clip_->stop();
+    } else {
+        reverse_ = false;
     }
-    if (clip_) clip_->stop();
     active_ = true;
     owner_->actionStarting(curAction_, isPet_);
     if (!owner_) return;  // destroyed from the owner's call
@@ -78,17 +91,28 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
     if (interval <= 0) interval = BASE_DELAY;
     setInterval(interval);
 
-    const int total = clip_ ? clip_->totalFrames() : 1;
+    const int total = bmd_ ? bmd_->totalFrames() : clip_ ? clip_->totalFrames() : 1;
     frameCount_ = lastFrame == 0 ? total - firstFrame_ + 1 : lastFrame - firstFrame_ + 1;
     if (frameCount_ < 1) frameCount_ = 1;
     // Frame numbers below count within the window: frame k shows clip frame firstFrame + k - 1.
     curFrame_ = 1;
 
-    if (!loop_flag_ && clip_) {
+    if (!loop_flag_ && (clip_ || bmd_)) {
         if (curAction_ == ActionID::ATTACK) {
             lastAttackFrame_ = 0;
             int count = 0;
-            for (const auto& l : clip_->currentLabels()) {
+            std::vector<platform::FrameLabel> labels;
+            if (bmd_) {
+                // One entry per captured frame, in the clip's order.
+                int index = 0;
+                for (const auto& [text, frame] : bmd_->currentLabels()) {
+                    ++index;
+                    if (text) labels.push_back({*text, index});
+                }
+            } else {
+                labels = clip_->currentLabels();
+            }
+            for (const auto& l : labels) {
                 const int local = l.frame - firstFrame_ + 1;
                 if (local < 1 || local > frameCount_ || l.name.empty()) continue;
                 labels_[local] = l.name;
@@ -109,10 +133,17 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
         }
     }
     show();
-    if (clip_) addChild(clip_);
+    if (bmd_)
+        addChild(bmd_);
+    else if (clip_)
+        addChild(clip_);
 }
 
 void FighterActionPlayer::show() {
+    if (bmd_) {
+        bmd_->gotoAndStop(firstFrame_ + curFrame_ - 1);
+        return;
+    }
     if (!clip_) return;
     int f = firstFrame_ + curFrame_ - 1;
     if (reverse_) f = clip_->totalFrames() - f + 1;
@@ -139,7 +170,7 @@ void FighterActionPlayer::tick() {
                 if (isLabelA) ++labelIdx_;
                 const std::string label = it->second;
                 owner_->playActionLabel(curAction_, label, curFrame_ == lastAttackFrame_, labelIdx_, combo_);
-                if (!owner_ || !clip_) return;
+                if (!owner_ || (!clip_ && !bmd_)) return;
                 owner_->playHitSound();
             }
         }

@@ -12,6 +12,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 
+namespace com {
+class BmdClip;
+}
 namespace platform {
 class MovieClip;
 }
@@ -35,6 +38,10 @@ public:
 // Gives the clip of an action (nullptr when the art lacks it).
 using ActionClipSource =
     std::function<std::shared_ptr<platform::MovieClip>(bool isRed, bool isPet, int actionID, int reverseType)>;
+// Gives the bitmap clip of an action from the battle's preloaded art (nullptr
+// when it has none; the ActionClipSource is asked next).
+using ActionBmdSource =
+    std::function<std::shared_ptr<com::BmdClip>(bool isRed, bool isPet, int actionID, int reverseType)>;
 
 class FighterActionPlayer : public platform::Sprite {
 public:
@@ -47,6 +54,8 @@ public:
     void playAction(bool isRed, int actionID, bool keepLastFrame = false, int comboCount = 0, int reverseType = 0,
                     int firstFrame = 1, int lastFrame = 0, double speedUpRate = 0);
     void destroy();
+    // The preloaded art, asked first at every action.
+    void setArtSource(ActionBmdSource source) { art_ = std::move(source); }
     // Mirrors the player (the art faces right); the clip's caption stays readable.
     void setFacing(bool mirrored);
 
@@ -58,6 +67,8 @@ public:
     // The "pos" marker of the current clip (where skill effects are anchored),
     // in the clip's own units; (0, 0) without a clip or marker.
     platform::Point pos() const;
+    // The action's clip when it comes from the preloaded art.
+    const std::shared_ptr<com::BmdClip>& actionBmd() const { return bmd_; }
     int currentAction() const { return curAction_; }
     int currentFrame() const { return curFrame_; }
     bool usesPlaceholder() const { return placeholder_; }
@@ -75,11 +86,13 @@ private:
     platform::EventLoop& loop_;
     ActionPlayerOwner* owner_;
     ActionClipSource clips_;
+    ActionBmdSource art_;
     const EffectTables* tables_;
     bool isPet_;
     platform::TimerId timer_ = 0;
     double delay_ = 30;
     std::shared_ptr<platform::MovieClip> clip_;
+    std::shared_ptr<com::BmdClip> bmd_;
     bool placeholder_ = false;
     bool active_ = false;
     bool reverse_ = false;

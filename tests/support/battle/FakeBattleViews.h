@@ -98,6 +98,8 @@ private:
 class RecordingHud : public IBattleHud {
 public:
     std::vector<std::string> calls;
+    bool guideMode = false;
+    std::vector<bool> highSpeedStates;
     void initFighterListIcons(const proto::BattleStartInfo&, int r, int b) override {
         calls.push_back("icons " + std::to_string(r) + " " + std::to_string(b));
     }
@@ -105,8 +107,8 @@ public:
         calls.push_back("names " + rn + " " + bn);
     }
     void updateFighterProp(const proto::FighterPtr&, const proto::FighterPtr&) override { calls.push_back("props"); }
-    void setGuideMode() override {}
-    void setHighSpeedPlayState(bool) override {}
+    void setGuideMode() override { guideMode = true; }
+    void setHighSpeedPlayState(bool on) override { highSpeedStates.push_back(on); }
     void modeScore(bool red, int s) override {
         calls.push_back(std::string(red ? "red" : "blue") + " score " + std::to_string(s));
     }
