@@ -688,6 +688,19 @@ void Fighter::actionStarting(int actionID, bool) {
     }
 }
 
+// The debug console's lines for a body clip short of attack labels.
+void Fighter::attackLabelsShort(int found, int comboCount, int actionID, bool isPet) {
+    if (!scene_.debugger()) return;
+    const std::string appr = std::to_string(isPet ? info_.petAppr : info_.appr);
+    const std::string action = std::to_string(actionID);
+    if (found == 0)
+        scene_.debugText("找不到攻击帧标签 appr:" + appr + ", action:" + action, 0xFF0000);
+    else
+        scene_.debugText("攻击帧标签数量不够[" + std::to_string(found) + "/" + std::to_string(comboCount) +
+                             "] appr:" + appr + ", action:" + action,
+                         0xFF0000);
+}
+
 // The cast of the current step: on the passive player for a passive effect,
 // else on the first; full-screen effects go to the screen-effect layer.
 void Fighter::playSkill() {

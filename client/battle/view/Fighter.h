@@ -95,6 +95,7 @@ public:
                          int comboCount) override;
     void actionPlayDone(int actionID, bool continueWithStand, int totalFrameCount, bool isPet) override;
     void actionStarting(int actionID, bool isPet) override;
+    void attackLabelsShort(int found, int comboCount, int actionID, bool isPet) override;
 
     // SkillPlayerOwner
     void prepareSkill(FighterSkillPlayer& player) override;

@@ -128,6 +128,10 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
                 platform::logDebug("battle: " + std::to_string(count) + "/" + std::to_string(comboCount) +
                                    " attack labels, action " + std::to_string(curAction_));
             }
+            if (count == 0 || count < comboCount) {
+                owner_->attackLabelsShort(count, comboCount, curAction_, isPet_);
+                if (!owner_) return;  // destroyed from the owner's call
+            }
         } else if (curAction_ == ActionID::SKILL_2 || curAction_ == ActionID::SKILL_8) {
             play_ = false;
         }

@@ -33,6 +33,9 @@ public:
     // Called at the start of every action (the standby effect rule of one appearance).
     virtual void actionStarting(int actionID, bool isPet) = 0;
     virtual void playHitSound() {}
+    // An attack clip with fewer attack labels than its combo count (`found` 0:
+    // none at all), for the battle's debug console.
+    virtual void attackLabelsShort(int /*found*/, int /*comboCount*/, int /*actionID*/, bool /*isPet*/) {}
 };
 
 // Gives the clip of an action (nullptr when the art lacks it).

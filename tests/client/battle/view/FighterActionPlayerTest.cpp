@@ -5,6 +5,7 @@
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/EffectConfig.h"
 #include "client/battle/view/FighterActionPlayer.h"
+#include "client/com/bmd/BmdClip.h"
 #include "platform/loop/Clock.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -31,6 +32,8 @@ struct Owner : ActionPlayerOwner {
     void actionPlayDone(int id, bool stand, int, bool) override { ends.emplace_back(id, stand); }
     void actionStarting(int, bool) override {}
     void playHitSound() override { ++sounds; }
+    std::vector<std::pair<int, int>> shortLabels;  // found, combo count
+    void attackLabelsShort(int found, int combo, int, bool) override { shortLabels.emplace_back(found, combo); }
 };
 
 // Attack: 10 frames, hits on 5 and 9 and a sound label between; a second
@@ -173,4 +176,43 @@ TEST_F(PlayerTest, APausedPlayerAcceptsActionsButDoesNotAdvance) {
     player->setPlay(true);
     loop.advance(33 * 11);
     EXPECT_EQ(owner.ends.size(), 1u);
+}
+
+// The preloaded art's bitmap clip is asked for first and its frames and attack
+// labels drive the action; without one the player's own clip is used. An
+// attack clip short of labels is reported to the owner.
+TEST_F(PlayerTest, ThePreloadedBitmapClipComesFirstAndShortLabelsAreReported) {
+    struct Case {
+        const char* symbol;
+        int combo;
+        std::size_t labels;
+        std::vector<std::pair<int, int>> shortLabels;
+    } cases[] = {{"t_13", 2, 3, {}}, {"t_13", 3, 3, {{2, 3}}}, {"t_51", 0, 0, {{0, 0}}}};
+    for (const auto& c : cases) {
+        owner.labels.clear();
+        owner.ends.clear();
+        owner.shortLabels.clear();
+        player->setArtSource([&](bool, bool, int action, int order) -> std::shared_ptr<com::BmdClip> {
+            if (action != ActionID::ATTACK) return nullptr;
+            return com::BmdClip::create(platform::SymbolTable::shared().createMovieClip(c.symbol), false,
+                                        std::string("test|") + c.symbol, std::nullopt, 30, order);
+        });
+        player->playAction(true, ActionID::ATTACK, false, c.combo);
+        ASSERT_TRUE(player->actionBmd()) << c.symbol;
+        EXPECT_FALSE(player->actionMc());
+        EXPECT_EQ(player->actionMcFrameCount(), player->actionBmd()->totalFrames());
+        EXPECT_EQ(owner.shortLabels, c.shortLabels) << c.symbol;
+        loop.advance(33 * 12);
+        EXPECT_EQ(owner.labels.size(), c.labels) << c.symbol;
+        if (c.labels) {
+            EXPECT_TRUE(owner.labels.back().last);
+        }
+        ASSERT_EQ(owner.ends.size(), 1u);
+        EXPECT_EQ(owner.ends[0], std::make_pair(ActionID::ATTACK, true));
+        EXPECT_FALSE(player->actionBmd());  // dropped at its end
+        player->playAction(true, ActionID::STAND);
+        EXPECT_TRUE(player->actionMc());  // the art has no stand clip: the player's own
+        EXPECT_FALSE(player->actionBmd());
+        com::BmdCache::releaseBmdClipCache(std::string("test|") + c.symbol);
+    }
 }
