@@ -639,7 +639,10 @@ void Fighter::label(int actionID, const std::string& text, bool isLastAttackLabe
         if (skillID == 3 || skillID == 1 || skillID == 45 || skillID == 44) {
             if (auto* opp = opponentView(); opp && opp->view_) {
                 opp->body_->setVisible(true);
-                if (const auto& mc = opp->body_->actionMc()) mc->gotoAndStop(2);
+                if (const auto& mc = opp->body_->actionMc())
+                    mc->gotoAndStop(2);
+                else if (const auto& bmd = opp->body_->actionBmd())
+                    bmd->gotoAndStop(2);
                 opp->view_->setX(x() + sp1_->x() + (red_ ? 120 : -120));
             }
         } else if (skillID == 2 || skillID == 8 || skillID == 9 || skillID == 33 || skillID == 13) {
