@@ -6,8 +6,8 @@
 #include "client/FunctionControler/protocol/ReportSysGuidProtocol.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
-#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
 #include "client/basic/BasicView.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/Module.h"
@@ -86,18 +86,19 @@ void FunctionControlerMediator::handleNotification(platform::Notification& n) {
         Module::SendNotification(FunctionControlerProxy::UPDATED, s ? s->functions : nullptr);
     } else if (name == GuideInfoResponse) {
         const auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
-        NoviceGuid::NoviceGuidInfoResponseProtocol info;
+        std::shared_ptr<platform::ByteArray> body;
         if (message && *message && (*message)->clientData)
-            info.clientData = std::make_shared<platform::ByteArray>(*(*message)->clientData);
+            body = std::make_shared<platform::ByteArray>(*(*message)->clientData);
+        std::vector<std::pair<std::int32_t, std::int32_t>> systemGuides;
         try {
-            info.getData();
+            systemGuides = NoviceGuid::readSystemGuides(std::move(body));
         } catch (const std::exception& e) {
             platform::logWarning(std::string("feature guides: guide information (4454) dropped: ") + e.what());
             return;
         }
         if (auto proxy = guides()) {
             proxy->systemGuideMap.clear();
-            for (const auto& [feature, step] : info.systemGuides) proxy->systemGuideMap[feature] = step;
+            for (const auto& [feature, step] : systemGuides) proxy->systemGuideMap[feature] = step;
         }
     }
 }

@@ -50,6 +50,13 @@ public:
 
 }  // namespace
 
+std::vector<std::pair<std::int32_t, std::int32_t>> readSystemGuides(std::shared_ptr<platform::ByteArray> body) {
+    NoviceGuidInfoResponseProtocol info;
+    info.clientData = std::move(body);
+    info.getData();
+    return std::move(info.systemGuides);
+}
+
 void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize) {
     auto net =
         std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(ModuleDefined::NetManagerModule));

@@ -4,11 +4,17 @@
 // knows. It starts the run's GuideManager at the server's step and reports
 // finished steps (4437).
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/NoviceGuid/guide/GuideStep.h"
 #include "client/basic/BasicProxy.h"
+
+namespace platform {
+class ByteArray;
+}
 
 namespace NoviceGuid {
 
@@ -43,5 +49,10 @@ private:
 
 // Sends 4437 (phase, isCancel, givePrize) through the network mediator.
 void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize);
+
+// The last finished step of each feature guide, {feature id, step}, read from
+// a guide information body (4454) for the feature guides; platform::RangeError
+// when there is no body or it is short.
+std::vector<std::pair<std::int32_t, std::int32_t>> readSystemGuides(std::shared_ptr<platform::ByteArray> body);
 
 }  // namespace NoviceGuid

@@ -39,6 +39,7 @@
 #include "client/mainUI/CardRevealServices.h"
 #include "client/mainUI/GuideService.h"
 #include "client/messageBox/MessageBoxServices.h"
+#include "client/popup/ChangeNameServices.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/TipScreens.h"
@@ -260,6 +261,7 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     auto reveal = std::make_shared<mainUI::CardRevealServices>();
     reveal->show = tip::revealCard;
     services_.provide(std::move(reveal));
+    services_.provide(popup::makeChangeNameServices());
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
@@ -303,6 +305,7 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<com::ConfigServices>();
     services_.withdraw<mainUI::CardRevealServices>();
     services_.withdraw<tip::TipServices>();
+    services_.withdraw<popup::ChangeNameServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();

@@ -1,5 +1,7 @@
 #include "client/popup/ChangeNamePanel.h"
 
+#include "client/popup/ChangeNameServices.h"
+
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/net/SocketEvent.h"
@@ -170,6 +172,22 @@ void ChangeNamePanel::release() {
         onClosed = nullptr;
         call();
     }
+}
+
+std::shared_ptr<ChangeNameServices> makeChangeNameServices() {
+    auto services = std::make_shared<ChangeNameServices>();
+    services->open = [](std::shared_ptr<platform::DisplayObjectContainer> art, ChangeNameServices::Send send,
+                        int maxChars, std::function<void(ChangeNamePanel*)> onClosed,
+                        platform::DisplayObjectContainer* parent) {
+        auto panel = std::make_shared<ChangeNamePanel>(std::move(art), std::move(send), maxChars);
+        panel->onClosed = [onClosed = std::move(onClosed), raw = panel.get()] {
+            if (onClosed) onClosed(raw);
+        };
+        if (parent) panel->setParent(*parent);
+        return panel;
+    };
+    services->release = [](ChangeNamePanel& panel) { panel.release(); };
+    return services;
 }
 
 }  // namespace popup

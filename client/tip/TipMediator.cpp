@@ -14,7 +14,7 @@
 #include "client/com/load/LoadItem.h"
 #include "client/com/load/LoadType.h"
 #include "client/com/sound/SoundPlayer.h"
-#include "client/popup/ChangeNamePanel.h"
+#include "client/popup/ChangeNameServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/tip/TipProxy.h"
@@ -36,6 +36,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 
@@ -160,7 +161,7 @@ void TipMediator::onRemove() {
         auto t = std::move(tip_);
         t->release();
     }
-    if (rename_) rename_->release();
+    releaseRename();
     rename_.reset();
     closeSkillIconTip();
     if (skillTips_) skillTips_->destroy();
@@ -225,7 +226,7 @@ void TipMediator::openTip(const std::any& body) {
 }
 
 void TipMediator::closeAll() {
-    if (rename_) rename_->release();
+    releaseRename();
     rename_.reset();
     if (tip_) {
         auto t = std::move(tip_);
@@ -293,6 +294,10 @@ void TipMediator::onAction(const std::string& word, const std::any& body) {
     // "drop": there is no discard request; nothing further.
 }
 
+void TipMediator::releaseRename() {
+    if (rename_ && releaseRename_) releaseRename_(*rename_);
+}
+
 void TipMediator::onUse(const ItemPtr& item) {
     if (!item) return;
     if (item->ItemID() != RENAME_ITEM) {
@@ -300,22 +305,25 @@ void TipMediator::onUse(const ItemPtr& item) {
         sendRequest(request);
         return;
     }
-    if (rename_) rename_->release();
+    if (rename_) releaseRename();
+    auto* panels = platform::findService<popup::ChangeNameServices>();
+    if (!panels || !panels->open) return;
     const auto* s = services();
     auto art = platform::SymbolTable::shared().createSprite("change_Name");
     if (!art) {
         platform::logWarning("item tip: the rename panel art (change_Name) is not loaded");
         return;
     }
-    rename_ = std::make_shared<popup::ChangeNamePanel>(
-        art, [](GameLogic::IClientBinProtocol& request) { sendRequest(request); },
-        s ? s->renameMaxChars : TipServices{}.renameMaxChars);
     std::weak_ptr<bool> alive = alive_;
-    auto* panel = rename_.get();
-    rename_->onClosed = [this, alive, panel] {
-        if (!alive.expired() && rename_.get() == panel) rename_.reset();
-    };
-    if (auto l = GameLogic::LayerManager::uiLayer()) rename_->setParent(*l);
+    auto l = GameLogic::LayerManager::uiLayer();
+    releaseRename_ = panels->release;
+    rename_ = panels->open(
+        art, [](GameLogic::IClientBinProtocol& request) { sendRequest(request); },
+        s ? s->renameMaxChars : TipServices{}.renameMaxChars,
+        [this, alive](popup::ChangeNamePanel* panel) {
+            if (!alive.expired() && rename_.get() == panel) rename_.reset();
+        },
+        l.get());
 }
 
 void TipMediator::onEquip(const ItemPtr& item, int fromType, int fromPos) {

@@ -6,6 +6,7 @@
 // turns each button's action word ("TipProxy_TIP_BTN_CLICK") into a request,
 // a module opening, a confirm box or a notification. No tip opens while a
 // tutorial is installed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,12 @@ private:
     void openSkillIconTip(const std::any& body);
     void closeSkillIconTip();
     void showSkillTips(const std::any& body);
+    // Closes the rename panel (with the call of the service that made it).
+    void releaseRename();
 
     std::shared_ptr<BaseTip> tip_;
     std::shared_ptr<popup::ChangeNamePanel> rename_;
+    std::function<void(popup::ChangeNamePanel&)> releaseRename_;
     std::unique_ptr<SkillIconTip> skillIconTip_;
     std::unique_ptr<SkillTips> skillTips_;
     std::shared_ptr<com::LoadItem> art_;

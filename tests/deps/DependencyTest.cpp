@@ -85,14 +85,6 @@ bool isFeature(const std::string& package) { return !package.empty() && !kFramew
 // guide manager and its component interface).
 const std::vector<std::string> kServiceKits = {"client/NoviceGuid/guide/"};
 
-// Includes across features that are known and still to be moved behind a
-// service or a notification; nothing may join this list.
-const std::set<std::pair<std::string, std::string>> kPendingReaches = {
-    // The feature guides read the tutorial's guide-info message class.
-    {"client/FunctionControler/FunctionControlerMediator.cpp", "client/NoviceGuid/protocol/NoviceGuidProtocols.h"},
-    // The item tips open the level-up popup's change-name panel.
-    {"client/tip/TipMediator.cpp", "client/popup/ChangeNamePanel.h"},
-};
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -149,7 +141,6 @@ TEST(Dependencies, FeaturePackagesReachEachOtherOnlyThroughProxiesAndServices) {
         if (std::any_of(kServiceKits.begin(), kServiceKits.end(),
                         [&](const std::string& kit) { return inc.target.rfind(kit, 0) == 0; }))
             continue;
-        if (kPendingReaches.contains({fs::relative(inc.file, kSource).generic_string(), inc.target})) continue;
         ADD_FAILURE() << where(inc) << ": another feature is reached through notifications, proxies or services";
     }
 }

@@ -5,7 +5,8 @@
 // that command is registered, its art file below the resource base (without the
 // movie extension; "" for none) and whether its opening shows the full-screen
 // loading picture with its wait. The manager's command list, id look-up and art
-// look-up all read this table.
+// look-up all read this table. Its module and command names are the constants
+// of utils::ModuleDefined, so a name is written in one place.
 #include <optional>
 #include <span>
 #include <string_view>

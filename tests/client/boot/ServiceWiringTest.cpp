@@ -44,6 +44,7 @@
 #include "client/mainStory/MainStoryProxy.h"
 #include "client/mainStory/MainStoryServices.h"
 #include "client/normalRaid/NormalRaidServices.h"
+#include "client/popup/ChangeNameServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ConfigResManager.h"
@@ -109,7 +110,7 @@ std::vector<Provided> services() {
         service<basic::SoundServices>(),         service<com::SoundSources>(),
         service<utils::LoadingServices>(),       service<basic::ViewButtonServices>(),
         service<com::ConfigServices>(),          service<client::DeviceServices>(),
-        service<mainStory::MainStoryServices>(),
+        service<mainStory::MainStoryServices>(), service<popup::ChangeNameServices>(),
     };
 }
 

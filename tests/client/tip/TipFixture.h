@@ -15,6 +15,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/load/ZipManager.h"
+#include "client/popup/ChangeNameServices.h"
 #include "client/tip/TipCommand.h"
 #include "client/tip/TipMediator.h"
 #include "client/tip/TipProxy.h"
@@ -95,6 +96,7 @@ protected:
         svc->lifeSoul = [this]() -> std::optional<tip::LifeSoulState> { return soul; };
         services = svc;
         loop.services().provide(svc);
+        loop.services().provide(popup::makeChangeNameServices());
 
         for (auto name : {utils::ModuleDefined::MessageBoxOpen, utils::ModuleDefined::MessageBoxWarnOpen})
             facade->registerObserver(std::string(name), this, [this](platform::Notification& n) {
