@@ -10,11 +10,6 @@
 namespace com {
 namespace {
 
-LoadTransport& customTransport() {
-    static LoadTransport t;
-    return t;
-}
-
 // A file read delivered on a later turn of the loop.
 class FileTransfer final : public LoadTransfer {
 public:
@@ -104,9 +99,8 @@ std::unique_ptr<LoadTransfer> defaultLoadTransport(const std::string& resolvedPa
 
 const LoadTransport& loadTransport() {
     static const LoadTransport fallback = defaultLoadTransport;
-    return customTransport() ? customTransport() : fallback;
+    const auto* custom = platform::lookupService<LoadTransportServices>();
+    return custom && custom->transport ? custom->transport : fallback;
 }
-
-void setLoadTransport(LoadTransport transport) { customTransport() = std::move(transport); }
 
 }  // namespace com

@@ -1,7 +1,7 @@
 #pragma once
 // The transfers behind load items: a local file read or a URL fetch, both
-// asynchronous on the event loop. Tests replace the transport to script opens,
-// progress, stalls and errors on the manual clock.
+// asynchronous on the event loop. Tests replace the transport (a service of the
+// run) to script opens, progress, stalls and errors on the manual clock.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,10 +31,17 @@ public:
 using LoadTransport =
     std::function<std::unique_ptr<LoadTransfer>(const std::string& resolvedPath, LoadTransferHandlers handlers)>;
 
-// The transport in use (the default one unless replaced), and its replacement
-// (an empty function restores the default).
+// A transport that replaces the default one for a run (tests script their
+// transfers with it): a service of the run; without it, or with an empty
+// transport, the default one is used.
+struct LoadTransportServices {
+    static constexpr std::string_view SERVICE_NAME = "load transport";
+
+    LoadTransport transport;
+};
+
+// The transport in use: the run's replacement, or the default one.
 const LoadTransport& loadTransport();
-void setLoadTransport(LoadTransport transport);
 
 // The default transport: a path starting with "/" is a local file (no "open");
 // "http://" and "https://" are fetched over HTTP; any other relative path is

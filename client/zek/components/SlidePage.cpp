@@ -5,17 +5,19 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/tween/Tween.h"
 
 namespace zek {
 
-SlidePage::GuideState& SlidePage::guideState() {
-    static GuideState state;
-    return state;
+bool SlidePage::maskUp() {
+    const auto* guide = platform::lookupService<GuideState>();
+    return guide && guide->hasScreenMask && guide->hasScreenMask();
 }
-
-bool SlidePage::maskUp() { return guideState().hasScreenMask && guideState().hasScreenMask(); }
-bool SlidePage::guideBlocks() { return (guideState().isSetUp && guideState().isSetUp()) || maskUp(); }
+bool SlidePage::guideBlocks() {
+    const auto* guide = platform::lookupService<GuideState>();
+    return (guide && guide->isSetUp && guide->isSetUp()) || maskUp();
+}
 
 bool SlidePage::fromUnderstood(const platform::Event& e) {
     auto* target = dynamic_cast<platform::DisplayObject*>(e.target());

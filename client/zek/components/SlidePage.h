@@ -23,13 +23,13 @@ struct SlidePageEvent {
 
 class SlidePage : public platform::Sprite {
 public:
-    // Whether the tutorial is installed and whether its screen mask is up
-    // (installed by the tutorial; both false by default).
+    // Whether the tutorial is installed and whether its screen mask is up: a
+    // service of the run; without it (or a member) the answer is false.
     struct GuideState {
+        static constexpr std::string_view SERVICE_NAME = "slide page guide state";
         std::function<bool()> isSetUp;
         std::function<bool()> hasScreenMask;
     };
-    static GuideState& guideState();
 
     static std::shared_ptr<SlidePage> create(const std::shared_ptr<platform::DisplayObject>& windowClip,
                                              std::string_view direction = "scroll_horizontal");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/com/load/LoadTransport.h"
+#include "platform/loop/Services.h"
 
 namespace testing_load {
 
@@ -18,19 +19,22 @@ struct ScriptedTransfer {
 class ScriptedTransport {
 public:
     ScriptedTransport() {
-        com::setLoadTransport([this](const std::string& path, com::LoadTransferHandlers handlers) {
-            auto t = std::make_shared<ScriptedTransfer>(ScriptedTransfer{path, std::move(handlers)});
-            transfers.push_back(t);
-            struct Handle final : com::LoadTransfer {
-                std::shared_ptr<ScriptedTransfer> t;
-                void cancel() override { t->cancelled = true; }
+        platform::Services::current().ensure<com::LoadTransportServices>().transport =
+            [this](const std::string& path, com::LoadTransferHandlers handlers) {
+                auto t = std::make_shared<ScriptedTransfer>(ScriptedTransfer{path, std::move(handlers)});
+                transfers.push_back(t);
+                struct Handle final : com::LoadTransfer {
+                    std::shared_ptr<ScriptedTransfer> t;
+                    void cancel() override { t->cancelled = true; }
+                };
+                auto handle = std::make_unique<Handle>();
+                handle->t = t;
+                return std::unique_ptr<com::LoadTransfer>(std::move(handle));
             };
-            auto handle = std::make_unique<Handle>();
-            handle->t = t;
-            return std::unique_ptr<com::LoadTransfer>(std::move(handle));
-        });
     }
-    ~ScriptedTransport() { com::setLoadTransport({}); }
+    ~ScriptedTransport() {
+        if (auto* services = platform::Services::currentOrNull()) services->withdraw<com::LoadTransportServices>();
+    }
 
     // Transfers started for a path, in order.
     std::vector<std::shared_ptr<ScriptedTransfer>> of(const std::string& path) const {

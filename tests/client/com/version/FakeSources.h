@@ -12,17 +12,21 @@
 
 #include "client/com/load/LoadTransport.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 
 namespace testing_version {
 
 class FakeSources {
 public:
     FakeSources() {
-        com::setLoadTransport([this](const std::string& path, com::LoadTransferHandlers handlers) {
-            return start(path, std::move(handlers));
-        });
+        platform::Services::current().ensure<com::LoadTransportServices>().transport =
+            [this](const std::string& path, com::LoadTransferHandlers handlers) {
+                return start(path, std::move(handlers));
+            };
     }
-    ~FakeSources() { com::setLoadTransport({}); }
+    ~FakeSources() {
+        if (auto* services = platform::Services::currentOrNull()) services->withdraw<com::LoadTransportServices>();
+    }
 
     void put(const std::string& url, std::vector<std::uint8_t> body) { files[url] = std::move(body); }
     void put(const std::string& url, const std::string& body) { files[url] = {body.begin(), body.end()}; }

@@ -22,7 +22,6 @@ protected:
         pages->addEventListener("change", [this](platform::Event&) { ++changes; });
         pages->addEventListener(SlidePageEvent::SLIDE, [this](platform::Event&) { ++slides; });
     }
-    void TearDown() override { SlidePage::guideState() = {}; }
     void drag(double fromX, double toX, double ms) {
         stage->pointerDown(fromX, 150);
         loop.advance(ms / 2);
@@ -82,7 +81,7 @@ TEST_F(SlidePageTest, SlowDragsSnapToTheNearestPage) {
 }
 
 TEST_F(SlidePageTest, TutorialBlocksThePagesAndIndexJumpsQuietly) {
-    SlidePage::guideState().isSetUp = [] { return true; };
+    loop.services().ensure<SlidePage::GuideState>().isSetUp = [] { return true; };
     drag(390, 110, 100);
     frames(20);
     EXPECT_EQ(pages->index(), 0);
