@@ -4,6 +4,7 @@
 
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
+#include "platform/loop/Services.h"
 
 namespace com {
 namespace {
@@ -27,34 +28,38 @@ bool containsItem(const std::vector<std::shared_ptr<LoadItem>>& queue, const Loa
     return std::any_of(queue.begin(), queue.end(), [&](const auto& p) { return p.get() == item; });
 }
 
-// --- registry of caches ---
+// The caches and the load manager of one run, kept by its services: their
+// items load on that run's loop and go with it, so a package keyed in one run
+// is not found (and left inert) in the next.
 struct Registry {
     std::map<std::string, std::shared_ptr<LoadCache>, std::less<>> caches;
     int count = 0;
 };
-Registry& registry() {
-    static Registry r;
-    return r;
-}
 
-// --- the load manager ---
 struct Manager {
     int connections = 2;
     std::vector<std::shared_ptr<LoadItem>> waiting;
     std::vector<std::shared_ptr<LoadItem>> running;
     int owner = 0;  // address used as the listener key owner
 };
-Manager& manager() {
-    static Manager m;
-    return m;
-}
 
-void managerUnlisten(const std::shared_ptr<LoadItem>& item) { item->removeEventListenersOf(&manager().owner); }
+struct RunLoading {
+    static constexpr std::string_view SERVICE_NAME = "load caches";
+
+    Registry registry;
+    Manager manager;
+};
+
+RunLoading& runLoading() { return platform::Services::current().ensure<RunLoading>(); }
+Registry& registry() { return runLoading().registry; }
+Manager& manager() { return runLoading().manager; }
+
+void managerUnlisten(Manager& m, const std::shared_ptr<LoadItem>& item) { item->removeEventListenersOf(&m.owner); }
 
 void managerStartNext();
 
 void managerOnOutcome(const std::shared_ptr<LoadItem>& item) {
-    managerUnlisten(item);
+    managerUnlisten(manager(), item);
     eraseItem(manager().running, item.get());
     managerStartNext();
 }
@@ -315,13 +320,17 @@ std::shared_ptr<LoadCache> LoadCache::createCache(std::string_view name) {
 }
 
 std::shared_ptr<LoadCache> LoadCache::getCache(std::string_view name) {
-    auto& caches = registry().caches;
+    auto* run = platform::lookupService<RunLoading>();
+    if (!run) return nullptr;
+    auto& caches = run->registry.caches;
     auto it = caches.find(name);
     return it == caches.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<LoadItem> LoadCache::getItemInAllCaches(std::string_view key) {
-    for (auto& [name, cache] : registry().caches)
+    auto* run = platform::lookupService<RunLoading>();
+    if (!run) return nullptr;
+    for (auto& [name, cache] : run->registry.caches)
         if (auto item = cache->getItem(key)) return item;
     return nullptr;
 }
@@ -341,7 +350,10 @@ void LoadCache::releaseCacheNotUnload(std::string_view name) {
     if (auto cache = getCache(name)) cache->releaseNotUnload();
 }
 
-int LoadCache::cacheCount() { return registry().count; }
+int LoadCache::cacheCount() {
+    auto* run = platform::lookupService<RunLoading>();
+    return run ? run->registry.count : 0;
+}
 
 std::shared_ptr<LoadPackage> LoadCache::getPackage(std::string_view key) const {
     auto it = _allPackage.find(key);
@@ -400,10 +412,13 @@ void LoadCache::releaseImpl(bool notUnload) {
     _mapKey.clear();
     _released = true;
     _releasing = false;
-    auto& caches = registry().caches;
+    // Outside its run (the run's end) the registry is already gone.
+    auto* run = platform::lookupService<RunLoading>();
+    if (!run) return;
+    auto& caches = run->registry.caches;
     if (auto it = caches.find(_cacheName); it != caches.end() && it->second.get() == this) {
         caches.erase(it);
-        --registry().count;
+        --run->registry.count;
     }
 }
 
@@ -418,11 +433,14 @@ void LoadManager::loadArray(const std::vector<std::shared_ptr<LoadItem>>& items,
 }
 
 void LoadManager::cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items) {
-    Manager& m = manager();
+    // Outside a run the manager holds nothing.
+    auto* run = platform::lookupService<RunLoading>();
+    if (!run) return;
+    Manager& m = run->manager;
     for (const auto& item : items) {
         bool held = containsItem(m.waiting, item.get()) || containsItem(m.running, item.get());
         if (!held) continue;
-        managerUnlisten(item);
+        managerUnlisten(m, item);
         eraseItem(m.waiting, item.get());
         eraseItem(m.running, item.get());
         item->release();
@@ -431,7 +449,7 @@ void LoadManager::cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items)
 }
 
 void LoadManager::cancelItem(const std::shared_ptr<LoadItem>& item) {
-    managerUnlisten(item);
+    if (auto* run = platform::lookupService<RunLoading>()) managerUnlisten(run->manager, item);
     item->release();
 }
 
@@ -440,9 +458,11 @@ const std::vector<std::shared_ptr<LoadItem>>& LoadManager::waitQueue() { return 
 const std::vector<std::shared_ptr<LoadItem>>& LoadManager::loadQueue() { return manager().running; }
 
 void LoadManager::reset() {
-    Manager& m = manager();
-    for (auto& item : m.waiting) managerUnlisten(item);
-    for (auto& item : m.running) managerUnlisten(item);
+    auto* run = platform::lookupService<RunLoading>();
+    if (!run) return;
+    Manager& m = run->manager;
+    for (auto& item : m.waiting) managerUnlisten(m, item);
+    for (auto& item : m.running) managerUnlisten(m, item);
     m.waiting.clear();
     m.running.clear();
     m.connections = 2;

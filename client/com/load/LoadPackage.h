@@ -99,6 +99,8 @@ private:
     bool _released = false;
 };
 
+// The registered caches belong to the run (its services): each run starts
+// without any, and outside a run none is found.
 class LoadCache : public std::enable_shared_from_this<LoadCache> {
 public:
     static constexpr std::string_view MAINCACHE = "main_cache";
@@ -155,7 +157,7 @@ private:
     bool _releasing = false;
 };
 
-// The shared load manager: bounds the simultaneous transfers of all packages
+// The run's load manager: bounds the simultaneous transfers of all packages
 // that use it.
 class LoadManager {
 public:

@@ -15,10 +15,6 @@ using com::LoadPackage;
 
 class LoadPackageTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        LoadManager::reset();
-        for (auto name : {"main_cache", "m1", "m2", "SmithyModule"}) LoadCache::releaseCache(name);
-    }
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
@@ -161,6 +157,28 @@ TEST_F(LoadPackageTest, InertPackageUnderATakenKeyAndCacheRelease) {
     EXPECT_TRUE(item->released());
     EXPECT_TRUE(picker->empty()) << "release unloads what the items produced";
     EXPECT_NE(LoadCache::createCache("SmithyModule"), cache) << "the name is free again";
+}
+
+// The caches and the load manager belong to the run: a keyed package left
+// loading when its run ends is not found by the next run, whose package of the
+// same key loads (it is not left inert behind the old one).
+TEST(LoadRuns, APackageLeftLoadingInOneRunDoesNotHoldTheNextBack) {
+    platform::ManualClock clock;
+    for (int run = 0; run < 2; ++run) {
+        platform::EventLoop loop{clock};
+        platform::EventLoop::Scope scope{loop};
+        testing_load::ScriptedTransport transport;
+        EXPECT_EQ(LoadCache::getCache(LoadCache::MAINCACHE), nullptr) << "run " << run;
+        auto inManager = LoadPackage::create("battle", true);
+        inManager->add("battle.bin");
+        inManager->start();
+        ASSERT_EQ(transport.transfers.size(), 1u) << "run " << run << ": the package is not inert";
+        EXPECT_EQ(LoadManager::loadQueue().size(), 1u) << "run " << run;
+        EXPECT_EQ(LoadCache::mainCache()->getPackage("battle"), inManager);
+        // The run ends with the transfer still open.
+    }
+    EXPECT_EQ(LoadCache::getCache(LoadCache::MAINCACHE), nullptr) << "no run, no caches";
+    EXPECT_EQ(LoadCache::cacheCount(), 0);
 }
 
 }  // namespace
