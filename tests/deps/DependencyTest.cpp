@@ -85,7 +85,6 @@ bool isFeature(const std::string& package) { return !package.empty() && !kFramew
 // guide manager and its component interface).
 const std::vector<std::string> kServiceKits = {"client/NoviceGuid/guide/"};
 
-
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
