@@ -1,21 +1,35 @@
 #include "client/utils/Module.h"
 
+#include <stdexcept>
+
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 
 namespace utils {
 namespace {
 
-std::shared_ptr<platform::Facade>& facadeSlot() {
-    static std::shared_ptr<platform::Facade> f;
-    return f;
+// The facade of one run and its module id table, kept by the run's services.
+struct ModuleRoot {
+    static constexpr std::string_view SERVICE_NAME = "module facade";
+    std::shared_ptr<platform::Facade> facade;
+    ModuleID ids;
+};
+
+// The run's facade; none outside a run.
+const std::shared_ptr<platform::Facade>& facadeSlot() {
+    static const std::shared_ptr<platform::Facade> none;
+    const auto* root = platform::lookupService<ModuleRoot>();
+    return root ? root->facade : none;
 }
-ModuleID& idTable() {
-    static ModuleID table;
-    return table;
+// The run's module id table; an empty one outside a run.
+const ModuleID& ids() {
+    static const ModuleID none;
+    const auto* root = platform::lookupService<ModuleRoot>();
+    return root ? root->ids : none;
 }
 
 std::string str(std::string_view s) { return std::string(s); }
@@ -23,8 +37,14 @@ std::string str(std::string_view s) { return std::string(s); }
 }  // namespace
 
 void Module::setFacade(std::shared_ptr<platform::Facade> f) {
-    facadeSlot() = std::move(f);
-    idTable() = ModuleID{};
+    // The facade belongs to a run; outside one there is none to clear.
+    auto* services = platform::Services::currentOrNull();
+    if (!services && f) throw std::logic_error("a facade is set outside a run");
+    if (services) {
+        auto& root = services->ensure<ModuleRoot>();
+        root.facade = std::move(f);
+        root.ids = ModuleID{};
+    }
     if (callBack) {
         auto fn = callBack;
         fn();
@@ -42,7 +62,7 @@ void Module::OpenModule(std::string_view moduleName, com::RecordPtr body) {
 }
 
 void Module::OpenModuleByModuleID(int id, com::RecordPtr body) {
-    if (auto name = idTable().getModuleNameByID(id))
+    if (auto name = ids().getModuleNameByID(id))
         OpenModule(*name, std::move(body));
     else
         LoggerError("OpenModuleByModuleID: no module for id " + std::to_string(id));
@@ -53,7 +73,7 @@ void Module::CloseModule(std::string_view moduleName, bool removeCommand) {
 }
 
 void Module::CloseModuleByModuleID(int id, bool removeCommand) {
-    if (auto name = idTable().getModuleNameByID(id))
+    if (auto name = ids().getModuleNameByID(id))
         CloseModule(*name, removeCommand);
     else
         LoggerError("CloseModuleByModuleID: no module for id " + std::to_string(id));
@@ -65,7 +85,7 @@ bool Module::IsOpenModule(std::string_view moduleName) {
 }
 
 bool Module::IsOpenModuleByModuleID(int id) {
-    if (auto name = idTable().getModuleNameByID(id)) return IsOpenModule(*name);
+    if (auto name = ids().getModuleNameByID(id)) return IsOpenModule(*name);
     LoggerError("IsOpenModuleByModuleID: no module for id " + std::to_string(id));
     return false;
 }
@@ -83,7 +103,7 @@ void Module::OpenOrClose(std::string_view moduleName, std::any body, bool remove
 }
 
 void Module::OpenOrCloseByModuleID(int id, std::any body, bool removeCommand) {
-    if (auto name = idTable().getModuleNameByID(id))
+    if (auto name = ids().getModuleNameByID(id))
         OpenOrClose(*name, std::move(body), removeCommand);
     else
         LoggerError("OpenOrCloseByModuleID: no module for id " + std::to_string(id));
@@ -174,23 +194,23 @@ std::shared_ptr<basic::BasicProxy> Module::GetProxy(std::string_view moduleName)
 }
 
 std::shared_ptr<basic::BasicMediator> Module::GetMediatorByModuleID(int id) {
-    if (auto name = idTable().getModuleNameByID(id)) return GetMediator(*name);
+    if (auto name = ids().getModuleNameByID(id)) return GetMediator(*name);
     LoggerAll("GetMediatorByModuleID: no module for id " + std::to_string(id));
     return nullptr;
 }
 std::shared_ptr<basic::BasicView> Module::GetViewByModuleID(int id) {
-    if (auto name = idTable().getModuleNameByID(id)) return GetView(*name);
+    if (auto name = ids().getModuleNameByID(id)) return GetView(*name);
     LoggerAll("GetViewByModuleID: no module for id " + std::to_string(id));
     return nullptr;
 }
 std::shared_ptr<platform::DisplayObjectContainer> Module::GetUIByModuleID(int id) {
-    if (auto name = idTable().getModuleNameByID(id)) return GetUI(*name);
+    if (auto name = ids().getModuleNameByID(id)) return GetUI(*name);
     LoggerAll("GetUIByModuleID: no module for id " + std::to_string(id));
     return nullptr;
 }
-bool Module::HasModuleID(int id) { return idTable().hasID(id); }
-std::optional<std::string> Module::GetModuleNameByModuleID(int id) { return idTable().getModuleNameByID(id); }
-ModuleID& Module::moduleID() { return idTable(); }
+bool Module::HasModuleID(int id) { return ids().hasID(id); }
+std::optional<std::string> Module::GetModuleNameByModuleID(int id) { return ids().getModuleNameByID(id); }
+ModuleID& Module::moduleID() { return platform::Services::current().ensure<ModuleRoot>().ids; }
 
 std::string Module::convertName(std::string_view name, std::string_view from, std::string_view to) {
     auto cut = name.rfind(from);

@@ -1,5 +1,7 @@
 #include "client/utils/ModuleID.h"
 
+#include "platform/loop/Services.h"
+
 namespace utils {
 
 void ModuleID::setModuleNameIDMap(int id, std::string name) { ids_[id] = std::move(name); }
@@ -12,13 +14,24 @@ std::optional<std::string> ModuleID::getModuleNameByID(int id) const {
     return it->second;
 }
 
+namespace {
+
+// The display names of one run, kept by its services.
+struct InstanceNames {
+    static constexpr std::string_view SERVICE_NAME = "module display names";
+    std::map<int, std::string> names;
+};
+
+}  // namespace
+
 std::map<int, std::string>& ModuleID::IDToInstanceName() {
-    static std::map<int, std::string> names;
-    return names;
+    return platform::Services::current().ensure<InstanceNames>().names;
 }
 
 std::optional<int> ModuleID::idOfInstanceName(std::string_view displayName) {
-    for (const auto& [id, name] : IDToInstanceName())
+    const auto* run = platform::lookupService<InstanceNames>();
+    if (!run) return std::nullopt;
+    for (const auto& [id, name] : run->names)
         if (name == displayName) return id;
     return std::nullopt;
 }

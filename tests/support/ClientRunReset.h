@@ -1,10 +1,13 @@
 #pragma once
-// Puts back every class-wide value a client run leaves behind, after the run
-// itself (ClientStart) has been destroyed: the sockets, the caches of the
-// modules the test opened, the facade, the layers, the extension bridge and
-// the settings kept in Const. Start-up tests call it from their tear-down so
-// the next test starts from a fresh process state.
-#include <initializer_list>
+// Puts back the class-wide values a client run still leaves behind, after the
+// run itself (ClientStart) has been destroyed: the design's facade core (and
+// the run's facade with it), the layers, the loading panels, the extension
+// bridge, the archive manager, the symbol table, the resource folders and the
+// settings kept in Const; it also closes the run's sockets at once. What
+// belongs to the run's services (loads and their caches, the open modules, the
+// module ids and display names, the command factories) goes with its loop.
+// Start-up tests call it from their tear-down so the next test starts from a
+// fresh process state.
 #include <string>
 
 #include "client/Const.h"
@@ -17,35 +20,27 @@
 #include "client/boot/MainFacade.h"
 #include "client/boot/ModulesRegist.h"
 #include "client/com/file/LoadURL.h"
-#include "client/com/load/LoadPackage.h"
 #include "client/com/load/ZipManager.h"
 #include "client/com/utils/PlatformType.h"
-#include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/Module.h"
-#include "client/utils/ModuleID.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
 
 namespace testing_support {
 
-inline void resetClientRun(std::initializer_list<const char*> moduleCaches) {
+inline void resetClientRun() {
     using namespace client;
     utils::LoadingBar::hide();
     utils::UiLoadingBar::dispose();
     shareDataModule::ShareDataProxy::releaseCdTimer();
     GameLogic::SocketConnection::release();
     GameLogic::ServerListSocket::release();
-    // Module art still on its way is released with its caches.
-    for (const char* cache : moduleCaches) com::LoadCache::releaseCache(cache);
-    com::LoadManager::reset();
-    runtime::ModuleManagerMediator::openMediators().clear();
     utils::Module::setFacade(nullptr);
     utils::Module::callBack = nullptr;
     platform::Facade::removeCore(std::string(MainFacade::MAINFACADE));
     GameLogic::LayerManager::destroy();
-    utils::ModuleID::IDToInstanceName().clear();
     GameExtension::reset();
     auto& bridge = AndroidExtensionControl::getInstance();
     bridge.sdkInitCallBack = nullptr;

@@ -48,9 +48,18 @@ ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record)
 
 ModuleManagerMediator::~ModuleManagerMediator() { *alive_ = false; }
 
+namespace {
+
+// The stack of open modules of one run, kept by its services.
+struct OpenModules {
+    static constexpr std::string_view SERVICE_NAME = "open modules";
+    std::vector<std::shared_ptr<basic::BasicMediator>> stack;
+};
+
+}  // namespace
+
 std::vector<std::shared_ptr<basic::BasicMediator>>& ModuleManagerMediator::openMediators() {
-    static std::vector<std::shared_ptr<basic::BasicMediator>> stack;
-    return stack;
+    return platform::Services::current().ensure<OpenModules>().stack;
 }
 
 std::optional<ModuleArt> ModuleManagerMediator::artOf(std::string_view moduleName) {

@@ -131,7 +131,7 @@ protected:
         warnings.clear();
         battles.clear();
         start.reset();
-        testing_support::resetClientRun({"LoginModule", "ChooseServersModule", "ChuangJian1Module"});
+        testing_support::resetClientRun();
     }
 
     platform::Settings settings_;

@@ -106,7 +106,7 @@ protected:
 
     void TearDown() override {
         client::ExtensionManager::instance().removeEventListenersOf(this);
-        testing_support::resetClientRun({"LoginModule", "ChooseServersModule"});
+        testing_support::resetClientRun();
     }
 
     void makeDevice(const std::string& osName, int width, int height,

@@ -36,7 +36,7 @@ void ClientRig::startClient() {
 
 ClientRig::~ClientRig() {
     start.reset();
-    resetClientRun({"LoginModule", "ChooseServersModule", "ChuangJian1Module"});
+    resetClientRun();
     ui.reset();
     server.reset();
 }
