@@ -5,6 +5,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/ModuleID.h"
 #include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
 
@@ -41,6 +42,10 @@ TEST(ModuleNames, ConversionsSwapTheLastSuffix) {
 }
 
 TEST(ModuleIds, MapReplacesAndDisplayNamesLookBack) {
+    // The display names belong to a run.
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
     utils::ModuleID ids;
     ids.setModuleNameIDMap(3, "CardUpgradeModule");
     ids.setModuleNameIDMap(4, "PartnerDetailModule");
