@@ -1,6 +1,7 @@
 #include "client/fullStars/FullStarMediator.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/com/load/LoadPicker.h"
@@ -15,23 +16,6 @@ namespace fullStars {
 
 using GameLogic::SocketConnection;
 using GameLogic::SocketEvent;
-
-namespace {
-
-// Reads one reply; a body that does not hold what it announces is dropped
-// with one warning.
-template <class Msg, class Use>
-void readOrDrop(SocketEvent& e, Use&& use) {
-    platform::ByteArray empty;
-    try {
-        Msg msg(e.data ? *e.data : empty);
-        use(msg);
-    } catch (const platform::RangeError& err) {
-        platform::logWarning("full stars: message " + std::to_string(Msg::COMMAND_ID) + " dropped: " + err.what());
-    }
-}
-
-}  // namespace
 
 FullStarMediator::FullStarMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
@@ -83,25 +67,26 @@ void FullStarMediator::onRemove() {
 }
 
 void FullStarMediator::onLadder(SocketEvent& e) {
-    readOrDrop<GameLogic::ReturnStarPrizeInfoSrvPtl>(e, [this](GameLogic::ReturnStarPrizeInfoSrvPtl& msg) {
-        bool ready = false;
-        for (const auto& p : msg.prizes) ready = ready || p.state == 1;
-        sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), ready);
-        if (auto v = starView()) {
-            v->drawAllData(msg.prizes, msg.myStar);
-            if (!v->visible()) {
-                openMediator();
-                v->setVisible(true);
-                v->showAni();
+    GameLogic::readOrDrop<GameLogic::ReturnStarPrizeInfoSrvPtl>(
+        e, "full stars", [this](GameLogic::ReturnStarPrizeInfoSrvPtl& msg) {
+            bool ready = false;
+            for (const auto& p : msg.prizes) ready = ready || p.state == 1;
+            sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), ready);
+            if (auto v = starView()) {
+                v->drawAllData(msg.prizes, msg.myStar);
+                if (!v->visible()) {
+                    openMediator();
+                    v->setVisible(true);
+                    v->showAni();
+                }
             }
-        }
-    });
+        });
     utils::LoadingBar::hide();
 }
 
 void FullStarMediator::onFullStarGot(SocketEvent& e) {
-    readOrDrop<GameLogic::MysticalCampaignFullStarGotSrvPtl>(
-        e, [this](GameLogic::MysticalCampaignFullStarGotSrvPtl& msg) {
+    GameLogic::readOrDrop<GameLogic::MysticalCampaignFullStarGotSrvPtl>(
+        e, "full stars", [this](GameLogic::MysticalCampaignFullStarGotSrvPtl& msg) {
             if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->refreshAwardBox(msg.id);
             closeMediator();
         });

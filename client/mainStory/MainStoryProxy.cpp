@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/com/utils/Record.h"
 #include "client/mainStory/net/MainStoryMessages.h"
@@ -16,23 +17,6 @@ namespace mainStory {
 
 using GameLogic::SocketConnection;
 using GameLogic::SocketEvent;
-
-namespace {
-
-// Reads one message; a body that does not hold what it announces is dropped
-// with a warning and changes nothing.
-template <class Msg, class Use>
-void readOrDrop(SocketEvent& e, Use&& use) {
-    platform::ByteArray empty;
-    try {
-        Msg msg(e.data ? *e.data : empty);
-        use(msg);
-    } catch (const platform::RangeError& err) {
-        platform::logWarning("story: message " + std::to_string(Msg::COMMAND_ID) + " dropped: " + err.what());
-    }
-}
-
-}  // namespace
 
 MainStoryProxy::MainStoryProxy() : basic::BasicProxy(std::string(NAME)) {}
 
@@ -61,7 +45,7 @@ void MainStoryProxy::listen(bool on) {
 }
 
 void MainStoryProxy::onDramaActive(SocketEvent& e) {
-    readOrDrop<NotifyDramaActiveSrvPtl>(e, [](NotifyDramaActiveSrvPtl& msg) {
+    GameLogic::readOrDrop<NotifyDramaActiveSrvPtl>(e, "story", [](NotifyDramaActiveSrvPtl& msg) {
         utils::Module::OpenModule(utils::ModuleDefined::MainStoryModule,
                                   com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()},
                                                    {"param", static_cast<int>(msg.dramaId)}}));
@@ -69,8 +53,8 @@ void MainStoryProxy::onDramaActive(SocketEvent& e) {
 }
 
 void MainStoryProxy::onAllCompleted(SocketEvent& e) {
-    readOrDrop<NotifyAllCompleteDramaSrvPtl>(e,
-                                             [this](NotifyAllCompleteDramaSrvPtl& msg) { allCompleted = msg.dramas; });
+    GameLogic::readOrDrop<NotifyAllCompleteDramaSrvPtl>(
+        e, "story", [this](NotifyAllCompleteDramaSrvPtl& msg) { allCompleted = msg.dramas; });
 }
 
 bool MainStoryProxy::getDramaIsCompletedAt(std::int32_t dramaId) const {

@@ -1,6 +1,7 @@
 #include "client/normalRaid/NormalRaidProxy.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -13,32 +14,6 @@ namespace normalRaid {
 
 using GameLogic::SocketConnection;
 using GameLogic::SocketEvent;
-
-namespace {
-
-platform::ByteArray& bodyOf(SocketEvent& e) {
-    static thread_local platform::ByteArray empty;
-    if (!e.data) {
-        empty.clear();
-        return empty;
-    }
-    return *e.data;
-}
-
-// Reads one reply; a body that does not hold what it announces is dropped
-// with one warning and changes nothing.
-template <class Msg, class Use>
-void readOrDrop(SocketEvent& e, Use&& use) {
-    try {
-        Msg msg(bodyOf(e));
-        use(msg);
-    } catch (const platform::RangeError& err) {
-        platform::logRepeated(platform::LogLevel::Warning, "campaign drop " + std::to_string(Msg::COMMAND_ID),
-                              "campaign: message " + std::to_string(Msg::COMMAND_ID) + " dropped: " + err.what());
-    }
-}
-
-}  // namespace
 
 std::shared_ptr<shareDataModule::ShareDataProxy> sharedData() {
     return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
@@ -83,34 +58,37 @@ void NormalRaidProxy::onChapterList(SocketEvent&) {
 }
 
 void NormalRaidProxy::onStageList(SocketEvent& e) {
-    readOrDrop<GameLogic::ReturnMysticalDupInfoPtl>(e, [this](GameLogic::ReturnMysticalDupInfoPtl& msg) {
-        if (!msg.difficult) return;  // an empty body carries no stage list
-        auto* store = campaignStore();
-        if (!store) return;
-        store->fillDupinfoByChapterId(msg.chapterId, msg.difficult);
-        auto chapter = store->getChapterInfoByChapterId(msg.chapterId);
-        if (auto s = sharedData()) s->chapter = chapter;
-        sendNotification(std::string(SHOW_RAIDMAP), com::makeRecord({{"chapterInfo", chapter}}));
-    });
+    GameLogic::readOrDrop<GameLogic::ReturnMysticalDupInfoPtl>(
+        e, "campaign", [this](GameLogic::ReturnMysticalDupInfoPtl& msg) {
+            if (!msg.difficult) return;  // an empty body carries no stage list
+            auto* store = campaignStore();
+            if (!store) return;
+            store->fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+            auto chapter = store->getChapterInfoByChapterId(msg.chapterId);
+            if (auto s = sharedData()) s->chapter = chapter;
+            sendNotification(std::string(SHOW_RAIDMAP), com::makeRecord({{"chapterInfo", chapter}}));
+        });
 }
 
 void NormalRaidProxy::onStarNotice(SocketEvent& e) {
-    readOrDrop<GameLogic::ReturnStarAwardSimpeInfoSrvPtl>(e, [this](GameLogic::ReturnStarAwardSimpeInfoSrvPtl& msg) {
-        sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), msg.isget);
-    });
+    GameLogic::readOrDrop<GameLogic::ReturnStarAwardSimpeInfoSrvPtl>(
+        e, "campaign", [this](GameLogic::ReturnStarAwardSimpeInfoSrvPtl& msg) {
+            sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), msg.isget);
+        });
 }
 
 void NormalRaidProxy::onVigourBought(SocketEvent& e) {
-    readOrDrop<GameLogic::ReturnBuyVigourResSrvPtl>(e, [this](GameLogic::ReturnBuyVigourResSrvPtl& msg) {
-        if (msg.type <= 0) return;
-        if (auto s = sharedData()) s->curDupId = msg.type;
-        sendNotification(std::string(shareDataModule::ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE), msg.type);
-    });
+    GameLogic::readOrDrop<GameLogic::ReturnBuyVigourResSrvPtl>(
+        e, "campaign", [this](GameLogic::ReturnBuyVigourResSrvPtl& msg) {
+            if (msg.type <= 0) return;
+            if (auto s = sharedData()) s->curDupId = msg.type;
+            sendNotification(std::string(shareDataModule::ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE), msg.type);
+        });
 }
 
 void NormalRaidProxy::onResetTimes(SocketEvent& e) {
-    readOrDrop<GameLogic::ReturnResetFightTimesResultSrvPtl>(
-        e, [this](GameLogic::ReturnResetFightTimesResultSrvPtl& msg) {
+    GameLogic::readOrDrop<GameLogic::ReturnResetFightTimesResultSrvPtl>(
+        e, "campaign", [this](GameLogic::ReturnResetFightTimesResultSrvPtl& msg) {
             updateFightTime(msg.id, msg.fighttimes, msg.rsttimes, msg.rstCost);
             sendNotification(std::string(CONST_RESET_FIGHTTIMES),
                              std::make_shared<GameLogic::ReturnResetFightTimesResultSrvPtl>(msg));
