@@ -49,12 +49,6 @@ using FightResult::FightResultServices;
 using FightResult::FightResultView;
 using utils::Module;
 
-platform::ByteArray readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::ByteArray(std::move(bytes));
-}
-
 class ResultTest : public ::testing::Test {
 protected:
     platform::ManualClock clock;
@@ -79,19 +73,8 @@ protected:
     void SetUp() override {
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
         ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/fightresult/fightresult.vmv"));
-        com::LoadURL::setPackageDirectory(resources);
-        com::LoadURL::deviceType = 3;
-        Module::stageWidth = 1136;
-        Module::stageHeight = 640;
-        mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
-        stage->setColor(0x203040);
-        auto game = std::make_shared<platform::Sprite>();
-        stage->addChild(game);
-        GameLogic::LayerManager::setup(*game);
-        loop.addFrameListener([this] { stage->tick(); });
         facade = platform::Facade::getInstance("FightResultFacade");
-        module_test::startModuleManagerWithTheFacade();
-        Module::setFacade(facade);
+        mainMovie = module_test::startOnTheSampleArt(loop, *stage, facade);
         runtime::ModuleCommandTable::setFactory("FightResultCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<FightResult::FightResultCommand>());
         });

@@ -113,6 +113,30 @@ inline void startModuleManagerWithTheFacade() {
     };
 }
 
+// The display as the client's start builds it, over the packaged sample art:
+// the package folder and the design stage size, the main movie's symbols, a
+// game sprite on the stage carrying the layers, the stage drawn every frame,
+// and the module manager coming up with the facade. Gives the main movie.
+inline std::shared_ptr<platform::Movie> startOnTheSampleArt(platform::EventLoop& loop, platform::Stage& stage,
+                                                            const std::shared_ptr<platform::Facade>& facade) {
+    const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
+    com::LoadURL::setPackageDirectory(resources);
+    com::LoadURL::deviceType = 3;
+    Module::stageWidth = 1136;
+    Module::stageHeight = 640;
+    std::ifstream in(resources / "QzMain.vmv", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto movie = platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "resource/QzMain");
+    stage.setColor(0x203040);
+    auto game = std::make_shared<platform::Sprite>();
+    stage.addChild(game);
+    GameLogic::LayerManager::setup(*game);
+    loop.addFrameListener([&stage] { stage.tick(); });
+    startModuleManagerWithTheFacade();
+    Module::setFacade(facade);
+    return movie;
+}
+
 class ModuleFixture : public ::testing::Test {
 protected:
     void SetUp() override {

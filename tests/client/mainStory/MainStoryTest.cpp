@@ -37,12 +37,6 @@ using nettest::Body;
 using nettest::LoopbackPeer;
 using utils::Module;
 
-platform::ByteArray readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::ByteArray(std::move(bytes));
-}
-
 std::string step(int i, int fighter, const std::string& name, int pos, const std::string& text) {
     const std::string n = std::to_string(i);
     return "<Step" + n + ">" + n + "</Step" + n + "><人物ID" + n + ">" + std::to_string(fighter) + "</人物ID" + n +
@@ -71,18 +65,7 @@ protected:
         NetFixture::SetUp();
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
         ASSERT_TRUE(std::filesystem::exists(resources / "QzMain.vmv"));
-        com::LoadURL::setPackageDirectory(resources);
-        com::LoadURL::deviceType = 3;
-        Module::stageWidth = 1136;
-        Module::stageHeight = 640;
-        platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
-        stage->setColor(0x203040);
-        auto game = std::make_shared<platform::Sprite>();
-        stage->addChild(game);
-        GameLogic::LayerManager::setup(*game);
-        loop.addFrameListener([this] { stage->tick(); });
-        module_test::startModuleManagerWithTheFacade();
-        Module::setFacade(facade);
+        module_test::startOnTheSampleArt(loop, *stage, facade);
         // As at start-up: the command registered and sent with PROXY.
         Module::RegisterCommand("MainStoryCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<mainStory::MainStoryCommand>());

@@ -22,12 +22,6 @@
 
 namespace campaign_popups {
 
-inline platform::ByteArray readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::ByteArray(std::move(bytes));
-}
-
 inline std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -63,20 +57,8 @@ protected:
 
     void SetUp() override {
         NetFixture::SetUp();
-        const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
-        com::LoadURL::setPackageDirectory(resources);
-        com::LoadURL::deviceType = 3;
-        utils::Module::stageWidth = 1136;
-        utils::Module::stageHeight = 640;
-        platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
         tables.setRaw("item.xml", readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml"));
-        stage->setColor(0x203040);
-        auto game = std::make_shared<platform::Sprite>();
-        stage->addChild(game);
-        GameLogic::LayerManager::setup(*game);
-        loop.addFrameListener([this] { stage->tick(); });
-        module_test::startModuleManagerWithTheFacade();
-        utils::Module::setFacade(facade);
+        module_test::startOnTheSampleArt(loop, *stage, facade);
         connectTo(server);
         sent();
     }

@@ -52,12 +52,6 @@ std::string readText(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-platform::ByteArray readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::ByteArray(std::move(bytes));
-}
-
 // A stage record of a 4858 body: id, open, star; limits and drops empty.
 struct Stage {
     int id;
@@ -97,18 +91,7 @@ protected:
         NetFixture::SetUp();
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
         ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/normalRaid/normalRaid.vmv"));
-        com::LoadURL::setPackageDirectory(resources);
-        com::LoadURL::deviceType = 3;
-        Module::stageWidth = 1136;
-        Module::stageHeight = 640;
-        platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
-        stage->setColor(0x203040);
-        auto game = std::make_shared<platform::Sprite>();
-        stage->addChild(game);
-        GameLogic::LayerManager::setup(*game);
-        loop.addFrameListener([this] { stage->tick(); });
-        module_test::startModuleManagerWithTheFacade();
-        Module::setFacade(facade);
+        module_test::startOnTheSampleArt(loop, *stage, facade);
         runtime::ModuleCommandTable::setFactory("NormalRaidCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<normalRaid::NormalRaidCommand>());
         });
