@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -73,6 +74,19 @@ struct FightResultServices {
     std::function<void(platform::DisplayObjectContainer& parent, const platform::Rectangle& window, double alpha,
                        std::uint32_t colour)>
         guideShowMask;
+};
+
+// The tip icon pictures of the defeat panel, kept for the run and released
+// whenever a battle is left (the battle flow calls `dispose`). The defeat
+// tips draw no pictures of their own, so the list stays empty.
+struct FailTipItem {
+    static constexpr std::string_view SERVICE_NAME = "defeat tip icons";
+    std::vector<std::shared_ptr<platform::BitmapData>> bmpDatas;
+    void dispose() {
+        for (auto& b : bmpDatas)
+            if (b) b->dispose();
+        bmpDatas.clear();
+    }
 };
 
 }  // namespace FightResult

@@ -21,10 +21,11 @@ class TextField;
 
 namespace battle {
 
-// The system clipboard of the run (setting text).
+// The system clipboard of the run (setting and reading its text).
 struct DebugClipboard {
     static constexpr std::string_view SERVICE_NAME = "clipboard";
     std::function<void(const std::string& text)> setText;
+    std::function<std::string()> text;
 };
 
 class BattleDebugPanel {

@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "client/FightResult/FightResultServices.h"
 #include "client/battle/BattleResourcePackage.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 #include "platform/settings/Settings.h"
 
 namespace battle {
@@ -180,6 +182,7 @@ void BattleProgress::exitBattle(bool isNormalExit) {
     beginFirstFight_ = false;
     out_.closeModule("BattleModule");
     out_.stopAllSounds();
+    if (auto* tips = platform::lookupService<FightResult::FailTipItem>()) tips->dispose();
     inBattle_ = false;
     replay = false;
     if (isNormalExit) {

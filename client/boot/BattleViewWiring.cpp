@@ -4,6 +4,7 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/BattleServices.h"
@@ -123,6 +124,12 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
         auto row = utils::ConfigResManager::instance().getPetSkillIcon(id);
         return row ? std::optional<int>(row->petskillIcon) : std::nullopt;
     };
+    // The tower's data, once the tower provides it.
+    views->towerFloor = []() -> std::optional<int> {
+        auto* tower = platform::lookupService<battle::TowerFloorSource>();
+        if (!tower || !tower->curReachTowerLayer) return std::nullopt;
+        return tower->curReachTowerLayer();
+    };
     views->creatureHeight = [](int appr) { return utils::ConfigResManager::instance().getBodyHeightByAppr(appr); };
     services.provide(std::move(views));
 
@@ -200,6 +207,7 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
         if (auto* runner = guideRunner()) runner->showScreenMask(window, alpha, colour, &parent);
     };
     services.provide(std::move(result));
+    services.provide(std::make_shared<FightResult::FailTipItem>());
 
     auto campaign = std::make_shared<normalRaid::NormalRaidServices>();
     campaign->setRaidId = [&flow](int id) { flow.raidId = id; };
@@ -225,6 +233,7 @@ BattleViewWiring::~BattleViewWiring() {
         services->withdraw<mainStory::MainStoryServices>();
         services->withdraw<normalRaid::NormalRaidServices>();
         services->withdraw<FightResult::FightResultServices>();
+        services->withdraw<FightResult::FailTipItem>();
         services->withdraw<battle::BattleViewServices>();
     }
 }

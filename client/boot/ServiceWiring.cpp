@@ -24,6 +24,7 @@
 #include "client/basic/BasicView.h"
 #include "client/basic/SoundServices.h"
 #include "client/basic/ViewButtonServices.h"
+#include "client/battle/BattleDebugPanel.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/BattleWiring.h"
 #include "client/battle/view/BattleViewPresentation.h"
@@ -59,6 +60,7 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/Clipboard.h"
 
 namespace client {
 
@@ -210,6 +212,13 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     };
     services_.provide(std::move(boxBattle));
     services_.provide(std::make_shared<GameLogic::NormalRaidManager>());
+    // The clipboard the battle's debug panel copies to (the system's while a
+    // window is open).
+    auto clipboard = std::make_shared<platform::Clipboard>();
+    auto copy = std::make_shared<battle::DebugClipboard>();
+    copy->setText = [clipboard](const std::string& text) { clipboard->setText(text); };
+    copy->text = [clipboard] { return clipboard->text(); };
+    services_.provide(std::move(copy));
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
     battleViews_ = std::make_unique<BattleViewWiring>(battle_->flow());
 
@@ -295,6 +304,7 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
 ServiceWiring::~ServiceWiring() {
     battleViews_.reset();
     battle_.reset();
+    services_.withdraw<battle::DebugClipboard>();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();
     services_.withdraw<StorePurchaseServices>();

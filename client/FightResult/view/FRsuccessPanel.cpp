@@ -16,6 +16,7 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
 #include "client/utils/records/CommonAward.h"
+#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
@@ -81,7 +82,10 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
     std::shared_ptr<utils::CommonAward> report;
     if (k == BATTLE_IN_GUILDBATTLE_VIEW) {
         report = s && s->guildReportAward ? s->guildReportAward() : nullptr;
-        if (report) lists = {report.get()};
+        if (report)
+            lists = {report.get()};
+        else
+            platform::logInfo("fight result: no guild report for this replay; its rewards stay empty");
         const int score = s && s->guildScore ? s->guildScore() : 0;
         if (auto tf = textField("moneyMc.scoreMc.scoreTf")) tf->setText(std::to_string(score));
         show("moneyMc.scoreMc", true);

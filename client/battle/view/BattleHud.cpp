@@ -7,6 +7,7 @@
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/battle/view/BattleViewServices.h"
+#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
@@ -254,8 +255,13 @@ void BattleHud::updateTowerNums() {
     auto label = ui_->getChildByName("chapterNumMc");
     auto* c = label ? label->asContainer() : nullptr;
     if (!c) return;
-    const auto floor = serviceValue<std::optional<int>>(&BattleViewServices::towerFloor, std::nullopt);
-    if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")); tf && floor)
+    auto floor = serviceValue<std::optional<int>>(&BattleViewServices::towerFloor, std::nullopt);
+    if (!floor) {
+        // The tower's floor before any floor state: 0.
+        platform::logInfo("battle: no tower data; the tower fight's floor label shows 0");
+        floor = 0;
+    }
+    if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
         tf->setText(std::to_string(*floor));
     label->setVisible(true);
 }

@@ -59,7 +59,7 @@ public:
                           int blueLevel) override;
     void updateFighterProp(const proto::FighterPtr& red, const proto::FighterPtr& blue) override;
     void setGuideMode() override;
-    void setHighSpeedPlayState(bool) override {}
+    void setHighSpeedPlayState(bool visible) override { setHighSpeedPlayTipVisible(visible); }
     void modeScore(bool, int) override {}
     void zhankaiSkillProp() override {}
     void updateTowerNums() override;
@@ -69,6 +69,13 @@ public:
     void setBtnAutoVisible(bool on);
     // The countdown digits.
     void updateRound(int number);
+    // The display has no result button, no high-speed tip, no auto-battle
+    // switch, no round number and no mode of its own: these do nothing.
+    void setBtnResultVisible(bool = true) {}
+    void setHighSpeedPlayTipVisible(bool) {}
+    void setBtnAutoOn(bool) {}
+    void setPlayerMode(bool) {}
+    void updateRoundNumber(int) {}
 
     // The skip and speed buttons (as a press would).
     void onSkip();

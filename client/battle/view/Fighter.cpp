@@ -157,7 +157,12 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     body_->setArtSource(art);
     body_->setName("body");
     buffs_ = std::make_shared<FighterBuffEffectPlayer>(scene, isRed, bodyHeight_);
-    skillClips_ = [](bool red, int effect, bool isA, int kind) { return skillEffectClip(red, effect, isA, kind); };
+    // The skill's preloaded movie first, then the battle movie's clips.
+    skillClips_ = [this](bool red, int effect, bool isA, int kind) {
+        if (IBattleArtSource* source = scene_.art())
+            if (auto bmd = source->getSkillBmdClip(red, effect, isA, kind)) return SkillClip::of(std::move(bmd));
+        return skillEffectClip(red, effect, isA, kind);
+    };
     sp1_ = std::make_shared<FighterSkillPlayer>(scene.loop(), *this, skillClips_);
     sp1_->setName("skill");
     sp2_ = std::make_shared<FighterSkillPlayer>(scene.loop(), *this, skillClips_);

@@ -9,7 +9,9 @@
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/EffectConfig.h"
+#include "client/GameLogic/battle/presentation/BattleArtSource.h"
 #include "client/battle/view/ScreenShake.h"
+#include "client/com/bmd/BmdClip.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -21,15 +23,13 @@ using platform::Tween;
 using platform::TweenVars;
 
 namespace {
-constexpr double DEFAULT_INTERVAL_MS = 1000.0 / 30;
-
 void detach(platform::DisplayObject& object) {
     if (auto* p = object.parent()) p->removeChild(object);
 }
 
-std::shared_ptr<platform::MovieClip> childClip(const platform::DisplayObject& box, const char* name) {
+std::shared_ptr<platform::DisplayObject> childClip(const platform::DisplayObject& box, const char* name) {
     auto* c = const_cast<platform::DisplayObject&>(box).asContainer();
-    return c ? std::dynamic_pointer_cast<platform::MovieClip>(c->getChildByName(name)) : nullptr;
+    return c ? c->getChildByName(name) : nullptr;
 }
 }  // namespace
 
@@ -91,23 +91,28 @@ const BuffEffConfig* FighterBuffEffectPlayer::row(int effectId) const {
     return it == rows.end() ? nullptr : &it->second;
 }
 
-double FighterBuffEffectPlayer::intervalOf(int effectId) const {
+double FighterBuffEffectPlayer::intervalOf(int effectId, const ClipRunner& run) const {
     const BuffEffConfig* r = row(effectId);
-    return r && r->fps > 0 ? 1000.0 / r->fps : DEFAULT_INTERVAL_MS;
+    return r && r->fps > 0 ? 1000.0 / r->fps : run.ownInterval();
 }
 
-std::shared_ptr<platform::MovieClip> FighterBuffEffectPlayer::clip(int effectId, bool add) const {
-    return clips_ ? clips_(effectId, add) : artClip(effectId, add);
+// The preloaded buff movie's clip first (negative ids only), then the battle
+// movie's.
+std::shared_ptr<platform::DisplayObject> FighterBuffEffectPlayer::clip(int effectId, bool add) const {
+    if (clips_) return clips_(effectId, add);
+    if (IBattleArtSource* art = scene_.art())
+        if (auto bmd = art->getBuffEffectMc(red_, effectId, add, false)) return bmd;
+    return artClip(effectId, add);
 }
 
 // A clip that plays from frame 1 again whenever it has passed its last frame.
-std::unique_ptr<ClipRunner> FighterBuffEffectPlayer::loopRunner(const std::shared_ptr<platform::MovieClip>& c,
+std::unique_ptr<ClipRunner> FighterBuffEffectPlayer::loopRunner(const std::shared_ptr<platform::DisplayObject>& c,
                                                                 int effectId) {
     auto run = std::make_unique<ClipRunner>(scene_.loop(), c);
     ClipRunner* raw = run.get();
-    const double interval = intervalOf(effectId);
+    const double interval = intervalOf(effectId, *run);
     run->onEnd = [raw, interval] {
-        if (raw->clip()->totalFrames() > 1) raw->play(interval);
+        if (raw->totalFrames() > 1) raw->play(interval);
     };
     return run;
 }
@@ -121,14 +126,14 @@ FighterBuffEffectPlayer::Shown FighterBuffEffectPlayer::makeBox(int effectId) {
         eff->setName("eff");
         box->addChild(eff);
         shown.run = loopRunner(eff, effectId);
-        shown.run->play(intervalOf(effectId));
+        shown.run->play(intervalOf(effectId, *shown.run));
     }
     if (auto h = clip(effectId, false)) {
         h->setName("h");
-        h->gotoAndStop(1);
         h->setVisible(false);
         box->addChild(h);
         shown.hRun = std::make_unique<ClipRunner>(scene_.loop(), h);
+        shown.hRun->showFrame(1);
     }
     shown.object = box;
     return shown;
@@ -139,7 +144,7 @@ void FighterBuffEffectPlayer::addBuffEffect(int effectType, int effectID) {
     if (std::find(ids_.begin(), ids_.end(), effectID) == ids_.end()) ids_.push_back(effectID);
     if (auto it = map_.find(effectType); it != map_.end()) {
         Shown& shown = it->second;
-        if (!shown.box && shown.run) shown.run->play(intervalOf(effectID));
+        if (!shown.box && shown.run) shown.run->play(intervalOf(effectID, *shown.run));
         if (effectID > 0) {
             if (shown.object->parent() != loop_.get()) loop_->addChild(shown.object);
         } else {
@@ -157,7 +162,7 @@ void FighterBuffEffectPlayer::addBuffEffect(int effectType, int effectID) {
         c->setName("buff_" + std::to_string(effectType));
         shown.object = c;
         shown.run = loopRunner(c, effectID);
-        shown.run->play(intervalOf(effectID));
+        shown.run->play(intervalOf(effectID, *shown.run));
     }
     shown.object->setY(effectOffsetY(effectID, bodyHeight_));
     auto [it, inserted] = map_.emplace(effectType, std::move(shown));
@@ -195,7 +200,7 @@ void FighterBuffEffectPlayer::playBuffAfterRemove(int effId) {
     Shown shown;
     shown.object = c;
     placeSelfRemoving(*run, [this, run] { dropAfterEffect(run); });
-    run->play(intervalOf(effId));
+    run->play(intervalOf(effId, *run));
     playOnceEffect(shown, effId, run);
 }
 
@@ -211,7 +216,7 @@ void FighterBuffEffectPlayer::dropAfterEffect(ClipRunner* run) {
 
 // The clip leaves the display after one pass, then `afterPass` runs.
 void FighterBuffEffectPlayer::placeSelfRemoving(ClipRunner& run, std::function<void()> afterPass) {
-    std::weak_ptr<platform::MovieClip> weak = run.clip();
+    std::weak_ptr<platform::DisplayObject> weak = run.clip();
     run.onEnd = [weak, afterPass = std::move(afterPass)] {
         if (auto c = weak.lock()) detach(*c);
         if (afterPass) afterPass();
@@ -269,7 +274,7 @@ void FighterBuffEffectPlayer::playOnceEffect(Shown& shown, int effId, ClipRunner
             ClipRunner* r = runnerShowing(o);
             if (!r) return;
             fullscreen_.showEff(o, 1, red_);
-            r->play(intervalOf(effId));
+            r->play(intervalOf(effId, *r));
         });
         return;
     }
@@ -421,7 +426,7 @@ void FighterBuffEffectPlayer::playQiling() {
     h.clip()->setVisible(true);
     h.onLabel = [this](const std::string& label) { strikeLabel(label); };
     h.onEnd = [this] { strikeEnd(true); };
-    h.play(DEFAULT_INTERVAL_MS);
+    h.play(h.ownInterval());
     com::SoundPlayer::playQilingSound();
 }
 
@@ -434,16 +439,13 @@ void FighterBuffEffectPlayer::playYinbaoniantu() {
     if (box && shown && shown->hRun) {
         if (auto* list = scene_.actionListPlayer()) list->pausePlay();
         striking_ = true;
-        if (auto eff = childClip(*box, "eff")) {
-            eff->setVisible(false);
-            eff->stop();
-        }
+        if (auto eff = childClip(*box, "eff")) eff->setVisible(false);
         if (shown->run) shown->run->stop();
         ClipRunner& h = *shown->hRun;
         h.clip()->setVisible(true);
         h.onLabel = [this](const std::string& label) { strikeLabel(label); };
         h.onEnd = [this] { strikeEnd(false); };
-        h.play(DEFAULT_INTERVAL_MS);
+        h.play(h.ownInterval());
     }
     after(YINBAO_SOUND_DELAY_MS, [] { com::SoundPlayer::playYinbaoniantuShouweiSound(); });
 }
@@ -451,10 +453,8 @@ void FighterBuffEffectPlayer::playYinbaoniantu() {
 void FighterBuffEffectPlayer::strikeEnd(bool qiling) {
     auto box = once_->getChildByName(qiling ? "BUFF_QILING" : "BUFF_YINBAOLIANTU");
     if (box) {
-        if (auto h = childClip(*box, "h")) {
-            h->stop();
-            h->setVisible(false);
-        }
+        // The "h" runner has stopped on its last frame.
+        if (auto h = childClip(*box, "h")) h->setVisible(false);
         if (qiling)
             if (auto eff = childClip(*box, "eff")) ScreenShake::shake3(eff, 50);
     }

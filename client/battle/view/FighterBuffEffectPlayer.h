@@ -3,8 +3,11 @@
 // layer, effects placed per id (negative ids) on the once layer, the
 // after-effect of a removed buff, the strikes of effects -28 and -34 that hold
 // the battle's playback while they play, and the full-screen effects of -32 and
-// -43. Clips run on the battle's clock at the buff table's rate (30 frames a
-// second without a row). Everything pending is cancelled by `destroy`.
+// -43. The clips come from the battle's preloaded art (bitmap clips of the
+// buff's movie), else from the battle movie. They run on the battle's clock at
+// the buff table's rate, without a row at the clip's own rate (a bitmap clip's
+// frame rate, 30 a second for the battle movie's). Everything pending is
+// cancelled by `destroy`.
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,8 +52,9 @@ public:
     static constexpr double FULLSCREEN_DELAY_MS = 1000;
     static constexpr double YINBAO_SOUND_DELAY_MS = 700;
 
-    // The clip of a buff effect: its "eff" clip (add true) or its "h" clip.
-    using ClipSource = std::function<std::shared_ptr<platform::MovieClip>(int effectId, bool add)>;
+    // The clip of a buff effect: its "eff" clip (add true) or its "h" clip; a
+    // timeline or a bitmap clip.
+    using ClipSource = std::function<std::shared_ptr<platform::DisplayObject>(int effectId, bool add)>;
 
     FighterBuffEffectPlayer(BattleScene& scene, bool isRed, int bodyHeight, ClipSource clips = {});
     ~FighterBuffEffectPlayer() override;
@@ -92,10 +96,11 @@ private:
         bool box = false;
     };
 
-    double intervalOf(int effectId) const;
+    // The table row's rate, else the clip's own.
+    double intervalOf(int effectId, const ClipRunner& run) const;
     const struct BuffEffConfig* row(int effectId) const;
-    std::shared_ptr<platform::MovieClip> clip(int effectId, bool add) const;
-    std::unique_ptr<ClipRunner> loopRunner(const std::shared_ptr<platform::MovieClip>& clip, int effectId);
+    std::shared_ptr<platform::DisplayObject> clip(int effectId, bool add) const;
+    std::unique_ptr<ClipRunner> loopRunner(const std::shared_ptr<platform::DisplayObject>& clip, int effectId);
     Shown makeBox(int effectId);
     // `afterRun` runs an after-effect (not stored in the map).
     void playOnceEffect(Shown& shown, int effId, ClipRunner* afterRun = nullptr);

@@ -39,6 +39,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ui/UiDriver.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
@@ -474,6 +475,18 @@ TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
     EXPECT_EQ(panel->child("item1")->x(), -30);
     EXPECT_EQ(panel->textField("moneyMc.tongbiMc.tongbiAdd")->text(), "+500");
     EXPECT_EQ(panel->child("shengliTitle")->y(), -200);  // the short layout
+    Module::CloseModule("FightResultModule");
+
+    // A replay without a report (no guild screens set one): no rewards, score 0, one info line.
+    services->guildReportAward = [] { return std::shared_ptr<utils::CommonAward>(); };
+    services->guildScore = [] { return 0; };
+    testing_support::LogCapture log;
+    auto bare = open(true);
+    auto* empty = viewOf(bare)->successPanel();
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->child("item1")->visible());
+    EXPECT_EQ(empty->textField("moneyMc.scoreMc.scoreTf")->text(), "0");
+    EXPECT_TRUE(log.has("no guild report"));
 }
 
 // Both go buttons of a defeat answer a player's tap, also during the pop-in

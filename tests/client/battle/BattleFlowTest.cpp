@@ -3,6 +3,7 @@
 // records and timings that must not start or hold a battle.
 #include <gtest/gtest.h>
 
+#include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -69,6 +70,21 @@ TEST_F(FlowTest, FromTheFightRequestToTheReopenedScreen) {
     EXPECT_FALSE(flow.trigger.fighting);
     EXPECT_FALSE(flow.inBattle());
     EXPECT_EQ(flow.raidId, -1);
+}
+
+// Leaving a battle, by any way out, releases the defeat tips' icon pictures.
+TEST_F(FlowTest, LeavingABattleReleasesTheDefeatTipIcons) {
+    auto tips = std::make_shared<FightResult::FailTipItem>();
+    loop.services().provide(tips);
+    for (bool normal : {true, false}) {
+        auto icon = platform::BitmapData::create(4, 4);
+        tips->bmpDatas = {icon, nullptr};
+        flow.trigger.triggerBattle(0, {3});
+        record(shortBattle());
+        flow.exitBattle(normal);
+        EXPECT_TRUE(tips->bmpDatas.empty()) << normal;
+        EXPECT_TRUE(icon->disposed()) << normal;
+    }
 }
 
 TEST_F(FlowTest, RecordsThatCannotBePlayedReturnToTheScreenThatAsked) {

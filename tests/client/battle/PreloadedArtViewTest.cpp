@@ -1,7 +1,9 @@
 // The battle views draw what the battle art package preloaded: the background
 // picture, the fighters' action clips from their fight movies and the fog of
-// the changes come from the package's look-ups; the battle still plays to its
-// result. Screenshot <build>/screenshots/battle_preloaded_art.png.
+// the changes, the skills' cast, hit and extra clips and the buffs' effects
+// come from the package's look-ups; the battle still plays to its result.
+// Screenshots <build>/screenshots/battle_preloaded_art.png and
+// battle_preloaded_effects.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include "client/battle/view/BattleViewPresentation.h"
 #include "client/battle/view/Fighter.h"
 #include "client/battle/view/FighterActionPlayer.h"
+#include "client/battle/view/FighterBuffEffectPlayer.h"
+#include "client/battle/view/FighterSkillPlayer.h"
 #include "client/com/bmd/BmdClip.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
@@ -122,6 +126,38 @@ TEST(PreloadedArtView, TheViewsDrawThePackagesClips) {
         platform::StageRenderer renderer(*stage);
         renderer.render();
         renderer.writePng((dir / "battle_preloaded_art.png").string());
+
+        // Skill effects and buff effects play the skills' and buffs' movies.
+        auto isBmd = [](const std::shared_ptr<platform::DisplayObject>& o) {
+            return std::dynamic_pointer_cast<com::BmdClip>(o) != nullptr;
+        };
+        bool skillSeen = false, buffSeen = false;
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                for (IBattleFighter* f : {scene->fighters()->redFighter(), scene->fighters()->blueFighter()}) {
+                    auto* view = dynamic_cast<Fighter*>(f);
+                    if (!view) continue;
+                    for (FighterSkillPlayer* sp :
+                         {&view->skillPlayer(), &view->skillPlayer2(), &view->skillPlayer3()}) {
+                        const auto& clip = sp->actionMc();
+                        if (skillSeen || !clip || !isBmd(clip->view()) || clip->view()->parent() != sp) continue;
+                        const auto& shown = std::static_pointer_cast<com::BmdClip>(clip->view())->bmp();
+                        if (!shown || !shown->bitmapData()) continue;
+                        EXPECT_NEAR(shown->bitmapData()->width(), 120, 2) << "the skill movie's box";
+                        skillSeen = true;
+                    }
+                    for (const auto& [type, id] : view->buffEffects()) {
+                        auto o = view->buffPlayer().objectOf(type);
+                        if (!o) continue;
+                        auto* box = o->asContainer();
+                        buffSeen = buffSeen || isBmd(o) || (box && isBmd(box->getChildByName("eff")));
+                    }
+                }
+                return skillSeen && buffSeen;
+            },
+            180000));
+        renderer.render();
+        renderer.writePng((dir / "battle_preloaded_effects.png").string());
 
         // The attack labels of the fight movie drive the hits: the battle ends.
         ASSERT_TRUE(loop.runUntil([&] { return !host.results.empty(); }, 180000));

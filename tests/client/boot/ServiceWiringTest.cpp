@@ -21,6 +21,7 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/layers/LayerServices.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
@@ -33,6 +34,7 @@
 #include "client/basic/BasicView.h"
 #include "client/basic/SoundServices.h"
 #include "client/basic/ViewButtonServices.h"
+#include "client/battle/BattleDebugPanel.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "client/boot/ClientStart.h"
@@ -111,6 +113,7 @@ std::vector<Provided> services() {
         service<utils::LoadingServices>(),       service<basic::ViewButtonServices>(),
         service<com::ConfigServices>(),          service<client::DeviceServices>(),
         service<mainStory::MainStoryServices>(), service<popup::ChangeNameServices>(),
+        service<battle::DebugClipboard>(),       service<FightResult::FailTipItem>(),
     };
 }
 
@@ -171,6 +174,13 @@ TEST_F(ServiceWiringTest, EveryServiceIsProvidedAndWithdrawnAgain) {
     EXPECT_FALSE(platform::needService<GameLogic::VigourServices>().sendBuyVigour);
     wiring.reset();
     expectAll(false, "after the wiring");
+}
+
+// Headless (no window), the debug panel's copies stay in the run's clipboard.
+TEST_F(ServiceWiringTest, TheDebugClipboardKeepsTheCopiedTextHeadless) {
+    auto& clipboard = platform::needService<battle::DebugClipboard>();
+    clipboard.setText("对战调试信息 [Self = Red]\n1");
+    EXPECT_EQ(clipboard.text(), "对战调试信息 [Self = Red]\n1");
 }
 
 TEST_F(ServiceWiringTest, SlotIconsLoadThroughTheIconServices) {
@@ -439,6 +449,13 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     EXPECT_EQ(result.guildReportAward(), flow.commondAward);
     EXPECT_EQ(result.guildScore(), 9);
     flow.commondAward.reset();
+    // The tower floor from the tower's data, once the tower provides it.
+    EXPECT_EQ(views.towerFloor(), std::nullopt);
+    auto tower = std::make_shared<battle::TowerFloorSource>();
+    tower->curReachTowerLayer = [] { return 17; };
+    loop.services().provide(tower);
+    EXPECT_EQ(views.towerFloor(), 17);
+    loop.services().withdraw<battle::TowerFloorSource>();
 
     // The stage label: campaign battles only, chapter-stage from the merged lists,
     // the art's own text for a stage the lists lack.

@@ -16,6 +16,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
+#include "platform/window/Clipboard.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/StageHost.h"
 
@@ -159,4 +160,26 @@ TEST_F(WindowHost, InputReachesTheStageAndTheDevice) {
     host.frame();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(host.closeRequested());
+}
+
+// Headless, copies stay in memory; with a window they go through SDL's
+// clipboard, and the host's close leaves memory copies again.
+TEST_F(WindowHost, TheClipboardIsInMemoryHeadlessAndSdlsWithAWindow) {
+    Clipboard clipboard;
+    EXPECT_FALSE(Clipboard::systemClipboard());
+    clipboard.setText("对战调试信息 1");
+    EXPECT_EQ(clipboard.text(), "对战调试信息 1");
+    {
+        ManualClock clock;
+        EventLoop loop(clock);
+        StageHost host(loop, {.width = 64, .height = 32, .headless = false});
+        ASSERT_FALSE(host.headless());
+        EXPECT_TRUE(Clipboard::systemClipboard());
+        clipboard.setText("line 2");
+        EXPECT_EQ(clipboard.text(), "line 2");
+        Clipboard other;  // one system clipboard for every holder
+        EXPECT_EQ(other.text(), "line 2");
+    }
+    EXPECT_FALSE(Clipboard::systemClipboard());
+    EXPECT_EQ(clipboard.text(), "line 2");
 }

@@ -326,6 +326,14 @@ TEST(HudLabels, TheCountdownAndTheTowerFloorFollowTheBattleKind) {
         rig.hud().updateTowerNums();
         EXPECT_EQ(rig.text("chapterNumMc.chapter_number"), "13");
     }
+    {
+        // No tower data in this run: the tower's floor before any floor state.
+        HudRig rig;
+        rig.kind = 15;
+        rig.start(lineupBattle());
+        EXPECT_TRUE(rig.ui("chapterNumMc")->visible());
+        EXPECT_EQ(rig.text("chapterNumMc.chapter_number"), "0");
+    }
 }
 
 TEST(HudGuide, TheTutorialLayerLetsPressesThroughWhileTheDisplayLives) {
