@@ -52,7 +52,8 @@ MainStoryMediator::MainStoryMediator(com::RecordPtr body)
     : basic::BasicMediator(std::string(D::MainStoryMediator), std::move(body)) {}
 
 std::vector<std::string> MainStoryMediator::listNotificationInterests() const {
-    return {std::string(MainStoryProxy::CONST_DRAMA_END), std::string(D::MessageBoxWarnOpen)};
+    return {std::string(MainStoryProxy::CONST_DRAMA_END), std::string(D::MessageBoxWarnOpen),
+            std::string(D::ShareDataCommand)};
 }
 
 std::shared_ptr<MainStoryView> MainStoryMediator::storyView() const {
@@ -99,7 +100,20 @@ void MainStoryMediator::handleNotification(platform::Notification& n) {
             closeMediator();
             Module::OpenModule(D::NormalRaidModule);
         }
+    } else if (n.name() == D::ShareDataCommand) {
+        // The fight this drama led into was refused: nothing follows any more,
+        // so the drama closes with its mask (the refusal reopens the screen).
+        if (fightAsked_ && n.type() == shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP) {
+            platform::logInfo("story: the fight after drama " + std::to_string(dramaId()) +
+                              " was refused; the drama closes");
+            closeMediator();
+        }
     }
+}
+
+int MainStoryMediator::dramaId() const {
+    auto body = viewComponents();
+    return body ? body->value<int>("param", 0) : 0;
 }
 
 void MainStoryMediator::dramaEnded() {
@@ -118,6 +132,7 @@ void MainStoryMediator::dramaEnded() {
             if (auto v = storyView()) v->perperClose();
             enterWar(BATTLE_IN_INITIALBATTEL);
         }
+        fightAsked_ = true;
     }
     const int drama = body ? body->value<int>("param", 0) : 0;
     if (auto step = logStepOf(stage, drama)) GameLogic::LoginLog::writeLoginLog(*step);

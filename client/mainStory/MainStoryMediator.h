@@ -5,7 +5,7 @@
 // first battle, the result screen's panel, or, for a drama with nothing after
 // it, the close of the module. It reports every ended drama to the server
 // (4451) and to the completed list, and gives way to the campaign when the
-// bag-full warning arrives.
+// bag-full warning arrives or the fight it asked for is refused.
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +49,11 @@ public:
 private:
     void dramaEnded();
     void startDrama();
+    int dramaId() const;
 
     bool closing_ = false;
+    // The drama's end asked for a fight; a refusal of it closes the drama.
+    bool fightAsked_ = false;
 };
 
 }  // namespace mainStory

@@ -1,4 +1,4 @@
-// battlefiles OUTDIR BATTLE.json...
+// battlefiles OUTDIR [--background=ID]... BATTLE.json...
 //
 // Writes placeholder battle art below OUTDIR (the resource folder) for every
 // appearance, pet appearance, effect id and background id of the given battle
@@ -13,7 +13,8 @@
 //   ui/dialog/fightui/background/<bg>.jpg
 // Each movie figure is a labelled box in a colour of its own, so screenshots
 // show which appearance or effect is playing; pictures carry the id as
-// stripes.
+// stripes. Each --background=ID adds a background picture that no battle
+// names (the campaign stories' backgrounds).
 #include <cairo.h>
 
 #include <cstddef>
@@ -173,13 +174,18 @@ std::vector<ClipSpec> creatureClips() {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: battlefiles OUTDIR BATTLE.json...\n";
+        std::cerr << "usage: battlefiles OUTDIR [--background=ID]... BATTLE.json...\n";
         return 2;
     }
     const fs::path out = argv[1];
     std::set<int> apprs, heads, effects = {1000}, backgrounds;
     try {
         for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg.rfind("--background=", 0) == 0) {
+                backgrounds.insert(std::stoi(arg.substr(13)));
+                continue;
+            }
             std::ifstream in(argv[i], std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();

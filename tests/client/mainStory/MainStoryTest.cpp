@@ -271,8 +271,10 @@ TEST_F(StoryTest, ANewSpeakerMakesAnEntranceAndTheSameOneIsOnlyHighlighted) {
 }
 
 TEST_F(StoryTest, ABackgroundLoadsBehindTheDialogueAndOneThatFailsDoesNotStopIt) {
-    // A picture that is there: it goes behind the art, and clicks while it loaded skipped the first line.
-    auto v = open(com::makeRecord({{"param", 1}, {"bgId", 1}}));
+    // A picture that is there (32, the background of a stage's opening story
+    // when the stage names none): it goes behind the art, and clicks while it
+    // loaded skipped the first line.
+    auto v = open(com::makeRecord({{"param", 1}, {"bgId", 32}}));
     ASSERT_NE(v, nullptr);
     click();
     click();
@@ -435,5 +437,28 @@ TEST_F(StoryTest, TheBagFullWarningGivesWayToTheCampaign) {
     EXPECT_TRUE(Module::HasMediator("MainStoryMediator"));
     Module::SendNotification("MessageBoxWarnOpen", com::makeRecord({{"id", 6}}));
     EXPECT_FALSE(Module::HasMediator("MainStoryMediator"));
+    EXPECT_TRUE(has("ModuleManager_OpenModule", "NormalRaidModule"));
+}
+
+// A drama before a stage asks for the fight at its end and stays open over the
+// loading picture; when the server refuses that fight, the drama and its mask
+// close, and the refusal's campaign screen is what the player sees.
+TEST_F(StoryTest, ADramaBeforeARefusedFightClosesWithItsMask) {
+    auto v = open(com::makeRecord({{"param", 1}, {"raidId", 102}}));
+    ASSERT_NE(v, nullptr);
+    // A refusal before the drama has asked for anything leaves it playing.
+    push(server, 4572, Body().i32(0).bytes());
+    loop.advance(0);
+    ASSERT_TRUE(Module::HasMediator("MainStoryMediator"));
+    clickToTheEnd();
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_TRUE(Module::HasMediator("MainStoryMediator")) << "the drama waits for the battle";
+    EXPECT_NE(v->parent(), nullptr);
+    notes.clear();
+    push(server, 4572, Body().i32(0).bytes());
+    loop.advance(0);
+    EXPECT_FALSE(Module::HasMediator("MainStoryMediator"));
+    EXPECT_EQ(v->parent(), nullptr) << "the drama and its mask are off the story layer";
+    EXPECT_EQ(GameLogic::LayerManager::storyLayer()->numChildren(), 0);
     EXPECT_TRUE(has("ModuleManager_OpenModule", "NormalRaidModule"));
 }
