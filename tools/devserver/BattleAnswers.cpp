@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kRecord = 4387;
 constexpr int kAward = 4391;
+constexpr int kStageFight = 4849;
+constexpr int kRecordedFight = 4760;
 
 // A relative name below the scenario folder: "/" separated, no "..", no
 // absolute path.
@@ -36,10 +38,15 @@ std::optional<std::vector<Bytes>> answerBattleRequest(const platform::JsonValue&
     if (!battles.is_object() || !battles.contains(key)) return std::nullopt;
     const auto& entry = battles[key];
     std::string file = entry.value("default", std::string());
-    if (cmd == 4849 && body.size() >= 4 && entry.contains("byStage")) {
+    if (cmd == kStageFight && body.size() >= 4 && entry.contains("byStage")) {
         BodyReader r(body);
         const std::string stage = std::to_string(r.i32());
         if (entry["byStage"].contains(stage)) file = entry["byStage"][stage].get<std::string>();
+    }
+    if (cmd == kRecordedFight && entry.contains("byRecord")) {
+        BodyReader r(body);
+        const std::string id = r.str();
+        if (entry["byRecord"].contains(id)) file = entry["byRecord"][id].get<std::string>();
     }
     if (file.empty()) return std::nullopt;
     if (!safeName(file)) throw platform::FormatError("battle file name '" + file + "' is not below the scenario");
@@ -54,8 +61,10 @@ std::optional<std::vector<Bytes>> answerBattleRequest(const platform::JsonValue&
         throw platform::FormatError("battle file '" + file + "': " + e.what());
     }
     std::vector<Bytes> frames;
-    frames.push_back(buildFrame(
-        kAward, toBytes(battlerecord::buildAward(battle.contains("award") ? battle["award"] : platform::JsonValue()))));
+    // A recorded fight is watched again: it brings no award.
+    if (cmd != kRecordedFight)
+        frames.push_back(buildFrame(kAward, toBytes(battlerecord::buildAward(
+                                                battle.contains("award") ? battle["award"] : platform::JsonValue()))));
     frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
     return frames;
 }

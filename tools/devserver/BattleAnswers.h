@@ -7,7 +7,10 @@
 //                        "byStage": {"104": "battles/campaign_lost.json"}}}
 //
 // The campaign request (4849) carries the stage id as its first int32; the
-// answer is the award (4391) and then the record (4387).
+// answer is the award (4391) and then the record (4387). The request for a
+// recorded fight (4760: the record id as text, then an int32) chooses its file
+// by "byRecord": {"rec-103-1": "battles/campaign_won.json"}, and its answer is
+// the record alone.
 #include <filesystem>
 #include <optional>
 #include <vector>

@@ -77,3 +77,45 @@ TEST(StandInBattles, NoBattleOrAnUnsafeFile) {
     auto missing = platform::JsonValue::parse(R"({"battles": {"4849": {"default": "battles/none.json"}}})");
     EXPECT_THROW(devserver::answerBattleRequest(missing, kDir, 4849, stage(1)), platform::FormatError);
 }
+
+// The strategy viewer's replay (battle kind 17) asks for a recorded fight by
+// its id: the stand-in answers with that record alone (a replay brings no
+// award), and the engine plays it to its end without a result screen.
+TEST(StandInBattles, ARecordedFightIsReplayedWithoutAwardOrResultScreen) {
+    auto replays = platform::JsonValue::parse(R"({"battles": {"4760": {"default": "battles/campaign_won.json",
+        "byRecord": {"rec-103-2": "battles/campaign_lost.json"}}}})");
+    for (const auto& [id, won] : std::vector<std::pair<std::string, bool>>{{"rec-103-1", true}, {"rec-103-2", false}}) {
+        SCOPED_TRACE(id);
+        platform::ByteArray request;
+        request.setEndian(platform::Endian::Little);
+        request.writeString(id);
+        request.writeInt(0);
+        auto frames = devserver::answerBattleRequest(replays, kDir, 4760, request.bytes());
+        ASSERT_TRUE(frames);
+        ASSERT_EQ(frames->size(), 1u);
+        auto [recordCmd, record] = open((*frames)[0]);
+        EXPECT_EQ(recordCmd, 4387);
+
+        platform::ManualClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        FakeOutbox out;
+        HeadlessPresentation presentation;
+        BattleProgress flow(out, presentation);
+        out.flow = &flow;
+        flow.player.playerMode = true;
+        flow.trigger.triggerBattle(17, {std::any(id)});
+        flow.onRecordMessage(record);
+        ASSERT_TRUE(flow.battlePlaying());
+        auto scene = flow.createScene(loop);
+        scene->setup(flow.initEntries());
+        loop.runUntil([&] { return scene->resultAsked(); }, 600000);
+        EXPECT_TRUE(scene->resultAsked());
+        EXPECT_EQ(flow.fightResult, won);
+        EXPECT_EQ(std::count_if(out.log.begin(), out.log.end(),
+                                [](const std::string& l) { return l.rfind("open FightResultModule", 0) == 0; }),
+                  0);
+        EXPECT_EQ(flow.fightResultAward, nullptr);
+        scene.reset();
+    }
+}
