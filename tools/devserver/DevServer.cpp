@@ -66,7 +66,8 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
       config_(std::move(config)),
       started_(loop.nowMs()),
       accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)),
-      campaign_(std::make_unique<CampaignAnswers>(config_.scenario)) {
+      campaign_(std::make_unique<CampaignAnswers>(config_.scenario)),
+      storyPushes_(std::make_unique<StoryPushes>(config_.scenario)) {
     stories_.useScenario(config_.scenario);
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
@@ -235,7 +236,7 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
     }
     if (answerGuides(c, cmd, body)) return;
     const auto* account = static_cast<const std::string*>(c.state.get());
-    if (auto frames = campaign_->answer(account ? *account : std::string(), cmd, body)) {
+    if (auto frames = storyPushes_->answer(*campaign_, stories_, account ? *account : std::string(), cmd, body)) {
         for (auto& frame : *frames) c.send(std::move(frame));
         return;
     }

@@ -20,6 +20,7 @@
 #include "tools/devserver/GuideAnswers.h"
 #include "tools/devserver/ServiceAnswers.h"
 #include "tools/devserver/StoryAnswers.h"
+#include "tools/devserver/StoryPushes.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<AccountScenario> accounts_;
     FeedbackBook feedback_;
     std::unique_ptr<CampaignAnswers> campaign_;
+    std::unique_ptr<StoryPushes> storyPushes_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
     GuideProgress guides_;
     int reconnectKeys_ = 0;

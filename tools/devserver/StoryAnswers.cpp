@@ -40,6 +40,11 @@ std::optional<std::vector<Bytes>> StoryProgress::answer(const std::string& accou
     return std::vector<Bytes>{};
 }
 
+bool StoryProgress::completed(const std::string& account, int drama) const {
+    const auto it = completed_.find(account);
+    return (it == completed_.end() ? scenarioSeen_ : it->second).contains(drama);
+}
+
 Bytes StoryProgress::completedList(const std::string& account) const {
     const auto it = completed_.find(account);
     const std::set<int>& seen = it == completed_.end() ? scenarioSeen_ : it->second;

@@ -27,6 +27,8 @@ public:
     std::optional<std::vector<Bytes>> answer(const std::string& account, int cmd, const Bytes& body);
     // The completed-drama list frame (4452) of the account.
     Bytes completedList(const std::string& account) const;
+    // Whether the account has seen the drama.
+    bool completed(const std::string& account, int drama) const;
 
 private:
     std::set<int>& of(const std::string& account);
