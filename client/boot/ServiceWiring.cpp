@@ -39,6 +39,8 @@
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/mainUI/CardRevealServices.h"
 #include "client/mainUI/GuideService.h"
+#include "client/mainUI/RoleBarServices.h"
+#include "client/mainUI/view/RoleUI.h"
 #include "client/messageBox/MessageBoxServices.h"
 #include "client/popup/ChangeNameServices.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
@@ -271,6 +273,12 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     reveal->show = tip::revealCard;
     services_.provide(std::move(reveal));
     services_.provide(popup::makeChangeNameServices());
+    // The campaign screen shows the town's role bar on its own art.
+    auto roleBar = std::make_shared<mainUI::RoleBarServices>();
+    roleBar->make = [](std::shared_ptr<platform::DisplayObjectContainer> art) -> std::shared_ptr<mainUI::RoleBar> {
+        return std::make_shared<mainUI::RoleUI>(std::move(art));
+    };
+    services_.provide(std::move(roleBar));
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
@@ -314,6 +322,7 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<com::HttpLoadServices>();
     services_.withdraw<com::ConfigServices>();
     services_.withdraw<mainUI::CardRevealServices>();
+    services_.withdraw<mainUI::RoleBarServices>();
     services_.withdraw<tip::TipServices>();
     services_.withdraw<popup::ChangeNameServices>();
     services_.withdraw<utils::LoadingServices>();

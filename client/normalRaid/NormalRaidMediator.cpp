@@ -10,8 +10,10 @@
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/NormalRaidServices.h"
@@ -75,7 +77,9 @@ std::vector<std::string> NormalRaidMediator::listNotificationInterests() const {
           ShareDataProxy::CHAPTER_MAP_DRAW, NormalRaidProxy::OPEN_DETAIL, ShareDataProxy::CONST_REQ_FIGHTERSWEEP,
           ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE, NormalRaidProxy::CONST_RESET_FIGHTTIMES, VIP_INFO_RESP,
           ShareDataProxy::PROTOCOL_FULLSTARCALLBACK, NormalRaidProxy::CLICK_MENU, NormalRaidProxy::CLOSE_CHAPTER_SELECT,
-          NormalRaidProxy::SHOW_ITEM, Module::Module_Opened, Module::Module_Closed})
+          NormalRaidProxy::SHOW_ITEM, Module::Module_Opened, Module::Module_Closed,
+          ShareDataProxy::PlayerPropertySrvPtl_UPDATE, ShareDataProxy::EVENT_MISSION_CLOSE,
+          ShareDataProxy::MAINUI_CLICK, D::NativeLaunchGame})
         names.emplace_back(n);
     return names;
 }
@@ -112,6 +116,7 @@ void NormalRaidMediator::onRemove() {
 
 void NormalRaidMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(body);
+    if (auto v = raidView()) v->updateUI();
     GameLogic::SceneManager::curScene = GameLogic::SceneType::FUBEN_SCENE;
     params_ = body ? body : viewComponents();
     updatePanel();
@@ -221,6 +226,19 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
     requestFight(stageId);
 }
 
+void NormalRaidMediator::onRoleBarClick(const std::string& type) {
+    auto player = utils::CommonUtils::GetPlayer();
+    if (type == "iconMc") {
+        Module::OpenOrClose(D::RoleBagModule);
+    } else if (type == "phBtn") {
+        if (player && player->baseInfo)
+            GameLogic::mathext::buyVigour(player->baseInfo->buyVigourTime, player->baseInfo->vip);
+    } else if (type == "fighterUpgrade") {
+        Module::OpenOrClose(D::PartnerDetailModule,
+                            com::makeRecord({{"fighter", player ? player->reelFighter : nullptr}, {"pageType", 1}}));
+    }
+}
+
 void NormalRaidMediator::handleNotification(platform::Notification& n) {
     auto v = raidView();
     const std::string& name = n.name();
@@ -299,6 +317,14 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
     } else if (name == NormalRaidProxy::SHOW_ITEM) {
         auto body = record();
         if (v && body) v->showSelectedChapter(body->value<int>("id", 0));
+    } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
+        if (auto* p = n.bodyAs<std::shared_ptr<GameLogic::Player>>(); p && v) v->updatePlayer(*p);
+    } else if (name == ShareDataProxy::EVENT_MISSION_CLOSE) {
+        if (v) v->addMissionMark();
+    } else if (name == ShareDataProxy::MAINUI_CLICK) {
+        onRoleBarClick(n.type());
+    } else if (name == D::NativeLaunchGame) {
+        platform::callService(&basic::SoundServices::playBackgroundMusic, std::string(D::NormalRaidMediator));
     } else if (name == Module::Module_Opened || name == Module::Module_Closed) {
         auto* m = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (!m || !*m || m->get() == this || !v) return;

@@ -42,6 +42,10 @@ private:
     void onProgress();
     void onChallenge(int stageId, const std::string& levelText);
     bool dragging() const;
+    // The role bar's taps that the campaign answers itself: the head opens or
+    // closes the bag, the vigour box buys vigour, the upgrade button opens or
+    // closes the main fighter's detail.
+    void onRoleBarClick(const std::string& type);
 
     com::RecordPtr params_;
     bool guard_ = false;

@@ -1,15 +1,20 @@
 #include "client/normalRaid/NormalRaidView.h"
 
+#include "client/Const.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/mainUI/RoleBarServices.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -45,6 +50,12 @@ void NormalRaidView::initialize() {
     const auto& art = ui();
     if (!art) return;
     auto pick = picker();
+    // The role bar, filled from the shared player.
+    if (auto bar = art->getChild<platform::DisplayObjectContainer>("roleUI")) {
+        if (auto* roles = platform::findService<mainUI::RoleBarServices>(); roles && roles->make)
+            roleUI = roles->make(bar);
+        updatePlayer(utils::CommonUtils::GetPlayer());
+    }
     // The chapter map.
     std::shared_ptr<platform::MovieClip> highlight = pick ? pick->getMovieClip("selraid_effect") : nullptr;
     raidMapView =
@@ -67,6 +78,7 @@ void NormalRaidView::initialize() {
                                com::makeRecord({{"layer", layer}, {"chapter", _currChapter}, {"star", 0}}));
         });
         awardBox_->setY(awardBaseY_ - BOX_DISTANCE_Y);
+        if (roleUI && roleUI->ui()) awardBox_->setX(roleUI->ui()->x());
     }
     // The chapter drop-down.
     if (auto menu = art->getChild<platform::DisplayObjectContainer>("menu_mc")) {
@@ -276,6 +288,21 @@ void NormalRaidView::updateBox(bool on) {
     if (notifyMc_) notifyMc_->setVisible(on);
 }
 
+void NormalRaidView::updatePlayer(const std::shared_ptr<GameLogic::Player>& player) {
+    if (roleUI && player) roleUI->updatePlayer(player->baseInfo);
+}
+
+void NormalRaidView::addMissionMark() {
+    if (roleUI) roleUI->showMissionState();
+}
+
+void NormalRaidView::updateUI() {
+    if (roleUI && client::Const::CUR_VERSION_TYPE != GameLogic::DeviceType::DEVICE_IOS_IPAD)
+        roleUI->update(getBoundRect());
+    if (awardBox_ && roleUI && roleUI->ui()) awardBox_->setX(roleUI->ui()->x() + 20);
+    basic::BasicView::updateUI();
+}
+
 void NormalRaidView::setEnable(bool on) {
     if (raidMapView) raidMapView->setEnable(on);
 }
@@ -324,6 +351,18 @@ void NormalRaidView::guideProcess(const guide::GuideStep& data) {
     } else if (step == "战斗按钮") {
         if (!detailPanel || !detailPanel->challengeBtn) return;
         target = detailPanel->challengeBtn->skin;
+    } else if (step == "角色头像") {
+        if (!roleUI) return;
+        target = roleUI->guidMc();
+        if (roleUI->skillBtn()) roleUI->skillBtn()->cancelMouseInGuide(true);
+        stopScroll = true;
+    } else if (step == "技能") {
+        if (!roleUI || !roleUI->skillBtn()) return;
+        target = roleUI->skillBtn()->skin;
+        stopScroll = true;
+    } else if (step == "任务按钮") {
+        if (!roleUI || !roleUI->missionBtn()) return;
+        target = roleUI->missionBtn()->skin;
     } else {
         return;
     }
@@ -348,6 +387,8 @@ void NormalRaidView::releaseView() {
     if (menuContent_) menuContent_->removeChildren();
     if (raidMapView) raidMapView->release();
     raidMapView.reset();
+    if (roleUI) roleUI->release();
+    roleUI.reset();
     _chapterInfoList.reset();
     _currChapter.reset();
     if (_currMap) _currMap->removeEventListenersOf(this);

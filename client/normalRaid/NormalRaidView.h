@@ -26,6 +26,14 @@ namespace zek {
 class TouchButton;
 }
 
+namespace mainUI {
+class RoleBar;
+}
+
+namespace GameLogic {
+class Player;
+}
+
 namespace platform {
 class TextField;
 class MovieClip;
@@ -60,11 +68,21 @@ public:
                       bool toggle);
     void showSelectedChapter(std::int32_t chapterId);
     void updateBox(bool on);
+    // The role bar: filled from the player's base information (nothing for
+    // none), and its mission button's red dot.
+    void updatePlayer(const std::shared_ptr<GameLogic::Player>& player);
+    void addMissionMark();
+    // The campaign's layout after the base view's: the role bar at the
+    // top-left of the visible stage (not on a tablet), the award box 20 to
+    // the right of it, then the edge margins.
+    void updateUI();
     void setEnable(bool on);
     void releaseView();
 
     // Tutorial steps on this screen: "1-1" to "1-10" point at a stage tile of
-    // chapter 1's map, "战斗按钮" at the open detail panel's challenge button.
+    // chapter 1's map, "战斗按钮" at the open detail panel's challenge button,
+    // "剧情" shows the guide dialogue, "角色头像", "技能" and "任务按钮" point at
+    // the role bar's head, skill button and mission button.
     void guideProcess(const guide::GuideStep& data) override;
     void guideClear() override {}
     const std::string& instanceName() const override { return _instanceName; }
@@ -76,6 +94,8 @@ public:
     std::int32_t curId = 0;
     std::shared_ptr<RaidDetailPanel> detailPanel;
     std::unique_ptr<RaidMapView> raidMapView;
+    // The role bar (null without the role-bar service or its art).
+    std::shared_ptr<mainUI::RoleBar> roleUI;
     bool isShowList() const { return isShowList_; }
     const std::shared_ptr<GameLogic::RaidChapterInfo>& currChapter() const { return _currChapter; }
     const std::shared_ptr<platform::DisplayObjectContainer>& menuContent() const { return menuContent_; }

@@ -7,7 +7,9 @@ Symbols: the screen "NormalRaid_ui" (tabs, chapter drop-down, map area, star
 box, close button), one chapter map "raid_map_<n>" per chapter with its stage
 cells "raid_cell_<i>", the cell art, the current-stage highlight
 "selraid_effect", the two stage detail panels "raidnormal_mc" and
-"raidBoss_mc", and the drop-down row "selectBox"."""
+"raidBoss_mc", the drop-down row "selectBox", and the role bar "roleUI" (the
+town's role bar without its function menu, its centre showing silver, gold
+and vigour) with the fight-power digits "fight_num_mc"."""
 import json
 import os
 
@@ -110,6 +112,79 @@ def panel(name, boss):
     return {"name": name, "kind": "sprite", "children": kids}
 
 
+def role_bar():
+    """The role bar's art as the town's role bar reads it: head "iconMc",
+    "levelTf", "nameTf", VIP digits "vipMc", "expTf" and the bar "hpMc",
+    fight power "fight_pos", the skill and mission buttons, "guidMc", and the
+    centre "center_mc" with the silver, gold and vigour boxes (the vigour's
+    "addEngBtn" buys vigour)."""
+    def shape(name, items, **kw):
+        d = {"name": name, "shape": items}
+        d.update(kw)
+        return d
+
+    def button(name, label, colour, dot=False):
+        kids = [box("face", 56, 36, colour, " "), text(None, 56, 24, label, size=15, y=6)]
+        if dot:
+            kids.append({"name": "notifyMc", "shape": [{"type": "circle", "x": 0, "y": 0, "radius": 8,
+                                                        "fill": "#E02020"}], "x": 50, "y": 6})
+        return {"name": name, "kind": "sprite", "children": kids}
+
+    def currency(name, colour, field, add):
+        return {"name": name, "kind": "sprite", "children": [
+            dict(rect(0, 0, 150, 30, "#1E2A3A", 0.9)),
+            {"shape": [{"type": "circle", "x": 16, "y": 15, "radius": 11, "fill": colour}]},
+            text(field, 86, 24, "0", size=16, align="left", x=32, y=4),
+            {"name": add, "symbol": "__raid_role_add", "x": 122, "y": 2}]}
+
+    vip_digit = {"name": "__raid_role_digit", "kind": "clip", "frameCount": 10, "children": [
+        dict(text(None, 16, 22, str(d), size=18, colour="#FFE066", align="left"), frames=d + 1) for d in range(10)]}
+    fight_digit = {"name": "fight_num_mc", "kind": "clip", "frameCount": 10, "children": [
+        dict(text(None, 22, 24, str(d % 10), size=20, colour="#FF9933", align="left"), frames=d) for d in range(1, 11)]}
+    bar = {"name": "__raid_role_bar", "kind": "sprite", "children": [
+        shape("bgShape", [{"type": "roundRect", "x": 0, "y": 0, "width": 420, "height": 100, "radius": 12,
+                           "fill": "#14304A", "fillAlpha": 0.88, "line": {"thickness": 2, "color": "#88AACC"}}]),
+        {"name": "iconMc", "symbol": "__raid_role_head", "x": 8, "y": 8},
+        shape("guidMc", [{"type": "rect", "x": 0, "y": 0, "width": 92, "height": 92,
+                          "line": {"thickness": 2, "color": "#FFE066", "alpha": 0.6}}], x=4, y=4),
+        shape("lvBg", [{"type": "circle", "x": 20, "y": 84, "radius": 16, "fill": "#2060A0"}]),
+        text("levelTf", 32, 22, "1", size=16, x=4, y=73),
+        dict(text("nameTf", 190, 26, "", size=18, align="left", x=100, y=8)),
+        {"name": "vipMc", "symbol": "__raid_role_vip", "x": 300, "y": 8},
+        text("expTf", 180, 20, "", size=13, colour="#DDEEFF", align="left", x=100, y=38),
+        shape("hpBg", [{"type": "rect", "x": 0, "y": 0, "width": 180, "height": 8, "fill": "#333333"}], x=100, y=60),
+        shape("hpMc", [{"type": "rect", "x": 0, "y": 0, "width": 180, "height": 8, "fill": "#F0C020"}], x=100, y=60),
+        text(None, 40, 22, "战力", size=14, colour="#FF9933", align="left", x=100, y=72),
+        {"name": "fight_pos", "symbol": "__raid_empty", "x": 140, "y": 70},
+        {"name": "skillBtn", "symbol": "__raid_role_skill", "x": 300, "y": 56},
+        {"name": "missionBtn", "symbol": "__raid_role_mission", "x": 360, "y": 56},
+        {"name": "center_mc", "symbol": "__raid_role_center", "x": 430, "y": 0},
+    ]}
+    for child in bar["children"]:
+        if child.get("text") and child.get("name") in ("nameTf", "expTf"):
+            child["text"]["html"] = True
+    return [
+        bar, vip_digit, fight_digit,
+        {"name": "__raid_role_head", "kind": "sprite", "children": [box("frame", 84, 84, "#C08040", "头像")]},
+        {"name": "__raid_role_vip", "kind": "sprite", "children": [
+            dict(rect(0, 0, 72, 26, "#7A2C8C")), text(None, 36, 24, "VIP", size=15, colour="#FFE066", align="left", x=4, y=2),
+            {"name": "rankT_0", "symbol": "__raid_role_digit", "x": 38, "y": 2},
+            {"name": "rankT_1", "symbol": "__raid_role_digit", "x": 52, "y": 2}]},
+        button("__raid_role_skill", "技能", "#3F7FBF"),
+        button("__raid_role_mission", "任务", "#BF7F3F", dot=True),
+        {"name": "__raid_role_add", "kind": "sprite", "children": [
+            box("face", 26, 26, "#3FA04F", " "), text(None, 26, 26, "+", size=20)]},
+        currency("__raid_role_coin", "#E0C060", "coinTf", "addCoinBtn"),
+        currency("__raid_role_gold", "#FFD700", "goldTf", "addGoldBtn"),
+        currency("__raid_role_eng", "#60C0FF", "engTf", "addEngBtn"),
+        {"name": "__raid_role_center", "kind": "sprite", "children": [
+            {"name": "coin_mc", "symbol": "__raid_role_coin", "x": 0, "y": 6},
+            {"name": "gold_mc", "symbol": "__raid_role_gold", "x": 160, "y": 6},
+            {"name": "eng_mc", "symbol": "__raid_role_eng", "x": 320, "y": 6},
+            text(None, 150, 20, "银两 · 元宝 · 体力", size=12, colour="#A0B0C0", align="left", x=4, y=40)]},
+    ]
+
+
 def screen():
     menu = {"name": "__raid_menu", "kind": "sprite", "children": [
         box("titleBg", 220, 300, "#202020", "章节列表", y=40),
@@ -143,10 +218,10 @@ def screen():
         box("prevBtn", 40, 30, "#555555", "<"), text("pageTf", 60, 30, "", x=44), box("nextBtn", 40, 30, "#555555", ">", x=108)]}
     ui = {"name": "NormalRaid_ui", "kind": "sprite", "children": [
         dict(rect(0, 0, 1136, 640, "#18222C")),
-        text("screenTitle", 200, 36, "副本", size=28, colour="#FFE080", x=468, y=8),
-        box("roleUI", 300, 70, "#334455", "角色", x=10, y=6),
-        {"name": "tablist", "symbol": "__raid_tabs", "x": 340, "y": 60},
-        {"name": "menu_mc", "symbol": "__raid_menu", "x": 640, "y": 60},
+        text("screenTitle", 120, 36, "副本", size=28, colour="#FFE080", x=930, y=8),
+        {"name": "roleUI", "symbol": "__raid_role_bar", "x": 0, "y": 0},
+        {"name": "tablist", "symbol": "__raid_tabs", "x": 440, "y": 98},
+        {"name": "menu_mc", "symbol": "__raid_menu", "x": 760, "y": 98},
         {"name": "raid_map", "symbol": "__raid_map_area", "x": 68, "y": 140},
         {"name": "award_box", "symbol": "__raid_award", "x": 20, "y": 660},
         {"name": "flipPage", "symbol": "__raid_flip", "x": 500, "y": 580},
@@ -158,6 +233,7 @@ def screen():
 
 def main():
     symbols = screen()
+    symbols += role_bar()
     symbols += [
         digit_clip(),
         {"name": "__raid_icon", "kind": "clip", "frameCount": 2, "children": [

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/mainUI/RoleBarServices.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -34,26 +35,26 @@ namespace mainUI {
 
 class CenterUI;
 
-class RoleUI {
+class RoleUI : public RoleBar {
 public:
     explicit RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
-    ~RoleUI();
+    ~RoleUI() override;
     RoleUI(const RoleUI&) = delete;
     RoleUI& operator=(const RoleUI&) = delete;
 
-    void updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info);
+    void updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info) override;
     void showFighting(std::string_view digits);
-    void showMissionState();
+    void showMissionState() override;
     bool hasTaskComplete() const;
     bool enable() const { return enabled_; }
     void setEnable(bool on);
     void regEvents();
     void unregEvents();
-    void update(const std::optional<platform::Rectangle>& visible);
+    void update(const std::optional<platform::Rectangle>& visible) override;
     void startAlpha();
     void stopAlpha();
     void onUpdateStatus();
-    void release();
+    void release() override;
 
     // Passed on to the centre bar.
     void updateBase();
@@ -68,18 +69,18 @@ public:
     void updateFestivalShopState();
     void updateSevenLoginState();
 
-    const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& ui() const override { return ui_; }
     const std::shared_ptr<platform::TextField>& levelTf() const { return levelTf_; }
     const std::shared_ptr<platform::TextField>& nameTf() const { return nameTf_; }
     const std::shared_ptr<platform::TextField>& expTf() const { return expTf_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& iconMc() const { return iconMc_; }
     const std::shared_ptr<platform::DisplayObject>& hpMc() const { return hpMc_; }
-    const std::shared_ptr<zek::TouchButton>& skillBtn() const { return skillBtn_; }
-    const std::shared_ptr<zek::TouchButton>& missionBtn() const { return missionBtn_; }
+    const std::shared_ptr<zek::TouchButton>& skillBtn() const override { return skillBtn_; }
+    const std::shared_ptr<zek::TouchButton>& missionBtn() const override { return missionBtn_; }
     const std::shared_ptr<CenterUI>& centerUI() const { return center_; }
     const std::vector<std::shared_ptr<platform::MovieClip>>& fightDigits() const { return digits_; }
     GameLogic::NumberBitmapRanger* vip() const { return vip_.get(); }
-    std::shared_ptr<platform::DisplayObject> guidMc() const;
+    std::shared_ptr<platform::DisplayObject> guidMc() const override;
     // The function menu "funcMc" (its buttons are the children other than
     // "bg"), the button "functionBtn" that opens it and its light "l5".
     const std::shared_ptr<platform::DisplayObjectContainer>& funcMc() const { return funcMc_; }

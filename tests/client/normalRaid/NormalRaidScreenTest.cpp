@@ -11,11 +11,15 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
+#include "client/mainUI/RoleBarServices.h"
+#include "client/mainUI/view/CenterUI.h"
+#include "client/mainUI/view/RoleUI.h"
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/normalRaid/NormalRaidMediator.h"
 #include "client/normalRaid/NormalRaidProxy.h"
@@ -107,6 +111,12 @@ protected:
             fights.emplace_back(kind, list ? *list : std::vector<std::any>{});
         };
         loop.services().provide(entry);
+        // The town's role bar, as the start-up provides it.
+        auto roles = std::make_shared<mainUI::RoleBarServices>();
+        roles->make = [](std::shared_ptr<platform::DisplayObjectContainer> art) -> std::shared_ptr<mainUI::RoleBar> {
+            return std::make_shared<mainUI::RoleUI>(std::move(art));
+        };
+        loop.services().provide(roles);
         observe({"ModuleManager_Module_Opened", "ReqEnterWar", "RAID_OPEN_DETAIL", "const_req_fighterchallenge",
                  "CONST_RESET_FIGHTTIMES", "show_raid_map", "show_chapter_map"});
         connectTo(server);
@@ -452,6 +462,82 @@ TEST_F(CampaignScreenTest, ABossStageShowsItsPortraitRewardsAndStrategyAndALocke
     EXPECT_EQ(strategyBody->value<int>("chapter"), 1);
     EXPECT_EQ(strategyBody->value<int>("raidId"), 103);
     shot("campaign_boss_detail.png");
+}
+
+// The role bar: the town's bar on the campaign's own art, docked at the
+// screen's top-left with the award box beside it. It shows the player (the
+// name as plain text, whatever marks it holds), follows the player's updates,
+// and its taps reach the campaign: the vigour box buys vigour, the head opens
+// the bag, the upgrade button the main fighter's detail.
+TEST_F(CampaignScreenTest, TheRoleBarShowsThePlayerAndItsTapsReachTheCampaign) {
+    auto vigour = std::make_shared<GameLogic::VigourServices>();
+    vigour->maxBuyVigourTime = [](int) { return std::optional<int>(5); };
+    loop.services().provide(vigour);
+    auto& b = *store().player->baseInfo;
+    b.name = "<b>鸣人</b>";
+    b.exp = 40;
+    b.maxExp = 80;
+    b.vip = 2;
+    b.silver = 1234;
+    b.gold = 100;
+    b.vigour = 10;
+    b.maxVigour = 60;
+    auto m = open(com::makeRecord({{"chapterId", 1}, {"sectionId", 101}, {"raidType", 0}}));
+    auto v = viewOf(m);
+    ASSERT_NE(v, nullptr);
+    push(server, 4858, stageList(1, 0, {{101, true, 3}, {102, true, 0}}));
+    settle();
+    auto bar = std::dynamic_pointer_cast<mainUI::RoleUI>(v->roleUI);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->ui()->name(), "roleUI");
+    auto text = [&](const std::shared_ptr<platform::DisplayObjectContainer>& in, const std::string& name) {
+        auto tf = in ? in->getChild<platform::TextField>(name) : nullptr;
+        return tf ? tf->text() : std::string("<none>");
+    };
+    auto centre = bar->ui()->getChild<platform::DisplayObjectContainer>("center_mc");
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(text(bar->ui(), "nameTf"), "<b>鸣人</b>");
+    EXPECT_EQ(text(bar->ui(), "levelTf"), "30");
+    EXPECT_EQ(text(bar->ui(), "expTf"), "40/80");
+    EXPECT_DOUBLE_EQ(bar->hpMc()->scaleX(), 0.5);
+    EXPECT_EQ(text(centre->getChild<platform::DisplayObjectContainer>("eng_mc"), "engTf"), "10/60");
+    EXPECT_EQ(text(centre->getChild<platform::DisplayObjectContainer>("coin_mc"), "coinTf"), "1234");
+    EXPECT_EQ(text(centre->getChild<platform::DisplayObjectContainer>("gold_mc"), "goldTf"), "100");
+    // Docked at the visible stage's top-left; the award box 20 to the right of it.
+    EXPECT_DOUBLE_EQ(bar->ui()->x(), 0);
+    EXPECT_DOUBLE_EQ(bar->ui()->y(), 0);
+    ASSERT_NE(v->awardBox(), nullptr);
+    EXPECT_DOUBLE_EQ(v->awardBox()->skin->x(), 20);
+    shot("campaign_rolebar.png");
+
+    // A property update refreshes the bar.
+    b.level = 31;
+    b.vigour = 4;
+    Module::SendNotification("MainUIProxy_PlayerPropertySrvPtl_UPDATE", store().player);
+    EXPECT_EQ(text(bar->ui(), "levelTf"), "31");
+    EXPECT_EQ(text(centre->getChild<platform::DisplayObjectContainer>("eng_mc"), "engTf"), "4/60");
+
+    // The vigour box's button: the purchase box with its price and the purchases left.
+    ASSERT_NE(bar->centerUI(), nullptr);
+    auto add = bar->centerUI()->button("addEngBtn");
+    ASSERT_NE(add, nullptr);
+    boxes.clear();
+    platform::MouseEvent tap{std::string(platform::MouseEvent::CLICK)};
+    add->dispatchEvent(tap);
+    EXPECT_EQ(boxes, std::vector<int>{103});
+    // The head toggles the bag; the upgrade button the main fighter's detail.
+    notes.clear();
+    click(bar->iconMc());
+    EXPECT_TRUE(has("ModuleManager_OpenModule", "RoleBagModule"));
+    Module::SendNotification("MainUIProxy_MAINUI_CLICK", {}, "fighterUpgrade");
+    EXPECT_TRUE(has("ModuleManager_OpenModule", "PartnerDetailModule"));
+    // The mission mark follows the closed task screen: nothing to hand in, no dot.
+    Module::SendNotification("event_mission_close");
+    ASSERT_NE(bar->missionBtn(), nullptr);
+    EXPECT_FALSE(bar->missionBtn()->skin->getChildByName("notifyMc")->visible());
+    Module::CloseModule("NormalRaidModule");
+    settle();
+    loop.services().withdraw<GameLogic::VigourServices>();
 }
 
 }  // namespace
