@@ -9,6 +9,7 @@
 #include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/com/sound/SoundPlayer.h"
 #include "client/mainUI/RoleBarServices.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
@@ -76,6 +77,7 @@ void NormalRaidView::initialize() {
             auto layer = std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::uiLayer());
             Module::OpenModule(utils::ModuleDefined::FullStarModule,
                                com::makeRecord({{"layer", layer}, {"chapter", _currChapter}, {"star", 0}}));
+            com::SoundPlayer::playBtnDakaiBaoxiang();
         });
         awardBox_->setY(awardBaseY_ - BOX_DISTANCE_Y);
         if (roleUI && roleUI->ui()) awardBox_->setX(roleUI->ui()->x());

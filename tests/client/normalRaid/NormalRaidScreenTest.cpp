@@ -540,4 +540,45 @@ TEST_F(CampaignScreenTest, TheRoleBarShowsThePlayerAndItsTapsReachTheCampaign) {
     loop.services().withdraw<GameLogic::VigourServices>();
 }
 
+// The tutorial's steps on the role bar: the head's frame (the skill button
+// then takes no touches), the skill button and the mission button; the first
+// two hold the map still.
+TEST_F(CampaignScreenTest, TheTutorialPointsAtTheRoleBarsHeadSkillAndMissionButtons) {
+    auto guide = std::make_shared<guide::GuideManager>();
+    loop.services().provide(guide);
+    auto m = open(com::makeRecord({{"chapterId", 1}, {"sectionId", 101}, {"raidType", 0}}));
+    auto v = viewOf(m);
+    ASSERT_NE(v, nullptr);
+    push(server, 4858, stageList(1, 0, {{101, true, 0}}));
+    settle();
+    ASSERT_NE(v->roleUI, nullptr);
+    ASSERT_NE(v->roleUI->skillBtn(), nullptr);
+    ASSERT_NE(v->roleUI->missionBtn(), nullptr);
+    const struct {
+        const char* step;
+        std::shared_ptr<platform::DisplayObject> target;
+        bool mapScrolls;
+    } cases[] = {
+        {"角色头像", v->roleUI->guidMc(), false},
+        {"技能", v->roleUI->skillBtn()->skin, false},
+        {"任务按钮", v->roleUI->missionBtn()->skin, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_NE(c.target, nullptr);
+        v->raidMapView->scrollView->setEnable(true);
+        guide::GuideStep step;
+        step.subSeq = c.step;
+        v->guideProcess(step);
+        EXPECT_EQ(v->guideTarget(), c.target);
+        EXPECT_TRUE(guide->hasScreenMask());
+        EXPECT_EQ(v->raidMapView->scrollView->enable(), c.mapScrolls);
+        guide->hideScreenMask();
+    }
+    EXPECT_FALSE(v->roleUI->skillBtn()->skin->mouseEnabled()) << "the head's step keeps the skill button still";
+    Module::CloseModule("NormalRaidModule");
+    settle();
+    loop.services().withdraw<guide::GuideManager>();
+}
+
 }  // namespace
