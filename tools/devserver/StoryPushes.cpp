@@ -38,9 +38,9 @@ StoryPushes::StoryPushes(const platform::JsonValue& scenario) {
         } catch (const std::exception&) {
             id = 0;
         }
-        auto drama = [&entry](const char* when) {
-            return entry.is_object() && entry.contains(when) && entry[when].is_number_integer() ? entry[when].get<int>()
-                                                                                                : 0;
+        const platform::JsonValue& e = entry;  // (clang captures no structured binding)
+        auto drama = [&e](const char* when) {
+            return e.is_object() && e.contains(when) && e[when].is_number_integer() ? e[when].get<int>() : 0;
         };
         s.before = drama("before");
         s.after = drama("after");
