@@ -40,14 +40,26 @@ protected:
         rig = std::make_unique<testing_support::ClientRig>(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR, serverArgs());
         ASSERT_TRUE(rig->ready()) << "the stand-in started";
         rig->startClient();
-        ui = rig->ui.get();
         server = rig->server.get();
+        followTheRun();
+    }
+
+    // Points the fixture at the rig's current client run.
+    void followTheRun() {
+        ui = rig->ui.get();
         stage = rig->stage.get();
         ui->watch(*client::MainFacade::getInstance(), {"MessageBoxOpen", "MessageBoxWarnOpen"});
         client::MainFacade::getInstance()->registerObserver("MessageBoxOpen", this, [this](platform::Notification& n) {
             auto* body = n.bodyAs<com::RecordPtr>();
             if (body && *body) boxes.push_back((*body)->value<int>("id", 0));
         });
+    }
+
+    // The player closes the game and opens it again on the same device.
+    void restart() {
+        client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
+        rig->restartClient();
+        followTheRun();
     }
 
     void TearDown() override {
@@ -343,6 +355,11 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     EXPECT_FALSE(ui->find("raid_cell_1/star_0")) << "the next stage, open, has none yet";
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the tutorial is over";
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+    // Everything the client asked on the way had an answer (or needs none).
+    EXPECT_EQ(server->count("no scripted answer"), 0);
+    // One next-match message per change of fighters but the first: one in
+    // the first battle (two line-ups), eight in the stage's (nine).
+    EXPECT_EQ(server->count("received 7941"), 1 + 8);
 }
 
 // The connection goes silent in the middle of a campaign battle, as when the
@@ -380,6 +397,55 @@ TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateI
     ASSERT_TRUE(ui->waitFor("raid_cell_0/raid_mc", 20000));
     ui->idle(1000);
     EXPECT_TRUE(ui->find("raid_cell_0/star_2")) << "the stage won before the drop keeps its stars";
+}
+
+// A returning player ticks "remember", chooses a server other than the
+// recommended one and plays; when he opens the game again, the login form
+// comes filled with "remember" ticked, and the server screen offers the
+// server he chose last.
+TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLast) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui->tap("selectedItem"));
+    ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_TRUE(ui->tap("enterMc/clickarea"));
+    ASSERT_TRUE(ui->waitFor("server_sel/server_s2"));
+    ASSERT_TRUE(ui->tap("server_sel/server_s2"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "木叶"; }, "木叶 chosen"));
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    EXPECT_EQ(server->count("login on s2: accepted"), 1);
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ui->idle(500);
+    screenshot("54_login_after_restart.png");
+    EXPECT_EQ(ui->text("user_name/txtTf"), "ninja01") << "the remembered login";
+    EXPECT_EQ(ui->text("pass_word/txtTf"), "123456");
+    EXPECT_TRUE(ui->find("selectedItem/seleted")) << "remember is still ticked";
+    const int apiLogins = server->count("account API Login of ninja01");
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "木叶"; },
+                              "the server chosen last, offered again"));
+    EXPECT_GT(server->count("account API Login of ninja01"), apiLogins) << "the remembered login was sent";
+    ui->idle(500);
+    screenshot("55_recent_server.png");
+    ASSERT_TRUE(ui->tap("enterMc/clickarea"));
+    ASSERT_TRUE(ui->waitFor("server_sel/tile_0/nameTf"));
+    EXPECT_EQ(ui->text("server_sel/tile_0/nameTf"), "木叶") << "the newest recent server";
+    ASSERT_TRUE(ui->tap("server_sel/tile_0"));
+    ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
+    ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    EXPECT_EQ(server->count("login on s2: accepted"), 2) << "the second run logs in on the server chosen last";
+    EXPECT_EQ(server->count("account API Login of ninja01 on s2"), 2);
+    EXPECT_FALSE(server->logged("login on s3"));
+    EXPECT_FALSE(server->logged("reconnect on"));
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 
 TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {

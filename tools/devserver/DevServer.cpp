@@ -71,22 +71,29 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     stories_.useScenario(config_.scenario);
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
-            connections_.erase(
-                std::remove_if(connections_.begin(), connections_.end(), [](const auto& x) { return !x->open(); }),
-                connections_.end());
-            connections_.push_back(c);
+            adopt(c);
             c->start([this, service](Connection& conn) { onFramed(service, conn); });
         };
     };
     game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
     list_ = std::make_unique<Listener>(loop, config_.listPort, accept(Service::List));
     http_ = std::make_unique<Listener>(loop, config_.httpPort, [this](std::shared_ptr<Connection> c) {
-        connections_.erase(
-            std::remove_if(connections_.begin(), connections_.end(), [](const auto& x) { return !x->open(); }),
-            connections_.end());
-        connections_.push_back(c);
+        adopt(c);
         c->start([this](Connection& conn) { onHttp(conn); });
     });
+}
+
+void DevServer::adopt(const std::shared_ptr<Connection>& c) {
+    connections_.erase(
+        std::remove_if(connections_.begin(), connections_.end(), [](const auto& x) { return !x->open(); }),
+        connections_.end());
+    connections_.push_back(c);
+    c->countInto(traffic_);
+    ++traffic_->events;
+}
+
+bool DevServer::writing() const {
+    return std::any_of(connections_.begin(), connections_.end(), [](const auto& c) { return c->writing(); });
 }
 
 std::string DevServer::var(std::string_view name, const std::string& account) const {
@@ -216,7 +223,9 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
                 c.send(buildFrame(4099, buildBody(platform::Json::parse(R"([{"bool":false},{"int32":1}])"), {})));
             return;
         }
-        schedulePushes(loop_, config_.scenario, c.shared_from_this(), [this](std::string_view n) { return var(n); });
+        if (config_.timedPushes)
+            schedulePushes(loop_, config_.scenario, c.shared_from_this(),
+                           [this](std::string_view n) { return var(n); });
         c.state = std::make_shared<std::string>(account);
         issueReconnectKey(account);
         if (answerRoleRoad(c, cmd, body)) return;

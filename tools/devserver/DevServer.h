@@ -36,7 +36,9 @@ struct Config {
     std::string updatePath;
     std::string updateRoot;
     platform::JsonValue scenario;  // see resources/devserver/README.md
-    AccountApiKeys accountKeys;    // the account web API's seeds and package code
+    // Whether the scenario's timed pushes are sent (devserver.timedPushes).
+    bool timedPushes = true;
+    AccountApiKeys accountKeys;  // the account web API's seeds and package code
 };
 
 class DevServer {
@@ -49,6 +51,10 @@ public:
     int listPort() const { return list_->port(); }
     int httpPort() const { return http_->port(); }
     AccountScenario& accounts() { return *accounts_; }
+    // What the connections have done so far, and whether any of them has
+    // bytes waiting to be written (see Lockstep.h).
+    const Traffic& traffic() const { return *traffic_; }
+    bool writing() const;
     // A control line of a test (see main.cpp): "silence" makes every game
     // connection with an accepted login fall silent (Connection::silence), as
     // a network that went away; connections made afterwards are answered.
@@ -92,6 +98,9 @@ private:
     double started_;
     std::unique_ptr<Listener> game_, list_, http_;
     std::vector<std::shared_ptr<Connection>> connections_;
+    std::shared_ptr<Traffic> traffic_ = std::make_shared<Traffic>();
+    // Keeps the connection and counts what it does.
+    void adopt(const std::shared_ptr<Connection>& c);
     std::unique_ptr<AccountScenario> accounts_;
     FeedbackBook feedback_;
     std::unique_ptr<CampaignAnswers> campaign_;

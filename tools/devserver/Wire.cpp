@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ void Connection::onReady(short revents) {
     if (revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t buf[16384];
         const ssize_t n = ::read(fd_, buf, sizeof buf);
+        if (traffic_ && (n >= 0 || (errno != EAGAIN && errno != EINTR))) ++traffic_->events;
         if (n > 0 && silenced_) {
             input_.clear();
         } else if (n > 0) {
@@ -60,6 +62,7 @@ void Connection::flush() {
     while (open() && !output_.empty()) {
         const ssize_t n = ::send(fd_, output_.data(), output_.size(), MSG_NOSIGNAL);
         if (n > 0) {
+            if (traffic_) traffic_->sent += static_cast<std::uint64_t>(n);
             output_.erase(output_.begin(), output_.begin() + n);
             continue;
         }
@@ -124,6 +127,10 @@ Listener::Listener(platform::EventLoop& loop, int port, AcceptHandler onAccept)
             socklen_t plen = sizeof peer;
             const int c = ::accept4(fd_, reinterpret_cast<sockaddr*>(&peer), &plen, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (c < 0) return;
+            // Every answer leaves at once: with Nagle's algorithm a frame sent
+            // right after another waits for the client's (delayed) ACK.
+            int noDelay = 1;
+            ::setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
             char text[INET_ADDRSTRLEN] = {};
             ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
             onAccept_(

@@ -18,6 +18,14 @@ namespace devserver {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// What the connections of one server have done so far, for a test that waits
+// until the wire is quiet: `events` counts accepts, arrivals and closes,
+// `sent` the bytes handed to the network.
+struct Traffic {
+    std::uint64_t events = 0;
+    std::uint64_t sent = 0;
+};
+
 // One accepted TCP connection: bytes in, bytes out, close.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -28,6 +36,10 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void start(DataHandler onData);
+    // Adds what this connection does from now on to `traffic`.
+    void countInto(std::shared_ptr<Traffic> traffic) { traffic_ = std::move(traffic); }
+    // Whether bytes wait to be written (the peer is not reading).
+    bool writing() const { return open() && !output_.empty(); }
     // Bytes received and not consumed yet.
     Bytes& input() { return input_; }
     void send(const Bytes& bytes);
@@ -58,6 +70,7 @@ private:
     bool closing_ = false;
     bool silenced_ = false;
     DataHandler onData_;
+    std::shared_ptr<Traffic> traffic_;
 };
 
 // A listening socket on 127.0.0.1 (port 0 picks a free one).

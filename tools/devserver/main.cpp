@@ -1,15 +1,18 @@
 // devserver: the local stand-in for the game's servers (see DevServer.h).
 //
 //   devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]
-//             [--control-stdin]
+//             [--control-stdin | --lockstep]
 //
 // Ports come from DIR/settings.json (server.gamePort, server.serverListPort,
-// devserver.httpPort), the token salt from login.tokenSalt; --set overrides
+// devserver.httpPort), the token salt from login.tokenSalt, whether the
+// scenario's timed pushes are sent from devserver.timedPushes; --set overrides
 // any setting (port 0 picks a free port). When ready it prints
 //   devserver ready game=PORT list=PORT http=PORT
 // and runs until SIGINT or SIGTERM. With --control-stdin a test drives it by
 // lines on its standard input (see DevServer::control); the end of the input
-// ends the control, not the stand-in.
+// ends the control, not the stand-in. With --lockstep the stand-in runs on a
+// manual clock that a test moves by lines on standard input (see Lockstep.h),
+// the control lines included; the end of the input ends the stand-in.
 #include <fcntl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -29,13 +32,14 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Lockstep.h"
 #include "tools/devserver/ScenarioIncludes.h"
 
 namespace {
 
 int usage() {
     std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...] "
-                 "[--control-stdin]\n";
+                 "[--control-stdin | --lockstep]\n";
     return 2;
 }
 
@@ -45,10 +49,13 @@ int main(int argc, char** argv) {
     std::string resources, scenarioFile, updateRoot;
     std::vector<std::string> overrides;
     bool controlStdin = false;
+    bool lockstep = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--control-stdin") {
             controlStdin = true;
+        } else if (a == "--lockstep") {
+            lockstep = true;
         } else if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--resources")
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (resources.empty()) return usage();
+    if (resources.empty() || (controlStdin && lockstep)) return usage();
     try {
         platform::Settings settings;
         settings.mergeFile(std::filesystem::path(resources) / platform::Settings::FILE_NAME, true);
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
         config.listPort = static_cast<int>(settings.getInt("server.serverListPort", 9102));
         config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 9180));
         config.tokenSalt = settings.getString("login.tokenSalt");
+        config.timedPushes = settings.getBool("devserver.timedPushes", true);
         config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
                               settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())
@@ -109,8 +117,9 @@ int main(int argc, char** argv) {
         sigprocmask(SIG_BLOCK, &mask, nullptr);
         const int sfd = signalfd(-1, &mask, SFD_CLOEXEC | SFD_NONBLOCK);
 
-        platform::SteadyClock clock;
-        platform::EventLoop loop(clock);
+        platform::SteadyClock steady;
+        platform::ManualClock manual;
+        platform::EventLoop loop(lockstep ? static_cast<platform::Clock&>(manual) : steady);
         platform::EventLoop::Scope scope(loop);
         loop.setFramesEnabled(false);
         devserver::DevServer server(loop, std::move(config));
@@ -138,7 +147,10 @@ int main(int argc, char** argv) {
         }
         std::cout << "devserver ready game=" << server.gamePort() << " list=" << server.listPort()
                   << " http=" << server.httpPort() << std::endl;
-        loop.run();
+        if (lockstep)
+            devserver::Lockstep(loop, server, std::cout).run(STDIN_FILENO, sfd);
+        else
+            loop.run();
         ::close(sfd);
         return 0;
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "tests/support/ui/ClientRig.h"
 
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
@@ -10,9 +11,20 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-ClientRig::ClientRig(const fs::path& binaryDir, const fs::path& resources, std::vector<std::string> serverArgs)
-    : server(
-          std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources, std::move(serverArgs))),
+namespace {
+
+// The scenario's timed pushes stay off unless the arguments turn them on.
+std::vector<std::string> withoutTimedPushes(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--set", "devserver.timedPushes=false"});
+    return args;
+}
+
+}  // namespace
+
+ClientRig::ClientRig(const fs::path& binaryDir, const fs::path& resources, std::vector<std::string> serverArgs,
+                     bool lockstep)
+    : server(std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources,
+                                              withoutTimedPushes(std::move(serverArgs)), lockstep)),
       resources_(resources) {}
 
 void ClientRig::startClient() {
@@ -30,14 +42,32 @@ void ClientRig::startClient() {
     dc.osName = "Windows 10";
     dc.application = {"com.phone.velmora272", "2.7.2"};
     device = std::make_unique<platform::Device>(std::move(dc));
-    ui = std::make_unique<UiDriver>(loop, *stage);
+    auto random = std::make_shared<GameLogic::RandomServices>();
+    random->source = [run = run_.get()] { return std::uniform_real_distribution<double>(0.0, 1.0)(run->random); };
+    run_->loop.services().provide(random);
+    ui = std::make_unique<UiDriver>(run_->loop, *stage);
+    if (server->lockstep()) ui->lockstep(*server);
     start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources_);
 }
 
-ClientRig::~ClientRig() {
+void ClientRig::endClient() {
     start.reset();
     resetClientRun();
     ui.reset();
+    device.reset();
+}
+
+void ClientRig::restartClient() {
+    endClient();
+    stage.reset();
+    run_.reset();  // before the next run's loop takes its place as the current one
+    run_ = std::make_unique<Run>();
+    stage = std::make_shared<platform::Stage>(1136, 640);
+    startClient();
+}
+
+ClientRig::~ClientRig() {
+    endClient();
     server.reset();
 }
 

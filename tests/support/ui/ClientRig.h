@@ -4,8 +4,10 @@
 // start-up needs, the UI driver to play it, and the tear-down that puts back
 // the class-wide state the run leaves behind. The journeys and the journey
 // benchmark are built on it.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,22 +28,42 @@ namespace testing_support {
 class ClientRig {
 public:
     // Starts the stand-in (built at `binaryDir`/tools/devserver/devserver, serving
-    // `resources`, with `serverArgs` beyond those).
+    // `resources`, with `serverArgs` beyond those), in lockstep with the UI
+    // driver unless `lockstep` is false (then it follows real time). The
+    // scenario's timed pushes are off ("--set devserver.timedPushes=true" in
+    // `serverArgs` turns them on).
     ClientRig(const std::filesystem::path& binaryDir, const std::filesystem::path& resources,
-              std::vector<std::string> serverArgs = {});
+              std::vector<std::string> serverArgs = {}, bool lockstep = true);
     ~ClientRig();
     ClientRig(const ClientRig&) = delete;
     ClientRig& operator=(const ClientRig&) = delete;
+
+    static constexpr std::uint64_t RANDOM_SEED = 272;
 
     // Whether the stand-in came up.
     bool ready() const { return server->ready(); }
     // Starts the client against the stand-in (once it is ready).
     void startClient();
+    // Ends the client run, as when the player closes the game, and starts a
+    // new one, as when he opens it again: a new loop, stage and UI driver (so
+    // `ui` and `stage` change), the same stand-in and storage folder.
+    void restartClient();
 
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    platform::EventLoop::Scope scope{loop};
-    platform::TweenManager tweens{loop};
+private:
+    // What one client run has of its own. Its randomness (the suggested
+    // account, the random role name, ...) comes from an engine seeded with
+    // RANDOM_SEED, so every run draws the same.
+    struct Run {
+        platform::ManualClock clock;
+        platform::EventLoop loop{clock};
+        platform::EventLoop::Scope scope{loop};
+        platform::TweenManager tweens{loop};
+        std::mt19937_64 random{RANDOM_SEED};
+    };
+    std::unique_ptr<Run> run_ = std::make_unique<Run>();
+    void endClient();
+
+public:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     TempDir storage{"velmora-client-rig"};
     std::unique_ptr<StandInProcess> server;

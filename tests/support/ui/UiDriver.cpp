@@ -5,6 +5,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
+#include "tests/support/ui/StandInProcess.h"
 
 namespace testing_support {
 
@@ -69,20 +70,48 @@ std::shared_ptr<platform::DisplayObject> UiDriver::find(std::string_view path) c
     return at && shown(*at) ? at : nullptr;
 }
 
+void UiDriver::lockstep(StandInProcess& server) {
+    peer_ = server.lockstep() ? &server : nullptr;
+    peerState_.clear();
+    if (!peer_) ADD_FAILURE() << "the stand-in does not run in lockstep";
+}
+
+void UiDriver::step(double ms, int ioWaitMs) {
+    if (!peer_) {
+        loop_.runOnce(ioWaitMs);
+        loop_.advance(ms);
+        return;
+    }
+    loop_.advance(ms);
+    exchange(ms);
+}
+
+void UiDriver::exchange(double ms) {
+    for (int i = 0; i < MAX_EXCHANGES && peer_; ++i) {
+        const auto state = peer_->step(i == 0 ? ms : 0, LOCKSTEP_WAIT_MS);
+        if (!state) {
+            ADD_FAILURE() << "waited " << LOCKSTEP_WAIT_MS << " ms of real time for the stand-in to handle what the "
+                          << "client sent by " << loop_.getTimer() << " ms of loop time; going on without lockstep";
+            peer_ = nullptr;
+            return;
+        }
+        loop_.runOnce(0);  // the client reads the answers
+        const bool quiet = *state == peerState_ && !state->empty() && state->back() == '0';
+        peerState_ = *state;
+        if (quiet) return;
+    }
+}
+
 bool UiDriver::pump(const std::function<bool()>& done, double timeoutMs) {
     for (double t = 0; t < timeoutMs; t += STEP_MS) {
         if (done()) return true;
-        loop_.runOnce(IO_WAIT_MS);
-        loop_.advance(STEP_MS);
+        step(STEP_MS, IO_WAIT_MS);
     }
     return done();
 }
 
 void UiDriver::idle(double ms) {
-    for (double t = 0; t < ms; t += STEP_MS) {
-        loop_.runOnce(0);
-        loop_.advance(std::min(STEP_MS, ms - t));
-    }
+    for (double t = 0; t < ms; t += STEP_MS) step(std::min(STEP_MS, ms - t), 0);
 }
 
 ::testing::AssertionResult UiDriver::waitUntil(const std::function<bool()>& done, std::string_view what,

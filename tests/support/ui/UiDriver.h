@@ -5,6 +5,13 @@
 // loop time for an object or a notification. A wait that runs out fails with
 // what it waited for.
 //
+// Against a stand-in in lockstep (lockstep()), every step of loop time is
+// followed by a step of the stand-in: it handles what the client sent during
+// the step and moves its own clock as far, and the client reads its answers,
+// before loop time moves on. An answer that is merely late (a busy machine)
+// therefore never finds the client further on in its time than it would on an
+// idle one, and every run sees the same answers at the same steps.
+//
 // A name path is names separated by '/': each name is looked for among all the
 // shown descendants of the previous match (depth first, in child order), so
 // "LoginModule/loginBtn" and "loginBtn" both find the login button while
@@ -27,11 +34,17 @@
 
 namespace testing_support {
 
+class StandInProcess;
+
 class UiDriver {
 public:
     // Loop time a pump step advances; real time it waits for socket traffic.
     static constexpr double STEP_MS = 20;
     static constexpr int IO_WAIT_MS = 2;
+    // Real time a lockstep stand-in may take to answer one step.
+    static constexpr int LOCKSTEP_WAIT_MS = 30000;
+    // Exchanges within one step at most (a client that keeps asking at once).
+    static constexpr int MAX_EXCHANGES = 100;
 
     UiDriver(platform::EventLoop& loop, platform::Stage& stage) : loop_(loop), stage_(stage) {}
     ~UiDriver();
@@ -42,6 +55,11 @@ public:
     std::shared_ptr<platform::DisplayObject> find(std::string_view path) const;
     // Whether an object is on the stage with itself and every parent visible.
     static bool shown(const platform::DisplayObject& o);
+
+    // Plays in lockstep with `server` from now on (it must run in lockstep).
+    // A stand-in that does not answer a step in time fails the test with what
+    // it waited for, and the driver goes on without it.
+    void lockstep(StandInProcess& server);
 
     // Runs the loop in steps until `done` holds, at most `timeoutMs` of loop time.
     bool pump(const std::function<bool()>& done, double timeoutMs);
@@ -70,7 +88,15 @@ public:
     void screenshot(const std::filesystem::path& file) const;
 
 private:
+    // One step of `ms` loop time, and of the stand-in in lockstep.
+    void step(double ms, int ioWaitMs);
+    // Lets the stand-in and the client exchange what they have until the
+    // wire is quiet, the stand-in's clock moved on by `ms` first.
+    void exchange(double ms);
+
     platform::EventLoop& loop_;
+    StandInProcess* peer_ = nullptr;
+    std::string peerState_;
     platform::Stage& stage_;
     std::vector<std::string> sent_;
     std::vector<std::pair<std::weak_ptr<platform::Facade>, std::string>> watched_;
