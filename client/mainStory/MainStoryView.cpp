@@ -1,10 +1,13 @@
 #include "client/mainStory/MainStoryView.h"
 
+#include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/resource/DownloadEvent.h"
 #include "client/GameLogic/resource/DownloadManager.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/NetManager/BattleServices.h"
 #include "client/basic/BasicMediator.h"
 #include "client/com/load/LoadEvent.h"
 #include "client/com/load/LoadItem.h"
@@ -20,6 +23,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Timer.h"
 #include "platform/text/TextField.h"
@@ -83,8 +87,25 @@ MainStoryView::~MainStoryView() {
                                                     platform::ListenerKey(this, 2));
 }
 
+namespace {
+bool onTablet() { return client::Const::CUR_VERSION_TYPE == GameLogic::DeviceType::DEVICE_IOS_IPAD; }
+}  // namespace
+
 void MainStoryView::initialize() {
     basic::BasicView::initialize();
+    if (onTablet()) {
+        // On a tablet the black mask lies around the stage's centre: opaque,
+        // or clear when the view is made during a battle.
+        removeMaskBG();
+        const double w = utils::Module::stageWidth, h = utils::Module::stageHeight;
+        auto mask = std::make_shared<platform::Sprite>();
+        mask->setName("maskbg");
+        mask->graphics().beginFill(0x000000, 1);
+        mask->graphics().drawRect(-w / 2, -h / 2, 2 * w, 2 * h);
+        mask->graphics().endFill();
+        mask->setAlpha(NetManager::BattleServices::isFighting() ? 0 : 1);
+        addChildAt(mask, 0);
+    }
     const auto* art = ui().get();
     left_.portrait = childContainer(art, "zuo_mc");
     right_.portrait = childContainer(art, "you_mc");
@@ -185,7 +206,8 @@ void MainStoryView::resetLication() {
     if (!art) return;
     const double w = basic::BasicView::visibleWidth();
     art->setX((w - artWidth_) / 2);
-    art->setY(artBottom_ - artHeight_);
+    // At the bottom of the screen; on a tablet around the design height's centre.
+    art->setY(onTablet() ? (basic::BasicView::visibleHeight() - DESIGN_HEIGHT) / 2 : artBottom_ - artHeight_);
     // The background picture covers the screen from its top-left corner.
     if (bg_) bg_->setPosition(-art->x(), -art->y());
 }

@@ -39,6 +39,7 @@ public:
     static constexpr std::uint32_t PORTRAIT_KIND = 99007;
     static constexpr int BOY_APPEARANCE = 10001;
     static constexpr int GIRL_APPEARANCE = 10002;
+    static constexpr double DESIGN_HEIGHT = 640;
 
     MainStoryView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui);
     ~MainStoryView() override;

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/mainStory/MainStoryCommand.h"
@@ -461,4 +464,35 @@ TEST_F(StoryTest, ADramaBeforeARefusedFightClosesWithItsMask) {
     EXPECT_EQ(v->parent(), nullptr) << "the drama and its mask are off the story layer";
     EXPECT_EQ(GameLogic::LayerManager::storyLayer()->numChildren(), 0);
     EXPECT_TRUE(has("ModuleManager_OpenModule", "NormalRaidModule"));
+}
+
+// On a tablet the black mask lies around the stage's centre, opaque when the
+// drama opens outside a battle and clear when it opens during one; the
+// dialogue stands around the design height's centre.
+TEST_F(StoryTest, OnATabletTheMaskCoversTheStageAroundItsCentre) {
+    const int kind = client::Const::CUR_VERSION_TYPE;
+    client::Const::CUR_VERSION_TYPE = GameLogic::DeviceType::DEVICE_IOS_IPAD;
+    bool fighting = false;
+    auto flow = std::make_shared<NetManager::BattleServices>();
+    flow->fighting = [&fighting] { return fighting; };
+    loop.services().provide(flow);
+    for (bool f : {false, true}) {
+        SCOPED_TRACE(f ? "during a battle" : "outside a battle");
+        fighting = f;
+        auto v = open(1);
+        ASSERT_NE(v, nullptr);
+        auto mask = v->getChildByName("maskbg");
+        ASSERT_NE(mask, nullptr);
+        EXPECT_DOUBLE_EQ(mask->alpha(), f ? 0 : 1);
+        const auto r = mask->getBounds(v.get());
+        EXPECT_DOUBLE_EQ(r.x, -Module::stageWidth / 2);
+        EXPECT_DOUBLE_EQ(r.y, -Module::stageHeight / 2);
+        EXPECT_DOUBLE_EQ(r.width, 2 * Module::stageWidth);
+        EXPECT_DOUBLE_EQ(r.height, 2 * Module::stageHeight);
+        EXPECT_DOUBLE_EQ(v->ui()->y(), (basic::BasicView::visibleHeight() - 640) / 2.0);
+        Module::CloseModule("MainStoryModule");
+        loop.advance(0);
+    }
+    loop.services().withdraw<NetManager::BattleServices>();
+    client::Const::CUR_VERSION_TYPE = kind;
 }
