@@ -1,11 +1,10 @@
 #include "client/ExtensionManager.h"
 
+#include "platform/loop/Services.h"
+
 namespace client {
 
-ExtensionManager& ExtensionManager::instance() {
-    static ExtensionManager hub;
-    return hub;
-}
+ExtensionManager& ExtensionManager::instance() { return platform::Services::current().ensure<ExtensionManager>(); }
 
 void ExtensionManager::notify(std::string_view type, com::RecordPtr fields) {
     com::RecordPtr param = fields ? fields : com::makeRecord();

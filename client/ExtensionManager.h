@@ -38,10 +38,14 @@ public:
     static constexpr std::string_view checkToGame = "pps_checkToGame";
     static constexpr std::string_view SendGameInfo = "yn_sendgameinfo";
 
-    // Whether the player is logged in.
-    static inline bool isLogined = false;
+    static constexpr std::string_view SERVICE_NAME = "extension hub";
 
+    // The run's one hub, made on first use and kept by the current loop's
+    // services: listeners and the login flag go with the run.
     static ExtensionManager& instance();
+
+    // Whether the player is logged in.
+    bool isLogined = false;
 
     // Sends "extension_notifi" with a parameter record {type, fields...}.
     void notify(std::string_view type, com::RecordPtr fields = nullptr);

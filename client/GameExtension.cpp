@@ -4,20 +4,21 @@
 #include "client/ExtensionManager.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/settings/Settings.h"
 
 namespace client {
 namespace {
 
-struct Instances {
-    std::unique_ptr<GameExtension> wrapper;
-    std::unique_ptr<AndroidExtensionControl> control;
+// The bridge of one run, kept by its services: the wrapper and the controller
+// made on first use, and the script of the stand-in extension they start with.
+struct BridgeRun {
+    static constexpr std::string_view SERVICE_NAME = "native extension bridge";
     platform::NativeScript script;
+    std::unique_ptr<GameExtension> wrapper;
+    std::unique_ptr<AndroidExtensionControl> control;  // listens to the wrapper: goes first
 };
-Instances& instances() {
-    static Instances i;
-    return i;
-}
+BridgeRun& instances() { return platform::Services::current().ensure<BridgeRun>(); }
 
 }  // namespace
 

@@ -48,10 +48,11 @@ public:
     static constexpr std::string_view CONST_SDK_GPBILLINGPAY = "gpbilling_pay";
     static constexpr std::string_view CONST_SDK_GPDESTROY = "gpbilling_destroy";
 
-    // The one wrapper; made on first use on the current loop.
+    // The run's one wrapper, made on first use; kept by the current loop's
+    // services, so it goes with its run.
     static GameExtension& getInstance();
-    // Drops the wrapper and the controller (a new run or test); the next
-    // getInstance makes them again, with `script` for the stand-in extension.
+    // Drops the run's wrapper and controller; the next getInstance makes them
+    // again, with `script` for the stand-in extension.
     static void reset(platform::NativeScript script = {});
 
     ~GameExtension() override;
@@ -77,6 +78,7 @@ private:
 
 class AndroidExtensionControl {
 public:
+    // The run's one controller (with the wrapper it listens to), made on first use.
     static AndroidExtensionControl& getInstance();
 
     // Set by the boot class right after the launch.

@@ -52,7 +52,7 @@ void ChooseServersMediator::onRegister() {
     view = basic::BasicView::create<ChooseServersView>(shared_from_this(), art, picker, storage);
     view->setVisible(false);
     if (layer) layer->addChild(view);
-    shareDataModule::ShareDataProxy::notifiyQueue.clear();
+    shareDataModule::ShareDataProxy::run().notifiyQueue.clear();
     openMediator(viewComponents());
 }
 

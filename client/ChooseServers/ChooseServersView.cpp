@@ -182,7 +182,7 @@ void ChooseServersView::setSaveParam(const SeverInfoData& entry) {
 }
 
 void ChooseServersView::onEnter() {
-    if (Const::platform != com::PlatformType::DEFAULT && !client::ExtensionManager::isLogined) {
+    if (Const::platform != com::PlatformType::DEFAULT && !client::ExtensionManager::instance().isLogined) {
         client::ExtensionManager::instance().notify(client::ExtensionManager::LOGIN_PLATFORM);
         return;
     }

@@ -151,7 +151,7 @@ void LoginView::submitLogin(const std::string& name, const std::string& pw) {
     Const::authorizationCode = name;
     Const::loginName = name;
     Const::loginPassWord = pw;
-    client::ExtensionManager::isLogined = true;
+    client::ExtensionManager::instance().isLogined = true;
     utils::Module::OpenModule(utils::ModuleDefined::ChooseServersModule, com::makeRecord({{"isUpdate", true}}));
     if (remembered_) {
         if (login_->remember() && !Const::isFB) remembered_->writeAccount(name, pw);

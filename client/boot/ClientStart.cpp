@@ -8,6 +8,9 @@
 #include "client/GameExtension.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/ServerListSocket.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/boot/MainFacade.h"
 #include "client/boot/QzGame_tolvan.h"
 #include "client/boot/ServiceWiring.h"
 #include "client/com/file/LoadURL.h"
@@ -85,6 +88,10 @@ ClientStart::~ClientStart() {
     boot_.reset();
     wiring_.reset();
     http_.reset();
+    // The run ends here: its connections close now and its facade goes.
+    GameLogic::SocketConnection::release();
+    GameLogic::ServerListSocket::release();
+    MainFacade::endRun();
 }
 
 }  // namespace client

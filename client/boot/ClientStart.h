@@ -36,7 +36,9 @@ public:
     static constexpr const char* LAUNCHER_MOVIE = "QzGame_tolvan";
 
     // Builds and starts everything on the current loop. The launcher movie
-    // may be missing (the boot then shows a plain progress text).
+    // may be missing (the boot then shows a plain progress text). Destroying
+    // it ends the run: the boot class goes, the connections close and the
+    // facade core is removed.
     ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                 const std::filesystem::path& resources, platform::NativeScript nativeScript = {});
     ~ClientStart();

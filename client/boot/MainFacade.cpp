@@ -1,11 +1,29 @@
 #include "client/boot/MainFacade.h"
 
 #include "client/utils/Module.h"
+#include "platform/loop/Services.h"
 
 namespace client {
+namespace {
+
+// Ties the core to the run that made it: when the run's loop goes, so does the
+// core, and the next run makes a new one.
+struct MainFacadeCore {
+    static constexpr std::string_view SERVICE_NAME = "main facade core";
+    ~MainFacadeCore() { platform::Facade::removeCore(std::string(MainFacade::MAINFACADE)); }
+};
+
+}  // namespace
 
 std::shared_ptr<MainFacade> MainFacade::getInstance() {
+    platform::Services::current().ensure<MainFacadeCore>();
     return platform::Facade::getInstance<MainFacade>(std::string(MAINFACADE));
+}
+
+void MainFacade::endRun() {
+    utils::Module::setFacade(nullptr);
+    if (auto* services = platform::Services::currentOrNull()) services->withdraw<MainFacadeCore>();
+    platform::Facade::removeCore(std::string(MAINFACADE));
 }
 
 void MainFacade::startUp(platform::DisplayObjectContainer& /*container*/) {

@@ -22,8 +22,13 @@ public:
 
     explicit MainFacade(std::string key) : platform::Facade(std::move(key)) {}
 
-    // The facade under MAINFACADE, created on first use.
+    // The facade under MAINFACADE, created on first use. It belongs to the
+    // current run: the core is removed when the run's loop goes, or earlier
+    // by endRun.
     static std::shared_ptr<MainFacade> getInstance();
+    // Ends the run's use of the core: Module's facade is cleared and the core
+    // removed, so the next getInstance makes a new facade.
+    static void endRun();
 
     // Sets Module's facade to this facade (the container plays no part).
     void startUp(platform::DisplayObjectContainer& container);

@@ -56,15 +56,15 @@ void QzMain::start() {
     Module::scaleX = Const::SCALExy;
     Module::scaleY = Const::SCALExy;
 
-    Module::callBack = [] {
-        Module::callBack = nullptr;
+    Module::callBack([] {
+        Module::callBack(nullptr);
         runtime::ModuleManagerModule manager;  // registers ModuleManagerCommand
         if (Module::HasCommand(Module::ModuleManagerCommand)) {
             std::shared_ptr<platform::DisplayObjectContainer> tips = GameLogic::LayerManager::tipsLayer();
             Module::SendNotification(Module::ModuleManagerCommand, com::makeRecord({{"layer", tips}}), Module::CREATE);
         }
         ModulesRegist regist;
-    };
+    });
 
     _game = std::make_unique<Game>(*this);
 
@@ -118,7 +118,7 @@ void QzMain::destroy() {
 void QzMain::loginCallBack(const std::string& token) {
     if (token.empty()) return;
     utils::UiLoadingBar::hide();
-    ExtensionManager::isLogined = true;
+    ExtensionManager::instance().isLogined = true;
     Const::authorizationCode = token;
     Const::TRACE("platformName", Const::platform);
     Module::OpenModule(ModuleDefined::ChooseServersModule, com::makeRecord({{"isUpdate", true}}));
@@ -127,7 +127,7 @@ void QzMain::loginCallBack(const std::string& token) {
 }
 
 void QzMain::loginOutCallBack() {
-    ExtensionManager::isLogined = false;
+    ExtensionManager::instance().isLogined = false;
     Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
     // With the game root as its parent the picture raises no time-out box.
     utils::UiLoadingBar::show(false, false, true, std::static_pointer_cast<platform::DisplayObjectContainer>(self()));

@@ -147,7 +147,7 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
     isHide = false;
     if (townView_) townView_->openView();
     // 2.
-    GameLogic::SceneManager::curScene = GameLogic::SceneType::MAIN_SCENE;
+    GameLogic::SceneManager::setCurScene(GameLogic::SceneType::MAIN_SCENE);
     // 3. Reopen the feature a battle came from.
     if (created_ && created_->has("open")) {
         std::string module = created_->text("open");
@@ -275,7 +275,7 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         if (!v || !v->bottomUI()) return;
         if (auto dot = v->bottomUI()->element("haoyouBtn"))
             if (auto mark = dot->getChildByName("notifyMc"))
-                mark->setVisible(ShareDataProxy::apply_count > 0 || ShareDataProxy::tiLi_count > 0);
+                mark->setVisible(ShareDataProxy::run().apply_count > 0 || ShareDataProxy::run().tiLi_count > 0);
         v->changeMailNotify();
     } else if (name == "protocol_mail_notify") {
         if (v) v->changeMailNotify();

@@ -86,7 +86,7 @@ void MainUIView::initialize() {
 void MainUIView::setFriendDot() {
     if (!bottom_) return;
     art::show(art::dot(bottom_->element("haoyouBtn")),
-              ShareDataProxy::apply_count > 0 || ShareDataProxy::tiLi_count > 0);
+              ShareDataProxy::run().apply_count > 0 || ShareDataProxy::run().tiLi_count > 0);
 }
 
 void MainUIView::openView() {
@@ -147,9 +147,9 @@ void MainUIView::update() {
 
 void MainUIView::changeMailNotify() {
     if (!bottom_) return;
-    art::show(art::dot(bottom_->element("mailBtn")), ShareDataProxy::mailCnt > 0);
-    notifySum = (ShareDataProxy::apply_count > 0 ? ShareDataProxy::apply_count : 0) + ShareDataProxy::mailCnt +
-                ShareDataProxy::tiLi_count;
+    art::show(art::dot(bottom_->element("mailBtn")), ShareDataProxy::run().mailCnt > 0);
+    notifySum = (ShareDataProxy::run().apply_count > 0 ? ShareDataProxy::run().apply_count : 0) +
+                ShareDataProxy::run().mailCnt + ShareDataProxy::run().tiLi_count;
     art::show(bottom_->foldDot(), notifySum > 0);
 }
 

@@ -117,7 +117,7 @@ void NormalRaidMediator::onRemove() {
 void NormalRaidMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(body);
     if (auto v = raidView()) v->updateUI();
-    GameLogic::SceneManager::curScene = GameLogic::SceneType::FUBEN_SCENE;
+    GameLogic::SceneManager::setCurScene(GameLogic::SceneType::FUBEN_SCENE);
     params_ = body ? body : viewComponents();
     updatePanel();
 }

@@ -48,7 +48,7 @@ std::vector<Message>& promotions() {
 
 UpgradeMediator::UpgradeMediator(com::RecordPtr body)
     : basic::BasicMediator(std::string(D::UpgradeMidiator), std::move(body)) {
-    Share::notifiyQueue = {};
+    Share::run().notifiyQueue = {};
 }
 
 UpgradeMediator::~UpgradeMediator() { *alive_ = false; }
@@ -117,14 +117,14 @@ void UpgradeMediator::onLevelUp(const std::any& body) {
         lastVigour_ = info.curVigour;
         beforeHeld_ = true;
     }
-    Share::notifiyQueue.push_back(message);
+    Share::run().notifiyQueue.push_back(message);
     const bool now = !NetManager::BattleServices::isFighting() && !Module::IsOpenModule(D::FighterSweepModule) &&
                      !Module::HasMediator(Module::GetMediatorNameByModuleName(D::LostTowerModule)) && !panelOpen_;
     if (now) showNext();
 }
 
 void UpgradeMediator::showNext() {
-    auto& queue = Share::notifiyQueue;
+    auto& queue = Share::run().notifiyQueue;
     if (queue.empty()) return;
     Module::SendNotification(Module::Module_Opened, std::static_pointer_cast<basic::BasicMediator>(shared_from_this()));
     auto tips = GameLogic::LayerManager::tipsLayer();
@@ -170,7 +170,7 @@ void UpgradeMediator::onOk() {
             }
         }
     }
-    if (guide == 0 && !Share::notifiyQueue.empty()) return showNext();
+    if (guide == 0 && !Share::run().notifiyQueue.empty()) return showNext();
     beforeHeld_ = false;
     panelOpen_ = false;
     if (panel_) panel_->release();
@@ -187,7 +187,7 @@ void UpgradeMediator::onOk() {
 }
 
 void UpgradeMediator::onShowEffect() {
-    if (!Share::notifiyQueue.empty()) return showNext();
+    if (!Share::run().notifiyQueue.empty()) return showNext();
     auto& queue = promotions();
     if (!queue.empty()) {
         Message message = queue.back();

@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
 
@@ -96,23 +97,15 @@ void ShareDataProxy::loadSettings(const platform::Settings& settings) {
     tokenSalt = settings.getString("login.tokenSalt", tokenSalt);
 }
 
-namespace {
-std::unique_ptr<GameLogic::CooldownTimer>& sharedCdTimer() {
-    static std::unique_ptr<GameLogic::CooldownTimer> timer;
-    return timer;
-}
-}  // namespace
+ShareDataProxy::RunState::RunState() = default;
+ShareDataProxy::RunState::~RunState() = default;
+
+ShareDataProxy::RunState& ShareDataProxy::run() { return platform::Services::current().ensure<RunState>(); }
 
 GameLogic::CooldownTimer& ShareDataProxy::cdTimer() {
-    auto& timer = sharedCdTimer();
+    auto& timer = run().cdTimer;
     if (!timer) timer = std::make_unique<GameLogic::CooldownTimer>(&platform::EventLoop::current());
     return *timer;
-}
-
-void ShareDataProxy::releaseCdTimer() {
-    auto& timer = sharedCdTimer();
-    if (timer) timer->destroy();
-    timer.reset();
 }
 
 // ------------------------------------------------------------------ registration
@@ -204,7 +197,7 @@ void ShareDataProxy::destroy() {
     chapter.reset();
     friendCount = 0;
     friendMaxNum = 0;
-    apply_count = -1;
+    run().apply_count = -1;
     isWorldBoss = false;
     isAllBossDead = false;
     isTeamCopy = false;

@@ -182,12 +182,31 @@ public:
     // The recharge prompt (box 3000); body none or {onOK, onCancel}.
     void openChargeDailog(const com::RecordPtr& body);
 
-    // The shared countdown timer, created on first use (on the current loop)
-    // and never reset while the client runs.
+    // The class-wide values of one run, kept by its services and made on first
+    // use: they go with the run's loop, so a next run (or test) starts without
+    // the last one's countdowns, queued level-ups or counters.
+    struct RunState {
+        static constexpr std::string_view SERVICE_NAME = "shared data of the run";
+        RunState();
+        ~RunState();
+        // The countdown timer on the run's loop, made on first use.
+        std::unique_ptr<GameLogic::CooldownTimer> cdTimer;
+        // Messages queued for the level-up popup.
+        std::vector<std::shared_ptr<GameLogic::ClientProtocol>> notifiyQueue;
+        std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>> upgradeAlertQueue;
+        // Counters the town's marks read.
+        std::int32_t apply_count = -1;
+        std::int32_t tiLi_count = 0;
+        std::int32_t mailCnt = 0;
+        std::int32_t leftTimes = 0;
+        std::int64_t resetTime = 0;
+    };
+    // The current run's values; std::logic_error outside a run.
+    static RunState& run();
+
+    // The run's countdown timer, created on first use on the current loop and
+    // never reset while the run goes on.
     static GameLogic::CooldownTimer& cdTimer();
-    // Drops the shared countdown timer with its countdowns; for the end of the
-    // process and for tests that replace the event loop.
-    static void releaseCdTimer();
 
     // --- login identity ---
     std::int32_t roleId = 0;
@@ -309,7 +328,7 @@ public:
     void toTeamCopyModule(std::string_view text);
 
     // --- messages queued for the level-up popup ---
-    static inline std::vector<std::shared_ptr<GameLogic::ClientProtocol>> notifiyQueue;
+    // (run().notifiyQueue, and the run's alert queue)
     static std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& upgradeAlertQueue();
 
     // --- VIP privilege table (state/VipState; per process) ---
@@ -340,12 +359,7 @@ public:
     std::int32_t getSuitEquipCountInBodyAt(int suitId, int slotIndex) const;
     bool hasFunction(std::int32_t id) const;
 
-    // --- per-process counters ---
-    static inline std::int32_t apply_count = -1;
-    static inline std::int32_t tiLi_count = 0;
-    static inline std::int32_t mailCnt = 0;
-    static inline std::int32_t leftTimes = 0;
-    static inline std::int64_t resetTime = 0;
+    // --- counters: run().apply_count, tiLi_count, mailCnt, leftTimes, resetTime ---
 
 private:
     // Per-id handlers.

@@ -12,11 +12,13 @@
 namespace utils {
 namespace {
 
-// The facade of one run and its module id table, kept by the run's services.
+// The facade of one run, its module id table and the function run when the
+// facade is set, kept by the run's services.
 struct ModuleRoot {
     static constexpr std::string_view SERVICE_NAME = "module facade";
     std::shared_ptr<platform::Facade> facade;
     ModuleID ids;
+    std::function<void()> callBack;
 };
 
 // The run's facade; none outside a run.
@@ -40,15 +42,21 @@ void Module::setFacade(std::shared_ptr<platform::Facade> f) {
     // The facade belongs to a run; outside one there is none to clear.
     auto* services = platform::Services::currentOrNull();
     if (!services && f) throw std::logic_error("a facade is set outside a run");
-    if (services) {
-        auto& root = services->ensure<ModuleRoot>();
-        root.facade = std::move(f);
-        root.ids = ModuleID{};
+    if (!services) return;
+    auto& root = services->ensure<ModuleRoot>();
+    root.facade = std::move(f);
+    root.ids = ModuleID{};
+    // A copy: the function usually clears itself while it runs.
+    if (auto fn = root.callBack) fn();
+}
+
+void Module::callBack(std::function<void()> fn) {
+    auto* services = platform::Services::currentOrNull();
+    if (!services) {
+        if (fn) throw std::logic_error("a facade call-back is set outside a run");
+        return;
     }
-    if (callBack) {
-        auto fn = callBack;
-        fn();
-    }
+    services->ensure<ModuleRoot>().callBack = std::move(fn);
 }
 
 const std::shared_ptr<platform::Facade>& Module::facade() { return facadeSlot(); }

@@ -66,9 +66,11 @@ public:
     // Stores the facade, creates a new empty module-id table, then runs callBack.
     static void setFacade(std::shared_ptr<platform::Facade> facade);
     static const std::shared_ptr<platform::Facade>& facade();
-    // Run when the facade is set (the start-up of the module manager and of the
-    // core modules); it clears itself.
-    static inline std::function<void()> callBack;
+    // Sets the function run when the run's facade is set (the start-up of the
+    // module manager and of the core modules); it clears itself with
+    // callBack(nullptr). It belongs to the run: setting one outside a run is an
+    // error, clearing one there does nothing.
+    static void callBack(std::function<void()> fn);
 
     // --- stage (pixels and the design-space scale) ---
     static inline double stageWidth = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The map between numeric module ids and module names, and the process-wide map
-// from module id to the function's display name.
+// The map between numeric module ids and module names, and the current run's
+// map from module id to the function's display name (kept by its services).
 #include <map>
 #include <optional>
 #include <string>
@@ -20,8 +20,9 @@ public:
     // The id -> module name map itself (IDS).
     const std::map<int, std::string>& IDS() const { return ids_; }
 
-    // Display names of the functions by module id (filled at start-up). Adding an
-    // existing id replaces its name.
+    // Display names of the functions by module id, the current run's (filled at
+    // start-up; std::logic_error outside a run). Adding an existing id replaces
+    // its name.
     static std::map<int, std::string>& IDToInstanceName();
     // The id whose display name is the given text (the display names are all
     // different), or none.

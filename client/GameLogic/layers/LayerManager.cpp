@@ -7,15 +7,20 @@
 namespace GameLogic {
 namespace {
 
+// The stack of one run, kept by its services: a next run (or test) starts
+// without layers whatever the last one left.
 struct Layers {
+    static constexpr std::string_view SERVICE_NAME = "display layers";
     std::shared_ptr<platform::Sprite> root;
     std::shared_ptr<platform::Sprite> map, battle, story, guide, hitArea, debug;
     std::shared_ptr<GameUILayer> ui;
     std::shared_ptr<TipsUILayer> tips;
 };
-Layers& layers() {
-    static Layers l;
-    return l;
+// The run's stack; an empty one outside a run.
+const Layers& layers() {
+    static const Layers none;
+    const Layers* l = platform::lookupService<Layers>();
+    return l ? *l : none;
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ void GameUILayer::destroy() {
 }
 
 void LayerManager::setup(platform::DisplayObjectContainer& container) {
-    Layers& l = layers();
+    Layers& l = platform::Services::current().ensure<Layers>();
     l.root = std::make_shared<platform::Sprite>();
     container.addChild(l.root);
     l.map = std::make_shared<platform::Sprite>();
@@ -51,7 +56,9 @@ void LayerManager::setup(platform::DisplayObjectContainer& container) {
 }
 
 void LayerManager::destroy() {
-    Layers& l = layers();
+    Layers* run = platform::lookupService<Layers>();
+    if (!run) return;
+    Layers& l = *run;
     if (l.root) {
         if (auto* p = l.root->parent()) p->removeChild(*l.root);
         l.root.reset();

@@ -37,8 +37,10 @@ public:
     using Layer = std::shared_ptr<platform::DisplayObjectContainer>;
 
     // Builds the stack below the given container. Called once by the game.
+    // The stack belongs to the current run (kept by its services); outside a
+    // run every layer is null.
     static void setup(platform::DisplayObjectContainer& container);
-    // Takes the stack down.
+    // Takes the run's stack down.
     static void destroy();
 
     static Layer mapLayer();

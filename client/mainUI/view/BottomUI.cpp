@@ -90,7 +90,8 @@ std::shared_ptr<platform::DisplayObject> BottomUI::foldDot() const { return art:
 bool BottomUI::folded() const { return proxy_ && !proxy_->isZhanKai; }
 
 bool BottomUI::anyNotice() {
-    return ShareDataProxy::apply_count > 0 || ShareDataProxy::mailCnt > 0 || ShareDataProxy::tiLi_count > 0;
+    return ShareDataProxy::run().apply_count > 0 || ShareDataProxy::run().mailCnt > 0 ||
+           ShareDataProxy::run().tiLi_count > 0;
 }
 
 void BottomUI::onTap(platform::Event& e) {

@@ -101,7 +101,7 @@ void MapUI::init() {
             if (s && name == "lamianguanMc") mark = s->lamianState == 1;
             if (s && name == "IzakayaMc") mark = s->hasMarkToClawCard;
             if (s && name == "jingjichangMc")
-                mark = ShareDataProxy::leftTimes > 0 && ShareDataProxy::resetTime == 0 &&
+                mark = ShareDataProxy::run().leftTimes > 0 && ShareDataProxy::run().resetTime == 0 &&
                        s->hasFunction(ModuleDefined::ArenaModuleID);
             dot->setVisible(mark);
         }

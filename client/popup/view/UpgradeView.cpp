@@ -233,7 +233,7 @@ void UpgradeView::stopGlow() {
 }
 
 void UpgradeView::onOk() {
-    if (shareDataModule::ShareDataProxy::notifiyQueue.empty()) {
+    if (shareDataModule::ShareDataProxy::run().notifiyQueue.empty()) {
         restoreLayer();
         stopGlow();
         if (ui() && ui()->parent()) ui()->parent()->removeChild(*ui());

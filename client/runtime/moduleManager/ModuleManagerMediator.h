@@ -44,7 +44,8 @@ public:
     void onRemove() override;
     std::any mediatorShareData(const std::string& name) override;
 
-    // The stack of open modules, bottom first.
+    // The current run's stack of open modules, bottom first (kept by its
+    // services, so a next run starts with none).
     static std::vector<std::shared_ptr<basic::BasicMediator>>& openMediators();
     static std::optional<ModuleArt> artOf(std::string_view moduleName);
 

@@ -121,14 +121,14 @@ GuildBattleReportInfo GuildBattleReportInfo::parse(platform::ByteArray& bytes) {
 }
 
 void ArenaGuildTeamState::commitArena(const BillboardMyInfoRespProtocol& msg) {
-    ShareDataProxy::leftTimes = msg.leftAttackTimes;
-    ShareDataProxy::resetTime = msg.nextAttackTime;
+    ShareDataProxy::run().leftTimes = msg.leftAttackTimes;
+    ShareDataProxy::run().resetTime = msg.nextAttackTime;
 }
 
 bool ArenaGuildTeamState::arenaStep(ShareDataProxy& s, const Notify& notify) {
     const std::int64_t left = ShareDataProxy::cdTimer().getCD(BillboardMyInfoRespProtocol::nextAttackTimerName);
-    ShareDataProxy::resetTime = left;
-    s.hasMarkToArena = ShareDataProxy::leftTimes > 0 && ShareDataProxy::resetTime == 0;
+    ShareDataProxy::run().resetTime = left;
+    s.hasMarkToArena = ShareDataProxy::run().leftTimes > 0 && ShareDataProxy::run().resetTime == 0;
     notify(MARK_JIANZHU_HONGDIAN, com::makeRecord({{"uiid", ArenaModuleID}, {"hasMark", s.hasMarkToArena}}));
     return left > 0;
 }

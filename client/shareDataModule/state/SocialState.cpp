@@ -136,7 +136,7 @@ void SocialState::commit(ShareDataProxy& s, ReturnFriendListSrvPtl msg, const No
 }
 
 void SocialState::commitApplyCount(std::int32_t count, const Notify& notify) {
-    ShareDataProxy::apply_count = count;
+    ShareDataProxy::run().apply_count = count;
     notify(ShareDataProxy::PROTOCOL_Apply_Count, count);
 }
 
@@ -144,12 +144,12 @@ void SocialState::commit(ShareDataProxy& s, const std::shared_ptr<ReturnFriendSh
                          const Notify& notify) {
     s.maxFreidnNum = msg->maxNum;
     s.curGiveTime = msg->giveTime;
-    ShareDataProxy::tiLi_count = msg->canReciveTime;
+    ShareDataProxy::run().tiLi_count = msg->canReciveTime;
     notify(ShareDataProxy::PROTOCOL_FRIENDSHIPINFO, msg);
 }
 
 void SocialState::commitMailCount(std::int32_t count, const Notify& notify) {
-    ShareDataProxy::mailCnt = count;
+    ShareDataProxy::run().mailCnt = count;
     notify(PROTOCOL_MAIL_NOTIFY, com::makeRecord({{"count", count}}));
 }
 

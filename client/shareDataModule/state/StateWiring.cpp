@@ -440,12 +440,11 @@ void ShareDataProxy::destroyState() {
     gonggaoInfoVec = std::make_shared<std::vector<GonggaoData>>();  // emptied, not dropped
     if (upgradeAlertQueue()) upgradeAlertQueue()->clear();
     upgradeAlertQueue().reset();
-    notifiyQueue.clear();
+    run().notifiyQueue.clear();
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& ShareDataProxy::upgradeAlertQueue() {
-    static std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>> queue;
-    return queue;
+    return run().upgradeAlertQueue;
 }
 
 // ------------------------------------------------------------------ social routes

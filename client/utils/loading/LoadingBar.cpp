@@ -88,10 +88,6 @@ struct Spinner {
             if (auto b = art->getChildByName("bkg2")) b->setRotation(angle2);
     }
 };
-Spinner& spinnerState() {
-    static Spinner s;
-    return s;
-}
 
 // ---------------------------------------------------------------- panel
 struct Panel {
@@ -101,17 +97,28 @@ struct Panel {
     bool shown = false;
     bool isDelay = false;
     std::map<int, std::shared_ptr<platform::DisplayObject>> pictures;
+    std::vector<int> pictureNumbers = {1, 2};
     TimeOut timeout;
     TimeOut wait;
 };
-Panel& panelState() {
-    static Panel p;
-    return p;
-}
+
+// The two overlays of one run, kept by its services: an overlay left up by one
+// run (or test) is not seen by the next.
+struct LoadingPanels {
+    static constexpr std::string_view SERVICE_NAME = "loading overlays";
+    Spinner spinner;
+    Panel panel;
+};
+// The run's overlays, made on first use.
+LoadingPanels& panels() { return platform::Services::current().ensure<LoadingPanels>(); }
+Spinner& spinnerState() { return panels().spinner; }
+Panel& panelState() { return panels().panel; }
+// For the calls that may come outside a run (tear-downs): nothing to take down.
+LoadingPanels* panelsOrNull() { return platform::lookupService<LoadingPanels>(); }
 
 std::shared_ptr<platform::DisplayObject> panelChild(std::string_view name) {
-    auto& p = panelState();
-    return p.art ? p.art->getChildByName(name) : nullptr;
+    auto* run = panelsOrNull();
+    return run && run->panel.art ? run->panel.art->getChildByName(name) : nullptr;
 }
 
 void gotoFrame(std::string_view childName, int frame) {
@@ -125,7 +132,9 @@ void waveLetters(bool play) {
 }
 
 void takePanelDown() {
-    auto& p = panelState();
+    auto* run = panelsOrNull();
+    if (!run) return;
+    auto& p = run->panel;
     waveLetters(false);
     if (p.art) detach(*p.art);
     p.shown = false;
@@ -151,17 +160,31 @@ void LoadingBar::show(bool isTimeout) {
 }
 
 void LoadingBar::hide() {
-    Spinner& s = spinnerState();
+    auto* run = panelsOrNull();
+    if (!run) return;
+    Spinner& s = run->spinner;
     if (s.art) detach(*s.art);
     s.visible = false;
     s.stopAnimation();
     s.timeout.cancel();
 }
 
-bool LoadingBar::visible() { return spinnerState().visible; }
-std::shared_ptr<platform::DisplayObjectContainer> LoadingBar::spinner() { return spinnerState().art; }
-double LoadingBar::firstAngle() { return spinnerState().angle1; }
-double LoadingBar::secondAngle() { return spinnerState().angle2; }
+bool LoadingBar::visible() {
+    auto* run = panelsOrNull();
+    return run && run->spinner.visible;
+}
+std::shared_ptr<platform::DisplayObjectContainer> LoadingBar::spinner() {
+    auto* run = panelsOrNull();
+    return run ? run->spinner.art : nullptr;
+}
+double LoadingBar::firstAngle() {
+    auto* run = panelsOrNull();
+    return run ? run->spinner.angle1 : 0;
+}
+double LoadingBar::secondAngle() {
+    auto* run = panelsOrNull();
+    return run ? run->spinner.angle2 : 0;
+}
 
 // ================================================================ UiLoadingBar
 
@@ -186,7 +209,9 @@ void UiLoadingBar::show(bool loop, bool isDelay, bool isMove,
 }
 
 void UiLoadingBar::hide() {
-    Panel& p = panelState();
+    auto* run = panelsOrNull();
+    if (!run) return;
+    Panel& p = run->panel;
     p.timeout.cancel();
     if (p.loop)
         p.wait.arm(WAIT_TIME, takePanelDown);
@@ -194,7 +219,10 @@ void UiLoadingBar::hide() {
         takePanelDown();
 }
 
-bool UiLoadingBar::isShow() { return panelState().shown; }
+bool UiLoadingBar::isShow() {
+    auto* run = panelsOrNull();
+    return run && run->panel.shown;
+}
 
 void UiLoadingBar::changeTips(const std::string& html) {
     if (auto tips = std::dynamic_pointer_cast<platform::TextField>(panelChild("tips"))) tips->setHtmlText(html);
@@ -226,17 +254,25 @@ void UiLoadingBar::pushLoadedPic(int number, std::shared_ptr<platform::DisplayOb
     panelState().pictures[number] = std::move(picture);
 }
 
+const std::vector<int>& UiLoadingBar::LOADING_PICTURES() {
+    static const std::vector<int> initial = Panel{}.pictureNumbers;
+    auto* run = panelsOrNull();
+    return run ? run->panel.pictureNumbers : initial;
+}
+
 int UiLoadingBar::getLoadingPicId() {
     auto count = static_cast<int>(panelState().pictures.size());
-    return count < static_cast<int>(LOADING_PICTURES.size()) ? count + 1 : 0;
+    return count < static_cast<int>(LOADING_PICTURES().size()) ? count + 1 : 0;
 }
 
 void UiLoadingBar::dispose() {
-    Panel& p = panelState();
+    auto* run = panelsOrNull();
+    if (!run) return;
+    Panel& p = run->panel;
     for (auto& [n, pic] : p.pictures)
         if (pic) detach(*pic);
     p.pictures.clear();
-    LOADING_PICTURES.clear();
+    p.pictureNumbers.clear();
     waveLetters(false);
     if (p.art) {
         detach(*p.art);
@@ -246,7 +282,13 @@ void UiLoadingBar::dispose() {
     p.enterBtn.reset();
 }
 
-std::shared_ptr<platform::DisplayObjectContainer> UiLoadingBar::panel() { return panelState().art; }
-bool UiLoadingBar::isDelay() { return panelState().isDelay; }
+std::shared_ptr<platform::DisplayObjectContainer> UiLoadingBar::panel() {
+    auto* run = panelsOrNull();
+    return run ? run->panel.art : nullptr;
+}
+bool UiLoadingBar::isDelay() {
+    auto* run = panelsOrNull();
+    return run && run->panel.isDelay;
+}
 
 }  // namespace utils

@@ -8,6 +8,9 @@
 // UiLoadingBar: the full-screen loading picture (symbol "__progressBar1" with
 // "loadingBkg", "loadTxtMc", "tips" and optionally "enterBtn") on the debug
 // layer or a given parent.
+//
+// Both belong to the current run (kept by its services): outside a run they
+// are hidden and the calls that take them down do nothing.
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,7 +41,9 @@ class UiLoadingBar {
 public:
     static constexpr double TIME_OUT = 15000;
     static constexpr double WAIT_TIME = 1000;
-    static inline std::vector<int> LOADING_PICTURES = {1, 2};
+    // The numbers of the loading pictures still to come ({1, 2}; dispose
+    // empties the list).
+    static const std::vector<int>& LOADING_PICTURES();
 
     static void show(bool loop = false, bool isDelay = false, bool isMove = true,
                      std::shared_ptr<platform::DisplayObjectContainer> parent = nullptr);

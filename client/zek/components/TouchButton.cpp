@@ -7,9 +7,28 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Services.h"
 #include "platform/tween/Tween.h"
 
 namespace zek {
+namespace {
+
+// The touch state every button of one run shares, kept by its services.
+struct TouchState {
+    static constexpr std::string_view SERVICE_NAME = "touch buttons";
+    bool tempClick = false;
+};
+
+}  // namespace
+
+bool TouchButton::tempClick() {
+    const TouchState* state = platform::lookupService<TouchState>();
+    return state && state->tempClick;
+}
+
+void TouchButton::setTempClick(bool value) {
+    if (auto* services = platform::Services::currentOrNull()) services->ensure<TouchState>().tempClick = value;
+}
 
 namespace {
 const platform::ColorTransform kDuck(1, 1, 1, 1, 45, 45, 45, 0);
@@ -160,8 +179,8 @@ void TouchButton::playEnd(double duration) {
 }
 
 void TouchButton::upStep() {
-    if (!tempEvent_ || !tempClick) return;
-    tempClick = false;
+    if (!tempEvent_ || !tempClick()) return;
+    setTempClick(false);
     platform::MouseEvent saved = *tempEvent_;
     tempEvent_.reset();
     std::weak_ptr<bool> alive = alive_;
@@ -190,7 +209,7 @@ void TouchButton::onPress(platform::MouseEvent& e) {
     std::weak_ptr<bool> alive = alive_;
     send(platform::MouseEvent::MOUSE_DOWN, e);
     if (alive.expired()) return;
-    tempClick = true;
+    setTempClick(true);
 }
 
 void TouchButton::onOut(platform::MouseEvent&) { playEnd(); }
@@ -218,7 +237,7 @@ void TouchButton::onRelease(platform::MouseEvent& e) {
     }
     tempEvent_ = e;
     playEnd();
-    if (tempClick) {
+    if (tempClick()) {
         send(RELEASE, e);
         if (alive.expired()) return;
     }

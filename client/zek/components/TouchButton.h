@@ -33,9 +33,10 @@ class TouchButton : public platform::EventDispatcher {
 public:
     static constexpr std::string_view RELEASE = "TouchButton_release";
     static constexpr double OUT_BOUND_RADIUS = 20;
-    // Shared by every touch button: set by every press, cleared by the button
-    // that sends a click.
-    static inline bool tempClick = false;
+    // Shared by every touch button of the run: set by every press, cleared by
+    // the button that sends a click (false outside a run).
+    static bool tempClick();
+    static void setTempClick(bool value);
 
     // The texture argument is accepted and ignored (callers pass nullptr).
     explicit TouchButton(std::shared_ptr<platform::DisplayObjectContainer> skin, std::nullptr_t texture = nullptr,

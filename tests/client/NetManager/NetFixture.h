@@ -131,7 +131,6 @@ protected:
 
     void TearDown() override {
         utils::LoadingBar::hide();
-        shareDataModule::ShareDataProxy::releaseCdTimer();  // its timer belongs to this test's loop
         utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
         utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();

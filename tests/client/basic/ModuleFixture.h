@@ -102,15 +102,15 @@ inline platform::CommandFactory testCommandFactory() {
 // As the client's start does: the first facade set up brings the module
 // manager up on the tips layer.
 inline void startModuleManagerWithTheFacade() {
-    Module::callBack = [] {
-        Module::callBack = nullptr;
+    Module::callBack([] {
+        Module::callBack(nullptr);
         runtime::ModuleManagerModule manager;
         Module::SendNotification(
             Module::ModuleManagerCommand,
             com::makeRecord(
                 {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::tipsLayer())}}),
             Module::CREATE);
-    };
+    });
 }
 
 // The display as the client's start builds it, over the packaged sample art:
@@ -189,7 +189,6 @@ protected:
         utils::UiLoadingBar::hide();
         loop.advance(2000);
         utils::UiLoadingBar::dispose();
-        utils::UiLoadingBar::LOADING_PICTURES = {1, 2};
         runtime::ModuleManagerMediator::openMediators().clear();
         Module::setFacade(nullptr);
         platform::Facade::removeCore(facadeKey());

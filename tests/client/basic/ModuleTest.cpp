@@ -71,6 +71,8 @@ TEST(ModuleWithoutFacade, EverythingIsQuiet) {
     Module::OpenModule("SmithyModule");
     EXPECT_FALSE(Module::IsOpenModule("SmithyModule"));
     EXPECT_FALSE(Module::RetrieveProxy("SmithyProxy"));
+    EXPECT_THROW(Module::callBack([] {}), std::logic_error) << "a call-back belongs to a run";
+    Module::callBack(nullptr);
 }
 
 class ModuleEntryTest : public ModuleFixture {};
@@ -78,14 +80,32 @@ class ModuleEntryTest : public ModuleFixture {};
 TEST_F(ModuleEntryTest, SettingTheFacadeRunsTheCallbackOnceWithANewIdTable) {
     Module::moduleID().setModuleNameIDMap(2, "SkillModule");
     int runs = 0;
-    Module::callBack = [&] {
+    Module::callBack([&] {
         ++runs;
-        Module::callBack = nullptr;
-    };
+        Module::callBack(nullptr);
+    });
     Module::setFacade(facade);
     Module::setFacade(facade);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Module::HasModuleID(2));
+}
+
+TEST(ModuleCallBack, BelongsToTheRunThatSetIt) {
+    int runs = 0;
+    {
+        platform::ManualClock clock;
+        platform::EventLoop loop{clock};
+        platform::EventLoop::Scope scope{loop};
+        Module::callBack([&] { ++runs; });  // left set when the run ends
+    }
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    auto facade = platform::Facade::getInstance("ModuleCallBackTest");
+    Module::setFacade(facade);
+    EXPECT_EQ(runs, 0) << "the next run does not run the first run's call-back";
+    Module::setFacade(nullptr);
+    platform::Facade::removeCore("ModuleCallBackTest");
 }
 
 TEST_F(ModuleEntryTest, OpenOrCloseAndTheIdOperations) {

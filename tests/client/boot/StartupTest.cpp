@@ -107,9 +107,9 @@ TEST_F(Startup, WithoutTheLevelUpPopupTheArchivesStillLoadAtItsPlace) {
 
 TEST_F(Startup, LogoutClosesTheConnectionAndShowsThePictureOnTheGameRoot) {
     startGame();
-    client::ExtensionManager::isLogined = true;
+    client::ExtensionManager::instance().isLogined = true;
     qz->loginOutCallBack();
-    EXPECT_FALSE(client::ExtensionManager::isLogined);
+    EXPECT_FALSE(client::ExtensionManager::instance().isLogined);
     EXPECT_EQ(count("game_logout"), 1u);
     ASSERT_TRUE(utils::UiLoadingBar::isShow());
     ASSERT_TRUE(utils::UiLoadingBar::panel());
@@ -153,9 +153,9 @@ TEST_F(Startup, LoginTokenIsTheSaltedDigestOfServerPlatformTimeAndCode) {
     // with isUpdate, the code, the token and a cleared role name.
     Const::roleName = "老王";
     qz->loginCallBack("");
-    EXPECT_FALSE(client::ExtensionManager::isLogined);
+    EXPECT_FALSE(client::ExtensionManager::instance().isLogined);
     qz->loginCallBack("TOKEN-2");
-    EXPECT_TRUE(client::ExtensionManager::isLogined);
+    EXPECT_TRUE(client::ExtensionManager::instance().isLogined);
     EXPECT_EQ(Const::authorizationCode, "TOKEN-2");
     EXPECT_EQ(Const::token, platform::Crypto::md5Hex(std::string("s7&qv&0&TOKEN-2Vm7kQ2pxL9tR4wZs")));
     EXPECT_TRUE(Const::roleName.empty());

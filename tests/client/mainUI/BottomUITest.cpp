@@ -45,7 +45,7 @@ TEST_F(BottomUITest, FoldingSlidesTheButtonsInAndARebuiltTownComesUpFolded) {
 }
 
 TEST_F(BottomUITest, TheFoldDotShowsOnFoldingWithMailAndHidesOnUnfolding) {
-    shareDataModule::ShareDataProxy::mailCnt = 1;  // the application count is still unknown (-1)
+    shareDataModule::ShareDataProxy::run().mailCnt = 1;  // the application count is still unknown (-1)
     bar()->kongzhiRun();
     EXPECT_TRUE(bar()->foldDot()->visible());
     bar()->kongzhiRun();

@@ -179,11 +179,6 @@ protected:
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
         client::Const::CUR_VERSION_TYPE = 1;  // the phone layout
-        shareDataModule::ShareDataProxy::apply_count = -1;
-        shareDataModule::ShareDataProxy::tiLi_count = 0;
-        shareDataModule::ShareDataProxy::mailCnt = 0;
-        shareDataModule::ShareDataProxy::leftTimes = 0;
-        shareDataModule::ShareDataProxy::resetTime = 0;
         NetFixture::TearDown();
     }
 

@@ -132,11 +132,6 @@ protected:
         Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();
         GameLogic::ServerListSocket::release();
-        ShareDataProxy::releaseCdTimer();
-        ShareDataProxy::leftTimes = 0;
-        ShareDataProxy::resetTime = 0;
-        ShareDataProxy::apply_count = -1;
-        ShareDataProxy::mailCnt = 0;
         com::LoadCache::releaseCache("MainUIModule");
         // Loads still in flight (the head icon) end before their loop goes.
         loop.runUntil([] { return com::LoadBlock::activeCount() == 0; }, 3000);
@@ -163,7 +158,7 @@ TEST_F(TownFromStandInTest, TheScenarioFeedsTheTown) {
     ASSERT_TRUE(loop.runUntil(
         [this] {
             return Module::RetrieveProxy(ShareDataProxy::NAME) && store().lastChat && store().lastChat->from.empty() &&
-                   ShareDataProxy::mailCnt == 2;
+                   ShareDataProxy::run().mailCnt == 2;
         },
         10000));
     EXPECT_EQ(store().infoMap.size() >= 2, true) << "chat lines on several channels";

@@ -145,7 +145,7 @@ protected:
     void TearDown() override {
         service.reset();
         Module::RemoveMediator(UpgradeMediator::NAME);
-        Share::notifiyQueue.clear();
+        Share::run().notifiyQueue.clear();
         Share::upgradeAlertQueue().reset();
         utils::ModuleID::IDToInstanceName().erase(7);
         utils::ModuleID::IDToInstanceName().erase(8);
@@ -182,7 +182,7 @@ TEST_F(Upgrade, LevelUpsOfABattleWaitAndShowOneAfterAnotherInOnePanel) {
     levelUp(up(11, 40, 50, 110));
     levelUp(up(12, 50, 60, 120));
     EXPECT_FALSE(panelShown());
-    EXPECT_EQ(Share::notifiyQueue.size(), 2u);
+    EXPECT_EQ(Share::run().notifiyQueue.size(), 2u);
 
     fighting = false;
     showEffect();
@@ -217,7 +217,7 @@ TEST_F(Upgrade, ALevelUpWaitsWhileTheArenaIsOpen) {
     levelUp(up(11));
     EXPECT_FALSE(panelShown());
     EXPECT_GE(count("ModuleManager_Module_Opened"), 1) << "announced opened all the same";
-    EXPECT_EQ(Share::notifiyQueue.size(), 1u);
+    EXPECT_EQ(Share::run().notifiyQueue.size(), 1u);
     Module::CloseModule("ArenaModule");
     showEffect();
     EXPECT_TRUE(panelShown());
@@ -235,7 +235,7 @@ TEST_F(Upgrade, AGuideFeatureClosesThePanelAndStartsItsGuideWhileTheNextWaits) {
     service->panel()->onOk();
     EXPECT_FALSE(service->panelOpen());
     EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string(UpgradeMediator::START_GUIDE)), 1);
-    EXPECT_EQ(Share::notifiyQueue.size(), 1u);
+    EXPECT_EQ(Share::run().notifiyQueue.size(), 1u);
     showEffect();
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(text("lvTf_0"), "12");

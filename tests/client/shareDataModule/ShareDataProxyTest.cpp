@@ -240,7 +240,7 @@ TEST_F(ShareDataProxyTest, LogoutEmptiesThePerAccountStateAndTheStoreFillsAgain)
     EXPECT_EQ(store().roleId, 0);
     EXPECT_EQ(store().roleName, "");
     EXPECT_EQ(store().currChapterIndex, -1);
-    EXPECT_EQ(ShareDataProxy::apply_count, -1);
+    EXPECT_EQ(ShareDataProxy::run().apply_count, -1);
     EXPECT_EQ(store().isDisplayAPK, 1);  // kept across logouts
     // The store is registered once.
     EXPECT_FALSE(utils::Module::RegisterProxy(std::make_shared<ShareDataProxy>()));

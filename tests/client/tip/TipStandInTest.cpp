@@ -60,7 +60,6 @@ protected:
         utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
         utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();
-        shareDataModule::ShareDataProxy::releaseCdTimer();
         loop.services().withdraw<GameLogic::LoginLogServices>();
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("TipStandInTest");

@@ -130,7 +130,6 @@ protected:
         utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();
         GameLogic::ServerListSocket::release();
-        shareDataModule::ShareDataProxy::releaseCdTimer();
         loop.services().withdraw<GameLogic::LoginLogServices>();
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("DevServerLoopbackTest");

@@ -15,7 +15,7 @@ namespace GameLogic {
 class SkillIconManager {
 public:
     static constexpr const char* SHEET_SYMBOL = "skillicon_mc_all";
-    static inline bool isSmooth = true;
+    static constexpr bool isSmooth = true;
 
     using Container = std::shared_ptr<platform::DisplayObjectContainer>;
 

@@ -4,6 +4,7 @@
 
 #include "client/Const.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ TEST(LayerManager, EightLayersInAFixedOrder) {
     EXPECT_FALSE(LayerManager::uiLayer());
     EXPECT_FALSE(LayerManager::debugLayer());
 
+    // The stack belongs to a run.
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    EXPECT_FALSE(LayerManager::root());
     auto stage = std::make_shared<platform::Stage>(1136, 640);
     auto game = std::make_shared<platform::Sprite>();
     stage->addChild(game);

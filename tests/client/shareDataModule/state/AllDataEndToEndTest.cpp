@@ -72,9 +72,6 @@ protected:
         utils::Module::RemoveMediator(utils::ModuleDefined::NetManagerMediator);
         GameLogic::SocketConnection::release();
         GameLogic::ServerListSocket::release();
-        ShareDataProxy::releaseCdTimer();
-        ShareDataProxy::leftTimes = 0;
-        ShareDataProxy::resetTime = 0;
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("AllDataEndToEndTest");
         server.reset();
@@ -86,7 +83,7 @@ protected:
 
 TEST_F(AllDataEndToEndTest, TheAllDataScenarioFillsEveryTopicOfTheStore) {
     // The arena information is the scenario's last push.
-    ASSERT_TRUE(loop.runUntil([] { return ShareDataProxy::leftTimes == 3; }, 10000));
+    ASSERT_TRUE(loop.runUntil([] { return ShareDataProxy::run().leftTimes == 3; }, 10000));
     ShareDataProxy& s = store();
 
     // Properties and team slots.
@@ -137,7 +134,7 @@ TEST_F(AllDataEndToEndTest, TheAllDataScenarioFillsEveryTopicOfTheStore) {
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("SPA_CD_TIMER") / 1000, 600);
     EXPECT_EQ(s.chapterId, 2);
     EXPECT_EQ(s.sectionId, 4);
-    EXPECT_EQ(ShareDataProxy::resetTime, 0);
+    EXPECT_EQ(ShareDataProxy::run().resetTime, 0);
 
     // Logging out empties the account's topics; the next login fills them again.
     utils::Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);

@@ -54,6 +54,9 @@ TEST(SocialStateTest, ChatLinesAreStoredPerChannelAndInTheWorldList) {
 }
 
 TEST(SocialStateTest, FriendsAndCounters) {
+    platform::ManualClock clock;  // the counters belong to a run
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
     ShareDataProxy store;
     Recorder rec;
     EXPECT_FALSE(store.isMyFriend("g1"));
@@ -71,17 +74,17 @@ TEST(SocialStateTest, FriendsAndCounters) {
     auto body = std::any_cast<com::RecordPtr>(rec.sent.at(0).second);
     EXPECT_EQ(body->value<int>("page"), 0);
 
-    EXPECT_EQ(ShareDataProxy::apply_count, -1);
+    EXPECT_EQ(ShareDataProxy::run().apply_count, -1);
     SocialState::commitApplyCount(4, rec.sink());
-    EXPECT_EQ(ShareDataProxy::apply_count, 4);
+    EXPECT_EQ(ShareDataProxy::run().apply_count, 4);
     platform::ByteArray ship = Body().i32(10).i32(5).i32(50).i32(3).i32(2).i32(0).i32(0).done();
     SocialState::commit(store, std::make_shared<ReturnFriendShipInfoSrvPtl>(ReturnFriendShipInfoSrvPtl::parse(ship)),
                         rec.sink());
     EXPECT_EQ(store.maxFreidnNum, 50);
     EXPECT_EQ(store.curGiveTime, 3);
-    EXPECT_EQ(ShareDataProxy::tiLi_count, 2);
+    EXPECT_EQ(ShareDataProxy::run().tiLi_count, 2);
     SocialState::commitMailCount(7, rec.sink());
-    EXPECT_EQ(ShareDataProxy::mailCnt, 7);
+    EXPECT_EQ(ShareDataProxy::run().mailCnt, 7);
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"event_update_friendlist", "PROTOCOL_Apply_Count",
                                                      "protocol_friend_shipinfo", "protocol_mail_notify"}));
     // A truncated friend list keeps the list of before.
@@ -94,21 +97,17 @@ TEST(SocialStateTest, FriendsAndCounters) {
     store.destroy();
     EXPECT_EQ(store.persons, nullptr);
     EXPECT_EQ(store.friendCount, 0);
-    EXPECT_EQ(ShareDataProxy::apply_count, -1);
+    EXPECT_EQ(ShareDataProxy::run().apply_count, -1);
     ASSERT_NE(store.gonggaoInfoVec, nullptr);  // an empty list, not none
     EXPECT_TRUE(store.gonggaoInfoVec->empty());
     EXPECT_EQ(store.maxFreidnNum, 50);  // kept
-    EXPECT_EQ(ShareDataProxy::mailCnt, 7);
-    ShareDataProxy::mailCnt = 0;
-    ShareDataProxy::tiLi_count = 0;
+    EXPECT_EQ(ShareDataProxy::run().mailCnt, 7);
 }
 
 class ArenaTest : public statetest::StoreTest {
 protected:
     void TearDown() override {
         StoreTest::TearDown();
-        ShareDataProxy::leftTimes = 0;
-        ShareDataProxy::resetTime = 0;
         GuildReportLists::guildReportVec.clear();
         GuildReportLists::worldReportVec.clear();
         GuildReportLists::playerReportVec.clear();
@@ -131,8 +130,8 @@ TEST_F(ArenaTest, TheArenaRedDotFollowsAttemptsAndTheCooldown) {
     EXPECT_EQ(msg->attackTimesMoney, 20);
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("BillboardMyInfo_nextAttack"), 2000);
     ArenaGuildTeamState::commitArena(*msg);
-    EXPECT_EQ(ShareDataProxy::leftTimes, 3);
-    EXPECT_EQ(ShareDataProxy::resetTime, 2);
+    EXPECT_EQ(ShareDataProxy::run().leftTimes, 3);
+    EXPECT_EQ(ShareDataProxy::run().resetTime, 2);
     loop.advance(1000);
     EXPECT_TRUE(ArenaGuildTeamState::arenaStep(store, rec.sink()));
     EXPECT_FALSE(store.hasMarkToArena);

@@ -89,12 +89,9 @@ struct Recorder {
     void clear() { sent.clear(); }
 };
 
-// A store on the manual clock and a recorder for its notifications; the
-// store's countdown timer is released after each test.
+// A store on the manual clock and a recorder for its notifications.
 class StoreTest : public ::testing::Test {
 protected:
-    void TearDown() override { shareDataModule::ShareDataProxy::releaseCdTimer(); }
-
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};

@@ -36,12 +36,6 @@ protected:
         frames(server);
         received.clear();
     }
-    void TearDown() override {
-        NetFixture::TearDown();
-        ShareDataProxy::releaseCdTimer();
-        ShareDataProxy::leftTimes = 0;
-        ShareDataProxy::resetTime = 0;
-    }
     static nettest::Bytes item(int pos, int itemId, int stack = 1) {
         platform::ByteArray b;
         fixtures::Head h;
@@ -125,7 +119,7 @@ TEST_F(WiredStoreTest, TheArenaScreenHearsItsMessageBeforeTheRedDotUpdates) {
     b.i32(0);                                                                                // no opponents
     b.i32(3).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);                                      // 3 attempts, no cooldown
     push(server, 4521, b.bytes());
-    EXPECT_EQ(ShareDataProxy::leftTimes, 3);
+    EXPECT_EQ(ShareDataProxy::run().leftTimes, 3);
     EXPECT_FALSE(store().hasMarkToArena);
     loop.advance(1000);  // the first step of the shared countdown timer
     EXPECT_TRUE(store().hasMarkToArena);

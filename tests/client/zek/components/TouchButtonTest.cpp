@@ -29,7 +29,6 @@ protected:
                        std::string_view("click"), std::string_view("releaseOutside")})
             b.addEventListener(t, [this, tag, t](platform::Event&) { log.push_back(tag + std::string(t)); });
     }
-    void SetUp() override { TouchButton::tempClick = false; }
 };
 
 TEST_F(TouchButtonTest, ReleaseMarginIsTwentyPixels) {
@@ -80,7 +79,7 @@ TEST_F(TouchButtonTest, ClickComesTwoFramesAfterTheRelease) {
     EXPECT_EQ(log, (std::vector<std::string>{"mouseDown", "TouchButton_release", "mouseUp", "click"}));
     EXPECT_DOUBLE_EQ(b.playTarget()->scaleX(), 1);
     EXPECT_DOUBLE_EQ(b.playTarget()->x(), 10);
-    EXPECT_FALSE(TouchButton::tempClick);
+    EXPECT_FALSE(TouchButton::tempClick());
     // Only the captured picture moved: the label child kept still.
     EXPECT_EQ(skin->getChildAt(skin->numChildren() - 1)->x(), 0);
 }
