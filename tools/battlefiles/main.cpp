@@ -55,14 +55,19 @@ struct ClipSpec {
 // A clip symbol: a labelled box that bobs from frame to frame. The box is a
 // clip of its own, so every frame holds exactly one child, as the bitmap clips
 // of the battle (frame caches) capture a frame: one clip, shape or picture.
+// Its label is the box's child "caption", which the bitmap clips draw the
+// right way round when a fighter faces left.
 std::string clipSymbol(const ClipSpec& c, const std::string& colour, const std::string& caption, int w, int h) {
     std::ostringstream keys;
     for (int f = 1; f <= c.frames; ++f)
         keys << (f > 1 ? "," : "") << R"({"frame":)" << f << R"(,"y":)" << (-h - (f % 4) * 2) << "}";
     const std::string box = c.name + "_box";
+    constexpr int lineHeight = 18;
     std::ostringstream s;
     s << R"({"name":")" << box << R"(","kind":"clip","frameCount":1,"children":[{"name":"box","placeholder":{"width":)"
-      << w << R"(,"height":)" << h << R"(,"color":")" << colour << R"(","label":")" << caption << R"("}}]},)";
+      << w << R"(,"height":)" << h << R"(,"color":")" << colour << R"(","label":""}},)"
+      << R"({"name":"caption","y":)" << (h - lineHeight) / 2 << R"(,"text":{"width":)" << w << R"(,"height":)"
+      << lineHeight << R"(,"text":")" << caption << R"(","format":{"size":12,"color":"#000000","align":"center"}}}]},)";
     s << R"({"name":")" << c.name << R"(","kind":"clip","frameCount":)" << c.frames << R"(,"labels":)" << c.labels
       << R"(,"children":[{"name":"box","symbol":")" << box << R"(","x":)" << -w / 2 << R"(,"keys":[)" << keys.str()
       << "]}]}";

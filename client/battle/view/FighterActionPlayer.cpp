@@ -137,10 +137,12 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
         }
     }
     show();
-    if (bmd_)
+    if (bmd_) {
         addChild(bmd_);
-    else if (clip_)
+        bmd_->render();  // drawn again now that its facing is known
+    } else if (clip_) {
         addChild(clip_);
+    }
 }
 
 void FighterActionPlayer::show() {
@@ -159,6 +161,8 @@ void FighterActionPlayer::setFacing(bool mirrored) {
     setScaleX(mirrored ? -1 : 1);
     if (clip_)
         if (auto caption = clip_->getChildByName("caption")) caption->setScaleX(mirrored ? -1 : 1);
+    // A bitmap clip draws its frame's caption the right way round for the new facing.
+    if (bmd_) bmd_->render();
 }
 
 void FighterActionPlayer::tick() {

@@ -79,8 +79,8 @@ void FighterSkillPlayer::showStill(std::shared_ptr<SkillClip> clip, int frame) {
     clip_ = std::move(clip);
     still_ = true;
     frame_ = frames_ = std::clamp(frame, 1, std::max(1, clip_->totalFrames()));
-    clip_->show(frame_);
     if (clip_->view()) addChild(clip_->view());
+    clip_->show(frame_);
 }
 
 void FighterSkillPlayer::removeCurAction() {
@@ -151,7 +151,10 @@ void FighterSkillPlayer::playAction(const SkillPlay& play) {
         platform::logDebug("[Battle] 技能=>找不到攻击帧标签 appr:" + appr +
                            ", action:" + std::to_string(play.actionID));
     }
-    if (clip_->view()) addChild(clip_->view());
+    if (clip_->view()) {
+        addChild(clip_->view());
+        clip_->show(1);  // drawn again where it stands (a bitmap clip's caption follows the facing)
+    }
 }
 
 bool FighterSkillPlayer::playPieces() {

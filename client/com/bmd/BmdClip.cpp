@@ -69,7 +69,7 @@ BmdUnit::BmdUnit(const std::shared_ptr<platform::MovieClip>& source, int frameNu
     }
 }
 
-BmdUnit::Drawn BmdUnit::bitmapData() const {
+BmdUnit::Drawn BmdUnit::bitmapData(bool shownMirrored) const {
     if (preDrawn_) return {preDrawn_, false};
     if (!source_) return {};
     source_->gotoAndStop(frame);
@@ -82,7 +82,19 @@ BmdUnit::Drawn BmdUnit::bitmapData() const {
     if (auto* clip = dynamic_cast<platform::MovieClip*>(child.get())) {
         auto data = blank(clip->width(), clip->height());
         if (!data) return {};
+        // A caption is flipped in place (over the same box) for the draw, then put back.
+        auto caption = shownMirrored ? clip->getChildByName("caption") : nullptr;
+        const double captionX = caption ? caption->x() : 0, captionScale = caption ? caption->scaleX() : 1;
+        if (caption) {
+            const double left = caption->getBounds(clip).x;
+            caption->setScaleX(-captionScale);
+            caption->setX(captionX + left - caption->getBounds(clip).x);
+        }
         data->draw(*clip, platform::Matrix(), std::nullopt, platform::BlendMode::Normal, std::nullopt, true);
+        if (caption) {
+            caption->setScaleX(captionScale);
+            caption->setX(captionX);
+        }
         return {data, true};
     }
     if (auto* bitmap = dynamic_cast<platform::Bitmap*>(child.get())) return {bitmap->bitmapData(), false};
@@ -226,7 +238,11 @@ void BmdClip::render() {
     if (bmp_ && hasList_ && index_ >= 0 && index_ < static_cast<int>(units_.size())) {
         const auto unit = units_[static_cast<std::size_t>(index_)];
         disposeShown();
-        BmdUnit::Drawn drawn = unit->bitmapData();
+        // Mirrored on screen when an odd number of its holders (itself included) are.
+        bool mirrored = false;
+        for (const platform::DisplayObject* o = this; o; o = o->parent())
+            if (o->scaleX() < 0) mirrored = !mirrored;
+        BmdUnit::Drawn drawn = unit->bitmapData(mirrored);
         bmp_->setBitmapData(drawn.data);
         ownsShown_ = drawn.owned && drawn.data != nullptr;
         bmp_->setPosition(unit->x, unit->y);

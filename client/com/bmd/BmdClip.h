@@ -70,11 +70,13 @@ public:
 
     // The frame's bitmap, and whether it is new and belongs to the caller
     // (false for the pre-drawn bitmap and a source bitmap's own pixels).
+    // `shownMirrored`: the clip is shown mirrored, so a frame clip's child
+    // "caption" is drawn mirrored and reads the right way on screen.
     struct Drawn {
         std::shared_ptr<platform::BitmapData> data;
         bool owned = false;
     };
-    Drawn bitmapData() const;
+    Drawn bitmapData(bool shownMirrored = false) const;
     void release();
     bool released() const { return source_ == nullptr && preDrawn_ == nullptr; }
 

@@ -6,9 +6,11 @@
 #include "client/GameLogic/battle/EffectConfig.h"
 #include "client/battle/view/FighterActionPlayer.h"
 #include "client/com/bmd/BmdClip.h"
+#include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
+#include "platform/render/StageRenderer.h"
 #include "tools/moviepack/MoviePack.h"
 
 using namespace battle;
@@ -44,7 +46,15 @@ constexpr const char* kMovie = R"json({"format": "velmora-movie", "version": 1, 
   {"name": "t_4", "kind": "clip", "frameCount": 8},
   {"name": "t_10", "kind": "clip", "frameCount": 5},
   {"name": "t_14", "kind": "clip", "frameCount": 4},
-  {"name": "held_13", "kind": "clip", "frameCount": 4, "labels": {"A(1": 4}}]})json";
+  {"name": "held_13", "kind": "clip", "frameCount": 4, "labels": {"A(1": 4}},
+  {"name": "cap_text", "kind": "sprite", "children": [
+    {"placeholder": {"width": 10, "height": 10, "color": "#FF0000", "label": ""}},
+    {"placeholder": {"width": 50, "height": 10, "color": "#00FF00", "label": ""}, "x": 10}]},
+  {"name": "cap_box", "kind": "clip", "frameCount": 1, "children": [
+    {"name": "body", "placeholder": {"width": 60, "height": 40, "color": "#0000FF", "label": ""}},
+    {"name": "mark", "placeholder": {"width": 10, "height": 10, "color": "#FFFF00", "label": ""}},
+    {"name": "caption", "symbol": "cap_text", "y": 50}]},
+  {"name": "cap_4", "kind": "clip", "frameCount": 2, "children": [{"name": "box", "symbol": "cap_box"}]}]})json";
 
 struct PlayerTest : ::testing::Test {
     platform::ManualClock clock;
@@ -215,4 +225,44 @@ TEST_F(PlayerTest, ThePreloadedBitmapClipComesFirstAndShortLabelsAreReported) {
         EXPECT_FALSE(player->actionBmd());
         com::BmdCache::releaseBmdClipCache(std::string("test|") + c.symbol);
     }
+}
+
+// A bitmap clip of a fighter facing left shows its body mirrored but draws its
+// frame's caption so that it reads the right way (a red square first), as a
+// timeline clip's caption does.
+TEST_F(PlayerTest, ABitmapClipFacingLeftReadsItsCaptionTheRightWay) {
+    auto stage = platform::Stage::create(300, 200);
+    stage->setColor(0x000000);
+    stage->addChild(player);
+    player->setPosition(200, 100);
+    player->setArtSource([](bool, bool, int action, int order) -> std::shared_ptr<com::BmdClip> {
+        if (action != ActionID::STAND) return nullptr;
+        return com::BmdClip::create(platform::SymbolTable::shared().createMovieClip("cap_4"), false, "test|cap_4",
+                                    std::nullopt, 30, order);
+    });
+    auto red = [](std::uint32_t p) { return (p >> 16 & 0xFF) > 150 && (p >> 8 & 0xFF) < 80; };
+    auto green = [](std::uint32_t p) { return (p >> 8 & 0xFF) > 150 && (p >> 16 & 0xFF) < 80; };
+    auto yellow = [](std::uint32_t p) { return (p >> 16 & 0xFF) > 150 && (p >> 8 & 0xFF) > 150; };
+    struct Case {
+        bool mirrored;
+        int markX, captionLeftX, captionRightX;  // the stage's x of the mark and the caption's two ends
+    } cases[] = {{false, 205, 202, 258}, {true, 195, 142, 198}};
+    for (const Case& c : cases) {
+        player->setFacing(c.mirrored);
+        player->playAction(true, ActionID::STAND);
+        ASSERT_TRUE(player->actionBmd());
+        loop.advance(40);
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        EXPECT_TRUE(yellow(renderer.pixel(c.markX, 102))) << "the body follows the facing " << c.mirrored;
+        EXPECT_TRUE(red(renderer.pixel(c.captionLeftX, 155))) << "the caption begins with red " << c.mirrored;
+        EXPECT_TRUE(green(renderer.pixel(c.captionRightX, 155))) << "and ends with green " << c.mirrored;
+    }
+    // Turning round redraws the shown frame at once.
+    player->setFacing(false);
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    EXPECT_TRUE(red(renderer.pixel(202, 155)));
+    stage->removeChild(*player);
+    com::BmdCache::releaseBmdClipCache("test|cap_4");
 }
