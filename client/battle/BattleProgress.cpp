@@ -1,8 +1,7 @@
 #include "client/battle/BattleProgress.h"
 
-#include <random>
-
 #include "client/FightResult/FightResultServices.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/battle/BattleResourcePackage.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"
@@ -45,8 +44,8 @@ proto::ReadContext BattleProgress::readContext() const {
         ctx.random = random;
     } else {
         ctx.random = [](int lo, int hi) {
-            static thread_local std::minstd_rand engine{std::random_device{}()};
-            return std::uniform_int_distribution<int>(lo, hi)(engine);
+            return static_cast<int>(
+                GameLogic::mathext::getRandom(static_cast<unsigned>(lo), static_cast<unsigned>(hi)));
         };
     }
     return ctx;

@@ -1,8 +1,8 @@
 #include "client/battle/view/ScreenShake.h"
 
 #include <cmath>
-#include <random>
 
+#include "client/GameLogic/utils/mathext.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -16,8 +16,8 @@ void ScreenShake::shake2(const std::shared_ptr<platform::DisplayObject>& item, i
     if (!item || repeatCount <= 0) return;
     auto draw = [&random](int lo, int hi) {
         if (random) return random(lo, hi);
-        static thread_local std::mt19937 engine{std::random_device{}()};
-        return std::uniform_int_distribution<int>(lo, hi - 1)(engine);
+        return static_cast<int>(
+            GameLogic::mathext::getRandom(static_cast<unsigned>(lo), static_cast<unsigned>(hi - 1)));
     };
     const double x = item->x(), y = item->y();
     const int dx = draw(1, 71), dy = draw(1, 6);

@@ -1,11 +1,11 @@
 #include "client/utils/loading/LoadingBar.h"
 
 #include <cmath>
-#include <random>
 
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/Module.h"
@@ -229,8 +229,7 @@ void UiLoadingBar::changeTips(const std::string& html) {
 }
 
 void UiLoadingBar::randomPic() {
-    static std::mt19937 random{std::random_device{}()};
-    int index = std::uniform_int_distribution<int>(1, 22)(random);
+    const int index = static_cast<int>(GameLogic::mathext::getRandom(1, 22));
     const auto* services = platform::findService<LoadingServices>();
     changeTips(services && services->loadingTipText ? services->loadingTipText(index) : std::string());
 }

@@ -1,3 +1,4 @@
+#include "client/GameLogic/utils/MathextServices.h"
 #include "client/utils/loading/LoadingBar.h"
 
 #include "client/utils/loading/LoadingServices.h"
@@ -104,6 +105,21 @@ TEST_F(LoadingBarTest, PictureNumbersAndTips) {
         EXPECT_GE(index, 1);
         EXPECT_LE(index, 22);
     }
+
+    // The tip is drawn from the run's source of randomness, so a seeded run
+    // shows the same tips every time.
+    asked.clear();
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = [&](int index) {
+        asked.push_back(index);
+        return std::string("tip");
+    };
+    for (double r : {0.0, 0.5, 0.999}) {
+        platform::Services::current().ensure<GameLogic::RandomServices>().source = [r] { return r; };
+        UiLoadingBar::randomPic();
+    }
+    platform::Services::current().withdraw<GameLogic::RandomServices>();
+    platform::Services::current().ensure<utils::LoadingServices>().loadingTipText = nullptr;
+    EXPECT_EQ(asked, (std::vector<int>{1, 12, 22}));
 }
 
 }  // namespace
