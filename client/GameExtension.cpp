@@ -11,10 +11,13 @@ namespace client {
 namespace {
 
 // The bridge of one run, kept by its services: the wrapper and the controller
-// made on first use, and the script of the stand-in extension they start with.
+// made on first use, the script of the stand-in extension they start with and
+// the deployment's values.
 struct BridgeRun {
     static constexpr std::string_view SERVICE_NAME = "native extension bridge";
     platform::NativeScript script;
+    std::string billingPublicKey;
+    std::string socialAppId = "0";
     std::unique_ptr<GameExtension> wrapper;
     std::unique_ptr<AndroidExtensionControl> control;  // listens to the wrapper: goes first
 };
@@ -113,17 +116,21 @@ AndroidExtensionControl::AndroidExtensionControl() {
 }
 
 void AndroidExtensionControl::loadSettings(const platform::Settings& settings) {
-    billingPublicKey = settings.getString("billing.publicKey", billingPublicKey);
-    socialAppId = settings.getString("bridge.socialAppId", socialAppId);
+    auto& i = instances();
+    i.billingPublicKey = settings.getString("billing.publicKey", i.billingPublicKey);
+    i.socialAppId = settings.getString("bridge.socialAppId", i.socialAppId);
 }
 
-void AndroidExtensionControl::launchExtension() { GameExtension::getInstance().init(socialAppId); }
+const std::string& AndroidExtensionControl::billingPublicKey() { return instances().billingPublicKey; }
+const std::string& AndroidExtensionControl::socialAppId() { return instances().socialAppId; }
+
+void AndroidExtensionControl::launchExtension() { GameExtension::getInstance().init(socialAppId()); }
 void AndroidExtensionControl::login() { GameExtension::getInstance().login(); }
 void AndroidExtensionControl::logout() { GameExtension::getInstance().logout(); }
 void AndroidExtensionControl::activteApp() { GameExtension::getInstance().activateApp(); }
 void AndroidExtensionControl::deactivateApp() { GameExtension::getInstance().deactivateApp(); }
 void AndroidExtensionControl::pay(const std::string& productId, const std::string& extraInfo) {
-    GameExtension::getInstance().pay(billingPublicKey, productId, extraInfo, true);
+    GameExtension::getInstance().pay(billingPublicKey(), productId, extraInfo, true);
 }
 void AndroidExtensionControl::destroy() { GameExtension::getInstance().destroy(); }
 

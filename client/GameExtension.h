@@ -96,11 +96,12 @@ public:
     void pay(const std::string& productId, const std::string& extraInfo);
     void destroy();
 
-    // The deployment's values: the store-billing public key and the
-    // social-network application id (settings "billing.publicKey" and
-    // "bridge.socialAppId", see loadSettings).
-    static inline std::string billingPublicKey;
-    static inline std::string socialAppId = "0";
+    // The deployment's values of the current run: the store-billing public key
+    // (empty until set) and the social-network application id ("0" until set),
+    // from the settings "billing.publicKey" and "bridge.socialAppId" by
+    // loadSettings; GameExtension::reset keeps them.
+    static const std::string& billingPublicKey();
+    static const std::string& socialAppId();
     static void loadSettings(const platform::Settings& settings);
 
     // The boot class's routing of one "extension_notifi" parameter record:

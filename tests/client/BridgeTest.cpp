@@ -61,7 +61,9 @@ TEST_F(BridgeTest, LoginWithoutUserIdAndHubRouting) {
     start(R"({"facebook_login":[{"code":"facebook_login","level":"-1"}]})");
     auto& control = AndroidExtensionControl::getInstance();
     client::Const::orderNum = "A100";
-    AndroidExtensionControl::billingPublicKey = "KEY";
+    platform::Settings settings;
+    settings.applyOverride("billing.publicKey=KEY");
+    AndroidExtensionControl::loadSettings(settings);
     bool entered = false;
     auto route = [&](std::string_view type, com::RecordPtr fields = nullptr) {
         auto p = fields ? fields : com::makeRecord();
@@ -88,7 +90,6 @@ TEST_F(BridgeTest, LoginWithoutUserIdAndHubRouting) {
     loop.advance(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"login -1 "}));
     client::Const::orderNum.clear();
-    AndroidExtensionControl::billingPublicKey.clear();
 }
 
 TEST_F(BridgeTest, InitialisationTakesTheApplicationIdFromTheSettings) {
@@ -101,9 +102,7 @@ TEST_F(BridgeTest, InitialisationTakesTheApplicationIdFromTheSettings) {
     const auto& init = GameExtension::getInstance().context()->calls().at(0);
     EXPECT_EQ(init.name, "facebook_init");
     EXPECT_EQ(std::get<std::string>(init.args.at(0)), "123456");
-    EXPECT_EQ(AndroidExtensionControl::billingPublicKey, "PUBKEY");
-    AndroidExtensionControl::billingPublicKey.clear();
-    AndroidExtensionControl::socialAppId = "0";
+    EXPECT_EQ(AndroidExtensionControl::billingPublicKey(), "PUBKEY");
 }
 
 TEST_F(BridgeTest, HubEventsCarryTheirType) {

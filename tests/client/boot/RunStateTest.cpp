@@ -16,6 +16,7 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ TEST(RunState, TheNextRunStartsWithoutTheLastRunsScreenBridgeAndFacade) {
         bridge.sdkInitCallBack = [] {};
         bridge.loginCallBack = [](const std::string&, const std::string&) {};
         bridge.payCallBack = [](int, const std::string&) {};
+        platform::Settings settings;
+        settings.applyOverride("billing.publicKey=KEY");
+        client::AndroidExtensionControl::loadSettings(settings);
         client::ExtensionManager::instance().isLogined = true;
         client::ExtensionManager::instance().addEventListener(
             client::ExtensionManager::EXTENSION_NOTIFI,
@@ -69,6 +73,7 @@ TEST(RunState, TheNextRunStartsWithoutTheLastRunsScreenBridgeAndFacade) {
     EXPECT_FALSE(bridge.sdkInitCallBack);
     EXPECT_FALSE(bridge.loginCallBack);
     EXPECT_FALSE(bridge.payCallBack);
+    EXPECT_EQ(client::AndroidExtensionControl::billingPublicKey(), "");
     EXPECT_FALSE(client::ExtensionManager::instance().isLogined);
     client::ExtensionManager::instance().notify(client::ExtensionManager::LOGIN_SDKVIEW);
     EXPECT_FALSE(zek::TouchButton::tempClick());
