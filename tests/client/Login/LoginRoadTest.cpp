@@ -279,7 +279,11 @@ TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
     // A taken name is refused and the screen stays; a free one creates the role.
     auto nameField = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(role->art(), "nameMc"));
     type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "忍者小明");
-    tap(child(role->art(), "createBtn"));
+    // The press lands where the button is drawn (its face), as a player's
+    // finger or mouse does, not at the centre of its touch area.
+    auto createBtn = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(role->art(), "createBtn"));
+    ASSERT_TRUE(createBtn);
+    tap(child(createBtn, "face"));
     ASSERT_TRUE(pump([&] { return std::count(warnings.begin(), warnings.end(), 12) == 1; })) << "the name is taken";
     type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "新忍者");
     // A double press sends two requests (the second is refused: the name is now taken).
