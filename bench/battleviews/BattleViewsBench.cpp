@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bench/battleviews/BattleRig.h"
@@ -15,6 +17,9 @@
 namespace {
 
 using bench::residentMb;
+
+// The figures of this run, printed with their targets at the end.
+std::optional<double> gTimesRealTime, gGrowthMb;
 
 // Plays one battle to its result, rendering each frame when asked; the battle's length in ms.
 double playOne(bench::BattleRig& rig, platform::StageRenderer* renderer) {
@@ -46,6 +51,7 @@ void BM_Sample30fps(benchmark::State& state) {
     rig.stop();
     platform::SymbolTable::shared().unload(*art);
     state.counters["x realtime"] = wallMs > 0 ? battleMs / wallMs : 0;
+    gTimesRealTime = state.counters["x realtime"].value;
     state.counters["battle s"] = battleMs / 1000.0 / static_cast<double>(state.iterations());
 }
 
@@ -69,6 +75,7 @@ void BM_TwentyInARow(benchmark::State& state) {
     }
     platform::SymbolTable::shared().unload(*art);
     state.counters["rss growth MB"] = afterLast - afterSecond;
+    gGrowthMb = afterLast - afterSecond;
     state.counters["rss MB"] = afterLast;
 }
 
@@ -76,4 +83,15 @@ void BM_TwentyInARow(benchmark::State& state) {
 
 BENCHMARK(BM_Sample30fps)->Name("battleviews/sample30fps")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TwentyInARow)->Name("battleviews/twentyInARow")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gTimesRealTime)
+        std::printf("a sample battle at 30 drawn frames a second: %.1fx real time (target >= 10)  %s\n",
+                    *gTimesRealTime, *gTimesRealTime >= 10 ? "ok" : "MISSED");
+    if (gGrowthMb)
+        std::printf("twenty battles in a row: rss growth %.2f MB after the second (target <= 5)  %s\n", *gGrowthMb,
+                    *gGrowthMb <= 5 ? "ok" : "MISSED");
+    return 0;
+}

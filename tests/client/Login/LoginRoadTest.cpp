@@ -279,11 +279,18 @@ TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
     // A taken name is refused and the screen stays; a free one creates the role.
     auto nameField = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(role->art(), "nameMc"));
     type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "忍者小明");
-    // The press lands where the button is drawn (its face), as a player's
-    // finger or mouse does, not at the centre of its touch area.
+    // The create button takes a press wherever its face is drawn, as a
+    // player's finger or mouse expects; the press lands on the face.
     auto createBtn = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(role->art(), "createBtn"));
     ASSERT_TRUE(createBtn);
-    tap(child(createBtn, "face"));
+    const auto face = child(createBtn, "face"), touchArea = child(createBtn, "touchButtonHitArea");
+    ASSERT_TRUE(face && touchArea);
+    const platform::Rectangle drawn = face->getBounds(stage.get()), taken = touchArea->getBounds(stage.get());
+    EXPECT_NEAR(taken.x, drawn.x, 1);
+    EXPECT_NEAR(taken.y, drawn.y, 1);
+    EXPECT_NEAR(taken.width, drawn.width, 1);
+    EXPECT_NEAR(taken.height, drawn.height, 1);
+    tap(face);
     ASSERT_TRUE(pump([&] { return std::count(warnings.begin(), warnings.end(), 12) == 1; })) << "the name is taken";
     type(std::dynamic_pointer_cast<platform::TextField>(child(nameField, "nameTf")), "新忍者");
     // A double press sends two requests (the second is refused: the name is now taken).
