@@ -80,7 +80,7 @@ void SetupView::showPanel() {
 
 void SetupView::onMusic(bool on) {
     com::BGMManager::setMute(!on);
-    com::BGMManager::setType = on ? 1 : 0;
+    com::BGMManager::setSetType(on ? 1 : 0);
     if (on) {
         // A track still playing at volume 0 just becomes audible; a stopped one starts again.
         if (Module::HasMediator(ModuleDefined::MainUIMediator))
@@ -93,7 +93,7 @@ void SetupView::onMusic(bool on) {
 
 void SetupView::onSound(bool on) {
     com::SoundManager::setMute(!on);
-    com::SoundManager::setType = on ? 1 : 0;
+    com::SoundManager::setSetType(on ? 1 : 0);
     if (!on) com::SoundManager::stopAllSound();
     showPair(kOpenSound, kCloseSound, !on);
 }

@@ -21,15 +21,49 @@ std::shared_ptr<platform::Sound> loadAsset(std::string_view asset, const std::st
     if (!std::filesystem::exists(file, ec)) return nullptr;
     return system->loadFile(file.string());
 }
-}  // namespace
 
-SoundManager::ChannelMap& SoundManager::map() {
-    static ChannelMap channels;
-    return channels;
+// The sound state of one run.
+struct SoundRun {
+    static constexpr std::string_view SERVICE_NAME = "sound state of the run";
+    SoundManager::ChannelMap channels;
+    bool effectsMute = false;
+    int effectsSetType = 1;
+    std::string track;
+    bool trackPlaying = false;
+    bool musicMute = false;
+    int musicSetType = 1;
+};
+
+// The run's state to change, or nullptr outside a run (the change is dropped).
+SoundRun* run() {
+    auto* services = platform::Services::currentOrNull();
+    return services ? &services->ensure<SoundRun>() : nullptr;
 }
 
+// The run's state to read; the defaults outside a run.
+const SoundRun& view() {
+    static const SoundRun defaults;
+    const auto* state = platform::lookupService<SoundRun>();
+    return state ? *state : defaults;
+}
+}  // namespace
+
+const SoundManager::ChannelMap& SoundManager::channels() { return view().channels; }
+bool SoundManager::mute() { return view().effectsMute; }
+int SoundManager::setType() { return view().effectsSetType; }
+void SoundManager::setSetType(int type) {
+    if (auto* state = run()) state->effectsSetType = type;
+}
+bool BGMManager::mute() { return view().musicMute; }
+int BGMManager::setType() { return view().musicSetType; }
+void BGMManager::setSetType(int type) {
+    if (auto* state = run()) state->musicSetType = type;
+}
+const std::string& BGMManager::bgmFile() { return view().track; }
+bool BGMManager::playing() { return view().trackPlaying; }
+
 bool SoundManager::playSoundClass(std::string_view asset, const std::string& channelName, int loops) {
-    if (mute_ || asset.empty()) return true;
+    if (mute() || asset.empty()) return true;
     std::shared_ptr<platform::Sound> sound;
     const auto* sources = platform::lookupService<SoundSources>();
     const bool custom = sources && sources->assetLoader;
@@ -49,7 +83,8 @@ bool SoundManager::playSoundClass(std::string_view asset, const std::string& cha
 }
 
 void SoundManager::playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops) {
-    if (mute_ || !sound) return;
+    auto* state = run();
+    if (!state || state->effectsMute || !sound) return;
     stopSound(channelName);
     try {
         auto channel = sound->play(0, loops);
@@ -59,21 +94,25 @@ void SoundManager::playSound(const std::shared_ptr<platform::Sound>& sound, cons
             auto ch = weak.lock();
             if (!ch) return;
             ch->removeAllEventListeners();
-            auto* held = map().find(channelName);
-            if (held && held->channel == ch) map().remove(channelName);
+            auto* now = platform::lookupService<SoundRun>();
+            if (!now) return;
+            auto* held = now->channels.find(channelName);
+            if (held && held->channel == ch) now->channels.remove(channelName);
         });
-        map().add(channelName, Playing{sound, channel});
+        state->channels.add(channelName, Playing{sound, channel});
     } catch (const std::exception& e) {
         platform::logWarning(std::string("sound ") + channelName + ": " + e.what());
     }
 }
 
 void SoundManager::stopSound(const std::string& channelName) {
-    auto* held = map().find(channelName);
+    auto* state = platform::lookupService<SoundRun>();
+    if (!state) return;
+    auto* held = state->channels.find(channelName);
     if (!held) return;
     auto channel = held->channel;
     auto sound = held->sound;  // kept until the channel has stopped
-    map().remove(channelName);
+    state->channels.remove(channelName);
     if (channel) {
         channel->removeAllEventListeners();
         channel->stop();
@@ -81,8 +120,10 @@ void SoundManager::stopSound(const std::string& channelName) {
 }
 
 void SoundManager::stopAllSound() {
-    ChannelMap playing = map();
-    map().clear();
+    auto* state = platform::lookupService<SoundRun>();
+    if (!state) return;
+    ChannelMap playing = state->channels;
+    state->channels.clear();
     for (const auto& entry : playing) {
         if (!entry.value.channel) continue;
         entry.value.channel->removeAllEventListeners();
@@ -91,7 +132,7 @@ void SoundManager::stopAllSound() {
 }
 
 void SoundManager::setMute(bool on) {
-    mute_ = on;
+    if (auto* state = run()) state->effectsMute = on;
     if (on) stopAllSound();
 }
 
@@ -103,8 +144,8 @@ bool BGMManager::start(const std::string& file) {
     const auto* sources = platform::lookupService<SoundSources>();
     const std::string path = sources && sources->musicPath ? sources->musicPath(file) : file;
     try {
-        system->playMusic(path, -1, mute_ ? 0.0 : 1.0);
-        playing_ = true;
+        system->playMusic(path, -1, mute() ? 0.0 : 1.0);
+        if (auto* state = run()) state->trackPlaying = true;
         return true;
     } catch (const platform::IoError& e) {
         platform::logWarning("music " + file + ": " + e.what());
@@ -118,22 +159,27 @@ bool BGMManager::start(const std::string& file) {
 }
 
 void BGMManager::playBGM(const std::string& file) {
-    if (file == current_) return;
+    auto* state = run();
+    if (!state || file == state->track) return;
     stop();
-    current_ = file;
+    state->track = file;
     start(file);
 }
 
 void BGMManager::stop() {
-    current_.clear();
-    if (!playing_) return;
-    playing_ = false;
+    auto* state = platform::lookupService<SoundRun>();
+    if (!state) return;
+    state->track.clear();
+    if (!state->trackPlaying) return;
+    state->trackPlaying = false;
     if (auto* system = platform::SoundSystem::currentOrNull()) system->stopMusic();
 }
 
 void BGMManager::setMute(bool on) {
-    mute_ = on;
-    if (!playing_) return;
+    auto* state = run();
+    if (!state) return;
+    state->musicMute = on;
+    if (!state->trackPlaying) return;
     if (auto* system = platform::SoundSystem::currentOrNull()) system->setMusicVolume(on ? 0.0 : 1.0);
 }
 
@@ -143,7 +189,8 @@ void BGMManager::playBattleBGM(const std::string& file) {
 }
 
 void BGMManager::continuePlay() {
-    if (!playing_ && !current_.empty()) start(current_);
+    const auto& state = view();
+    if (!state.trackPlaying && !state.track.empty()) start(std::string(state.track));
 }
 
 }  // namespace com

@@ -10,6 +10,9 @@
 // BGMManager plays one music track at a time, looped, muted by volume.
 //
 // Both do nothing (silently) while no platform::SoundSystem is installed.
+// Their switches, the playing channels and the current track belong to the
+// run (kept by its loop's services): outside a run every switch reads its
+// default and a change is dropped.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,10 +34,11 @@ public:
     static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops = 1);
     static void stopSound(const std::string& channelName);
     static void stopAllSound();
-    static bool mute() { return mute_; }
+    static bool mute();
     static void setMute(bool on);
     // The player's choice for effects: 1 on, 0 off.
-    static inline int setType = 1;
+    static int setType();
+    static void setSetType(int type);
 
     // A playing channel with its sound (the sound must outlive the channel).
     struct Playing {
@@ -43,32 +47,28 @@ public:
         bool operator==(const Playing&) const = default;
     };
     using ChannelMap = HashMap<std::string, Playing>;
-    static const ChannelMap& channels() { return map(); }
-
-private:
-    static ChannelMap& map();
-    static inline bool mute_ = false;
+    // The run's playing channels (empty outside a run).
+    static const ChannelMap& channels();
 };
 
 class BGMManager {
 public:
     static void playBGM(const std::string& file);
     static void stop();
-    static bool mute() { return mute_; }
+    static bool mute();
     static void setMute(bool on);
-    static inline int setType = 1;
+    // The player's choice for music: 1 on, 0 off.
+    static int setType();
+    static void setSetType(int type);
     static void playBattleBGM(const std::string& file);
     static void stopBattleBGM() { stop(); }
     static void continuePlay();
-    static const std::string& bgmFile() { return current_; }
+    static const std::string& bgmFile();
     // Whether a track is sounding (started and not stopped).
-    static bool playing() { return playing_; }
+    static bool playing();
 
 private:
     static bool start(const std::string& file);
-    static inline std::string current_;
-    static inline bool playing_ = false;
-    static inline bool mute_ = false;
 };
 
 }  // namespace com

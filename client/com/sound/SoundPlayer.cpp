@@ -77,8 +77,8 @@ void SoundPlayer::processSound() {
     // silent after its first trip to the background.
     if (Const::isActivate) {
         utils::Module::SendNotification(utils::ModuleDefined::NativeLaunchGame);
-        if (SoundManager::setType == 1) SoundManager::setMute(false);
-        if (BGMManager::setType == 1) BGMManager::setMute(false);
+        if (SoundManager::setType() == 1) SoundManager::setMute(false);
+        if (BGMManager::setType() == 1) BGMManager::setMute(false);
         return;
     }
     SoundManager::setMute(true);

@@ -7,8 +7,11 @@
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "platform/loop/Services.h"
 
 namespace shareDataModule {
+
+GuildReportLists& GuildReportLists::run() { return platform::Services::current().ensure<GuildReportLists>(); }
 
 void MyBillBoardInfo::paresBinary(platform::ByteArray& bytes) {
     place = bytes.readInt();
@@ -148,22 +151,22 @@ void ArenaGuildTeamState::commit(ShareDataProxy& s, const std::shared_ptr<GuildB
                                  const Notify& notify) {
     s.guildBattleReportInfo = msg;
     if (msg->type == 1) s.guildbattlenofity = true;
-    auto& lists = GuildReportLists::guildReportVec;
-    for (auto* list : {&lists, &GuildReportLists::worldReportVec, &GuildReportLists::playerReportVec})
+    auto& lists = GuildReportLists::run();
+    for (auto* list : {&lists.guildReportVec, &lists.worldReportVec, &lists.playerReportVec})
         if (list->size() >= GuildReportLists::MAX_ENTRIES) list->erase(list->begin());
     const GuildReportEntry entry{msg->emptyPlayer, msg->reportInfo};
     switch (msg->type) {
     case 0:
-        GuildReportLists::guildReportVec.push_back(entry);
-        GuildReportLists::worldReportVec.push_back(entry);
-        GuildReportLists::playerReportVec.push_back(entry);
+        lists.guildReportVec.push_back(entry);
+        lists.worldReportVec.push_back(entry);
+        lists.playerReportVec.push_back(entry);
         break;
     case 1:
-        GuildReportLists::playerReportVec.push_back(entry);
+        lists.playerReportVec.push_back(entry);
         s.selfGuildBattleInfo = msg->reportInfo ? msg->reportInfo->selfData : nullptr;
         break;
-    case 2: GuildReportLists::guildReportVec.push_back(entry); break;
-    case 3: GuildReportLists::worldReportVec.push_back(entry); break;
+    case 2: lists.guildReportVec.push_back(entry); break;
+    case 3: lists.worldReportVec.push_back(entry); break;
     default: break;
     }
     notify(PROTOCOL_GUILDREPORTINFO, {});

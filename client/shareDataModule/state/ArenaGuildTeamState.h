@@ -115,12 +115,15 @@ struct GuildReportEntry {
 };
 
 // The guild-war report lists (the guild screen reads them); each holds at
-// most 21 entries.
+// most 21 entries. They belong to the run: run() gives the current run's
+// lists (std::logic_error outside a run), and they go with its loop.
 struct GuildReportLists {
+    static constexpr std::string_view SERVICE_NAME = "guild report lists";
     static constexpr std::size_t MAX_ENTRIES = 21;
-    static inline std::vector<GuildReportEntry> guildReportVec;   // the player's guild
-    static inline std::vector<GuildReportEntry> worldReportVec;   // all guilds
-    static inline std::vector<GuildReportEntry> playerReportVec;  // the player's own fights
+    static GuildReportLists& run();
+    std::vector<GuildReportEntry> guildReportVec;   // the player's guild
+    std::vector<GuildReportEntry> worldReportVec;   // all guilds
+    std::vector<GuildReportEntry> playerReportVec;  // the player's own fights
 };
 
 struct TeamDuplicateTeamMemberInfo {

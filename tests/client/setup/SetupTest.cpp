@@ -59,11 +59,8 @@ protected:
         TownFixture::TearDown();
     }
     static void resetSound() {
-        SoundManager::setMute(false);
         SoundManager::stopAllSound();
         BGMManager::stop();
-        BGMManager::setMute(false);
-        SoundManager::setType = BGMManager::setType = 1;
     }
     // Opens the screen with the town's settings button.
     std::shared_ptr<SetupView> openSetup() {
@@ -121,7 +118,7 @@ TEST_F(SetupTest, MusicStartsAgainWhenStoppedAndBecomesAudibleWhenPlayingAtVolum
     // Off: muted, setting 0, stopped.
     press(*v, "closeMusicBtn");
     EXPECT_TRUE(BGMManager::mute());
-    EXPECT_EQ(BGMManager::setType, 0);
+    EXPECT_EQ(BGMManager::setType(), 0);
     EXPECT_EQ(audio.music, "");
     EXPECT_TRUE(shown(*v, "openMusicBtn"));
     EXPECT_FALSE(shown(*v, "closeMusicBtn"));
@@ -129,7 +126,7 @@ TEST_F(SetupTest, MusicStartsAgainWhenStoppedAndBecomesAudibleWhenPlayingAtVolum
     audio.events.clear();
     press(*v, "openMusicBtn");
     EXPECT_FALSE(BGMManager::mute());
-    EXPECT_EQ(BGMManager::setType, 1);
+    EXPECT_EQ(BGMManager::setType(), 1);
     EXPECT_EQ(musicEvents(), (std::vector<std::string>{"music " + town}));
     EXPECT_DOUBLE_EQ(audio.musicVolume, 1);
     EXPECT_FALSE(shown(*v, "openMusicBtn"));
@@ -155,13 +152,13 @@ TEST_F(SetupTest, SoundEffectsOffStopsWhatPlaysAndKeepsNewEffectsSilent) {
     press(*v, "closeSoundBtn");
     EXPECT_TRUE(audio.live.empty()) << "the playing effect stopped";
     EXPECT_TRUE(SoundManager::mute());
-    EXPECT_EQ(SoundManager::setType, 0);
+    EXPECT_EQ(SoundManager::setType(), 0);
     audio.events.clear();
     SoundManager::playSoundClass("cue_b", "ch2");
     for (const auto& e : audio.events) EXPECT_EQ(e.rfind("play ", 0), std::string::npos) << e;
     press(*v, "openSoundBtn");
     EXPECT_FALSE(SoundManager::mute());
-    EXPECT_EQ(SoundManager::setType, 1);
+    EXPECT_EQ(SoundManager::setType(), 1);
     EXPECT_TRUE(shown(*v, "closeSoundBtn"));
 }
 

@@ -50,11 +50,8 @@ protected:
         client::Const::isActivate = true;
     }
     static void reset() {
-        SoundManager::setMute(false);
         SoundManager::stopAllSound();
         BGMManager::stop();
-        BGMManager::setMute(false);
-        SoundManager::setType = BGMManager::setType = 1;
     }
 };
 
@@ -113,6 +110,26 @@ TEST_F(SoundTest, MutingEffectsStopsThemAndUnmutingStartsNone) {
     EXPECT_TRUE(audio.live.empty());
     SoundManager::setMute(false);
     EXPECT_TRUE(audio.live.empty());
+}
+
+TEST_F(SoundTest, ANewRunStartsWithItsOwnSwitchesChannelsAndTrack) {
+    SoundPlayer::playBtnClickSound();
+    BGMManager::playBGM("town.mp3");
+    BGMManager::setSetType(0);
+    SoundManager::setMute(true);
+    {
+        platform::ManualClock otherClock;
+        platform::EventLoop other{otherClock};
+        platform::EventLoop::Scope otherScope{other};
+        EXPECT_FALSE(SoundManager::mute());
+        EXPECT_EQ(SoundManager::channels().length(), 0u);
+        EXPECT_EQ(BGMManager::setType(), 1);
+        EXPECT_EQ(BGMManager::bgmFile(), "");
+    }
+    // The first run kept its own.
+    EXPECT_TRUE(SoundManager::mute());
+    EXPECT_EQ(BGMManager::setType(), 0);
+    EXPECT_EQ(BGMManager::bgmFile(), "town.mp3");
 }
 
 TEST_F(SoundTest, MusicPerMediator) {
@@ -184,7 +201,7 @@ TEST_F(SoundTest, ProcessSoundMuteRules) {
     // notice, effects and music unmuted per setType.
     client::Const::isMute = true;
     client::Const::isActivate = true;
-    BGMManager::setType = 0;
+    BGMManager::setSetType(0);
     SoundPlayer::processSound();
     EXPECT_EQ(launches, 1);
     EXPECT_FALSE(SoundManager::mute());
@@ -195,7 +212,7 @@ TEST_F(SoundTest, ProcessSoundMuteRules) {
     EXPECT_TRUE(SoundManager::mute());
     EXPECT_EQ(launches, 1);
     client::Const::isActivate = true;
-    BGMManager::setType = 1;
+    BGMManager::setSetType(1);
     SoundPlayer::processSound();
     EXPECT_EQ(launches, 2);
     EXPECT_FALSE(SoundManager::mute());

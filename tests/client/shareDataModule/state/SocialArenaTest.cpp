@@ -106,12 +106,6 @@ TEST(SocialStateTest, FriendsAndCounters) {
 
 class ArenaTest : public statetest::StoreTest {
 protected:
-    void TearDown() override {
-        StoreTest::TearDown();
-        GuildReportLists::guildReportVec.clear();
-        GuildReportLists::worldReportVec.clear();
-        GuildReportLists::playerReportVec.clear();
-    }
     std::shared_ptr<BillboardMyInfoRespProtocol> arena(int left, int next) {
         Body b;
         b.i32(5).flag(false).flag(true).flag(false).i32(3).i32(1).i32(100).i32(200).i32(2).i32(0);  // no team slots
@@ -177,30 +171,30 @@ TEST_F(ArenaTest, GuildWarReportsAreTrimmedThenAppendedByType) {
         return std::make_shared<GuildBattleReportInfo>(GuildBattleReportInfo::parse(bytes));
     };
     ArenaGuildTeamState::commit(store, report(0), rec.sink());
-    EXPECT_EQ(GuildReportLists::guildReportVec.size(), 1u);
-    EXPECT_EQ(GuildReportLists::worldReportVec.size(), 1u);
-    EXPECT_EQ(GuildReportLists::playerReportVec.size(), 1u);
+    EXPECT_EQ(GuildReportLists::run().guildReportVec.size(), 1u);
+    EXPECT_EQ(GuildReportLists::run().worldReportVec.size(), 1u);
+    EXPECT_EQ(GuildReportLists::run().playerReportVec.size(), 1u);
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"protocol_guildReportInfo", "biaoji_jianzhu_hongdian"}));
     for (int i = 0; i < 19; ++i) ArenaGuildTeamState::commit(store, report(2), rec.sink());
-    EXPECT_EQ(GuildReportLists::guildReportVec.size(), 20u);
+    EXPECT_EQ(GuildReportLists::run().guildReportVec.size(), 20u);
     ArenaGuildTeamState::commit(store, report(2), rec.sink());
-    EXPECT_EQ(GuildReportLists::guildReportVec.size(), 21u);  // 20 grows to 21
+    EXPECT_EQ(GuildReportLists::run().guildReportVec.size(), 21u);  // 20 grows to 21
     ArenaGuildTeamState::commit(store, report(2), rec.sink());
-    EXPECT_EQ(GuildReportLists::guildReportVec.size(), 21u);  // 21 drops its oldest first
-    EXPECT_EQ(GuildReportLists::guildReportVec.front().emptyPlayer, nullptr);
+    EXPECT_EQ(GuildReportLists::run().guildReportVec.size(), 21u);  // 21 drops its oldest first
+    EXPECT_EQ(GuildReportLists::run().guildReportVec.front().emptyPlayer, nullptr);
     EXPECT_FALSE(store.guildbattlenofity);
     ArenaGuildTeamState::commit(store, report(1), rec.sink());
     EXPECT_TRUE(store.guildbattlenofity);
     ASSERT_NE(store.selfGuildBattleInfo, nullptr);
     EXPECT_EQ(store.selfGuildBattleInfo->selfLoseCount, 6);
-    EXPECT_EQ(GuildReportLists::playerReportVec.size(), 2u);
+    EXPECT_EQ(GuildReportLists::run().playerReportVec.size(), 2u);
     auto world = report(3);
     EXPECT_EQ(world->rankVec.at(0).name, "Leaf");
     ArenaGuildTeamState::commit(store, world, rec.sink());
-    EXPECT_EQ(GuildReportLists::worldReportVec.size(), 2u);
+    EXPECT_EQ(GuildReportLists::run().worldReportVec.size(), 2u);
     ArenaGuildTeamState::commit(store, report(7), rec.sink());  // kept as the last report, appended nowhere
     EXPECT_EQ(store.guildBattleReportInfo->type, 7);
-    EXPECT_EQ(GuildReportLists::worldReportVec.size(), 2u);
+    EXPECT_EQ(GuildReportLists::run().worldReportVec.size(), 2u);
 }
 
 TEST_F(ArenaTest, RecruitingLinks) {
