@@ -36,8 +36,8 @@ void BasicView::init() {
     initialize();
 }
 
-int BasicView::visibleWidth() { return static_cast<int>(Module::stageWidth / Module::scaleX); }
-int BasicView::visibleHeight() { return static_cast<int>(Module::stageHeight / Module::scaleY); }
+int BasicView::visibleWidth() { return static_cast<int>(Module::stageWidth() / Module::scaleX()); }
+int BasicView::visibleHeight() { return static_cast<int>(Module::stageHeight() / Module::scaleY()); }
 
 void BasicView::initialize() {
     if (_ui) {
@@ -247,7 +247,7 @@ void BasicView::addMaskBG() {
     auto mask = std::make_shared<platform::Sprite>();
     mask->setName("maskbg");
     mask->graphics().beginFill(0x000000, maskAlpha);
-    mask->graphics().drawRect(-100, -100, 2 * Module::stageWidth, 2 * Module::stageHeight);
+    mask->graphics().drawRect(-100, -100, 2 * Module::stageWidth(), 2 * Module::stageHeight());
     mask->graphics().endFill();
     addChildAt(mask, 0);
 }

@@ -34,8 +34,8 @@ void BattleView::setup(proto::EntryList entries) {
     flow_.tables.parseSkill(flow_.outbox().configXml("skillEffectCfg.xml").get());
     flow_.tables.parseBuff(flow_.outbox().configXml("buffEffectCfg.xml").get());
     scene_ = flow_.createScene(platform::EventLoop::current());
-    const double visible = utils::Module::scaleX > 0 && utils::Module::stageWidth > 0
-                               ? utils::Module::stageWidth / utils::Module::scaleX
+    const double visible = utils::Module::scaleX() > 0 && utils::Module::stageWidth() > 0
+                               ? utils::Module::stageWidth() / utils::Module::scaleX()
                                : BattleLayers::DESIGN_WIDTH;
     scene_->layers().setup(self, visible);
     scene_->setup(std::move(entries));

@@ -51,10 +51,10 @@ QzMain::~QzMain() = default;
 void QzMain::setPlatformType() { com::PlatformType::type = 0; }
 
 void QzMain::start() {
-    Module::stageWidth = Const::StageWidth;
-    Module::stageHeight = Const::StageHeight;
-    Module::scaleX = Const::SCALExy;
-    Module::scaleY = Const::SCALExy;
+    Module::setStageWidth(Const::StageWidth);
+    Module::setStageHeight(Const::StageHeight);
+    Module::setScaleX(Const::SCALExy);
+    Module::setScaleY(Const::SCALExy);
 
     Module::callBack([] {
         Module::callBack(nullptr);

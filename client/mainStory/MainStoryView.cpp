@@ -97,7 +97,7 @@ void MainStoryView::initialize() {
         // On a tablet the black mask lies around the stage's centre: opaque,
         // or clear when the view is made during a battle.
         removeMaskBG();
-        const double w = utils::Module::stageWidth, h = utils::Module::stageHeight;
+        const double w = utils::Module::stageWidth(), h = utils::Module::stageHeight();
         auto mask = std::make_shared<platform::Sprite>();
         mask->setName("maskbg");
         mask->graphics().beginFill(0x000000, 1);

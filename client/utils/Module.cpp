@@ -12,13 +12,19 @@
 namespace utils {
 namespace {
 
-// The facade of one run, its module id table and the function run when the
-// facade is set, kept by the run's services.
+// The stage size and scale the modules lay out by.
+struct StageSize {
+    double width = 0, height = 0, scaleX = 1, scaleY = 1;
+};
+
+// The facade of one run, its module id table, the function run when the
+// facade is set and the stage size, kept by the run's services.
 struct ModuleRoot {
     static constexpr std::string_view SERVICE_NAME = "module facade";
     std::shared_ptr<platform::Facade> facade;
     ModuleID ids;
     std::function<void()> callBack;
+    StageSize stage;
 };
 
 // The run's facade; none outside a run.
@@ -34,9 +40,30 @@ const ModuleID& ids() {
     return root ? root->ids : none;
 }
 
+// The run's stage; the defaults outside a run.
+StageSize stage() {
+    const auto* root = platform::lookupService<ModuleRoot>();
+    return root ? root->stage : StageSize{};
+}
+// The run's stage to change; std::logic_error outside a run.
+StageSize& stageToSet() {
+    auto* services = platform::Services::currentOrNull();
+    if (!services) throw std::logic_error("the stage size is set outside a run");
+    return services->ensure<ModuleRoot>().stage;
+}
+
 std::string str(std::string_view s) { return std::string(s); }
 
 }  // namespace
+
+double Module::stageWidth() { return stage().width; }
+double Module::stageHeight() { return stage().height; }
+double Module::scaleX() { return stage().scaleX; }
+double Module::scaleY() { return stage().scaleY; }
+void Module::setStageWidth(double width) { stageToSet().width = width; }
+void Module::setStageHeight(double height) { stageToSet().height = height; }
+void Module::setScaleX(double scale) { stageToSet().scaleX = scale; }
+void Module::setScaleY(double scale) { stageToSet().scaleY = scale; }
 
 void Module::setFacade(std::shared_ptr<platform::Facade> f) {
     // The facade belongs to a run; outside one there is none to clear.

@@ -73,10 +73,20 @@ public:
     static void callBack(std::function<void()> fn);
 
     // --- stage (pixels and the design-space scale) ---
-    static inline double stageWidth = 0;
-    static inline double stageHeight = 0;
-    static inline double scaleX = 1;
-    static inline double scaleY = 1;
+    // The run's values (0 x 0 at scale 1 until the start-up sets them, and
+    // outside a run); setting one outside a run is an error.
+    static double stageWidth();
+    static double stageHeight();
+    static double scaleX();
+    static double scaleY();
+    static void setStageWidth(double width);
+    static void setStageHeight(double height);
+    static void setScaleX(double scale);
+    static void setScaleY(double scale);
+    static void setScale(double x, double y) {
+        setScaleX(x);
+        setScaleY(y);
+    }
 
     // Sends through the facade; nothing while no facade is set.
     static void SendNotification(std::string_view name, std::any body = {}, std::string_view type = {});

@@ -139,8 +139,8 @@ void UpgradeView::play() {
     if (!dim_) {
         dim_ = std::make_shared<platform::Sprite>();
         dim_->setName("levelUpDim");
-        const double w = static_cast<int>(Module::stageWidth / Module::scaleX / START_SCALE);
-        const double h = static_cast<int>(Module::stageHeight / Module::scaleY / START_SCALE);
+        const double w = static_cast<int>(Module::stageWidth() / Module::scaleX() / START_SCALE);
+        const double h = static_cast<int>(Module::stageHeight() / Module::scaleY() / START_SCALE);
         dim_->graphics().beginFill(0x000000, 0.8);
         dim_->graphics().drawRect(-w / 2, -h / 2, w, h);
         dim_->graphics().endFill();
@@ -150,7 +150,7 @@ void UpgradeView::play() {
     platform::Tween::killTweensOf(art.get());
     art->setScaleX(START_SCALE);
     art->setScaleY(START_SCALE);
-    art->setPosition(Module::stageWidth / 2 / Module::scaleX, Module::stageHeight / 2 / Module::scaleY);
+    art->setPosition(Module::stageWidth() / 2 / Module::scaleX(), Module::stageHeight() / 2 / Module::scaleY());
     art->setVisible(false);
     if (!loop_) return enter();
     if (nextFrame_) loop_->clearTimer(nextFrame_);
@@ -191,8 +191,8 @@ void UpgradeView::freezeLayer() {
     const auto& art = ui();
     auto* layer = art->parent();
     frozeOnce_ = true;
-    const int w = static_cast<int>(Module::stageWidth / Module::scaleX);
-    const int h = static_cast<int>(Module::stageHeight / Module::scaleY);
+    const int w = static_cast<int>(Module::stageWidth() / Module::scaleX());
+    const int h = static_cast<int>(Module::stageHeight() / Module::scaleY());
     auto pixels = platform::BitmapData::create(std::max(w, 1), std::max(h, 1), true, 0);
     const bool shown = art->visible();
     art->setVisible(false);

@@ -80,8 +80,8 @@ void SuipianTip::onProductTap() {
     const Product p = productOf(_baseItem.get());
     auto cfg = utils::CommonUtils::GetItemCfg(p.id);
     if (!cfg || !ui()) return;
-    const bool narrow = utils::Module::stageWidth <= 960;
-    const bool tall = utils::Module::stageHeight > 640;
+    const bool narrow = utils::Module::stageWidth() <= 960;
+    const bool tall = utils::Module::stageHeight() > 640;
     if (cfg->type == 16) {
         auto card = std::make_shared<GameLogic::FighterCard>();
         card->setItemID(cfg->id);

@@ -253,8 +253,8 @@ void EquipTip::buildCompare() {
     if (auto bg = compareTip_->dragSp()) bg->setHeight(bg->height() - TIP_BUTTON_HEIGHT);
     auto art = compareTip_->ui();
     if (art) art->setX(0);
-    compareTip_->setX(utils::Module::stageWidth <= 960 ? 70 * client::Const::SCALExy : 0);
-    if (utils::Module::stageHeight > 640 && dragSp()) compareTip_->setY(dragSp()->y());
+    compareTip_->setX(utils::Module::stageWidth() <= 960 ? 70 * client::Const::SCALExy : 0);
+    if (utils::Module::stageHeight() > 640 && dragSp()) compareTip_->setY(dragSp()->y());
     ui()->addChildAt(compareTip_, 0);
     const double w = compareTip_->dragSp() ? compareTip_->dragSp()->width() : 0;
     ui()->setX(ui()->x() - w / 2);

@@ -46,7 +46,7 @@ SkillIconTip::SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObject
     for (const char* name : {"skillinfo_mc", "upgrade_mc", "tuijian_mc"})
         if (auto c = art_->getChildByName(name)) c->setVisible(false);
     const double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy : 1;
-    const double w = utils::Module::stageWidth / scale, h = utils::Module::stageHeight / scale;
+    const double w = utils::Module::stageWidth() / scale, h = utils::Module::stageHeight() / scale;
     art_->setX((w - art_->width()) / 2);
     art_->setY((h - art_->height()) / 2);
     mask_ = std::make_shared<platform::Sprite>();

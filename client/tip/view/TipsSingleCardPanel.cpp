@@ -75,7 +75,7 @@ void TipsSingleCardPanel::setFighter(const std::shared_ptr<GameLogic::Fighter>& 
     if (name_) GameLogic::IconResManager::loadCreatureNameIcon(fighter->appr, kCardPicture, name_, {}, true);
     if (mask && mc_->parent() == nullptr) return;
     if (mask) {
-        const double w = utils::Module::stageWidth, h = utils::Module::stageHeight;
+        const double w = utils::Module::stageWidth(), h = utils::Module::stageHeight();
         auto* parent = mc_->parent();
         dark_ = std::make_shared<platform::Shape>();
         dark_->graphics().beginFill(0x000000, 0.9);
@@ -101,8 +101,8 @@ std::vector<int> TipsSingleCardPanel::gradeDigits() const {
 void TipsSingleCardPanel::centre() {
     if (!mc_ || !stars_) return;
     const double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy : 1;
-    mc_->setX((utils::Module::stageWidth / scale - stars_->width()) / 2);
-    mc_->setY((utils::Module::stageHeight / scale - stars_->height()) / 2);
+    mc_->setX((utils::Module::stageWidth() / scale - stars_->width()) / 2);
+    mc_->setY((utils::Module::stageHeight() / scale - stars_->height()) / 2);
 }
 
 void TipsSingleCardPanel::showAni() {

@@ -111,7 +111,6 @@ protected:
         platform::SymbolTable::shared().clear();
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
-        Module::stageWidth = Module::stageHeight = 0;
     }
     void battleRunning() { Module::RegisterMediator(std::make_shared<platform::Mediator>("BattleMediator")); }
     void setAward(const char* json) {

@@ -40,8 +40,8 @@ class BasicViewTest : public ModuleFixture {
 protected:
     void SetUp() override {
         ModuleFixture::SetUp();
-        Module::stageWidth = 800;  // a small stage: W = 800, H = 480
-        Module::stageHeight = 480;
+        Module::setStageWidth(800);  // a small stage: W = 800, H = 480
+        Module::setStageHeight(480);
     }
 };
 

@@ -122,8 +122,8 @@ inline std::shared_ptr<platform::Movie> startOnTheSampleArt(platform::EventLoop&
     const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
     com::LoadURL::setPackageDirectory(resources);
     com::LoadURL::deviceType = 3;
-    Module::stageWidth = 1136;
-    Module::stageHeight = 640;
+    Module::setStageWidth(1136);
+    Module::setStageHeight(640);
     std::ifstream in(resources / "QzMain.vmv", std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto movie = platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "resource/QzMain");
@@ -151,9 +151,9 @@ protected:
         com::LoadURL::setPackageDirectory(dir);
         com::LoadURL::deviceType = 3;
         client::Const::SCALExy = 1;
-        Module::stageWidth = 1136;
-        Module::stageHeight = 640;
-        Module::scaleX = Module::scaleY = 1;
+        Module::setStageWidth(1136);
+        Module::setStageHeight(640);
+        Module::setScale(1, 1);
 
         auto sound = std::make_shared<basic::SoundServices>();
         sound->playBackgroundMusic = [this](const std::string& name) { music.push_back(name); };

@@ -91,7 +91,7 @@ TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     EXPECT_EQ(Const::StageWidth, 1024u);
     EXPECT_EQ(Const::StageHeight, 600u);
     EXPECT_DOUBLE_EQ(Const::SCALExy, 0.94);
-    EXPECT_DOUBLE_EQ(Module::scaleX, 0.94);
+    EXPECT_DOUBLE_EQ(Module::scaleX(), 0.94);
     EXPECT_EQ(boot->getChildIndex(*boot->qzMain()), 0) << "the game root is the lowest child";
     EXPECT_EQ(com::LoadURL::deviceType, 3);
     EXPECT_EQ(typesOf("ModuleManager_OpenModule"), std::vector<std::string>{"LoginModule"});

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(HelpTest, TheArenaPageLinesItsPointerUpWithTheArenaControlOnEveryOpening) {
-    Module::stageWidth = 1280;
+    Module::setStageWidth(1280);
     auto control = screen("ArenaMediator", "functionsMc", 500);
     auto v = openHelp(2);
     ASSERT_TRUE(v);

@@ -104,7 +104,6 @@ protected:
         platform::SymbolTable::shared().clear();
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
-        Module::stageWidth = Module::stageHeight = 0;
         NetFixture::TearDown();
     }
     std::shared_ptr<MainStoryProxy> proxy() {
@@ -485,10 +484,10 @@ TEST_F(StoryTest, OnATabletTheMaskCoversTheStageAroundItsCentre) {
         ASSERT_NE(mask, nullptr);
         EXPECT_DOUBLE_EQ(mask->alpha(), f ? 0 : 1);
         const auto r = mask->getBounds(v.get());
-        EXPECT_DOUBLE_EQ(r.x, -Module::stageWidth / 2);
-        EXPECT_DOUBLE_EQ(r.y, -Module::stageHeight / 2);
-        EXPECT_DOUBLE_EQ(r.width, 2 * Module::stageWidth);
-        EXPECT_DOUBLE_EQ(r.height, 2 * Module::stageHeight);
+        EXPECT_DOUBLE_EQ(r.x, -Module::stageWidth() / 2);
+        EXPECT_DOUBLE_EQ(r.y, -Module::stageHeight() / 2);
+        EXPECT_DOUBLE_EQ(r.width, 2 * Module::stageWidth());
+        EXPECT_DOUBLE_EQ(r.height, 2 * Module::stageHeight());
         EXPECT_DOUBLE_EQ(v->ui()->y(), (basic::BasicView::visibleHeight() - 640) / 2.0);
         Module::CloseModule("MainStoryModule");
         loop.advance(0);

@@ -99,7 +99,7 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
 }
 
 TEST_F(MainUIViewTest, TheFirstScrollIsNotClampedAndTheTopBarIsPlacedOnce) {
-    Module::stageWidth = 3000;  // a window wider than the map's left part
+    Module::setStageWidth(3000);  // a window wider than the map's left part
     openTown();
     auto map = view().mapUI();
     auto arena = map->building("jingjichangMc");
@@ -107,7 +107,7 @@ TEST_F(MainUIViewTest, TheFirstScrollIsNotClampedAndTheTopBarIsPlacedOnce) {
     EXPECT_LT(map->nearRect().x, 0);
     double topX = view().topUI()->ui()->x();
     EXPECT_DOUBLE_EQ(topX, 3000);
-    Module::stageWidth = 1136;
+    Module::setStageWidth(1136);
     view().update();
     EXPECT_DOUBLE_EQ(view().topUI()->ui()->x(), topX) << "the top bar keeps its first place";
 }
@@ -117,7 +117,7 @@ TEST_F(MainUIViewTest, OnATabletTheViewSitsLowerByHalfTheExtraHeight) {
     double phoneBarY = view().bottomUI()->ui()->y();
     Module::CloseModule("MainUIModule");
     client::Const::CUR_VERSION_TYPE = GameLogic::DeviceType::DEVICE_IOS_IPAD;
-    Module::stageHeight = 852;  // 4:3, scale 1
+    Module::setStageHeight(852);  // 4:3, scale 1
     openTown();
     EXPECT_DOUBLE_EQ(view().y(), (852 - 640) / 2);
     EXPECT_DOUBLE_EQ(view().bottomUI()->ui()->y(), phoneBarY) << "the bottom bar keeps the design height";

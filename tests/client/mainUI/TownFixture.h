@@ -127,9 +127,9 @@ protected:
         com::LoadURL::setPackageDirectory(resources);
         com::LoadURL::deviceType = 3;
         client::Const::SCALExy = 1;
-        Module::stageWidth = 1136;
-        Module::stageHeight = 640;
-        Module::scaleX = Module::scaleY = 1;
+        Module::setStageWidth(1136);
+        Module::setStageHeight(640);
+        Module::setScale(1, 1);
         mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
         stage->addChild(game);
         GameLogic::LayerManager::setup(*game);

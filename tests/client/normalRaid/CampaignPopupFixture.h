@@ -69,7 +69,6 @@ protected:
         platform::SymbolTable::shared().clear();
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
-        utils::Module::stageWidth = utils::Module::stageHeight = 0;
         NetFixture::TearDown();
     }
     std::vector<nettest::OutFrame> sent() {

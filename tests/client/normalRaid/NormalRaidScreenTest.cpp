@@ -131,7 +131,6 @@ protected:
         platform::SymbolTable::shared().clear();
         com::LoadURL::setPackageDirectory({});
         com::LoadURL::deviceType = 0;
-        Module::stageWidth = Module::stageHeight = 0;
         NetFixture::TearDown();
     }
     void player(int vigour, int gold, int level) {

@@ -16,8 +16,8 @@ PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bo
         mask_ = std::make_shared<platform::Sprite>();
         mask_->setName("popupview_mask");
         mask_->graphics().beginFill(0, 0.5);
-        mask_->graphics().drawRect(-100, -100, static_cast<int>(utils::Module::stageWidth * 2),
-                                   static_cast<int>(utils::Module::stageHeight * 2));
+        mask_->graphics().drawRect(-100, -100, static_cast<int>(utils::Module::stageWidth() * 2),
+                                   static_cast<int>(utils::Module::stageHeight() * 2));
         mask_->graphics().endFill();
     }
     sizeRef_ = panel_->getChildByName("DragSp");
@@ -89,8 +89,8 @@ void PopupView::showPanel(std::function<void()> aniFinish, bool isPopup) {
     if (mask_) mask_->setVisible(true);
     panel_->setVisible(true);
     const double w = sizeRef_->width(), h = sizeRef_->height();
-    panel_->setX((utils::Module::stageWidth / utils::Module::scaleX - w) * 0.5);
-    panel_->setY((utils::Module::stageHeight / utils::Module::scaleY - h) * 0.5);
+    panel_->setX((utils::Module::stageWidth() / utils::Module::scaleX() - w) * 0.5);
+    panel_->setY((utils::Module::stageHeight() / utils::Module::scaleY() - h) * 0.5);
     if (isPopup) {
         panel_->setScale(0);
         auto vars = platform::TweenVars().scale(1).ease(platform::ease::backOut);

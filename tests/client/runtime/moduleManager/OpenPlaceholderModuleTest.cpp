@@ -48,8 +48,8 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     com::LoadURL::setPackageDirectory(resources);
     com::LoadURL::deviceType = 3;
     client::Const::SCALExy = 1;
-    Module::stageWidth = 1136;
-    Module::stageHeight = 640;
+    Module::setStageWidth(1136);
+    Module::setStageHeight(640);
 
     // The main movie carries the overlays' art.
     auto mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");

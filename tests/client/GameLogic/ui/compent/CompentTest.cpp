@@ -179,8 +179,8 @@ TEST_F(CompentTest, CheckBoxFramesAndDisabledClicks) {
 }
 
 TEST_F(CompentTest, PopupCentresOverItsMaskAndScalesIn) {
-    utils::Module::stageWidth = 1136;
-    utils::Module::stageHeight = 640;
+    utils::Module::setStageWidth(1136);
+    utils::Module::setStageHeight(640);
     auto panel = std::make_shared<platform::Sprite>();
     panel->addChild(rect(0, 0, 400, 300));
     auto drag = rect(0, 0, 200, 100);
@@ -223,7 +223,6 @@ TEST_F(CompentTest, PopupCentresOverItsMaskAndScalesIn) {
     int now = 0;
     bare.setParent(*screen, [&] { ++now; });
     EXPECT_EQ(now, 1);
-    utils::Module::stageWidth = utils::Module::stageHeight = 0;
 }
 
 }  // namespace

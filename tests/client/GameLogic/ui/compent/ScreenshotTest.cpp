@@ -66,13 +66,12 @@ protected:
         icons.loadCreatureIcon = [](int id, int, platform::DisplayObjectContainer& c, bool g) {
             IconServices::icon(id, c, g);
         };
-        utils::Module::stageWidth = 1136;
-        utils::Module::stageHeight = 640;
+        utils::Module::setStageWidth(1136);
+        utils::Module::setStageHeight(640);
         stage->setColor(0x101820);
     }
     void TearDown() override {
         if (prefabs) platform::SymbolTable::shared().unload(*prefabs);
-        utils::Module::stageWidth = utils::Module::stageHeight = 0;
     }
     template <class T = platform::Sprite>
     std::shared_ptr<T> place(platform::DisplayObjectContainer& parent, const char* symbol, double x, double y) {
