@@ -136,11 +136,30 @@ void Stage::objectLeaving(DisplayObject* o) {
 
 void Stage::invalidateArea(const Rectangle& stageRect) { dirty_.add(stageRect); }
 
+namespace {
+
+// Hidden itself or under a hidden holder, nothing of it reaches the frame; a
+// mask (or a piece of one) clips what it masks whether it is shown or not.
+bool shown(const DisplayObject& o) {
+    bool visible = true;
+    for (const DisplayObject* p = &o; p; p = p->parent()) {
+        if (p->maskOwner()) return true;
+        visible = visible && p->visible();
+    }
+    return visible;
+}
+
+}  // namespace
+
 DirtyRegion& Stage::collectDirty() {
     for (DisplayObject* o : changed_) {
         o->pendingRedraw_ = false;
-        dirty_.add(o->drawnArea_);                            // where it was
-        if (o->stage_ == this) dirty_.add(o->stageExtent());  // where it is now
+        dirty_.add(o->drawnArea_);  // where it was
+        if (o->stage_ != this) continue;
+        if (shown(*o))
+            dirty_.add(o->stageExtent());  // where it is now
+        else
+            o->drawnArea_ = {};  // not drawn again while hidden
     }
     changed_.clear();
     return dirty_;

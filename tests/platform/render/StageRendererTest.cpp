@@ -248,6 +248,44 @@ TEST_F(Render, OnlyTheChangedAreaIsRedrawn) {
     EXPECT_THAT(at(47, 31), NearColor(0xFF000000u, 0));
 }
 
+TEST_F(Render, ChangesInsideHiddenContentDrawNothing) {
+    // A hidden holder whose content keeps moving (an effect turning while its
+    // light is off) costs no redraw, drawn or not before it was hidden.
+    auto holder = std::make_shared<Sprite>();
+    auto spinner = rect(0xFF0000, 4, 4, 8, 8);
+    holder->addChild(spinner);
+    holder->setVisible(false);
+    stage->addChild(holder);
+    renderer.render();
+    for (int i = 1; i <= 3; ++i) {
+        spinner->setRotation(10.0 * i);
+        EXPECT_FALSE(renderer.render()) << "frame " << i;
+    }
+    holder->setVisible(true);
+    spinner->setRotation(0);
+    spinner->setX(20);
+    EXPECT_THAT(at(22, 6), NearColor(0xFFFF0000u, 0));
+    holder->setVisible(false);
+    EXPECT_THAT(at(22, 6), NearColor(0xFF000000u, 0));
+    spinner->setX(30);
+    EXPECT_FALSE(renderer.render());
+    // Shown again: drawn where it now is, nothing left where it was.
+    holder->setVisible(true);
+    EXPECT_THAT(at(32, 6), NearColor(0xFFFF0000u, 0));
+    EXPECT_THAT(renderer.pixel(22, 6), NearColor(0xFF000000u, 0));
+    // A hidden mask still clips what it masks as it moves.
+    auto masked = rect(0x00FF00, 0, 30, 64, 10);
+    auto mask = rect(0xFFFFFF, 0, 30, 8, 10);
+    mask->setVisible(false);
+    stage->addChild(masked);
+    stage->addChild(mask);
+    masked->setMask(mask);
+    EXPECT_THAT(at(4, 34), NearColor(0xFF00FF00u, 0));
+    mask->setX(40);
+    EXPECT_THAT(at(44, 34), NearColor(0xFF00FF00u, 0));
+    EXPECT_THAT(renderer.pixel(4, 34), NearColor(0xFF000000u, 0));
+}
+
 TEST_F(Render, SnapshotWritesAPng) {
     stage->addChild(rect(0xFF0000, 0, 0, 8, 8));
     renderer.render();
