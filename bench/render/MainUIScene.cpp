@@ -51,8 +51,8 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     if (!in) throw std::runtime_error("cannot read " + moviePath);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto held = std::make_shared<Held>();
-    utils::Module::stageWidth = stage.stageWidth();
-    utils::Module::stageHeight = stage.stageHeight();
+    utils::Module::setStageWidth(stage.stageWidth());
+    utils::Module::setStageHeight(stage.stageHeight());
     auto& table = platform::SymbolTable::shared();
     held->movie = table.load(platform::ByteArray(std::move(bytes)), "resource/ui/dialog/mainui/mainui");
     auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainui_UI"));

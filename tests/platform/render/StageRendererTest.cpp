@@ -267,7 +267,10 @@ TEST_F(Render, ChangesInsideHiddenContentDrawNothing) {
     EXPECT_THAT(at(22, 6), NearColor(0xFFFF0000u, 0));
     holder->setVisible(false);
     EXPECT_THAT(at(22, 6), NearColor(0xFF000000u, 0));
+    // Its first change once hidden redraws where it was drawn, no later one.
     spinner->setX(30);
+    renderer.render();
+    spinner->setX(31);
     EXPECT_FALSE(renderer.render());
     // Shown again: drawn where it now is, nothing left where it was.
     holder->setVisible(true);
