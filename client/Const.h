@@ -17,77 +17,83 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/loop/RunValue.h"
+
 namespace platform {
 class Settings;
 }
 
 namespace client {
 
-// Static settings and state shared by the whole client. Every value starts as the
-// game's default; the values the deployment decides come from the settings file
-// (see loadSettings). One thread reads and writes them directly.
+// The client's settings and state. Every value is the current run's
+// (platform::RunValue): a run starts from the game's defaults written here,
+// takes the deployment's values from the settings file (see loadSettings) and
+// sets the device, the stage, the platform, the chosen server and the login
+// state as it goes; all of it goes with the run's loop, so the next run in the
+// same process starts from the defaults again. Outside a run the values read
+// as the defaults. One thread reads and writes them directly.
 struct Const {
     // Stage, display and timing.
-    static inline std::uint32_t StageWidth = 1136;
-    static inline std::uint32_t StageHeight = 640;
+    static inline platform::RunValue<std::uint32_t> StageWidth{1136};
+    static inline platform::RunValue<std::uint32_t> StageHeight{640};
     static constexpr std::uint32_t cStageWidth = 1136;
     static constexpr std::uint32_t cStageHeight = 640;
-    static inline double SCALExy = 0;
-    static inline int DEVICE_TYPE = 0;
-    static inline int CUR_VERSION_TYPE = 1;  // DeviceType::DEVICE_ANDROID
+    static inline platform::RunValue<double> SCALExy{0};
+    static inline platform::RunValue<int> DEVICE_TYPE{0};
+    static inline platform::RunValue<int> CUR_VERSION_TYPE{1};  // DeviceType::DEVICE_ANDROID
     static constexpr int NormalFps = 30;
     static constexpr bool isIconSmoothing = true;
     static constexpr std::array<std::string_view, 8> ColorCodeHtml = {"#FFFFFF", "#00FF00", "#3399FF", "#FF00FF",
                                                                       "#FFFF00", "#FF65CB", "#F39700", "#999999"};
 
     // Server, resources and web addresses.
-    static inline std::string serverIP = "127.0.0.1";
-    static inline int serverPort = 7200;
-    static inline std::string serverName = "s1";
-    static inline std::string serverNameIdx = "s1";
+    static inline platform::RunValue<std::string> serverIP{"127.0.0.1"};
+    static inline platform::RunValue<int> serverPort{7200};
+    static inline platform::RunValue<std::string> serverName{"s1"};
+    static inline platform::RunValue<std::string> serverNameIdx{"s1"};
     // The server-list endpoint.
-    static inline std::string serverListHost = "127.0.0.1";
-    static inline int serverListPort = 7200;
-    static inline std::string resAddress = "resource/";
-    static inline std::string logURL = "http://127.0.0.1:8080";
+    static inline platform::RunValue<std::string> serverListHost{"127.0.0.1"};
+    static inline platform::RunValue<int> serverListPort{7200};
+    static inline platform::RunValue<std::string> resAddress{"resource/"};
+    static inline platform::RunValue<std::string> logURL{"http://127.0.0.1:8080"};
     static constexpr std::string_view CodeName = "utf-8";
 
     // Platform, application and SDK.
-    static inline std::string platform = "test";
-    static inline std::string gameId = "50000000";
-    static inline std::string sdkChannel = "200";
-    static inline std::string sdkkey = "vlmr";
-    static inline std::string sdkVersion;
-    static inline std::string packageName;
-    static inline std::string sdkImei;
-    static inline bool sdkInitSuccess = false;
-    static inline std::string channelLabel;
-    static inline std::string currency = "USD";
+    static inline platform::RunValue<std::string> platform{"test"};
+    static inline platform::RunValue<std::string> gameId{"50000000"};
+    static inline platform::RunValue<std::string> sdkChannel{"200"};
+    static inline platform::RunValue<std::string> sdkkey{"vlmr"};
+    static inline platform::RunValue<std::string> sdkVersion;
+    static inline platform::RunValue<std::string> packageName;
+    static inline platform::RunValue<std::string> sdkImei;
+    static inline platform::RunValue<bool> sdkInitSuccess{false};
+    static inline platform::RunValue<std::string> channelLabel;
+    static inline platform::RunValue<std::string> currency{"USD"};
 
     // Login state.
-    static inline std::string username = "velmora1";
-    static inline std::string loginName;
-    static inline std::string loginPassWord;
-    static inline bool isFB = false;
-    static inline bool isSelected = false;
-    static inline std::string platformUserId;
-    static inline std::string accessToken;
-    static inline std::string authorizationCode;
-    static inline std::string reconnectKey;
-    static inline std::string token;
-    static inline int time = 0;
-    static inline std::string roleName;
-    static inline std::string orderNum;
-    static inline int rechargeItemid = 0;
-    static inline std::string macStr;
+    static inline platform::RunValue<std::string> username{"velmora1"};
+    static inline platform::RunValue<std::string> loginName;
+    static inline platform::RunValue<std::string> loginPassWord;
+    static inline platform::RunValue<bool> isFB{false};
+    static inline platform::RunValue<bool> isSelected{false};
+    static inline platform::RunValue<std::string> platformUserId;
+    static inline platform::RunValue<std::string> accessToken;
+    static inline platform::RunValue<std::string> authorizationCode;
+    static inline platform::RunValue<std::string> reconnectKey;
+    static inline platform::RunValue<std::string> token;
+    static inline platform::RunValue<int> time{0};
+    static inline platform::RunValue<std::string> roleName;
+    static inline platform::RunValue<std::string> orderNum;
+    static inline platform::RunValue<int> rechargeItemid{0};
+    static inline platform::RunValue<std::string> macStr;
 
     // Switches.
-    static inline bool isDebug = false;
-    static inline bool isMute = true;
-    static inline bool isActivate = true;
+    static inline platform::RunValue<bool> isDebug{false};
+    static inline platform::RunValue<bool> isMute{true};
+    static inline platform::RunValue<bool> isActivate{true};
 
     // The cap on a game-server message body once inflated (bytes).
-    static inline std::size_t maxInflatedBody = std::size_t{16} << 20;
+    static inline platform::RunValue<std::size_t> maxInflatedBody{std::size_t{16} << 20};
 
     // Takes the deployment's values from the settings file: server.gameHost
     // (serverIP), server.gamePort (serverPort), server.serverName and
@@ -115,6 +121,10 @@ struct Const {
     static void appendTraceText(std::string& out, const char* v) { out += v ? v : "null"; }
     static void appendTraceText(std::string& out, const std::string& v) { out += v; }
     static void appendTraceText(std::string& out, bool v) { out += v ? "true" : "false"; }
+    template <class T>
+    static void appendTraceText(std::string& out, const platform::RunValue<T>& v) {
+        appendTraceText(out, v.get());
+    }
     template <class T>
     requires std::is_arithmetic_v<T>
     static void appendTraceText(std::string& out, T v) {

@@ -38,8 +38,8 @@ inline std::shared_ptr<platform::Movie> loadBattleArt(const std::string& resourc
     std::ifstream in(std::filesystem::path(resources) / "ui/dialog/fightmainui/Battle.vmv", std::ios::binary);
     if (!in) return nullptr;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)),
-                                                battle::BattleViewPresentation::ART_MOVIE);
+    return platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)),
+                                                 battle::BattleViewPresentation::ART_MOVIE);
 }
 
 // The loop, tweens and stage of the battle; the stage ticks on the loop's frames.

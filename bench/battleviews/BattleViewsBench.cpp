@@ -49,7 +49,7 @@ void BM_Sample30fps(benchmark::State& state) {
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     rig.stop();
-    platform::SymbolTable::shared().unload(*art);
+    platform::SymbolTable::current().unload(*art);
     state.counters["x realtime"] = wallMs > 0 ? battleMs / wallMs : 0;
     gTimesRealTime = state.counters["x realtime"].value;
     state.counters["battle s"] = battleMs / 1000.0 / static_cast<double>(state.iterations());
@@ -73,7 +73,7 @@ void BM_TwentyInARow(benchmark::State& state) {
         }
         afterLast = residentMb();
     }
-    platform::SymbolTable::shared().unload(*art);
+    platform::SymbolTable::current().unload(*art);
     state.counters["rss growth MB"] = afterLast - afterSecond;
     gGrowthMb = afterLast - afterSecond;
     state.counters["rss MB"] = afterLast;

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,17 +92,19 @@ void BM_StartupBareParse(benchmark::State& state) {
 // reader.
 void BM_StartupTableWork(benchmark::State& state) {
     const StartupTables& t = startup();
+    std::optional<utils::ConfigResManager> run;
     for (auto _ : state) {
         std::map<std::string, std::shared_ptr<platform::XmlDocument>> docs;
         const std::map<std::string, const std::string*> texts = {{"item.xml", &t.item},
                                                                  {"fightconfig.xml", &t.fighters},
                                                                  {"qianghua.xml", &t.strengthen},
                                                                  {"mystical.xml", &t.campaign}};
-        // Dropping the previous run's reader is not start-up work.
+        // Each round reads into a fresh reader, as a run does; dropping the
+        // previous round's reader is not start-up work.
         state.PauseTiming();
-        utils::ConfigResManager::resetInstance();
+        run.reset();
         state.ResumeTiming();
-        utils::ConfigResManager& reader = utils::ConfigResManager::instance();
+        utils::ConfigResManager& reader = run.emplace();
         reader.setXmlSource([&](const std::string& name) -> std::shared_ptr<platform::XmlDocument> {
             if (auto d = docs.find(name); d != docs.end()) return d->second;
             auto it = texts.find(name);
@@ -123,7 +126,6 @@ void BM_StartupTableWork(benchmark::State& state) {
         state.counters["strengthened"] = static_cast<double>(reader.qianghuaCfgMap().size());
         state.ResumeTiming();
     }
-    utils::ConfigResManager::resetInstance();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.bytes()));
 }
 

@@ -53,7 +53,7 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     auto held = std::make_shared<Held>();
     utils::Module::setStageWidth(stage.stageWidth());
     utils::Module::setStageHeight(stage.stageHeight());
-    auto& table = platform::SymbolTable::shared();
+    auto& table = platform::SymbolTable::current();
     held->movie = table.load(platform::ByteArray(std::move(bytes)), "resource/ui/dialog/mainui/mainui");
     auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainui_UI"));
     auto far = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainbg_far"));

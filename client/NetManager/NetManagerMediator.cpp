@@ -138,7 +138,7 @@ void NetManagerMediator::sendConnect() {
 }
 
 void NetManagerMediator::reConnect() {
-    const std::string server = Const::serverIP + ":" + std::to_string(Const::serverPort);
+    const std::string server = Const::serverIP + ":" + std::to_string(Const::serverPort.get());
     if (reconnectTime_ > 0 && SocketConnection::mainSocket().tcp().connecting())
         platform::logWarning("net: the connection to the game server " + server + " did not complete within " +
                              std::to_string(static_cast<int>(TIME_BLOCK / 1000)) + " s (attempt " +

@@ -16,6 +16,7 @@
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadType.h"
 #include "client/com/load/ZipManager.h"
+#include "client/com/utils/PlatformType.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -25,6 +26,7 @@
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/RunValue.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
@@ -42,7 +44,8 @@ std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resou
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), ClientStart::LAUNCHER_MOVIE);
+        return platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)),
+                                                     ClientStart::LAUNCHER_MOVIE);
     } catch (const platform::FormatError& e) {
         platform::logWarning(std::string("boot: the launcher movie does not decode: ") + e.what());
         return nullptr;
@@ -92,6 +95,16 @@ ClientStart::~ClientStart() {
     GameLogic::SocketConnection::release();
     GameLogic::ServerListSocket::release();
     MainFacade::endRun();
+    if (auto* services = platform::Services::currentOrNull()) {
+        services->withdraw<com::ZipManager>();
+        // Cleared, not dropped: child domains of loaders kept in the load
+        // caches still ask the table.
+        if (auto* symbols = platform::SymbolTable::currentOrNull()) symbols->clear();
+        services->withdraw<platform::RunValues>();
+        com::LoadURL::setPackageDirectory({});
+        com::LoadURL::setDeviceType(0);
+        com::PlatformType::setType(0);
+    }
 }
 
 }  // namespace client

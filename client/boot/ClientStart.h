@@ -37,8 +37,10 @@ public:
 
     // Builds and starts everything on the current loop. The launcher movie
     // may be missing (the boot then shows a plain progress text). Destroying
-    // it ends the run: the boot class goes, the connections close and the
-    // facade core is removed.
+    // it ends the run: the boot class goes, the connections close, the
+    // facade core is removed, and the archive manager, the symbols, the
+    // resource folders, the device and platform types and the values of
+    // Const go, so a client started again on the same loop starts afresh.
     ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                 const std::filesystem::path& resources, platform::NativeScript nativeScript = {});
     ~ClientStart();

@@ -63,7 +63,7 @@ Game::Game(platform::DisplayObjectContainer& container) {
     // core modules are registered before this constructor goes on.
     MainFacade::getInstance()->startUp(container);
 
-    if (Const::platform != com::PlatformType::DEFAULT && com::PlatformType::type == 0)
+    if (Const::platform != com::PlatformType::DEFAULT && com::PlatformType::type() == 0)
         ExtensionManager::instance().notify(ExtensionManager::LOGIN_PLATFORM);
 
     platform::Device* device = runDevice();
@@ -76,7 +76,7 @@ Game::Game(platform::DisplayObjectContainer& container) {
 
     if (Const::isDebug) Const::TRACE("初始化socket模块前:", privateMemoryMb());
 
-    com::LoadURL::deviceType = Const::DEVICE_TYPE;
+    com::LoadURL::setDeviceType(Const::DEVICE_TYPE);
 
     if (device) {
         Const::sdkVersion = device->application().version;

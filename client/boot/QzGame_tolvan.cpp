@@ -175,7 +175,7 @@ void QzGame_tolvan::boot() {
 }
 
 void QzGame_tolvan::showProgress() {
-    auto symbol = platform::SymbolTable::shared().createInstance(PROGRESS_SYMBOL);
+    auto symbol = platform::SymbolTable::current().createInstance(PROGRESS_SYMBOL);
     auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(symbol);
     if (container) title_ = std::dynamic_pointer_cast<platform::TextField>(container->getChildByName("title"));
     if (!container || !title_) {
@@ -245,7 +245,7 @@ void QzGame_tolvan::loadMainMovieFromFolder() {
     handlers.onComplete = [this, alive](platform::ByteArray bytes) {
         if (alive.expired()) return;
         try {
-            mainMovie_ = platform::SymbolTable::shared().load(bytes, std::string(MAIN_MOVIE));
+            mainMovie_ = platform::SymbolTable::current().load(bytes, std::string(MAIN_MOVIE));
         } catch (const platform::FormatError& e) {
             platform::logError(std::string("boot: the main movie does not decode: ") + e.what());
             return;

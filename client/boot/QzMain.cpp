@@ -48,7 +48,7 @@ QzMain::QzMain() {
 
 QzMain::~QzMain() = default;
 
-void QzMain::setPlatformType() { com::PlatformType::type = 0; }
+void QzMain::setPlatformType() { com::PlatformType::setType(0); }
 
 void QzMain::start() {
     Module::setStageWidth(Const::StageWidth);
@@ -68,7 +68,7 @@ void QzMain::start() {
 
     _game = std::make_unique<Game>(*this);
 
-    if (com::PlatformType::type == 1) {
+    if (com::PlatformType::type() == 1) {
         Module::OpenModule(ModuleDefined::ChooseServersModule, com::makeRecord({{"isUpdate", false}}));
     } else if (Const::platform == com::PlatformType::TYPE_QV || Const::platform == com::PlatformType::TYPE_QVKMPL) {
         Module::OpenModule(ModuleDefined::LoginModule);

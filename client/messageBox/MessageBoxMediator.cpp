@@ -195,7 +195,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
 
     auto box = confirmBox(id);
     if (!box) {
-        auto art = platform::SymbolTable::shared().createSprite("MessageBox_UI");
+        auto art = platform::SymbolTable::current().createSprite("MessageBox_UI");
         box = basic::BasicView::create<MessageBoxView>(
             std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
         if (container_) container_->addChild(box);
@@ -346,7 +346,7 @@ void MessageBoxMediator::openShop(const com::RecordPtr& body) {
     const int id = body ? body->value<int>("id", 0) : 0;
     auto box = shopBox(id);
     if (!box) {
-        auto art = platform::SymbolTable::shared().createSprite("MessageBoxShop_UI");
+        auto art = platform::SymbolTable::current().createSprite("MessageBoxShop_UI");
         box = basic::BasicView::create<MessageBoxShopView>(
             std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
         if (container_) container_->addChild(box);

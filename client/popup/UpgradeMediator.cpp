@@ -84,7 +84,7 @@ void UpgradeMediator::onRemove() {
 
 void UpgradeMediator::buildPanel() {
     if (panel_) return;
-    auto art = platform::SymbolTable::shared().createSprite("LevelUpUI");
+    auto art = platform::SymbolTable::current().createSprite("LevelUpUI");
     panel_ =
         basic::BasicView::create<UpgradeView>(std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
     std::weak_ptr<bool> alive = alive_;

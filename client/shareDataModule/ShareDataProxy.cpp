@@ -217,7 +217,7 @@ void ShareDataProxy::destroy() {
 std::string ShareDataProxy::buildToken(const std::string& code) {
     if (tokenSalt.empty()) platform::logWarning("login: no token salt configured (login.tokenSalt)");
     const std::string text =
-        Const::serverNameIdx + "&" + Const::platform + "&" + std::to_string(Const::time) + "&" + code + tokenSalt;
+        Const::serverNameIdx + "&" + Const::platform + "&" + std::to_string(Const::time.get()) + "&" + code + tokenSalt;
     return platform::Crypto::md5Hex(text);
 }
 

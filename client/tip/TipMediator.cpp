@@ -146,7 +146,7 @@ void TipMediator::onRegister() {
 }
 
 void TipMediator::loadArt() {
-    if (platform::SymbolTable::shared().createInstance("share_baseTip")) return;
+    if (platform::SymbolTable::current().createInstance("share_baseTip")) return;
     const std::string url = client::Const::resAddress + std::string(ART) + "." + com::LoadType::movieExtension();
     art_ = com::LoadType::createItem(url);
     std::weak_ptr<bool> alive = alive_;
@@ -217,7 +217,7 @@ void TipMediator::openTip(const std::any& body) {
     const int fromType = intOf(*r, "fromType");
     const int fromPos = intOf(*r, "fromPos");
     if (tutorialRunning()) return;
-    if (!platform::SymbolTable::shared().createInstance("share_baseTip")) {
+    if (!platform::SymbolTable::current().createInstance("share_baseTip")) {
         platform::logWarning("item tip: the tip art is not loaded yet; the tip does not open");
         return;
     }
@@ -309,7 +309,7 @@ void TipMediator::onUse(const ItemPtr& item) {
     auto* panels = platform::findService<popup::ChangeNameServices>();
     if (!panels || !panels->open) return;
     const auto* s = services();
-    auto art = platform::SymbolTable::shared().createSprite("change_Name");
+    auto art = platform::SymbolTable::current().createSprite("change_Name");
     if (!art) {
         platform::logWarning("item tip: the rename panel art (change_Name) is not loaded");
         return;

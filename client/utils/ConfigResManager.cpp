@@ -1,7 +1,10 @@
 #include "client/utils/ConfigResManager.h"
 
+#include <stdexcept>
+
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 
 namespace utils {
 
@@ -21,22 +24,23 @@ constexpr const char* kExp = "exp.xml";
 constexpr std::array<const char*, 6> kSections = {"confirm", "warning",   "announcement",
                                                   "loading", "attribute", "UiTips"};
 
-std::unique_ptr<ConfigResManager>& slot() {
-    static std::unique_ptr<ConfigResManager> reader;
-    return reader;
-}
-
 }  // namespace
 
 ConfigResManager& ConfigResManager::instance() {
-    auto& s = slot();
-    if (!s) s.reset(new ConfigResManager());
-    return *s;
+    if (auto* services = platform::Services::currentOrNull()) return services->ensure<ConfigResManager>();
+    // Outside a run (message readers in tools and tests): a reader that never
+    // has a source, so every table reads as not loaded and nothing is stored.
+    static ConfigResManager none(NoRun{});
+    return none;
+}
+
+void ConfigResManager::setXmlSource(XmlSource source) {
+    if (noRun_) throw std::logic_error("the configuration tables are set within a run");
+    source_ = std::move(source);
 }
 
 void ConfigResManager::resetInstance() {
-    slot().reset();
-    isBetaAwarded = false;
+    if (auto* services = platform::Services::currentOrNull()) services->withdraw<ConfigResManager>();
 }
 
 std::shared_ptr<XmlDocument> ConfigResManager::document(const std::string& fileName) const {

@@ -4,7 +4,8 @@
 // The reader never loads a file: it asks its XML source (the archive manager
 // in the running client, an in-memory table set in tests) for the parsed
 // document of a table by file name, reads rows on first use and keeps what it
-// reads for the rest of the run. Every accessor works in one of four modes:
+// reads for the rest of the run. The reader is the run's: kept by the run's
+// services, so a second run reads its own tables. Every accessor works in one of four modes:
 //   whole table - the first call reads every row of the group and stores the
 //                 map or list (a later row with the same id replaces an earlier);
 //   on demand   - the first request for an id stores the first matching row; an
@@ -23,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/utils/CardSkillCfg.h"
@@ -50,21 +52,31 @@ public:
     using GroupMap = std::map<int, std::vector<Ptr<T>>>;
     using MessageBoxMap = IdMap<MessageBoxCfg>;
 
-    // The one reader, created on first use.
+    static constexpr std::string_view SERVICE_NAME = "configuration tables";
+
+    // A reader of its own, without a source (tools and fuzz targets that read
+    // tables outside a run).
+    ConfigResManager() = default;
+
+    // The current run's reader, created on first use and gone with the run's
+    // loop. Outside a run, a reader without tables (no source can be set on
+    // it), for message readers that look items up outside a run.
     static ConfigResManager& instance();
-    // Drops the reader with every cache and its source (tests only; the running
-    // client never resets it).
+    // Drops the current run's reader with every cache and its source, so the
+    // next use starts afresh (a table set in a test going away); nothing
+    // outside a run. The running client never resets it.
     static void resetInstance();
 
-    // Installs where documents come from (the archive manager wires itself here).
-    void setXmlSource(XmlSource source) { source_ = std::move(source); }
+    // Installs where documents come from (the archive manager wires itself here);
+    // std::logic_error on the reader outside a run.
+    void setXmlSource(XmlSource source);
     // The document of a table through the source, or nullptr (also when the
     // source reports the table as malformed XML, which is logged once).
     std::shared_ptr<platform::XmlDocument> document(const std::string& fileName) const;
 
     // True once the recharge-rebate reward has been given (set from the
     // server's beta recharge state).
-    static inline bool isBetaAwarded = false;
+    bool isBetaAwarded = false;
 
     // --- text table "notice.xml" ------------------------------------------------
     // The maps of the six sections; nullptr while "notice.xml" cannot be had.
@@ -243,7 +255,8 @@ public:
     const std::vector<SevenDayAward>* getSevendayConfig(int type);
 
 private:
-    ConfigResManager() = default;
+    struct NoRun {};
+    explicit ConfigResManager(NoRun) : noRun_(true) {}
     const MessageBoxMap* section(int index);
     platform::XmlNode root(const std::string& fileName, std::shared_ptr<platform::XmlDocument>& hold) const;
     // The empty table handed out while a table file is missing or broken.
@@ -256,6 +269,7 @@ private:
     Ptr<ItemCfg> storeItem(const platform::XmlRow& row);
 
     XmlSource source_;
+    bool noRun_ = false;
     mutable std::set<std::string> brokenTables_;
 
     std::optional<std::array<MessageBoxMap, 6>> notice_;

@@ -11,6 +11,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/image/Image.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieContent.h"
 #include "platform/movie/MovieText.h"
 
@@ -247,12 +248,9 @@ std::optional<ByteArray> Movie::soundBytes(std::string_view name) const {
 
 // --- SymbolTable --------------------------------------------------------------
 
-SymbolTable& SymbolTable::shared() {
-    // Never destroyed: its display objects must not be torn down after the
-    // text and picture services they use at process exit.
-    static SymbolTable* table = new SymbolTable();
-    return *table;
-}
+SymbolTable& SymbolTable::current() { return Services::current().ensure<SymbolTable>(); }
+
+SymbolTable* SymbolTable::currentOrNull() { return lookupService<SymbolTable>(); }
 
 std::shared_ptr<Movie> SymbolTable::load(const ByteArray& bytes, std::string url) {
     auto movie = Movie::decode(bytes, std::move(url));

@@ -1,5 +1,5 @@
 #pragma once
-// Loaded movies and the application-wide symbol table.
+// Loaded movies and the run's symbol table.
 //
 // A movie file (docs/movie-format.md) is loaded from its bytes into a symbol
 // table. A symbol name resolves to the first loaded movie that defines it;
@@ -73,8 +73,15 @@ public:
     SymbolTable(const SymbolTable&) = delete;
     SymbolTable& operator=(const SymbolTable&) = delete;
 
-    // The application's shared table, into which movies load by default.
-    static SymbolTable& shared();
+    static constexpr std::string_view SERVICE_NAME = "symbol table";
+
+    // The current run's table, into which movies load by default: kept by the
+    // run's services, made on first use and gone with the run's loop, so a
+    // second run starts without the first run's symbols. std::logic_error
+    // when no loop is installed; currentOrNull gives nullptr then, or when
+    // the run has no table yet.
+    static SymbolTable& current();
+    static SymbolTable* currentOrNull();
 
     // Decodes a movie and appends it to the table. FormatError for a
     // malformed movie (the table is unchanged).

@@ -89,7 +89,6 @@ TEST_F(BridgeTest, LoginWithoutUserIdAndHubRouting) {
     EXPECT_EQ(std::get<std::string>(pay.args[3]), "A100");
     loop.advance(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"login -1 "}));
-    client::Const::orderNum.clear();
 }
 
 TEST_F(BridgeTest, InitialisationTakesTheApplicationIdFromTheSettings) {

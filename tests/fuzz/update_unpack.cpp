@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (zip->size() > 64) return 0;  // pacing makes big archives slow, not more interesting
     fs::remove_all(g_root);
     fs::create_directories(g_root / "storage");
-    com::LoadURL::setStorageDirectory(g_root / "storage");
     {
         platform::ManualClock clock;
         platform::EventLoop loop(clock);
         platform::EventLoop::Scope scope(loop);
+        com::LoadURL::setStorageDirectory(g_root / "storage");
         bool finished = false;
         com::ZipUncompress unpacker([&](const std::string&) { finished = true; });
         unpacker.uncompressByZip(zip, {}, [&] { finished = true; });
@@ -56,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(g_root / "storage", ec); !ec && it != fs::end(it); it.increment(ec))
         if (!inside(g_root / "storage", it->path())) __builtin_trap();
-    com::LoadURL::setStorageDirectory({});
     fs::remove_all(g_root);
     return 0;
 }

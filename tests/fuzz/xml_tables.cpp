@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     walk(doc->root(), 0);
-    utils::ConfigResManager::resetInstance();
-    auto& tables = utils::ConfigResManager::instance();
+    utils::ConfigResManager tables;
     tables.setXmlSource([doc](const std::string&) { return doc; });
     guarded([&] { (void)tables.confirm(); });
     guarded([&] { (void)tables.warning(); });
@@ -58,6 +57,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     guarded([&] { (void)tables.getCardLevelsByStar(1); });
     guarded([&] { (void)tables.getMatLinkById(1); });
     guarded([&] { (void)tables.getRecommendCfgById(1); });
-    utils::ConfigResManager::resetInstance();
     return 0;
 }

@@ -56,14 +56,14 @@ public:
         }
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         try {
-            movie_ = platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)),
-                                                          battle::BattleViewPresentation::ART_MOVIE);
+            movie_ = platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)),
+                                                           battle::BattleViewPresentation::ART_MOVIE);
         } catch (const std::exception& e) {
             error = "the battle art " + path.string() + " does not load: " + e.what();
         }
     }
     ~BattleArt() {
-        if (movie_) platform::SymbolTable::shared().unload(*movie_);
+        if (movie_) platform::SymbolTable::current().unload(*movie_);
     }
     BattleArt(const BattleArt&) = delete;
     BattleArt& operator=(const BattleArt&) = delete;
@@ -95,6 +95,10 @@ Outcome replay(const platform::ByteArray& record, const Options& options, std::o
     o.result = last->resultInfo->result;
 
     const bool drawn = !options.framesDir.empty();
+    // The replay is a run of its own: the art loads into its symbol table.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     std::unique_ptr<BattleArt> art;
     if (drawn) {
         art = std::make_unique<BattleArt>(options.resourceDir);
@@ -110,9 +114,6 @@ Outcome replay(const platform::ByteArray& record, const Options& options, std::o
         }
     }
 
-    platform::ManualClock clock;
-    platform::EventLoop loop(clock);
-    platform::EventLoop::Scope scope(loop);
     loop.setFramesEnabled(drawn);
     platform::TweenManager tweens(loop);
     std::shared_ptr<platform::Stage> stage;

@@ -13,6 +13,7 @@
 #include "client/utils/CommonUtils.h"
 #include "platform/core/Error.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 #include "platform/xml/Xml.h"
 
 namespace GameLogic {
@@ -23,7 +24,9 @@ std::string movie(std::string_view path) { return std::string(path) + "." + com:
 // Documents and packed files of a run can be large; a member inflates to at most this.
 constexpr std::size_t kMaxPackedSize = 64u << 20;
 
+// The run's base resources.
 struct State {
+    static constexpr std::string_view SERVICE_NAME = "base resources";
     std::unique_ptr<com::HashMap<std::shared_ptr<com::SwfLoader>, std::shared_ptr<SwfLibPicker>>> swfLibMap;
     platform::EventDispatcher source;
     std::uint32_t dataLoadPercent = 0;
@@ -33,13 +36,9 @@ struct State {
     std::vector<platform::ListenerId> packageListeners;
 };
 
-State& state() {
-    // The package unsubscribes from the downloader when it goes, so the
-    // downloader's state must outlive this one at exit: it is made first.
-    DownloadManager::completedCount();
-    static State s;
-    return s;
-}
+// The package unsubscribes from the downloader when it goes; when the run ends
+// and its downloads are gone first, there is nothing left to unsubscribe from.
+State& state() { return platform::Services::current().ensure<State>(); }
 
 void send(std::string_view type) {
     platform::Event event{std::string(type)};
@@ -108,7 +107,7 @@ void BaseResManager::load() {
             if (caption == BaseResType::BMP_LOADING) send(Event_SINGLE_READY);
         }));
     std::string tips = utils::CommonUtils::GetUiTipsText(TIPS_TEXT_ID);
-    const auto& list = BaseResType::allResList;
+    const std::vector<std::string>& list = BaseResType::allResList;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& path = list[i];
         pkg.addRes(client::Const::resAddress + path, path, tips, std::string(DownLoadPriorityType::HIGH_UP), false,
@@ -192,7 +191,10 @@ platform::ListenerId BaseResManager::addEventListener(std::string_view type, pla
     return state().source.addEventListener(type, std::move(listener));
 }
 
-void BaseResManager::removeEventListener(platform::ListenerId id) { state().source.removeEventListener(id); }
+void BaseResManager::removeEventListener(platform::ListenerId id) {
+    // Also as a listener's owner goes after the run: nothing to remove then.
+    if (State* run = platform::lookupService<State>()) run->source.removeEventListener(id);
+}
 
 void BaseResManager::reset() {
     auto& s = state();

@@ -15,6 +15,7 @@
 
 #include "client/GameLogic/resource/ResInfo.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/loop/RunValue.h"
 
 namespace platform {
 class Bitmap;
@@ -49,12 +50,12 @@ struct BaseResType {
     static constexpr std::string_view XML_FIGHTER = "zhaomu";
     static constexpr std::string_view XML_APPRNEW = "apprnew";
 
-    // The caption whose completion sends "BaseResManager_single_load".
-    static inline std::string BMP_LOADING;
-    // The base list that BaseResManager::load loads, in order.
-    static inline std::vector<std::string> allResList;
+    // The run's caption whose completion sends "BaseResManager_single_load".
+    static inline platform::RunValue<std::string> BMP_LOADING;
+    // The run's base list that BaseResManager::load loads, in order.
+    static inline platform::RunValue<std::vector<std::string>> allResList;
 
-    static void initBaseResList() { allResList.push_back(SWF_COMMON); }
+    static void initBaseResList() { allResList.ref().emplace_back(SWF_COMMON); }
     static std::vector<std::string> getFirstBattleResList() { return {}; }
     static std::vector<std::string> getBinXmlList() { return {XML_CREATURE, ALL_COMPRESS}; }
 };

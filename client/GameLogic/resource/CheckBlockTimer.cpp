@@ -6,6 +6,7 @@
 #include "client/GameLogic/resource/DownloadEvent.h"
 #include "client/GameLogic/resource/ResLoader.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
@@ -24,16 +25,15 @@ struct BlockTimer {
     }
 };
 
+// The run's stall timers.
 struct State {
+    static constexpr std::string_view SERVICE_NAME = "stall timers";
     std::vector<std::unique_ptr<BlockTimer>> pool;
     std::unordered_map<const ResLoader*, std::unique_ptr<BlockTimer>> map;  // the HashMap of running loaders
     platform::EventDispatcher source;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return platform::Services::current().ensure<State>(); }
 
 void tick(BlockTimer* timer) {
     auto loader = timer->loader.lock();

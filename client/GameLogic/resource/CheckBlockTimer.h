@@ -20,7 +20,7 @@ using BlockedEvent = platform::DataEvent<std::shared_ptr<ResLoader>>;
 
 class CheckBlockTimer {
 public:
-    static inline std::uint32_t DEFAULT_BLOCK_TIME = 2000;
+    static constexpr std::uint32_t DEFAULT_BLOCK_TIME = 2000;
 
     static void assign(const std::shared_ptr<ResLoader>& loader);
     static void unAssign(const ResLoader* loader);

@@ -5,13 +5,16 @@
 #include "client/GameLogic/resource/CheckBlockTimer.h"
 #include "client/GameLogic/resource/ResBuffer.h"
 #include "client/GameLogic/resource/ResLoader.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
 
 using Queue = std::deque<std::shared_ptr<ResInfo>>;
 
+// The run's queues, loaders and listeners.
 struct State {
+    static constexpr std::string_view SERVICE_NAME = "downloads";
     std::vector<std::shared_ptr<ResLoader>> loading;
     Queue high, low, idle;
     std::uint32_t maxSync = DownloadManager::MAX_SYNC_START;
@@ -24,10 +27,7 @@ struct State {
     platform::ListenerId blockedListener = 0;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return platform::Services::current().ensure<State>(); }
 
 platform::EventDispatcher& source() {
     auto& s = state();
@@ -326,11 +326,15 @@ void DownloadManager::addEventListener(std::string_view type, const platform::Li
 }
 
 void DownloadManager::removeEventListener(std::string_view type, const platform::ListenerKey& key) {
-    source().removeEventListener(type, key);
-    auto& list = state().perRequest;
+    // Listeners leave as their owners go, also when the run's downloads are
+    // gone before them (the run ending): then there is nothing to remove.
+    State* run = platform::lookupService<State>();
+    if (!run || !run->source) return;
+    run->source->removeEventListener(type, key);
+    auto& list = run->perRequest;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->second == key) {
-            source().removeEventListener(std::string(type) + std::to_string(it->first), key);
+            run->source->removeEventListener(std::string(type) + std::to_string(it->first), key);
             list.erase(it);
             break;
         }

@@ -30,7 +30,7 @@ public:
     static constexpr std::uint32_t RETRY_TIMES_BLOCK = 5;
     static constexpr std::uint32_t MAX_SYNC_START = 5;
     static constexpr std::uint32_t MAX_SYNC_LOWERED = 2;
-    static inline std::uint32_t MAX_SYNC_IDLE = 2;
+    static constexpr std::uint32_t MAX_SYNC_IDLE = 2;
 
     // Queues a request; returns its id. Requests are never merged.
     static std::uint32_t load(const std::string& url, const std::string& caption = {}, const std::string& tips = {},

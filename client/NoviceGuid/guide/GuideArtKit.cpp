@@ -10,7 +10,7 @@
 namespace guide {
 
 std::shared_ptr<platform::DisplayObject> makeArt(std::string_view symbol) {
-    auto art = platform::SymbolTable::shared().createInstance(symbol);
+    auto art = platform::SymbolTable::current().createInstance(symbol);
     if (!art) platform::logWarning("guide: the art symbol " + std::string(symbol) + " is missing; it is not drawn");
     return art;
 }

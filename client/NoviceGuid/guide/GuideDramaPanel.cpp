@@ -36,7 +36,7 @@ void GuideDramaPanel::build() {
         box_->setVisible(false);
         boxHomeX_ = box_->x();
     }
-    if (com::LoadURL::deviceType == 4 && client::Const::SCALExy > 0)
+    if (com::LoadURL::deviceType() == 4 && client::Const::SCALExy > 0)
         mc_->setY((client::Const::StageHeight / client::Const::SCALExy - 640) * 0.5);
     mc_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                           [this](platform::Event& e) { onClick(e); });

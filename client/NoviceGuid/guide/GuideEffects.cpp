@@ -14,8 +14,8 @@ namespace guide {
 
 namespace {
 
-double screenWidth() { return static_cast<double>(client::Const::StageWidth); }
-double screenHeight() { return static_cast<double>(client::Const::StageHeight); }
+double screenWidth() { return static_cast<double>(client::Const::StageWidth.get()); }
+double screenHeight() { return static_cast<double>(client::Const::StageHeight.get()); }
 
 std::shared_ptr<platform::DisplayObject> makePointerArt(const char* symbol) {
     auto art = makeArt(symbol);

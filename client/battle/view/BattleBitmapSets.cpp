@@ -5,7 +5,7 @@
 namespace battle {
 
 BitmapSource artBitmaps() {
-    return [](const std::string& symbol) { return platform::SymbolTable::shared().bitmapData(symbol); };
+    return [](const std::string& symbol) { return platform::SymbolTable::current().bitmapData(symbol); };
 }
 
 NumberBitmapdata::NumberBitmapdata(const BitmapSource& source) {

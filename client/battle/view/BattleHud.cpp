@@ -88,7 +88,7 @@ void HpBar::destroy() {
 }
 
 BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_(scene) {
-    ui_ = std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::shared().createInstance("__Battle_UI"));
+    ui_ = std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::current().createInstance("__Battle_UI"));
     if (!ui_) ui_ = std::make_shared<platform::Sprite>();
     ui_->setName("__Battle_UI");
     if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);

@@ -21,7 +21,7 @@ public:
     Background(BattleScene& scene, BattleViewShared& shared, int bgId) : shared_(shared) {
         // The preloaded picture first, else the battle movie's.
         if (IBattleArtSource* art = scene.art()) picture_ = art->getBackgroundBmp(bgId);
-        auto& table = platform::SymbolTable::shared();
+        auto& table = platform::SymbolTable::current();
         if (!picture_) picture_ = table.createInstance("__Battle_bg" + std::to_string(bgId));
         if (!picture_) picture_ = table.createInstance("__Battle_bg");
         if (picture_ && scene.layers().bgLayer()) {
@@ -121,7 +121,7 @@ std::unique_ptr<IBattleClip> BattleViewPresentation::createClip(BattleScene& sce
             fog->setName(symbol);
             return std::make_unique<BmdArtClip>(scene, std::move(fog), fps);
         }
-    auto clip = platform::SymbolTable::shared().createMovieClip(symbol);
+    auto clip = platform::SymbolTable::current().createMovieClip(symbol);
     if (!clip) return nullptr;
     clip->setName(symbol);
     return std::make_unique<ArtClip>(scene, std::move(clip), fps);

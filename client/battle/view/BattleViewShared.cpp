@@ -13,7 +13,7 @@ std::uint32_t appearanceColour(int appr) {
 }
 
 std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID) {
-    auto& table = platform::SymbolTable::shared();
+    auto& table = platform::SymbolTable::current();
     auto clip = table.createMovieClip("__creature_" + std::to_string(appr) + "_" + std::to_string(actionID));
     if (!clip) {
         clip = table.createMovieClip("__creature_" + std::to_string(actionID));
@@ -30,7 +30,7 @@ std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID) 
 }
 
 std::shared_ptr<SkillClip> skillEffectClip(bool, int effect, bool isA, int spType) {
-    auto& table = platform::SymbolTable::shared();
+    auto& table = platform::SymbolTable::current();
     const std::string id = std::to_string(effect);
     std::shared_ptr<platform::MovieClip> clip;
     if (spType == FighterSkillPlayer::SPTYPE_EXTRASKILL) {
@@ -68,7 +68,7 @@ std::shared_ptr<platform::MovieClip> BattleViewShared::captionClip(int kind) {
     if (kind < 1 || kind > 8) return nullptr;
     auto& slot = captions[kind];
     if (!slot) {
-        slot = platform::SymbolTable::shared().createMovieClip(symbols[kind]);
+        slot = platform::SymbolTable::current().createMovieClip(symbols[kind]);
         if (!slot) return nullptr;
         slot->gotoAndStop(1);
         if (kind == 1) slot->setScale(2);

@@ -1026,7 +1026,7 @@ std::size_t Fighter::numbersInFlight() const {
 void Fighter::playHitEffect(int effectId) {
     if (destroyed_) return;
     auto& info = scene_.layers().infoLayer();
-    auto& table = platform::SymbolTable::shared();
+    auto& table = platform::SymbolTable::current();
     auto clip = table.createMovieClip("__hit_" + std::to_string(effectId));
     if (!clip) clip = table.createMovieClip("__hit_effect");
     if (!clip || !info) return;

@@ -70,7 +70,7 @@ FighterBuffEffectPlayer::FighterBuffEffectPlayer(BattleScene& scene, bool isRed,
 FighterBuffEffectPlayer::~FighterBuffEffectPlayer() { destroy(); }
 
 std::shared_ptr<platform::MovieClip> FighterBuffEffectPlayer::artClip(int effectId, bool add) {
-    auto& table = platform::SymbolTable::shared();
+    auto& table = platform::SymbolTable::current();
     const std::string id = std::to_string(std::abs(effectId));
     auto c = table.createMovieClip(add ? "__buff_" + id : "__buff_" + id + "_h");
     if (!c) c = table.createMovieClip(add ? "__buff_effect" : "__buff_h");

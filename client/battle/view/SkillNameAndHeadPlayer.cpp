@@ -23,7 +23,7 @@ std::shared_ptr<platform::DisplayObject> nameOf(const platform::MovieClip& mc) {
 SkillNameAndHeadPlayer::SkillNameAndHeadPlayer(BattleScene& scene, SkillNameBitmapdata& names,
                                                std::function<void()> callback, int skillEffId, bool isRed, double fps)
     : scene_(scene), callback_(std::move(callback)), red_(isRed), unitMs_(1000.0 / (fps > 0 ? fps : 12)) {
-    mc_ = platform::SymbolTable::shared().createMovieClip("skillNameAni");
+    mc_ = platform::SymbolTable::current().createMovieClip("skillNameAni");
     if (!mc_) return;
     mc_->setName("skillName");
     mc_->stop();

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 
 namespace com {
@@ -114,9 +115,24 @@ void BmdUnit::release() {
 
 // ------------------------------------------------------------------ BmdCache
 
+namespace {
+
+// The run's cache.
+struct RunBmdCache {
+    static constexpr std::string_view SERVICE_NAME = "frame caches";
+    std::unordered_map<std::string, std::shared_ptr<BmdUnitList>> map;
+};
+
+// The run's entries to read or release: none outside a run.
+std::unordered_map<std::string, std::shared_ptr<BmdUnitList>>* runEntries() {
+    RunBmdCache* run = platform::lookupService<RunBmdCache>();
+    return run ? &run->map : nullptr;
+}
+
+}  // namespace
+
 std::unordered_map<std::string, std::shared_ptr<BmdUnitList>>& BmdCache::entries() {
-    static std::unordered_map<std::string, std::shared_ptr<BmdUnitList>> map;
-    return map;
+    return platform::Services::current().ensure<RunBmdCache>().map;
 }
 
 void BmdCache::createBmdClipCache(const std::shared_ptr<platform::MovieClip>& source, const std::string& name,
@@ -137,17 +153,24 @@ void BmdCache::createBmdClipCache(const std::shared_ptr<platform::MovieClip>& so
 }
 
 std::shared_ptr<BmdUnitList> BmdCache::referenceBmdClipCache(const std::string& name) {
-    auto it = entries().find(name);
-    return it == entries().end() ? nullptr : it->second;
+    auto* map = runEntries();
+    if (!map) return nullptr;
+    auto it = map->find(name);
+    return it == map->end() ? nullptr : it->second;
 }
 
-bool BmdCache::hasBmdClipCache(const std::string& name) { return entries().count(name) != 0; }
+bool BmdCache::hasBmdClipCache(const std::string& name) {
+    auto* map = runEntries();
+    return map && map->count(name) != 0;
+}
 
 void BmdCache::releaseBmdClipCache(const std::string& name) {
-    auto it = entries().find(name);
-    if (it == entries().end()) return;
+    auto* map = runEntries();
+    if (!map) return;
+    auto it = map->find(name);
+    if (it == map->end()) return;
     auto list = it->second;
-    entries().erase(it);
+    map->erase(it);
     for (auto& unit : *list) unit->release();
     list->clear();
 }

@@ -88,6 +88,7 @@ private:
 
 using BmdUnitList = std::vector<std::shared_ptr<BmdUnit>>;
 
+// The caches are the run's: made on first use, gone with the run's loop.
 class BmdCache {
 public:
     // Captures every frame of the source under the name. Nothing without a

@@ -1,25 +1,33 @@
 #include "client/com/file/LoadURL.h"
 
+#include <string_view>
 #include <system_error>
+
+#include "platform/loop/Services.h"
 
 namespace com {
 namespace {
 
-std::filesystem::path& storageDir() {
-    static std::filesystem::path dir;
-    return dir;
+// The run's folders and device.
+struct RunPaths {
+    static constexpr std::string_view SERVICE_NAME = "resource folders";
+    std::filesystem::path storage;
+    std::filesystem::path package;
+    int deviceType = 0;
+    FileItem fileItem;
+};
+
+// The run's paths to read: none outside a run.
+const RunPaths& paths() {
+    static const RunPaths none;
+    const RunPaths* run = platform::lookupService<RunPaths>();
+    return run ? *run : none;
 }
-std::filesystem::path& packageDir() {
-    static std::filesystem::path dir;
-    return dir;
-}
+RunPaths& runPaths() { return platform::Services::current().ensure<RunPaths>(); }
 
 }  // namespace
 
-FileItem& LoadURL::fileItem() {
-    static FileItem item;
-    return item;
-}
+FileItem& LoadURL::fileItem() { return runPaths().fileItem; }
 
 namespace {
 
@@ -34,15 +42,18 @@ std::filesystem::path absoluteFolder(std::filesystem::path dir) {
 
 }  // namespace
 
-void LoadURL::setStorageDirectory(std::filesystem::path dir) { storageDir() = absoluteFolder(std::move(dir)); }
-const std::filesystem::path& LoadURL::storageDirectory() { return storageDir(); }
+int LoadURL::deviceType() { return paths().deviceType; }
+void LoadURL::setDeviceType(int type) { runPaths().deviceType = type; }
+
+void LoadURL::setStorageDirectory(std::filesystem::path dir) { runPaths().storage = absoluteFolder(std::move(dir)); }
+const std::filesystem::path& LoadURL::storageDirectory() { return paths().storage; }
 std::filesystem::path LoadURL::mirrorDirectory() {
-    if (storageDir().empty()) return {};
-    return storageDir() / SDCARD;
+    if (storageDirectory().empty()) return {};
+    return storageDirectory() / SDCARD;
 }
 
-void LoadURL::setPackageDirectory(std::filesystem::path dir) { packageDir() = absoluteFolder(std::move(dir)); }
-const std::filesystem::path& LoadURL::packageDirectory() { return packageDir(); }
+void LoadURL::setPackageDirectory(std::filesystem::path dir) { runPaths().package = absoluteFolder(std::move(dir)); }
+const std::filesystem::path& LoadURL::packageDirectory() { return paths().package; }
 
 bool LoadURL::isSafeRelativePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -69,13 +80,13 @@ std::optional<std::filesystem::path> LoadURL::packagedFile(std::string_view rela
     if (!isSafeRelativePath(path)) return std::nullopt;
     std::string base = ASSETS + "/";
     if (path.starts_with(base)) path.erase(0, base.size());
-    if (path.empty()) return packageDir();
-    return packageDir() / std::filesystem::path(path);
+    if (path.empty()) return packageDirectory();
+    return packageDirectory() / std::filesystem::path(path);
 }
 
 std::string LoadURL::getRoot(std::string_view url, bool useAssets) {
     std::string root;
-    if (deviceType < 3 && !storageDir().empty()) {
+    if (deviceType() < 3 && !storageDirectory().empty()) {
         std::string path(url.substr(0, url.rfind('?')));
         for (char& c : path)
             if (c == '\\') c = '/';

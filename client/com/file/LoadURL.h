@@ -26,10 +26,16 @@ public:
     static inline std::string SDCARD = "com.phone.velmora272";
     // Name of the resource base folder; also the first word of update archives.
     static inline std::string ASSETS = "resource";
-    // 0 not yet set (storage first), 1 Android, 2 iOS, 3 Windows (never storage).
-    static inline int deviceType = 0;
-    // A manifest that nothing in the client fills or reads yet.
+    // The run's device: 0 not yet set (storage first), 1 Android, 2 iOS, 3
+    // Windows (never storage). The game root sets it on start.
+    static int deviceType();
+    static void setDeviceType(int type);
+    // The run's manifest, which nothing in the client fills or reads yet.
     static FileItem& fileItem();
+
+    // The folders and the device are the run's (kept by its services): each run
+    // starts with none and sets them; outside a run they read empty and setting
+    // them is an error (std::logic_error).
 
     // The application's private storage folder (native path, made absolute);
     // the mirror lies below it. Empty: no storage, every test fails.

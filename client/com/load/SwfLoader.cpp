@@ -8,13 +8,13 @@
 namespace com {
 namespace {
 
-// A movie in the shared symbol table, or in a child domain of its own whose
-// lookups ask the shared table first.
+// A movie in the run's symbol table, or in a child domain of its own whose
+// lookups ask the run's table first.
 class MovieSwfLoader final : public SwfLoader {
 public:
     MovieSwfLoader(const platform::ByteArray& bytes, const LoadContext& context, const std::string& url) {
         if (!context.applicationDomain)
-            own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::shared());
+            own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::current());
         movie_ = table().load(bytes, url);
     }
     ~MovieSwfLoader() override = default;
@@ -36,13 +36,14 @@ public:
     }
     void unload() override {
         if (!movie_) return;
-        table().unload(*movie_);
+        // After its run the run's table has gone, and the movie with it.
+        if (platform::SymbolTable* t = own_ ? own_.get() : platform::SymbolTable::currentOrNull()) t->unload(*movie_);
         movie_.reset();
     }
     bool unloaded() const override { return movie_ == nullptr; }
 
 private:
-    platform::SymbolTable& table() const { return own_ ? *own_ : platform::SymbolTable::shared(); }
+    platform::SymbolTable& table() const { return own_ ? *own_ : platform::SymbolTable::current(); }
 
     std::unique_ptr<platform::SymbolTable> own_;
     std::shared_ptr<platform::Movie> movie_;

@@ -14,19 +14,8 @@
 #include "platform/xml/Xml.h"
 
 namespace com {
-namespace {
-std::unique_ptr<ZipManager>& instanceSlot() {
-    static std::unique_ptr<ZipManager> instance;
-    return instance;
-}
-}  // namespace
 
-ZipManager& ZipManager::Instance() {
-    if (!instanceSlot()) instanceSlot() = std::make_unique<ZipManager>();
-    return *instanceSlot();
-}
-
-void ZipManager::resetInstance() { instanceSlot().reset(); }
+ZipManager& ZipManager::Instance() { return platform::Services::current().ensure<ZipManager>(); }
 
 std::string ZipManager::archivePath(std::string_view archive) {
     std::string base = client::Const::DEVICE_TYPE == 3 ? "zipfile/" : client::Const::resAddress + "zipfile/";

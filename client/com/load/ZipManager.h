@@ -79,9 +79,11 @@ public:
     // The table readers that the configuration archive's arrival runs are the
     // run's ConfigServices.
 
+    static constexpr std::string_view SERVICE_NAME = "archive manager";
+
+    // The run's archive manager, made on first use and gone with the run's
+    // loop (std::logic_error outside a run).
     static ZipManager& Instance();
-    // Forgets the one instance (a new run or test).
-    static void resetInstance();
 
     // Starts loading each archive whose reader does not exist yet.
     void loadZips();

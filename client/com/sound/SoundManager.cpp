@@ -15,7 +15,7 @@ namespace {
 std::shared_ptr<platform::Sound> loadAsset(std::string_view asset, const std::string& folder) {
     auto* system = platform::SoundSystem::currentOrNull();
     if (!system) return nullptr;
-    if (auto bytes = platform::SymbolTable::shared().soundBytes(asset)) return system->load(bytes->span());
+    if (auto bytes = platform::SymbolTable::current().soundBytes(asset)) return system->load(bytes->span());
     const std::filesystem::path file = std::filesystem::path(folder) / "sound" / "cues" / (std::string(asset) + ".wav");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;

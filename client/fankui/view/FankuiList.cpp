@@ -43,7 +43,7 @@ void FankuiList::update(const std::vector<SuggestData>& list) {
     items_.clear();
     double y = ITEM_Y;
     for (const SuggestData& entry : list) {
-        auto row = platform::SymbolTable::shared().createSprite("fankuiItem");
+        auto row = platform::SymbolTable::current().createSprite("fankuiItem");
         if (!row) {
             platform::logWarning("feedback: the module art has no fankuiItem symbol");
             break;

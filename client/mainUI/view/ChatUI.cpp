@@ -42,7 +42,7 @@ ChatUI::~ChatUI() = default;
 void ChatUI::init() {
     if (!art_)
         art_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            platform::SymbolTable::shared().createInstance("mainui_chatUI"));
+            platform::SymbolTable::current().createInstance("mainui_chatUI"));
     if (!art_) return;
     art_->setPosition(0, 0);
     addChild(art_);
@@ -99,7 +99,7 @@ bool ChatUI::lit() const { return effect_ && effect_->visible(); }
 
 void ChatUI::makeEffect() {
     if (effect_ || !art_) return;
-    effect_ = platform::SymbolTable::shared().createMovieClip("liaotianvfx");
+    effect_ = platform::SymbolTable::current().createMovieClip("liaotianvfx");
     if (!effect_) return;
     art::noTouch(effect_);
     effect_->setVisible(false);

@@ -262,7 +262,7 @@ void RoleUI::showFighting(std::string_view digits) {
     if (fightPos_) fightPos_->removeChildren();
     digits_.clear();
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        auto digit = platform::SymbolTable::shared().createMovieClip("fight_num_mc");
+        auto digit = platform::SymbolTable::current().createMovieClip("fight_num_mc");
         if (!digit) break;
         char c = digits[i];
         digit->gotoAndStop(c >= '1' && c <= '9' ? c - '0' : 10);

@@ -11,7 +11,7 @@ namespace messageBox {
 
 BullitenBar::BullitenBar(std::function<bool()> fighting) : fighting_(std::move(fighting)) {
     loop_ = platform::EventLoop::currentOrNull();
-    art_ = platform::SymbolTable::shared().createSprite("announcement");
+    art_ = platform::SymbolTable::current().createSprite("announcement");
     if (art_) {
         addChild(art_);
         if (auto txt = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("txtmc")))

@@ -16,7 +16,7 @@
 namespace messageBox {
 
 MessageBoxTextView::MessageBoxTextView(Tween* tween) : tween_(tween) {
-    art_ = platform::SymbolTable::shared().createSprite("share_textView");
+    art_ = platform::SymbolTable::current().createSprite("share_textView");
     if (art_) {
         addChild(art_);
         icon_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("iconMc"));
@@ -69,7 +69,7 @@ void MessageBoxTextView::updateDatas(const std::any& data) {
     int k = 0;
     for (char c : text) {
         if (c < '0' || c > '9') continue;
-        auto digit = platform::SymbolTable::shared().createMovieClip("TipNumber");
+        auto digit = platform::SymbolTable::current().createMovieClip("TipNumber");
         if (!digit) continue;
         digit->gotoAndStop(c - '0' + 1);
         digit->setX(DIGIT_GAP * k++);

@@ -12,7 +12,7 @@ namespace messageBox {
 
 MessageBoxWarnView::MessageBoxWarnView() {
     loop_ = platform::EventLoop::currentOrNull();
-    art_ = platform::SymbolTable::shared().createSprite("share_warning");
+    art_ = platform::SymbolTable::current().createSprite("share_warning");
     if (art_) {
         art_->setMouseEnabled(false);
         art_->setMouseChildren(false);

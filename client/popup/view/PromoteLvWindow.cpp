@@ -30,7 +30,7 @@ void show(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> windowArt() {
-    auto art = platform::SymbolTable::shared().createSprite("mc_ArenaLevelUpWindow");
+    auto art = platform::SymbolTable::current().createSprite("mc_ArenaLevelUpWindow");
     if (!art) platform::logWarning("PromoteLvWindow: the main movie has no mc_ArenaLevelUpWindow; nothing is drawn");
     return art;
 }

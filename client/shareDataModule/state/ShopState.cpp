@@ -136,7 +136,7 @@ void ShopState::commit(ShareDataProxy& s, const ReturnFirstRechargeSrvPtl& msg, 
 }
 
 void ShopState::commit(const ReturnBetaChargeState& msg, const Notify& notify) {
-    utils::ConfigResManager::isBetaAwarded = msg.state != 0;
+    utils::ConfigResManager::instance().isBetaAwarded = msg.state != 0;
     notify(ShareDataProxy::BETA_CHARGE_STATE_RESP, com::makeRecord({{"state", msg.state}}));
 }
 

@@ -54,16 +54,15 @@ const FieldRef kFields[] = {
 #undef VIP_INT
 #undef VIP_BOOL
 
+// The run's vip table.
 struct Cache {
+    static constexpr std::string_view SERVICE_NAME = "vip table";
     bool docSet = false;
     std::shared_ptr<platform::XmlDocument> doc;
     std::optional<VipTable> table;
     std::optional<std::map<std::int32_t, VipItemPrizes>> prizes;
 };
-Cache& cache() {
-    static Cache c;
-    return c;
-}
+Cache& cache() { return platform::Services::current().ensure<Cache>(); }
 
 std::shared_ptr<platform::XmlDocument> vipDocument() {
     Cache& c = cache();
@@ -80,11 +79,6 @@ std::shared_ptr<platform::XmlDocument> vipDocument() {
 }
 
 }  // namespace
-
-std::vector<std::string> VIPLevelVO::propertyNames = VIPLevelVO::typeIndexNames();
-std::vector<std::string> VIPLevelVO::propertyType;
-std::vector<std::string> VIPLevelVO::propertyLabel;
-std::vector<std::int32_t> VIPLevelVO::propertyId;
 
 const std::vector<std::string>& VIPLevelVO::typeIndexNames() {
     static const std::vector<std::string> names = {"",

@@ -11,6 +11,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "platform/loop/RunValue.h"
 
 namespace platform {
 class XmlDocument;
@@ -71,11 +72,12 @@ public:
     static const std::vector<std::string>& typeIndexNames();
     // Before parsing: the lookup above. After parsing, the accepted rows'
     // names, kinds ("int" / "Boolean"), labels and order numbers, so that
-    // entry k of all four lists belongs to the same row.
-    static std::vector<std::string> propertyNames;
-    static std::vector<std::string> propertyType;
-    static std::vector<std::string> propertyLabel;
-    static std::vector<std::int32_t> propertyId;
+    // entry k of all four lists belongs to the same row. The lists are the
+    // run's, as is the table they come from.
+    static inline platform::RunValue<std::vector<std::string>> propertyNames{typeIndexNames()};
+    static inline platform::RunValue<std::vector<std::string>> propertyType;
+    static inline platform::RunValue<std::vector<std::string>> propertyLabel;
+    static inline platform::RunValue<std::vector<std::int32_t>> propertyId;
 };
 
 using VipTable = std::map<std::string, std::shared_ptr<VIPLevelVO>>;

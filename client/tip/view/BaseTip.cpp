@@ -74,7 +74,7 @@ std::string BaseTip::convertToPercent(int code, double value) {
 }
 
 BaseTip::BaseTip(std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos)
-    : basic::BasicView(nullptr, platform::SymbolTable::shared().createSprite("share_baseTip")),
+    : basic::BasicView(nullptr, platform::SymbolTable::current().createSprite("share_baseTip")),
       _baseItem(std::move(item)),
       _fromType(fromType),
       _fromPos(fromPos) {
@@ -253,7 +253,7 @@ void BaseTip::sendAction(const std::string& word, int fromType) {
 
 BaseTip::Button* BaseTip::addButton(const std::string& symbol, const std::string& word, std::function<void()> onPress,
                                     const std::string& face) {
-    auto art = platform::SymbolTable::shared().createSprite(symbol);
+    auto art = platform::SymbolTable::current().createSprite(symbol);
     if (!art) {
         platform::logWarning("item tip: the tip art has no button " + symbol + "; it is left out");
         return nullptr;

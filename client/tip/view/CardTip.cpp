@@ -132,7 +132,7 @@ void CardTip::initialize() {
     }
     if (_containerCC) _containerCC->setX(7);
     // The navigation popup of the card's sources.
-    if (auto links = platform::SymbolTable::shared().createSprite("tipsLinkmc"))
+    if (auto links = platform::SymbolTable::current().createSprite("tipsLinkmc"))
         navi_ = std::make_unique<CardGetNaviPanel>(links);
 
     if (fighter) {

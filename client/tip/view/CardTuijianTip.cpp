@@ -58,7 +58,7 @@ CardTuijianTip::~CardTuijianTip() {
 }
 
 void CardTuijianTip::build() {
-    mc_ = platform::SymbolTable::shared().createSprite("cardModel");
+    mc_ = platform::SymbolTable::current().createSprite("cardModel");
     if (!mc_) return;
     mc_->setName("cardModel");
     tuijian_ = boxOf(mc_, "tuijianMc");

@@ -37,7 +37,7 @@ std::string SkillIconTip::chanceText(const std::string& text) {
 }
 
 SkillIconTip::SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObjectContainer& layer) {
-    art_ = platform::SymbolTable::shared().createSprite("skillTooltip");
+    art_ = platform::SymbolTable::current().createSprite("skillTooltip");
     if (!art_) {
         platform::logWarning("item tip: the skill tooltip art (skillTooltip) is not loaded; no tooltip shows");
         return;
@@ -45,7 +45,7 @@ SkillIconTip::SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObject
     // The shared art also holds the skill tooltip popup's panels.
     for (const char* name : {"skillinfo_mc", "upgrade_mc", "tuijian_mc"})
         if (auto c = art_->getChildByName(name)) c->setVisible(false);
-    const double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy : 1;
+    const double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy.get() : 1;
     const double w = utils::Module::stageWidth() / scale, h = utils::Module::stageHeight() / scale;
     art_->setX((w - art_->width()) / 2);
     art_->setY((h - art_->height()) / 2);
@@ -73,7 +73,7 @@ SkillIconTip::SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObject
         double y = 0;
         for (const auto& [key, value] : rows) {
             if (!value || value->empty()) continue;
-            auto line = platform::SymbolTable::shared().createSprite("Skilltolltips_line");
+            auto line = platform::SymbolTable::current().createSprite("Skilltolltips_line");
             if (!line) break;
             if (auto title = childOf<platform::TextField>(line, "title"))
                 title->setText(SkillUtiliters::pressSkillPropertyName(key));

@@ -47,7 +47,7 @@ std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContaine
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> makeArt() {
-    auto art = platform::SymbolTable::shared().createSprite("skillTooltip");
+    auto art = platform::SymbolTable::current().createSprite("skillTooltip");
     if (!art) platform::logWarning("item tip: the skill tooltip art (skillTooltip) is not loaded; no popup shows");
     return art;
 }
@@ -187,7 +187,7 @@ std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::Di
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         if (!row.present || row.text.empty()) continue;
-        auto line = platform::SymbolTable::shared().createSprite("Skilltolltips_line");
+        auto line = platform::SymbolTable::current().createSprite("Skilltolltips_line");
         if (!line) break;
         std::string label = SkillUtiliters::pressSkillPropertyName(row.key);
         std::string desc;
@@ -215,7 +215,7 @@ std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::Di
         line->setY(y);
         lines->addChild(line);
         double bottom = line->y() + line->height();
-        if (auto dash = platform::SymbolTable::shared().createSprite("skilltips_dashline")) {
+        if (auto dash = platform::SymbolTable::current().createSprite("skilltips_dashline")) {
             dash->setY(bottom + 9);
             lines->addChild(dash);
             bottom = dash->y() + dash->height();

@@ -28,7 +28,7 @@ TipGroupContainer::TipGroupContainer(std::string groupName)
 TipGroupContainer::~TipGroupContainer() = default;
 
 std::shared_ptr<platform::DisplayObjectContainer> TipGroupContainer::append(const std::string& symbol, bool shifted) {
-    auto art = platform::SymbolTable::shared().createSprite(symbol);
+    auto art = platform::SymbolTable::current().createSprite(symbol);
     if (!art) {
         platform::logWarning("item tip: the tip art has no symbol " + symbol + "; the line is left out");
         return nullptr;
@@ -139,7 +139,7 @@ void TipGroupContainer::addPetSkillLabel(const std::vector<GameLogic::SkillCell>
     grid->setName("petSkillGrid");
     grid->setX(-margingLeft);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        auto cell = platform::SymbolTable::shared().createSprite("pet_skill");
+        auto cell = platform::SymbolTable::current().createSprite("pet_skill");
         if (!cell) break;
         const double w = cell->width(), h = cell->height();
         cell->setName("skill" + std::to_string(i));

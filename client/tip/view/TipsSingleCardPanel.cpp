@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint32_t kCardPicture = 99006;
 }
 
-TipsSingleCardPanel::TipsSingleCardPanel() : mc_(platform::SymbolTable::shared().createMovieClip("SingleCardMc2")) {
+TipsSingleCardPanel::TipsSingleCardPanel() : mc_(platform::SymbolTable::current().createMovieClip("SingleCardMc2")) {
     if (!mc_) return;
     if (mc_->name().empty()) mc_->setName("SingleCardMc2");
     mc_->gotoAndStop(2);
@@ -53,7 +53,7 @@ void TipsSingleCardPanel::setFighter(const std::shared_ptr<GameLogic::Fighter>& 
         nums_->removeChildren();
         const std::string digits = std::to_string(fighter->quality);
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            auto d = platform::SymbolTable::shared().createMovieClip("TipNumber");
+            auto d = platform::SymbolTable::current().createMovieClip("TipNumber");
             if (!d) break;
             d->gotoAndStop(digits[i] - '0' + 1);
             d->setX(26.0 * static_cast<double>(i));
@@ -100,7 +100,7 @@ std::vector<int> TipsSingleCardPanel::gradeDigits() const {
 
 void TipsSingleCardPanel::centre() {
     if (!mc_ || !stars_) return;
-    const double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy : 1;
+    const double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy.get() : 1;
     mc_->setX((utils::Module::stageWidth() / scale - stars_->width()) / 2);
     mc_->setY((utils::Module::stageHeight() / scale - stars_->height()) / 2);
 }

@@ -23,13 +23,13 @@ namespace utils {
 namespace {
 
 std::shared_ptr<platform::DisplayObjectContainer> makeSymbol(std::string_view name) {
-    std::shared_ptr<platform::DisplayObjectContainer> panel = platform::SymbolTable::shared().createSprite(name);
+    std::shared_ptr<platform::DisplayObjectContainer> panel = platform::SymbolTable::current().createSprite(name);
     if (!panel) panel = std::make_shared<platform::Sprite>();  // no main movie yet: an empty stand-in
     return panel;
 }
 
 void centre(platform::DisplayObject& object) {
-    double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy : 1;
+    double scale = client::Const::SCALExy > 0 ? client::Const::SCALExy.get() : 1;
     object.setPosition(0.5 * client::Const::StageWidth / scale, 0.5 * client::Const::StageHeight / scale);
 }
 

@@ -108,9 +108,6 @@ protected:
         Module::setFacade(nullptr);
         platform::Facade::removeCore("FightResultFacade");
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
     }
     void battleRunning() { Module::RegisterMediator(std::make_shared<platform::Mediator>("BattleMediator")); }
     void setAward(const char* json) {
@@ -547,5 +544,4 @@ TEST_F(ResultTest, SlotsTakeQualityFramesCurrencyNamesAndFragmentHeadsFromTheTab
     EXPECT_FALSE(panel->child("item2.di_mc")->visible());  // no row for the currency: no frame
     EXPECT_EQ(panel->textField("item2.prizeNum")->text(), "铜币x500");
     EXPECT_EQ(icons.calls.back(), "item3 creature 44/99000");
-    utils::ConfigResManager::resetInstance();
 }

@@ -58,7 +58,6 @@
 #include "platform/storage/Storage.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
-#include "tests/support/ClientRunReset.h"
 #include "tests/support/TempDir.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/ScenarioIncludes.h"
@@ -126,12 +125,11 @@ protected:
         server.reset();
     }
 
-    // Ends the client run and puts every class-wide value back.
+    // Ends the client run.
     void stop() {
         warnings.clear();
         battles.clear();
         start.reset();
-        testing_support::resetClientRun();
     }
 
     platform::Settings settings_;

@@ -74,8 +74,8 @@ protected:
     int ends = 0;                       // onGuideFinish calls
 
     void SetUp() override {
-        platform::SymbolTable::shared().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
-                                             "resource/QzMain");
+        platform::SymbolTable::current().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
+                                              "resource/QzMain");
         stage->addChild(screenLayer);
         stage->addChild(guideLayer);
         loop.addFrameListener([this] { stage->tick(); });
@@ -89,7 +89,6 @@ protected:
     void TearDown() override {
         loop.services().withdraw<guide::GuideManager>();
         runner.reset();
-        platform::SymbolTable::shared().clear();
     }
     std::shared_ptr<Screen> screen(const std::string& name) { return std::make_shared<Screen>(name, log); }
     void frames(int n) { loop.advance(kFrame * n); }

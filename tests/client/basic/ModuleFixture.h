@@ -121,12 +121,12 @@ inline std::shared_ptr<platform::Movie> startOnTheSampleArt(platform::EventLoop&
                                                             const std::shared_ptr<platform::Facade>& facade) {
     const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
     com::LoadURL::setPackageDirectory(resources);
-    com::LoadURL::deviceType = 3;
+    com::LoadURL::setDeviceType(3);
     Module::setStageWidth(1136);
     Module::setStageHeight(640);
     std::ifstream in(resources / "QzMain.vmv", std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto movie = platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "resource/QzMain");
+    auto movie = platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)), "resource/QzMain");
     stage.setColor(0x203040);
     auto game = std::make_shared<platform::Sprite>();
     stage.addChild(game);
@@ -149,7 +149,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         com::LoadURL::setPackageDirectory(dir);
-        com::LoadURL::deviceType = 3;
+        com::LoadURL::setDeviceType(3);
         client::Const::SCALExy = 1;
         Module::setStageWidth(1136);
         Module::setStageHeight(640);
@@ -197,9 +197,6 @@ protected:
             com::LoadCache::releaseCache(name);
         com::LoadManager::reset();
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
         std::filesystem::remove_all(dir);
     }
 

@@ -182,6 +182,10 @@ TEST_F(ModuleEntryTest, ClosedNotificationComesAfterTheMediatorLeftTheFacade) {
 }
 
 TEST(ConstTrace, OnlyWhileDebuggingAndEachValueAfterABlank) {
+    // The values are the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     std::vector<std::string> lines;
     platform::setLogSink([&](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
     client::Const::isDebug = false;

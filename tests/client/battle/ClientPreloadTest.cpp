@@ -53,7 +53,7 @@ TEST(ClientPreload, SampleBattleArtLoadsFromTheResourceFolder) {
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
     com::LoadURL::setPackageDirectory(VELMORA_RESOURCE_DIR);
-    com::LoadURL::deviceType = 3;  // packaged files only
+    com::LoadURL::setDeviceType(3);  // packaged files only
     {
         ClientBattleOutbox outbox;
         auto start = sampleStart("campaign_won.json");
@@ -107,8 +107,6 @@ TEST(ClientPreload, SampleBattleArtLoadsFromTheResourceFolder) {
     com::BmdCache::releaseBmdClipCache(std::string(BattleResourceKeys::FOG_EFFECT_KEY));
     com::LoadManager::reset();
     com::LoadCache::releaseCache(com::LoadCache::MAINCACHE);
-    com::LoadURL::setPackageDirectory({});
-    com::LoadURL::deviceType = 0;
 }
 
 namespace {

@@ -56,7 +56,7 @@ TEST(PreloadedArtView, TheViewsDrawThePackagesClips) {
     platform::EventLoop::Scope scope{loop};
     platform::TweenManager tweens{loop};
     com::LoadURL::setPackageDirectory(VELMORA_RESOURCE_DIR);
-    com::LoadURL::deviceType = 3;  // packaged files only
+    com::LoadURL::setDeviceType(3);  // packaged files only
     auto battleArt = battle::testing::loadBattleArt();
     ASSERT_TRUE(battleArt) << "battle art not built";
     {
@@ -170,10 +170,8 @@ TEST(PreloadedArtView, TheViewsDrawThePackagesClips) {
         for (int id : skills)
             for (const char* c : {"a", "h", "f"}) com::BmdCache::releaseBmdClipCache(BattleResourceKeys::skill(id) + c);
     }
-    platform::SymbolTable::shared().unload(*battleArt);
+    platform::SymbolTable::current().unload(*battleArt);
     com::BmdCache::releaseBmdClipCache(std::string(com::BmdClip::FOG_EFFECT_KEY));
     com::LoadManager::reset();
     com::LoadCache::releaseCache(com::LoadCache::MAINCACHE);
-    com::LoadURL::setPackageDirectory({});
-    com::LoadURL::deviceType = 0;
 }

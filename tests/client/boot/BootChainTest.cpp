@@ -46,7 +46,7 @@ protected:
         std::ifstream in(resources / "QzGame_tolvan.vmv", std::ios::binary);
         ASSERT_TRUE(in) << resources;
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "QzGame_tolvan");
+        platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)), "QzGame_tolvan");
     }
 
     void runUntil(const std::function<bool()>& done, double maxMs = 20000) {
@@ -76,8 +76,8 @@ TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Waiting);
     loop.advance(20);
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Loading);
-    runUntil([&] { return platform::SymbolTable::shared().hasSymbol("__progressBar1"); }, 1000);
-    ASSERT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1")) << "the main movie is in";
+    runUntil([&] { return platform::SymbolTable::current().hasSymbol("__progressBar1"); }, 1000);
+    ASSERT_TRUE(platform::SymbolTable::current().hasSymbol("__progressBar1")) << "the main movie is in";
     EXPECT_FALSE(boot->qzMain());
     EXPECT_EQ(boot->progressTitle(), "") << "no update text on Windows";
 
@@ -93,7 +93,7 @@ TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     EXPECT_DOUBLE_EQ(Const::SCALExy, 0.94);
     EXPECT_DOUBLE_EQ(Module::scaleX(), 0.94);
     EXPECT_EQ(boot->getChildIndex(*boot->qzMain()), 0) << "the game root is the lowest child";
-    EXPECT_EQ(com::LoadURL::deviceType, 3);
+    EXPECT_EQ(com::LoadURL::deviceType(), 3);
     EXPECT_EQ(typesOf("ModuleManager_OpenModule"), std::vector<std::string>{"LoginModule"});
 }
 
@@ -121,7 +121,7 @@ TEST_F(BootChain, PhoneRunsTheVersionCheckShowsItsTextAndLoadsTheMainMovie) {
     EXPECT_EQ(titles.back(), "進入遊戲!");
     EXPECT_FALSE(boot->progressSymbol());
     EXPECT_FALSE(symbol->parent());
-    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1"));
+    EXPECT_TRUE(platform::SymbolTable::current().hasSymbol("__progressBar1"));
     EXPECT_EQ(Const::DEVICE_TYPE, 1);
     EXPECT_EQ(Const::StageWidth, 1136u);
     EXPECT_DOUBLE_EQ(Const::SCALExy, 1.0);

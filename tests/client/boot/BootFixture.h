@@ -36,7 +36,6 @@
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Notification.h"
 #include "platform/tween/Tween.h"
-#include "tests/support/ClientRunReset.h"
 
 namespace boot_test {
 
@@ -75,12 +74,6 @@ protected:
     std::vector<com::RecordPtr> hubParams;
 
     void SetUp() override {
-        client::Const::platform = "test";
-        client::Const::isDebug = false;
-        client::Const::authorizationCode.clear();
-        client::Const::token.clear();
-        client::Const::serverNameIdx = "s1";
-        client::Const::time = 0;
         shareDataModule::ShareDataProxy::tokenSalt = "Vm7kQ2pxL9tR4wZs";
         com::LoadURL::setPackageDirectory(resources);
         makeDevice("Windows 10", 1136, 640);
@@ -104,10 +97,7 @@ protected:
                                                               });
     }
 
-    void TearDown() override {
-        client::ExtensionManager::instance().removeEventListenersOf(this);
-        testing_support::resetClientRun();
-    }
+    void TearDown() override { client::ExtensionManager::instance().removeEventListenersOf(this); }
 
     void makeDevice(const std::string& osName, int width, int height,
                     std::optional<std::vector<platform::NetworkInterfaceInfo>> interfaces = std::nullopt,

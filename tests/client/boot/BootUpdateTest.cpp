@@ -81,7 +81,6 @@ protected:
         boot.reset();
         loop.services().withdraw<com::HttpLoadServices>();
         com::UpdateSigning::setPublicKey({});
-        com::LoadURL::setStorageDirectory({});
         std::filesystem::remove_all(storage);
         BootFixture::TearDown();
     }
@@ -110,7 +109,7 @@ TEST_F(BootUpdate, InstallsThePublishedVersionsShowsThePhasesAndStartsTheGame) {
     EXPECT_NE(std::find(fetched.begin(), fetched.end(), std::string(kBase) + "resource3.zip"), fetched.end());
     EXPECT_TRUE(std::filesystem::exists(storage / "com.phone.velmora272" / "resource" / "update" / "changes.txt"));
     EXPECT_DOUBLE_EQ(client::Const::SCALExy, 1.13);
-    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1")) << "the main movie is in";
+    EXPECT_TRUE(platform::SymbolTable::current().hasSymbol("__progressBar1")) << "the main movie is in";
 }
 
 }  // namespace

@@ -3,23 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameExtension.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/boot/MainFacade.h"
+#include "client/com/file/LoadURL.h"
+#include "client/com/utils/PlatformType.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/Module.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/codec/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
+#include "platform/xml/Xml.h"
+#include "tests/client/com/load/TestArt.h"
 
 namespace {
 
+using client::Const;
 using shareDataModule::ShareDataProxy;
 
 struct OneRun {
@@ -83,6 +94,48 @@ TEST(RunState, TheNextRunStartsWithoutTheLastRunsScreenBridgeAndFacade) {
     EXPECT_TRUE(ShareDataProxy::run().notifiyQueue.empty());
     EXPECT_FALSE(utils::Module::facade());
     EXPECT_NE(client::MainFacade::getInstance(), nullptr);
+}
+
+TEST(RunState, ASecondRunSeesNoneOfTheFirstRunsSettingsLoginTablesOrSymbols) {
+    const auto art = test_art::movie(
+        R"([{"name":"Spark","kind":"sprite","children":[{"name":"a","placeholder":{"width":4,"height":4}}]}])");
+    {
+        OneRun first;
+        Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"gamePort": 9100}})")));
+        Const::loginName = "alice";
+        Const::loginPassWord = "secret";
+        Const::isFB = true;
+        Const::authorizationCode = "AUTH";
+        Const::DEVICE_TYPE = 3;
+        Const::SCALExy = 1.5;
+        com::PlatformType::setType(1);
+        com::LoadURL::setDeviceType(3);
+        auto& tables = utils::ConfigResManager::instance();
+        tables.setXmlSource([](const std::string&) { return platform::XmlDocument::parse("<root/>"); });
+        tables.isBetaAwarded = true;
+        platform::SymbolTable::current().load(art, "resource/spark");
+        ASSERT_EQ(Const::serverPort, 9100);
+        ASSERT_TRUE(tables.document("item.xml"));
+        ASSERT_TRUE(platform::SymbolTable::current().createInstance("Spark"));
+    }
+    // Between runs: the defaults read, and nothing of a run can be set.
+    EXPECT_TRUE(Const::loginName.empty());
+    EXPECT_THROW(Const::loginName = "mallory", std::logic_error);
+    EXPECT_EQ(platform::SymbolTable::currentOrNull(), nullptr);
+
+    OneRun second;
+    EXPECT_EQ(Const::serverPort, 7200);
+    EXPECT_TRUE(Const::loginName.empty());
+    EXPECT_TRUE(Const::loginPassWord.empty());
+    EXPECT_FALSE(Const::isFB);
+    EXPECT_TRUE(Const::authorizationCode.empty());
+    EXPECT_EQ(Const::DEVICE_TYPE, 0);
+    EXPECT_EQ(Const::SCALExy, 0);
+    EXPECT_EQ(com::PlatformType::type(), 0);
+    EXPECT_EQ(com::LoadURL::deviceType(), 0);
+    EXPECT_EQ(utils::ConfigResManager::instance().document("item.xml"), nullptr);
+    EXPECT_FALSE(utils::ConfigResManager::instance().isBetaAwarded);
+    EXPECT_EQ(platform::SymbolTable::current().createInstance("Spark"), nullptr);
 }
 
 }  // namespace

@@ -154,12 +154,6 @@ protected:
         com::BGMManager::stop();
         com::SoundManager::stopAllSound();
         GameLogic::LayerManager::destroy();
-        client::Const::isDebug = false;
-        utils::ConfigResManager::resetInstance();
-        shareDataModule::VipState::useDocument(nullptr);
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::setStorageDirectory({});
-        com::LoadURL::deviceType = 0;
         std::filesystem::remove_all(dir);
     }
     static void touch(const std::filesystem::path& file) {
@@ -190,7 +184,6 @@ TEST_F(ServiceWiringTest, SlotIconsLoadThroughTheIconServices) {
     EXPECT_NE(GameLogic::IconResManager::holderOf(slot), nullptr);
     icons.clearIcon(*slot);
     EXPECT_TRUE(GameLogic::IconResManager::isEmpty(slot));
-    GameLogic::IconResManager::reset();
 }
 
 TEST_F(ServiceWiringTest, WebPagesOpenThroughTheDeviceOnlyForWebAddresses) {
@@ -341,7 +334,7 @@ TEST_F(ServiceWiringTest, MusicIsReadFromStorageFirstThenFromTheResourceFolder) 
         {"/etc/passwd", 0, ""},
     };
     for (const Case& c : cases) {
-        com::LoadURL::deviceType = c.deviceType;
+        com::LoadURL::setDeviceType(c.deviceType);
         EXPECT_EQ(platform::needService<com::SoundSources>().musicPath(c.track), c.file)
             << c.track << " " << c.deviceType;
     }

@@ -65,7 +65,7 @@ TEST_F(Startup, CoreModulesAreRegisteredInOrderBeforeTheLoginModuleOpens) {
     EXPECT_TRUE(Module::HasCommand("MainStoryCommand"));
     EXPECT_EQ(Const::platform, "qv");
     EXPECT_EQ(Const::gameId, "50000000");
-    EXPECT_EQ(com::PlatformType::type, 0);
+    EXPECT_EQ(com::PlatformType::type(), 0);
     EXPECT_EQ(std::count(hubTypes.begin(), hubTypes.end(), "loginPlatform"), 1);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Startup, GameReadsTheDescriptorAndSetsThePathResolver) {
         startGame(1);
         EXPECT_EQ(Const::packageName, c.package);
         EXPECT_EQ(Const::sdkVersion, "2.7.2");
-        EXPECT_EQ(com::LoadURL::deviceType, 1);
+        EXPECT_EQ(com::LoadURL::deviceType(), 1);
         qz->destroy();
         qz.reset();
         BootFixture::TearDown();

@@ -101,9 +101,6 @@ protected:
         Module::RemoveProxy(MainStoryProxy::NAME);
         runtime::ModuleManagerMediator::openMediators().clear();
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
         NetFixture::TearDown();
     }
     std::shared_ptr<MainStoryProxy> proxy() {

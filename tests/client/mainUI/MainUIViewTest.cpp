@@ -22,7 +22,7 @@ protected:
     // The card step over the tips' own card panel (its art from the tip art),
     // with the fighter of the first team slot in the shared player.
     void cardStepSetUp() {
-        platform::SymbolTable::shared().load(
+        platform::SymbolTable::current().load(
             towntest::readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/tip/tip.vmv"),
             "resource/ui/dialog/tip/tip");
         auto reveal = std::make_shared<mainUI::CardRevealServices>();
@@ -121,7 +121,6 @@ TEST_F(MainUIViewTest, OnATabletTheViewSitsLowerByHalfTheExtraHeight) {
     openTown();
     EXPECT_DOUBLE_EQ(view().y(), (852 - 640) / 2);
     EXPECT_DOUBLE_EQ(view().bottomUI()->ui()->y(), phoneBarY) << "the bottom bar keeps the design height";
-    client::Const::CUR_VERSION_TYPE = GameLogic::DeviceType::DEVICE_ANDROID;
 }
 
 TEST_F(MainUIViewTest, TheCardStepRevealsTheFirstSlotsFighterAndOneTapMovesTheTutorialOnOnce) {

@@ -125,12 +125,12 @@ protected:
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
         ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/mainui/mainui.vmv"));
         com::LoadURL::setPackageDirectory(resources);
-        com::LoadURL::deviceType = 3;
+        com::LoadURL::setDeviceType(3);
         client::Const::SCALExy = 1;
         Module::setStageWidth(1136);
         Module::setStageHeight(640);
         Module::setScale(1, 1);
-        mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
+        mainMovie = platform::SymbolTable::current().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
         stage->addChild(game);
         GameLogic::LayerManager::setup(*game);
         loop.addFrameListener([this] { stage->tick(); });
@@ -172,13 +172,8 @@ protected:
         Module::RemoveProxy("MainUIProxy");
         Module::RemoveMediator(Module::ModuleManagerMediator);
         com::LoadCache::releaseCache("MainUIModule");
-        GameLogic::IconResManager::reset();
         com::LoadManager::reset();
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
-        client::Const::CUR_VERSION_TYPE = 1;  // the phone layout
         NetFixture::TearDown();
     }
 

@@ -82,12 +82,12 @@ protected:
         server = std::make_unique<devserver::DevServer>(loop, std::move(config));
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
         com::LoadURL::setPackageDirectory(resources);
-        com::LoadURL::deviceType = 3;
+        com::LoadURL::setDeviceType(3);
         client::Const::SCALExy = 1;
         Module::setStageWidth(1136);
         Module::setStageHeight(640);
         Module::setScale(1, 1);
-        platform::SymbolTable::shared().load(towntest::readFile(resources / "QzMain.vmv"), "resource/QzMain");
+        platform::SymbolTable::current().load(towntest::readFile(resources / "QzMain.vmv"), "resource/QzMain");
         stage->addChild(game);
         GameLogic::LayerManager::setup(*game);
         loop.addFrameListener([this] { stage->tick(); });
@@ -135,12 +135,8 @@ protected:
         com::LoadCache::releaseCache("MainUIModule");
         // Loads still in flight (the head icon) end before their loop goes.
         loop.runUntil([] { return com::LoadBlock::activeCount() == 0; }, 3000);
-        GameLogic::IconResManager::reset();
         com::LoadManager::reset();
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
         Module::setFacade(nullptr);
         platform::Facade::removeCore("TownFromStandInTest");
         server.reset();

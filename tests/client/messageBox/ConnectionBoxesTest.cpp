@@ -29,7 +29,7 @@ protected:
         nettest::NetFixture::SetUp();
         std::ifstream in(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv", std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "resource/QzMain");
+        platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)), "resource/QzMain");
         tables.set("notice.xml", testing_tables::row("confirm", {{"index", "300"}, {"notice", "连接断开"}}) +
                                      testing_tables::row("confirm", {{"index", "301"}, {"notice", "被踢下线"}}) +
                                      testing_tables::row("warning", {{"index", "22"}, {"notice", "|param1|上线了"}}));
@@ -47,7 +47,6 @@ protected:
         utils::Module::RemoveMediator(messageBox::MessageBoxMediator::NAME);
         utils::Module::RemoveProxy(utils::ModuleDefined::MessageBoxProxy);
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
         nettest::NetFixture::TearDown();
     }
 

@@ -37,8 +37,8 @@ protected:
         battle->fighting = [this] { return fighting; };
         battle->battleKind = [this] { return battleKind; };
         loop.services().provide(std::move(battle));
-        platform::SymbolTable::shared().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
-                                             "resource/QzMain");
+        platform::SymbolTable::current().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
+                                              "resource/QzMain");
         tables.set("notice.xml", noticeRows());
         Module::RegisterCommand(
             utils::ModuleDefined::MessageBoxCommand,

@@ -66,9 +66,6 @@ protected:
         utils::Module::CloseAllModules();
         runtime::ModuleManagerMediator::openMediators().clear();
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
         NetFixture::TearDown();
     }
     std::vector<nettest::OutFrame> sent() {

@@ -128,9 +128,6 @@ protected:
         Module::RemoveProxy(normalRaid::NormalRaidProxy::NAME);
         runtime::ModuleManagerMediator::openMediators().clear();
         GameLogic::LayerManager::destroy();
-        platform::SymbolTable::shared().clear();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
         NetFixture::TearDown();
     }
     void player(int vigour, int gold, int level) {

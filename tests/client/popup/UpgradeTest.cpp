@@ -103,8 +103,8 @@ class Upgrade : public module_test::ModuleFixture {
 protected:
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
-        platform::SymbolTable::shared().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
-                                             "resource/QzMain");
+        platform::SymbolTable::current().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
+                                              "resource/QzMain");
         using testing_tables::row;
         tables.set("notice.xml", row("UiTips", {{"index", "80"}, {"notice", "开启|param1|"}}) +
                                      row("UiTips", {{"index", "81"}, {"notice", "|param1|级开启|param2|"}}) +

@@ -55,7 +55,6 @@ protected:
         runtime::ModuleCommandTable::setFactory("SetupCommand", {});
         com::LoadCache::releaseCache("SetupModule");
         resetSound();
-        client::Const::isDebug = false;
         TownFixture::TearDown();
     }
     static void resetSound() {

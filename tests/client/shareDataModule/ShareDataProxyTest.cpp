@@ -9,6 +9,7 @@
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/utils/CommonUtils.h"
 #include "platform/device/Device.h"
+#include "platform/loop/EventLoop.h"
 
 namespace {
 
@@ -250,6 +251,10 @@ TEST_F(ShareDataProxyTest, LogoutEmptiesThePerAccountStateAndTheStoreFillsAgain)
 }
 
 TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
+    // The values are the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     client::Const::logURL = "https://log.example.test/";
     client::Const::username = "a&b c";
     client::Const::platform = "qv";
@@ -265,8 +270,6 @@ TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
     EXPECT_EQ(GameLogic::LoginLog::buildRequest("task3").query[1].second, "task3");
     client::Const::logURL = "ftp://log.example.test";
     GameLogic::LoginLog::writeLoginLog("10");  // not an http(s) address: nothing sent
-    client::Const::logURL = "http://127.0.0.1:9180";
-    client::Const::username = "velmora1";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         loop.services().provide(random);
     }
     std::shared_ptr<ChangeNamePanel> make(ChangeNamePanel::NameLists names, int maxChars = 6) {
-        auto art = platform::SymbolTable::shared().createSprite("change_Name");
+        auto art = platform::SymbolTable::current().createSprite("change_Name");
         auto panel = std::make_shared<ChangeNamePanel>(
             art, [this](GameLogic::IClientBinProtocol& r) { sentNames.push_back(r.data() ? textOf(*r.data()) : ""); },
             maxChars, std::move(names));

@@ -69,7 +69,7 @@ class TipFixture : public module_test::ModuleFixture {
 protected:
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
-        auto& symbols = platform::SymbolTable::shared();
+        auto& symbols = platform::SymbolTable::current();
         symbols.load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"), "resource/QzMain");
         symbols.load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/tip/tip.vmv"),
                      "resource/ui/dialog/tip/tip");

@@ -375,13 +375,12 @@ TEST(ConfigFeaturesTest, LifeSoulsRechargeRebateSignInAndSevenDays) {
     auto mine = reader().getBenefitByName();
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getDiamonds, 300);
-    ConfigResManager::isBetaAwarded = true;
+    reader().isBetaAwarded = true;
     EXPECT_EQ(reader().getBenefitByName(), nullptr);
-    ConfigResManager::isBetaAwarded = false;
+    reader().isBetaAwarded = false;
     EXPECT_EQ(reader().getBenefitByName(), mine);
     client::Const::platformUserId = "bob";
     EXPECT_EQ(reader().getBenefitByName(), nullptr);
-    client::Const::platformUserId.clear();
 
     const auto* days = reader().getSignInConfig(2);
     ASSERT_NE(days, nullptr);

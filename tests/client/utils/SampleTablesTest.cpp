@@ -12,6 +12,7 @@
 #include "client/utils/ConfigResManager.h"
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/xml/Xml.h"
 
 using utils::CommonUtils;
@@ -65,7 +66,6 @@ protected:
         ASSERT_TRUE(in) << "missing " << VELMORA_SAMPLE_ARCHIVE;
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         archive_ = std::make_unique<platform::ZipArchive>(std::move(bytes));
-        ConfigResManager::resetInstance();
         // The archive manager's contract: parse once, then the same document.
         ConfigResManager::instance().setXmlSource(
             [this](const std::string& name) -> std::shared_ptr<platform::XmlDocument> {
@@ -81,11 +81,12 @@ protected:
             if (level >= platform::LogLevel::Warning) traces_.emplace_back(m);
         });
     }
-    void TearDown() override {
-        platform::setLogSink(nullptr);
-        ConfigResManager::resetInstance();
-    }
+    void TearDown() override { platform::setLogSink(nullptr); }
 
+    // The tables are the run's.
+    platform::ManualClock clock_;
+    platform::EventLoop loop_{clock_};
+    platform::EventLoop::Scope scope_{loop_};
     std::unique_ptr<platform::ZipArchive> archive_;
     std::map<std::string, std::shared_ptr<platform::XmlDocument>> docs_;
     std::vector<std::string> traces_;

@@ -1,20 +1,25 @@
 #pragma once
-// An in-memory configuration archive for the table reader: texts by file
+// An in-memory configuration archive for the run's table reader: texts by file
 // name, each parsed once on first request and then handed out as the same
 // document (as the archive manager does), and switchable to "not loaded yet".
+// A test without a run of its own gets one with the tables.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/xml/Xml.h"
 
 namespace testing_tables {
 
 class Tables {
 public:
-    Tables() { install(); }
+    Tables() {
+        if (!platform::EventLoop::currentOrNull()) run_ = std::make_unique<Run>();
+        install();
+    }
     ~Tables() { utils::ConfigResManager::resetInstance(); }
 
     // Stores a file's text as it stands.
@@ -35,6 +40,12 @@ public:
     std::shared_ptr<platform::XmlDocument> doc(const std::string& file) { return get(file); }
 
 private:
+    struct Run {
+        platform::ManualClock clock;
+        platform::EventLoop loop{clock};
+        platform::EventLoop::Scope scope{loop};
+    };
+
     void install() {
         utils::ConfigResManager::resetInstance();
         utils::ConfigResManager::instance().setXmlSource([this](const std::string& file) { return get(file); });
@@ -50,6 +61,7 @@ private:
         return doc;
     }
 
+    std::unique_ptr<Run> run_;
     std::map<std::string, std::string> texts_;
     std::map<std::string, std::shared_ptr<platform::XmlDocument>> docs_;
     std::map<std::string, int> requests_;

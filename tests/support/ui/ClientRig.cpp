@@ -5,7 +5,6 @@
 #include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
 #include "platform/settings/Settings.h"
-#include "tests/support/ClientRunReset.h"
 
 namespace testing_support {
 
@@ -52,7 +51,6 @@ void ClientRig::startClient() {
 
 void ClientRig::endClient() {
     start.reset();
-    resetClientRun();
     ui.reset();
     device.reset();
 }

@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/image/Image.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
@@ -20,15 +21,16 @@ struct UrlCache {
     std::shared_ptr<platform::BitmapData> pixels;
 };
 
-std::optional<UrlCache>& urlCache() {
-    static std::optional<UrlCache> cache;  // CACHE_MAX_NUM = 1 entry
-    return cache;
-}
+// The run's last downloaded picture and its failure picture.
+struct RunPictures {
+    static constexpr std::string_view SERVICE_NAME = "icon pictures";
+    std::optional<UrlCache> cache;  // CACHE_MAX_NUM = 1 entry
+    std::shared_ptr<platform::BitmapData> failure;
+};
 
-std::shared_ptr<platform::BitmapData>& failureSlot() {
-    static std::shared_ptr<platform::BitmapData> picture;
-    return picture;
-}
+RunPictures& runPictures() { return platform::Services::current().ensure<RunPictures>(); }
+std::optional<UrlCache>& urlCache() { return runPictures().cache; }
+std::shared_ptr<platform::BitmapData>& failureSlot() { return runPictures().failure; }
 
 std::shared_ptr<platform::Bitmap> smoothBitmap(std::shared_ptr<platform::BitmapData> data) {
     auto bitmap = std::make_shared<platform::Bitmap>(std::move(data));
@@ -113,8 +115,7 @@ std::shared_ptr<platform::BitmapData> IconContainer::failurePicture() {
 }
 
 void IconContainer::resetShared() {
-    urlCache().reset();
-    failureSlot().reset();
+    if (auto* services = platform::Services::currentOrNull()) services->withdraw<RunPictures>();
 }
 
 void IconContainer::listen() {

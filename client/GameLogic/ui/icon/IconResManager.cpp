@@ -1,7 +1,6 @@
 #include "client/GameLogic/ui/icon/IconResManager.h"
 
 #include "client/Const.h"
-#include "client/GameLogic/resource/DownloadManager.h"
 #include "client/GameLogic/ui/icon/IconContainer.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/com/ds/HashMap.h"
@@ -9,18 +8,27 @@
 #include "client/com/load/ZipManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
 
 using Registry = com::HashMap<IconResManager::Container, std::shared_ptr<IconHolder>>;
 
-Registry& registry() {
-    // The holders unsubscribe from the downloader when they go, so its state
-    // must outlive this registry at exit: it is made first.
-    DownloadManager::completedCount();
-    static Registry r;
-    return r;
+// The run's holders, by container.
+struct RunRegistry {
+    static constexpr std::string_view SERVICE_NAME = "icon holders";
+    Registry holders;
+};
+
+// The holders unsubscribe from the downloader when they go; when the run ends
+// and its downloads are gone first, there is nothing left to unsubscribe from.
+Registry& registry() { return platform::Services::current().ensure<RunRegistry>().holders; }
+// The run's holders to look at or clear: none outside a run (views let go of
+// their icons as they are destroyed, also after their run).
+Registry* runRegistry() {
+    RunRegistry* run = platform::lookupService<RunRegistry>();
+    return run ? &run->holders : nullptr;
 }
 
 struct Layout {
@@ -148,31 +156,41 @@ void IconResManager::putByteArrayIntoIcon(int archiveKind, const std::string& en
 }
 
 void IconResManager::breakLoadIcons() {
-    for (const auto& e : registry())
+    Registry* reg = runRegistry();
+    if (!reg) return;
+    for (const auto& e : *reg)
         if (auto url = std::dynamic_pointer_cast<IconContainer>(e.value); url && url->isLoading()) url->cancelLoad();
 }
 
 void IconResManager::clearIcon(const Container& container) {
-    if (!container) return;
-    if (auto holder = registry().remove(container)) (*holder)->destroy();
+    Registry* reg = runRegistry();
+    if (!container || !reg) return;
+    if (auto holder = reg->remove(container)) (*holder)->destroy();
 }
 
 bool IconResManager::isEmpty(const Container& container) {
-    if (!container) return true;
-    auto* holder = registry().find(container);
+    Registry* reg = runRegistry();
+    if (!container || !reg) return true;
+    auto* holder = reg->find(container);
     return holder ? (*holder)->isEmpty() : true;
 }
 
 std::shared_ptr<IconHolder> IconResManager::holderOf(const Container& container) {
-    auto* holder = registry().find(container);
+    Registry* reg = runRegistry();
+    auto* holder = reg ? reg->find(container) : nullptr;
     return holder ? *holder : nullptr;
 }
 
-std::size_t IconResManager::holderCount() { return registry().length(); }
+std::size_t IconResManager::holderCount() {
+    Registry* reg = runRegistry();
+    return reg ? reg->length() : 0;
+}
 
 void IconResManager::reset() {
-    for (const auto& e : registry()) e.value->destroy();
-    registry().clear();
+    if (Registry* reg = runRegistry()) {
+        for (const auto& e : *reg) e.value->destroy();
+        reg->clear();
+    }
     IconContainer::resetShared();
 }
 

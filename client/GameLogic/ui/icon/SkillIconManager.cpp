@@ -8,13 +8,16 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/xml/Xml.h"
 
 namespace GameLogic {
 namespace {
 
+// The run's sheet and cut pictures.
 struct State {
+    static constexpr std::string_view SERVICE_NAME = "skill icons";
     std::shared_ptr<platform::XmlDocument> atlas;
     std::shared_ptr<platform::BitmapData> sheet;
     std::map<int, std::shared_ptr<platform::BitmapData>> cachesDict;
@@ -23,15 +26,12 @@ struct State {
         grayCopies;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return platform::Services::current().ensure<State>(); }
 
 const std::shared_ptr<platform::BitmapData>& sheet() {
     auto& s = state();
     if (s.sheet) return s.sheet;
-    auto symbol = platform::SymbolTable::shared().createInstance(SkillIconManager::SHEET_SYMBOL);
+    auto symbol = platform::SymbolTable::current().createInstance(SkillIconManager::SHEET_SYMBOL);
     if (!symbol) return s.sheet;
     auto bounds = symbol->getBounds(symbol.get());
     int w = static_cast<int>(bounds.width + bounds.x);
@@ -107,7 +107,9 @@ void SkillIconManager::loadSkillIcon(int skillIconId, const Container& container
 void SkillIconManager::clearSkillIcon(const Container& container) {
     if (!container) return;
     if (auto bitmap = container->getChildByName("iconBmp")) container->removeChild(*bitmap);
-    auto& s = state();
+    State* run = platform::lookupService<State>();  // none when the run has gone
+    if (!run) return;
+    auto& s = *run;
     if (auto it = s.grayCopies.find(container); it != s.grayCopies.end()) {
         if (it->second) it->second->dispose();
         s.grayCopies.erase(it);
@@ -115,7 +117,9 @@ void SkillIconManager::clearSkillIcon(const Container& container) {
 }
 
 void SkillIconManager::destroy() {
-    auto& s = state();
+    State* run = platform::lookupService<State>();
+    if (!run) return;
+    auto& s = *run;
     for (auto& [id, cut] : s.cachesDict)
         if (cut) cut->dispose();
     s.cachesDict.clear();

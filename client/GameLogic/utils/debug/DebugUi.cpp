@@ -27,7 +27,7 @@ platform::TextFormat logFormat(std::uint32_t color) {
 }  // namespace
 
 DebugUi::DebugUi(std::string_view typeNote) {
-    const double w = client::Const::StageWidth;
+    const double w = client::Const::StageWidth.get();
     bgSp_ = std::make_shared<platform::Sprite>();
     bgSp_->setPosition(10, 50);
     bgSp_->graphics().beginFill(0, 0.75);

@@ -24,7 +24,7 @@
 namespace GameLogic {
 
 std::shared_ptr<platform::DisplayObject> makeSuipianMark() {
-    return platform::SymbolTable::shared().createInstance("SuipianMark");
+    return platform::SymbolTable::current().createInstance("SuipianMark");
 }
 
 namespace {

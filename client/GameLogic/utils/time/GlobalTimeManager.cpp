@@ -9,35 +9,31 @@
 #include "client/GameLogic/utils/time/TimeUtils.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 
-GlobalTimeManager& GlobalTimeManager::Instance() {
-    static GlobalTimeManager clock;
-    return clock;
-}
+GlobalTimeManager& GlobalTimeManager::Instance() { return platform::Services::current().ensure<GlobalTimeManager>(); }
 
-GlobalTimeManager::DeviceClock& GlobalTimeManager::deviceClock() {
-    static DeviceClock c{
-        [] {
-            return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           std::chrono::system_clock::now().time_since_epoch())
-                                           .count());
-        },
-        [] {
-            static const auto start = std::chrono::steady_clock::now();
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        }};
-    return c;
-}
+GlobalTimeManager::GlobalTimeManager()
+    : clock_{[] {
+                 return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::system_clock::now().time_since_epoch())
+                                                .count());
+             },
+             [start = std::chrono::steady_clock::now()] {
+                 return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+             }} {}
+
+GlobalTimeManager::DeviceClock& GlobalTimeManager::deviceClock() { return Instance().clock_; }
 
 std::int64_t GlobalTimeManager::wallSeconds() const {
-    return static_cast<std::int64_t>(std::floor(deviceClock().wallMs() / 1000.0));
+    return static_cast<std::int64_t>(std::floor(clock_.wallMs() / 1000.0));
 }
 
 void GlobalTimeManager::AdjustTime(std::int64_t srvStartUpTime, std::int64_t absTime) {
     globalTime_ = srvStartUpTime;
-    localTime_ = deviceClock().steadyMs();
+    localTime_ = clock_.steadyMs();
     absTime_ = absTime;
     localAbsTime_ = wallSeconds();
     // The zone's whole-hour offset at the server instant (sign kept).
@@ -81,7 +77,7 @@ bool GlobalTimeManager::AdjustTimeFromBody(const platform::ByteArray& body) {
 std::int64_t GlobalTimeManager::getCurServerTime() const { return absTime_ + (wallSeconds() - localAbsTime_); }
 
 std::int64_t GlobalTimeManager::GetCurGloablTime() const {
-    return globalTime_ + static_cast<std::int64_t>(deviceClock().steadyMs() - localTime_);
+    return globalTime_ + static_cast<std::int64_t>(clock_.steadyMs() - localTime_);
 }
 
 int GlobalTimeManager::hours() const { return TimeUtils::localFields(getCurServerTime()).hour; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class ByteArray;
@@ -17,11 +18,15 @@ namespace GameLogic {
 
 class GlobalTimeManager {
 public:
-    // The single clock, created on first use.
-    static GlobalTimeManager& Instance();
+    static constexpr std::string_view SERVICE_NAME = "server clock";
 
-    // Where the device's time comes from (replaceable for tests): the wall
-    // clock in Unix milliseconds and a steady millisecond counter.
+    // The run's clock, created on first use and gone with the run's loop
+    // (std::logic_error outside a run).
+    static GlobalTimeManager& Instance();
+    GlobalTimeManager();
+
+    // Where the run's clock reads the device's time (replaceable for tests):
+    // the wall clock in Unix milliseconds and a steady millisecond counter.
     struct DeviceClock {
         std::function<double()> wallMs;
         std::function<double()> steadyMs;
@@ -57,8 +62,8 @@ public:
     int localTZ() const { return localTZ_; }
 
 private:
-    GlobalTimeManager() = default;
     std::int64_t wallSeconds() const;
+    DeviceClock clock_;
     std::int64_t globalTime_ = 0;
     double localTime_ = 0;
     std::int64_t absTime_ = 0;

@@ -52,8 +52,6 @@ TEST(LayerManager, EightLayersInAFixedOrder) {
     auto centre = LayerManager::stageCenterPos();
     EXPECT_DOUBLE_EQ(centre.x, 960);
     EXPECT_DOUBLE_EQ(centre.y, 540);
-    client::Const::StageWidth = 1136;
-    client::Const::StageHeight = 640;
 
     LayerManager::destroy();
     EXPECT_EQ(game->numChildren(), 0);

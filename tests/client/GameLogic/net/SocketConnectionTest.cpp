@@ -76,12 +76,10 @@ protected:
 TEST_F(SocketConnectionTest, TheInflateCapComesFromTheSettingsWithSixteenMiBByDefault) {
     EXPECT_EQ(SocketConnection::mainSocket().maxInflatedBody(), std::size_t{16} << 20);
     SocketConnection::release();
-    const std::size_t saved = client::Const::maxInflatedBody;
     client::Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"maxInflatedBytes": 4096}})")));
     EXPECT_EQ(SocketConnection::mainSocket().maxInflatedBody(), 4096u);
     client::Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"maxInflatedBytes": -1}})")));
     EXPECT_EQ(client::Const::maxInflatedBody, 4096u);  // refused with a warning
-    client::Const::maxInflatedBody = saved;
 }
 
 TEST_F(SocketConnectionTest, RequestStylesOnTheWireAndNothingWhileClosed) {

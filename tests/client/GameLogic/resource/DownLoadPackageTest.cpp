@@ -173,17 +173,8 @@ TEST_F(PackageTest, AMemberServedFromAByteCacheInsideLoadIsCounted) {
     cache->destroy();
 }
 
-class BaseResTest : public PackageTest {
-protected:
-    void SetUp() override {
-        PackageTest::SetUp();
-        GameLogic::BaseResManager::reset();
-    }
-    void TearDown() override {
-        GameLogic::BaseResManager::reset();
-        PackageTest::TearDown();
-    }
-};
+// The base resources are the run's: each test starts without any.
+using BaseResTest = PackageTest;
 
 TEST_F(BaseResTest, NothingLoadedAndAnEmptyBaseList) {
     using GameLogic::BaseResManager;
@@ -218,7 +209,7 @@ TEST_F(BaseResTest, PackedXmlIsSplitByName) {
     using GameLogic::BaseResManager;
     using GameLogic::BaseResType;
     std::string packed = "<a><v>1</v></a>x@<b/>y@@<c k=\"1\"/>x@";
-    BaseResType::allResList = {BaseResType::ALL_COMPRESS};
+    BaseResType::allResList = std::vector<std::string>{std::string(BaseResType::ALL_COMPRESS)};
     BaseResManager::load();
     std::string url = client::Const::resAddress + BaseResType::ALL_COMPRESS;
     auto deflated =

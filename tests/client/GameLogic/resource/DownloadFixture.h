@@ -23,11 +23,7 @@ struct Heard {
 
 class DownloadFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GameLogic::DownloadManager::reset();
-        GameLogic::ResInfo::resetIdCounter();
-    }
-    void TearDown() override { GameLogic::DownloadManager::reset(); }
+    void SetUp() override { GameLogic::ResInfo::resetIdCounter(); }
 
     // Records every event of the given names.
     void record(std::initializer_list<std::string_view> names) {

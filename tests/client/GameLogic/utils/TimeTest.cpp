@@ -8,6 +8,7 @@
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/GameLogic/utils/time/TimeUtils.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/loop/EventLoop.h"
 
 namespace GameLogic {
 namespace {
@@ -21,7 +22,6 @@ protected:
         setenv("TZ", "CST-8", 1);
         tzset();
         auto& c = GlobalTimeManager::deviceClock();
-        savedClock_ = c;
         c.wallMs = [this] { return wallMs; };
         c.steadyMs = [this] { return steadyMs; };
     }
@@ -31,15 +31,17 @@ protected:
         else
             unsetenv("TZ");
         tzset();
-        GlobalTimeManager::deviceClock() = savedClock_;
     }
+    // The server clock is the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
     double wallMs = 1'700'000'000'000.0;
     double steadyMs = 5000;
 
 private:
     std::string saved_;
     bool hadTz_ = false;
-    GlobalTimeManager::DeviceClock savedClock_;
 };
 
 TEST(TimeUtilsDurations, Formats) {

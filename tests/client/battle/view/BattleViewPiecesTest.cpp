@@ -152,8 +152,8 @@ TEST(HpBarFrames, PercentFramesAreClampedAndNeverDivideByZero) {
 TEST_F(Clocked, ABarRisesAtOnceAndItsWhiteBarFollowsAfterItsDelay) {
     auto art = battle::testing::loadBattleArt();
     ASSERT_TRUE(art);
-    auto bar = platform::SymbolTable::shared().createMovieClip("__Battle_HpBar");
-    auto white = platform::SymbolTable::shared().createMovieClip("__Battle_HpChangeBar");
+    auto bar = platform::SymbolTable::current().createMovieClip("__Battle_HpBar");
+    auto white = platform::SymbolTable::current().createMovieClip("__Battle_HpChangeBar");
     auto tf = std::make_shared<platform::TextField>();
     stage->addChild(bar);
     stage->addChild(white);
@@ -174,7 +174,7 @@ TEST_F(Clocked, ABarRisesAtOnceAndItsWhiteBarFollowsAfterItsDelay) {
         EXPECT_FALSE(bar->getChildByName("changeMc")->visible());
         EXPECT_EQ(tf->text(), "40 / 100");
     }
-    platform::SymbolTable::shared().unload(*art);
+    platform::SymbolTable::current().unload(*art);
 }
 
 TEST(SkillClips, ScaleAndBlendingFollowTheEffect) {

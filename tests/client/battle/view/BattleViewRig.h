@@ -27,8 +27,8 @@ inline std::shared_ptr<platform::Movie> loadBattleArt() {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)),
-                                                BattleViewPresentation::ART_MOVIE);
+    return platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)),
+                                                 BattleViewPresentation::ART_MOVIE);
 }
 
 struct ViewRig {
@@ -52,7 +52,7 @@ struct ViewRig {
     ~ViewRig() {
         if (scene) scene->clear();
         scene.reset();
-        if (art) platform::SymbolTable::shared().unload(*art);
+        if (art) platform::SymbolTable::current().unload(*art);
     }
     void start(const platform::JsonValue& battle, bool playerMode = true) {
         platform::ByteArray bytes = battlerecord::buildRecord(battle);

@@ -85,8 +85,8 @@ TEST(BattleViewScene, ASampleBattlePlaysWithFightersNumbersAndTheHud) {
                      std::ios::binary);
     ASSERT_TRUE(in);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto resultArt = platform::SymbolTable::shared().load(platform::ByteArray(std::move(bytes)), "fightresult");
-    auto success = platform::SymbolTable::shared().createMovieClip("SuccessMc");
+    auto resultArt = platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)), "fightresult");
+    auto success = platform::SymbolTable::current().createMovieClip("SuccessMc");
     ASSERT_TRUE(success);
     success->setPosition(568, 320);
     rig.scene->layers().uiLayer()->addChild(success);
@@ -99,7 +99,7 @@ TEST(BattleViewScene, ASampleBattlePlaysWithFightersNumbersAndTheHud) {
         rig.shot("battle_victory.png");
     }
     rig.scene->layers().uiLayer()->removeChild(*success);
-    platform::SymbolTable::shared().unload(*resultArt);
+    platform::SymbolTable::current().unload(*resultArt);
 }
 
 TEST(BattleViewScene, TheViewersSideStandsLeftAlsoWhenItIsBlue) {
@@ -159,7 +159,7 @@ TEST(BattleViewScene, APushBackKeepsTheFighterBusyUntilHomeAndADestroyMidWayLeav
 
 TEST(BattleViewScene, WithoutAnyBattleArtTheBattleStillPlaysToItsResult) {
     ViewRig rig;
-    if (rig.art) platform::SymbolTable::shared().unload(*rig.art);
+    if (rig.art) platform::SymbolTable::current().unload(*rig.art);
     rig.art.reset();
     rig.start(sampleBattle());
     ASSERT_TRUE(rig.runUntil([&] { return !rig.host.results.empty(); }, 180000));
@@ -359,7 +359,7 @@ TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed)
         ViewRig rig;
         ASSERT_TRUE(rig.art);
         auto design =
-            std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::shared().createInstance("__Battle_UI"));
+            std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::current().createInstance("__Battle_UI"));
         ASSERT_TRUE(design);
         const double left = design->getChildByName("Info1")->x(), right = design->getChildByName("Info2")->x();
         const double leftPanel = design->getChildByName("redui")->x(),

@@ -60,7 +60,7 @@ struct PlayerTest : ::testing::Test {
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::shared().load(
+    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::current().load(
         platform::ByteArray(platform::buildMovieArchive(kMovie, {})), "test/actions");
     Owner owner;
     std::string prefix = "t_";
@@ -72,13 +72,13 @@ struct PlayerTest : ::testing::Test {
         player = std::make_shared<FighterActionPlayer>(
             loop, owner,
             [this](bool, bool, int action, int) {
-                return platform::SymbolTable::shared().createMovieClip(prefix + std::to_string(action));
+                return platform::SymbolTable::current().createMovieClip(prefix + std::to_string(action));
             },
             &tables);
     }
     ~PlayerTest() override {
         player->destroy();
-        platform::SymbolTable::shared().unload(*movie);
+        platform::SymbolTable::current().unload(*movie);
     }
 };
 
@@ -204,7 +204,7 @@ TEST_F(PlayerTest, ThePreloadedBitmapClipComesFirstAndShortLabelsAreReported) {
         owner.shortLabels.clear();
         player->setArtSource([&](bool, bool, int action, int order) -> std::shared_ptr<com::BmdClip> {
             if (action != ActionID::ATTACK) return nullptr;
-            return com::BmdClip::create(platform::SymbolTable::shared().createMovieClip(c.symbol), false,
+            return com::BmdClip::create(platform::SymbolTable::current().createMovieClip(c.symbol), false,
                                         std::string("test|") + c.symbol, std::nullopt, 30, order);
         });
         player->playAction(true, ActionID::ATTACK, false, c.combo);
@@ -237,7 +237,7 @@ TEST_F(PlayerTest, ABitmapClipFacingLeftReadsItsCaptionTheRightWay) {
     player->setPosition(200, 100);
     player->setArtSource([](bool, bool, int action, int order) -> std::shared_ptr<com::BmdClip> {
         if (action != ActionID::STAND) return nullptr;
-        return com::BmdClip::create(platform::SymbolTable::shared().createMovieClip("cap_4"), false, "test|cap_4",
+        return com::BmdClip::create(platform::SymbolTable::current().createMovieClip("cap_4"), false, "test|cap_4",
                                     std::nullopt, 30, order);
     });
     auto red = [](std::uint32_t p) { return (p >> 16 & 0xFF) > 150 && (p >> 8 & 0xFF) < 80; };

@@ -46,7 +46,7 @@ struct BuffTest : ::testing::Test {
     platform::EventLoop::Scope scope{loop};
     platform::TweenManager tweens{loop};
     std::shared_ptr<platform::Stage> stage = platform::Stage::create(1136, 640);
-    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::shared().load(
+    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::current().load(
         platform::ByteArray(platform::buildMovieArchive(kMovie, {})), "test/buffs");
     EffectTables tables;
     ScriptedPresentation presentation;
@@ -80,13 +80,13 @@ struct BuffTest : ::testing::Test {
     ~BuffTest() override {
         scene->clear();
         scene.reset();
-        platform::SymbolTable::shared().unload(*movie);
+        platform::SymbolTable::current().unload(*movie);
     }
     std::shared_ptr<FighterBuffEffectPlayer> player(bool red) {
         return std::make_shared<FighterBuffEffectPlayer>(*scene, red, BODY, [this](int, bool add) {
             if (!add && !withH) return std::shared_ptr<platform::MovieClip>();
             ++clipsMade;
-            return platform::SymbolTable::shared().createMovieClip(add ? "b_eff" : "b_h");
+            return platform::SymbolTable::current().createMovieClip(add ? "b_eff" : "b_h");
         });
     }
     int onScreenLayer() const { return scene->layers().screenEffLayer()->numChildren(); }
@@ -323,7 +323,7 @@ struct BannerTest : BuffTest {
     SkillNameBitmapdata names;
     ~BannerTest() override {
         names.destroy();
-        if (art) platform::SymbolTable::shared().unload(*art);
+        if (art) platform::SymbolTable::current().unload(*art);
     }
 };
 

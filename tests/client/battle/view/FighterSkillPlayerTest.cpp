@@ -67,7 +67,7 @@ struct SkillPlayerTest : ::testing::Test {
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::shared().load(
+    std::shared_ptr<platform::Movie> movie = platform::SymbolTable::current().load(
         platform::ByteArray(platform::buildMovieArchive(kMovie, {})), "test/skills");
     Owner owner;
     std::vector<std::tuple<int, bool, int>> asked;  // effect, isA, kind
@@ -76,13 +76,13 @@ struct SkillPlayerTest : ::testing::Test {
     SkillPlayerTest() {
         player = std::make_shared<FighterSkillPlayer>(loop, owner, [this](bool, int effect, bool isA, int kind) {
             asked.emplace_back(effect, isA, kind);
-            return SkillClip::of(platform::SymbolTable::shared().createMovieClip("e_" + std::to_string(effect)));
+            return SkillClip::of(platform::SymbolTable::current().createMovieClip("e_" + std::to_string(effect)));
         });
         owner.player = player.get();
     }
     ~SkillPlayerTest() override {
         player->destroy();
-        platform::SymbolTable::shared().unload(*movie);
+        platform::SymbolTable::current().unload(*movie);
     }
     static SkillPlay play(int effect, int kind = 1, bool isA = true, int combo = 0, int action = ActionID::SKILL_1) {
         SkillPlay p;
@@ -214,7 +214,7 @@ TEST_F(SkillPlayerTest, TheIntervalIsHalvedOnceWhenSpedUpAndTheAnchorFollowsTheB
     auto body = std::make_shared<FighterActionPlayer>(
         loop, bodyOwner,
         [](bool, bool, int action, int) {
-            return platform::SymbolTable::shared().createMovieClip("k_" + std::to_string(action));
+            return platform::SymbolTable::current().createMovieClip("k_" + std::to_string(action));
         },
         &tables);
     player->setActionPlayer(*body);  // no clip yet: (0, 0)

@@ -132,7 +132,7 @@ TEST(FighterSkills, AMissingHitClipStillReleasesItsCaster) {
 TEST(FighterSkills, EachCastOfEffectThirtyShowsItsNextPicture) {
     ViewRig rig;
     ASSERT_TRUE(rig.art);
-    const auto movie = platform::SymbolTable::shared().load(
+    const auto movie = platform::SymbolTable::current().load(
         platform::ByteArray(platform::buildMovieArchive(R"json({"format": "velmora-movie", "version": 1, "symbols": [
           {"name": "c30", "kind": "clip", "frameCount": 8, "labels": {"CA": 2, "A(1)": 4, "CD": 7}},
           {"name": "f30", "kind": "clip", "frameCount": 3}]})json",
@@ -143,7 +143,7 @@ TEST(FighterSkills, EachCastOfEffectThirtyShowsItsNextPicture) {
     ASSERT_TRUE(r);
     r->setSkillClips([](bool, int effect, bool isA, int kind) {
         if (effect != 30 || !isA) return std::shared_ptr<SkillClip>();
-        return SkillClip::of(platform::SymbolTable::shared().createMovieClip(kind == 0 ? "f30" : "c30"));
+        return SkillClip::of(platform::SymbolTable::current().createMovieClip(kind == 0 ? "f30" : "c30"));
     });
     std::vector<int> shown;
     ASSERT_TRUE(rig.runUntil([&] {
@@ -154,7 +154,7 @@ TEST(FighterSkills, EachCastOfEffectThirtyShowsItsNextPicture) {
     }));
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(r->bamendunjiaNum(), 4);
-    platform::SymbolTable::shared().unload(*movie);
+    platform::SymbolTable::current().unload(*movie);
 }
 
 // A cast plays its effect's sound; a sound file that is missing is skipped

@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/movie/SymbolTable.h"
 #include "tools/moviepack/MoviePack.h"
 
@@ -36,6 +37,10 @@ std::string clipSymbol(const std::string& name, int frames, bool labelled, bool 
 
 class BmdTest : public ::testing::Test {
 protected:
+    // The frame caches are the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
     platform::SymbolTable table;
     std::shared_ptr<platform::Stage> stage = platform::Stage::create(200, 200);
     std::vector<std::string> shown;
@@ -45,10 +50,6 @@ protected:
                            clipSymbol("Five", 5, true) + "," + clipSymbol("Plain", 3, false, true) + "," +
                            clipSymbol("Fog", 4, true) + "]}";
         table.load(platform::ByteArray(platform::buildMovieArchive(json, {})));
-    }
-    void TearDown() override {
-        for (const char* n : {"ten", "five", "plain", "BattleResPackage_effect|fogaction", "other"})
-            BmdCache::releaseBmdClipCache(n);
     }
     std::shared_ptr<BmdClip> make(const char* symbol, const char* name, int rate = 30, int order = BmdType::PLAY_NORMAL,
                                   bool play = true) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "client/Const.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Storage.h"
 
@@ -48,13 +49,17 @@ TEST_F(CookieTest, ValuesReadBackEqualAndAShorterWriteReplacesTheFile) {
 }
 
 TEST(ConstSettings, DeploymentValuesComeFromTheSettingsFile) {
+    // The values are the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     platform::Settings settings;
     settings.applyOverride("server.gameHost=10.0.0.7");
     settings.applyOverride("server.gamePort=9101");
     settings.applyOverride("web.logBaseUrl=http://127.0.0.1:9180");
     settings.applyOverride("login.testAccount=tester01");
     settings.applyOverride("server.serverListKey=abcd");
-    auto saved = client::Const::serverName;
+    const std::string saved = client::Const::serverName;
     client::Const::loadSettings(settings);
     EXPECT_EQ(client::Const::serverIP, "10.0.0.7");
     EXPECT_EQ(client::Const::serverPort, 9101);

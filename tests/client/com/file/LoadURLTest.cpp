@@ -6,6 +6,9 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,26 +22,26 @@ protected:
         std::ofstream(dir_ / "com.phone.velmora272" / "resource" / "a.png") << "x";
         std::ofstream(dir_ / "com.phone.velmora272" / "resource" / "ui" / "x.png") << "x";
         com::LoadURL::setStorageDirectory(dir_);
-        com::LoadURL::deviceType = 0;
+        com::LoadURL::setDeviceType(0);
         root_ = (dir_ / "com.phone.velmora272").string() + "/";
     }
-    void TearDown() override {
-        com::LoadURL::setStorageDirectory({});
-        com::LoadURL::deviceType = 0;
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
+    // The folders and the device are the run's.
+    platform::ManualClock clock_;
+    platform::EventLoop loop_{clock_};
+    platform::EventLoop::Scope scope_{loop_};
     fs::path dir_;
     std::string root_;
 };
 
 TEST_F(LoadURLTest, StorageCopyWinsOnPhonesAndBeforeStartUp) {
     for (int device : {0, 1, 2}) {
-        com::LoadURL::deviceType = device;
+        com::LoadURL::setDeviceType(device);
         EXPECT_EQ(com::LoadURL::getRoot("resource/a.png"), root_) << device;
         EXPECT_EQ(com::LoadURL::getRoot("resource/missing.png"), "") << device;
         EXPECT_EQ(com::LoadURL::getRoot("resource/ui"), root_) << "a folder counts as present";
     }
-    com::LoadURL::deviceType = 3;
+    com::LoadURL::setDeviceType(3);
     EXPECT_EQ(com::LoadURL::getRoot("resource/a.png"), "") << "Windows never reads storage";
 }
 
@@ -69,7 +72,6 @@ TEST_F(LoadURLTest, PackagedFilesLieInThePackageFolder) {
     com::LoadURL::setPackageDirectory("/pkg");
     EXPECT_EQ(*com::LoadURL::packagedFile("resource/ui/dialog/a.vmv"), fs::path("/pkg/ui/dialog/a.vmv"));
     EXPECT_EQ(*com::LoadURL::packagedFile("zipfile/icon.zip"), fs::path("/pkg/zipfile/icon.zip"));
-    com::LoadURL::setPackageDirectory({});
 }
 
 TEST_F(LoadURLTest, AResourceIsReadFromItsStorageCopyElseFromThePackage) {
@@ -86,9 +88,31 @@ TEST_F(LoadURLTest, AResourceIsReadFromItsStorageCopyElseFromThePackage) {
         {"../secret", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(com::LoadURL::resolvedFile(c.path), c.file) << c.path;
-    com::LoadURL::deviceType = 3;  // Windows never reads storage
+    com::LoadURL::setDeviceType(3);  // Windows never reads storage
     EXPECT_EQ(com::LoadURL::resolvedFile("a.png"), fs::path("/pkg/a.png"));
-    com::LoadURL::setPackageDirectory({});
+}
+
+TEST(LoadURLRunTest, TheFoldersAndTheDeviceGoWithTheirRun) {
+    {
+        platform::ManualClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        com::LoadURL::setPackageDirectory("/pkg");
+        com::LoadURL::setStorageDirectory("/storage");
+        com::LoadURL::setDeviceType(3);
+        EXPECT_EQ(com::LoadURL::packageDirectory(), fs::path("/pkg"));
+    }
+    // Outside a run there are no folders, and none can be set.
+    EXPECT_TRUE(com::LoadURL::packageDirectory().empty());
+    EXPECT_THROW(com::LoadURL::setPackageDirectory("/pkg"), std::logic_error);
+
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    EXPECT_TRUE(com::LoadURL::packageDirectory().empty());
+    EXPECT_TRUE(com::LoadURL::storageDirectory().empty());
+    EXPECT_TRUE(com::LoadURL::mirrorDirectory().empty());
+    EXPECT_EQ(com::LoadURL::deviceType(), 0);
 }
 
 }  // namespace

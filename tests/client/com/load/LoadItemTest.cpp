@@ -197,11 +197,7 @@ protected:
         com::LoadURL::setPackageDirectory(dir / "pkg");
         com::LoadURL::setStorageDirectory(dir / "storage");
     }
-    void TearDown() override {
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::setStorageDirectory({});
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;
 };
 

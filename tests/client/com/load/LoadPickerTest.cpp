@@ -8,10 +8,19 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/image/Image.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/movie/SymbolTable.h"
 #include "tests/client/com/load/TestArt.h"
 
 namespace {
+
+// The movies load into the run's symbol table.
+class LoadPicker : public ::testing::Test {
+protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+};
 
 std::shared_ptr<com::LoadPicker> moviePicker(const std::string& symbols, const std::string& url,
                                              const std::vector<platform::MovieFile>& files = {},
@@ -20,7 +29,7 @@ std::shared_ptr<com::LoadPicker> moviePicker(const std::string& symbols, const s
     return std::make_shared<com::LoadPicker>(com::LoadPicker::Data(loader));
 }
 
-TEST(LoadPicker, FirstDefinitionWinsAndEveryCallIsAFreshInstance) {
+TEST_F(LoadPicker, FirstDefinitionWinsAndEveryCallIsAFreshInstance) {
     auto a = moviePicker(
         R"([{"name":"PickShared","kind":"sprite","children":[{"name":"fromA","placeholder":{"width":10,"height":10}}]},
                             {"name":"PickOnlyA","kind":"sprite"}])",
@@ -48,7 +57,7 @@ TEST(LoadPicker, FirstDefinitionWinsAndEveryCallIsAFreshInstance) {
     b->release();
 }
 
-TEST(LoadPicker, BitmapCopiesAreIndependentAndSpriteMovesTheBitmap) {
+TEST_F(LoadPicker, BitmapCopiesAreIndependentAndSpriteMovesTheBitmap) {
     auto m = moviePicker(R"([{"name":"PickCoin","kind":"bitmap","file":"coin.png"}])", "coin.vmv",
                          {{"coin.png", test_art::png(2, 2, 0xFF0000FF)}});
     auto one = m->getBitmapData("PickCoin");
@@ -72,7 +81,7 @@ TEST(LoadPicker, BitmapCopiesAreIndependentAndSpriteMovesTheBitmap) {
     EXPECT_FALSE(image.bmp());
 }
 
-TEST(LoadPicker, TextPickerHasOnlyData) {
+TEST_F(LoadPicker, TextPickerHasOnlyData) {
     com::LoadPicker text{std::string("hello")};
     EXPECT_FALSE(text.swf());
     EXPECT_FALSE(text.bmp());

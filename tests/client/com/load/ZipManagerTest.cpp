@@ -20,7 +20,6 @@ class ZipManagerTest : public ModuleFixture {
 protected:
     void SetUp() override {
         ModuleFixture::SetUp();
-        ZipManager::resetInstance();
         client::Const::DEVICE_TYPE = 3;
         writeZip(dir / "zipfile" / "xmlfile.zip", {{"item.xml", "<root><row/></root>"},
                                                    {"Cardjinjie.xml", "<root/>"},
@@ -39,11 +38,8 @@ protected:
     void TearDown() override {
         client::ExtensionManager::instance().removeEventListener(hubId);
         ZipManager::Instance().destroy();
-        ZipManager::resetInstance();
         runtime::ModuleCommandTable::setFactory("NoviceGuidCommand", {});
         runtime::ModuleCommandTable::setFactory("FunctionControlerCommand", {});
-        client::Const::DEVICE_TYPE = 0;
-        client::Const::platform = "test";
         ModuleFixture::TearDown();
     }
     // Archives are built with the movie packer's writer, which adds a
@@ -99,7 +95,7 @@ TEST_F(ZipManagerTest, LoadsOnceFromTheRightFolder) {
 
 TEST_F(ZipManagerTest, StorageCopyOfTheArchiveWins) {
     client::Const::DEVICE_TYPE = 1;
-    com::LoadURL::deviceType = 1;
+    com::LoadURL::setDeviceType(1);
     com::LoadURL::setStorageDirectory(dir / "storage");
     writeZip(dir / "storage" / com::LoadURL::SDCARD / "resource" / "zipfile" / "xmlfile.zip",
              {{"item.xml", "<updated/>"}, {"mystical.xml", "<root/>"}});
@@ -110,7 +106,6 @@ TEST_F(ZipManagerTest, StorageCopyOfTheArchiveWins) {
     auto doc = zips.getXml("item.xml");
     ASSERT_TRUE(doc);
     EXPECT_STREQ(doc->root().name(), "updated");
-    com::LoadURL::setStorageDirectory({});
 }
 
 TEST_F(ZipManagerTest, ArrivalCreatesTheGuidesPreloadsAndHandsOn) {

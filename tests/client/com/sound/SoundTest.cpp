@@ -46,8 +46,6 @@ protected:
         reset();
         utils::Module::setFacade(nullptr);
         platform::Facade::removeCore("SoundTest");
-        client::Const::isMute = true;
-        client::Const::isActivate = true;
     }
     static void reset() {
         SoundManager::stopAllSound();

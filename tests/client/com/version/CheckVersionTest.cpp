@@ -62,16 +62,13 @@ public:
         fs::create_directories(root / "package");
         com::LoadURL::setStorageDirectory(root / "storage");
         com::LoadURL::setPackageDirectory(root / "package");
-        com::LoadURL::deviceType = 1;
+        com::LoadURL::setDeviceType(1);
         auto pair = platform::Crypto::ed25519Generate();
         seed = pair.privateKey;
         publicKey = pair.publicKey;
     }
     void TearDown() override {
         checker.reset();
-        com::LoadURL::setStorageDirectory({});
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::deviceType = 0;
         fs::remove_all(root);
     }
 

@@ -33,11 +33,7 @@ protected:
         com::LoadURL::setStorageDirectory(root / "storage");
         com::LoadURL::setPackageDirectory(root / "package");
     }
-    void TearDown() override {
-        loop.services().withdraw<com::HttpLoadServices>();
-        com::LoadURL::setStorageDirectory({});
-        com::LoadURL::setPackageDirectory({});
-    }
+    void TearDown() override { loop.services().withdraw<com::HttpLoadServices>(); }
 
     testing_support::TempDir dir{"velmora-update-http"};
     const fs::path root = dir.path();

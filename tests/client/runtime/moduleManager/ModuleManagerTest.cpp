@@ -47,7 +47,7 @@ TEST_F(ModuleManagerTest, OpeningLoadsTheArtIntoTheModulesCacheThenCreatesIt) {
     Module::CloseModule("SmithyModule");
     EXPECT_FALSE(mediator("SmithyModule"));
     EXPECT_FALSE(com::LoadCache::getCache("SmithyModule"));
-    EXPECT_FALSE(platform::SymbolTable::shared().hasSymbol("SmithyPanel")) << "the art movie is unloaded";
+    EXPECT_FALSE(platform::SymbolTable::current().hasSymbol("SmithyPanel")) << "the art movie is unloaded";
     EXPECT_TRUE(Module::HasProxy("SmithyProxy"));
     EXPECT_TRUE(Module::HasCommand("SmithyCommand"));
     EXPECT_TRUE(stackNames().empty());

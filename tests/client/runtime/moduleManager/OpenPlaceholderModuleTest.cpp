@@ -46,13 +46,13 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
     ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/help/help.vmv")) << resources;
     com::LoadURL::setPackageDirectory(resources);
-    com::LoadURL::deviceType = 3;
+    com::LoadURL::setDeviceType(3);
     client::Const::SCALExy = 1;
     Module::setStageWidth(1136);
     Module::setStageHeight(640);
 
     // The main movie carries the overlays' art.
-    auto mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
+    auto mainMovie = platform::SymbolTable::current().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
 
     auto stage = std::make_shared<platform::Stage>(1136, 640);
     auto game = std::make_shared<platform::Sprite>();
@@ -80,7 +80,7 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     EXPECT_TRUE(mediator->view->closeBtn());
     EXPECT_TRUE(mediator->view->questionBtn());
     EXPECT_DOUBLE_EQ(mediator->view->ui()->x(), (1136 - mediator->view->dragSp()->width()) / 2.0) << "centred";
-    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("HelpPanel"));
+    EXPECT_TRUE(platform::SymbolTable::current().hasSymbol("HelpPanel"));
 
     platform::StageRenderer renderer(*stage);
     renderer.render();
@@ -94,16 +94,13 @@ TEST(OpenPlaceholderModule, ArtLoadsOverlaysShowAndHideViewAppearsAndCloseReleas
     EXPECT_FALSE(Module::GetMediator("HelpModule"));
     EXPECT_FALSE(com::LoadCache::getCache("HelpModule"));
     EXPECT_TRUE(picker->empty()) << "closing releases the art";
-    EXPECT_FALSE(platform::SymbolTable::shared().hasSymbol("HelpPanel"));
-    EXPECT_TRUE(platform::SymbolTable::shared().hasSymbol("__progressBar1")) << "the main movie stays";
+    EXPECT_FALSE(platform::SymbolTable::current().hasSymbol("HelpPanel"));
+    EXPECT_TRUE(platform::SymbolTable::current().hasSymbol("__progressBar1")) << "the main movie stays";
 
     runtime::ModuleManagerMediator::openMediators().clear();
     Module::setFacade(nullptr);
     platform::Facade::removeCore("OpenPlaceholderFacade");
     GameLogic::LayerManager::destroy();
-    platform::SymbolTable::shared().clear();
-    com::LoadURL::setPackageDirectory({});
-    com::LoadURL::deviceType = 0;
 }
 
 // Degrees in -180..180, as display objects keep them.
@@ -119,7 +116,7 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
     const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
-    auto mainMovie = platform::SymbolTable::shared().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
+    auto mainMovie = platform::SymbolTable::current().load(readFile(resources / "QzMain.vmv"), "resource/QzMain");
     auto stage = std::make_shared<platform::Stage>(1136, 640);
     auto game = std::make_shared<platform::Sprite>();
     stage->addChild(game);
@@ -179,7 +176,6 @@ TEST(OpenPlaceholderModule, OverlaysUseTheMainMoviesArt) {
     client::ExtensionManager::instance().removeEventListener(id);
 
     GameLogic::LayerManager::destroy();
-    platform::SymbolTable::shared().clear();
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ std::string vipRow(int type, bool isSwitch, std::vector<const char*> values) {
 }
 
 TEST(VipStateTest, TheTableSkipsUnknownTypesAndReadsMissingSwitchesAsOn) {
+    // The vip table is the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     const std::string text =
         "<root>" + vipRow(2, false, {"1", "2", "3", "4", "5", "6"}) + vipRow(9, false, {"7"}) +
         vipRow(40, false, {"7"}) + vipRow(19, true, {"0", "1", "0", "0", "0", nullptr, "0"}) +  // no Vip5 child
@@ -59,7 +63,7 @@ TEST(VipStateTest, TheTableSkipsUnknownTypesAndReadsMissingSwitchesAsOn) {
     EXPECT_EQ(VIPLevelVO::propertyNames,
               (std::vector<std::string>{"maxBuyVigourTime", "batchXilian", "wentai", "vipupexp"}));
     EXPECT_EQ(VIPLevelVO::propertyType, (std::vector<std::string>{"int", "Boolean", "Boolean", "int"}));
-    EXPECT_EQ(VIPLevelVO::propertyLabel.front(), "p2");
+    EXPECT_EQ(VIPLevelVO::propertyLabel.get().front(), "p2");
     EXPECT_EQ(VIPLevelVO::propertyId, (std::vector<int>{102, 119, 104, 114}));
     EXPECT_EQ(&VipState::configVIPData(), &VipState::configVIPData());  // parsed once
 
@@ -70,10 +74,13 @@ TEST(VipStateTest, TheTableSkipsUnknownTypesAndReadsMissingSwitchesAsOn) {
     ASSERT_EQ(p.prizeArr.size(), 3u);  // the third prize id is 0
     EXPECT_EQ(p.prizeArr[2].prizeId, 14);
     EXPECT_EQ(p.prizeArr[2].number, 4);
-    VipState::useDocument(nullptr);
 }
 
 TEST(VipStateTest, TheVipStateMessageIsReadOnceForEveryScreen) {
+    // The values are the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     Body b;
     b.i32(3).i32(1).i32(20).i32(100).i32(0);
     // 22 privileges: int32 or a one-byte bool, in the message's order.
@@ -155,9 +162,9 @@ TEST_F(ShopGiftTest, RandomShopListsGoToTheScreenOfTheirType) {
     EXPECT_EQ(store.firstRechargeState, 1);
     EXPECT_EQ(store.firstRechargeAward->gold, 100);
     ShopState::commit(ReturnBetaChargeState{2}, rec.sink());
-    EXPECT_TRUE(utils::ConfigResManager::isBetaAwarded);
+    EXPECT_TRUE(utils::ConfigResManager::instance().isBetaAwarded);
     ShopState::commit(ReturnBetaChargeState{0}, rec.sink());
-    EXPECT_FALSE(utils::ConfigResManager::isBetaAwarded);
+    EXPECT_FALSE(utils::ConfigResManager::instance().isBetaAwarded);
     ShopState::commit(store, FestivalShopSrvPtl{true}, rec.sink());
     EXPECT_TRUE(store.festivalShopIsOPen);
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"update_incom_award", "BETA_CHARGE_STATE_RESP",
@@ -165,6 +172,10 @@ TEST_F(ShopGiftTest, RandomShopListsGoToTheScreenOfTheirType) {
 }
 
 TEST(ShopMessagesTest, MallCatalogueKeepsItsLeadingEmptyCategory) {
+    // The values are the run's.
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     Body b;
     b.i32(2).str("热卖").i32(0).str("道具").i32(0);  // two categories without goods
     b.flag(true).i32(1).item(0, 1000, 1);            // the repository list

@@ -49,7 +49,7 @@ protected:
         std::stringstream json;
         json << in.rdbuf();
         prefabs =
-            platform::SymbolTable::shared().load(platform::ByteArray(platform::buildMovieArchive(json.str(), {})));
+            platform::SymbolTable::current().load(platform::ByteArray(platform::buildMovieArchive(json.str(), {})));
         using testing_tables::row;
         tables.set("item.xml", row("道具", {{"编号", "5001"}, {"道具类型", "2"}, {"icon底", "4"}}) +
                                    row("道具", {{"编号", "6001"}, {"道具类型", "14"}, {"icon底", "3"}}));
@@ -71,11 +71,11 @@ protected:
         stage->setColor(0x101820);
     }
     void TearDown() override {
-        if (prefabs) platform::SymbolTable::shared().unload(*prefabs);
+        if (prefabs) platform::SymbolTable::current().unload(*prefabs);
     }
     template <class T = platform::Sprite>
     std::shared_ptr<T> place(platform::DisplayObjectContainer& parent, const char* symbol, double x, double y) {
-        auto o = std::dynamic_pointer_cast<T>(platform::SymbolTable::shared().createInstance(symbol));
+        auto o = std::dynamic_pointer_cast<T>(platform::SymbolTable::current().createInstance(symbol));
         EXPECT_TRUE(o) << symbol;
         if (!o) return nullptr;
         o->setPosition(x, y);

@@ -35,10 +35,6 @@ class IconTest : public module_test::ModuleFixture {
 protected:
     void SetUp() override {
         ModuleFixture::SetUp();
-        com::ZipManager::resetInstance();
-        GameLogic::DownloadManager::reset();
-        IconResManager::reset();
-        SkillIconManager::destroy();
         writeFile("zipfile/icon.zip", updatepack::writeZip({{"101.png", test_art::png(4, 4, RED), false},
                                                             {"102.png", test_art::png(4, 4, GREEN), false}}));
         writeFile("zipfile/creature99000.zip", updatepack::writeZip({{"7.png", test_art::png(3, 3, BLUE), false}}));
@@ -51,15 +47,8 @@ protected:
         for (int i = 0; i < 4; ++i) loop.advance(0);
     }
     void TearDown() override {
-        IconResManager::reset();
-        SkillIconManager::destroy();
-        GameLogic::DownloadManager::reset();
-        com::ZipManager::Instance().destroy();
-        com::ZipManager::resetInstance();
         runtime::ModuleCommandTable::setFactory("NoviceGuidCommand", {});
         runtime::ModuleCommandTable::setFactory("FunctionControlerCommand", {});
-        client::Const::DEVICE_TYPE = 0;
-        client::Const::CUR_VERSION_TYPE = 1;
         ModuleFixture::TearDown();
     }
     static std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
@@ -107,12 +96,11 @@ TEST_F(IconTest, Paths) {
     fs::path storage = dir / "storage";
     updatepack::writeFile(storage / com::LoadURL::SDCARD / "resource/creature/3001/99006.png", {1});
     com::LoadURL::setStorageDirectory(storage);
-    com::LoadURL::deviceType = 1;
+    com::LoadURL::setDeviceType(1);
     std::string path = IconResManager::getCreatureIconPath(3001, 99006);
     EXPECT_EQ(path, (storage / com::LoadURL::SDCARD).string() + "/resource/creature/3001/99006.png");
     EXPECT_EQ(IconResManager::getCreatureIconPath(3001, 99007), "resource/creature/3001/99007.png");
-    com::LoadURL::setStorageDirectory({});
-    com::LoadURL::deviceType = 3;
+    com::LoadURL::setDeviceType(3);
 }
 
 TEST_F(IconTest, ArchiveFillsDecodeOnALaterTurnAndAMissingEntryKeepsThePicture) {
@@ -233,7 +221,7 @@ TEST_F(IconTest, SkillIconsAreCutOnceAndGrayCopiesBelongToTheContainer) {
         {"name":"R","kind":"bitmap","file":"r.png"},
         {"name":"skillicon_mc_all","kind":"sprite","children":[{"symbol":"L"},{"symbol":"R","x":2}]}])",
                                  {{"l.png", test_art::png(2, 2, RED)}, {"r.png", test_art::png(2, 2, GREEN)}});
-    platform::SymbolTable::shared().load(sheet, "main.vmv");
+    platform::SymbolTable::current().load(sheet, "main.vmv");
 
     auto icon5 = SkillIconManager::getSkillIcon(5);
     ASSERT_TRUE(icon5);

@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> icons;
 
     void SetUp() override {
-        movie = platform::SymbolTable::shared().load(platform::ByteArray(platform::buildMovieArchive(kSlotArt, {})));
+        movie = platform::SymbolTable::current().load(platform::ByteArray(platform::buildMovieArchive(kSlotArt, {})));
         using testing_tables::row;
         tables.set("item.xml", row("道具", {{"编号", "9001"}, {"道具类型", "9"}, {"等级", "3"}, {"icon底", "2"}}) +
                                    row("道具", {{"编号", "5001"}, {"道具类型", "2"}, {"icon底", "4"}}));
@@ -74,9 +74,9 @@ protected:
         };
         s.clearIcon = [this](platform::DisplayObjectContainer&) { icons.push_back("clear"); };
     }
-    void TearDown() override { platform::SymbolTable::shared().unload(*movie); }
+    void TearDown() override { platform::SymbolTable::current().unload(*movie); }
     std::shared_ptr<platform::Sprite> slot() {
-        auto s = platform::SymbolTable::shared().createSprite("Slot");
+        auto s = platform::SymbolTable::current().createSprite("Slot");
         stage->addChild(s);
         return s;
     }
@@ -242,7 +242,7 @@ TEST_F(SlotsTest, CardSlotTouchAndEffect) {
     stage->pointerUp(30, 30);  // an empty slot still reports its touch
     EXPECT_EQ(clicks, 1);
     cardSlot.setItemVo(plain(2, 3));
-    auto effect = platform::SymbolTable::shared().createMovieClip("Clip20");
+    auto effect = platform::SymbolTable::current().createMovieClip("Clip20");
     int ended = 0;
     cardSlot.playEffect(effect, "add", 10, -43, -43, [&] { ++ended; });
     EXPECT_EQ(effect->blendMode(), platform::BlendMode::Add);
