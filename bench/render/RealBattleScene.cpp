@@ -5,16 +5,17 @@
 namespace bench {
 
 namespace {
+// The rig (its loop holds the symbols) outlives the art loaded into it.
 struct Held {
-    std::shared_ptr<platform::Movie> art;
     std::unique_ptr<BattleRig> rig;
+    std::shared_ptr<platform::Movie> art;
 };
 }  // namespace
 
 RealBattleScene buildRealBattleScene(const std::shared_ptr<platform::Stage>& stage, const std::string& resources) {
     auto held = std::make_shared<Held>();
-    held->art = loadBattleArt(resources);
     held->rig = std::make_unique<BattleRig>(stage);
+    held->art = loadBattleArt(resources);
     BattleRig& rig = *held->rig;
     rig.start();
     auto& info = *rig.scene->layers().infoLayer();

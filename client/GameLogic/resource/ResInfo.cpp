@@ -5,14 +5,18 @@
 #include "client/com/load/LoadType.h"
 #include "platform/core/Ascii.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 
 namespace GameLogic {
 namespace {
 
-std::uint32_t& idCounter() {
-    static std::uint32_t next = 0;
-    return next;
-}
+// The last resource id given in the run; ids count from 1 in every run.
+struct ResIdCounter {
+    static constexpr std::string_view SERVICE_NAME = "resource ids";
+    std::uint32_t last = 0;
+};
+
+std::uint32_t& idCounter() { return platform::Services::current().ensure<ResIdCounter>().last; }
 
 }  // namespace
 
@@ -50,8 +54,6 @@ void ResInfo::destroy() {
     parentInfo_.reset();
     targetBuffer_.reset();
 }
-
-void ResInfo::resetIdCounter() { idCounter() = 0; }
 
 std::uint32_t ResInfo::peekNextId() { return idCounter() + 1; }
 

@@ -105,9 +105,8 @@ public:
 
     // The id the next record will get (packages file their requests under it
     // before asking, so that a request that completes inside load is heard).
+    // Ids count from 1 in each run.
     static std::uint32_t peekNextId();
-    // For tests: the next record gets id 1 again.
-    static void resetIdCounter();
 
 private:
     std::uint32_t rid_;

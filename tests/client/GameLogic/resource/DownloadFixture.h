@@ -23,8 +23,6 @@ struct Heard {
 
 class DownloadFixture : public ::testing::Test {
 protected:
-    void SetUp() override { GameLogic::ResInfo::resetIdCounter(); }
-
     // Records every event of the given names.
     void record(std::initializer_list<std::string_view> names) {
         auto listener = [this](platform::Event& e) {

@@ -188,7 +188,6 @@ TEST(ResRecords, IdsCountFromOneAndSpeedIsUnknownBeforeAnyByte) {
     platform::ManualClock clock;
     platform::EventLoop loop(clock);
     platform::EventLoop::Scope scope(loop);
-    GameLogic::ResInfo::resetIdCounter();
     GameLogic::ResInfo a("a");
     GameLogic::ResInfo b("b");
     EXPECT_EQ(a.RID(), 1u);
