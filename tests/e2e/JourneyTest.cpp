@@ -100,6 +100,19 @@ protected:
         }));
     }
 
+    // Logs in from the login screen with "remember" ticked, up to the server
+    // screen offering the recommended server.
+    void logInRemembered(const std::string& name, const std::string& password) {
+        ASSERT_TRUE(ui->waitFor("loginBtn"));
+        ASSERT_TRUE(ui->type("user_name/txtTf", name));
+        ASSERT_TRUE(ui->type("pass_word/txtTf", password));
+        ASSERT_TRUE(ui->tap("selectedItem"));
+        ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
+        ASSERT_TRUE(ui->tap("loginBtn"));
+        ASSERT_TRUE(
+            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    }
+
     // The town of a returning player: its name shown, then the announcement
     // board that opens over it after the first login of a run, read and closed.
     void enterTownAndCloseTheBoard(const std::string& role, bool board = true) {
@@ -404,14 +417,7 @@ TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateI
 // comes filled with "remember" ticked, and the server screen offers the
 // server he chose last.
 TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLast) {
-    ASSERT_TRUE(ui->waitFor("loginBtn"));
-    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
-    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
-    ASSERT_TRUE(ui->tap("selectedItem"));
-    ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
-    ASSERT_TRUE(ui->tap("loginBtn"));
-    ASSERT_TRUE(
-        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_NO_FATAL_FAILURE(logInRemembered("ninja01", "123456"));
     ASSERT_TRUE(ui->tap("enterMc/clickarea"));
     ASSERT_TRUE(ui->waitFor("server_sel/server_s2"));
     ASSERT_TRUE(ui->tap("server_sel/server_s2"));
@@ -461,14 +467,7 @@ TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {
 // logs out; the second unticks it, logs in and sees only what is his; after
 // his logout the login form keeps neither his password nor the first one's.
 TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
-    ASSERT_TRUE(ui->waitFor("loginBtn"));
-    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
-    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
-    ASSERT_TRUE(ui->tap("selectedItem"));
-    ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
-    ASSERT_TRUE(ui->tap("loginBtn"));
-    ASSERT_TRUE(
-        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ASSERT_NO_FATAL_FAILURE(logInRemembered("ninja01", "123456"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
     ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
     screenshot("50_first_player_town.png");

@@ -17,6 +17,7 @@
 #include "platform/codec/Json.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "tests/tools/devserver/ClientFrames.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Lockstep.h"
 
@@ -24,21 +25,9 @@ namespace {
 
 using devserver::Bytes;
 
-Bytes request(int cmd, const Bytes& body) {
-    const std::size_t total = body.size() + 4;
-    Bytes out = {static_cast<std::uint8_t>(cmd & 0xff), static_cast<std::uint8_t>(cmd >> 8),
-                 static_cast<std::uint8_t>(total & 0xff), static_cast<std::uint8_t>(total >> 8)};
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
-}
-
-void putInt(Bytes& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void putStr(Bytes& b, const std::string& s) {
-    putInt(b, static_cast<std::int32_t>(s.size()));
-    b.insert(b.end(), s.begin(), s.end());
-}
+using devserver_test::putInt;
+using devserver_test::putStr;
+using devserver_test::request;
 
 Bytes login() {
     Bytes b;
