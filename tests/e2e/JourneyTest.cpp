@@ -174,6 +174,17 @@ protected:
         ASSERT_TRUE(ui->tap("challengeBtn"));
         ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4849") == fights + 1; }, "the fight request"));
     }
+
+    // Fights the first stage, leaves the victory panel and waits for the
+    // chapter to show the cleared stage's three stars.
+    void winTheFirstStage() {
+        ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
+        ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+        ui->idle(2000);
+        ASSERT_TRUE(ui->tap("ExitBtn"));
+        ASSERT_TRUE(ui->waitFor("raid_cell_0/star_2", 20000)) << "the cleared stage has three stars";
+        ui->idle(1000);
+    }
 };
 
 // The stand-in computes the login token with another salt, so it refuses
@@ -506,12 +517,7 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
 TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
     logInAndEnter("ninja01", "123456");
     ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
-    ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
-    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
-    ui->idle(2000);
-    ASSERT_TRUE(ui->tap("ExitBtn"));
-    ASSERT_TRUE(ui->waitFor("raid_cell_0/star_2", 20000)) << "the cleared stage has three stars";
-    ui->idle(1000);
+    ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
 
     // The sweep of the cleared stage: its log lists the fights, then its end.
     ASSERT_TRUE(ui->tap("raid_cell_0/raid_mc"));
@@ -537,12 +543,7 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
     logInAndEnter("ninja01", "123456");
     ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
-    ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
-    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
-    ui->idle(2000);
-    ASSERT_TRUE(ui->tap("ExitBtn"));
-    ASSERT_TRUE(ui->waitFor("raid_cell_0/star_2", 20000)) << "the cleared stage has three stars";
-    ui->idle(1000);
+    ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
 
     ASSERT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000));
     ui->idle(1000);
