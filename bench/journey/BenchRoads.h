@@ -119,7 +119,7 @@ inline ::testing::AssertionResult returningPlayerInTown(testing_support::ClientR
     BENCH_STEP(ui.type("user_name/txtTf", "ninja01"));
     BENCH_STEP(ui.type("pass_word/txtTf", "123456"));
     BENCH_STEP(ui.tap("loginBtn"));
-    BENCH_STEP(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    BENCH_STEP(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     BENCH_STEP(ui.tap("enterMc/enterBtn"));
     BENCH_STEP(ui.waitFor("roleUI/nameTf", 30000));
     BENCH_STEP(ui.waitFor("scroll_content", 10000));

@@ -227,7 +227,7 @@ std::unique_ptr<Scene> buildTown() {
         });
     }
     // 60 text fields with Chinese text, kept as pictures.
-    const char* words[] = {"主城", "商店", "鍛造", "競技場", "公會", "任務", "郵件", "好友", "背包", "活動"};
+    const char* words[] = {"主城", "商店", "锻造", "競技場", "公会", "任务", "邮件", "好友", "背包", "活动"};
     for (int i = 0; i < 60; ++i) {
         auto t = TextField::create();
         t->setText(std::string(words[i % 10]) + " Lv." + std::to_string(10 + i) + " 战斗力");

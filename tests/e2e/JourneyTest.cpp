@@ -88,7 +88,7 @@ protected:
         ASSERT_TRUE(ui->type("pass_word/txtTf", password));
         ASSERT_TRUE(ui->tap("loginBtn"));
         ASSERT_TRUE(
-            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
         ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
     }
 
@@ -110,7 +110,7 @@ protected:
         ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
         ASSERT_TRUE(ui->tap("loginBtn"));
         ASSERT_TRUE(
-            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     }
 
     // The town of a returning player: its name shown, then the announcement
@@ -204,7 +204,7 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     // The server choice offers the recommended server; the list shows them all.
     ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
     ASSERT_TRUE(
-        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     EXPECT_TRUE(server->logged("account API Login of ninja01"));
     screenshot("02_server_choice.png");
     ASSERT_TRUE(ui->tap("enterMc/clickarea"));
@@ -213,7 +213,7 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     screenshot("03_server_list.png");
     ASSERT_TRUE(ui->tap("server_sel/server_s3"));
     ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
-    EXPECT_EQ(ui->text("enterMc/clickarea/nameTf"), "砂隐");
+    EXPECT_EQ(ui->text("enterMc/clickarea/nameTf"), "沙岭");
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
 
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
@@ -309,7 +309,7 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf"));
     ui->idle(1000);
     EXPECT_EQ(ui->text("roleUI/nameTf"), "引导忍者") << "the town shows the name the role was created with";
-    EXPECT_NE(ui->text("mc_GuidDailoghWin/textTf").find("木叶村"), std::string::npos);
+    EXPECT_NE(ui->text("mc_GuidDailoghWin/textTf").find("松风村"), std::string::npos);
     EXPECT_TRUE(ui->find("guideMask_hotgirl")) << "the town is dimmed";
     screenshot("20_tutorial_dialogue.png");
     const std::string step0 = "tutorial step 0 of journey2 finished";
@@ -432,7 +432,7 @@ TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLa
     ASSERT_TRUE(ui->tap("enterMc/clickarea"));
     ASSERT_TRUE(ui->waitFor("server_sel/server_s2"));
     ASSERT_TRUE(ui->tap("server_sel/server_s2"));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "木叶"; }, "木叶 chosen"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "松风"; }, "松风 chosen"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
     ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
     EXPECT_EQ(server->count("login on s2: accepted"), 1);
@@ -446,14 +446,14 @@ TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLa
     EXPECT_TRUE(ui->find("selectedItem/seleted")) << "remember is still ticked";
     const int apiLogins = server->count("account API Login of ninja01");
     ASSERT_TRUE(ui->tap("loginBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "木叶"; },
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "松风"; },
                               "the server chosen last, offered again"));
     EXPECT_GT(server->count("account API Login of ninja01"), apiLogins) << "the remembered login was sent";
     ui->idle(500);
     screenshot("55_recent_server.png");
     ASSERT_TRUE(ui->tap("enterMc/clickarea"));
     ASSERT_TRUE(ui->waitFor("server_sel/tile_0/nameTf"));
-    EXPECT_EQ(ui->text("server_sel/tile_0/nameTf"), "木叶") << "the newest recent server";
+    EXPECT_EQ(ui->text("server_sel/tile_0/nameTf"), "松风") << "the newest recent server";
     ASSERT_TRUE(ui->tap("server_sel/tile_0"));
     ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
@@ -490,25 +490,25 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
     // The second player unticks "remember" and logs in.
     ASSERT_TRUE(ui->tap("selectedItem"));
     EXPECT_FALSE(ui->find("selectedItem/seleted"));
-    ASSERT_TRUE(ui->type("user_name/txtTf", "sakura02"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "hana02"));
     ASSERT_TRUE(ui->type("pass_word/txtTf", "246810"));
     ASSERT_TRUE(ui->tap("loginBtn"));
     ASSERT_TRUE(
-        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+        ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
     ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("樱花忍者", false));
     screenshot("52_second_player_town.png");
     EXPECT_FALSE(anyTextHolds("忍者小明")) << "nothing on the screen names the first player";
     EXPECT_EQ(server->count("login on s3: accepted"), 2) << "two logins, no reconnect";
     EXPECT_FALSE(server->logged("reconnect on"));
-    EXPECT_TRUE(server->logged("guide information for sakura02"));
+    EXPECT_TRUE(server->logged("guide information for hana02"));
 
     ASSERT_NO_FATAL_FAILURE(logOut());
     screenshot("53_login_after_second_logout.png");
     EXPECT_FALSE(ui->find("selectedItem/seleted"));
     EXPECT_EQ(ui->text("pass_word/txtTf"), "") << "no password is kept when remember was off";
     EXPECT_FALSE(anyTextHolds("ninja01"));
-    EXPECT_FALSE(anyTextHolds("sakura02"));
+    EXPECT_FALSE(anyTextHolds("hana02"));
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 

@@ -242,7 +242,7 @@ def main():
                                   "y": 26}]})
     # Skills 32 and 47: full-screen casts on the screen-effect layer (their origin
     # at the top left, 170 below the screen's top): a red eye with its name.
-    for sid, colour, name in ((32, "#D02030", "写轮眼"), (47, "#8030D0", "万华筒写轮眼")):
+    for sid, colour, name in ((32, "#D02030", "赤瞳术"), (47, "#8030D0", "千幻赤瞳")):
         symbols.append({"name": "__skill_%d" % sid, "kind": "clip", "frameCount": 20, "labels": {"A(1)|Z2": 12},
                         "children": [{"name": "eye", "shape": [
                             {"type": "ellipse", "x": 20, "y": 20, "width": 520, "height": 220, "fill": colour,
@@ -293,7 +293,7 @@ def main():
                     "children": [{"name": "flame", "shape": [{"type": "path", "points": [
                         [0, -50], [18, -10], [10, 10], [-10, 10], [-18, -10]], "fill": "#FF7030", "fillAlpha": 0.8}],
                         "keys": [{"frame": f, "scaleY": 0.9 + 0.2 * (f % 4) / 4} for f in range(1, 17)]},
-                                 {"name": "t", "text": text(80, 20, "麒麟", 14, "#FFE0A0"), "x": -40, "y": 12}]})
+                                 {"name": "t", "text": text(80, 20, "雷兽", 14, "#FFE0A0"), "x": -40, "y": 12}]})
     symbols.append({"name": "__buff_28_h", "kind": "clip", "frameCount": 18, "labels": {"A(1)|Z3": 8, "DA": 2,
                                                                                           "DB": 16},
                     "children": [{"name": "strike", "shape": [{"type": "rect", "x": -30, "y": -260, "width": 60,
@@ -308,7 +308,7 @@ def main():
                         "children": [{"name": "band", "shape": [rect(0, -60, 1136, 120, "#C02040", fillAlpha=0.45)],
                                       "keys": [{"frame": f, "alpha": 0.3 + 0.7 * (f % 12) / 12}
                                                for f in range(1, 25)]},
-                                     {"name": "t", "text": text(200, 40, "血轮眼", 28, "#FFFFFF", bold=True),
+                                     {"name": "t", "text": text(200, 40, "血瞳术", 28, "#FFFFFF", bold=True),
                                       "x": 40, "y": -20}]})
 
     # Captions: timeline clips that rise a little.

@@ -8,7 +8,7 @@
 //                "limits": {"103": 5},      // daily attempts (none: unlimited)
 //                "noWin":  [102],           // fights of these stages are not won
 //                "prizes": [10, 20, 30],    // the star ladder (silver rewards)
-//                "strategies": {"103": [["鸣人", 3, 35, "rec-103-1"]]}}  // recorded fights
+//                "strategies": {"103": [["秋原", 3, 35, "rec-103-1"]]}}  // recorded fights
 //
 // Answers: 4847 -> 4845 (the chapters), 4487 -> 4485 (the progress of a kind),
 // 4857 -> 4858 (a chapter's stages), 5052 -> 5053 and 5049 -> 5050 (the star

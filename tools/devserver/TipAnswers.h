@@ -5,7 +5,7 @@
 // subject (the first guid, the appearance id, the new name) picks the answer:
 //
 //   "tips": {"4408": {"refuse": ["g-locked"], "ok": [frames], "refused": [frames]},
-//            "4105": {"refuse": ["佐助"], "ok": [{"cmd": 4104, ...}], "refused": [...]}}
+//            "4105": {"refuse": ["岳川"], "ok": [{"cmd": 4104, ...}], "refused": [...]}}
 //
 // Frames are written as in the "game" section; "${subject}" stands for the
 // request's subject. A request without an entry gets no answer here.

@@ -35,15 +35,15 @@ void entry(platform::ByteArray& b, const std::string& ip, const std::string& por
 TEST(SeverListSrvPtl, ParsesEntriesInOrder) {
     auto b = body();
     b.writeInt(2);
-    entry(b, "10.0.0.1", "7200", "木叶", "s1", 2);
-    entry(b, "10.0.0.2", "x72", "砂", "s2", 0);
+    entry(b, "10.0.0.1", "7200", "松风", "s1", 2);
+    entry(b, "10.0.0.2", "x72", "岭", "s2", 0);
     b.setPosition(0);
     ChooseServers::SeverListSrvPtl msg(b);
     ASSERT_TRUE(msg.serverList);
     ASSERT_EQ(msg.serverList->size(), 2u);
-    EXPECT_EQ((*msg.serverList)[0], (SeverInfoData{"s1", "木叶", "10.0.0.1", 7200, "", 2}));
+    EXPECT_EQ((*msg.serverList)[0], (SeverInfoData{"s1", "松风", "10.0.0.1", 7200, "", 2}));
     EXPECT_EQ((*msg.serverList)[1].port, 0) << "a port that is no number";
-    EXPECT_EQ((*msg.serverList)[1].name, "砂") << "names counted in UTF-8 bytes";
+    EXPECT_EQ((*msg.serverList)[1].name, "岭") << "names counted in UTF-8 bytes";
 }
 
 TEST(SeverListSrvPtl, NoListForACountOfZeroAndShortBodiesAreRefused) {

@@ -511,7 +511,7 @@ TEST_F(LoginRoad, ASilentServerListConnectionIsReplacedAndAsksAgain) {
     int requests = 0;
     std::vector<std::shared_ptr<devserver::Connection>> connections;
     const platform::JsonValue list = platform::Json::parse(
-        R"([{"int32": 1}, {"string": "127.0.0.1"}, {"string": "9101"}, {"string": "砂隐"}, {"string": "s7"}, {"int32": 0}])");
+        R"([{"int32": 1}, {"string": "127.0.0.1"}, {"string": "9101"}, {"string": "沙岭"}, {"string": "s7"}, {"int32": 0}])");
     devserver::Listener silent(loop, 0, [&](std::shared_ptr<devserver::Connection> c) {
         connections.push_back(c);
         c->start([&](devserver::Connection& conn) {

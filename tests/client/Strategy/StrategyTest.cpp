@@ -74,13 +74,13 @@ TEST_F(StrategyViewerTest, TheBossModeListsTheFirstFourFightsWithTheirLevelsStar
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(row(*m, i)->visible()) << i;
 
     push(server, 5065,
-         rankList({{"鸣人", 3, 35, "r1"},
-                   {"佐助", 0, 20, "r2"},
-                   {"小樱", 5, 18, "r3"},
-                   {"卡卡西", 2, 40, "r4"},
+         rankList({{"秋原", 3, 35, "r1"},
+                   {"岳川", 0, 20, "r2"},
+                   {"小棠", 5, 18, "r3"},
+                   {"韩墨山", 2, 40, "r4"},
                    {"第五人", 1, 10, "r5"}}));
     settle();
-    const std::vector<std::pair<std::string, int>> shown = {{"鸣人", 3}, {"佐助", 0}, {"小樱", 3}, {"卡卡西", 2}};
+    const std::vector<std::pair<std::string, int>> shown = {{"秋原", 3}, {"岳川", 0}, {"小棠", 3}, {"韩墨山", 2}};
     for (int i = 0; i < 4; ++i) {
         auto r = row(*m, i);
         EXPECT_TRUE(r->visible()) << i;
@@ -105,7 +105,7 @@ TEST_F(StrategyViewerTest, TheBossModeListsTheFirstFourFightsWithTheirLevelsStar
 TEST_F(StrategyViewerTest, AReplaySetsTheChapterToReopenAsksForTheRecordedFightAndCloses) {
     auto m = openBoss(3, 305);
     ASSERT_NE(m, nullptr);
-    push(server, 5065, rankList({{"鸣人", 3, 35, "rec-305-1"}, {"佐助", 2, 20, "rec-305-2"}}));
+    push(server, 5065, rankList({{"秋原", 3, 35, "rec-305-1"}, {"岳川", 2, 20, "rec-305-2"}}));
     settle();
     store().currChapterIndex = 0;
     click(row(*m, 1)->getChildByName("checkBtn"));
@@ -126,7 +126,7 @@ TEST_F(StrategyViewerTest, TheCardModeShowsTheRecommendationOfTheFighterAtOnce) 
     tables.set("tuijian.xml", row("推荐", {{"武将编号", "20002"},
                                            {"类别", "攻击型"},
                                            {"推荐属性", "先攻后守"},
-                                           {"武将名", "鸣人"},
+                                           {"武将名", "秋原"},
                                            {"属性0", "攻击"},
                                            {"类型0", "34"},
                                            {"描述0", "0"},
@@ -147,7 +147,7 @@ TEST_F(StrategyViewerTest, TheCardModeShowsTheRecommendationOfTheFighterAtOnce) 
     ASSERT_NE(card, nullptr);
     const auto& art = m->strategyView()->ui();
     EXPECT_EQ(art->getChild<platform::TextField>("contentTf")->text(), "先攻后守");
-    EXPECT_EQ(art->getChild<platform::TextField>("nameTf")->text().rfind("鸣人 攻击型", 0), 0u);
+    EXPECT_EQ(art->getChild<platform::TextField>("nameTf")->text().rfind("秋原 攻击型", 0), 0u);
     // An ability of value 0 hides its bar; the missing ones too.
     EXPECT_FALSE(card->bar(0)->sprite()->visible());
     EXPECT_TRUE(card->bar(1)->sprite()->visible());
@@ -158,19 +158,19 @@ TEST_F(StrategyViewerTest, TheCardModeShowsTheRecommendationOfTheFighterAtOnce) 
     // Skills: an id without a skill row and the missing entries hide their slots.
     const std::vector<bool> slots = {true, true, false, true, false, false};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(card->skill(i)->sprite()->visible(), slots[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(card->skill(0)->sprite()->getChild<platform::TextField>("nameTf")->text(), "螺旋丸");
+    EXPECT_EQ(card->skill(0)->sprite()->getChild<platform::TextField>("nameTf")->text(), "风旋弹");
     EXPECT_EQ(
         card->skill(0)->sprite()->getChild<platform::DisplayObjectContainer>("icon")->getChildByName("fit")->alpha(),
         0);
 }
 
 TEST(StrategyMessages, TheListIsCheckedAgainstItsBytesBeforeAnythingIsMade) {
-    platform::ByteArray whole(rankList({{"鸣人", 3, 35, "r1"}}));
+    platform::ByteArray whole(rankList({{"秋原", 3, 35, "r1"}}));
     Strategy::ReturnBossStrategySrvPtl msg(whole);
     ASSERT_EQ(msg.list.size(), 1u);
     EXPECT_EQ(msg.list[0].seqId, "r1");
     for (const auto& bad : {Body().i32(1000000).bytes(), Body().i32(-1).bytes(), [] {
-                                auto b = rankList({{"鸣人", 3, 35, "r1"}});
+                                auto b = rankList({{"秋原", 3, 35, "r1"}});
                                 b.pop_back();
                                 return b;
                             }()}) {

@@ -35,9 +35,9 @@ TEST(RandomNames, NamesJoinAFirstPartAndAPartOfTheSex) {
 
 TEST(RandomNames, ListsComeFromTheNameTableAsTheyStand) {
     auto doc = platform::XmlDocument::parse(
-        R"(<root><first><id_1 name="漩涡, 宇智波"/><id_2 gril=""/><id_3 boy="鸣人,佐助"/></first></root>)");
+        R"(<root><first><id_1 name="青木, 白石"/><id_2 gril=""/><id_3 boy="秋原,岳川"/></first></root>)");
     const RandomNames n = RandomNames::fromXml(doc.get());
-    EXPECT_EQ(n.first, (std::vector<std::string>{"漩涡", " 宇智波"})) << "no trimming";
+    EXPECT_EQ(n.first, (std::vector<std::string>{"青木", " 白石"})) << "no trimming";
     EXPECT_TRUE(n.gril.empty()) << "an empty attribute gives no list";
     EXPECT_EQ(n.boy.size(), 2u);
 }

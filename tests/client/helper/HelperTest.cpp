@@ -39,7 +39,7 @@ protected:
         runtime::ModuleCommandTable::setFactory("HelperCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>());
         });
-        pushNow(4352, towntest::player("鸣人", 3, 1200, 56000, 40, 120, 20, "10", "100", 1));
+        pushNow(4352, towntest::player("秋原", 3, 1200, 56000, 40, 120, 20, "10", "100", 1));
         loop.advance(0);
         openTown();
     }
@@ -111,7 +111,7 @@ TEST_F(HelperTest, TheDaysListShowsInMessageOrderWithNamesStatesAndButtons) {
     loop.advance(0);
     ASSERT_TRUE(v->vigourRow());
     EXPECT_TRUE(v->vigourRow()->button()->enabled());
-    pushNow(4352, towntest::player("鸣人", 3, 1200, 56000, 40, 120, 20, "10", "100", 3));
+    pushNow(4352, towntest::player("秋原", 3, 1200, 56000, 40, 120, 20, "10", "100", 3));
     loop.advance(0);
     EXPECT_EQ(text(*v->vigourRow(), "pgTf"), "3/3");
     EXPECT_FALSE(v->vigourRow()->button()->enabled()) << "done for today";

@@ -75,11 +75,11 @@ protected:
         });
         Module::SendNotification("MainStoryCommand", com::RecordPtr{}, Module::PROXY);
         tables.set("juqiing.xml",
-                   drama(1, step(1, 1004, "卡卡西", 1, "param，欢迎。") + step(2, 110, "110", 2, "我来了！") +
-                                step(3, 1004, "卡卡西", 1, "很好。") + step(4, 1002, "佐助", 1, "哼。")) +
-                       drama(2, step(1, 1002, "佐助", 0, kForty) + step(2, 1002, "佐助", 2, "")) +
-                       drama(3, step(1, 1004, "卡卡西", 1, "paramparam与param")) +
-                       drama(998, step(1, 1004, "卡卡西", 1, "打得好，param！")));
+                   drama(1, step(1, 1004, "韩墨山", 1, "param，欢迎。") + step(2, 110, "110", 2, "我来了！") +
+                                step(3, 1004, "韩墨山", 1, "很好。") + step(4, 1002, "岳川", 1, "哼。")) +
+                       drama(2, step(1, 1002, "岳川", 0, kForty) + step(2, 1002, "岳川", 2, "")) +
+                       drama(3, step(1, 1004, "韩墨山", 1, "paramparam与param")) +
+                       drama(998, step(1, 1004, "韩墨山", 1, "打得好，param！")));
         services->inBattle = [this] { return battle; };
         services->exitBattle = [this](bool normal) { exits.push_back(normal); };
         loop.services().provide(services);
@@ -93,7 +93,7 @@ protected:
         sent();
         store().player = std::make_shared<GameLogic::Player>();
         store().player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
-        store().player->baseInfo->name = "鸣人";
+        store().player->baseInfo->name = "秋原";
         store().roleName = "新忍者";
     }
     void TearDown() override {
@@ -180,7 +180,7 @@ TEST_F(StoryTest, LinesTypeOutAndClicksFinishThemOrMoveOnUntilTheEndIsAnnouncedO
     // pos 0 speaks on the right.
     EXPECT_TRUE(shown(v, "you_name"));
     EXPECT_FALSE(shown(v, "zuo_name"));
-    EXPECT_EQ(text(v, "you_name/nameTf"), "佐助");
+    EXPECT_EQ(text(v, "you_name/nameTf"), "岳川");
 
     // The empty second line is finished at the first tick; the next click ends the drama.
     click();
@@ -203,20 +203,20 @@ TEST_F(StoryTest, AClickDuringTypingShowsTheWholeLineWithThePlayersNameAndTheNex
     store().player->baseInfo->sex = 1;
     auto v = open(1);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->playerName(), "鸣人");
+    EXPECT_EQ(v->playerName(), "秋原");
     EXPECT_EQ(v->playerAppearance(), 10002);
     loop.advance(100);
-    EXPECT_EQ(text(v, "contentTf"), "鸣人");
+    EXPECT_EQ(text(v, "contentTf"), "秋原");
     click();
     EXPECT_TRUE(v->lineFinished());
-    EXPECT_EQ(text(v, "contentTf"), "鸣人，欢迎。");
-    EXPECT_EQ(text(v, "zuo_name/nameTf"), "卡卡西");
+    EXPECT_EQ(text(v, "contentTf"), "秋原，欢迎。");
+    EXPECT_EQ(text(v, "zuo_name/nameTf"), "韩墨山");
     EXPECT_EQ(v->stepIndex(), 0);
     click();
     EXPECT_EQ(v->stepIndex(), 1);
     EXPECT_EQ(text(v, "contentTf"), "");
     // "110" as the name is the player's name; 110 as the fighter is the player's portrait.
-    EXPECT_EQ(text(v, "you_name/nameTf"), "鸣人");
+    EXPECT_EQ(text(v, "you_name/nameTf"), "秋原");
     EXPECT_EQ(v->fighterOnShow(false), 110);
     EXPECT_EQ(v->fighterOnShow(true), 1004);
 
@@ -225,7 +225,7 @@ TEST_F(StoryTest, AClickDuringTypingShowsTheWholeLineWithThePlayersNameAndTheNex
     v = open(3);
     ASSERT_NE(v, nullptr);
     click();
-    EXPECT_EQ(text(v, "contentTf"), "鸣人鸣人与鸣人");
+    EXPECT_EQ(text(v, "contentTf"), "秋原秋原与秋原");
 }
 
 TEST_F(StoryTest, ANewSpeakerMakesAnEntranceAndTheSameOneIsOnlyHighlighted) {
@@ -266,7 +266,7 @@ TEST_F(StoryTest, ANewSpeakerMakesAnEntranceAndTheSameOneIsOnlyHighlighted) {
     loop.advance(1000);
     shot("story_dialogue.png");
     EXPECT_TRUE(shown(v, "DragSp"));
-    EXPECT_EQ(text(v, "zuo_name/nameTf"), "佐助");
+    EXPECT_EQ(text(v, "zuo_name/nameTf"), "岳川");
 }
 
 TEST_F(StoryTest, ABackgroundLoadsBehindTheDialogueAndOneThatFailsDoesNotStopIt) {

@@ -89,9 +89,9 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     // The story step: no window, no pointer effect, and the dialogue box.
     guide->windows.clear();
     guide->effects.clear();
-    v.guideProcess(step("剧情", "欢迎来到木叶村"));
+    v.guideProcess(step("剧情", "欢迎来到松风村"));
     EXPECT_EQ(guide->effects, (std::vector<int>{-1}));
-    EXPECT_EQ(guide->dialogues, (std::vector<std::string>{"欢迎来到木叶村"}));
+    EXPECT_EQ(guide->dialogues, (std::vector<std::string>{"欢迎来到松风村"}));
     // An unknown step shows nothing.
     guide->windows.clear();
     v.guideProcess(step("未知", ""));

@@ -470,7 +470,7 @@ TEST_F(CampaignScreenTest, TheRoleBarShowsThePlayerAndItsTapsReachTheCampaign) {
     vigour->maxBuyVigourTime = [](int) { return std::optional<int>(5); };
     loop.services().provide(vigour);
     auto& b = *store().player->baseInfo;
-    b.name = "<b>鸣人</b>";
+    b.name = "<b>秋原</b>";
     b.exp = 40;
     b.maxExp = 80;
     b.vip = 2;
@@ -492,7 +492,7 @@ TEST_F(CampaignScreenTest, TheRoleBarShowsThePlayerAndItsTapsReachTheCampaign) {
     };
     auto centre = bar->ui()->getChild<platform::DisplayObjectContainer>("center_mc");
     ASSERT_NE(centre, nullptr);
-    EXPECT_EQ(text(bar->ui(), "nameTf"), "<b>鸣人</b>");
+    EXPECT_EQ(text(bar->ui(), "nameTf"), "<b>秋原</b>");
     EXPECT_EQ(text(bar->ui(), "levelTf"), "30");
     EXPECT_EQ(text(bar->ui(), "expTf"), "40/80");
     EXPECT_DOUBLE_EQ(bar->hpMc()->scaleX(), 0.5);

@@ -46,7 +46,7 @@ protected:
                 logouts.emplace_back(n.name(), r && *r ? (*r)->value<int>("type", -1) : -1);
             });
         resetSound();
-        client::Const::serverName = "木叶一区";
+        client::Const::serverName = "松风一区";
         client::Const::sdkVersion = "2.7.2";
     }
     void TearDown() override {
@@ -96,7 +96,7 @@ TEST_F(SetupTest, TheScreenShowsTheServerTheVersionAndOneButtonOfEachPair) {
     auto text = [&](const char* name) {
         return std::dynamic_pointer_cast<platform::TextField>(v->ui()->getChildByName(name))->text();
     };
-    EXPECT_EQ(text("serverNameTf"), "木叶一区");
+    EXPECT_EQ(text("serverNameTf"), "松风一区");
     EXPECT_EQ(text("version"), "2.7.2") << "the version sent with 5345 too";
     EXPECT_TRUE(shown(*v, "openMusicBtn"));
     EXPECT_FALSE(shown(*v, "closeMusicBtn"));

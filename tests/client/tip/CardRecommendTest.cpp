@@ -167,7 +167,7 @@ TEST_F(CardRecommend, ThePicturePanelsButtonShowsTheCardsSourcesAndTakesThePlaye
     t->picturePanel()->clickBntFun();
     ASSERT_TRUE(navi.visible());
     EXPECT_EQ(navi.ui()->parent(), GameLogic::LayerManager::uiLayer().get());
-    EXPECT_EQ(text(navi.ui(), "nameTf"), "鸣人卡");
+    EXPECT_EQ(text(navi.ui(), "nameTf"), "秋原卡");
     EXPECT_EQ(text(navi.ui(), "descTf"), "完成第一章可招募") << "a card shows the row's own text";
     EXPECT_EQ(text(navi.ui(), "lvTf").rfind("Lv:", 0), 0u);
     ASSERT_EQ(navi.rows().size(), 3u);

@@ -52,7 +52,7 @@ TEST_F(ChangeName, TheDiceDrawASurnameAndAGivenNameOfTheSex) {
         bool surnames;
         std::string name;
     };
-    const std::vector<Case> cases = {{0, true, "漩涡鸣人"}, {1, true, "漩涡樱"}, {0, false, "鸣人"}};
+    const std::vector<Case> cases = {{0, true, "青木秋原"}, {1, true, "青木棠"}, {0, false, "秋原"}};
     for (const auto& c : cases) {
         player->baseInfo->sex = c.sex;
         auto names = lists;
@@ -73,22 +73,22 @@ TEST_F(ChangeName, TheFieldForgetsThePromptOnlyWhileItShowsIt) {
     EXPECT_EQ(sentNames[0], prompt) << "the untouched prompt is sent as it stands";
     panel->onFieldTap();
     EXPECT_EQ(panel->field()->text(), "");
-    panel->field()->setText("鸣人");
+    panel->field()->setText("秋原");
     panel->onFieldTap();
-    EXPECT_EQ(panel->field()->text(), "鸣人");
+    EXPECT_EQ(panel->field()->text(), "秋原");
 }
 
 TEST_F(ChangeName, ANameOverTheLimitIsRefusedBeforeSending) {
     auto panel = make({}, 5);
-    panel->field()->setText("<b>宇智波佐助</b>");
+    panel->field()->setText("<b>白石岳川</b>");
     panel->onSure();
     EXPECT_TRUE(sentNames.empty());
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().id, 803);
-    panel->field()->setText("佐助<i>");
+    panel->field()->setText("岳川<i>");
     panel->onSure();
     ASSERT_EQ(sentNames.size(), 1u);
-    EXPECT_EQ(sentNames[0], "佐助<i>") << "sent as typed";
+    EXPECT_EQ(sentNames[0], "岳川<i>") << "sent as typed";
 }
 
 TEST_F(ChangeName, TheResultClosesOrWarns) {
@@ -103,7 +103,7 @@ TEST_F(ChangeName, TheResultClosesOrWarns) {
         bool closed = false;
         auto panel = make({});
         panel->onClosed = [&] { closed = true; };
-        panel->field()->setText("鸣人");
+        panel->field()->setText("秋原");
         panel->onSure();
         EXPECT_TRUE(utils::LoadingBar::visible()) << c.why;
         reply(c.why);

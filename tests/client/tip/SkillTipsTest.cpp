@@ -65,7 +65,7 @@ TEST_F(SkillTipsTest, AnIconOpensTheSimpleTooltipWithTheSkillsLines) {
     EXPECT_FALSE(t->art()->getChildByName("skillinfo_mc")->visible()) << "the popup's panels are not this one's";
     EXPECT_DOUBLE_EQ(t->art()->x(), (1136 - t->art()->width()) / 2);
     EXPECT_DOUBLE_EQ(t->art()->y(), (640 - t->art()->height()) / 2);
-    EXPECT_EQ(textOf(t->art(), "title"), "螺旋丸");
+    EXPECT_EQ(textOf(t->art(), "title"), "风旋弹");
     // Empty properties (duration, talent) are skipped; the limit comes last.
     EXPECT_EQ(t->keys(), (std::vector<std::string>{"shanghai", "xiaoguo", "fadongshiji", "fadonggailv", "xiaohao",
                                                    "zhuanjing", "limit"}));
@@ -121,7 +121,7 @@ TEST_F(SkillTipsTest, TheHostedPopupShowsTheSkillAtItsLevelAndPreviewsTheNext) {
     EXPECT_TRUE(p->mask()->parent()) << "over a dimming mask";
     auto info = p->infoPanel();
     EXPECT_FALSE(p->ui()->getChildByName("title")->visible()) << "the icon tooltip's parts are not the popup's";
-    EXPECT_EQ(textOf(info, "titleTf"), "螺旋丸");
+    EXPECT_EQ(textOf(info, "titleTf"), "风旋弹");
     EXPECT_EQ(textOf(info, "levelTf"), "2");
     EXPECT_TRUE(info->getChildByName("zhuanjing")->visible());
     EXPECT_FALSE(info->getChildByName("tianfu")->visible());
@@ -170,7 +170,7 @@ TEST_F(SkillTipsTest, TheHostedPopupShowsTheSkillAtItsLevelAndPreviewsTheNext) {
     // A second request refills the same popup.
     popup(5002, 1);
     EXPECT_EQ(service->skillTips(), p);
-    EXPECT_EQ(textOf(info, "titleTf"), "九尾查克拉");
+    EXPECT_EQ(textOf(info, "titleTf"), "赤狐查克拉");
     EXPECT_EQ(descs(infoLines)[3], "30%") << "chance kind 1: the text as it stands";
 
     // A press on the mask asks for the close; the service destroys it.
@@ -216,7 +216,7 @@ TEST_F(SkillTipsTest, AGridSkillOffersItsCombinationsAndItsLevelUp) {
     auto tj = p->tuijianPanel();
     auto title = [&](int k) { return box(tj, "name_mc_" + std::to_string(k)); };
     EXPECT_EQ(textOf(title(0), "nameTf"), "完美配合");
-    EXPECT_EQ(textOf(tj, "contentTf0"), "与螺旋丸同时使用伤害更高");
+    EXPECT_EQ(textOf(tj, "contentTf0"), "与风旋弹同时使用伤害更高");
     EXPECT_EQ(textOf(title(1), "nameTf"), "克制");
     EXPECT_FALSE(title(2)->visible());
     EXPECT_EQ(textOf(tj, "contentTf2"), "");

@@ -167,7 +167,7 @@ TEST_F(TipButtons, AFormulaAskedForByIdIsAPlainItemWithoutButtons) {
     EXPECT_EQ(typeid(*t), typeid(tip::BaseTip));
     EXPECT_TRUE(t->buttonWords().empty());
     ASSERT_TRUE(t->nameTf());
-    EXPECT_EQ(t->nameTf()->text(), "护额图纸");
+    EXPECT_EQ(t->nameTf()->text(), "头巾图纸");
 }
 
 TEST_F(TipButtons, GoodsOfferBuyOnlyWithoutAPurchaseLimit) {

@@ -45,7 +45,7 @@ TEST_F(TipScreenshot, EquipmentCardAndGoodsTips) {
     expectOnStage(*t);
     auto title = t->ui()->getChildByName("equipTitleGroup");
     ASSERT_TRUE(title && title->visible());
-    EXPECT_EQ(t->nameTf()->text(), "草薙剑");
+    EXPECT_EQ(t->nameTf()->text(), "青锋剑");
     EXPECT_EQ(t->buttonWords(), (std::vector<std::string>{"equip", "sell", "show"}));
     shoot("tip-equipment.png");
     t->release();

@@ -94,12 +94,12 @@ TEST_F(TipStandIn, ARenameIsRefusedThenAcceptedAndASaleIsAnswered) {
     bool closed = false;
     popup::ChangeNamePanel panel(art, [](GameLogic::IClientBinProtocol& r) { tip::sendRequest(r); }, 12, {});
     panel.onClosed = [&] { closed = true; };
-    panel.field()->setText("佐助");
+    panel.field()->setText("岳川");
     panel.onSure();
     ASSERT_TRUE(loop.runUntil([&] { return !warnings.empty(); }, 10000));
     EXPECT_EQ(warnings, std::vector<int>{12}) << "the stand-in knows the name";
     EXPECT_TRUE(panel.isOpen());
-    panel.field()->setText("漩涡鸣人");
+    panel.field()->setText("青木秋原");
     panel.onSure();
     ASSERT_TRUE(loop.runUntil([&] { return closed; }, 10000));
     EXPECT_FALSE(utils::LoadingBar::visible());

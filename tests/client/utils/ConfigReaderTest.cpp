@@ -182,7 +182,7 @@ TEST(ConfigReaderTest, TextLookupsBeforeTheTableLoadsGivePlaceholders) {
 
 TEST(ConfigReaderTest, ItemBaseAttributesThreeWays) {
     Tables t;
-    t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "佐助"}, {"攻击", "50"}, {"速度", "20"}}));
+    t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "岳川"}, {"攻击", "50"}, {"速度", "20"}}));
     t.set("item.xml", row("i", {{"编号", "1"}, {"道具类型", "1"}, {"攻击", "120"}, {"暴击", "15"}, {"防御", ""}}) +
                           row("i", {{"编号", "2"}, {"道具类型", "16"}, {"武将编号", "50"}}) +
                           row("i", {{"编号", "3"},
@@ -214,7 +214,7 @@ TEST(ConfigReaderTest, ItemBaseAttributesThreeWays) {
     EXPECT_EQ(props(3), (P{{34, 12.5}}));
     EXPECT_EQ(props(4), P{});
     EXPECT_EQ(props(6), (P{{34, 2}, {34, 3}}));
-    EXPECT_EQ(reader().getItemCfgById(2)->fighter->fightname, "佐助");
+    EXPECT_EQ(reader().getItemCfgById(2)->fighter->fightname, "岳川");
     EXPECT_EQ(reader().getItemCfgById(5)->fighter, nullptr);
     EXPECT_TRUE(props(5).empty());
 }

@@ -24,7 +24,7 @@ StyledText plain(const std::string& s, const ResolvedTextFormat& f) {
 }  // namespace
 
 TEST(TextLayout, ChineseFindsGlyphs) {
-    for (const char* s : {"金币", "金幣與寶石", "战斗 Battle 123"}) {
+    for (const char* s : {"金币", "金币与宝石", "战斗 Battle 123"}) {
         TextLayout l;
         l.layout(plain(s, fmt(20)), fmt(20), 0, 0);
         EXPECT_EQ(l.unknownGlyphs(), 0) << s;

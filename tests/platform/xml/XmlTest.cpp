@@ -13,7 +13,7 @@ namespace {
 
 const char* kTable = R"(<?xml version="1.0" encoding="UTF-8"?>
 <root>
-  <武将><编号>1</编号><名字>鸣人</名字><奖励1>5</奖励1><奖励2></奖励2><奖励3>7</奖励3></武将>
+  <武将><编号>1</编号><名字>秋原</名字><奖励1>5</奖励1><奖励2></奖励2><奖励3>7</奖励3></武将>
   <!-- a comment between rows -->
   <怪物><编号>2</编号><group><武将><编号>99</编号></武将></group></怪物>
   <武将><编号>3</编号><名字/><变量1基础值>1.5</变量1基础值><名字>second</名字></武将>
@@ -41,7 +41,7 @@ TEST(XmlTest, SelectsRowsInDocumentOrder) {
         ++visited;
         return xml::childTextOr(n, "编号") == "1";
     });
-    EXPECT_EQ(xml::childTextOr(found, "名字"), "鸣人");
+    EXPECT_EQ(xml::childTextOr(found, "名字"), "秋原");
     EXPECT_EQ(visited, 1);
     EXPECT_EQ(xml::name(xml::findChild(root, {}, [](XmlNode n) { return xml::childTextOr(n, "编号") == "2"; })),
               "怪物");
@@ -53,7 +53,7 @@ TEST(XmlTest, ChildTextTellsMissingFromEmpty) {
     auto doc = XmlDocument::parse(kTable);
     XmlNode first = xml::child(doc->root(), "武将");
     XmlNode third = xml::children(doc->root(), "武将")[1];
-    EXPECT_EQ(xml::childText(first, "名字"), std::optional<std::string_view>("鸣人"));
+    EXPECT_EQ(xml::childText(first, "名字"), std::optional<std::string_view>("秋原"));
     EXPECT_EQ(xml::childText(first, "奖励2"), std::optional<std::string_view>(""));
     EXPECT_EQ(xml::childText(first, "奖励9"), std::nullopt);
     EXPECT_EQ(xml::childTextOr(first, "奖励9"), "");
@@ -66,7 +66,7 @@ TEST(XmlTest, ChildTextTellsMissingFromEmpty) {
     EXPECT_TRUE(row.has("名字"));
     EXPECT_DOUBLE_EQ(row.toReal("变量", 1, "基础值"), 1.5);
     row.reset(first);
-    EXPECT_EQ(row.text("名字"), "鸣人");
+    EXPECT_EQ(row.text("名字"), "秋原");
     EXPECT_FALSE(row.has("变量1基础值"));
     EXPECT_EQ(row.toInt("奖励", 1), 5);
     EXPECT_TRUE(row.blank("奖励", 2));

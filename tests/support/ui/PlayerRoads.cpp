@@ -40,7 +40,7 @@ void tapScreen(platform::Stage& stage) {
         return ::testing::AssertionFailure() << "the stand-in registered no " << account;
     ROAD_STEP(ui.tap("loginBtn"));
 
-    ROAD_STEP(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "砂隐"; }, "the recommended server"));
+    ROAD_STEP(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     ROAD_STEP(ui.tap("enterMc/enterBtn"));
     ROAD_STEP(ui.waitUntil([&] { return server.logged(account + " has no role yet"); }, "the role check", 30000));
 

@@ -154,11 +154,11 @@ TEST_F(Campaign, ASweepOfAClearedStageAnswersOneRowPerAttemptLeftThenTheEndMarke
 
 TEST(CampaignStrategies, ABossStagesRecordedFightsAreTheScenariosAndMalformedOnesAreLeftOut) {
     CampaignAnswers campaign{platform::Json::parse(R"({"campaign": {"normal": {"1": [101, 103]},
-        "strategies": {"103": [["鸣人", 3, 35, "rec-1"], ["bad", "x", 1, "r"], ["佐助", 2, 20, "rec-2"]]}}})")};
+        "strategies": {"103": [["秋原", 3, 35, "rec-1"], ["bad", "x", 1, "r"], ["岳川", 2, 20, "rec-2"]]}}})")};
     auto list = only(campaign.answer("a", 5064, ints({1, 103})), 5065);
     Strategy::ReturnBossStrategySrvPtl msg(list);
     ASSERT_EQ(msg.list.size(), 2u);
-    EXPECT_EQ(msg.list[0].playerName, "鸣人");
+    EXPECT_EQ(msg.list[0].playerName, "秋原");
     EXPECT_EQ(msg.list[1].seqId, "rec-2");
     auto none = only(campaign.answer("a", 5064, ints({1, 101})), 5065);
     EXPECT_TRUE(Strategy::ReturnBossStrategySrvPtl(none).list.empty());

@@ -62,16 +62,16 @@ TEST(StandInTips, EachActionIsAnsweredBySubject) {
         {5331, list("soul-1", 1), {}, "soul sale"},
         {5179, body([](platform::ByteArray& b) { b.writeInt(300); }), {}, "head picture"},
         {5179, body([](platform::ByteArray& b) { b.writeInt(0); }), {4361}, "head picture refused"},
-        {4105, guid("鸣人"), {4104}, "rename"},
-        {4105, guid("佐助"), {4104}, "rename refused"},
+        {4105, guid("秋原"), {4104}, "rename"},
+        {4105, guid("岳川"), {4104}, "rename refused"},
     };
     for (const auto& c : cases) {
         auto answer = devserver::answerTipRequest(s, c.cmd, c.request, none);
         ASSERT_TRUE(answer) << c.what;
         EXPECT_EQ(commandsOf(*answer), c.answer) << c.what;
     }
-    EXPECT_EQ(firstInt((*devserver::answerTipRequest(s, 4105, guid("鸣人"), none))[0]), 2);
-    EXPECT_EQ(firstInt((*devserver::answerTipRequest(s, 4105, guid("佐助"), none))[0]), 1);
+    EXPECT_EQ(firstInt((*devserver::answerTipRequest(s, 4105, guid("秋原"), none))[0]), 2);
+    EXPECT_EQ(firstInt((*devserver::answerTipRequest(s, 4105, guid("岳川"), none))[0]), 1);
     EXPECT_FALSE(devserver::answerTipRequest(s, 4111, {}, none)) << "not a tip request";
 }
 

@@ -30,7 +30,7 @@ const std::type_info& dynamicType(const Item* item) { return typeid(*item); }
 // Templates used across the cases.
 void itemTable(Tables& t) {
     t.set("fightconfig.xml", row("武将", {{"编号", "50"},
-                                          {"名字", "鸣人"},
+                                          {"名字", "秋原"},
                                           {"类型", "1"},
                                           {"攻击", "70"},
                                           {"品质", "4"},
@@ -357,7 +357,7 @@ TEST(ItemRecordTest, FighterCardWithAndWithoutFighter) {
         b.setPosition(0);
         auto card = std::dynamic_pointer_cast<FighterCard>(ItemFactory::CreateItemByBinary(b));
         ASSERT_NE(card->fighter, nullptr);
-        EXPECT_EQ(card->fighter->name, "鸣人");
+        EXPECT_EQ(card->fighter->name, "秋原");
         EXPECT_EQ(card->needtype, 1);
         EXPECT_EQ(card->needmoney, 2);
         EXPECT_EQ(card->exp, 500);

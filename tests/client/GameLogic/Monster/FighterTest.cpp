@@ -14,7 +14,7 @@ namespace {
 
 TEST(FighterTest, ParsesTheRecordWithTemplateNameAndType) {
     Tables t;
-    t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "鸣人"}, {"类型", "3"}}));
+    t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "秋原"}, {"类型", "3"}}));
     platform::ByteArray b;
     fixtures::fighter(b, 50, 12, 2500, 1234);
     fixtures::fighter(b, 51);
@@ -23,7 +23,7 @@ TEST(FighterTest, ParsesTheRecordWithTemplateNameAndType) {
     f.talentPosVec.push_back({1, 2, 3});
     f.paresBinary(b);
     EXPECT_EQ(f.guid, "f-50");
-    EXPECT_EQ(f.name, "鸣人");
+    EXPECT_EQ(f.name, "秋原");
     EXPECT_EQ(f.type, "3");
     EXPECT_EQ(f.level, 12);
     EXPECT_EQ(f.quality, 2);

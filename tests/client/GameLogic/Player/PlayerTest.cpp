@@ -19,7 +19,7 @@ namespace {
 TEST(PlayerTest, NameCleaningStripsAMergedServerSuffix) {
     const std::pair<const char*, const char*> cases[] = {
         {"ab.s12", "ab"},    {"Jess", "Jess"}, {"ab.s", "ab.s"},      {"abs12", "abs12"}, {"a.s1b", "a.s1b"},
-        {"鸣人.s3", "鸣人"}, {".s7", ""},      {"x.s12.s3", "x.s12"}, {"", ""},           {"s12", "s12"},
+        {"秋原.s3", "秋原"}, {".s7", ""},      {"x.s12.s3", "x.s12"}, {"", ""},           {"s12", "s12"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(PlayerBaseInfo::cleanName(in), out) << in;
 }
@@ -126,7 +126,7 @@ void slot(ByteArray& b, const Slot& s) {
 
 TEST(PlayerTest, TeamSlotKeepsSixEquipmentEntriesAndReadsNested) {
     Tables t;
-    t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "鸣人"}}));
+    t.set("fightconfig.xml", row("武将", {{"编号", "50"}, {"名字", "秋原"}}));
     ByteArray b;
     slot(b, Slot{});
     b.setPosition(0);
@@ -144,7 +144,7 @@ TEST(PlayerTest, TeamSlotKeepsSixEquipmentEntriesAndReadsNested) {
     EXPECT_EQ(r.getEqItemByPos(1), nullptr);
     EXPECT_EQ(r.getEqItemByPos(0)->worn, 2);
     ASSERT_NE(r.fighter, nullptr);
-    EXPECT_EQ(r.fighter->name, "鸣人");
+    EXPECT_EQ(r.fighter->name, "秋原");
     ASSERT_NE(r.cardItem->fighter, nullptr);
     EXPECT_EQ(r.cardItem->fighter->level, 20);
     ASSERT_NE(r.petCard, nullptr);

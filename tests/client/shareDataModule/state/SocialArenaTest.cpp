@@ -62,7 +62,7 @@ TEST(SocialStateTest, FriendsAndCounters) {
     EXPECT_FALSE(store.isMyFriend("g1"));
     Body b;
     b.i32(2);
-    b.str("g1").str("Sakura").i32(1).i32(900).i32(20).flag(false).flag(true).i32(0);
+    b.str("g1").str("Lin").i32(1).i32(900).i32(20).flag(false).flag(true).i32(0);
     b.str("g2").str("Lee").i32(2).i32(800).i32(22).flag(true).flag(false).i32(1);
     b.i32(30);
     platform::ByteArray bytes = b.done();

@@ -16,7 +16,7 @@ struct Reader {
     std::size_t next = 0;
     ReadContext ctx() {
         ReadContext c;
-        c.skillName = [](int id) { return id == 12 ? std::string("千鸟") : std::string(); };
+        c.skillName = [](int id) { return id == 12 ? std::string("雷刺") : std::string(); };
         c.random = [this](int lo, int hi) {
             EXPECT_EQ(lo, 1);
             EXPECT_EQ(hi, 3);
@@ -57,7 +57,7 @@ TEST(BattleRoundRecord, SuiteLayouts) {
 
     const auto& fight = info.actionSuiteList[1];
     ASSERT_TRUE(fight.activeActionInfo && fight.backActionInfo);
-    EXPECT_EQ(fight.activeActionInfo->skillName, "千鸟");
+    EXPECT_EQ(fight.activeActionInfo->skillName, "雷刺");
     EXPECT_EQ(fight.activeActionInfo->comeType, 1);  // effect 2: fixed kinds
     EXPECT_EQ(fight.activeActionInfo->backType, 1);
     EXPECT_EQ(fight.backActionInfo->comeType, 2);  // a pet: jump there, jump back
@@ -104,7 +104,7 @@ TEST(BattleRoundRecord, HitItemsGatherPerSide) {
     EXPECT_EQ(blue.energyTakeBySkill, -10);
     EXPECT_EQ(blue.energyChangeList, (std::vector<int>{-20}));
     EXPECT_EQ(blue.energyEffID, 4);
-    EXPECT_EQ(blue.passiveSkillName, "千鸟");
+    EXPECT_EQ(blue.passiveSkillName, "雷刺");
     EXPECT_EQ(blue.passsiveEffectID, 26);
     EXPECT_TRUE(blue.isTalent);
     EXPECT_EQ(blue.petHitmagic, 41);

@@ -124,14 +124,14 @@ TEST_F(ScreenshotTest, EveryWidgetOnOneScreen) {
     auto content = std::make_shared<platform::Sprite>();
     for (int i = 0; i < 8; ++i) {
         auto row = place(*content, "PrefabListRow", 2, i * 48);
-        row->getChild<platform::TextField>("nameTf")->setText("第 " + std::to_string(i + 1) + " 項  ·  list row");
+        row->getChild<platform::TextField>("nameTf")->setText("第 " + std::to_string(i + 1) + " 项  ·  list row");
     }
     zek::ScrollView scroll(holder, content, stage.get());
     scroll.setPosition(-30);
 
     caption(s, "TabList", 400, 16);
     TabList tabs(place(s, "PrefabTabList", 400, 40));
-    const char* names[] = {"背包", "裝備", "寵物", "商店"};
+    const char* names[] = {"背包", "裝備", "宠物", "商店"};
     for (std::size_t i = 0; i < tabs.tabNameArray().size(); ++i) tabs.tabNameArray()[i]->setText(names[i]);
     tabs.setCurrIndex(1);
     for (int i = 0; i < 4; ++i) tabs.updateSimpleTabState(i, i == 2);
@@ -154,7 +154,7 @@ TEST_F(ScreenshotTest, EveryWidgetOnOneScreen) {
     material->setItemID(5001);
     material->setIcon(5001);
     material->setStack(12);
-    label.setItemVo(material, "體力藥水");
+    label.setItemVo(material, "体力药水");
     ItemLabel fragment(place(s, "PrefabItemSlot", 520, 206), 0);
     auto piece = std::make_shared<SuipianItem>();
     piece->setType(14);
