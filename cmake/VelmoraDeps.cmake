@@ -1,8 +1,9 @@
 # Writes the project's library graph for the dependency test:
 #   ${PROJECT_BINARY_DIR}/deps/libraries.txt
 # one line per library of the project:
-#   "<name>|<source folder>|<project libs it links>|<other targets it links>"
-# (lists separated by ';', public and private links both).
+#   "<name>|<source folder>|<project libs it links>|<other targets it links>|<sources>"
+# (lists separated by ';', public and private links both; the sources it
+# compiles relative to the repository, generated ones left out).
 function(_velmora_collect_targets dir out)
   get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   get_property(_subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
@@ -50,7 +51,19 @@ function(velmora_write_library_graph)
     endforeach()
     get_target_property(_src ${_t} SOURCE_DIR)
     file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${_src}")
-    string(APPEND _text "${_t}|${_rel}|${_deps}|${_external}\n")
+    set(_files "")
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_sources ${_t} SOURCES)
+      foreach(_s IN LISTS _sources)
+        get_filename_component(_abs "${_s}" ABSOLUTE BASE_DIR "${_src}")
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${_abs}" NORMALIZE _generated)
+        if(NOT _generated)
+          file(RELATIVE_PATH _srel "${PROJECT_SOURCE_DIR}" "${_abs}")
+          list(APPEND _files "${_srel}")
+        endif()
+      endforeach()
+    endif()
+    string(APPEND _text "${_t}|${_rel}|${_deps}|${_external}|${_files}\n")
   endforeach()
   file(WRITE "${PROJECT_BINARY_DIR}/deps/libraries.txt" "${_text}")
 endfunction()

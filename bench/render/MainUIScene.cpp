@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "client/basic/BasicView.h"
+#include "client/basic/Module.h"
 #include "client/mainUI/view/BottomUI.h"
 #include "client/mainUI/view/ChatUI.h"
 #include "client/mainUI/view/MapUI.h"
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
-#include "client/utils/Module.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"

@@ -4,6 +4,8 @@
 // RequestGuildMemberList (6931).
 #include <cstdint>
 
+#include "client/GameLogic/net/GameLogicMessageIds.h"
+
 namespace NetManager {
 
 struct ProtocolConst {
@@ -93,7 +95,7 @@ struct ProtocolConst {
     static constexpr std::int32_t MallInfoReq = 4549;
     static constexpr std::int32_t RequestBuyGoodsReq = 4505;
     static constexpr std::int32_t MallGoodsInfoUpdateResp = 4550;
-    static constexpr std::int32_t ToSrvBuyVigourMSGID = 4448;
+    static constexpr std::int32_t ToSrvBuyVigourMSGID = GameLogic::GameLogicMessageIds::ToSrvBuyVigourMSGID;
     static constexpr std::int32_t FortuneCatInfoReq = 4433;
     static constexpr std::int32_t FortuneCatGainReq = 4436;
     static constexpr std::int32_t FortuneCatInfoResp = 4434;

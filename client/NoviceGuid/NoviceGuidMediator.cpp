@@ -7,7 +7,7 @@
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"

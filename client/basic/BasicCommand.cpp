@@ -2,7 +2,7 @@
 
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Notification.h"
 #include "platform/xml/Xml.h"

@@ -2,10 +2,10 @@
 
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
+#include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
-#include "client/utils/Module.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Services.h"
 

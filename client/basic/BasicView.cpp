@@ -4,8 +4,8 @@
 
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
+#include "client/basic/Module.h"
 #include "client/basic/ViewButtonServices.h"
-#include "client/utils/Module.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/loop/Services.h"

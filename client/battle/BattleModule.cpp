@@ -1,9 +1,9 @@
 #include "client/battle/BattleModule.h"
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
 #include "client/battle/BattleProgress.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"

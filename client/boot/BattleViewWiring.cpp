@@ -9,6 +9,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/basic/Module.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
@@ -19,7 +20,6 @@
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
-#include "client/utils/Module.h"
 #include "platform/loop/Services.h"
 
 namespace client {

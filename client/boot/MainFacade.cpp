@@ -1,6 +1,6 @@
 #include "client/boot/MainFacade.h"
 
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "platform/loop/Services.h"
 
 namespace client {

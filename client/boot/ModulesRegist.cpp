@@ -11,6 +11,8 @@
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
 #include "client/Strategy/StrategyCommand.h"
+#include "client/basic/CommandFactories.h"
+#include "client/basic/Module.h"
 #include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/com/load/ZipManager.h"
 #include "client/directory/DirectoryCommand.h"
@@ -27,12 +29,10 @@
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/popup/UpgradeCommand.h"
-#include "client/runtime/moduleManager/CommandFactories.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/setup/SetupCommand.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/tip/TipCommand.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 
@@ -145,7 +145,7 @@ void ModulesRegist::setFactory(std::string_view command, platform::CommandFactor
 }
 
 platform::CommandFactory ModulesRegist::factory(std::string_view command) {
-    const auto* table = platform::lookupService<runtime::CommandFactories>();
+    const auto* table = platform::lookupService<basic::CommandFactories>();
     if (table) {
         const auto it = table->byName.find(command);
         if (it != table->byName.end()) return it->second;

@@ -35,7 +35,7 @@ public:
     static const std::vector<Step>& steps();
 
     // The command factory of a core module, in the run's one table of command
-    // factories (runtime::CommandFactories). The network, shared-data,
+    // factories (basic::CommandFactories). The network, shared-data,
     // message-box, level-up and drag commands are built in and used while the
     // table has no entry of their name; an entry set to an empty factory leaves
     // the module out.

@@ -1,6 +1,7 @@
 #include "client/chuangJian1/OpenLightPanel.h"
 
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/Module.h"
 #include "client/chuangJian1/ChuangJian1View.h"
 #include "client/chuangJian1/PlayComicPanel.h"
 #include "client/com/load/LoadPicker.h"
@@ -8,7 +9,6 @@
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/utils/CommonUtils.h"
-#include "client/utils/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"

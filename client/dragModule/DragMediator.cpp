@@ -1,8 +1,8 @@
 #include "client/dragModule/DragMediator.h"
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/basic/Module.h"
 #include "client/dragModule/vo/DragData.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"

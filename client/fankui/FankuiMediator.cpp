@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/fankui/FankuiView.h"
 #include "client/fankui/net/FankuiProtocols.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"

@@ -2,9 +2,9 @@
 
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/Module.h"
 #include "client/fankui/FankuiMediator.h"
 #include "client/fankui/view/FankuiList.h"
-#include "client/utils/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextEvent.h"

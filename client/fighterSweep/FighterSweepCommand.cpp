@@ -1,8 +1,8 @@
 #include "client/fighterSweep/FighterSweepCommand.h"
 
+#include "client/basic/Module.h"
 #include "client/fighterSweep/FighterSweepMediator.h"
 #include "client/fighterSweep/FighterSweepProxy.h"
-#include "client/utils/Module.h"
 #include "platform/mvc/Notification.h"
 
 namespace fighterSweep {

@@ -2,11 +2,11 @@
 
 #include "client/GameLogic/NormalRaid/RaidRecords.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/fighterSweep/FighterSweepView.h"
 #include "client/fighterSweep/net/FighterSweepMessages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"

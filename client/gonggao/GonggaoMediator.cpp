@@ -1,10 +1,10 @@
 #include "client/gonggao/GonggaoMediator.h"
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/gonggao/GonggaoView.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 

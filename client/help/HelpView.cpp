@@ -3,7 +3,7 @@
 #include <array>
 
 #include "client/basic/BasicMediator.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 

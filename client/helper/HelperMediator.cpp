@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/helper/HelperView.h"
 #include "client/helper/net/HelperProtocols.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Notification.h"

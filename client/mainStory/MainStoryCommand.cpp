@@ -1,9 +1,9 @@
 #include "client/mainStory/MainStoryCommand.h"
 
+#include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
 #include "client/mainStory/MainStoryMediator.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "client/utils/Module.h"
 #include "platform/mvc/Notification.h"
 
 namespace mainStory {

@@ -1,8 +1,8 @@
 #include "client/mainUI/MainUICommand.h"
 
+#include "client/basic/Module.h"
 #include "client/mainUI/MainUIMediator.h"
 #include "client/mainUI/MainUIProxy.h"
-#include "client/utils/Module.h"
 
 namespace mainUI {
 

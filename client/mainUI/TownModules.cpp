@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "client/basic/Module.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
-#include "client/utils/Module.h"
 #include "platform/core/Log.h"
 
 namespace mainUI {

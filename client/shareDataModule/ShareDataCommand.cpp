@@ -1,8 +1,8 @@
 #include "client/shareDataModule/ShareDataCommand.h"
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "platform/mvc/Notification.h"
 
 namespace shareDataModule {

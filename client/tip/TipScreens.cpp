@@ -1,7 +1,7 @@
 #include "client/tip/TipScreens.h"
 
+#include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 
 namespace tip {
 

@@ -12,6 +12,7 @@ struct Library {
     std::string folder;                 // source folder, relative to the repository
     std::vector<std::string> links;     // project libraries it links
     std::vector<std::string> external;  // other targets it links (system packages)
+    std::vector<std::string> sources;   // what it compiles, relative to the repository
 };
 
 using Graph = std::map<std::string, Library>;
@@ -24,5 +25,38 @@ std::vector<std::string> cycles(const Graph& graph);
 
 // Every library reached from `from` through links, `from` excluded.
 std::set<std::string> reachable(const Graph& graph, const std::string& from);
+
+// One quoted include of a source or header.
+struct IncludeLine {
+    int line = 0;
+    std::string target;  // the included path, as written (rooted at the repository)
+};
+
+// The quoted includes of every source and header of the tree, by repository path.
+using SourceTree = std::map<std::string, std::vector<IncludeLine>>;
+
+// Reads the includes of every .h and .cpp file under the given folders of `root`.
+SourceTree readSourceTree(const std::string& root, const std::vector<std::string>& folders);
+
+// The library a file of the tree belongs to: the library that compiles it; for
+// a header, the library that compiles the source beside it (same name, .cpp),
+// else the library of its folder (the nearest folder up that holds libraries;
+// of several there, the lowest one that reaches what the header includes).
+// "" when none can own it (a source no library compiles is a program's or a test's).
+std::string ownerOf(const Graph& graph, const SourceTree& tree, const std::string& path);
+
+// What the includes say against the links.
+struct IncludeReport {
+    std::vector<std::string> unlinked;  // "file:line includes target (a reaches no b)"
+    std::vector<std::string> cycles;    // include cycles between libraries, as cycles() writes them
+    std::vector<std::string> outside;   // "library compiles file outside its folder"
+    std::vector<std::string> unowned;   // files of a library's folder that no library owns
+};
+
+// Checks every include of every file a library owns: the included file's
+// library must be reached through links, the include edges between libraries
+// form no cycle, and each library compiles only sources of its own folder
+// (not of a folder that holds other libraries).
+IncludeReport checkIncludes(const Graph& graph, const SourceTree& tree);
 
 }  // namespace deps

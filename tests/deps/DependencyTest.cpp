@@ -93,11 +93,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 TEST(DependencyChecks, FindEveryCycleAndWhatALibraryReaches) {
     deps::Graph g;
-    g["platform_a"] = {"platform/a", {}, {}};
-    g["client_x"] = {"client/x", {"client_y", "platform_a"}, {}};
-    g["client_y"] = {"client/y", {"client_z"}, {}};
-    g["client_z"] = {"client/z", {"client_x"}, {}};
-    g["client_self"] = {"client/self", {"client_self"}, {}};
+    g["platform_a"] = {"platform/a", {}, {}, {}};
+    g["client_x"] = {"client/x", {"client_y", "platform_a"}, {}, {}};
+    g["client_y"] = {"client/y", {"client_z"}, {}, {}};
+    g["client_z"] = {"client/z", {"client_x"}, {}, {}};
+    g["client_self"] = {"client/self", {"client_self"}, {}, {}};
     const auto found = deps::cycles(g);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], "client_self -> client_self");
@@ -109,12 +109,98 @@ TEST(DependencyChecks, FindEveryCycleAndWhatALibraryReaches) {
     EXPECT_TRUE(deps::cycles(g).empty());
 }
 
+TEST(DependencyChecks, IncludesFollowTheLinksAndOwnHeadersByTheSourceBesideThem) {
+    // client_a compiles b/Glue.cpp, so b/Glue.h is client_a's although it lies in b/.
+    deps::Graph g;
+    g["client_a"] = {"client/a", {"client_c"}, {}, {"client/a/A.cpp", "client/b/Glue.cpp"}};
+    g["client_b"] = {"client/b", {"client_a"}, {}, {"client/b/B.cpp"}};
+    g["client_c"] = {"client/c", {}, {}, {"client/c/C.cpp"}};
+    g["client_d"] = {"client/d", {}, {}, {"client/d/D.cpp"}};
+    const deps::SourceTree clean = {
+        {"client/a/A.h", {}},
+        {"client/a/A.cpp", {{1, "client/a/A.h"}, {2, "client/c/C.h"}, {3, "client/b/Glue.h"}}},
+        {"client/b/B.cpp", {{1, "client/a/A.h"}, {2, "client/b/Only.h"}}},
+        {"client/b/Only.h", {{1, "client/c/C.h"}}},
+        {"client/b/Glue.h", {}},
+        {"client/b/Glue.cpp", {{1, "client/b/Glue.h"}}},
+        {"client/c/C.h", {{1, "<vector>"}}},
+        {"client/c/C.cpp", {{1, "client/c/C.h"}}},
+        {"client/d/D.cpp", {}},
+    };
+    EXPECT_EQ(deps::ownerOf(g, clean, "client/b/Glue.h"), "client_a");
+    EXPECT_EQ(deps::ownerOf(g, clean, "client/b/Only.h"), "client_b");
+    EXPECT_EQ(deps::ownerOf(g, clean, "client/c/sub/Deep.h"), "client_c");
+    EXPECT_EQ(deps::ownerOf(g, clean, "tools/x/X.h"), "");
+    // Of two libraries in one folder, a header without a source of its own goes
+    // to the lowest one that reaches what it includes.
+    deps::Graph two = g;
+    two["client_c2"] = {"client/c", {"client_c", "client_a"}, {}, {"client/c/C2.cpp"}};
+    auto shared = clean;
+    shared["client/c/Shared.h"] = {{1, "client/c/C.h"}};
+    EXPECT_EQ(deps::ownerOf(two, shared, "client/c/Shared.h"), "client_c");
+    shared["client/c/Shared.h"].push_back({2, "client/a/A.h"});
+    EXPECT_EQ(deps::ownerOf(two, shared, "client/c/Shared.h"), "client_c2");
+    shared["client/c/Shared.h"].push_back({3, "client/d/D.h"});
+    EXPECT_EQ(deps::ownerOf(two, shared, "client/c/Shared.h"), "");
+    EXPECT_EQ(deps::checkIncludes(two, shared).unowned, std::vector<std::string>{"client/c/Shared.h"});
+
+    const auto ok = deps::checkIncludes(g, clean);
+    EXPECT_TRUE(ok.unlinked.empty());
+    EXPECT_TRUE(ok.cycles.empty());
+
+    struct Case {
+        const char* what;
+        std::string file;
+        deps::IncludeLine include;
+        std::vector<std::string> unlinked, cycles;
+    };
+    const Case cases[] = {
+        {"a header of c includes one of a: an include cycle with no link behind it",
+         "client/c/C.h",
+         {4, "client/a/A.h"},
+         {"client/c/C.h:4 includes client/a/A.h (client_c reaches no client_a)"},
+         {"client_a -> client_c -> client_a"}},
+        {"d reaches b's header through no link",
+         "client/d/D.cpp",
+         {2, "client/b/Only.h"},
+         {"client/d/D.cpp:2 includes client/b/Only.h (client_d reaches no client_b)"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tree = clean;
+        tree[c.file].push_back(c.include);
+        const auto report = deps::checkIncludes(g, tree);
+        EXPECT_EQ(report.unlinked, c.unlinked);
+        EXPECT_EQ(report.cycles, c.cycles);
+    }
+
+    // A library that compiles another library's sources, or any outside its folder.
+    g["client_c"].sources.push_back("client/c/sub/Deep.cpp");
+    g["client_c"].sources.push_back("client/b/Stray.cpp");
+    g["client_c"].sources.push_back("tools/x/Far.cpp");
+    EXPECT_EQ(deps::checkIncludes(g, clean).outside,
+              (std::vector<std::string>{"client_a (client/a) compiles client/b/Glue.cpp outside its folder",
+                                        "client_c (client/c) compiles client/b/Stray.cpp outside its folder",
+                                        "client_c (client/c) compiles tools/x/Far.cpp outside its folder"}));
+}
+
 // --- the tree ---
 
 TEST(Dependencies, TheLibrariesFormNoCycle) {
     const auto graph = projectGraph();
     ASSERT_FALSE(graph.empty());
     for (const auto& cycle : deps::cycles(graph)) ADD_FAILURE() << "library cycle: " << cycle;
+}
+
+TEST(Dependencies, IncludesFollowTheLinksFormNoCycleAndStayInTheirLibrarysFolder) {
+    const auto graph = projectGraph();
+    const auto report = deps::checkIncludes(
+        graph, deps::readSourceTree(kSource.string(), {"platform", "client", "tests", "tools", "app", "bench"}));
+    for (const auto& line : report.cycles) ADD_FAILURE() << "include cycle between libraries: " << line;
+    for (const auto& line : report.unlinked) ADD_FAILURE() << line;
+    for (const auto& line : report.outside) ADD_FAILURE() << line;
+    for (const auto& file : report.unowned) ADD_FAILURE() << file << " belongs to none of its folder's libraries";
 }
 
 TEST(Dependencies, ThePlatformNeitherLinksNorIncludesTheClient) {

@@ -1,7 +1,7 @@
 #include "client/FightResult/view/ResultPanel.h"
 
 #include "client/FightResult/FightResultMediator.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "platform/display/MouseEvent.h"
 
 namespace FightResult {

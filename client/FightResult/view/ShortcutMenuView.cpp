@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/FightResult/FightResultServices.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/display/MouseEvent.h"

@@ -1,7 +1,7 @@
 #include "client/GameLogic/net/NetNotices.h"
 
+#include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace GameLogic {

@@ -7,11 +7,11 @@
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/net/GameLogicMessageIds.h"
 #include "client/GameLogic/utils/MathextServices.h"
-#include "client/NetManager/ProtocolConst.h"
+#include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/CommonUtils.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Ascii.h"
@@ -150,7 +150,7 @@ void mathext::buyVigour(int buyVigourTime, int vip) {
             return;
         }
         // The connection's mediator sends registry messages handed to it.
-        auto message = std::make_shared<ClientProtocol>(NetManager::ProtocolConst::ToSrvBuyVigourMSGID);
+        auto message = std::make_shared<ClientProtocol>(GameLogicMessageIds::ToSrvBuyVigourMSGID);
         auto body = ClientProtocol::getEmpty();
         body->writeInt(0);
         message->setData(body);

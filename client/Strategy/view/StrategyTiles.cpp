@@ -1,10 +1,10 @@
 #include "client/Strategy/view/StrategyTiles.h"
 
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/basic/Module.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
-#include "client/utils/Module.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"

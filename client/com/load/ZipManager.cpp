@@ -2,11 +2,11 @@
 
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
+#include "client/basic/CommandFactories.h"
+#include "client/basic/Module.h"
 #include "client/com/load/ConfigServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
-#include "client/runtime/moduleManager/ModuleManager.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Log.h"
@@ -55,7 +55,7 @@ void ZipManager::onConfigArrived() {
     using utils::ModuleDefined;
     for (std::string_view command : {ModuleDefined::NoviceGuidCommand, ModuleDefined::FunctionControlerCommand}) {
         if (Module::HasCommand(command)) continue;
-        if (auto factory = runtime::ModuleCommandTable::factory(command))
+        if (auto factory = basic::CommandFactories::find(command))
             Module::RegisterCommand(command, std::move(factory), Module::CREATE);
         else
             Module::LoggerAll("no command class for " + std::string(command) + " yet");

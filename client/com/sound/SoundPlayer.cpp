@@ -3,8 +3,8 @@
 #include "client/Const.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/Module.h"
 #include "client/com/sound/SoundManager.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace com {

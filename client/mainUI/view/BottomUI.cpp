@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "client/basic/BasicView.h"
+#include "client/basic/Module.h"
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"

@@ -4,10 +4,10 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/basic/BasicView.h"
+#include "client/basic/Module.h"
 #include "client/mainUI/TownModules.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 

@@ -1,10 +1,10 @@
 #include "client/mainUI/view/TopUI.h"
 
 #include "client/basic/BasicView.h"
+#include "client/basic/Module.h"
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/BlendMode.h"
 #include "platform/tween/Tween.h"

@@ -1,8 +1,8 @@
 #include "client/normalRaid/view/RaidMapView.h"
 
+#include "client/basic/Module.h"
 #include "client/normalRaid/view/RaidTile.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/Module.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"

@@ -1,8 +1,8 @@
 #include "client/normalRaid/view/RaidTile.h"
 
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/Module.h"
 #include "client/normalRaid/NormalRaidProxy.h"
-#include "client/utils/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/MovieClip.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "client/runtime/moduleManager/CommandFactories.h"
+#include "client/basic/CommandFactories.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
 #include "platform/loop/Services.h"
 
@@ -27,14 +27,11 @@ void ModuleCommandTable::setFactory(std::string_view commandName, platform::Comm
     platform::Services* services = platform::Services::currentOrNull();
     if (!services && !factory) return;  // no run: nothing to take back
     if (!services) throw std::logic_error("a command factory is set outside a run: " + std::string(commandName));
-    services->ensure<CommandFactories>().byName[std::string(commandName)] = std::move(factory);
+    services->ensure<basic::CommandFactories>().byName[std::string(commandName)] = std::move(factory);
 }
 
 platform::CommandFactory ModuleCommandTable::factory(std::string_view commandName) {
-    const CommandFactories* table = platform::lookupService<CommandFactories>();
-    if (!table) return {};
-    auto it = table->byName.find(commandName);
-    return it == table->byName.end() ? platform::CommandFactory{} : it->second;
+    return basic::CommandFactories::find(commandName);
 }
 
 std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {

@@ -10,7 +10,7 @@ namespace runtime {
 
 // The feature commands that the manager registers on first open: the commands
 // of the module catalog (ModuleCatalog); a feature sets its command factory
-// when it lands, in the run's one table of factories (CommandFactories). A name
+// when it lands, in the run's one table of factories (basic::CommandFactories). A name
 // without a factory registers nothing.
 class ModuleCommandTable {
 public:

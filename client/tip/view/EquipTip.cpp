@@ -5,6 +5,7 @@
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/TipSend.h"
 #include "client/tip/TipText.h"
@@ -13,7 +14,6 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/FighterCfg.h"
 #include "client/utils/ForgeCfg.h"
-#include "client/utils/Module.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 

@@ -3,7 +3,7 @@
 #include "client/Const.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"

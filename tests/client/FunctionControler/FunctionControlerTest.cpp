@@ -8,7 +8,7 @@
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "platform/display/Sprite.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/NetManager/NetFixture.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "client/NetManager/NetManagerCommand.h"
+#include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataCommand.h"
-#include "client/utils/Module.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace net_test {

@@ -1,9 +1,9 @@
 // Module entry points, names and ids, the part bases and the global trace.
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 
+#include "client/basic/ModuleID.h"
 #include "client/com/utils/PlatformType.h"
 #include "client/utils/ModuleDefined.h"
-#include "client/utils/ModuleID.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/xml/Xml.h"

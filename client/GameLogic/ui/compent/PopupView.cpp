@@ -1,6 +1,6 @@
 #include "client/GameLogic/ui/compent/PopupView.h"
 
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"

@@ -2,7 +2,7 @@
 // step's callback, hides the box and moves both kinds of guide on.
 #include "tests/client/NoviceGuid/GuideFixture.h"
 
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "platform/mvc/Facade.h"
 #include "platform/text/TextField.h"
 

@@ -8,7 +8,7 @@
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
 #include "client/GameLogic/ui/compent/TabList.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"

@@ -19,7 +19,7 @@
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 #include "client/zek/components/NormalButton.h"
 #include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"

@@ -1,4 +1,4 @@
-#include "client/utils/ModuleID.h"
+#include "client/basic/ModuleID.h"
 
 #include "platform/loop/Services.h"
 

@@ -1,4 +1,4 @@
-#include "client/utils/Module.h"
+#include "client/basic/Module.h"
 
 #include <stdexcept>
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "client/basic/ModuleID.h"
 #include "client/com/utils/Record.h"
-#include "client/utils/ModuleID.h"
 #include "platform/mvc/Facade.h"
 
 namespace platform {

@@ -1,0 +1,33 @@
+#pragma once
+// CommandFactories: the command factories of a run, by command name, in one
+// table: the core modules' that the start-up registers (ModulesRegist) and the
+// feature modules' that the module manager registers on first open
+// (runtime::ModuleCommandTable); the archive manager registers the guide
+// commands from it once the tables arrive. Each run (each test's loop) starts
+// with an empty table. An entry set to an empty factory stands for a module
+// that is not part of the build.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/loop/Services.h"
+#include "platform/mvc/Facade.h"
+
+namespace basic {
+
+struct CommandFactories {
+    static constexpr std::string_view SERVICE_NAME = "command factories";
+
+    std::map<std::string, platform::CommandFactory, std::less<>> byName;
+
+    // The run's factory of a command; empty when none is set or outside a run.
+    static platform::CommandFactory find(std::string_view commandName) {
+        const CommandFactories* table = platform::lookupService<CommandFactories>();
+        if (!table) return {};
+        auto it = table->byName.find(commandName);
+        return it == table->byName.end() ? platform::CommandFactory{} : it->second;
+    }
+};
+
+}  // namespace basic
