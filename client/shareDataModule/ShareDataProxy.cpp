@@ -94,7 +94,7 @@ ShareDataProxy::ShareDataProxy() : basic::BasicProxy(std::string(NAME)) {}
 ShareDataProxy::~ShareDataProxy() = default;
 
 void ShareDataProxy::loadSettings(const platform::Settings& settings) {
-    tokenSalt = settings.getString("login.tokenSalt", tokenSalt);
+    tokenSalt = settings.getString("login.tokenSalt", "");
 }
 
 ShareDataProxy::RunState::RunState() = default;

@@ -28,6 +28,7 @@
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
 #include "client/shareDataModule/state/VipState.h"
+#include "platform/loop/RunValue.h"
 
 namespace platform {
 class Settings;
@@ -162,9 +163,10 @@ public:
     // server & platform & time & code, followed directly by the salt.
     static std::string buildToken(const std::string& code);
     // The token salt (16 printable ASCII characters shared with the game
-    // server) comes from the setting "login.tokenSalt".
+    // server) comes from the run's setting "login.tokenSalt"; a run whose
+    // settings lack it has none (the login warns), whatever an earlier run had.
     static void loadSettings(const platform::Settings& settings);
-    static inline std::string tokenSalt;
+    static inline platform::RunValue<std::string> tokenSalt;
 
     // --- route handlers (run by ShareDataCommand) ---
     void saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message);
@@ -200,6 +202,8 @@ public:
         std::int32_t mailCnt = 0;
         std::int32_t leftTimes = 0;
         std::int64_t resetTime = 0;
+        // Whether the arena step handler is subscribed to the countdown timer.
+        bool arenaStepSubscribed = false;
     };
     // The current run's values; std::logic_error outside a run.
     static RunState& run();

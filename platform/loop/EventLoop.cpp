@@ -238,6 +238,9 @@ double EventLoop::nextDeadline() {
 int EventLoop::turn(double maxWaitMs) {
     Impl& im = *impl_;
     if (im.inTurn) throw std::logic_error("the event loop is already running a turn");
+    // Whatever loop the caller has installed, this loop's callbacks see this
+    // loop (and its services) as current.
+    const Scope scope(*this);
     im.inTurn = true;
     struct EndTurn {
         bool& flag;
@@ -333,6 +336,7 @@ ManualClock* EventLoop::manualClock() { return dynamic_cast<ManualClock*>(&clock
 void EventLoop::driveManual(double targetMs, const std::function<bool()>* pred) {
     ManualClock* manual = manualClock();
     if (driving_) throw std::logic_error("the event loop is already being driven");
+    const Scope scope(*this);  // the predicate reads this loop's run too
     driving_ = true;
     stopRequested_ = false;
     struct Reset {
@@ -375,6 +379,7 @@ void EventLoop::runFor(double ms) {
 }
 
 bool EventLoop::runUntil(const std::function<bool()>& pred, double timeoutMs) {
+    const Scope scope(*this);
     if (pred()) return true;
     if (manualClock() != nullptr) {
         driveManual(nowMs() + std::max(0.0, timeoutMs), &pred);

@@ -199,9 +199,7 @@ std::shared_ptr<platform::BitmapData> mathext::convertBitmap(const platform::Bit
 }
 
 std::shared_ptr<platform::BitmapData> mathext::convertBitmapByY(const platform::BitmapData& data) {
-    static platform::Matrix maxtriy;
-    maxtriy.d = -1;
-    maxtriy.ty = data.height();
+    const platform::Matrix maxtriy(1, 0, 0, -1, 0, data.height());
     auto out = platform::BitmapData::create(data.width(), data.height(), true, 0);
     out->draw(data, maxtriy);
     return out;

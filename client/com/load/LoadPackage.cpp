@@ -87,7 +87,8 @@ void managerStartNext() {
 
 std::shared_ptr<LoadPackage> LoadPackage::create(std::optional<std::string> key, bool inManager,
                                                  std::shared_ptr<LoadCache> cache, int connections) {
-    int id = ID++;
+    const int id = ID;
+    if (platform::Services::currentOrNull()) ID = id + 1;  // outside a run every package is number 0
     if (!cache) cache = LoadCache::mainCache();
     std::string name = key ? *key : std::to_string(id);
     std::shared_ptr<LoadPackage> package(new LoadPackage(name, inManager, cache, connections, id));

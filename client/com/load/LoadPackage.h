@@ -21,6 +21,7 @@
 
 #include "client/com/load/LoadItem.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/loop/RunValue.h"
 
 namespace com {
 
@@ -28,7 +29,8 @@ class LoadCache;
 
 class LoadPackage : public platform::EventDispatcher, public std::enable_shared_from_this<LoadPackage> {
 public:
-    static inline int ID = 0;  // running count of packages
+    // The running count of the run's packages (each run counts from 0).
+    static inline platform::RunValue<int> ID{0};
 
     // key: the package's name in its cache (default: its number). cache: default
     // the main cache. A key that the cache already holds makes an inert package.

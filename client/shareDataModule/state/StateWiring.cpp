@@ -40,9 +40,6 @@ using GameLogic::SocketEvent;
 
 namespace {
 
-// Whether the arena step handler is subscribed to the shared countdown timer.
-bool arenaStepSubscribed = false;
-
 // Distinguishes the state listeners from the store's own (member-function) keys.
 constexpr std::uintptr_t kStateTag = 0x53544154;
 
@@ -402,9 +399,9 @@ void registerStateProtocols() {
 
 void ShareDataProxy::installStateListeners(bool on) {
     if (on) registerStateProtocols();
-    if (!on && arenaStepSubscribed) {
+    if (RunState* state = platform::lookupService<RunState>(); !on && state && state->arenaStepSubscribed) {
         cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
-        arenaStepSubscribed = false;
+        state->arenaStepSubscribed = false;
     }
     for (const Row& row : kRows) {
         const platform::ListenerKey key(this, kStateTag ^ static_cast<std::uintptr_t>(row.id));
@@ -494,12 +491,12 @@ void ShareDataProxy::onArena(const std::shared_ptr<GameLogic::ClientProtocol>& m
     if (!msg || !parseOrDrop("4521", [&] { msg->getData(); })) return;
     ArenaGuildTeamState::commitArena(*msg);
     // One subscription at a time; it ends when the attack countdown reaches 0.
-    arenaStepSubscribed = true;
+    run().arenaStepSubscribed = true;
     cdTimer().addEventListener(
         GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag), [this](platform::Event&) {
             if (ArenaGuildTeamState::arenaStep(*this, notifierOf(*this))) return;
             cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
-            arenaStepSubscribed = false;
+            run().arenaStepSubscribed = false;
         });
 }
 

@@ -10,6 +10,7 @@
 #include "client/utils/CommonUtils.h"
 #include "platform/device/Device.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/Settings.h"
 
 namespace {
 
@@ -248,6 +249,23 @@ TEST_F(ShareDataProxyTest, LogoutEmptiesThePerAccountStateAndTheStoreFillsAgain)
     connectTo(server);
     push(server, 4352, player(1, 1, 1, 1));
     EXPECT_NE(utils::CommonUtils::GetPlayer(), nullptr);
+}
+
+TEST(ShareDataProxySettingsTest, ARunWhoseSettingsLackTheSaltHasNoneWhateverTheLastRunHad) {
+    const auto tokenIn = [](const char* settingsJson) {
+        platform::ManualClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        shareDataModule::ShareDataProxy::loadSettings(platform::Settings(platform::JsonValue::parse(settingsJson)));
+        return std::pair(shareDataModule::ShareDataProxy::tokenSalt.get(),
+                         shareDataModule::ShareDataProxy::buildToken("7"));
+    };
+    const auto [salt, salted] = tokenIn(R"({"login": {"tokenSalt": "Qe4nV8sLw2Rt6yUm"}})");
+    EXPECT_EQ(salt, "Qe4nV8sLw2Rt6yUm");
+    const auto [none, unsalted] = tokenIn(R"({"login": {}})");
+    EXPECT_EQ(none, "");
+    EXPECT_NE(unsalted, salted);
+    EXPECT_EQ(shareDataModule::ShareDataProxy::tokenSalt.get(), "");  // nothing outside a run either
 }
 
 TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {

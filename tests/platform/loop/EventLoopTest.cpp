@@ -10,10 +10,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 
 namespace platform {
 namespace {
@@ -285,6 +287,46 @@ TEST(EventLoop, CurrentLoopIsInstalledByScopesAndAdvanceNeedsAManualClock) {
         EXPECT_THROW(outer.advance(1), std::logic_error);
     }
     EXPECT_EQ(EventLoop::currentOrNull(), nullptr);
+}
+
+TEST(EventLoop, TwoLoopsOnOneThreadEachSeeTheirOwnRunWhileTheyRun) {
+    // Loop A is installed (as main installs the client's loop); loop B is
+    // driven from A's scope and from inside one of A's timers.
+    struct Tag {
+        static constexpr std::string_view SERVICE_NAME = "loop tag";
+        std::string name;
+    };
+    ManualLoop a;
+    ManualClock clockB;
+    EventLoop b(clockB);
+    b.setFramesEnabled(false);
+    a.loop.services().provide(std::make_shared<Tag>(Tag{"a"}));
+    b.services().provide(std::make_shared<Tag>(Tag{"b"}));
+    Calls seen;
+    const auto note = [&](const std::string& where) {
+        seen.push_back(where + ":" + Services::current().need<Tag>().name +
+                       (&EventLoop::current() == &b ? "/b" : "/a"));
+    };
+    b.setTimeout(10, [&] { note("b timer"); });
+    b.post([&] { note("b post"); });
+    b.advance(20);
+    EXPECT_TRUE(b.runUntil(
+        [&] {
+            note("b pred");
+            return true;
+        },
+        5));
+    a.loop.setTimeout(5, [&] {
+        note("a timer");
+        b.setTimeout(1, [&] { note("b timer in a's"); });
+        b.runOnce(0);
+        b.advance(1);
+        note("a timer after b");
+    });
+    a.loop.advance(5);
+    note("after");
+    EXPECT_EQ(seen, (Calls{"b post:b/b", "b timer:b/b", "b pred:b/b", "a timer:a/a", "b timer in a's:b/b",
+                           "a timer after b:a/a", "after:a/a"}));
 }
 
 TEST(EventLoop, TheRealClockLoopWaitsForItsTimer) {

@@ -32,11 +32,11 @@ TimeUtils::Fields TimeUtils::localFields(std::int64_t unixSeconds) {
     return f;
 }
 
-const std::string& TimeUtils::word(int tipId, std::string& cache) {
-    if (cache.empty()) {
-        if (auto row = utils::CommonUtils::GetUiTips(tipId)) cache = row->notice;
-    }
-    return cache;
+std::string TimeUtils::word(int tipId) {
+    // The run's table reader keeps the row, so nothing of one run's tables
+    // stays behind for the next.
+    auto row = utils::CommonUtils::GetUiTips(tipId);
+    return row ? row->notice : std::string();
 }
 
 std::string TimeUtils::countDown2(double num, bool useHour) {
@@ -87,20 +87,16 @@ std::string TimeUtils::transDate2(double num) {
            twoDigits(f.minute) + ":" + twoDigits(f.second);
 }
 
-namespace {
-std::string monthWord, dayWord, yearWord;
-}  // namespace
-
 std::string TimeUtils::transDateMD(double num) {
     const Fields f = localFields(whole(num));
-    return std::to_string(f.month) + word(2017, monthWord) + std::to_string(f.day) + word(87042, dayWord);
+    return std::to_string(f.month) + word(2017) + std::to_string(f.day) + word(87042);
 }
 
 std::string TimeUtils::SecToMDHM(std::int64_t sec, bool hasMonth, bool hasYear) {
     const Fields f = localFields(sec);
     std::string out;
-    if (hasYear) out += std::to_string(f.year) + word(87043, yearWord);
-    if (hasMonth) out += std::to_string(f.month) + word(2017, monthWord) + std::to_string(f.day) + word(87042, dayWord);
+    if (hasYear) out += std::to_string(f.year) + word(87043);
+    if (hasMonth) out += std::to_string(f.month) + word(2017) + std::to_string(f.day) + word(87042);
     out += twoDigits(f.hour) + ":" + twoDigits(f.minute);
     return out;
 }

@@ -34,7 +34,8 @@ public:
     static Fields localFields(std::int64_t unixSeconds);
 
 private:
-    static const std::string& word(int tipId, std::string& cache);
+    // The text of a tip row of the run's tables ("" when missing).
+    static std::string word(int tipId);
 };
 
 }  // namespace GameLogic
