@@ -66,6 +66,11 @@ function(velmora_fuzz name)
   target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS} velmora_warnings)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_compile_definitions(fuzz_${name} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # scripts/fuzz builds this one target: the fuzz targets and what they link.
+  if(NOT TARGET fuzz_targets)
+    add_custom_target(fuzz_targets)
+  endif()
+  add_dependencies(fuzz_targets fuzz_${name})
 endfunction()
 
 # The sample resource folder that the build assembles from resources/: each leaf
