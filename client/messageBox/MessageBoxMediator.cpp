@@ -263,6 +263,9 @@ void MessageBoxMediator::releaseHeld() {
 // ------------------------------------------------------------------ screens
 
 void MessageBoxMediator::onModuleOpened(const std::shared_ptr<basic::BasicMediator>& opened) {
+    const auto& allowed = CANSHOW_PAOMADENG_MODULES();
+    if (marquee_ && opened && std::find(allowed.begin(), allowed.end(), opened->mediatorName()) == allowed.end())
+        marquee_->hide();
     if (fighting()) {
         utils::LoadingBar::hide();
         return;

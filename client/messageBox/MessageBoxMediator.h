@@ -50,7 +50,7 @@ class Tween;
 class MessageBoxMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "MessageBoxMediator";
-    // Screens over which the marquee may run (the module manager reads it too).
+    // Screens over which the marquee may run; opening any other hides it.
     static const std::vector<std::string>& CANSHOW_PAOMADENG_MODULES();
     static constexpr double TOAST_GAP_MS = 500;
     static constexpr std::size_t MAX_RUNNING_TOASTS = 3;

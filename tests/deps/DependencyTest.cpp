@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -201,6 +203,16 @@ TEST(Dependencies, IncludesFollowTheLinksFormNoCycleAndStayInTheirLibrarysFolder
     for (const auto& line : report.unlinked) ADD_FAILURE() << line;
     for (const auto& line : report.outside) ADD_FAILURE() << line;
     for (const auto& file : report.unowned) ADD_FAILURE() << file << " belongs to none of its folder's libraries";
+}
+
+TEST(Dependencies, NoTwoLibraryNamesDifferOnlyByCase) {
+    std::map<std::string, std::string> byLowerCase;
+    for (const auto& [name, lib] : projectGraph()) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto [it, fresh] = byLowerCase.emplace(lower, name);
+        if (!fresh) ADD_FAILURE() << name << " and " << it->second << " differ only by case";
+    }
 }
 
 TEST(Dependencies, ThePlatformNeitherLinksNorIncludesTheClient) {

@@ -28,9 +28,6 @@ using utils::ModuleDefined;
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kMarqueeModules = {"MainUIMediator", "NormalRaidMediator",
-                                                             "LostTowerMediator", "AsgardMediator", "MineMediator"};
-
 template <class T>
 std::shared_ptr<basic::BasicMediator> mediatorOf(const platform::Notification& n) {
     auto* m = n.bodyAs<std::shared_ptr<T>>();
@@ -270,8 +267,6 @@ void ModuleManagerMediator::createModule(const std::string& moduleName, const st
 
 void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>& mediator) {
     const std::string& className = mediator->className();
-    if (std::find(kMarqueeModules.begin(), kMarqueeModules.end(), className) == kMarqueeModules.end())
-        Module::SendNotification(ModuleDefined::MessageBoxBulletinClose);
     auto& stack = openMediators();
     if (std::find(stack.begin(), stack.end(), mediator) != stack.end()) {
         Module::LoggerAll("module opened twice: " + className);

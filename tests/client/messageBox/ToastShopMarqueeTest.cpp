@@ -239,6 +239,15 @@ TEST_F(Marquee, ABattleHidesTheBarAndTheQueueGoesOnAfterIt) {
     EXPECT_FALSE(onLayer());
 }
 
+TEST_F(Marquee, OpeningAScreenOffTheListHidesTheBar) {
+    openNow("MainUIModule");
+    loop.advance(3500);
+    Module::SendNotification(utils::ModuleDefined::MessageBoxBulletinOpen, com::makeRecord({{"id", 41}}));
+    ASSERT_TRUE(onLayer());
+    openNow("PetModule");
+    EXPECT_FALSE(onLayer());
+}
+
 TEST_F(Marquee, RequestsOverOtherScreensAreDropped) {
     Module::SendNotification(utils::ModuleDefined::MessageBoxBulletinOpen, com::makeRecord({{"id", 41}}));
     EXPECT_FALSE(bar()) << "no screen open";

@@ -39,7 +39,6 @@ TEST_F(ModuleManagerTest, OpeningLoadsTheArtIntoTheModulesCacheThenCreatesIt) {
     EXPECT_FALSE(LoadingBar::visible());
     EXPECT_EQ(stackNames(), (std::vector<std::string>{"SmithyMediator"}));
     EXPECT_EQ(music, (std::vector<std::string>{"SmithyMediator"}));
-    EXPECT_EQ(count("MessageBoxBulletinClose"), 1) << "not a marquee module";
     EXPECT_TRUE(Module::IsOpenModule("SmithyModule"));
     EXPECT_EQ(Module::moduleID().getModuleNameByID(5), "SmithyModule");
 
@@ -104,7 +103,6 @@ TEST_F(ModuleManagerTest, PictureModulesWaitThreeSecondsAfterTheirArt) {
     EXPECT_TRUE(mediator("AsgardModule")->view->ui());
     EXPECT_FALSE(UiLoadingBar::isShow());
     EXPECT_EQ(Module::moduleID().getModuleNameByID(15), "AsgardModule");
-    EXPECT_EQ(count("MessageBoxBulletinClose"), 0) << "both show the marquee";
 }
 
 TEST_F(ModuleManagerTest, ArenaNeverWaitsAndModulesWithoutCommandOpenNothing) {
@@ -217,13 +215,11 @@ TEST_F(ModuleManagerTest, OpenedTwiceIsOneEntryAndTheGuideNeverJoins) {
     auto m = mediator("SmithyModule");
     Module::SendNotification(Module::Module_Opened, m);
     EXPECT_EQ(stackNames().size(), 1u);
-    EXPECT_EQ(count("MessageBoxBulletinClose"), 2);
 
     MediatorConfig::inModuleManager = false;
     auto guide = std::make_shared<module_test::TestMediator>("NoviceGuidMediator", com::makeRecord());
     Module::SendNotification(Module::Module_Opened, std::shared_ptr<basic::BasicMediator>(guide));
     EXPECT_EQ(stackNames().size(), 1u);
-    EXPECT_EQ(count("MessageBoxBulletinClose"), 3);
     Module::SendNotification(Module::Module_Closed, std::shared_ptr<basic::BasicMediator>(guide));
     EXPECT_EQ(stackNames().size(), 1u);
 }
