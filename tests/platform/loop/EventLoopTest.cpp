@@ -289,22 +289,24 @@ TEST(EventLoop, CurrentLoopIsInstalledByScopesAndAdvanceNeedsAManualClock) {
     EXPECT_EQ(EventLoop::currentOrNull(), nullptr);
 }
 
+// A service that names the loop it was provided to.
+struct LoopTag {
+    static constexpr std::string_view SERVICE_NAME = "loop tag";
+    std::string name;
+};
+
 TEST(EventLoop, TwoLoopsOnOneThreadEachSeeTheirOwnRunWhileTheyRun) {
     // Loop A is installed (as main installs the client's loop); loop B is
     // driven from A's scope and from inside one of A's timers.
-    struct Tag {
-        static constexpr std::string_view SERVICE_NAME = "loop tag";
-        std::string name;
-    };
     ManualLoop a;
     ManualClock clockB;
     EventLoop b(clockB);
     b.setFramesEnabled(false);
-    a.loop.services().provide(std::make_shared<Tag>(Tag{"a"}));
-    b.services().provide(std::make_shared<Tag>(Tag{"b"}));
+    a.loop.services().provide(std::make_shared<LoopTag>(LoopTag{"a"}));
+    b.services().provide(std::make_shared<LoopTag>(LoopTag{"b"}));
     Calls seen;
     const auto note = [&](const std::string& where) {
-        seen.push_back(where + ":" + Services::current().need<Tag>().name +
+        seen.push_back(where + ":" + Services::current().need<LoopTag>().name +
                        (&EventLoop::current() == &b ? "/b" : "/a"));
     };
     b.setTimeout(10, [&] { note("b timer"); });
