@@ -11,12 +11,13 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "TableGenerator.h"
 #include "client/utils/ConfigResManager.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/xml/Xml.h"
 
 namespace {
@@ -75,36 +76,52 @@ void BM_XmlHelpersReadTable(benchmark::State& state) {
 void BM_StartupBareParse(benchmark::State& state) {
     const StartupTables& t = startup();
     for (auto _ : state) {
-        // The four documents live together, as they do in the archive's cache.
+        // The four documents the work reads live together, as they do in the
+        // archive's cache.
         std::vector<std::unique_ptr<pugi::xml_document>> docs;
         for (const std::string* text : {&t.item, &t.fighters, &t.strengthen, &t.campaign}) {
             docs.push_back(std::make_unique<pugi::xml_document>());
             docs.back()->load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
             benchmark::DoNotOptimize(docs.back()->document_element());
         }
+        // Freed outside the timing, as the work's documents are (they go with
+        // its run).
+        state.PauseTiming();
+        docs.clear();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.bytes()));
 }
 
+// A run of its own: its loop keeps the table reader that the item rows use to
+// find their fighters, and the parsed documents.
+struct TableRun {
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    std::map<std::string, std::shared_ptr<platform::XmlDocument>> docs;
+};
+
 // Parses each file once (as the archive manager does) and runs the start-up
-// order: the item table whole (fighter cards look their fighters up on
-// demand), then the strengthening table; the campaign table is parsed for its
-// reader.
+// order in a run of its own: the item table whole (fighter cards look their
+// fighters up on demand, in the run's reader), then the strengthening table;
+// the campaign table is parsed for its reader.
 void BM_StartupTableWork(benchmark::State& state) {
     const StartupTables& t = startup();
-    std::optional<utils::ConfigResManager> run;
+    const std::map<std::string, const std::string*> texts = {{"item.xml", &t.item},
+                                                             {"fightconfig.xml", &t.fighters},
+                                                             {"qianghua.xml", &t.strengthen},
+                                                             {"mystical.xml", &t.campaign}};
+    std::unique_ptr<TableRun> run;
     for (auto _ : state) {
-        std::map<std::string, std::shared_ptr<platform::XmlDocument>> docs;
-        const std::map<std::string, const std::string*> texts = {{"item.xml", &t.item},
-                                                                 {"fightconfig.xml", &t.fighters},
-                                                                 {"qianghua.xml", &t.strengthen},
-                                                                 {"mystical.xml", &t.campaign}};
-        // Each round reads into a fresh reader, as a run does; dropping the
-        // previous round's reader is not start-up work.
+        // Each round reads into a fresh run's reader; dropping the previous
+        // round's run (its reader and documents) is not start-up work.
         state.PauseTiming();
         run.reset();
+        run = std::make_unique<TableRun>();
         state.ResumeTiming();
-        utils::ConfigResManager& reader = run.emplace();
+        auto& docs = run->docs;
+        utils::ConfigResManager& reader = utils::ConfigResManager::instance();
         reader.setXmlSource([&](const std::string& name) -> std::shared_ptr<platform::XmlDocument> {
             if (auto d = docs.find(name); d != docs.end()) return d->second;
             auto it = texts.find(name);
@@ -126,6 +143,7 @@ void BM_StartupTableWork(benchmark::State& state) {
         state.counters["strengthened"] = static_cast<double>(reader.qianghuaCfgMap().size());
         state.ResumeTiming();
     }
+    run.reset();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.bytes()));
 }
 
@@ -134,7 +152,8 @@ BENCHMARK(BM_XmlHelpersReadTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupTableWork)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, plus the real time of each run kept for the ratios.
+// Console output as usual, plus the CPU time of each run kept for the ratios
+// (the machine is shared: wall time counts other processes' turns).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -143,10 +162,10 @@ public:
             if (!r.error_message.empty()) continue;
             const std::string name = r.run_name.str();
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                medians[name] = r.GetAdjustedRealTime();
+                medians[name] = r.GetAdjustedCPUTime();
                 times[name] = medians[name];
             } else if (r.run_type == Run::RT_Iteration && !medians.count(name)) {
-                times[name] = r.GetAdjustedRealTime();
+                times[name] = r.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -160,7 +179,8 @@ void printRatio(const RatioReporter& r, const char* label, const char* work, con
     auto f = r.times.find(floor);
     if (w == r.times.end() || f == r.times.end() || f->second <= 0) return;
     const double ratio = w->second / f->second;
-    std::printf("%s: %.2fx the bare parse (target <= 2)  %s\n", label, ratio, ratio <= 2.0 ? "ok" : "MISSED");
+    std::printf("%s: %.2fx the bare parse in CPU time (target <= 2)  %s\n", label, ratio,
+                ratio <= 2.0 ? "ok" : "MISSED");
 }
 
 }  // namespace

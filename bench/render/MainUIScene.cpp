@@ -93,4 +93,16 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     return scene;
 }
 
+std::shared_ptr<platform::DisplayObject> townArtCopies(int copies) {
+    auto holder = std::make_shared<platform::Sprite>();
+    auto& table = platform::SymbolTable::current();
+    for (int i = 0; i < copies; ++i)
+        for (const char* symbol : {"mainbg_far", "mainbg_near", "mainui_UI"}) {
+            auto art = table.createInstance(symbol);
+            if (!art) throw std::runtime_error(std::string("the town art lacks ") + symbol);
+            holder->addChild(art);
+        }
+    return holder;
+}
+
 }  // namespace bench

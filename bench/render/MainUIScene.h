@@ -7,8 +7,9 @@
 #include <string>
 
 namespace platform {
+class DisplayObject;
 class Stage;
-}
+}  // namespace platform
 
 namespace bench {
 
@@ -19,5 +20,9 @@ struct MainUIScene {
 
 // Loads the movie at `moviePath` and builds the town on the stage.
 MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePath);
+
+// `copies` more instances of the town's art (its interface, far and near map),
+// in one sprite, from the movie the town was built from (call after it).
+std::shared_ptr<platform::DisplayObject> townArtCopies(int copies);
 
 }  // namespace bench

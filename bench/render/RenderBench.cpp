@@ -157,6 +157,7 @@ struct Scene {
     std::shared_ptr<Stage> stage = Stage::create(kW, kH);
     std::unique_ptr<StageRenderer> renderer;
     Floor floor;
+    Floor anchor;                          // the cheapest means: one ready picture per still layer
     std::shared_ptr<DisplayObject> small;  // the one object that moves
     std::function<void()> animate;         // per-frame change of the battle
     Scene() {
@@ -389,6 +390,43 @@ void collectPieces(DisplayObject& o, Floor& floor, const Rectangle& screen) {
         for (int i = 0; i < container->numChildren(); ++i) collectPieces(*container->getChildAt(i), floor, screen);
 }
 
+// The cheapest means of showing a still screen: a ready picture of each layer
+// (the children of the first container that holds more than one) composed
+// where the stage shows it.
+void collectLayers(DisplayObject& root, Floor& floor, const Rectangle& screen) {
+    DisplayObject* o = &root;
+    while (auto* c = o->asContainer()) {
+        if (c->numChildren() != 1) break;
+        o = c->getChildAt(0).get();
+    }
+    auto* layers = o->asContainer();
+    if (!layers) return;
+    for (int i = 0; i < layers->numChildren(); ++i) {
+        DisplayObject& layer = *layers->getChildAt(i);
+        if (!layer.visible() || layer.alpha() <= 0) continue;
+        Rectangle r = layer.getBounds(layer.stage()).intersection(screen).roundedOut();
+        if (r.width <= 0 || r.height <= 0) continue;
+        auto shot = BitmapData::create(static_cast<int>(r.width), static_cast<int>(r.height), true, 0);
+        shot->draw(layer, layer.concatenatedMatrix().concatenated(Matrix::translation(-r.x, -r.y)));
+        floor.blit(floor.copy(*shot), r.x, r.y);
+    }
+}
+
+// A small piece of art on screen (a leaf of 8 to 80 pixels a side), for the
+// one-change frame.
+DisplayObject* findSmall(DisplayObject& o, const Rectangle& screen) {
+    if (!o.visible() || o.alpha() <= 0) return nullptr;
+    auto* c = o.asContainer();
+    if ((!c || c->numChildren() == 0) && (dynamic_cast<Bitmap*>(&o) || dynamic_cast<Shape*>(&o))) {
+        Rectangle r = o.getBounds(o.stage());
+        if (r.width >= 8 && r.height >= 8 && r.width <= 80 && r.height <= 80 && screen.containsRect(r)) return &o;
+    }
+    if (c)
+        for (int i = c->numChildren() - 1; i >= 0; --i)
+            if (DisplayObject* found = findSmall(*c->getChildAt(i), screen)) return found;
+    return nullptr;
+}
+
 std::unique_ptr<Scene> buildMainUI() {
     auto scene = std::make_unique<Scene>();
     static bench::MainUIScene town;
@@ -396,6 +434,8 @@ std::unique_ptr<Scene> buildMainUI() {
     scene->animate = town.idleFrame;
     scene->renderer->render();
     collectPieces(*scene->stage, scene->floor, Rectangle(0, 0, kW, kH));
+    collectLayers(*scene->stage, scene->anchor, Rectangle(0, 0, kW, kH));
+    if (DisplayObject* small = findSmall(*scene->stage, Rectangle(0, 0, kW, kH))) scene->small = small->self();
     return scene;
 }
 
@@ -408,6 +448,7 @@ std::unique_ptr<Scene> buildRealBattle() {
     scene->animate = fight.idleFrame;
     scene->renderer->render();
     collectPieces(*scene->stage, scene->floor, Rectangle(0, 0, kW, kH));
+    collectLayers(*scene->stage, scene->anchor, Rectangle(0, 0, kW, kH));
     return scene;
 }
 
@@ -430,8 +471,10 @@ Scene& battle() {
     return *s;
 }
 
-std::map<std::string, double> gMedianNs;     // name -> median ns per frame (from the last run)
-std::map<std::string, double> gInterleaved;  // scene -> full/floor of the alternated run
+std::map<std::string, double> gMedianNs;      // name -> median ns per frame (from the last run)
+std::map<std::string, double> gInterleaved;   // scene -> full/floor of the alternated run
+std::map<std::string, double> gAlternated;    // counter name -> ratio of medians of alternated frames
+std::map<std::string, double> gNewsPerFrame;  // name -> C++ allocations a frame
 
 // allocs/frame: every malloc (cairo's rasteriser included); news/frame: the
 // C++ allocations, i.e. the display list's own.
@@ -527,6 +570,41 @@ void runInterleaved(benchmark::State& state, Scene& scene) {
     if (!floorNs.empty()) state.counters["full/floor"] = median(fullNs) / median(floorNs);
 }
 
+// Two kinds of frame alternated (a, then b), so that the machine's load hits
+// both alike; the counter is the ratio of their medians.
+void runAlternated(benchmark::State& state, const char* counter, const std::function<void()>& a,
+                   const std::function<void()>& b) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> aNs, bNs;
+    a();
+    b();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        a();
+        auto t1 = Clock::now();
+        b();
+        auto t2 = Clock::now();
+        aNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+        bNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    if (!aNs.empty()) state.counters[counter] = median(aNs) / median(bNs);
+}
+
+void fullFrame(Scene& scene) {
+    scene.renderer->invalidateAll();
+    scene.renderer->render();
+}
+
+// The cheapest means and the full redraw alternated.
+void runAnchor(benchmark::State& state, Scene& scene) {
+    runAlternated(
+        state, "full/anchor", [&] { fullFrame(scene); }, [&] { scene.anchor.frame(); });
+}
+
 // A steady frame of the town: its own per-frame work, then the render.
 void runIdle(benchmark::State& state, Scene& scene) {
     for (int i = 0; i < 4; ++i) {  // warm
@@ -553,6 +631,55 @@ void BM_BattleFull(benchmark::State& s) { runFull(s, battle()); }
 void BM_BattleOneChange(benchmark::State& s) { runOneChange(s, battle()); }
 void BM_BattleNothing(benchmark::State& s) { runNothing(s, battle()); }
 
+void BM_MainUIAnchorVsFull(benchmark::State& s) { runAnchor(s, mainui()); }
+void BM_MainUIOneChange(benchmark::State& s) {
+    if (!mainui().small) {
+        s.SkipWithError("no small piece of art on the town's screen");
+        return;
+    }
+    runOneChange(s, mainui());
+}
+void BM_MainUIOneChangeVsFull(benchmark::State& s) {
+    Scene& scene = mainui();
+    if (!scene.small) {
+        s.SkipWithError("no small piece of art on the town's screen");
+        return;
+    }
+    double x0 = scene.small->x();
+    int step = 0;
+    runAlternated(
+        s, "oneChange/full",
+        [&] {
+            scene.small->setX(x0 + (++step & 1));
+            scene.stage->tick();
+            scene.renderer->render();
+        },
+        [&] { fullFrame(scene); });
+    scene.small->setX(x0);
+    scene.renderer->render();
+}
+void BM_MainUIIdleVsFull(benchmark::State& s) {
+    Scene& scene = mainui();
+    runAlternated(
+        s, "idle/full",
+        [&] {
+            scene.animate();
+            scene.renderer->render();
+        },
+        [&] { fullFrame(scene); });
+}
+// The steady town frame with three more copies of the town's art wholly off
+// the stage (their clips play on).
+void BM_MainUIIdleOffscreen(benchmark::State& s) {
+    Scene& scene = mainui();
+    static std::shared_ptr<DisplayObject> copies = bench::townArtCopies(3);
+    copies->setPosition(kW * 2, kH * 2);
+    scene.stage->addChild(copies);
+    runIdle(s, scene);
+    scene.stage->removeChild(*copies);
+    scene.renderer->render();
+}
+void BM_RealBattleAnchorVsFull(benchmark::State& s) { runAnchor(s, realbattle()); }
 void BM_MainUIFloor(benchmark::State& s) { runFloor(s, mainui()); }
 void BM_MainUIFull(benchmark::State& s) { runFull(s, mainui()); }
 void BM_MainUIIdle(benchmark::State& s) { runIdle(s, mainui()); }
@@ -563,6 +690,36 @@ void BM_RealBattleFloor(benchmark::State& s) { runFloor(s, realbattle()); }
 void BM_RealBattleFull(benchmark::State& s) { runFull(s, realbattle()); }
 void BM_RealBattleIdle(benchmark::State& s) { runIdle(s, realbattle()); }
 void BM_RealBattleInterleaved(benchmark::State& s) { runInterleaved(s, realbattle()); }
+
+// A line appended to a text field of `lines` lines (a chat window's history),
+// and the frame that shows it; the field goes back to its lines after every
+// 16 appends (untimed).
+void BM_TextAppend(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    auto stage = Stage::create(kW, kH);
+    StageRenderer renderer(*stage);
+    auto field = TextField::create();
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    field->setSize(420, 300);
+    std::string base;
+    for (int i = 0; i < lines; ++i)
+        base += (i ? "\n" : "") + std::string("[世界] 岳川: 今晚松风服务器组队打副本, 第") + std::to_string(i) + "行";
+    field->setText(base);
+    stage->addChild(field);
+    renderer.render();
+    int appended = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        field->appendText("\n[队伍] 小棠: 我在沙岭等你们");
+        renderer.render();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (++appended % 16 == 0) {
+            field->setText(base);
+            renderer.render();
+        }
+    }
+}
 
 void BM_TownInterleaved(benchmark::State& s) { runInterleaved(s, town()); }
 void BM_BattleInterleaved(benchmark::State& s) { runInterleaved(s, battle()); }
@@ -585,6 +742,13 @@ BENCHMARK(BM_MainUIFloor)->Name("mainui/floor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainUIFull)->Name("mainui/full")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainUIIdle)->Name("mainui/idle")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainUINothing)->Name("mainui/nothing")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextAppend)->Name("text/append")->Arg(50)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIAnchorVsFull)->Name("mainui/fullVsAnchor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MainUIOneChange)->Name("mainui/oneChange")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIOneChangeVsFull)->Name("mainui/oneChangeVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MainUIIdleVsFull)->Name("mainui/idleVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MainUIIdleOffscreen)->Name("mainui/idleOffscreen3")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealBattleAnchorVsFull)->Name("realbattle/fullVsAnchor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Collects the median (or the single) real time of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -593,9 +757,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             std::string name = r.run_name.function_name;
+            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             if (auto c = r.counters.find("full/floor"); c != r.counters.end())
                 gInterleaved[name.substr(0, name.find('/'))] = c->second.value;
+            for (const char* counter : {"full/anchor", "oneChange/full", "idle/full"})
+                if (auto c = r.counters.find(counter); c != r.counters.end())
+                    gAlternated[name.substr(0, name.find('/')) + " " + counter] = c->second.value;
+            if (auto c = r.counters.find("news/frame"); c != r.counters.end()) gNewsPerFrame[name] = c->second.value;
             double ns = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
             if (r.run_type == Run::RT_Aggregate || !gMedianNs.count(name)) gMedianNs[name] = ns;
         }
@@ -637,6 +806,39 @@ int main(int argc, char** argv) {
     std::printf("  %-7s full/floor      %.2f  (target <= 1.50; alternated frames: %.2f)\n", "realbattle",
                 ratio("realbattle/full", "realbattle/floor"),
                 gInterleaved.count("realbattle") ? gInterleaved["realbattle"] : -1.0);
+
+    // The real screens against their targets, from alternated frames.
+    auto alt = [](const std::string& key) { return gAlternated.count(key) ? gAlternated[key] : -1.0; };
+    auto line = [](const char* what, double value, const char* op, double target) {
+        bool ok = value >= 0 && (op[0] == '<' ? value <= target : value >= target);
+        std::printf("  %-48s %7.3f (target %s %.2f)  %s\n", what, value, op, target,
+                    value < 0 ? "not run"
+                    : ok      ? "ok"
+                              : "MISSED");
+    };
+    std::printf("\nReal screens (alternated frames):\n");
+    for (const char* scene : {"mainui", "realbattle"}) {
+        std::string s = scene;
+        line((s + " full / per-piece floor").c_str(), gInterleaved.count(s) ? gInterleaved[s] : -1.0, "<=", 1.2);
+        std::printf("  %-48s %7.3f (the cheapest means: one picture per still layer)\n",
+                    (s + " full / cheapest means").c_str(), alt(s + " full/anchor"));
+    }
+    line("text: a line appended at 5000 lines / at 50", ratio("text/append/5000", "text/append/50"), "<=", 2.0);
+    line("mainui one small change / full", alt("mainui oneChange/full"), "<=", 0.02);
+    line("mainui steady frame, own animation / full", alt("mainui idle/full"), "<=", 0.05);
+    line("mainui steady frame, 3 art copies off stage / none", ratio("mainui/idleOffscreen3", "mainui/idle"),
+         "<=", 1.05);
+    double news = 0;
+    for (const char* name : {"town/oneChange", "town/nothing", "battle/oneChange", "battle/nothing", "mainui/idle",
+                             "mainui/nothing", "mainui/oneChange", "mainui/idleOffscreen3"})
+        if (gNewsPerFrame.count(name)) news = std::max(news, gNewsPerFrame[name]);
+    line("C++ allocations on a steady frame (most of any)", news, "<=", 0);
+    for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
+        const KeptPictures& kept = scene->renderer->keptPictures();
+        std::printf("  %-48s %7.2f MB in %zu pictures (cap %.0f MB)\n", (std::string(name) + " kept pictures").c_str(),
+                    static_cast<double>(kept.bytes()) / (1 << 20), kept.count(),
+                    static_cast<double>(kept.options().capBytes) / (1 << 20));
+    }
     benchmark::Shutdown();
     return 0;
 }
