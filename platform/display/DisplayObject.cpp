@@ -379,8 +379,19 @@ void DisplayObject::markRedraw(bool wholePictures) {
     // change to it or inside it reaches the whole of that picture (a group an
     // ancestor's blend mode composes, or a kept picture).
     bool whole = wholePictures || blend_ == BlendMode::Alpha;
+    // A mask's change reaches the pictures of what it clips, wherever the mask
+    // itself lives (masks of masks a few levels deep: mask chains may loop).
+    auto maskedChanged = [](auto& self, DisplayObject* owner, int depth) -> void {
+        if (depth > 4) return;
+        for (DisplayObject* p = owner; p; p = p->parent_) {
+            p->subtreeChanged_ = true;
+            if (p->maskOwner_) self(self, p->maskOwner_, depth + 1);
+        }
+    };
+    if (maskOwner_) maskedChanged(maskedChanged, maskOwner_, 0);
     for (DisplayObject* p = parent_; p; p = p->parent_) {
         p->subtreeChanged_ = true;
+        if (p->maskOwner_) maskedChanged(maskedChanged, p->maskOwner_, 0);
         // A kept picture (filters, cache) is redrawn whole: a glow around a child
         // reaches beyond the child's own area.
         if (p->stage_ && !p->pendingRedraw_ &&

@@ -147,6 +147,9 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         paintCached(ctx, o, world, ct, op, options, area);
         return;
     }
+    if (options.kept && op == CAIRO_OPERATOR_OVER && o.blend_ == BlendMode::Normal && !o.displayChildren().empty() &&
+        paintKept(ctx, o, world, ct, options, area))
+        return;
 
     // A blend mode applies to the object as a whole: with several things inside,
     // they are composed on a layer first.
@@ -368,6 +371,111 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
     cairo_restore(cr);
     (void)options;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool Painter::keepable(const DisplayObject& o, int& pieces, int enough) {
+    for (const auto& child : o.displayChildren()) {
+        if (!child || child->maskOwner_ || !child->visible_) continue;
+        if (child->blend_ != BlendMode::Normal && child->blend_ != BlendMode::Layer) return false;
+        if (pieces < enough && !child->contentBounds(true).isEmpty()) ++pieces;
+        if (!keepable(*child, pieces, enough)) return false;
+    }
+    return true;
+}
+
+bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                        const Options& options, const Rectangle& area) {
+    KeptPictures& store = *options.kept;
+    const KeptPictureOptions& settings = store.options();
+    if (settings.capBytes == 0) return false;
+    if (!o.cache_) o.cache_ = std::make_unique<RenderCache>();
+    KeptPicture& k = o.cache_->kept;
+    if (!k.store) {
+        store.adopt(k);
+        o.subtreeChanged_ = true;
+    }
+    if (k.store != &store) return false;  // another renderer's
+    if (o.subtreeChanged_ || !(k.world == world) || !(k.tint == ct)) {
+        // Changed inside, moved or tinted: drawn directly until still again.
+        o.subtreeChanged_ = false;
+        k.world = world;
+        k.tint = ct;
+        k.still = std::min(k.still, 0);
+        k.eligible = -1;
+        store.dropSurface(k);
+        return false;
+    }
+    // Cut to the screen.
+    Rectangle need = area.intersection(Rectangle(0, 0, ctx.targetWidth(), ctx.targetHeight())).roundedOut();
+    if (need.isEmpty()) return false;
+    if (!k.surface) {
+        if (k.still < settings.stillFrames) ++k.still;
+        if (k.still < settings.stillFrames) return false;
+        if (k.eligible < 0) {
+            int pieces = o.contentBounds(true).isEmpty() ? 0 : 1;
+            bool ok = keepable(o, pieces, settings.minPieces);
+            k.eligible = ok && pieces >= settings.minPieces ? 1 : 0;
+        }
+        if (k.eligible == 0) return false;
+        const int w = static_cast<int>(need.width), h = static_cast<int>(need.height);
+        cairo_surface_t* surface = store.reserve(k, w, h);
+        if (!surface) {
+            k.still = -8 * std::max(1, settings.stillFrames);
+            return false;
+        }
+        // Drawn at the very device position it is shown at, so the picture
+        // holds the same pixels as drawing the subtree there.
+        cairo_surface_set_device_offset(surface, -need.x, -need.y);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_rectangle(cr, need.x, need.y, w, h);
+        cairo_clip(cr);
+        RenderContext::State saved = ctx.state();
+        cairo_t* parent = ctx.swapCairo(cr);
+        ctx.setState({world, ct, need});
+        Options inner;  // the whole on-screen part; nothing kept inside
+        inner.record = options.record;
+        paintInside(ctx, o, world, ct, CAIRO_OPERATOR_OVER, inner);
+        ctx.swapCairo(parent);
+        ctx.setState(saved);
+        const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        if (!drawn) {
+            store.dropSurface(k);
+            k.still = -8 * std::max(1, settings.stillFrames);
+            return false;
+        }
+        k.area = need;
+        for (const auto& child : o.displayChildren())
+            if (child) dropInnerPictures(*child, store);
+    } else if (!k.area.containsRect(need)) {
+        store.dropSurface(k);
+        k.still = 0;
+        return false;
+    }
+    store.touch(k);
+    cairo_t* cr = ctx.cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, k.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, k.area.x, k.area.y, k.area.width, k.area.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void Painter::dropInnerPictures(const DisplayObject& o, KeptPictures& store) {
+    if (o.cache_ && o.cache_->kept.store == &store) store.dropSurface(o.cache_->kept);
+    for (const auto& child : o.displayChildren())
+        if (child) dropInnerPictures(*child, store);
 }
 
 }  // namespace platform

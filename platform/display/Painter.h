@@ -8,6 +8,7 @@
 // children. Masks and scroll rectangles clip.
 #include "platform/display/DirtyRegion.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/KeptPictures.h"
 #include "platform/display/RenderContext.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ public:
     struct Options {
         const DirtyRegion* region = nullptr;  // skip what lies outside (stage redraw)
         bool record = false;                  // remember drawn areas (stage redraw)
+        KeptPictures* kept = nullptr;         // keep pictures of still subtrees (stage redraw)
     };
     // Draws `object` with its own transform, colour and blend mode; `parentToDevice`
     // maps its parent's space to the target's pixels.
@@ -35,6 +37,16 @@ private:
                             cairo_operator_t op, const Options& options);
     static void paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                             cairo_operator_t op, const Options& options, const Rectangle& area);
+    // Draws a still container from its kept picture (made when it has been
+    // still for long enough); false when it is to be drawn directly.
+    static bool paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                          const Options& options, const Rectangle& area);
+    // Whether a subtree may be kept as a picture: everything in it is composed
+    // with "normal" or "layer" (other modes read what lies below, which a
+    // picture of its own does not hold). Counts the pieces drawn, up to `enough`.
+    static bool keepable(const DisplayObject& o, int& pieces, int enough);
+    // Drops the pictures kept inside a subtree that is kept whole.
+    static void dropInnerPictures(const DisplayObject& o, KeptPictures& store);
     static void clipToMask(RenderContext& ctx, const DisplayObject& owner, const Matrix& ownerWorld);
     static void appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& world, int& pieces);
 };

@@ -1,9 +1,10 @@
 #pragma once
-// Internal: the off-screen picture kept for an object drawn with filters or
-// cached as a bitmap.
+// Internal: the off-screen pictures kept for an object: drawn with filters or
+// cached as a bitmap, or kept by the stage renderer while it is still.
 #include <cairo.h>
 
 #include "platform/display/Geometry.h"
+#include "platform/display/KeptPictures.h"
 
 namespace platform {
 
@@ -22,6 +23,9 @@ struct RenderCache {
     double originY = 0;
     bool clamped = false;  // only part of the object was drawn
     bool valid = false;
+    // The stage renderer's picture of the subtree when it is a still
+    // container (platform/display/KeptPictures.h).
+    KeptPicture kept;
 
     RenderCache() = default;
     RenderCache(const RenderCache&) = delete;

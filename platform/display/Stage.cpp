@@ -7,6 +7,7 @@
 #include "platform/display/FocusEvent.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/RenderCache.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 
@@ -131,6 +132,8 @@ void Stage::forgetChanged(DisplayObject* o) {
 
 void Stage::objectLeaving(DisplayObject* o) {
     forgetChanged(o);
+    // Off the stage, a kept picture is memory for nothing.
+    if (o->cache_ && o->cache_->kept.store) o->cache_->kept.store->dropSurface(o->cache_->kept);
     if (focus_ == o) setFocus(nullptr);
 }
 
@@ -149,15 +152,43 @@ bool shown(const DisplayObject& o) {
     return visible;
 }
 
+// The stage area the scroll windows and masks around an object let through
+// (the whole plane when none clips it). A change to a window or a mask marks
+// its own old and new areas, so cutting an object's old area by the current
+// windows leaves out nothing that was shown.
+Rectangle clipWindow(const DisplayObject& o) {
+    constexpr double kPlane = 1e9;
+    Rectangle window(-kPlane, -kPlane, 2 * kPlane, 2 * kPlane);
+    for (const DisplayObject* p = o.parentObject(); p; p = p->parentObject()) {
+        if (p->maskOwner()) break;  // a mask's pieces clip, wherever they are drawn
+        if (const auto& sr = p->scrollRect()) {
+            Rectangle w = p->concatenatedMatrix().transformRect({0, 0, sr->width, sr->height});
+            w.inflate(1, 1);
+            window = window.intersection(w);
+        }
+        if (const auto& m = p->mask(); m && m->stage()) {
+            Rectangle w = m->getBounds(m->stage());
+            w.inflate(1, 1);
+            window = window.intersection(w);
+        }
+        if (window.isEmpty()) break;
+    }
+    return window;
+}
+
 }  // namespace
 
 DirtyRegion& Stage::collectDirty() {
     for (DisplayObject* o : changed_) {
         o->pendingRedraw_ = false;
-        dirty_.add(o->drawnArea_);  // where it was
-        if (o->stage_ != this) continue;
+        if (o->stage_ != this) {
+            dirty_.add(o->drawnArea_);  // where it was
+            continue;
+        }
+        const Rectangle window = clipWindow(*o);
+        dirty_.add(o->drawnArea_.intersection(window));  // where it was
         if (shown(*o))
-            dirty_.add(o->stageExtent());  // where it is now
+            dirty_.add(o->stageExtent().intersection(window));  // where it is now
         else
             o->drawnArea_ = {};  // not drawn again while hidden
     }

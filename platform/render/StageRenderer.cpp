@@ -60,6 +60,7 @@ bool StageRenderer::render() {
     Painter::Options options;
     options.region = &last_;
     options.record = true;
+    options.kept = &kept_;
     for (const auto& child : stage_.children())
         if (child) Painter::paint(*ctx_, *child, Matrix{}, ColorTransform{}, options);
     cairo_restore(cr);

@@ -6,12 +6,18 @@
 // the renderer repaints the background and every object touching those areas,
 // clipped to them. A frame in which nothing changed costs nothing. The frame's
 // buffers, layers and cairo context are kept from frame to frame.
+//
+// The renderer also keeps pictures of the stage's still subtrees
+// (platform/display/KeptPictures.h), under a memory cap; both the full and the
+// changed-area redraw compose them. A subtree's picture belongs to one
+// renderer; another renderer of the same stage draws that subtree directly.
 #include <cairo.h>
 
 #include <memory>
 #include <string>
 
 #include "platform/display/DirtyRegion.h"
+#include "platform/display/KeptPictures.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Stage.h"
 
@@ -31,6 +37,10 @@ public:
     void invalidateAll();
     const DirtyRegion& lastRegion() const { return last_; }
 
+    // The kept pictures: their cap and when they are made, their memory.
+    void setKeptPictureOptions(const KeptPictureOptions& options) { kept_.setOptions(options); }
+    const KeptPictures& keptPictures() const { return kept_; }
+
     cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -43,6 +53,7 @@ private:
     void resize();
 
     Stage& stage_;
+    KeptPictures kept_;
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;
     int width_ = 0;

@@ -21,6 +21,10 @@ StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool hea
     o.height = side("window.height", o.height);
     o.title = settings.getString("window.title", o.title);
     o.headless = headless;
+    std::int64_t megabytes = settings.getInt("render.keptPictureMegabytes", 48);
+    if (megabytes >= 0 && megabytes <= 4096) o.keptPictures.capBytes = static_cast<std::size_t>(megabytes) << 20;
+    std::int64_t still = settings.getInt("render.keptPictureStillFrames", o.keptPictures.stillFrames);
+    if (still >= 1 && still <= 600) o.keptPictures.stillFrames = static_cast<int>(still);
     return o;
 }
 
@@ -28,6 +32,7 @@ StageHost::StageHost(EventLoop& loop, StageHostOptions options, Device* device)
     : loop_(loop), options_(std::move(options)), device_(device) {
     stage_ = Stage::create(options_.width, options_.height);
     renderer_ = std::make_unique<StageRenderer>(*stage_);
+    renderer_->setKeptPictureOptions(options_.keptPictures);
     if (!options_.headless) window_ = std::make_unique<SdlWindow>(options_.title, options_.width, options_.height);
     stage_->setFrameRateListener([this](double fps) { loop_.setFrameRate(fps); });
     stage_->setFrameRate(options_.frameRate);

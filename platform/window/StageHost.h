@@ -33,12 +33,17 @@ struct StageHostOptions {
     bool headless = false;
     std::string title = "Velmora";
     double frameRate = 30;
+    // The renderer's pictures of still panels: their memory cap and after how
+    // many unchanged frames they are made.
+    KeptPictureOptions keptPictures;
     // Headless: skip rendering frames (only ticks) unless a snapshot is asked.
     bool renderHeadless = true;
 };
 
 // The window size (the device screen) and title from the settings' "window"
-// section: width, height (1136 x 640 by default), title.
+// section: width, height (1136 x 640 by default), title; the kept pictures'
+// cap and still frames from the "render" section (keptPictureMegabytes,
+// keptPictureStillFrames).
 StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool headless);
 
 class StageHost {

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/movie/SymbolTable.h"
+#include "platform/render/StageRenderer.h"
 #include "tests/platform/movie/MovieTestSupport.h"
 
 using namespace platform;
@@ -255,6 +258,55 @@ TEST_F(MovieClipPlaybackTest, NestedClipsPlayToo) {
     loop.advance(1000.0 / 30);
     EXPECT_EQ(mc->currentFrame(), 4);     // stopped
     EXPECT_EQ(inner->currentFrame(), 2);  // playing on its own
+}
+
+// A clip wholly off the stage, or wholly outside its holder's scroll window or
+// mask, plays on (it reaches its labelled last frame and runs its script
+// there) but draws nothing and marks no area to redraw.
+TEST_F(MovieClipPlaybackTest, ClipsOutOfSightPlayOnWithoutRedrawing) {
+    table.load(movietest::movie(R"(
+      {"name":"Blink","kind":"clip","frameCount":3,"labels":{"end":3},"children":[
+        {"name":"dot","frames":[2,3],"shape":[{"type":"circle","radius":8,"fill":"#FF3300"}],
+         "keys":[{"frame":3,"x":12}]}]})"));
+    struct Case {
+        const char* where;
+        std::function<void(Sprite& holder, MovieClip& clip)> place;
+    };
+    const Case cases[] = {
+        {"off the stage", [](Sprite&, MovieClip& clip) { clip.setPosition(900, 40); }},
+        {"outside a scroll window",
+         [](Sprite& holder, MovieClip& clip) {
+             holder.setScrollRect(Rectangle{0, 0, 40, 40});
+             clip.setPosition(120, 20);
+         }},
+        {"outside a mask",
+         [this](Sprite& holder, MovieClip& clip) {
+             auto window = std::make_shared<Sprite>();
+             window->graphics().beginFill(0);
+             window->graphics().drawRect(0, 0, 30, 30);
+             stage->addChild(window);
+             holder.setMask(window);
+             clip.setPosition(150, 60);
+         }},
+    };
+    for (const Case& c : cases) {
+        stage->removeChildren();
+        auto holder = std::make_shared<Sprite>();
+        auto clip = table.createMovieClip("Blink");
+        ASSERT_NE(clip, nullptr);
+        bool ended = false;
+        clip->addFrameScript(3, [&] { ended = clip->currentLabel() == "end"; });
+        c.place(*holder, *clip);
+        holder->addChild(clip);
+        stage->addChild(holder);
+        StageRenderer renderer(*stage);
+        renderer.render();
+        for (int frame = 0; frame < 3; ++frame) {
+            loop.advance(1000.0 / 30);
+            EXPECT_FALSE(renderer.render()) << c.where << ", frame " << clip->currentFrame();
+        }
+        EXPECT_TRUE(ended) << c.where;
+    }
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ void loadFrame(StageRenderer& r, const Frame& f) {
     cairo_surface_mark_dirty(s);
 }
 
-// Everything drawn again by a renderer that never drew before.
+// Everything drawn again, directly, by a renderer that never drew before.
 Frame fullRedraw(Stage& stage) {
     StageRenderer fresh(stage);
+    fresh.setKeptPictureOptions({0, 3, 4});  // everything drawn directly
     fresh.render();
     return frameOf(fresh);
 }
@@ -63,6 +64,7 @@ Frame fullRedraw(Stage& stage) {
 // changed-area frame, so cairo rasterises exactly as it did there.
 Frame redrawUnderClip(Stage& stage, const Frame& before, const DirtyRegion& region) {
     StageRenderer fresh(stage);
+    fresh.setKeptPictureOptions({0, 3, 4});
     loadFrame(fresh, before);
     stage.dirty().clear();
     for (std::size_t i = 0; i < region.size(); ++i) stage.dirty().add(region[i]);
@@ -227,7 +229,13 @@ public:
         const std::size_t index = static_cast<std::size_t>(pick(objects_.size()));
         DisplayObject& o = *objects_[index];
         switch (what) {
-        case 1: o.setPosition(real(-20, 150), real(-20, 110)); return "move";
+        case 1:
+            if (pick(4) == 0) {
+                o.setPosition(real(170, 400), real(-200, 300));
+                return "move off stage";
+            }
+            o.setPosition(real(-20, 150), real(-20, 110));
+            return "move";
         case 2: o.setRotation(real(-180, 180)); return "rotate";
         case 3: o.setScaleX(pick(3) == 0 ? -1 : real(0.5, 1.5)); return "scale";
         case 4: o.setAlpha(pick(3) == 0 ? 1 : real(0.2, 1)); return "alpha";
@@ -255,6 +263,10 @@ public:
             if (auto* t = dynamic_cast<TextField*>(&o)) {
                 t->setText(pick(2) == 0 ? "变化" : "Aa 12");
                 return "text";
+            }
+            if (o.mask() && pick(2) == 0) {
+                o.mask()->setPosition(real(0, 30), real(0, 30));
+                return "move mask";
             }
             o.setMask(pick(2) == 0 ? circle(0, real(0, 30), real(0, 30), real(5, 25)) : nullptr);
             return "mask";
@@ -365,28 +377,116 @@ private:
 }  // namespace
 
 // Every changed-area frame equals the same area drawn by a fresh renderer under
-// the same clip, exactly; and it equals a full redraw by a fresh renderer up to
-// the few levels by which cairo's antialiasing and rounding differ under a
-// smaller clip (anything stale or wiped differs by far more).
+// the same clip (exactly when everything is drawn directly; composing a kept
+// picture rounds its half-covered pixels once more); and it equals a full
+// redraw by a fresh renderer up to the few levels by which cairo's
+// antialiasing and rounding differ under a smaller clip (anything stale or
+// wiped differs by far more). With pictures kept, a tiny cap makes them evict
+// each other, and the memory never goes above the cap.
 TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
-    for (unsigned seed = 1; seed <= 30; ++seed) {
-        auto stage = Stage::create(160, 120);
-        StageRenderer renderer(*stage);
-        RandomScene scene(*stage, seed);
-        renderer.render();
-        Frame previous = frameOf(renderer);
-        ASSERT_EQ(compare(previous, fullRedraw(*stage), renderer.width(), 0), "") << "seed " << seed;
-        std::string history;
-        for (int step = 0; step < 20; ++step) {
-            history += scene.mutate() + "; ";
-            if (!renderer.render()) continue;
-            const Frame frame = frameOf(renderer);
-            const DirtyRegion region = renderer.lastRegion();
-            ASSERT_EQ(compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), 0), "")
-                << "seed " << seed << " after " << history;
-            ASSERT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 16), "")
-                << "seed " << seed << " after " << history;
-            previous = frame;
+    struct Case {
+        const char* name;
+        KeptPictureOptions kept;
+        int clipTolerance;
+    };
+    const Case cases[] = {
+        {"drawn directly", {0, 3, 4}, 0},
+        {"pictures kept", {std::size_t{64} << 20, 1, 1}, 2},
+        {"pictures kept under a tiny cap", {24 * 1024, 1, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        std::size_t framesWithPictures = 0;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            auto stage = Stage::create(160, 120);
+            StageRenderer renderer(*stage);
+            renderer.setKeptPictureOptions(c.kept);
+            RandomScene scene(*stage, seed);
+            renderer.render();
+            Frame previous = frameOf(renderer);
+            ASSERT_EQ(compare(previous, fullRedraw(*stage), renderer.width(), 0), "") << c.name << " seed " << seed;
+            std::string history;
+            for (int step = 0; step < 30; ++step) {
+                // Some frames change nothing but what the pictures are made of.
+                history += step % 3 == 2 ? std::string("redraw all; ") : scene.mutate() + "; ";
+                if (step % 3 == 2) renderer.invalidateAll();
+                if (!renderer.render()) continue;
+                const Frame frame = frameOf(renderer);
+                const DirtyRegion region = renderer.lastRegion();
+                ASSERT_EQ(compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance),
+                          "")
+                    << c.name << " seed " << seed << " after " << history;
+                ASSERT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 16), "")
+                    << c.name << " seed " << seed << " after " << history;
+                ASSERT_LE(renderer.keptPictures().bytes(), c.kept.capBytes) << c.name << " seed " << seed;
+                if (renderer.keptPictures().count() > 0) ++framesWithPictures;
+                previous = frame;
+            }
+        }
+        // The scenes did draw through kept pictures.
+        if (c.kept.capBytes > 0) {
+            EXPECT_GT(framesWithPictures, 50u) << c.name;
         }
     }
+}
+
+// A panel kept as a picture shows a change made deep inside it (a shape three
+// containers down recoloured, a mask that lives elsewhere moved), and is kept
+// again once still.
+TEST(KeptPictures, AChangeDeepInsideDropsThePicture) {
+    auto stage = Stage::create(200, 100);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 2, 2});
+    auto panel = std::make_shared<Sprite>();
+    auto row = std::make_shared<Sprite>();
+    auto cell = std::make_shared<Sprite>();
+    auto deep = square(0x00AA00, 4, 4, 20);
+    cell->addChild(deep);
+    cell->addChild(circle(0x884400, 40, 14, 10));
+    row->addChild(cell);
+    row->addChild(square(0x2222CC, 60, 0, 30));
+    panel->addChild(square(0x333333, 0, 0, 120));
+    panel->addChild(row);
+    panel->setPosition(10.5, 5);
+    auto clipped = std::make_shared<Sprite>();
+    clipped->addChild(square(0xCC2222, 0, 0, 40));
+    clipped->addChild(circle(0xEEEEEE, 20, 20, 8));
+    clipped->setPosition(140, 30);
+    panel->addChild(clipped);
+    auto window = square(0, 0, 0, 30);  // the mask lives on the stage, not in the panel
+    window->setPosition(150, 30);
+    clipped->setMask(window);
+    stage->addChild(panel);
+    stage->addChild(window);
+    auto other = square(0xFFFF00, 180, 80, 10);
+    stage->addChild(other);
+
+    auto settle = [&] {
+        for (int i = 0; i < 4; ++i) {
+            other->setX(other->x() == 180 ? 181 : 180);  // frames that draw over the panel's neighbour
+            renderer.invalidateAll();
+            renderer.render();
+        }
+    };
+    settle();
+    ASSERT_GE(renderer.keptPictures().count(), 1u);
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+
+    auto* deepShape = static_cast<Shape*>(deep.get());
+    deepShape->graphics().clear();
+    deepShape->graphics().beginFill(0xFF00FF);
+    deepShape->graphics().drawRect(0, 0, 20, 20);
+    deepShape->graphics().endFill();
+    renderer.render();
+    EXPECT_EQ(renderer.pixel(25, 19), 0xFFFF00FFu);
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    settle();
+    EXPECT_EQ(renderer.pixel(25, 19), 0xFFFF00FFu);
+
+    window->setX(165);  // shows the clipped square's right end, hides its left
+    renderer.render();
+    EXPECT_EQ(renderer.pixel(185, 40), 0xFFCC2222u);
+    EXPECT_EQ(renderer.pixel(155, 40), 0xFFFFFFFFu);
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    settle();
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
 }
