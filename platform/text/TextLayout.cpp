@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 // GCC says it builds with AddressSanitizer through __SANITIZE_ADDRESS__, clang
 // through __has_feature.
@@ -85,9 +90,159 @@ void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::siz
 
 double units(int v) { return static_cast<double>(v) / PANGO_SCALE; }
 
+// Each paragraph (the text between line breaks) is laid out on its own and kept
+// while its text, formats and width stay, so a line added to a long text costs
+// what the new line costs, and laying out a whole text is linear in its length.
+// One paragraph: its own Pango layout, kept while what it was laid out from
+// stays the same. Offsets and lines are the paragraph's own.
+struct Paragraph {
+    PangoLayout* layout = nullptr;
+    std::string text;
+    std::vector<TextRun> runs;     // byte offsets into `text`
+    ResolvedTextFormat emptyFont;  // what an empty paragraph is measured with
+    ResolvedTextFormat first;      // the text's first format: font, spacing, justification
+    double wrapWidth = 0;
+    std::size_t hash = 0;
+    std::vector<TextLine> lines;  // begin, end, y and baseline within the paragraph
+    double width = 0;
+    double height = 0;
+    int unknown = 0;
+    std::size_t offset = 0;  // in the whole text, as of the last layout
+    double y = 0;
+    std::size_t firstLine = 0;
+    TextAlign align = TextAlign::Left;  // that of its first character
+
+    Paragraph() = default;
+    Paragraph(const Paragraph&) = delete;
+    Paragraph& operator=(const Paragraph&) = delete;
+    ~Paragraph() {
+        if (layout) g_object_unref(layout);
+    }
+
+    bool sameAs(const Paragraph& o) const {
+        return hash == o.hash && wrapWidth == o.wrapWidth && text == o.text && first == o.first &&
+               (!text.empty() || emptyFont == o.emptyFont) && runsEqual(o);
+    }
+    bool runsEqual(const Paragraph& o) const {
+        if (runs.size() != o.runs.size()) return false;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].begin != o.runs[i].begin || runs[i].end != o.runs[i].end ||
+                !(runs[i].format == o.runs[i].format))
+                return false;
+        return true;
+    }
+
+    void applyAttributes(const std::function<std::uint32_t(std::uint32_t)>* recolor) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (text.empty()) {
+            addRunAttributes(attrs, emptyFont, 0, PANGO_ATTR_INDEX_TO_TEXT_END, recolor);
+        } else {
+            for (const auto& r : runs) addRunAttributes(attrs, r.format, r.begin, r.end, recolor);
+        }
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+
+    void lay() {
+        if (!layout) layout = pango_layout_new(sharedContext());
+        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+        applyAttributes(nullptr);
+        // A layout without attributes for its text end (the caret after the
+        // last character of an empty line) uses the context font: make that
+        // the first format's.
+        PangoFontDescription* desc = pango_font_description_new();
+        const std::string family =
+            first.font.empty() ? std::string(kTextFallbackFamilies) : first.font + ", " + kTextFallbackFamilies;
+        pango_font_description_set_family(desc, family.c_str());
+        pango_font_description_set_absolute_size(desc, first.size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_spacing(layout, static_cast<int>(std::lround(first.leading * PANGO_SCALE)));
+        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+        // Justified text stretches wrapped lines to the width (the first
+        // paragraph's alignment decides); other alignments are placed per line.
+        pango_layout_set_justify(layout, wrapWidth > 0 && first.align == TextAlign::Justify);
+        if (wrapWidth > 0) {
+            pango_layout_set_width(layout, static_cast<int>(std::lround(wrapWidth * PANGO_SCALE)));
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        } else {
+            pango_layout_set_width(layout, -1);
+        }
+        lines.clear();
+        width = 0;
+        PangoLayoutIter* it = pango_layout_get_iter(layout);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            TextLine tl;
+            tl.begin = static_cast<std::size_t>(line->start_index);
+            tl.end = tl.begin + static_cast<std::size_t>(line->length);
+            tl.y = units(logical.y);
+            tl.width = units(logical.width);
+            tl.height = units(logical.height);
+            tl.baseline = units(pango_layout_iter_get_baseline(it));
+            width = std::max(width, tl.width);
+            lines.push_back(tl);
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+        PangoRectangle total;
+        pango_layout_get_extents(layout, nullptr, &total);
+        height = units(total.height);
+        unknown = text.empty() ? 0 : pango_layout_get_unknown_glyphs_count(layout);
+    }
+};
+
+// The paragraphs of a layout, kept as data of its Pango layout object.
+struct Paragraphs {
+    std::vector<std::unique_ptr<Paragraph>> list;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lineRefs;  // per line: paragraph, its line there
+    bool recolored = false;
+    // What the paragraphs were laid out from, to tell text that only grew.
+    std::string text;
+    std::vector<TextRun> runs;
+    ResolvedTextFormat emptyFormat;
+    double wrapWidth = -1;
+    double alignBox = -1;
+
+    // Whether `s` and `r` are the text laid out before with more at its end.
+    bool grewFrom(const std::string& s, const std::vector<TextRun>& r, const ResolvedTextFormat& empty, double wrap,
+                  double box) const {
+        if (list.empty() || text.empty() || s.size() < text.size() || wrap != wrapWidth || box != alignBox ||
+            !(empty == emptyFormat) || r.size() < runs.size() || runs.empty())
+            return false;
+        if (std::memcmp(s.data(), text.data(), text.size()) != 0) return false;
+        for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+            if (r[i].begin != runs[i].begin || r[i].end != runs[i].end || !(r[i].format == runs[i].format))
+                return false;
+        const TextRun &last = runs.back(), &now = r[runs.size() - 1];
+        return now.begin == last.begin && now.end >= last.end && now.format == last.format;
+    }
+
+    const Paragraph& of(std::size_t line) const { return *list[lineRefs[line].first]; }
+    PangoLayoutLine* pangoLine(std::size_t line) const {
+        return pango_layout_get_line_readonly(of(line).layout, static_cast<int>(lineRefs[line].second));
+    }
+    // The paragraph that holds byte offset i.
+    const Paragraph& at(std::size_t i) const {
+        auto it = std::upper_bound(list.begin(), list.end(), i,
+                                   [](std::size_t v, const std::unique_ptr<Paragraph>& p) { return v < p->offset; });
+        return it == list.begin() ? *list.front() : **(it - 1);
+    }
+};
+
+constexpr const char* kParagraphsKey = "velmora-paragraphs";
+
+Paragraphs& paragraphsOf(PangoLayout* layout) {
+    return *static_cast<Paragraphs*>(g_object_get_data(G_OBJECT(layout), kParagraphsKey));
+}
+
 }  // namespace
 
-TextLayout::TextLayout() : layout_(pango_layout_new(sharedContext())) {}
+TextLayout::TextLayout() : layout_(pango_layout_new(sharedContext())) {
+    g_object_set_data_full(G_OBJECT(layout_), kParagraphsKey, new Paragraphs,
+                           [](gpointer p) { delete static_cast<Paragraphs*>(p); });
+}
 
 TextLayout::~TextLayout() {
     if (layout_) g_object_unref(layout_);
@@ -95,59 +250,117 @@ TextLayout::~TextLayout() {
 
 void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyFormat, double wrapWidth,
                         double alignBox) {
+    Paragraphs& paragraphs = paragraphsOf(layout_);
     const std::string& s = text.text();
+    const std::vector<TextRun>& runs = text.runs();
     empty_ = s.empty();
-    pango_layout_set_text(layout_, s.c_str(), static_cast<int>(s.size()));
-
-    runs_ = text.runs();
     emptyFormat_ = emptyFormat;
-    applyAttributes(nullptr);
-
-    // A layout without attributes for its text end (the caret after the last
-    // character of an empty line) uses the context font: make that the format's.
     const ResolvedTextFormat& first = text.formatAt(0, emptyFormat);
-    PangoFontDescription* desc = pango_font_description_new();
-    const std::string family =
-        first.font.empty() ? std::string(kTextFallbackFamilies) : first.font + ", " + kTextFallbackFamilies;
-    pango_font_description_set_family(desc, family.c_str());
-    pango_font_description_set_absolute_size(desc, first.size * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, desc);
-    pango_font_description_free(desc);
 
-    pango_layout_set_spacing(layout_, static_cast<int>(std::lround(first.leading * PANGO_SCALE)));
-    pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
-    // Justified text stretches wrapped lines to the width (the first
-    // paragraph's alignment decides); other alignments are placed per line below.
-    pango_layout_set_justify(layout_, wrapWidth > 0 && first.align == TextAlign::Justify);
-    if (wrapWidth > 0) {
-        pango_layout_set_width(layout_, static_cast<int>(std::lround(wrapWidth * PANGO_SCALE)));
-        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-    } else {
-        pango_layout_set_width(layout_, -1);
+    // Text that only grew keeps every paragraph but its last as it stands and
+    // lays out from there; other text is laid out whole, taking again the
+    // paragraphs laid out before that come back unchanged (lines removed or
+    // inserted anywhere).
+    std::vector<std::unique_ptr<Paragraph>>& list = paragraphs.list;
+    std::size_t from = 0;  // the first paragraph laid out again
+    if (paragraphs.grewFrom(s, runs, emptyFormat, wrapWidth, alignBox)) from = list.size() - 1;
+    std::vector<std::unique_ptr<Paragraph>> old;
+    for (std::size_t i = from; i < list.size(); ++i) old.push_back(std::move(list[i]));
+    list.resize(from);
+    std::unordered_multimap<std::size_t, std::size_t> byHash;
+    byHash.reserve(old.size());
+    for (std::size_t i = 0; i < old.size(); ++i) byHash.emplace(old[i]->hash, i);
+    const bool recolored = paragraphs.recolored;
+    paragraphs.recolored = false;
+    if (recolored)
+        for (auto& p : list) p->applyAttributes(nullptr);
+
+    std::size_t b = from == 0 ? 0 : old.front()->offset;
+    // The first run that reaches the paragraph.
+    std::size_t r = static_cast<std::size_t>(
+        std::lower_bound(runs.begin(), runs.end(), b, [](const TextRun& run, std::size_t v) { return run.end <= v; }) -
+        runs.begin());
+    while (true) {
+        std::size_t e = s.find('\n', b);
+        if (e == std::string::npos) e = s.size();
+        auto p = std::make_unique<Paragraph>();
+        p->text.assign(s, b, e - b);
+        while (r < runs.size() && runs[r].end <= b) ++r;
+        for (std::size_t k = r; k < runs.size() && runs[k].begin < e; ++k) {
+            const std::size_t rb = std::max(runs[k].begin, b), re = std::min(runs[k].end, e);
+            if (rb < re) p->runs.push_back(TextRun{rb - b, re - b, runs[k].format});
+        }
+        // An empty line is as tall as the format at its break (the first
+        // format after the last break; the given one for an empty text).
+        const bool covered = r < runs.size() && runs[r].begin <= b && b < runs[r].end;
+        if (empty_)
+            p->emptyFont = emptyFormat;
+        else if (covered)
+            p->emptyFont = runs[r].format;
+        else
+            p->emptyFont = first;
+        p->first = first;
+        p->wrapWidth = wrapWidth;
+        p->hash = std::hash<std::string_view>{}(p->text);
+        p->offset = b;
+        // The paragraph's alignment is that of its first character (of the
+        // last run at the text's end).
+        p->align = !p->runs.empty() ? p->runs.front().format.align
+                   : covered        ? runs[r].format.align
+                   : !runs.empty()  ? runs.back().format.align
+                                    : emptyFormat.align;
+
+        std::unique_ptr<Paragraph> kept;
+        auto [lo, hi] = byHash.equal_range(p->hash);
+        for (auto it = lo; it != hi; ++it) {
+            if (old[it->second] && old[it->second]->sameAs(*p)) {
+                kept = std::move(old[it->second]);
+                byHash.erase(it);
+                break;
+            }
+        }
+        if (kept) {
+            kept->offset = b;
+            kept->align = p->align;
+            if (recolored) kept->applyAttributes(nullptr);
+            list.push_back(std::move(kept));
+        } else {
+            p->lay();
+            list.push_back(std::move(p));
+        }
+        if (e >= s.size()) break;
+        b = e + 1;
     }
+    paragraphs.text = s;
+    paragraphs.runs = runs;
+    paragraphs.emptyFormat = emptyFormat;
+    paragraphs.wrapWidth = wrapWidth;
+    paragraphs.alignBox = alignBox;
 
-    lines_.clear();
+    // Paragraphs stack with the line spacing between them, as lines do.
+    const double spacing = units(static_cast<int>(std::lround(first.leading * PANGO_SCALE)));
+    const std::size_t keptLines = from == 0 ? 0 : list[from - 1]->firstLine + list[from - 1]->lines.size();
+    lines_.resize(keptLines);
+    paragraphs.lineRefs.resize(keptLines);
+    double y = from == 0 ? 0 : list[from - 1]->y + list[from - 1]->height + spacing;
+    for (std::size_t i = from; i < list.size(); ++i) {
+        Paragraph& p = *list[i];
+        p.y = y;
+        p.firstLine = lines_.size();
+        for (std::size_t k = 0; k < p.lines.size(); ++k) {
+            TextLine l = p.lines[k];
+            l.begin += p.offset;
+            l.end += p.offset;
+            l.y += y;
+            l.baseline += y;
+            lines_.push_back(l);
+            paragraphs.lineRefs.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k));
+        }
+        y += p.height + (i + 1 < list.size() ? spacing : 0);
+    }
     textWidth_ = 0;
-    PangoLayoutIter* it = pango_layout_get_iter(layout_);
-    do {
-        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        TextLine tl;
-        tl.begin = static_cast<std::size_t>(line->start_index);
-        tl.end = tl.begin + static_cast<std::size_t>(line->length);
-        tl.y = units(logical.y);
-        tl.width = units(logical.width);
-        tl.height = units(logical.height);
-        tl.baseline = units(pango_layout_iter_get_baseline(it));
-        textWidth_ = std::max(textWidth_, tl.width);
-        lines_.push_back(tl);
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
-
-    PangoRectangle total;
-    pango_layout_get_extents(layout_, nullptr, &total);
-    textHeight_ = units(total.height);
+    for (const auto& p : list) textWidth_ = std::max(textWidth_, p->width);
+    textHeight_ = y;
     if (empty_) {
         textWidth_ = 0;
         textHeight_ = 0;
@@ -155,27 +368,12 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
 
     // Place each line in the alignment box by the alignment of its paragraph.
     const double box = alignBox > 0 ? alignBox : (wrapWidth > 0 ? wrapWidth : textWidth_);
-    for (auto& l : lines_) {
-        std::size_t paraStart = 0;
-        if (l.begin > 0) {
-            const std::size_t p = s.rfind('\n', l.begin - 1);
-            paraStart = p == std::string::npos ? 0 : p + 1;
-        }
-        const TextAlign a = text.formatAt(std::min(paraStart, s.size()), emptyFormat).align;
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        TextLine& l = lines_[k];
+        const TextAlign a = list[paragraphs.lineRefs[k].first]->align;
         const double room = std::max(0.0, box - l.width);
         l.x = a == TextAlign::Center ? room / 2 : a == TextAlign::Right ? room : 0;
     }
-}
-
-void TextLayout::applyAttributes(const std::function<std::uint32_t(std::uint32_t)>* recolor) {
-    PangoAttrList* attrs = pango_attr_list_new();
-    if (empty_) {
-        addRunAttributes(attrs, emptyFormat_, 0, PANGO_ATTR_INDEX_TO_TEXT_END, recolor);
-    } else {
-        for (const auto& r : runs_) addRunAttributes(attrs, r.format, r.begin, r.end, recolor);
-    }
-    pango_layout_set_attributes(layout_, attrs);
-    pango_attr_list_unref(attrs);
 }
 
 void TextLayout::recolor(const std::function<std::uint32_t(std::uint32_t)>& map) {
@@ -183,7 +381,18 @@ void TextLayout::recolor(const std::function<std::uint32_t(std::uint32_t)>& map)
     applyAttributes(map ? &map : nullptr);
 }
 
-int TextLayout::unknownGlyphs() const { return empty_ ? 0 : pango_layout_get_unknown_glyphs_count(layout_); }
+void TextLayout::applyAttributes(const std::function<std::uint32_t(std::uint32_t)>* recolor) {
+    Paragraphs& paragraphs = paragraphsOf(layout_);
+    for (auto& p : paragraphs.list) p->applyAttributes(recolor);
+    paragraphs.recolored = recolor != nullptr;
+}
+
+int TextLayout::unknownGlyphs() const {
+    const Paragraphs& paragraphs = paragraphsOf(layout_);
+    int n = 0;
+    for (const auto& p : paragraphs.list) n += p->unknown;
+    return n;
+}
 
 int TextLayout::lineOf(std::size_t i) const {
     for (std::size_t k = 0; k < lines_.size(); ++k) {
@@ -195,40 +404,44 @@ int TextLayout::lineOf(std::size_t i) const {
 }
 
 std::size_t TextLayout::indexAt(double x, double y) const {
+    const Paragraphs& paragraphs = paragraphsOf(layout_);
     if (empty_) return npos;
-    for (std::size_t k = 0; k < lines_.size(); ++k) {
-        const TextLine& l = lines_[k];
-        if (y < l.y || y >= l.y + l.height) continue;
-        const double lx = x - l.x;
-        if (lx < 0 || lx >= l.width) return npos;
-        PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, static_cast<int>(k));
-        int index = 0, trailing = 0;
-        if (!pango_layout_line_x_to_index(line, static_cast<int>(std::lround(lx * PANGO_SCALE)), &index, &trailing))
-            return npos;
-        return static_cast<std::size_t>(index);
-    }
-    return npos;
+    auto it = std::upper_bound(lines_.begin(), lines_.end(), y, [](double v, const TextLine& l) { return v < l.y; });
+    if (it == lines_.begin()) return npos;
+    const std::size_t k = static_cast<std::size_t>(it - lines_.begin()) - 1;
+    const TextLine& l = lines_[k];
+    if (y < l.y || y >= l.y + l.height) return npos;
+    const double lx = x - l.x;
+    if (lx < 0 || lx >= l.width) return npos;
+    int index = 0, trailing = 0;
+    if (!pango_layout_line_x_to_index(paragraphs.pangoLine(k), static_cast<int>(std::lround(lx * PANGO_SCALE)), &index,
+                                      &trailing))
+        return npos;
+    return paragraphs.of(k).offset + static_cast<std::size_t>(index);
 }
 
 void TextLayout::caret(std::size_t i, double& x, double& y, double& h) const {
+    const Paragraphs& paragraphs = paragraphsOf(layout_);
+    const Paragraph& p = paragraphs.at(i);
     PangoRectangle strong;
-    pango_layout_get_cursor_pos(layout_, static_cast<int>(i), &strong, nullptr);
+    pango_layout_get_cursor_pos(p.layout, static_cast<int>(std::min(i - std::min(i, p.offset), p.text.size())), &strong,
+                                nullptr);
     const int k = lineOf(i);
     const double off = lines_.empty() ? 0 : lines_[static_cast<std::size_t>(k)].x;
     x = units(strong.x) + off;
-    y = units(strong.y);
+    y = units(strong.y) + p.y;
     h = units(strong.height);
 }
 
 void TextLayout::draw(cairo_t* cr, double dx, double dy, int firstLine, double maxY) const {
+    const Paragraphs& paragraphs = paragraphsOf(layout_);
     if (empty_) return;
     const double top = firstLine > 0 && firstLine < numLines() ? lines_[static_cast<std::size_t>(firstLine)].y : 0;
     for (std::size_t k = static_cast<std::size_t>(std::max(0, firstLine)); k < lines_.size(); ++k) {
         const TextLine& l = lines_[k];
         if (dy + l.y - top > maxY) break;
-        PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, static_cast<int>(k));
         cairo_move_to(cr, dx + l.x, dy + l.baseline - top);
-        pango_cairo_show_layout_line(cr, line);
+        pango_cairo_show_layout_line(cr, paragraphs.pangoLine(k));
     }
 }
 

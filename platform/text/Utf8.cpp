@@ -67,8 +67,27 @@ void append(std::string& out, char32_t cp) {
 }
 
 std::size_t length(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) next(s, i);
+    // Counts as next() steps, with quick paths for runs of ASCII and for
+    // well-formed three-byte characters (most of Chinese text).
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t size = s.size();
+    std::size_t n = 0, i = 0;
+    while (i < size) {
+        const unsigned char b0 = p[i];
+        if (b0 < 0x80) {
+            ++i, ++n;
+            continue;
+        }
+        if ((b0 & 0xF0) == 0xE0 && i + 2 < size && (p[i + 1] & 0xC0) == 0x80 && (p[i + 2] & 0xC0) == 0x80) {
+            const char32_t cp = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+            if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+                i += 3, ++n;
+                continue;
+            }
+        }
+        next(s, i);
+        ++n;
+    }
     return n;
 }
 

@@ -1,8 +1,13 @@
 #include "platform/text/TextField.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
@@ -340,4 +345,99 @@ TEST(TextField, StageRedrawFollowsTextChanges) {
             darkest = std::min(darkest, static_cast<int>(renderer.pixel(x, y) & 0xFF));
     EXPECT_GE(darkest, 170);
     EXPECT_LT(darkest, 200);
+}
+
+namespace {
+
+// "" when the field's layout matches a new layout of the same text and
+// formats (lines, sizes and the pixels drawn), else the first difference.
+std::string differsFromFreshLayout(const TextField& field) {
+    const TextLayout& got = field.textLayout();
+    TextLayout fresh;
+    ResolvedTextFormat base;
+    base.apply(field.defaultTextFormat());
+    const double inner = field.boxWidth() - 4;  // the text sits 2 pixels inside the box
+    fresh.layout(field.styledText(), base, field.wordWrap() ? inner : 0, inner);
+    if (got.numLines() != fresh.numLines())
+        return "lines: " + std::to_string(got.numLines()) + " instead of " + std::to_string(fresh.numLines());
+    if (got.textWidth() != fresh.textWidth() || got.textHeight() != fresh.textHeight()) return "text size";
+    for (std::size_t k = 0; k < got.lines().size(); ++k) {
+        const TextLine &x = got.lines()[k], &y = fresh.lines()[k];
+        if (x.begin != y.begin || x.end != y.end || x.x != y.x || x.y != y.y || x.width != y.width ||
+            x.height != y.height || x.baseline != y.baseline)
+            return "line " + std::to_string(k);
+    }
+    const int w = 200, h = static_cast<int>(std::ceil(fresh.textHeight())) + 4;
+    auto drawn = [&](const TextLayout& l) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        l.draw(cr, 2, 2);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        return s;
+    };
+    cairo_surface_t* a = drawn(got);
+    cairo_surface_t* b = drawn(fresh);
+    std::string out;
+    const int stride = cairo_image_surface_get_stride(a);
+    for (int y = 0; y < h && out.empty(); ++y)
+        if (std::memcmp(cairo_image_surface_get_data(a) + y * stride, cairo_image_surface_get_data(b) + y * stride,
+                        static_cast<std::size_t>(w) * 4) != 0)
+            out = "pixels of row " + std::to_string(y);
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+    return out;
+}
+
+}  // namespace
+
+// A field edited line by line (appended to, its first line cut off, a line
+// restyled, recoloured and appended to again, its whole text set) lays out and
+// draws exactly as a new layout of the same text does.
+TEST(TextField, EditedTextLaysOutAsAFreshField) {
+    auto chat = field(14);
+    chat->setMultiline(true);
+    chat->setWordWrap(true);
+    chat->setSize(160, 120);
+    std::vector<std::string> lines;
+    auto line = [](int i) {
+        if (i % 7 == 3) return std::string();  // an empty line
+        if (i % 5 == 1) return "[世界] 秋原: 沙岭的集市今天开到很晚, 要买药的快去 " + std::to_string(i);
+        return "岳川: 第" + std::to_string(i) + "句";
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"appended",
+         [&] {
+             for (int i = 0; i < 40; ++i) chat->appendText((chat->text().empty() ? "" : "\n") + line(i));
+         }},
+        {"first line cut off",
+         [&] {
+             const std::string t = chat->text();
+             chat->setText(t.substr(t.find('\n') + 1));
+         }},
+        {"a line restyled",
+         [&] {
+             TextFormat f = format(18, 0xCC3300);
+             f.bold = true;
+             f.align = TextAlign::Center;
+             chat->setTextFormat(f, 30, 45);
+         }},
+        {"recoloured, then appended",
+         [&] {
+             auto holder = BitmapData::create(160, 120, false, 0xFFFFFF);
+             ColorTransform tint;
+             tint.redMultiplier = 0.5;
+             holder->draw(*chat, {}, tint);
+             chat->appendText("\n小棠: 收到");
+         }},
+        {"whole text set", [&] { chat->setText("韩墨山: 新的一天\n\n松风见"); }},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        EXPECT_EQ(differsFromFreshLayout(*chat), "") << step.what;
+    }
 }
