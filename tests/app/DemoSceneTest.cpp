@@ -33,7 +33,7 @@ protected:
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
     platform::TweenManager tweens{loop};
-    platform::StageHost host{loop, {.headless = true, .renderHeadless = false}};
+    platform::StageHost host{loop, {.headless = true, .keptPictures = {}, .renderHeadless = false}};
     platform::SymbolTable symbols;
 
     platform::Stage& stage() { return host.stage(); }

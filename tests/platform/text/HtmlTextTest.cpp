@@ -187,8 +187,8 @@ TEST(Utf8, DecodesAndRejectsMalformed) {
     while (i < bad.size()) cps.push_back(utf8::next(bad, i));
     EXPECT_EQ(cps, (std::vector<char32_t>{0xFFFD, '(', 0xFFFD, 0xFFFD, 0xFFFD}));
     // The length counts what next() steps over, malformed bytes included.
-    for (const std::string t : {s, bad, std::string("\xE9\x87"), std::string("\xED\xA0\x80x"),
-                                std::string("\xE0\x80\x80"), std::string("\xE9\x87\x91\x80\xE9")}) {
+    for (const std::string& t : {s, bad, std::string("\xE9\x87"), std::string("\xED\xA0\x80x"),
+                                 std::string("\xE0\x80\x80"), std::string("\xE9\x87\x91\x80\xE9")}) {
         std::size_t steps = 0;
         for (std::size_t k = 0; k < t.size(); ++steps) utf8::next(t, k);
         EXPECT_EQ(utf8::length(t), steps);

@@ -37,7 +37,7 @@ std::shared_ptr<Sprite> square(std::uint32_t color, double x, double y, double s
 TEST(StageHost, HeadlessFramesFollowTheStageFrameRate) {
     ManualClock clock;
     EventLoop loop(clock);
-    StageHost host(loop, {.width = 320, .height = 200, .headless = true});
+    StageHost host(loop, {.width = 320, .height = 200, .headless = true, .keptPictures = {}});
     EXPECT_TRUE(host.headless());
     EXPECT_EQ(host.stage().stageWidth(), 320);
     EXPECT_EQ(host.stage().frameRate(), 30);
@@ -55,7 +55,7 @@ TEST(StageHost, HeadlessFramesFollowTheStageFrameRate) {
 TEST(StageHost, HeadlessSnapshotShowsTheStage) {
     ManualClock clock;
     EventLoop loop(clock);
-    StageHost host(loop, {.width = 64, .height = 32, .headless = true});
+    StageHost host(loop, {.width = 64, .height = 32, .headless = true, .keptPictures = {}});
     host.stage().setColor(0x000000);
     auto s = square(0xFF0000, 8, 8, 8);
     host.stage().addChild(s);
@@ -118,7 +118,7 @@ TEST_F(WindowHost, InputReachesTheStageAndTheDevice) {
     ManualClock clock;
     EventLoop loop(clock);
     Device device;
-    StageHost host(loop, {.width = 200, .height = 100, .headless = false}, &device);
+    StageHost host(loop, {.width = 200, .height = 100, .headless = false, .keptPictures = {}}, &device);
     ASSERT_FALSE(host.headless());
     auto button = square(0x00FF00, 10, 10, 30);
     host.stage().addChild(button);
@@ -172,7 +172,7 @@ TEST_F(WindowHost, TheClipboardIsInMemoryHeadlessAndSdlsWithAWindow) {
     {
         ManualClock clock;
         EventLoop loop(clock);
-        StageHost host(loop, {.width = 64, .height = 32, .headless = false});
+        StageHost host(loop, {.width = 64, .height = 32, .headless = false, .keptPictures = {}});
         ASSERT_FALSE(host.headless());
         EXPECT_TRUE(Clipboard::systemClipboard());
         clipboard.setText("line 2");
