@@ -5,6 +5,7 @@
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
 #include "client/basic/Module.h"
+#include "client/basic/ScreenDim.h"
 #include "client/basic/ViewButtonServices.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -244,12 +245,8 @@ std::shared_ptr<com::LoadPicker> BasicView::picker() const {
 }
 
 void BasicView::addMaskBG() {
-    auto mask = std::make_shared<platform::Sprite>();
-    mask->setName("maskbg");
-    mask->graphics().beginFill(0x000000, maskAlpha);
-    mask->graphics().drawRect(-100, -100, 2 * Module::stageWidth(), 2 * Module::stageHeight());
-    mask->graphics().endFill();
-    addChildAt(mask, 0);
+    // Views that stack dim the screen once, under the topmost.
+    addChildAt(ScreenDim::make("maskbg", maskAlpha, -100, -100, 2 * Module::stageWidth(), 2 * Module::stageHeight()), 0);
 }
 
 void BasicView::removeMaskBG() {

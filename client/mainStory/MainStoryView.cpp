@@ -1,5 +1,7 @@
 #include "client/mainStory/MainStoryView.h"
 
+#include <algorithm>
+
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
@@ -208,8 +210,20 @@ void MainStoryView::resetLication() {
     art->setX((w - artWidth_) / 2);
     // At the bottom of the screen; on a tablet around the design height's centre.
     art->setY(onTablet() ? (basic::BasicView::visibleHeight() - DESIGN_HEIGHT) / 2 : artBottom_ - artHeight_);
-    // The background picture covers the screen from its top-left corner.
-    if (bg_) bg_->setPosition(-art->x(), -art->y());
+    fitBackground();
+}
+
+void MainStoryView::fitBackground() {
+    auto art = ui();
+    if (!bg_ || !art) return;
+    // The background picture covers the whole visible screen from its top-left
+    // corner: on a screen scaled from the design size it is scaled up with it
+    // (keeping its proportions), so no band of the screen stays dark.
+    bg_->setScale(1);
+    const double pw = bg_->width(), ph = bg_->height();
+    if (pw > 0 && ph > 0)
+        bg_->setScale(std::max({1.0, basic::BasicView::visibleWidth() / pw, basic::BasicView::visibleHeight() / ph}));
+    bg_->setPosition(-art->x(), -art->y());
 }
 
 void MainStoryView::setBg(int bgId) {
@@ -235,8 +249,8 @@ void MainStoryView::onBackground(bool loaded) {
             bg_ = std::make_shared<platform::Bitmap>(pixels, platform::PixelSnapping::Auto, true);
             bg_->setName("storyBg");
             bg_->setCacheAsBitmap(true);
-            bg_->setPosition(-art->x(), -art->y());
             art->addChildAt(bg_, 0);
+            fitBackground();
         }
     } else {
         // The drama goes on without its picture.

@@ -58,6 +58,8 @@ public:
     void perperClose();
     // Places the dialogue art at the bottom centre of the screen.
     void resetLication();
+    // Scales and places the background picture over the whole visible screen.
+    void fitBackground();
     // Loads the background picture; the drama starts when it is in (or has failed).
     void setBg(int bgId);
 

@@ -10,14 +10,9 @@ namespace mainUI {
 
 using utils::Module;
 
-bool isModuleBuilt(std::string_view moduleName) {
-    const std::string command = Module::GetCommandNameByModuleName(moduleName);
-    return Module::HasCommand(command) || static_cast<bool>(runtime::ModuleCommandTable::factory(command));
-}
-
 namespace {
 bool built(std::string_view moduleName) {
-    if (isModuleBuilt(moduleName)) return true;
+    if (runtime::ModuleCommandTable::isBuilt(moduleName)) return true;
     platform::logInfo("town: " + std::string(moduleName) + " is not part of this build; nothing opens");
     return false;
 }

@@ -10,8 +10,6 @@
 
 namespace mainUI {
 
-// Whether the module's command is registered or can be registered on open.
-bool isModuleBuilt(std::string_view moduleName);
 void openFeature(std::string_view moduleName, com::RecordPtr body = nullptr);
 void toggleFeature(std::string_view moduleName, com::RecordPtr body = nullptr);
 

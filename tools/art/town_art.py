@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 # Writes the town's placeholder art (resources/movies/ui/dialog/mainui/mainui/movie.json):
 #   tools/art/town_art.py resources/movies/ui/dialog/mainui/mainui/movie.json
-import json
+import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit as kit
+K = kit.Kit()
 S = []
 def sym(name, kind, **kw):
     d = {"name": name, "kind": kind}; d.update(kw); S.append(d); return name
@@ -53,7 +56,7 @@ def cap():
     return shp([rect(0, 0, 1, 1, "#000000", 0)], "cap")
 # a labelled button sprite
 def button(name, label, w, h, color, with_dot=False, dot_visible=True):
-    kids = [ph("face", w, h, color, ""), txt(None, w, h, label, 15, "#FFFFFF", 0, h / 2 - 10, bold=True, align="center")]
+    kids = [K.button("face", label, w, h, color)]
     kids.append(dot("notifyMc", w - 6, 6, dot_visible) if with_dot else cap())
     return sym(name, "sprite", children=kids)
 
@@ -64,7 +67,7 @@ sym("fight_num_mc", "clip", frameCount=10, children=[
     {"text": {"width": 22, "height": 24, "text": str(d if d < 10 else 0), "format": {"size": 20, "color": "#FF9933", "bold": True}}, "frames": d} for d in range(1, 11)])
 
 # ---------------------------------------------------------------- role bar
-sym("role_head", "sprite", children=[ph("frame", 84, 84, "#C08040", "头像")])
+sym("role_head", "sprite", children=[K.head("frame", 84, 84, "blade")])
 sym("role_vip", "sprite", children=[shp([rrect(0, 0, 72, 26, 6, "#7A2C8C")]), txt(None, 36, 24, "VIP", 15, "#FFE066", 4, 2, bold=True),
     inst("digit_clip", "rankT_0", 38, 2), inst("digit_clip", "rankT_1", 52, 2)])
 button("role_skill", "技能", 56, 36, "#3F7FBF")
@@ -72,7 +75,7 @@ button("role_mission", "任务", 56, 36, "#BF7F3F", True, True)
 def currency(name, icon_color, tf, add):
     return sym(name, "sprite", children=[shp([rrect(0, 0, 150, 30, 8, "#1E2A3A", 0.9), circ(16, 15, 11, icon_color, 1, line("#FFFFFF", 1))]),
         txt(tf, 86, 24, "0", 16, "#FFFFFF", 32, 4), inst("add_btn", add, 122, 2)])
-sym("add_btn", "sprite", children=[ph("face", 26, 26, "#3FA04F", ""), txt(None, 26, 26, "+", 20, "#FFFFFF", 0, 0, bold=True, align="center"), cap()])
+sym("add_btn", "sprite", children=[K.button("face", "+", 26, 26, kit.GREEN), cap()])
 currency("coin_box", "#E0C060", "coinTf", "addCoinBtn")
 currency("gold_box", "#FFD700", "goldTf", "addGoldBtn")
 currency("eng_box", "#60C0FF", "engTf", "addEngBtn")
@@ -96,7 +99,23 @@ sym("role_bar", "sprite", children=[
     shp([rect(0, 0, 180, 8, "#333333")], "hpBg", 100, 60), shp([rect(0, 0, 180, 8, "#F0C020")], "hpMc", 100, 60),
     txt(None, 40, 22, "战力", 14, "#FF9933", 100, 72), {"symbol": "fight_pos_box", "name": "fight_pos", "x": 140, "y": 70},
     inst("role_skill", "skillBtn", 300, 56), inst("role_mission", "missionBtn", 360, 56),
-    inst("center_bar", "center_mc", 430, 0)])
+    inst("center_bar", "center_mc", 430, 0),
+    inst("role_light", "l5", 36, 126), inst("role_function", "functionBtn", 8, 108), inst("role_funcmenu", "funcMc", 70, 102)])
+# the function button, its turning light and its menu (helper, feedback)
+button("role_function", "功能", 56, 36, "#8E44AD")
+button("role_menu_helper", "助手", 56, 36, "#2E8B57")
+button("role_menu_feedback", "反馈", 56, 36, "#2E6DB0")
+import math
+def rays(n, r, w, colour, alpha):
+    out = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        b = a + w
+        out.append(path([[0, 0], [round(r * math.cos(a), 2), round(r * math.sin(a), 2)], [round(r * math.cos(b), 2), round(r * math.sin(b), 2)]], colour, alpha))
+    return out
+sym("role_light", "clip", frameCount=1, children=[shp(rays(8, 40, 0.196, "#FFE066", 0.5)), shp(rays(12, 32, 0.131, "#FFFFFF", 0.4))])
+sym("role_funcmenu", "sprite", children=[shp([rrect(0, 0, 136, 48, 8, "#14304A", 0.92, line("#88AACC", 2))], "bg"),
+    inst("role_menu_helper", "helperMc", 6, 6), inst("role_menu_feedback", "fenxiangBtn", 72, 6)])
 sym("fight_pos_box", "sprite", children=[])
 
 # ---------------------------------------------------------------- top bar
@@ -108,11 +127,12 @@ sym("top_bar", "sprite", children=[inst("raid_glow", "fubenEff", -71, 63, blendM
 # ---------------------------------------------------------------- chat bar
 sym("chat_button", "clip", frameCount=2, children=[
     {"name": "face", "placeholder": {"width": 64, "height": 40, "color": "#3060A0", "label": ""},
-     "keys": [{"frame": 1, "colorTransform": {"redOffset": 170, "greenOffset": 70, "blueOffset": -120}}, {"frame": 2, "colorTransform": {"redOffset": 0}}]},
+     # the lit frame warms the face to a deep amber, on which the white label still reads
+     "keys": [{"frame": 1, "colorTransform": {"redOffset": 110, "greenOffset": 20, "blueOffset": -110}}, {"frame": 2, "colorTransform": {"redOffset": 0}}]},
     {"text": {"width": 64, "height": 24, "text": "聊天", "format": {"size": 16, "color": "#FFFFFF", "bold": True, "align": "center"}}, "y": 9},
     {"name": "cap", "shape": [rect(0, 0, 1, 1, "#000000", 0)]}])
 sym("liaotianvfx", "clip", frameCount=10, children=[
-    {"shape": [rrect(0, 0, 72, 48, 10, "#FFEE66", 0.5)], "x": 2, "y": -48, "blendMode": "add",
+    {"shape": [{"type": "roundRect", "x": 0, "y": 0, "width": 72, "height": 48, "radius": 10, "line": {"thickness": 4, "color": "#FFEE66", "alpha": 0.8}}], "x": 2, "y": -48, "blendMode": "add",
      "keys": [{"frame": 1, "alpha": 1}, {"frame": 5, "alpha": 0.3}, {"frame": 10, "alpha": 1}]}])
 chat_kids = [ph("lastBg", 480, 36, "#101820", " ", 76, -44), inst("chat_button", "bg", 6, -46),
              txt("lastTf", 464, 28, "", 15, "#FFFFFF", 84, -39, html=True)]
@@ -173,12 +193,12 @@ for i in range(40):
     near.append(shp([rect(tx - 3, ty, 6, 18, "#6B4A2A"), circ(tx, ty - 2, 14, "#2F7A35")], "tree%d" % i))
 for (n, label, x, y, color) in buildings:
     w, h = (150, 210) if n == "lostTowerMc" else (150, 130)
-    kids = [ph("DragSp", w, h, color, ""),
-            shp([path([[-8, 34], [w / 2, -20], [w + 8, 34]], "#7A2E22")]),
-            txt(None, w, 28, label, 20, "#FFFFFF", 0, h / 2 - 4, bold=True, align="center"),
+    kids = [shp(kit.building_items(w, h, color, kit.shade(color, -0.35), n == "lostTowerMc"), "DragSp"),
+            shp([kit.rrect(w * 0.1, h - 32, w * 0.8, 26, 8, "#2A1A0C", 0.8)]),
+            txt(None, w * 0.8, 24, label, 17, "#FFF2C8", w * 0.1, h - 31, bold=True, align="center"),
             {"symbol": "lock_box", "name": "lockMc", "x": w - 16, "y": 6}]
     if n == "lamianguanMc":
-        kids.append(ph("lamianMc", 40, 30, "#FFEEAA", "面", 10, 90))
+        kids.append(shp([kit.ellipse(0, 8, 40, 22, "#FFFFFF", 1, kit.stroke("#8A5A2C", 2)), kit.ellipse(4, 4, 32, 12, "#F0C060")], "lamianMc", 10, 70))
     sym("jz_" + n, "sprite", children=kids)
     near.append(inst("jz_" + n, n, x, y))
 sym("lock_box", "sprite", children=[inst("red_dot", "hongdian", 0, 0)])
@@ -192,4 +212,4 @@ near.append(inst("yile_eff", "yileEffMc", 1700, 300))
 sym("mainbg_near", "sprite", children=near)
 sym("main_openUIEffect", "clip", frameCount=20, children=[{"shape": [circ(0, 0, 50, "#FFFFAA", 0.6)], "keys": [{"frame": 1, "scaleX": 0.2, "scaleY": 0.2}, {"frame": 20, "scaleX": 1, "scaleY": 1, "alpha": 0}]}])
 
-json.dump({"format": "velmora-movie", "version": 1, "symbols": S, "root": {"children": []}}, open(sys.argv[1] if len(sys.argv) > 1 else "movie.json", "w"), ensure_ascii=False, indent=1)
+kit.write_movie(sys.argv[1] if len(sys.argv) > 1 else "movie.json", K.movie(S, {"children": []}))

@@ -12,6 +12,8 @@ import os
 import struct
 import sys
 import zlib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit as kit  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "resources", "movies", "ui", "dialog", "fightmainui", "Battle")
@@ -186,6 +188,12 @@ def name_plate(sid):
     return png(PLATE_W, PLATE_H, pixels)
 
 
+KIT = kit.Kit()
+# The figure shown while a fighter's own art is missing: a plain grey fighter.
+GREY_FIGURE = {"$main": "#8A8F98", "$dark": "#5A5F68", "$light": "#B0B5BE", "$skin": "#C8C8C8", "$hair": "#50545C",
+               "$metal": "#D0D8E0"}
+
+
 def main():
     os.makedirs(os.path.join(OUT, "images"), exist_ok=True)
     symbols = []
@@ -219,8 +227,8 @@ def main():
                         "labels": labels, "children": children})
     symbols.append({"name": "__Battle_null_action", "kind": "clip", "frameCount": 10,
                     "labels": {"A(1": 6},
-                    "children": [{"name": "box", "placeholder": {"width": 60, "height": 100, "color": "#808080",
-                                                                   "label": "无动作"}, "x": -30, "y": -100}]})
+                    "children": [{"name": "box", "shape": [kit.fill_tokens(i, GREY_FIGURE)
+                                                           for i in kit.fighter_items("blade", "stand")]}]})
 
     # Effects: a cast flare with its hit labels, a hit burst, a buff ring.
     symbols.append({"name": "__skill_cast", "kind": "clip", "frameCount": 16,
@@ -425,10 +433,8 @@ def main():
         body_x = 20 if right else 0
         tab_x = 0 if right else 250
         children = [
-            {"name": "back", "shape": [rect(body_x, 0, 250, 300, "#101826", fillAlpha=0.9,
-                                            line={"thickness": 1, "color": "#C0A060"})]},
-            {"name": "tab", "placeholder": {"width": 20, "height": 80, "color": "#806030", "label": "属性"},
-             "x": tab_x, "y": 20},
+            {"name": "back", "shape": kit.moved(kit.panel_items(250, 300, "dark", False), body_x, 0)},
+            KIT.tab("tab", "属性", 20, 80, kit.ORANGE, on=True, vertical=True, x=tab_x, y=20),
             {"name": "rolename", "text": dict(text(230, 20, "", 14, "#FFFFFF", "left"), html=True),
              "x": body_x + 10, "y": 6},
             {"name": "petname", "text": dict(text(230, 20, "", 13, "#FFFFFF", "left"), html=True),
@@ -485,7 +491,7 @@ def main():
 
     movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
     with open(os.path.join(OUT, "movie.json"), "w", encoding="utf-8") as f:
-        json.dump(movie, f, ensure_ascii=False, indent=1)
+        json.dump(KIT.redraw(movie), f, ensure_ascii=False, indent=1)
         f.write("\n")
     for path, data in files.items():
         with open(os.path.join(OUT, path), "wb") as f:
@@ -548,9 +554,9 @@ def result_art():
     symbols.append({"name": "__result_money_fail", "kind": "sprite", "children": [
         dict(money_line("tongbiMc", "", "", 0), x=0), dict(money_line("shengwangMc", "", "", 0), x=200)]})
     symbols.append({"name": "SuccessMc", "kind": "clip", "frameCount": 1, "children": [
-        {"name": "bgMc", "shape": [rect(-360, 0, 720, 290, "#1A2438", fillAlpha=0.92,
-                                        line={"thickness": 2, "color": "#C0A060"})], "y": -114},
-        {"name": "titleBg", "shape": [rect(-200, -30, 400, 60, "#503010", fillAlpha=0.9)], "y": -134},
+        {"name": "bgMc", "shape": kit.scale_items(kit.panel_items(720, 290, "dark", False), 1.0), "x": -360, "y": -114},
+        {"name": "titleBg", "shape": [kit.rrect(-200, -28, 400, 56, 14, "#6A3A12", line=kit.stroke(kit.GOLD, 2))],
+         "y": -134},
         {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#C0A060")], "y": 53},
         {"name": "shengliTitle", "symbol": "__result_title_win", "y": -278},
         {"name": "starMc", "symbol": "__result_stars", "y": -46},
@@ -575,11 +581,11 @@ def result_art():
     colours = ["#A06030", "#6060C0", "#40A060", "#C04040", "#A0A030"]
     symbols.append({"name": "__result_tipTitle", "kind": "clip", "frameCount": 5, "children": [
         {"frames": i + 1, "text": text(160, 24, t, 18, "#FFE8A0", "left")} for i, t in enumerate(tips)]})
+    kinds = ["scroll", "gem", "armour", "weapon", "helmet"]
     symbols.append({"name": "__result_tipPic", "kind": "clip", "frameCount": 5, "children": [
-        {"frames": i + 1, "placeholder": {"width": 70, "height": 70, "color": c, "label": t}}
-        for i, (t, c) in enumerate(zip(tips, colours))]})
+        {"frames": i + 1, "shape": kit.icon_in_slot(k, 70, 2 + i % 3)} for i, k in enumerate(kinds)]})
     symbols.append({"name": "__result_tip", "kind": "sprite", "children": [
-        {"name": "back", "shape": [rect(0, 0, 320, 110, "#202838", line={"thickness": 1, "color": "#806040"})]},
+        {"name": "back", "shape": [kit.rrect(0, 0, 320, 110, 10, "#2A3852", line=kit.stroke("#9C7A48", 1.5))]},
         {"name": "typePic", "symbol": "__result_tipPic", "x": 10, "y": 20},
         {"name": "title", "symbol": "__result_tipTitle", "x": 90, "y": 10},
         {"name": "tipsTf", "text": dict(text(220, 44, "", 13, "#FFFFFF", "left"), html=True, multiline=True,
@@ -587,8 +593,9 @@ def result_art():
         {"name": "qianwangbtn", "placeholder": {"width": 80, "height": 28, "color": "#308040", "label": "前往"},
          "x": 230, "y": 78}]})
     symbols.append({"name": "FailMc", "kind": "clip", "frameCount": 1, "children": [
-        {"name": "bgMc", "shape": [rect(-360, -150, 720, 300, "#1A2438", fillAlpha=0.92)], "y": -60},
-        {"name": "titleBg", "shape": [rect(-200, -30, 400, 60, "#301818", fillAlpha=0.9)], "y": -220},
+        {"name": "bgMc", "shape": kit.panel_items(720, 300, "dark", False), "x": -360, "y": -210},
+        {"name": "titleBg", "shape": [kit.rrect(-200, -28, 400, 56, 14, "#3A2020", line=kit.stroke("#8A7A6A", 2))],
+         "y": -220},
         {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#806040")], "y": -40},
         {"name": "titleMc", "text": text(300, 70, "失败", 56, "#C0C0C0", bold=True), "x": -150, "y": -220},
         {"name": "totalShanghai", "symbol": "__result_damage", "y": -120},
@@ -598,7 +605,7 @@ def result_art():
         button("replayBtn", "重播", "#306080", -190, 150), button("ExitBtn", "确定", "#806030", 40, 150)]})
     movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
     with open(os.path.join(RESULT_OUT, "movie.json"), "w", encoding="utf-8") as f:
-        json.dump(movie, f, ensure_ascii=False, indent=1)
+        json.dump(kit.Kit().redraw(movie), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

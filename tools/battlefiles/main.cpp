@@ -1,4 +1,4 @@
-// battlefiles OUTDIR [--background=ID]... BATTLE.json...
+// battlefiles OUTDIR --kit=KIT.json [--background=ID]... BATTLE.json...
 //
 // Writes placeholder battle art below OUTDIR (the resource folder) for every
 // appearance, pet appearance, effect id and background id of the given battle
@@ -11,12 +11,16 @@
 //   effects/buff/<id>/<|id|>.vmv    clips eff, a, h
 //   effects/others/fog/fog.vmv      clip action ("OK", "UP")
 //   ui/dialog/fightui/background/<bg>.jpg
-// Each movie figure is a labelled box in a colour of its own, so screenshots
-// show which appearance or effect is playing; pictures carry the id as
-// stripes. Each --background=ID adds a background picture that no battle
-// names (the campaign stories' backgrounds).
+// The pictures come from the art kit's templates (tools/artkit/battle_kit.json):
+// each appearance is a fighter of one of the kit's silhouettes in a palette of
+// its own, with a pose per action; effects are translucent glows, slashes and
+// rings about their target's size; the fog is a low band of dust at the feet.
+// Every frame carries a hidden caption naming the appearance or effect and the
+// clip, which the client shows in debug mode only. Each --background=ID adds a
+// background picture that no battle names (the campaign stories' backgrounds).
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +34,7 @@
 
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "platform/codec/Json.h"
+#include "tools/artkit/KitArt.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 #include "tools/moviepack/MoviePack.h"
 
@@ -40,79 +45,131 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string colourOf(int n) {
-    static const char* palette[] = {"#E05050", "#50A0E0", "#60C060", "#E0B040", "#B070E0", "#40C0C0",
-                                    "#E07830", "#F0E060", "#8080FF", "#FF80C0", "#A0E040", "#806040"};
-    return palette[static_cast<unsigned>(n < 0 ? -n : n) % 12];
+using platform::JsonValue;
+
+// The palette of an appearance or effect: one of the kit's, by its id.
+const JsonValue& pick(const JsonValue& list, int n) {
+    return list.at(static_cast<std::size_t>(n < 0 ? -n : n) % list.size());
+}
+
+std::string quoted(const std::string& s) { return platform::Json::dump(JsonValue(s)); }
+
+// One look of a clip: the kit's drawing list (starting at (0, 0)) and the
+// hidden caption. A frame of a battle clip holds exactly one child (the frame
+// caches capture one clip, shape or picture per frame and place it where it
+// stands), so each look is a clip of its own, placed at the kit's x and y.
+struct Look {
+    std::string name;
+    double x = 0, y = 0;
+};
+
+std::string lookSymbol(const std::string& name, const JsonValue& look, const JsonValue& palette,
+                       const std::string& caption) {
+    const double w = look.at("width").get<double>(), h = look.at("height").get<double>();
+    std::ostringstream s;
+    s << R"({"name":)" << quoted(name) << R"(,"kind":"clip","frameCount":1,"children":[{"name":"figure","shape":)"
+      << platform::Json::dump(artkit::fillTokens(look.at("items"), palette))
+      << R"(},{"name":"caption","visible":false,"y":)" << std::max(0.0, h / 2 - 9) << R"(,"text":{"width":)" << w
+      << R"(,"height":18,"text":)" << quoted(caption)
+      << R"(,"format":{"size":12,"color":"#000000","align":"center"}}}]})";
+    return s.str();
 }
 
 struct ClipSpec {
     std::string name;
     int frames;
-    std::string labels;  // JSON object
+    std::string labels;       // JSON object
+    std::vector<Look> looks;  // one per frame: the look shown and where
 };
 
-// A clip symbol: a labelled box that bobs from frame to frame. The box is a
-// clip of its own, so every frame holds exactly one child, as the bitmap clips
-// of the battle (frame caches) capture a frame: one clip, shape or picture.
-// Its label is the box's child "caption", which the bitmap clips draw the
-// right way round when a fighter faces left.
-std::string clipSymbol(const ClipSpec& c, const std::string& colour, const std::string& caption, int w, int h) {
-    std::ostringstream keys;
-    for (int f = 1; f <= c.frames; ++f)
-        keys << (f > 1 ? "," : "") << R"({"frame":)" << f << R"(,"y":)" << (-h - (f % 4) * 2) << "}";
-    const std::string box = c.name + "_box";
-    constexpr int lineHeight = 18;
+// A clip showing, on each of its frames, the look named for the frame (a run of
+// frames with the same look is one child).
+std::string clipSymbol(const ClipSpec& c) {
     std::ostringstream s;
-    s << R"({"name":")" << box << R"(","kind":"clip","frameCount":1,"children":[{"name":"box","placeholder":{"width":)"
-      << w << R"(,"height":)" << h << R"(,"color":")" << colour << R"(","label":""}},)"
-      << R"({"name":"caption","y":)" << (h - lineHeight) / 2 << R"(,"text":{"width":)" << w << R"(,"height":)"
-      << lineHeight << R"(,"text":")" << caption << R"(","format":{"size":12,"color":"#000000","align":"center"}}}]},)";
-    s << R"({"name":")" << c.name << R"(","kind":"clip","frameCount":)" << c.frames << R"(,"labels":)" << c.labels
-      << R"(,"children":[{"name":"box","symbol":")" << box << R"(","x":)" << -w / 2 << R"(,"keys":[)" << keys.str()
-      << "]}]}";
+    s << R"({"name":)" << quoted(c.name) << R"(,"kind":"clip","frameCount":)" << c.frames << R"(,"labels":)" << c.labels
+      << R"(,"children":[)";
+    bool first = true;
+    for (int f = 1; f <= c.frames;) {
+        const Look& look = c.looks[static_cast<std::size_t>(f - 1)];
+        int last = f;
+        while (last < c.frames && c.looks[static_cast<std::size_t>(last)].name == look.name) ++last;
+        s << (first ? "" : ",") << R"({"name":"box","symbol":)" << quoted(look.name) << R"(,"x":)" << look.x
+          << R"(,"y":)" << look.y << R"(,"frames":[)" << f << "," << last << "]}";
+        first = false;
+        f = last + 1;
+    }
+    s << "]}";
     return s.str();
 }
 
-void writeMovie(const fs::path& file, const std::vector<ClipSpec>& clips, const std::string& colour,
-                const std::string& prefix, int w, int h) {
-    std::string symbols = "[";
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        symbols += (i ? "," : "") + clipSymbol(clips[i], colour, prefix + " " + clips[i].name, w, h);
-    symbols += "]";
+void writeMovie(const fs::path& file, const std::vector<std::string>& symbols) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < symbols.size(); ++i) list += (i ? "," : "") + symbols[i];
+    list += "]";
     const std::string description =
-        R"({"format":"velmora-movie","version":1,"symbols":)" + symbols + R"(,"root":{"children":[]}})";
+        R"({"format":"velmora-movie","version":1,"symbols":)" + list + R"(,"root":{"children":[]}})";
     const auto bytes = platform::buildMovieArchive(description, {});
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-cairo_surface_t* picture(int w, int h, const std::string& colour, const std::string& caption) {
-    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    auto* cr = cairo_create(surface);
-    const unsigned rgb = static_cast<unsigned>(std::strtoul(colour.c_str() + 1, nullptr, 16));
-    const double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
-    auto* gradient = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, r * 0.4, g * 0.4, b * 0.4);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, r, g, b);
-    cairo_set_source(cr, gradient);
-    cairo_paint(cr);
-    cairo_pattern_destroy(gradient);
-    // A white frame and one stripe per decimal digit of the id (no text: the
-    // toy font API would pull in the font configuration).
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, 1, 1, w - 2, h - 2);
-    cairo_stroke(cr);
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        const int digit = caption[i] >= '0' && caption[i] <= '9' ? caption[i] - '0' : 0;
-        cairo_rectangle(cr, 4 + static_cast<double>(i) * w / 8.0, 4, w / 16.0, 4 + digit * (h / 20.0));
-        cairo_fill(cr);
+// A fighter: every action clip of the kit, each frame in its pose.
+void writeFighter(const fs::path& file, const JsonValue& kit, int appr) {
+    const std::string silhouette = pick(kit.at("silhouettes"), appr).get<std::string>();
+    const JsonValue& palette = pick(kit.at("palettes"), appr);
+    const JsonValue& poses = kit.at("poses").at(silhouette);
+    std::vector<std::string> symbols;
+    for (const auto& [clip, action] : kit.at("actions").items()) {
+        ClipSpec spec{clip, action.at("frames").get<int>(), platform::Json::dump(action.at("labels")), {}};
+        std::set<std::string> made;
+        for (const auto& pose : action.at("poses")) {
+            const std::string name = clip + "_" + pose.get<std::string>();
+            const JsonValue& look = poses.at(pose.get<std::string>());
+            spec.looks.push_back({name, look.at("x").get<double>(), look.at("y").get<double>()});
+            if (made.insert(name).second)
+                symbols.push_back(lookSymbol(name, look, palette, std::to_string(appr) + " " + clip));
+        }
+        symbols.push_back(clipSymbol(spec));
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    return surface;
+    writeMovie(file, symbols);
+}
+
+// An effect movie: each clip shows the kit's three looks of its effect
+// (growing, full, fading) over its frames.
+struct EffectClip {
+    std::string name;
+    int frames;
+    std::string labels;
+    std::string effect;  // the kit's effect
+};
+
+void writeEffect(const fs::path& file, const JsonValue& looks3, const std::string& caption,
+                 const std::vector<EffectClip>& clips, const JsonValue& palette) {
+    std::vector<std::string> symbols;
+    for (const auto& c : clips) {
+        const JsonValue& looks = looks3.is_object() ? looks3.at(c.effect) : looks3;
+        ClipSpec spec{c.name, c.frames, c.labels, {}};
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            symbols.push_back(lookSymbol(c.name + "_" + std::to_string(i), looks[i], palette, caption + " " + c.name));
+        for (int f = 0; f < c.frames; ++f) {
+            const std::size_t i = static_cast<std::size_t>(f) * looks.size() / static_cast<std::size_t>(c.frames);
+            spec.looks.push_back(
+                {c.name + "_" + std::to_string(i), looks[i].at("x").get<double>(), looks[i].at("y").get<double>()});
+        }
+        symbols.push_back(clipSymbol(spec));
+    }
+    writeMovie(file, symbols);
+}
+
+// A head picture or lineup picture of an appearance.
+void writeHead(const fs::path& file, const JsonValue& kit, const char* list, int appr, int w, int h) {
+    JsonValue palette = pick(kit.at("palettes"), appr);
+    palette["$back"] = palette.at("$dark");
+    const std::string silhouette = pick(kit.at("silhouettes"), appr).get<std::string>();
+    auto* surface = artkit::picture(w, h, artkit::fillTokens(kit.at(list).at(silhouette), palette));
+    artkit::writePng(file, surface);
+    cairo_surface_destroy(surface);
 }
 
 void writeJpeg(const fs::path& file, cairo_surface_t* surface) {
@@ -149,44 +206,23 @@ void writeJpeg(const fs::path& file, cairo_surface_t* surface) {
     std::fclose(out);
 }
 
-std::vector<ClipSpec> creatureClips() {
-    std::vector<ClipSpec> clips = {
-        {"d04", 12, "{}"},
-        {"d10", 10, "{}"},
-        {"d11", 8, "{}"},
-        {"d12", 8, "{}"},
-        {"d13", 14, R"({"A(1":6,"A(1|Z1":10})"},
-        {"d14", 8, "{}"},
-        {"d15", 10, "{}"},
-        {"d16", 10, "{}"},
-        {"d17", 10, "{}"},
-        {"d18", 12, "{}"},
-        {"d19", 12, "{}"},
-        {"d20", 6, "{}"},
-        {"d21", 10, "{}"},
-        {"d22", 8, "{}"},
-        {"d23", 8, "{}"},
-        {"d24", 10, "{}"},
-        {"d05", 8, "{}"},
-        {"d06", 8, "{}"},
-    };
-    for (int s = 51; s <= 59; ++s) clips.push_back({"d" + std::to_string(s), 16, "{}"});
-    clips.push_back({"d61", 12, "{}"});
-    return clips;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: battlefiles OUTDIR [--background=ID]... BATTLE.json...\n";
+    if (argc < 4) {
+        std::cerr << "usage: battlefiles OUTDIR --kit=KIT.json [--background=ID]... BATTLE.json...\n";
         return 2;
     }
     const fs::path out = argv[1];
     std::set<int> apprs, heads, effects = {1000}, backgrounds;
     try {
+        JsonValue kit;
         for (int i = 2; i < argc; ++i) {
             const std::string arg = argv[i];
+            if (arg.rfind("--kit=", 0) == 0) {
+                kit = artkit::loadKit(arg.substr(6));
+                continue;
+            }
             if (arg.rfind("--background=", 0) == 0) {
                 backgrounds.insert(std::stoi(arg.substr(13)));
                 continue;
@@ -212,34 +248,35 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        for (int a : apprs)
-            writeMovie(out / "creature" / std::to_string(a) / "fight.vmv", creatureClips(), colourOf(a),
-                       std::to_string(a), 80, 150);
+        if (kit.is_null()) throw std::runtime_error("no --kit=FILE given");
+        for (int a : apprs) writeFighter(out / "creature" / std::to_string(a) / "fight.vmv", kit, a);
         for (int a : heads) {
-            auto* s = picture(64, 64, colourOf(a), std::to_string(a));
-            fs::create_directories(out / "creature" / std::to_string(a));
-            cairo_surface_write_to_png(s, (out / "creature" / std::to_string(a) / "99006.png").c_str());
-            cairo_surface_destroy(s);
-            auto* lineup = picture(141, 79, colourOf(a), std::to_string(a));
-            cairo_surface_write_to_png(lineup, (out / "creature" / std::to_string(a) / "99001.png").c_str());
-            cairo_surface_destroy(lineup);
+            writeHead(out / "creature" / std::to_string(a) / "99006.png", kit, "heads", a, 64, 64);
+            writeHead(out / "creature" / std::to_string(a) / "99001.png", kit, "lineups", a, 141, 79);
         }
+        const JsonValue& effectLooks = kit.at("effects");
         for (int id : effects) {
-            const std::string colour = colourOf(id + 3);
+            JsonValue palette = JsonValue::object();
+            palette["$fx"] = pick(kit.at("effectColours"), id);
             if (id > 0) {
-                writeMovie(out / "skill" / std::to_string(id) / (std::to_string(id) + ".vmv"),
-                           {{"a", 16, R"({"A(1":8,"A(1|Z2":12})"}, {"h", 8, "{}"}, {"f", 8, "{}"}}, colour,
-                           "skill " + std::to_string(id), 120, 60);
+                writeEffect(out / "skill" / std::to_string(id) / (std::to_string(id) + ".vmv"), effectLooks,
+                            "skill " + std::to_string(id),
+                            {{"a", 16, R"({"A(1":8,"A(1|Z2":12})", "cast"}, {"h", 8, "{}", "hit"}, {"f", 8, "{}", "extra"}},
+                            palette);
             } else {
-                writeMovie(out / "effects" / "buff" / std::to_string(id) / (std::to_string(-id) + ".vmv"),
-                           {{"eff", 12, "{}"}, {"a", 8, "{}"}, {"h", 8, "{}"}}, colour, "buff " + std::to_string(id),
-                           90, 30);
+                writeEffect(out / "effects" / "buff" / std::to_string(id) / (std::to_string(-id) + ".vmv"),
+                            effectLooks, "buff " + std::to_string(id),
+                            {{"eff", 12, "{}", "buff"}, {"a", 8, "{}", "buffCast"}, {"h", 8, "{}", "buffHit"}}, palette);
             }
         }
-        writeMovie(out / "effects" / "others" / "fog" / "fog.vmv", {{"action", 12, R"({"OK":4,"UP":9})"}}, "#C8C8D8",
-                   "fog", 1136, 640);
+        writeEffect(out / "effects" / "others" / "fog" / "fog.vmv", kit.at("fog"), "fog",
+                    {{"action", 12, R"({"OK":4,"UP":9})", ""}}, JsonValue::object());
         for (int bg : backgrounds) {
-            auto* s = picture(1136, 640, colourOf(bg + 7), std::to_string(bg));
+            auto* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1136, 640);
+            auto* cr = cairo_create(s);
+            artkit::paint(cr, pick(kit.at("backgrounds"), bg));
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
             writeJpeg(out / "ui" / "dialog" / "fightui" / "background" / (std::to_string(bg) + ".jpg"), s);
             cairo_surface_destroy(s);
         }

@@ -12,11 +12,15 @@ town's role bar without its function menu, its centre showing silver, gold
 and vigour) with the fight-power digits "fight_num_mc"."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit as kit  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/normalRaid/normalRaid/movie.json")
 
 CHAPTER_CELLS = {1: 6, 2: 6, 3: 4}
+KIT = kit.Kit()
 
 
 def box(name, w, h, colour, label=None, **kw):
@@ -59,10 +63,20 @@ def digit_clip():
 CELL_LEFT, CELL_WIDTH = -92, 184
 
 
+def stage_picture(sky, hill, ground, emblem=None):
+    """A stage's picture on the map: a framed little landscape (130 x 110)."""
+    items = [kit.rrect(0, 0, 130, 110, 12, "#4A3018", line=kit.stroke(kit.GOLD, 2)), kit.rrect(5, 5, 120, 100, 9, sky),
+             kit.path([(5, 70), (40, 40), (70, 62), (100, 34), (125, 58), (125, 105), (5, 105)], hill),
+             kit.rrect(5, 80, 120, 25, 9, ground)]
+    if emblem:
+        items.append(kit.path(kit.star_points(18, 8, 5, 65, 42), emblem, line=kit.stroke("#3A1A0A", 1.5)))
+    return items
+
+
 def cell():
     return {"name": "raid_cell", "kind": "sprite", "children": [
         dict(rect(CELL_LEFT, 0, CELL_WIDTH, 162, "#000000", 0.0), name="cellBg"),
-        box("raid_mc", 130, 110, "#557799", "关卡", x=-65, y=24),
+        KIT.slot("raid_mc", 110, w=130, h=110, x=-65, y=24),
         {"name": "iconMc", "symbol": "__raid_icon", "x": -65, "y": 24},
         {"name": "num_0", "symbol": "__raid_digit", "x": 30, "y": 60},
         {"name": "num_1", "symbol": "__raid_digit", "x": 41, "y": 60},
@@ -84,7 +98,7 @@ def map_symbol(chapter, cells):
 
 def panel(name, boss):
     kids = [
-        box("DragSp", 620, 420, "#3A3020" if boss else "#203A3A", "首领关卡" if boss else "关卡详情"),
+        KIT.panel("DragSp", 620, 420, title_bar=True, tone="dark"),
         text("titleTf", 300, 30, "", size=22, colour="#FFE080", x=160, y=20),
         text("descTf", 360, 80, "", size=14, colour="#E0E0E0", align="left", x=220, y=70),
         text("costLabel", 80, 22, "体力", size=14, align="left", x=220, y=160),
@@ -237,8 +251,8 @@ def main():
     symbols += [
         digit_clip(),
         {"name": "__raid_icon", "kind": "clip", "frameCount": 2, "children": [
-            dict(box("normal", 130, 110, "#4477AA", "普通"), frames=1),
-            dict(box("elite", 130, 110, "#8844AA", "精英"), frames=2)]},
+            {"name": "normal", "shape": stage_picture("#8FC8EA", "#5E9A5A", "#7FB069"), "frames": 1},
+            {"name": "elite", "shape": stage_picture("#6A4A8A", "#4A3A6A", "#5A4A5A", "#F0C040"), "frames": 2}]},
         {"name": "__raid_avatar", "kind": "sprite", "children": [box("frame", 90, 90, "#664444", "首领"),
                                                                   {"name": "mc", "symbol": "__raid_empty"}]},
         {"name": "__raid_empty", "kind": "sprite", "children": []},
@@ -264,7 +278,7 @@ def main():
     movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(movie, f, ensure_ascii=False, indent=1)
+        json.dump(KIT.redraw(movie), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -13,6 +13,9 @@
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit as kit  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -63,7 +66,7 @@ def write(path, symbols):
     out = os.path.join(ROOT, "resources/movies", path, "movie.json")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
-        json.dump({"format": "velmora-movie", "version": 1, "symbols": symbols}, f, ensure_ascii=False, indent=1)
+        json.dump(kit.Kit().redraw({"format": "velmora-movie", "version": 1, "symbols": symbols}), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

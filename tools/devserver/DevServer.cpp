@@ -223,7 +223,10 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
                 c.send(buildFrame(4099, buildBody(platform::Json::parse(R"([{"bool":false},{"int32":1}])"), {})));
             return;
         }
-        if (config_.timedPushes)
+        // The timed pushes (boxes, a level-up) are a role's: an account still
+        // without one (on the role screen, then in its first battle and story)
+        // gets none, as no server tells a role that is not there about its vigour.
+        if (config_.timedPushes && accounts_->hasRole(account))
             schedulePushes(loop_, config_.scenario, c.shared_from_this(),
                            [this](std::string_view n) { return var(n); });
         c.state = std::make_shared<std::string>(account);

@@ -1,6 +1,7 @@
 #pragma once
 // Timed pushes of the game server: frames that the stand-in sends by itself a
-// while after a login was accepted, as a scenario's "game"."pushes" lists
+// while after the login of an account that has a role was accepted (a new
+// account's first session gets none), as a scenario's "game"."pushes" lists
 // them: [{"afterMs": 5000, "frames": [frame, ...]}, ...] (frames as in the
 // scenario's replies). They let a scenario show the boxes the server asks for
 // (4361), a level-up (4382) and a realm promotion (4399). A connection that

@@ -4,8 +4,10 @@
 
 #include "client/FightResult/FightResultServices.h"
 #include "client/basic/Module.h"
+#include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
@@ -72,6 +74,14 @@ void ShortcutMenuView::showList() {
 void ShortcutMenuView::go(int slot) {
     if (released_ || slot < 0 || static_cast<std::size_t>(slot) >= offered_.size()) return;
     const int toUi = offered_[static_cast<std::size_t>(slot)].toUi;
+    // A screen this client does not build yet: the defeat panel stays, so the
+    // player can still leave the battle from it.
+    if (const auto target = utils::Module::moduleID().getModuleNameByID(toUi);
+        target && !runtime::ModuleCommandTable::isBuilt(*target)) {
+        platform::logInfo("fight result: the shortcut's screen " + *target +
+                          " is not built yet; nothing opens and the defeat panel stays");
+        return;
+    }
     utils::LoadingBar::show();
     auto* s = platform::findService<FightResultServices>();
     // Closing the result screen releases this view: nothing of it is used afterwards.

@@ -1,5 +1,6 @@
 #include "client/NoviceGuid/guide/GuideEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/Const.h"
@@ -93,6 +94,9 @@ void GuideKuangEff::show(platform::DisplayObjectContainer& parent, std::int32_t 
         double bx = cx - boxW * 0.5;
         double by = cy + handH;
         if (by + boxH >= screenHeight()) by = y - boxH;
+        // The box stays inside the screen: a target near the right edge keeps
+        // the whole caption readable.
+        if (bx + boxW > screenWidth()) bx = screenWidth() - boxW - 5;
         if (bx < 0) bx = 5;
         caption_->setPosition(bx, by);
         if (auto text = captionText(caption_)) text->setY(CAPTION_TEXT_Y - (lines - 1) * 10);
@@ -192,7 +196,9 @@ void GuideMoveItemEff::show(platform::DisplayObjectContainer& parent, const plat
     const double handH = hand_->height();
     double by = from_.y + handH;
     if (by + caption_->height() >= screenHeight()) by = from_.y - handH;
-    caption_->setPosition(from_.x - caption_->width() * 0.5, by);
+    double bx = from_.x - caption_->width() * 0.5;
+    if (bx + caption_->width() > screenWidth()) bx = screenWidth() - caption_->width() - 5;
+    caption_->setPosition(std::max(0.0, bx), by);
 }
 
 void GuideMoveItemEff::move() {

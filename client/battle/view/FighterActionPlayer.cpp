@@ -1,5 +1,6 @@
 #include "client/battle/view/FighterActionPlayer.h"
 
+#include "client/Const.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/EffectConfig.h"
 #include "client/com/bmd/BmdClip.h"
@@ -154,7 +155,11 @@ void FighterActionPlayer::show() {
     int f = firstFrame_ + curFrame_ - 1;
     if (reverse_) f = clip_->totalFrames() - f + 1;
     clip_->gotoAndStop(f);
-    if (auto caption = clip_->getChildByName("caption")) caption->setScaleX(scaleX() < 0 ? -1 : 1);
+    if (auto caption = clip_->getChildByName("caption")) {
+        // The caption names the art that plays: shown in debug mode only.
+        caption->setVisible(client::Const::isDebug);
+        caption->setScaleX(scaleX() < 0 ? -1 : 1);
+    }
 }
 
 void FighterActionPlayer::setFacing(bool mirrored) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/Const.h"
 #include "platform/core/Error.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -83,8 +84,12 @@ BmdUnit::Drawn BmdUnit::bitmapData(bool shownMirrored) const {
     if (auto* clip = dynamic_cast<platform::MovieClip*>(child.get())) {
         auto data = blank(clip->width(), clip->height());
         if (!data) return {};
-        // A caption is flipped in place (over the same box) for the draw, then put back.
-        auto caption = shownMirrored ? clip->getChildByName("caption") : nullptr;
+        // A frame's caption names the art that plays (appearance, clip): it is
+        // drawn in debug mode only, flipped in place (over the same box) when
+        // the clip is shown mirrored, then put back.
+        auto named = clip->getChildByName("caption");
+        if (named) named->setVisible(client::Const::isDebug);
+        auto caption = shownMirrored && named && named->visible() ? named : nullptr;
         const double captionX = caption ? caption->x() : 0, captionScale = caption ? caption->scaleX() : 1;
         if (caption) {
             const double left = caption->getBounds(clip).x;

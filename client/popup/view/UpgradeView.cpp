@@ -7,6 +7,7 @@
 #include "client/GameLogic/ui/icon/SkillIconManager.h"
 #include "client/basic/Module.h"
 #include "client/basic/ModuleID.h"
+#include "client/basic/ScreenDim.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -137,13 +138,10 @@ void UpgradeView::play() {
     const auto& art = ui();
     if (!art) return;
     if (!dim_) {
-        dim_ = std::make_shared<platform::Sprite>();
-        dim_->setName("levelUpDim");
         const double w = static_cast<int>(Module::stageWidth() / Module::scaleX() / START_SCALE);
         const double h = static_cast<int>(Module::stageHeight() / Module::scaleY() / START_SCALE);
-        dim_->graphics().beginFill(0x000000, 0.8);
-        dim_->graphics().drawRect(-w / 2, -h / 2, w, h);
-        dim_->graphics().endFill();
+        // Over other boxes the screen dims once, under the topmost.
+        dim_ = basic::ScreenDim::make("levelUpDim", 0.8, -w / 2, -h / 2, w, h);
         art->addChildAt(dim_, 0);
     }
     stopGlow();

@@ -5,6 +5,7 @@
 
 #include "client/basic/CommandFactories.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
+#include "client/basic/Module.h"
 #include "platform/loop/Services.h"
 
 namespace runtime {
@@ -37,6 +38,11 @@ platform::CommandFactory ModuleCommandTable::factory(std::string_view commandNam
 std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {
     const ModuleRow* row = ModuleCatalog::byCommand(commandName);
     return row ? row->id : std::nullopt;
+}
+
+bool ModuleCommandTable::isBuilt(std::string_view moduleName) {
+    const std::string command = utils::Module::GetCommandNameByModuleName(moduleName);
+    return utils::Module::HasCommand(command) || static_cast<bool>(factory(command));
 }
 
 }  // namespace runtime

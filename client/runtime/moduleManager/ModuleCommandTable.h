@@ -20,6 +20,10 @@ public:
     static platform::CommandFactory factory(std::string_view commandName);
     // The module id mapped when the command is registered, if any.
     static std::optional<int> moduleIdOf(std::string_view commandName);
+    // Whether this client builds a module: its command is registered or has a
+    // factory. A module of the catalog with a command that is not built never
+    // opens (the module manager logs one info line and leaves the screen as it is).
+    static bool isBuilt(std::string_view moduleName);
 };
 
 }  // namespace runtime

@@ -170,6 +170,14 @@ void ModuleManagerMediator::onOpenRequest(const std::string& moduleName, com::Re
         mediator->openMediator(record);
         return;
     }
+    // A module of the catalog whose command this client does not build yet:
+    // nothing loads or opens and no overlay covers the screen that asked, so
+    // that screen stays usable, whoever asked (a building, a panel's shortcut,
+    // a tip's button).
+    if (ModuleCommandTable::contains(commandName) && !ModuleCommandTable::isBuilt(moduleName)) {
+        platform::logInfo("module: " + moduleName + " is not built yet; nothing opens");
+        return;
+    }
     registerModule(commandName);
     if (moduleName == ModuleDefined::MainStoryModule) {
         Module::SendNotification(commandName, record, Module::CREATE);

@@ -115,11 +115,15 @@ TEST(PreloadedArtView, TheViewsDrawThePackagesClips) {
         EXPECT_EQ(red->actionPlayer()->actionBmd()->scaleX(), com::BmdType::CREATURE_SCALE);
         ASSERT_TRUE(loop.runUntil([&] { return blue->actionPlayer()->actionBmd() != nullptr; }, 20000));
         loop.advance(100);
-        // The clip shows its frame's picture (the placeholder box of the appearance).
+        // The clip shows its frame's picture: the appearance's fighter, standing
+        // on its feet at x 0.
         const auto& shownBody = red->actionPlayer()->actionBmd()->bmp();
         ASSERT_TRUE(shownBody && shownBody->bitmapData());
-        EXPECT_NEAR(shownBody->bitmapData()->width(), 80, 2);  // with its outline
-        EXPECT_NEAR(shownBody->x(), -40, 1);
+        const double bodyWidth = shownBody->bitmapData()->width();
+        EXPECT_GT(bodyWidth, 30);
+        EXPECT_LT(bodyWidth, 200);
+        EXPECT_LT(shownBody->x(), 0);
+        EXPECT_GT(shownBody->x() + bodyWidth, 0);
         loop.advance(1000);
         const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
@@ -143,7 +147,8 @@ TEST(PreloadedArtView, TheViewsDrawThePackagesClips) {
                         if (skillSeen || !clip || !isBmd(clip->view()) || clip->view()->parent() != sp) continue;
                         const auto& shown = std::static_pointer_cast<com::BmdClip>(clip->view())->bmp();
                         if (!shown || !shown->bitmapData()) continue;
-                        EXPECT_NEAR(shown->bitmapData()->width(), 120, 2) << "the skill movie's box";
+                        EXPECT_GT(shown->bitmapData()->width(), 60) << "the skill movie's effect";
+                        EXPECT_LT(shown->bitmapData()->width(), 300) << "about its target's size";
                         skillSeen = true;
                     }
                     for (const auto& [type, id] : view->buffEffects()) {

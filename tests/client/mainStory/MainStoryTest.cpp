@@ -271,8 +271,10 @@ TEST_F(StoryTest, ANewSpeakerMakesAnEntranceAndTheSameOneIsOnlyHighlighted) {
 
 TEST_F(StoryTest, ABackgroundLoadsBehindTheDialogueAndOneThatFailsDoesNotStopIt) {
     // A picture that is there (32, the background of a stage's opening story
-    // when the stage names none): it goes behind the art, and clicks while it
-    // loaded skipped the first line.
+    // when the stage names none): it goes behind the art and covers the whole
+    // screen, scaled up with a screen scaled from the design size; clicks while
+    // it loaded skipped the first line.
+    Module::setScale(0.9375, 0.9375);
     auto v = open(com::makeRecord({{"param", 1}, {"bgId", 32}}));
     ASSERT_NE(v, nullptr);
     click();
@@ -284,6 +286,8 @@ TEST_F(StoryTest, ABackgroundLoadsBehindTheDialogueAndOneThatFailsDoesNotStopIt)
     EXPECT_EQ(v->ui()->getChildAt(0)->name(), "storyBg");
     EXPECT_DOUBLE_EQ(v->ui()->getChildAt(0)->x() + v->ui()->x(), 0) << "the picture covers the screen";
     EXPECT_DOUBLE_EQ(v->ui()->getChildAt(0)->y() + v->ui()->y(), 0);
+    EXPECT_GE(v->ui()->getChildAt(0)->width(), basic::BasicView::visibleWidth());
+    EXPECT_GE(v->ui()->getChildAt(0)->height(), basic::BasicView::visibleHeight());
     EXPECT_EQ(v->stepIndex(), 1);
     click();
     EXPECT_EQ(text(v, "contentTf"), "我来了！");

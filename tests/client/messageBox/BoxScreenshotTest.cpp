@@ -56,11 +56,12 @@ TEST_F(Screenshots, EachKindOfBoxIsItselfOverTheScreen) {
     EXPECT_NE(shoot("confirm", 20, 20), screen) << "dimmed";
     box->release();
 
-    // Exit box 501: OK at its exit place, the third button showing.
+    // Exit box 501: OK at its exit place, the third button showing; OK stands
+    // left of the other button, as on every box.
     mathext::openMessageBox(501);
     loop.advance(400);
     box = service->confirmBox(501);
-    EXPECT_GT(centre(*box->ui()->getChildByName("btn1"), stage.get()).x,
+    EXPECT_LT(centre(*box->ui()->getChildByName("btn1"), stage.get()).x,
               centre(*box->ui()->getChildByName("btn3"), stage.get()).x);
     shoot("exit", 0, 0);
     box->release();

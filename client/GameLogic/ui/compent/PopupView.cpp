@@ -1,6 +1,7 @@
 #include "client/GameLogic/ui/compent/PopupView.h"
 
 #include "client/basic/Module.h"
+#include "client/basic/ScreenDim.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
@@ -13,12 +14,10 @@ PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bo
     if (!panel_) return;
     panel_->setVisible(false);
     if (mask) {
-        mask_ = std::make_shared<platform::Sprite>();
-        mask_->setName("popupview_mask");
-        mask_->graphics().beginFill(0, 0.5);
-        mask_->graphics().drawRect(-100, -100, static_cast<int>(utils::Module::stageWidth() * 2),
-                                   static_cast<int>(utils::Module::stageHeight() * 2));
-        mask_->graphics().endFill();
+        // Popups that stack dim the screen once, under the topmost.
+        mask_ = basic::ScreenDim::make("popupview_mask", 0.5, -100, -100,
+                                       static_cast<int>(utils::Module::stageWidth() * 2),
+                                       static_cast<int>(utils::Module::stageHeight() * 2));
     }
     sizeRef_ = panel_->getChildByName("DragSp");
     if (!sizeRef_) sizeRef_ = panel_;

@@ -32,14 +32,15 @@ TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEd
         int x, y, w, h;
         double rotation;
         double boxY;  // expected caption box y; NaN: below the hand
-        double boxX;  // expected caption box x; NaN: centred on the hand
+        double boxX;  // expected caption box x; NaN: centred on the hand; -1: ending 5 inside the right edge
     };
     const double below = std::numeric_limits<double>::quiet_NaN();
+    const double insideRight = -1;
     const Case cases[] = {
         {"middle", 400, 200, 100, 60, 0, below, below},
-        {"right edge", 1136 - 60, 200, 100, 60, 90, below, below},
+        {"right edge", 1136 - 60, 200, 100, 60, 90, below, insideRight},
         {"bottom edge", 400, 640 - 50, 100, 60, -60, 640 - 50 - boxH, below},
-        {"bottom right corner", 1136 - 60, 640 - 50, 100, 60, -60, 640 - 50 - boxH, below},
+        {"bottom right corner", 1136 - 60, 640 - 50, 100, 60, -60, 640 - 50 - boxH, insideRight},
         {"left edge", 0, 200, 40, 40, 0, below, 5},
     };
     for (const Case& c : cases) {
@@ -55,7 +56,11 @@ TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEd
         const auto& box = eff.captionBox();
         ASSERT_EQ(box->parent(), screenLayer.get()) << c.what;
         EXPECT_DOUBLE_EQ(box->y(), std::isnan(c.boxY) ? cy + handH : c.boxY) << c.what;
-        EXPECT_DOUBLE_EQ(box->x(), std::isnan(c.boxX) ? cx - box->width() * 0.5 : c.boxX) << c.what;
+        const double boxX = std::isnan(c.boxX)      ? cx - box->width() * 0.5
+                            : c.boxX == insideRight ? 1136 - box->width() - 5
+                                                    : c.boxX;
+        EXPECT_DOUBLE_EQ(box->x(), boxX) << c.what;
+        EXPECT_LE(box->x() + box->width(), 1136) << c.what << ": the whole caption is on the screen";
     }
     // Shown again elsewhere: the same four parts move, nothing is doubled.
     EXPECT_EQ(screenLayer->numChildren(), 4);
@@ -71,6 +76,22 @@ TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEd
     EXPECT_DOUBLE_EQ(oneLine, guide::GuideKuangEff::CAPTION_TEXT_Y);
     eff.hide();
     EXPECT_EQ(screenLayer->numChildren(), 0);
+}
+
+// The hand points at the target's centre without covering a button's caption
+// there (the victory panel's "确定"), in both of its poses.
+TEST_F(GuideEffectsTest, TheHandLeavesTheTargetsCaptionReadable) {
+    guide::GuideKuangEff eff;
+    ASSERT_TRUE(eff.hand());
+    eff.show(*screenLayer, 500, 300, 150, 52, "");
+    const platform::Rectangle caption{575 - 24, 326 - 12, 48, 24};  // a two-character label at the centre
+    for (int pose : {1, 2}) {
+        eff.hand()->gotoAndStop(pose);
+        const platform::Rectangle hand = eff.hand()->getBounds(screenLayer.get());
+        EXPECT_FALSE(hand.intersects(caption)) << "pose " << pose << ": the hand spans " << hand.x << "," << hand.y;
+        EXPECT_LT(hand.x - 575, 30) << "and still points at the centre";
+    }
+    eff.hide();
 }
 
 TEST_F(GuideEffectsTest, TheRingTurnsOnceIn24FramesAndTheHandChangesPoseThreeTimes) {

@@ -2,6 +2,7 @@
 // same-action rule, the frame interval and the stand-in for missing clips.
 #include <gtest/gtest.h>
 
+#include "client/Const.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/EffectConfig.h"
 #include "client/battle/view/FighterActionPlayer.h"
@@ -229,8 +230,9 @@ TEST_F(PlayerTest, ThePreloadedBitmapClipComesFirstAndShortLabelsAreReported) {
 
 // A bitmap clip of a fighter facing left shows its body mirrored but draws its
 // frame's caption so that it reads the right way (a red square first), as a
-// timeline clip's caption does.
+// timeline clip's caption does. Captions name the art: debug mode only.
 TEST_F(PlayerTest, ABitmapClipFacingLeftReadsItsCaptionTheRightWay) {
+    client::Const::isDebug = true;
     auto stage = platform::Stage::create(300, 200);
     stage->setColor(0x000000);
     stage->addChild(player);
@@ -263,6 +265,13 @@ TEST_F(PlayerTest, ABitmapClipFacingLeftReadsItsCaptionTheRightWay) {
     platform::StageRenderer renderer(*stage);
     renderer.render();
     EXPECT_TRUE(red(renderer.pixel(202, 155)));
+    // Without debug mode the same frame shows the body and no caption.
+    client::Const::isDebug = false;
+    player->setFacing(true);
+    platform::StageRenderer plain(*stage);
+    plain.render();
+    EXPECT_TRUE(yellow(plain.pixel(195, 102)));
+    EXPECT_FALSE(red(plain.pixel(142, 155)) || green(plain.pixel(198, 155))) << "no caption without debug mode";
     stage->removeChild(*player);
     com::BmdCache::releaseBmdClipCache("test|cap_4");
 }

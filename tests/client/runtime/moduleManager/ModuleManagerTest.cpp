@@ -1,5 +1,7 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -120,6 +123,37 @@ TEST_F(ModuleManagerTest, ArenaNeverWaitsAndModulesWithoutCommandOpenNothing) {
     loop.advance(3000);
     EXPECT_FALSE(UiLoadingBar::isShow());
     EXPECT_FALSE(Module::HasMediator("TeamCopyMediator"));
+}
+
+// A module of the catalog that this client does not build (no command
+// factory): one info line, no overlay, no load, nothing opens, whichever way
+// it is asked for; the screen that asked stays usable.
+TEST_F(ModuleManagerTest, AModuleNotBuiltYetOpensNothingAndShowsNoOverlay) {
+    testing_support::LogCapture log;
+    const std::function<void()> asks[] = {
+        [] { Module::OpenModule("RoleBagModule"); },
+        [] { Module::OpenOrClose("RoleBagModule"); },
+    };
+    for (const auto& ask : asks) {
+        ask();
+        for (int i = 0; i < 4; ++i) loop.advance(0);
+        EXPECT_FALSE(LoadingBar::visible());
+        EXPECT_FALSE(UiLoadingBar::isShow());
+        EXPECT_FALSE(Module::HasMediator("RoleBagMediator"));
+        loop.advance(15000);
+        EXPECT_EQ(count("ModuleManagerProxy_openSocketClose"), 0) << "no spinner ran into box 299";
+    }
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& l) {
+                                return l.level == platform::LogLevel::Info &&
+                                       l.text.find("RoleBagModule is not built yet") != std::string::npos;
+                            }),
+              2)
+        << "one info line for each request";
+    // The built modules still open.
+    openNow("SmithyModule");
+    EXPECT_TRUE(mediator("SmithyModule"));
 }
 
 TEST_F(ModuleManagerTest, OpenByIdFifteenNeedsAsgardCreatedOnce) {

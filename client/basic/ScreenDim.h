@@ -1,0 +1,24 @@
+#pragma once
+// ScreenDim: the dim that a box or panel lays over the screen behind it. Boxes
+// may stack (a level-up over a buy box over a panel); the screen then dims
+// once, under the topmost box: only the topmost dim on the stage is drawn, the
+// ones below it draw nothing but still take the touches meant for the screen.
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+namespace basic {
+
+class ScreenDim {
+public:
+    // A dim of `alpha` (0..1) over the rectangle, named `name`, that keeps to
+    // the rule above from the moment it is on the stage. A dim of alpha 0 only
+    // takes touches and never hides another.
+    static std::shared_ptr<platform::Sprite> make(const std::string& name, double alpha, double x, double y, double w,
+                                                  double h);
+    // Applies the rule to the dims on the stage now (after a box was moved to the top).
+    static void refresh();
+};
+
+}  // namespace basic

@@ -1,0 +1,64 @@
+// Boxes that stack dim the screen once, under the topmost box, whatever the
+// order they come and go in; a dim that only takes touches never hides one.
+#include "client/basic/ScreenDim.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Stage.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/render/StageRenderer.h"
+
+namespace {
+
+class ScreenDimTest : public ::testing::Test {
+protected:
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    platform::EventLoop::Scope scope{loop};
+    std::shared_ptr<platform::Stage> stage = platform::Stage::create(200, 100);
+
+    // A box: a container holding its dim under a white face.
+    std::shared_ptr<platform::Sprite> box(const std::string& name, double alpha) {
+        auto b = std::make_shared<platform::Sprite>();
+        b->setName(name);
+        b->addChild(basic::ScreenDim::make(name + "Dim", alpha, 0, 0, 200, 100));
+        return b;
+    }
+    static double dimOf(const std::shared_ptr<platform::Sprite>& b) { return b->getChildAt(0)->alpha(); }
+};
+
+TEST_F(ScreenDimTest, OnlyTheTopmostBoxDimsTheScreen) {
+    stage->setColor(0xFFFFFF);
+    auto layer = std::make_shared<platform::Sprite>();
+    stage->addChild(layer);
+    auto panel = box("panel", 0.5), buy = box("buy", 0.5), levelUp = box("levelUp", 0.8), tip = box("tip", 0);
+    layer->addChild(panel);
+    layer->addChild(buy);
+    stage->addChild(levelUp);  // a higher layer
+    EXPECT_EQ(dimOf(levelUp), 1);
+    EXPECT_EQ(dimOf(buy), 0);
+    EXPECT_EQ(dimOf(panel), 0);
+    platform::StageRenderer three(*stage);
+    three.render();
+    EXPECT_NEAR(double(three.pixel(100, 50) & 0xFF), 0x33, 2) << "the screen is dimmed once, at the topmost box's strength";
+
+    // A box that only takes touches does not take the dim away.
+    stage->addChild(tip);
+    EXPECT_EQ(dimOf(levelUp), 1);
+
+    // Closing the top boxes hands the dim down; the order they came in does not matter.
+    stage->removeChild(*levelUp);
+    EXPECT_EQ(dimOf(buy), 1);
+    EXPECT_EQ(dimOf(panel), 0);
+    layer->removeChild(*panel);
+    EXPECT_EQ(dimOf(buy), 1);
+    layer->removeChild(*buy);
+    layer->addChild(panel);
+    EXPECT_EQ(dimOf(panel), 1);
+    platform::StageRenderer one(*stage);
+    one.render();
+    EXPECT_NEAR(double(one.pixel(100, 50) & 0xFF), 0x80, 2);
+}
+
+}  // namespace

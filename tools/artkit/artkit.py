@@ -1,0 +1,839 @@
+"""The art kit: the shapes every placeholder-art generator draws with.
+
+Everything here returns pieces of the movie format (docs/movie-format.md):
+drawing lists (`items`), placements (`placement`) and symbols. A generator
+builds its screens from these pieces instead of placeholder boxes:
+
+    import artkit as kit
+    k = kit.Kit()                                   # collects the kit symbols a movie uses
+    k.button("okBtn", "确定", 120, 44, kit.GREEN, x=40, y=300)
+    k.panel("DragSp", 600, 420, title="关卡详情")   # opaque, framed, with a title bar
+    k.close_button("CloseBtn", x=560, y=6)
+    k.icon("icon", "potion", 64)
+    movie = k.movie(symbols)                        # the generator's symbols plus the kit's
+
+Each figure and panel is a few drawing items (the renderer draws them every
+frame). `Kit.redraw(movie)` turns any placeholder box left in a movie into
+kit art with the same name, place and size, so a hand-written movie is
+redrawn by `tools/artkit/redraw.py`. `battle_templates()` gives the fighter
+figures, effects, fog, head pictures, portraits and backgrounds that the
+C++ generators (battlefiles, storyart) instantiate per appearance; it is
+written to tools/artkit/battle_kit.json by `tools/artkit/redraw.py --battle`.
+"""
+import json
+import math
+import zlib
+
+# ---------------------------------------------------------------- palette
+GOLD = "#E8B64C"
+WOOD = "#5B3A1F"
+INK = "#2A1A0C"
+PARCHMENT = "#F3E4C2"
+SLATE = "#23324A"
+SLATE_DEEP = "#18233A"
+RED = "#C0463A"
+GREEN = "#3F9B4F"
+BLUE = "#3C78C0"
+ORANGE = "#D5832F"
+PURPLE = "#8450B0"
+GREY = "#7A8290"
+QUALITY = ["#D8D8D8", "#4CC05A", "#4C8CF0", "#B058E8", "#F09A2C", "#F04A3C"]
+
+
+def rgb(c):
+    c = c.lstrip("#")
+    if c.startswith("0x"):
+        c = c[2:]
+    return int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
+
+
+def hexc(r, g, b):
+    clamp = lambda v: max(0, min(255, int(round(v))))
+    return "#%02X%02X%02X" % (clamp(r), clamp(g), clamp(b))
+
+
+def shade(c, k):
+    """k > 0 mixes toward white, k < 0 toward black."""
+    r, g, b = rgb(c)
+    if k >= 0:
+        return hexc(r + (255 - r) * k, g + (255 - g) * k, b + (255 - b) * k)
+    return hexc(r * (1 + k), g * (1 + k), b * (1 + k))
+
+
+def grey_of(c):
+    r, g, b = rgb(c)
+    v = 0.3 * r + 0.59 * g + 0.11 * b
+    return hexc(v * 0.8 + 30, v * 0.8 + 30, v * 0.8 + 34)
+
+
+def luminance(c):
+    r, g, b = rgb(c)
+    return (0.299 * r + 0.587 * g + 0.114 * b) / 255.0
+
+
+def text_on(c):
+    """A label colour that reads on a face of colour c."""
+    return "#FFFFFF" if luminance(c) < 0.62 else INK
+
+
+# ---------------------------------------------------------------- drawing items
+def stroke(color, thickness=2, alpha=1.0):
+    d = {"thickness": thickness, "color": color}
+    if alpha != 1.0:
+        d["alpha"] = alpha
+    return d
+
+
+def _item(d, fill, alpha, line):
+    if fill is not None:
+        d["fill"] = fill
+        if alpha != 1.0:
+            d["fillAlpha"] = round(alpha, 3)
+    if line is not None:
+        d["line"] = line
+    return d
+
+
+def rect(x, y, w, h, fill=None, alpha=1.0, line=None):
+    return _item({"type": "rect", "x": r2(x), "y": r2(y), "width": r2(w), "height": r2(h)}, fill, alpha, line)
+
+
+def rrect(x, y, w, h, radius, fill=None, alpha=1.0, line=None):
+    radius = max(0, min(radius, w / 2, h / 2))
+    return _item({"type": "roundRect", "x": r2(x), "y": r2(y), "width": r2(w), "height": r2(h), "radius": r2(radius)},
+                 fill, alpha, line)
+
+
+def circle(x, y, radius, fill=None, alpha=1.0, line=None):
+    return _item({"type": "circle", "x": r2(x), "y": r2(y), "radius": r2(radius)}, fill, alpha, line)
+
+
+def ellipse(x, y, w, h, fill=None, alpha=1.0, line=None):
+    return _item({"type": "ellipse", "x": r2(x), "y": r2(y), "width": r2(w), "height": r2(h)}, fill, alpha, line)
+
+
+def path(points, fill=None, alpha=1.0, line=None):
+    return _item({"type": "path", "points": [[r2(x), r2(y)] for x, y in points]}, fill, alpha, line)
+
+
+def contours(outlines, fill=None, alpha=1.0, line=None):
+    return _item({"type": "path", "contours": [[[r2(x), r2(y)] for x, y in o] for o in outlines]}, fill, alpha, line)
+
+
+def tag(s):
+    """A short stable tag of a text (symbol names must not change from run to run)."""
+    return "%08x" % zlib.crc32(s.encode("utf-8"))
+
+
+def r2(v):
+    v = round(float(v), 2)
+    return int(v) if v == int(v) else v
+
+
+def star_points(r_out, r_in, n=5, cx=0, cy=0):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.pi * i / n - math.pi / 2
+        pts.append([cx + r * math.cos(a), cy + r * math.sin(a)])
+    return pts
+
+
+def text(w, h, t, size=16, color="#FFFFFF", align="center", bold=False, html=False, **kw):
+    d = {"width": w, "height": h, "text": t, "format": {"size": size, "color": color, "align": align, "bold": bold}}
+    if html:
+        d["html"] = True
+    d.update(kw)
+    return d
+
+
+def placement(content_key, content, name=None, x=0, y=0, **kw):
+    d = {content_key: content}
+    if name:
+        d["name"] = name
+    if x:
+        d["x"] = r2(x)
+    if y:
+        d["y"] = r2(y)
+    d.update(kw)
+    return d
+
+
+# ---------------------------------------------------------------- faces and panels
+def face_items(w, h, color, state="up", radius=None):
+    """A rounded, shaded face: a rim below, the face, a highlight on its top half."""
+    base = grey_of(color) if state == "disabled" else shade(color, -0.18) if state == "down" else color
+    r = radius if radius is not None else min(12, h * 0.3, w * 0.3)
+    top = 2 if state == "down" else 0
+    items = []
+    if state != "down":
+        items.append(rrect(0, 3, w, h - 3, r, shade(base, -0.5)))
+    items.append(rrect(0, top, w, h - 3, r, base, line=stroke(shade(base, -0.45), 1.5)))
+    items.append(rrect(3, top + 2, w - 6, (h - 3) * 0.42, r * 0.7, "#FFFFFF", 0.2 if state != "disabled" else 0.1))
+    return items
+
+
+def label_size(w, h, label):
+    size = max(11, min(24, int(h * 0.42)))
+    n = max(1, len(label))
+    wide = sum(2 if ord(ch) > 0x2E80 else 1 for ch in label) / 2.0
+    while size > 10 and wide * size > w - 6:
+        size -= 1
+    return size
+
+
+def closing_cross(cx, cy, r, t):
+    """An X as one outline (two crossing bars)."""
+    a = t / math.sqrt(2)
+    pts = [(-r, -r + a * 2), (-r + a * 2, -r), (0, -a * 2), (r - a * 2, -r), (r, -r + a * 2), (a * 2, 0), (r, r - a * 2),
+           (r - a * 2, r), (0, a * 2), (-r + a * 2, r), (-r, r - a * 2), (-a * 2, 0)]
+    return [(cx + x, cy + y) for x, y in pts]
+
+
+def panel_items(w, h, tone="dark", title_bar=True, bar_height=44):
+    """An opaque panel: a wooden frame with a gold edge, its body, a title bar."""
+    body = SLATE if tone == "dark" else PARCHMENT
+    items = [rrect(0, 0, w, h, 14, WOOD, line=stroke(GOLD, 2)), rrect(8, 8, w - 16, h - 16, 9, body)]
+    if title_bar:
+        bar = "#3A2614" if tone == "dark" else "#8A5A2C"
+        items.append(rrect(8, 8, w - 16, bar_height, 9, bar, line=stroke(shade(GOLD, -0.3), 1)))
+    return items
+
+
+def slot_items(size, quality=None, fill="#2B2218"):
+    """An item or head slot: a dark well inside a frame (a quality colour when given)."""
+    edge = QUALITY[quality] if quality is not None else "#9C7A48"
+    return [rrect(0, 0, size, size, size * 0.14, shade(edge, -0.55), line=stroke(edge, max(2, size / 20))),
+            rrect(size * 0.08, size * 0.08, size * 0.84, size * 0.84, size * 0.1, fill)]
+
+
+def tab_items(w, h, color, on=False, vertical=False):
+    base = color if on else shade(color, -0.35)
+    r = min(10, (w if vertical else h) * 0.35)
+    if vertical:
+        items = [rrect(0, 0, w, h, r, base, line=stroke(GOLD if on else shade(base, -0.4), 1.5)),
+                 rrect(3, 3, w * 0.4, h - 6, r * 0.6, "#FFFFFF", 0.18)]
+    else:
+        items = [rrect(0, 0, w, h + r, r, base, line=stroke(GOLD if on else shade(base, -0.4), 1.5)),
+                 rrect(3, 3, w - 6, h * 0.4, r * 0.6, "#FFFFFF", 0.18)]
+    return items
+
+
+# ---------------------------------------------------------------- item icons
+def icon_items(kind, s, color=None):
+    """An item picture of a kind, drawn in an s x s box (no frame)."""
+    c = color
+    m = s / 64.0
+    P = lambda pts: [(x * m, y * m) for x, y in pts]
+    if kind == "weapon":
+        c = c or "#C8D2DC"
+        return [path(P([(44, 8), (56, 8), (56, 20), (26, 48), (18, 40)]), c, line=stroke("#4A5560", 2 * m)),
+                path(P([(12, 36), (30, 54), (24, 58), (20, 54), (12, 60), (6, 56), (12, 48), (8, 44)]), "#8A5A2C")]
+    if kind == "helmet":
+        c = c or "#8C9AB0"
+        return [path(P([(10, 44), (12, 24), (32, 10), (52, 24), (54, 44), (42, 44), (42, 34), (22, 34), (22, 44)]), c,
+                     line=stroke("#39424F", 2 * m)), rect(30 * m, 12 * m, 4 * m, 30 * m, GOLD)]
+    if kind == "armour":
+        c = c or "#7E8DA6"
+        return [path(P([(14, 12), (26, 8), (32, 14), (38, 8), (50, 12), (58, 26), (50, 30), (48, 56), (16, 56), (14, 30),
+                        (6, 26)]), c, line=stroke("#39424F", 2 * m)), rect(30 * m, 16 * m, 4 * m, 36 * m, GOLD)]
+    if kind == "boots":
+        c = c or "#8A5A2C"
+        return [path(P([(14, 8), (32, 8), (32, 40), (56, 46), (56, 56), (14, 56)]), c, line=stroke(INK, 2 * m)),
+                rect(14 * m, 16 * m, 18 * m, 4 * m, GOLD)]
+    if kind == "ring":
+        c = c or GOLD
+        return [contours([circle_pts(32 * m, 38 * m, 18 * m), circle_pts(32 * m, 38 * m, 12 * m)], c,
+                         line=stroke(shade(c, -0.5), 1.5 * m)), circle(32 * m, 18 * m, 8 * m, "#5AD0F0")]
+    if kind == "potion":
+        c = c or "#E0505A"
+        return [path(P([(26, 8), (38, 8), (38, 22), (52, 38), (50, 56), (14, 56), (12, 38), (26, 22)]), c,
+                     line=stroke("#F4F4F4", 2 * m)), rect(24 * m, 4 * m, 16 * m, 7 * m, "#A0703C")]
+    if kind == "scroll":
+        c = c or PARCHMENT
+        return [rect(14 * m, 12 * m, 36 * m, 40 * m, c, line=stroke("#8A5A2C", 2 * m)),
+                rrect(8 * m, 8 * m, 48 * m, 9 * m, 4 * m, "#A0703C"), rrect(8 * m, 48 * m, 48 * m, 9 * m, 4 * m, "#A0703C")]
+    if kind == "fragment":
+        c = c or "#B058E8"
+        return [path(P([(20, 10), (50, 18), (44, 40), (54, 54), (18, 52), (24, 34), (10, 24)]), c,
+                     line=stroke("#FFFFFF", 1.5 * m, 0.8))]
+    if kind == "gem":
+        c = c or "#4CC0F0"
+        return [path(P([(18, 12), (46, 12), (58, 28), (32, 58), (6, 28)]), c, line=stroke(shade(c, -0.5), 2 * m)),
+                path(P([(18, 12), (46, 12), (40, 28), (24, 28)]), "#FFFFFF", 0.45)]
+    if kind == "chest":
+        c = c or "#A0642C"
+        return [rrect(8 * m, 24 * m, 48 * m, 32 * m, 4 * m, c, line=stroke(INK, 2 * m)),
+                path(P([(8, 26), (12, 12), (52, 12), (56, 26)]), shade(c, 0.15), line=stroke(INK, 2 * m)),
+                rect(28 * m, 22 * m, 8 * m, 12 * m, GOLD)]
+    if kind == "coin":
+        c = c or "#C8CCD4"
+        return [circle(32 * m, 32 * m, 24 * m, c, line=stroke(shade(c, -0.45), 3 * m)),
+                rect(28 * m, 20 * m, 8 * m, 24 * m, shade(c, -0.3))]
+    if kind == "gold":
+        c = c or "#F0C238"
+        return [circle(32 * m, 32 * m, 24 * m, c, line=stroke("#9A6A10", 3 * m)),
+                path([(x, y) for x, y in star_points(13 * m, 6 * m, 5, 32 * m, 32 * m)], "#FFF2B0")]
+    if kind == "vigour":
+        c = c or "#4CB4F0"
+        return [path(P([(36, 4), (14, 36), (30, 36), (24, 60), (50, 24), (34, 24), (42, 4)]), c,
+                     line=stroke("#FFFFFF", 2 * m))]
+    # a plain bundle
+    c = c or "#A08060"
+    return [rrect(12 * m, 12 * m, 40 * m, 40 * m, 8 * m, c, line=stroke(INK, 2 * m))]
+
+
+ICON_KINDS = ["weapon", "helmet", "armour", "boots", "ring", "potion", "scroll", "fragment", "gem", "chest", "coin",
+              "gold", "vigour"]
+
+
+def circle_pts(cx, cy, r, n=20):
+    return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+# ---------------------------------------------------------------- buildings and backgrounds
+def building_items(w, h, wall, roof="#8A3A2A", tower=False):
+    """A building whose base line is y = h: shadow, walls, roof, door, windows."""
+    roof_h = h * (0.34 if not tower else 0.22)
+    items = [ellipse(-w * 0.06, h - 10, w * 1.12, 22, "#000000", 0.22),
+             rect(w * 0.08, roof_h - 2, w * 0.84, h - roof_h + 2, wall, line=stroke(shade(wall, -0.45), 2)),
+             path([(-w * 0.04, roof_h + 4), (w * 0.5, 0), (w * 1.04, roof_h + 4)], roof, line=stroke(shade(roof, -0.45), 2)),
+             rrect(w * 0.41, h - h * 0.3, w * 0.18, h * 0.3, w * 0.07, "#3A2416")]
+    wy = roof_h + (h - roof_h) * 0.18
+    ww = w * 0.16
+    items.append(contours([[(w * 0.18, wy), (w * 0.18 + ww, wy), (w * 0.18 + ww, wy + ww), (w * 0.18, wy + ww)],
+                           [(w * 0.66, wy), (w * 0.66 + ww, wy), (w * 0.66 + ww, wy + ww), (w * 0.66, wy + ww)]],
+                          "#FFE7A0", line=stroke(shade(wall, -0.5), 1.5)))
+    return items
+
+
+def sky_items(w, h, top="#6FB3DF", bottom="#A8D8F0"):
+    return [rect(0, 0, w, h, bottom), rect(0, 0, w, h * 0.4, top, 0.6)]
+
+
+def hills_items(w, base, height, color, seed=1, step=220):
+    pts = [(0, base)]
+    x = 0
+    i = seed
+    while x < w:
+        x = min(w, x + step * (0.7 + 0.6 * ((i * 37) % 10) / 10))
+        y = base - height * (0.4 + 0.6 * ((i * 53) % 10) / 10) if i % 2 else base - height * 0.2
+        pts.append((x, y))
+        i += 1
+    pts += [(w, base + height), (0, base + height)]
+    return [path(pts, color)]
+
+
+def battlefield_items(w, h, tint):
+    """The battle field: sky, far hills, near hills, the ground and its lit ring."""
+    ground = shade(tint, -0.35)
+    return (sky_items(w, h, shade(tint, 0.25), shade(tint, 0.6)) + hills_items(w, h * 0.42, h * 0.2, shade(tint, -0.1), 3) +
+            hills_items(w, h * 0.5, h * 0.14, shade(tint, -0.25), 7, 180) +
+            [rect(0, h * 0.56, w, h * 0.44, ground), ellipse(w * 0.08, h * 0.62, w * 0.84, h * 0.26, shade(ground, 0.18)),
+             rect(0, h * 0.92, w, h * 0.08, shade(ground, -0.3))])
+
+
+# ---------------------------------------------------------------- fighters
+# Each appearance gets one of these silhouettes (by its id) and its own colour.
+SILHOUETTES = ["blade", "mage", "brute", "scout", "lancer"]
+
+# The action clips of a fighter and the pose each frame shows (frame counts
+# and labels are what the battle plays and listens for).
+ACTION_POSES = {
+    "d04": (12, {}, ["stand"] * 6 + ["breathe"] * 6),
+    "d05": (8, {}, ["stand"] * 8),
+    "d06": (8, {}, ["stand"] * 8),
+    "d10": (10, {}, ["hit"] * 3 + ["fall"] * 3 + ["ko"] * 4),
+    "d11": (8, {}, ["stand"] * 4 + ["breathe"] * 4),
+    "d12": (8, {}, ["run", "run2"] * 4),
+    "d13": (14, {"A(1": 6, "A(1|Z1": 10}, ["windup"] * 5 + ["strike"] * 6 + ["stand"] * 3),
+    "d14": (8, {}, ["hit"] * 5 + ["stand"] * 3),
+    "d15": (10, {}, ["run2"] * 3 + ["jump"] * 4 + ["run2"] * 3),
+    "d16": (10, {}, ["cheer", "stand"] * 5),
+    "d17": (10, {}, ["hit"] * 5 + ["fall"] * 5),
+    "d18": (12, {}, ["hit"] * 3 + ["fall"] * 6 + ["ko"] * 3),
+    "d19": (12, {}, ["hit"] * 4 + ["fall"] * 8),
+    "d20": (6, {}, ["stand"] * 6),
+    "d21": (10, {}, ["run2"] * 3 + ["jump"] * 4 + ["run2"] * 3),
+    "d22": (8, {}, ["run"] * 8),
+    "d23": (8, {}, ["run2"] * 8),
+    "d24": (10, {}, ["run2"] * 10),
+    "d61": (12, {}, ["cast"] * 12),
+}
+for _s in range(51, 60):
+    ACTION_POSES["d%d" % _s] = (16, {}, ["cast"] * 10 + ["strike"] * 4 + ["stand"] * 2)
+
+# Pose: body lean (degrees about the feet), lift, front arm angle, back arm
+# angle, leg spread, and whether the figure lies down.
+POSES = {
+    "stand": (0, 0, 30, -20, 6),
+    "breathe": (0, -2, 34, -16, 6),
+    "run": (14, -4, -40, 40, 18),
+    "run2": (12, 0, 40, -40, 12),
+    "windup": (-10, 0, -150, -30, 10),
+    "strike": (16, 0, 80, -50, 16),
+    "cast": (-4, 0, -160, -150, 8),
+    "hit": (-18, 0, -40, -60, 10),
+    "fall": (-50, 0, -90, -90, 12),
+    "ko": (-88, 0, -120, -120, 4),
+    "jump": (6, -60, -120, 60, 14),
+    "cheer": (0, -6, -170, -20, 8),
+}
+
+
+def _rot(pts, deg, ox=0.0, oy=0.0):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return [(ox + (x - ox) * c - (y - oy) * s, oy + (x - ox) * s + (y - oy) * c) for x, y in pts]
+
+
+def _limb(x0, y0, length, width, deg):
+    """A limb from (x0, y0) hanging down at deg (0 = straight down, positive = forward)."""
+    pts = [(-width / 2, 0), (width / 2, 0), (width / 2 * 0.8, length), (-width / 2 * 0.8, length)]
+    return [(x0 + x, y0 + y) for x, y in _rot(pts, -deg)]
+
+
+def fighter_items(sil, pose):
+    """One pose of a silhouette: a few filled paths, feet at (0, 0), facing right.
+    Colours are tokens the instantiating tool fills in: $main, $dark, $light,
+    $skin, $hair, $metal."""
+    lean, lift, front, back, spread = POSES[pose]
+    big = sil == "brute"
+    tall = 1.08 if sil == "lancer" else 0.92 if sil == "scout" else 1.0
+    wide = 1.35 if big else 0.85 if sil == "scout" else 1.0
+    hip = -44 * tall
+    shoulder = -96 * tall
+    head_y = shoulder - 20
+    items = []
+    # legs (one path of two outlines)
+    legs = [_limb(-7 * wide, hip, -hip, 11 * wide, spread), _limb(7 * wide, hip, -hip, 11 * wide, -spread)]
+    # torso (a robe for the mage)
+    if sil == "mage":
+        torso = [(-16, shoulder), (16, shoulder), (26, 0), (-26, 0)]
+    else:
+        torso = [(-18 * wide, shoulder), (18 * wide, shoulder), (14 * wide, hip + 4), (-14 * wide, hip + 4)]
+    # arms: back and front, the front one with the weapon
+    arm_len = 38 * tall
+    back_arm = _limb(-12 * wide, shoulder + 6, arm_len, 9 * wide, back)
+    front_arm = _limb(12 * wide, shoulder + 6, arm_len, 9 * wide, front)
+    hx, hy = _limb(12 * wide, shoulder + 6, arm_len, 0, front)[2]
+    if sil in ("blade", "scout"):
+        blade_len = 46 if sil == "blade" else 26
+        weapon = [(hx - 3, hy), (hx + 3, hy), (hx + 2, hy + blade_len), (hx, hy + blade_len + 8), (hx - 2, hy + blade_len)]
+        weapon = _rot(weapon, -front + (70 if sil == "blade" else 90), hx, hy)
+    elif sil == "mage":
+        weapon = _rot([(hx - 2, hy - 50), (hx + 2, hy - 50), (hx + 2, hy + 30), (hx - 2, hy + 30)], -front + 0, hx, hy)
+    elif sil == "lancer":
+        weapon = _rot([(hx - 2, hy - 30), (hx + 2, hy - 30), (hx + 2, hy + 70), (hx + 8, hy + 76), (hx, hy + 92),
+                       (hx - 8, hy + 76), (hx - 2, hy + 70)], -front + 90, hx, hy)
+    else:  # brute: a round fist club
+        weapon = _rot([(hx - 6, hy), (hx + 6, hy), (hx + 10, hy + 26), (hx - 10, hy + 26)], -front + 60, hx, hy)
+    # hair or hat
+    if sil == "mage":
+        hair = [(-20, head_y - 4), (20, head_y - 4), (4, head_y - 52), (-2, head_y - 40)]
+    elif sil == "scout":
+        hair = [(-15, head_y - 2), (-14, head_y - 14), (0, head_y - 20), (15, head_y - 12), (16, head_y - 2),
+                (-26, head_y + 4)]
+    elif sil == "brute":
+        hair = [(-14, head_y - 12), (-6, head_y - 22), (6, head_y - 22), (14, head_y - 12)]
+    elif sil == "lancer":
+        hair = [(-15, head_y - 6), (0, head_y - 20), (15, head_y - 6), (6, head_y - 30), (0, head_y - 38)]
+    else:
+        hair = [(-16, head_y), (-12, head_y - 16), (4, head_y - 22), (18, head_y - 10), (16, head_y - 2), (6, head_y - 10),
+                (-6, head_y - 6)]
+
+    def body(pts):
+        return _rot([(x, y + lift) for x, y in pts], lean)
+
+    hc = body([(2, head_y)])[0]
+    items.append(contours([body(p) for p in legs], "$dark", line=stroke("#1A1410", 1.5)))
+    items.append(path(body(back_arm), "$dark"))
+    items.append(path(body(torso), "$main", line=stroke("#1A1410", 1.5)))
+    items.append(circle(hc[0], hc[1], 15 * (1.1 if big else 1.0), "$skin", line=stroke("#1A1410", 1.5)))
+    items.append(path(body(hair), "$hair"))
+    items.append(contours([body(front_arm), body(weapon)], "$light", line=stroke("#1A1410", 1.5)))
+    return items
+
+
+def fighter_palette(n):
+    """Colours of appearance n: a main colour of its own and its shades."""
+    hue = (n * 0.61803398875) % 1.0
+    import colorsys
+    r, g, b = colorsys.hsv_to_rgb(hue, 0.62, 0.86)
+    main = hexc(r * 255, g * 255, b * 255)
+    hair = ["#2A1C14", "#6A3A1A", "#D8C070", "#3A3A4A", "#8A2A2A"][n % 5]
+    return {"$main": main, "$dark": shade(main, -0.45), "$light": shade(main, 0.35), "$skin": "#F2CFA8",
+            "$hair": hair, "$metal": "#D0D8E0"}
+
+
+# ---------------------------------------------------------------- effects
+def cast_items(color="$fx"):
+    """A cast glow around the caster's body (about 130 x 150 above the feet)."""
+    return [ellipse(-62, -150, 124, 150, color, 0.22), ellipse(-50, -12, 100, 26, None, line=stroke(color, 3, 0.8)),
+            path(star_points(20, 7, 4, 0, -150), "#FFFFFF", 0.7)]
+
+
+def slash_items(color="$fx"):
+    """A slash across the target's body (about 120 x 100)."""
+    return [path([(-60, -130), (-40, -126), (40, -40), (58, -20), (30, -36), (-48, -116)], "#FFFFFF", 0.85),
+            path([(-56, -110), (-36, -110), (44, -30), (20, -28)], color, 0.55)]
+
+
+def ring_items(color="$fx", w=100):
+    """A ring at the carrier's feet."""
+    return [ellipse(-w / 2, -w * 0.14, w, w * 0.28, color, 0.18, line=stroke(color, 3, 0.85))]
+
+
+def sparkle_items(color="$fx"):
+    return [path(star_points(26, 8, 4, 0, -80), color, 0.55), circle(0, -80, 10, "#FFFFFF", 0.7)]
+
+
+def fog_items():
+    """A low band of dust at the fighter's feet."""
+    return [ellipse(-150, -46, 300, 64, "#D8D2C4", 0.45), ellipse(-96, -70, 110, 56, "#ECE6DA", 0.4),
+            ellipse(-8, -62, 130, 54, "#E4DED0", 0.4)]
+
+
+# ---------------------------------------------------------------- heads and portraits
+def head_items(w, h, sil, frame=True):
+    """A head picture (w x h): a backdrop, shoulders, the head and its hair."""
+    s = min(w, h)
+    cx, cy = w / 2, h * 0.46
+    r = s * 0.24
+    items = [rect(0, 0, w, h, "$back")] if frame else []
+    items.append(path([(cx - s * 0.42, h), (cx - s * 0.36, h * 0.8), (cx, h * 0.72), (cx + s * 0.36, h * 0.8),
+                       (cx + s * 0.42, h)], "$main"))
+    items.append(circle(cx, cy, r, "$skin", line=stroke("#1A1410", max(1, s / 60))))
+    if sil == "mage":
+        hair = [(cx - r * 1.4, cy - r * 0.5), (cx + r * 1.4, cy - r * 0.5), (cx + r * 0.2, cy - r * 2.6)]
+    elif sil == "brute":
+        hair = [(cx - r, cy - r * 0.6), (cx - r * 0.4, cy - r * 1.1), (cx + r * 0.4, cy - r * 1.1), (cx + r, cy - r * 0.6)]
+    elif sil == "scout":
+        hair = [(cx - r * 1.1, cy), (cx - r, cy - r), (cx, cy - r * 1.3), (cx + r * 1.1, cy - r * 0.8),
+                (cx + r * 1.1, cy + r * 0.2), (cx + r * 0.4, cy - r * 0.5), (cx - r * 0.5, cy - r * 0.4)]
+    elif sil == "lancer":
+        hair = [(cx - r * 1.1, cy - r * 0.2), (cx, cy - r * 1.3), (cx + r * 1.1, cy - r * 0.2), (cx + r * 0.3, cy - r * 1.9)]
+    else:
+        hair = [(cx - r * 1.1, cy), (cx - r * 0.9, cy - r * 1.1), (cx + r * 0.3, cy - r * 1.3), (cx + r * 1.2, cy - r * 0.6),
+                (cx + r * 1.1, cy), (cx + r * 0.3, cy - r * 0.6), (cx - r * 0.4, cy - r * 0.4)]
+    items.append(path(hair, "$hair"))
+    items.append(contours([circle_pts(cx - r * 0.38, cy + r * 0.05, r * 0.11, 8),
+                           circle_pts(cx + r * 0.38, cy + r * 0.05, r * 0.11, 8)], "#2A1A10"))
+    return items
+
+
+def scale_items(items, k, alpha_k=1.0, cx=0.0, cy=0.0):
+    """items scaled by k about (cx, cy), their alphas times alpha_k."""
+    out = []
+    for it in items:
+        d = dict(it)
+        for kx in ("x",):
+            if kx in d:
+                d[kx] = r2(cx + (d[kx] - cx) * k)
+        if "y" in d:
+            d["y"] = r2(cy + (d["y"] - cy) * k)
+        for kk in ("width", "height", "radius"):
+            if kk in d:
+                d[kk] = r2(d[kk] * k)
+        if "points" in d:
+            d["points"] = [[r2(cx + (x - cx) * k), r2(cy + (y - cy) * k)] for x, y in d["points"]]
+        if "contours" in d:
+            d["contours"] = [[[r2(cx + (x - cx) * k), r2(cy + (y - cy) * k)] for x, y in c] for c in d["contours"]]
+        if "fill" in d:
+            d["fillAlpha"] = r2(d.get("fillAlpha", 1.0) * alpha_k)
+        if "line" in d:
+            d["line"] = dict(d["line"], alpha=r2(d["line"].get("alpha", 1.0) * alpha_k))
+        out.append(d)
+    return out
+
+
+def moved(items, dx, dy):
+    """items moved by (dx, dy)."""
+    out = []
+    for it in items:
+        d = dict(it)
+        if "x" in d:
+            d["x"] = r2(d["x"] + dx)
+        if "y" in d:
+            d["y"] = r2(d["y"] + dy)
+        if "points" in d:
+            d["points"] = [[r2(x + dx), r2(y + dy)] for x, y in d["points"]]
+        if "contours" in d:
+            d["contours"] = [[[r2(x + dx), r2(y + dy)] for x, y in c] for c in d["contours"]]
+        out.append(d)
+    return out
+
+
+def icon_in_slot(kind, size, quality=None):
+    """One drawing list: a slot and the item picture of a kind inside it."""
+    return slot_items(size, quality) + moved(icon_items(kind, size * 0.8), size * 0.1, size * 0.1)
+
+
+def stages(items, cx=0.0, cy=0.0):
+    """Three looks of an effect over its clip: growing, full, fading."""
+    return [scale_items(items, 0.7, 0.8, cx, cy), items, scale_items(items, 1.12, 0.45, cx, cy)]
+
+
+def bounds(items, margin=2):
+    xs, ys = [], []
+    for it in items:
+        t = it["type"]
+        if t in ("rect", "roundRect", "ellipse"):
+            xs += [it["x"], it["x"] + it["width"]]
+            ys += [it["y"], it["y"] + it["height"]]
+        elif t == "circle":
+            xs += [it["x"] - it["radius"], it["x"] + it["radius"]]
+            ys += [it["y"] - it["radius"], it["y"] + it["radius"]]
+        else:
+            for o in it.get("contours", [it.get("points", [])]):
+                xs += [x for x, _ in o]
+                ys += [y for _, y in o]
+    x0, y0 = math.floor(min(xs)) - margin, math.floor(min(ys)) - margin
+    return x0, y0, math.ceil(max(xs)) + margin - x0, math.ceil(max(ys)) + margin - y0
+
+
+def look(items):
+    """A look for a frame cache: its items moved to start at (0, 0), and where it stands."""
+    x0, y0, w, h = bounds(items)
+    moved = scale_items(items, 1.0)
+    for d in moved:
+        for k in ("x", "y"):
+            if k in d:
+                d[k] = r2(d[k] - (x0 if k == "x" else y0))
+        if "points" in d:
+            d["points"] = [[r2(x - x0), r2(y - y0)] for x, y in d["points"]]
+        if "contours" in d:
+            d["contours"] = [[[r2(x - x0), r2(y - y0)] for x, y in c] for c in d["contours"]]
+        if "fill" in d and d.get("fillAlpha") == 1:
+            d.pop("fillAlpha")
+        if "line" in d and d["line"].get("alpha") == 1:
+            d["line"] = {k: v for k, v in d["line"].items() if k != "alpha"}
+    return {"x": x0, "y": y0, "width": w, "height": h, "items": moved}
+
+
+def battle_templates():
+    """What battlefiles and storyart instantiate per appearance and effect."""
+    return {
+        "silhouettes": SILHOUETTES,
+        "poses": {sil: {p: look(fighter_items(sil, p)) for p in POSES} for sil in SILHOUETTES},
+        "actions": {name: {"frames": f, "labels": labels, "poses": poses} for name, (f, labels, poses) in ACTION_POSES.items()},
+        "effects": {
+            "cast": [look(i) for i in stages(cast_items(), 0, -75)], "hit": [look(i) for i in stages(slash_items(), 0, -75)],
+            "extra": [look(i) for i in stages(sparkle_items(), 0, -80)], "buff": [look(i) for i in stages(ring_items())],
+            "buffCast": [look(i) for i in stages(sparkle_items(), 0, -80)],
+            "buffHit": [look(i) for i in stages(slash_items(), 0, -75)],
+        },
+        "fog": [look(i) for i in [scale_items(fog_items(), 0.6, 0.9, 0, -20), fog_items(),
+                                  scale_items(fog_items(), 1.2, 0.5, 0, -20)]],
+        "heads": {sil: head_items(64, 64, sil) for sil in SILHOUETTES},
+        "lineups": {sil: head_items(141, 79, sil) for sil in SILHOUETTES},
+        "portraits": {sil: head_items(200, 240, sil, frame=False) for sil in SILHOUETTES},
+        "palettes": [fighter_palette(n) for n in range(12)],
+        "effectColours": ["#FFC040", "#60C8FF", "#FF6A5A", "#8CFF7A", "#D68CFF", "#FFF08A"],
+        "backgrounds": [battlefield_items(1136, 640, t) for t in ("#7AA0C8", "#C89A6A", "#7AB07A", "#9A86B8")],
+    }
+
+
+# ---------------------------------------------------------------- the kit's symbols
+ICON_WORDS = {"头像": "head", "icon": "slot", "图标": "slot", "物品": "slot", "奖励": "slot", "技": "slot",
+              "武将": "head", "首领": "head", "替补": "head", "关卡": "stage"}
+
+
+def cap():
+    """The top child of a face with a label: a touch button puts its hit area
+    just below its art's last child, so a label never sits above the hit area."""
+    return placement("shape", [rect(0, 0, 1, 1, "#000000", 0)], "cap")
+
+
+class Kit:
+    """Collects the kit symbols one movie uses; names start with "kit_"."""
+
+    def __init__(self):
+        self.symbols = {}
+
+    def _symbol(self, name, children):
+        # Every kit symbol ends with a cap, so that any of them can be a touch
+        # button's art (its hit area goes just below the art's last child).
+        if not children or children[-1].get("name") != "cap":
+            children = children + [cap()]
+        if name not in self.symbols:
+            self.symbols[name] = {"name": name, "kind": "sprite", "children": children}
+        return name
+
+    @staticmethod
+    def _key(*parts):
+        return "_".join(str(p).replace("#", "").replace(" ", "").replace(".", "p") for p in parts if p != "")
+
+    def face(self, w, h, color, label="", state="up", text_color=None, size=None):
+        """A button face with its label, as a symbol; returns the symbol's name."""
+        key = "kit_btn_" + self._key(w, h, color, state, tag(label) if label else "")
+        kids = [placement("shape", face_items(w, h, color, state))]
+        if label.strip():
+            size = size or label_size(w, h, label)
+            top = 2 if state == "down" else 0
+            kids.append(placement("text", text(w, size + 8, label, size, text_color or text_on(color), bold=True),
+                                  y=top + (h - 3 - size - 8) / 2 + 1))
+        return self._symbol(key, kids)
+
+    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", **kw):
+        return placement("symbol", self.face(w, h, color, label, state), name, x, y, **kw)
+
+    def button_symbol(self, name, label, w, h, color=GREEN):
+        """A button symbol: up, over, down; hit is the face."""
+        up = [placement("symbol", self.face(w, h, color, label))]
+        down = [placement("symbol", self.face(w, h, color, label, "down"))]
+        over = [placement("symbol", self.face(w, h, shade(color, 0.12), label))]
+        return {"name": name, "kind": "button", "up": up, "over": over, "down": down}
+
+    def close_button(self, name="CloseBtn", x=0, y=0, size=44, **kw):
+        key = "kit_close_%d" % size
+        r = size / 2
+        kids = [placement("shape", [circle(r, r + 2, r - 1, "#5A1A14"), circle(r, r, r - 2, RED, line=stroke(GOLD, 2)),
+                                    path(closing_cross(r, r, r * 0.42, r * 0.12), "#FFFFFF")])]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def panel(self, name, w, h, title="", tone="dark", x=0, y=0, title_bar=None, **kw):
+        bar = bool(title) if title_bar is None else title_bar
+        key = "kit_panel_" + self._key(w, h, tone, "t" if bar else "")
+        kids = [placement("shape", panel_items(w, h, tone, bar))]
+        sym = self._symbol(key, kids)
+        if title:
+            tkey = key + "_" + tag(title)
+            sym = self._symbol(tkey, kids + [placement("text", text(w - 32, 34, title, 22, GOLD if tone == "dark" else INK,
+                                                                    bold=True), x=16, y=14)])
+        return placement("symbol", sym, name, x, y, **kw)
+
+    def slab(self, name, w, h, color, label="", x=0, y=0, **kw):
+        """A flat row or card: a rounded plate with a soft edge (list rows, item rows)."""
+        key = "kit_slab_" + self._key(w, h, color, tag(label) if label.strip() else "")
+        kids = [placement("shape", [rrect(0, 0, w, h, min(10, h * 0.25), shade(color, -0.2),
+                                          line=stroke(shade(color, 0.25), 1.5)),
+                                    rrect(3, 3, w - 6, h * 0.4, min(8, h * 0.2), "#FFFFFF", 0.1)])]
+        if label.strip():
+            size = label_size(w, h, label)
+            kids.append(placement("text", text(w, size + 8, label, size, text_on(shade(color, -0.2)), bold=True),
+                                  y=(h - size - 8) / 2))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def slot(self, name, size, quality=None, x=0, y=0, w=None, h=None, **kw):
+        w = w or size
+        h = h or size
+        key = "kit_slot_" + self._key(w, h, quality if quality is not None else "")
+        if w == h:
+            items = slot_items(w, quality)
+        else:
+            edge = QUALITY[quality] if quality is not None else "#9C7A48"
+            items = [rrect(0, 0, w, h, min(w, h) * 0.12, shade(edge, -0.55), line=stroke(edge, 2)),
+                     rrect(4, 4, w - 8, h - 8, min(w, h) * 0.08, "#2B2218")]
+        return placement("symbol", self._symbol(key, [placement("shape", items)]), name, x, y, **kw)
+
+    def head(self, name, w, h=None, sil="blade", x=0, y=0, **kw):
+        """A head picture in a slot (the empty head frame of a role)."""
+        h = h or w
+        key = "kit_head_" + self._key(w, h, sil)
+        pal = dict(fighter_palette(3), **{"$back": "#3A4A66"})
+        items = [fill_tokens(i, pal) for i in head_items(w - 8, h - 8, sil)]
+        kids = [placement("shape", [rrect(0, 0, w, h, min(w, h) * 0.14, "#4A3018", line=stroke(GOLD, 2))]),
+                placement("shape", items, x=4, y=4)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def icon(self, name, kind, size=64, quality=None, x=0, y=0, **kw):
+        key = "kit_icon_" + self._key(kind, size, quality if quality is not None else "")
+        kids = [placement("shape", slot_items(size, quality)),
+                placement("shape", icon_items(kind, size * 0.8), x=size * 0.1, y=size * 0.1)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, **kw):
+        key = "kit_tab_" + self._key(w, h, color, "on" if on else "off", "v" if vertical else "",
+                                     tag(label))
+        kids = [placement("shape", tab_items(w, h, color, on, vertical))]
+        if vertical:
+            size = max(11, min(16, int(w * 0.7)))
+            chars = "\n".join(label)
+            kids.append(placement("text", text(w, size * 1.3 * len(label) + 6, chars, size, "#FFFFFF", bold=True,
+                                               multiline=True), y=(h - size * 1.3 * len(label)) / 2 - 2))
+        else:
+            size = label_size(w, h, label)
+            kids.append(placement("text", text(w, size + 8, label, size, "#FFFFFF" if on or luminance(color) < 0.7 else INK,
+                                               bold=True), y=(h - size - 8) / 2))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def building(self, name, label, w, h, wall, roof="#8A3A2A", x=0, y=0, tower=False, **kw):
+        key = "kit_bld_" + self._key(name)
+        kids = [placement("shape", building_items(w, h, wall, roof, tower), "DragSp"),
+                placement("shape", [rrect(w * 0.12, h + 4, w * 0.76, 26, 8, "#2A1A0C", 0.78)]),
+                placement("text", text(w * 0.76, 24, label, 16, "#FFF2C8", bold=True), x=w * 0.12, y=h + 5)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    # ------------------------------------------------------------ placeholders left in a movie
+    def from_placeholder(self, p):
+        """The kit art for a placeholder placement (same name, place and size)."""
+        box = p["placeholder"]
+        w, h = box["width"], box["height"]
+        color = box.get("color", "#C0C0C0")
+        if isinstance(color, int):
+            color = "#%06X" % color
+        color = color.replace("0x", "#")
+        name = p.get("name")
+        label = box.get("label", name or "")
+        rest = {k: v for k, v in p.items() if k != "placeholder"}
+        word = label.strip()
+        if word in ("X", "x", "×"):
+            size = min(w, h)
+            sym = self.close_button(None, size=size)["symbol"]
+        elif word in ICON_WORDS and ICON_WORDS[word] == "head":
+            sym = self.head(None, w, h)["symbol"]
+        elif word in ICON_WORDS:
+            sym = self.slot(None, min(w, h), w=w, h=h)["symbol"]
+        elif (w >= 300 and h >= 200) or (w >= 150 and h >= 150 and not word.isascii()):
+            title = word if word and not word.isascii() else ""
+            sym = self.panel(None, w, h, title=title, title_bar=bool(title))["symbol"]
+        elif word == "" or (word == name and word.isascii()) or word.isascii() and word.startswith(("item", "box", "pos")):
+            sym = self.slab(None, w, h, color)["symbol"]
+        else:
+            sym = self.face(w, h, color, word)
+        out = {"symbol": sym}
+        out.update(rest)
+        return out
+
+    def redraw(self, movie):
+        """Replaces every placeholder placement of a movie with kit art; returns the movie."""
+        def walk(o):
+            if isinstance(o, dict):
+                for k, v in list(o.items()):
+                    o[k] = walk(v)
+                if "placeholder" in o:
+                    return self.from_placeholder(o)
+                return o
+            if isinstance(o, list):
+                return [walk(v) for v in o]
+            return o
+        movie["symbols"] = [walk(s) for s in movie.get("symbols", [])]
+        if "root" in movie:
+            movie["root"] = walk(movie["root"])
+        # The kit symbols made now replace those of the same name from an earlier run.
+        movie["symbols"] = [s for s in movie["symbols"] if s["name"] not in self.symbols]
+        movie["symbols"] += list(self.symbols.values())
+        return movie
+
+    def movie(self, symbols, root=None):
+        m = {"format": "velmora-movie", "version": 1, "symbols": list(symbols)}
+        if root is not None:
+            m["root"] = root
+        return self.redraw(m)
+
+
+def fill_tokens(item, palette):
+    out = dict(item)
+    for k in ("fill",):
+        if isinstance(out.get(k), str) and out[k].startswith("$"):
+            out[k] = palette[out[k]]
+    if "line" in out and isinstance(out["line"].get("color"), str) and out["line"]["color"].startswith("$"):
+        out["line"] = dict(out["line"], color=palette[out["line"]["color"]])
+    return out
+
+
+def write_movie(path, movie):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(movie, f, ensure_ascii=False, indent=1)
+        f.write("\n")
