@@ -246,7 +246,8 @@ std::shared_ptr<com::LoadPicker> BasicView::picker() const {
 
 void BasicView::addMaskBG() {
     // Views that stack dim the screen once, under the topmost.
-    addChildAt(ScreenDim::make("maskbg", maskAlpha, -100, -100, 2 * Module::stageWidth(), 2 * Module::stageHeight()), 0);
+    addChildAt(ScreenDim::make("maskbg", maskAlpha, -100, -100, 2 * Module::stageWidth(), 2 * Module::stageHeight()),
+               0);
 }
 
 void BasicView::removeMaskBG() {

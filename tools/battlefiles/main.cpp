@@ -259,14 +259,16 @@ int main(int argc, char** argv) {
             JsonValue palette = JsonValue::object();
             palette["$fx"] = pick(kit.at("effectColours"), id);
             if (id > 0) {
-                writeEffect(out / "skill" / std::to_string(id) / (std::to_string(id) + ".vmv"), effectLooks,
-                            "skill " + std::to_string(id),
-                            {{"a", 16, R"({"A(1":8,"A(1|Z2":12})", "cast"}, {"h", 8, "{}", "hit"}, {"f", 8, "{}", "extra"}},
-                            palette);
+                writeEffect(
+                    out / "skill" / std::to_string(id) / (std::to_string(id) + ".vmv"), effectLooks,
+                    "skill " + std::to_string(id),
+                    {{"a", 16, R"({"A(1":8,"A(1|Z2":12})", "cast"}, {"h", 8, "{}", "hit"}, {"f", 8, "{}", "extra"}},
+                    palette);
             } else {
-                writeEffect(out / "effects" / "buff" / std::to_string(id) / (std::to_string(-id) + ".vmv"),
-                            effectLooks, "buff " + std::to_string(id),
-                            {{"eff", 12, "{}", "buff"}, {"a", 8, "{}", "buffCast"}, {"h", 8, "{}", "buffHit"}}, palette);
+                writeEffect(out / "effects" / "buff" / std::to_string(id) / (std::to_string(-id) + ".vmv"), effectLooks,
+                            "buff " + std::to_string(id),
+                            {{"eff", 12, "{}", "buff"}, {"a", 8, "{}", "buffCast"}, {"h", 8, "{}", "buffHit"}},
+                            palette);
             }
         }
         writeEffect(out / "effects" / "others" / "fog" / "fog.vmv", kit.at("fog"), "fog",

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "client/basic/CommandFactories.h"
-#include "client/runtime/moduleManager/ModuleCatalog.h"
 #include "client/basic/Module.h"
+#include "client/runtime/moduleManager/ModuleCatalog.h"
 #include "platform/loop/Services.h"
 
 namespace runtime {

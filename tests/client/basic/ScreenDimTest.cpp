@@ -41,7 +41,8 @@ TEST_F(ScreenDimTest, OnlyTheTopmostBoxDimsTheScreen) {
     EXPECT_EQ(dimOf(panel), 0);
     platform::StageRenderer three(*stage);
     three.render();
-    EXPECT_NEAR(double(three.pixel(100, 50) & 0xFF), 0x33, 2) << "the screen is dimmed once, at the topmost box's strength";
+    EXPECT_NEAR(double(three.pixel(100, 50) & 0xFF), 0x33, 2)
+        << "the screen is dimmed once, at the topmost box's strength";
 
     // A box that only takes touches does not take the dim away.
     stage->addChild(tip);

@@ -28,7 +28,8 @@ JsonValue movieOf(const fs::path& file) {
     platform::ZipArchive zip(std::move(bytes));
     const auto description = zip.read("movie.json");
     if (!description) return {};
-    return platform::Json::parse(std::string(reinterpret_cast<const char*>(description->data()), description->length()));
+    return platform::Json::parse(
+        std::string(reinterpret_cast<const char*>(description->data()), description->length()));
 }
 
 std::vector<fs::path> movies(const fs::path& under) {
@@ -61,7 +62,8 @@ std::pair<double, double> extent(const JsonValue& items) {
             add(it.at("x").get<double>() - r, it.at("y").get<double>() - r);
             add(it.at("x").get<double>() + r, it.at("y").get<double>() + r);
         } else if (type == "path") {
-            for (const auto& outline : it.contains("contours") ? it.at("contours") : JsonValue::array({it.at("points")}))
+            for (const auto& outline :
+                 it.contains("contours") ? it.at("contours") : JsonValue::array({it.at("points")}))
                 for (const auto& p : outline) add(p[0], p[1]);
         } else {
             add(it.at("x"), it.at("y"));
@@ -186,15 +188,16 @@ TEST(SampleArt, NoLabelOrBadgeCoversTheTextBeneathIt) {
             const std::string name = child.value("name", "");
             if (name == c.text || !(child.contains("text") || name.ends_with("_icon"))) continue;
             const Box b = boxOf(child);
-            const bool overlap = b.x < kept->x + kept->w && kept->x < b.x + b.w && b.y < kept->y + kept->h &&
-                                 kept->y < b.y + b.h;
+            const bool overlap =
+                b.x < kept->x + kept->w && kept->x < b.x + b.w && b.y < kept->y + kept->h && kept->y < b.y + b.h;
             EXPECT_FALSE(overlap) << c.symbol << ": " << name << " covers " << c.text;
         }
     }
 }
 
 TEST(SampleArt, ThePainterFillsTokensAndDrawsTheList) {
-    const JsonValue items = JsonValue::parse(R"([{"type": "rect", "x": 0, "y": 0, "width": 10, "height": 10, "fill": "$main"},
+    const JsonValue items =
+        JsonValue::parse(R"([{"type": "rect", "x": 0, "y": 0, "width": 10, "height": 10, "fill": "$main"},
         {"type": "circle", "x": 15, "y": 5, "radius": 4, "fill": "#00FF00", "fillAlpha": 0.5}])");
     const JsonValue filled = artkit::fillTokens(items, JsonValue::parse(R"({"$main": "#FF0000"})"));
     EXPECT_EQ(filled[0]["fill"], "#FF0000");

@@ -15,9 +15,9 @@ PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bo
     panel_->setVisible(false);
     if (mask) {
         // Popups that stack dim the screen once, under the topmost.
-        mask_ = basic::ScreenDim::make("popupview_mask", 0.5, -100, -100,
-                                       static_cast<int>(utils::Module::stageWidth() * 2),
-                                       static_cast<int>(utils::Module::stageHeight() * 2));
+        mask_ =
+            basic::ScreenDim::make("popupview_mask", 0.5, -100, -100, static_cast<int>(utils::Module::stageWidth() * 2),
+                                   static_cast<int>(utils::Module::stageHeight() * 2));
     }
     sizeRef_ = panel_->getChildByName("DragSp");
     if (!sizeRef_) sizeRef_ = panel_;
