@@ -1,5 +1,6 @@
 #include "tools/artkit/KitArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
