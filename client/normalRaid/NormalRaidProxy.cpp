@@ -63,7 +63,9 @@ void NormalRaidProxy::onStageList(SocketEvent& e) {
             if (!msg.difficult) return;  // an empty body carries no stage list
             auto* store = campaignStore();
             if (!store) return;
-            store->fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+            // A chapter outside the list was dropped, with its warning, by
+            // the shared data's reader of the same body.
+            if (!store->fillDupinfoByChapterId(msg.chapterId, msg.difficult)) return;
             auto chapter = store->getChapterInfoByChapterId(msg.chapterId);
             if (auto s = sharedData()) s->chapter = chapter;
             sendNotification(std::string(SHOW_RAIDMAP), com::makeRecord({{"chapterInfo", chapter}}));

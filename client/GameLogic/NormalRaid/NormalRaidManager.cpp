@@ -1,6 +1,9 @@
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace GameLogic {
 
@@ -30,10 +33,13 @@ std::shared_ptr<RaidInfo> NormalRaidManager::readRow(platform::XmlNode element) 
     return r;
 }
 
-NormalRaidManager::Rows& NormalRaidManager::slot(std::vector<Rows>& cache, std::int32_t chapterId) {
+bool NormalRaidManager::inTable(std::int32_t chapterId) const { return chapterId >= 0 && chapterId <= lastChapter_; }
+
+NormalRaidManager::Rows* NormalRaidManager::slot(std::vector<Rows>& cache, std::int32_t chapterId) {
+    if (!inTable(chapterId)) return nullptr;
     const auto at = static_cast<std::size_t>(chapterId);
     if (cache.size() <= at) cache.resize(at + 1);
-    return cache[at];
+    return &cache[at];
 }
 
 void NormalRaidManager::preLoadXml(Doc table, const std::function<void()>& done) {
@@ -41,10 +47,24 @@ void NormalRaidManager::preLoadXml(Doc table, const std::function<void()>& done)
     table_ = std::move(table);
     chapterMap_.assign(1, {});
     normalLoaded_.clear();
+    lastChapter_ = 0;
+    std::size_t skipped = 0;
+    for (auto element : {NORMAL_ELEMENT, ELITE_ELEMENT})
+        platform::xml::forEachChild(table_->root(), element, [&](platform::XmlNode e) {
+            const std::int32_t id = platform::xml::toInt(platform::xml::childTextOr(e, "chapterID"));
+            if (id > MAX_CHAPTER_ID)
+                ++skipped;
+            else
+                lastChapter_ = std::max(lastChapter_, id);
+        });
+    if (skipped > 0)
+        platform::logWarning("campaign: " + std::to_string(skipped) + " stage rows with a chapter id above " +
+                             std::to_string(MAX_CHAPTER_ID) + " are left out");
     platform::xml::forEachChild(table_->root(), NORMAL_ELEMENT, [&](platform::XmlNode e) {
         auto r = readRow(e);
-        if (r->chapterId < 0) return;
-        slot(chapterMap_, r->chapterId).push_back(r);
+        Rows* rows = slot(chapterMap_, r->chapterId);
+        if (!rows) return;
+        rows->push_back(r);
         if (normalLoaded_.size() <= static_cast<std::size_t>(r->chapterId)) normalLoaded_.resize(r->chapterId + 1);
         normalLoaded_[r->chapterId] = true;
         index_[r->id] = r;
@@ -54,11 +74,12 @@ void NormalRaidManager::preLoadXml(Doc table, const std::function<void()>& done)
 
 const NormalRaidManager::Rows& NormalRaidManager::chapterRows(std::int32_t chapterId, std::int32_t kind) {
     static const Rows kNone;
-    if (chapterId < 0) return kNone;
     const bool normal = kind == 0;
     auto& cache = normal ? chapterMap_ : eliteMap_;
     auto& loaded = normal ? normalLoaded_ : eliteLoaded_;
-    Rows& rows = slot(cache, chapterId);
+    Rows* found = slot(cache, chapterId);
+    if (!found) return kNone;
+    Rows& rows = *found;
     if (loaded.size() <= static_cast<std::size_t>(chapterId)) loaded.resize(chapterId + 1);
     if (loaded[chapterId] || !hasTable()) return rows;
     loaded[chapterId] = true;
@@ -81,17 +102,19 @@ std::shared_ptr<RaidInfo> NormalRaidManager::getRaidInfoById(std::int32_t id, st
         found = readRow(e);
     });
     if (!found) return nullptr;
-    if (found->chapterId >= 0) slot(chapterMap_, found->chapterId).push_back(found);
+    if (Rows* rows = slot(chapterMap_, found->chapterId)) rows->push_back(found);
     index_[id] = found;
     return found;
 }
 
-void NormalRaidManager::fillDupinfoByChapterId(std::int32_t id, const std::shared_ptr<RaidDiffInfo>& difficult) {
-    if (!difficult) return;
-    const Rows& rows = chapterRows(id, difficult->difficulty);
-    if (!chapters_ || id <= 0 || static_cast<std::size_t>(id) > chapters_->size()) return;
+bool NormalRaidManager::fillDupinfoByChapterId(std::int32_t id, const std::shared_ptr<RaidDiffInfo>& difficult) {
+    if (!difficult) return true;
+    // The id is checked before it reaches any cache: it indexes the chapter
+    // list and sizes the table's row caches.
+    if (!chapters_ || id <= 0 || static_cast<std::size_t>(id) > chapters_->size()) return false;
     auto& chapter = (*chapters_)[static_cast<std::size_t>(id - 1)];
-    if (!chapter) return;
+    if (!chapter) return false;
+    const Rows& rows = chapterRows(id, difficult->difficulty);
     chapter->difficulty = difficult;
     for (auto& s : difficult->sections) {
         for (auto& r : rows) {
@@ -105,6 +128,7 @@ void NormalRaidManager::fillDupinfoByChapterId(std::int32_t id, const std::share
         }
     }
     if (!difficult->sections.empty() && !rows.empty()) chapter->name = rows.back()->chapterName;
+    return true;
 }
 
 std::shared_ptr<RaidChapterInfo> NormalRaidManager::getChapterInfoByChapterId(std::int32_t id) const {
@@ -130,13 +154,16 @@ std::int32_t NormalRaidManager::getChapterLastDupID(std::int32_t cid, std::int32
                                                     const RaidProgress& p) {
     if (dupType != 0 && dupType != 1) return -1;
     const Rows& rows = chapterRows(cid, dupType);
+    // The progress comes from the server: a stage id of 0 or below names no
+    // stage before it.
     if (dupType == 0) {
         if (cid < p.chapterId) return rows.empty() ? -1 : rows.back()->id;
-        if (cid == p.chapterId) return p.sectionId - 1;
+        if (cid == p.chapterId) return p.sectionId > 0 ? p.sectionId - 1 : -1;
         return -1;
     }
     if (cid < p.eliteChapterId) return rows.empty() ? -1 : rows.back()->id;
-    if (cid == p.eliteChapterId) return p.eliteSectionId - 1 + 10000;
+    if (cid == p.eliteChapterId)
+        return p.eliteSectionId > 0 ? platform::saturateToInt(std::int64_t{p.eliteSectionId} - 1 + 10000) : -1;
     return -1;
 }
 
@@ -146,8 +173,9 @@ bool NormalRaidManager::isDupPassedByDupId(std::int32_t id, const RaidProgress& 
         return c < p.chapterId || (c == p.chapterId && id < p.sectionId);
     }
     if (dupType == 1) {
-        const std::int32_t c = (id - 10000) / 100;
-        return c < p.eliteChapterId || (c == p.eliteChapterId && id - 10000 < p.eliteSectionId);
+        const std::int64_t stage = std::int64_t{id} - 10000;
+        const std::int64_t c = stage / 100;
+        return c < p.eliteChapterId || (c == p.eliteChapterId && stage < p.eliteSectionId);
     }
     return false;
 }

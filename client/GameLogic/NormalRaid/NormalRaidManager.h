@@ -38,6 +38,9 @@ public:
 
     static constexpr std::string_view NORMAL_ELEMENT = "副本";
     static constexpr std::string_view ELITE_ELEMENT = "精英副本";
+    // Stage ids are chapter × 100 + n (elite ones 10000 above), so no real
+    // chapter id comes near this; table rows above it are left out.
+    static constexpr std::int32_t MAX_CHAPTER_ID = 9999;
 
     // Start-up load of the normal stages. Without a table nothing is read and
     // `done` is not called (the caller decides how start-up goes on).
@@ -54,7 +57,8 @@ public:
     void setLastRaid(std::shared_ptr<RaidSectionInfo> s) { lastRaid_ = std::move(s); }
 
     // Merges a received stage list into chapter `id` of the chapter list.
-    void fillDupinfoByChapterId(std::int32_t id, const std::shared_ptr<RaidDiffInfo>& difficult);
+    // Returns false, storing nothing, when `id` is not a chapter of the list.
+    bool fillDupinfoByChapterId(std::int32_t id, const std::shared_ptr<RaidDiffInfo>& difficult);
     std::shared_ptr<RaidChapterInfo> getChapterInfoByChapterId(std::int32_t id) const;
     // [chapter position, stage position], both from 0, of the first stage `id`
     // in the merged stage lists.
@@ -72,9 +76,13 @@ public:
     static std::shared_ptr<RaidInfo> readRow(platform::XmlNode element);
 
 private:
-    Rows& slot(std::vector<Rows>& cache, std::int32_t chapterId);
+    // The row cache of a chapter of the table, or nullptr for an id outside
+    // 0 .. the table's last chapter (nothing is allocated for it).
+    Rows* slot(std::vector<Rows>& cache, std::int32_t chapterId);
+    bool inTable(std::int32_t chapterId) const;
 
     Doc table_;
+    std::int32_t lastChapter_ = 0;
     std::vector<Rows> chapterMap_;
     std::vector<Rows> eliteMap_;
     std::vector<bool> normalLoaded_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/GameLogic/battle/BattleEvents.h"
+#include "platform/core/Saturate.h"
 
 namespace battle {
 
@@ -43,7 +44,8 @@ void BattleMatchData::setHp(bool red, int value, int max) {
 
 void BattleMatchData::changeHp(bool red, int change) {
     if (change == 0) return;
-    hp(red) = std::min(std::max(hp(red) + change, 0), hpMax(red));
+    const std::int64_t next = std::max<std::int64_t>(std::int64_t{hp(red)} + change, 0);
+    hp(red) = platform::saturateToInt(std::min<std::int64_t>(next, hpMax(red)));
     announceHp(red);
 }
 
@@ -57,7 +59,7 @@ void BattleMatchData::setEnergy(bool red, int value, int max) {
 
 void BattleMatchData::changeEnergy(bool red, int change) {
     if (change == 0) return;
-    energy(red) = std::max(energy(red) + change, 0);
+    energy(red) = platform::saturateToInt(std::max<std::int64_t>(std::int64_t{energy(red)} + change, 0));
     announceEnergy(red);
 }
 

@@ -1,9 +1,10 @@
 #include "client/GameLogic/battle/DataParser.h"
 
-#include <numeric>
+#include <cstdint>
 
 #include "client/GameLogic/battle/BattleEvents.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
+#include "platform/core/Saturate.h"
 
 namespace battle {
 
@@ -78,8 +79,8 @@ void DataParser::fillReaction(ActionPlayBackData& s, const FeedBackInfo& fb, boo
     s.injuredHp = fb.injuredValue;
     s.hpChangeList = fb.HpChangeList;
     s.energyChangeList = fb.energyChangeList;
-    s.hpChange = std::accumulate(fb.HpChangeList.begin(), fb.HpChangeList.end(), 0) - fb.injuredValue;
-    s.energyChange = std::accumulate(fb.energyChangeList.begin(), fb.energyChangeList.end(), 0) + fb.energyTakeBySkill;
+    s.hpChange = platform::saturatingSum(fb.HpChangeList, -static_cast<std::int64_t>(fb.injuredValue));
+    s.energyChange = platform::saturatingSum(fb.energyChangeList, fb.energyTakeBySkill);
     if (fb.hasFlag(FeedBackInfo::AVOID)) {
         s.actionID = ActionID::VOID;
         s.addActionCaption(ActionCaptionType::SHAN_BI);

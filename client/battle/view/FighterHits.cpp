@@ -15,6 +15,7 @@
 #include "client/com/bmd/BmdClip.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/loop/Services.h"
@@ -60,13 +61,13 @@ void Fighter::playHpChange(int injuredValue, const std::vector<int>& hpChanges, 
         BloodData d;
         d.type = ActionCaptionType::CHAKELA;
         d.isAdd = e > 0;
-        d.num = static_cast<std::uint32_t>(std::abs(e));
+        d.num = platform::magnitude(e);
         list.push_back(at(d));
     }
     if (injuredValue > 0 || (injuredValue == 0 && contains(flags, INJURED_FLAG))) {
         BloodData d;
         d.type = contains(captions, ActionCaptionType::BAO_JI) ? ActionCaptionType::BAO_JI : 0;
-        d.num = static_cast<std::uint32_t>(std::abs(injuredValue));
+        d.num = platform::magnitude(injuredValue);
         list.push_back(at(d));
     }
     if (contains(hitEffects, -46)) addBuffEffect(-46, -46);
@@ -76,7 +77,7 @@ void Fighter::playHpChange(int injuredValue, const std::vector<int>& hpChanges, 
             if (contains(hitEffects, -34) && buffs_->hasBuffById(-34)) buffs_->playYinbaoniantu();
             if (contains(hitEffects, -44)) addBuffEffect(-44, -44);
             BloodData d;
-            d.num = static_cast<std::uint32_t>(std::abs(c));
+            d.num = platform::magnitude(c);
             list.push_back(at(d));
         } else if (c > 0) {
             BloodData d;

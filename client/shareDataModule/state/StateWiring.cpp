@@ -229,8 +229,9 @@ void onCampaignStages(ShareDataProxy&, platform::ByteArray& b) {
     parseOrDrop("4858", [&] {
         GameLogic::ReturnMysticalDupInfoPtl msg(b);
         if (!msg.difficult) return;
-        if (auto* store = platform::findService<GameLogic::NormalRaidManager>())
-            store->fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+        auto* store = platform::findService<GameLogic::NormalRaidManager>();
+        if (store && !store->fillDupinfoByChapterId(msg.chapterId, msg.difficult))
+            throw platform::RangeError("chapter id " + std::to_string(msg.chapterId) + " is not in the chapter list");
     });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "platform/core/Error.h"
@@ -65,9 +67,9 @@ struct Store : ::testing::Test {
         auto list = chapterBody(2);
         m.setChapters(MysticalCampaignInfoSrvPtl(list).chapters);
     }
-    void merge(platform::ByteArray body) {
+    bool merge(platform::ByteArray body) {
         ReturnMysticalDupInfoPtl msg(body);
-        m.fillDupinfoByChapterId(msg.chapterId, msg.difficult);
+        return m.fillDupinfoByChapterId(msg.chapterId, msg.difficult);
     }
 };
 
@@ -133,11 +135,34 @@ TEST_F(Store, MergeCompletesStagesAndLaterListReplaces) {
     EXPECT_TRUE(c->difficulty->got);
 }
 
+// Ids from the server are checked before they size or index anything: a 4858
+// naming chapter 2147483647 once made the row caches grow to 24 bytes per id.
 TEST_F(Store, ChapterIdsOutsideTheListStoreNothing) {
-    for (int id : {0, -1, 3}) merge(dupBody(id, 0, {{101, true, 3}}));
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (int id : {0, -1, 3, 20000000, kMax, kMin}) {
+        EXPECT_FALSE(merge(dupBody(id, 0, {{101, true, 3}}))) << id;
+        EXPECT_FALSE(merge(dupBody(id, 1, {{10101, true, 3}}))) << id;
+    }
     for (auto& c : *m.Chapters()) EXPECT_FALSE(c->difficulty);
+    EXPECT_EQ(m.chapterMap().size(), 3u);
+    for (int id : {0, -5, 3, kMax, kMin})
+        for (int kind : {0, 1}) EXPECT_TRUE(m.chapterRows(id, kind).empty()) << id;
+    EXPECT_EQ(m.chapterMap().size(), 3u);
     EXPECT_EQ(m.getChapterLastDupID(0, 0, 0, {1, 101, 0, 0}), -1);
     EXPECT_EQ(m.getChapterLastDupID(-5, 0, 0, {1, 101, 0, 0}), -1);
+    EXPECT_EQ(m.getChapterLastDupID(kMax, 0, 0, {kMax, 101, 0, 0}), 100);
+}
+
+// Progress values at the ends of the int range name no stage and wrap nothing.
+TEST_F(Store, ProgressAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 0, {1, kMin, 0, 0}), -1);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 0, {1, 0, 0, 0}), -1);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 1, {0, 0, 1, kMin}), -1);
+    EXPECT_EQ(m.getChapterLastDupID(1, 0, 1, {0, 0, 1, kMax}), kMax);
+    EXPECT_TRUE(m.isDupPassedByDupId(kMin, {0, 0, 1, 102}, 1));
+    EXPECT_FALSE(m.isDupPassedByDupId(kMin, {0, 0, kMin, 0}, 1));
+    EXPECT_FALSE(m.isDupPassedByDupId(kMax, {0, 0, 1, kMax}, 1));
 }
 
 TEST_F(Store, ClearedTestAndStageToShow) {

@@ -1,6 +1,8 @@
 // Step generation: the choreography of changes, rounds, scores and results.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "client/GameLogic/battle/BattleEvents.h"
 #include "client/GameLogic/battle/BattleVocabulary.h"
 #include "client/GameLogic/battle/DataParser.h"
@@ -146,6 +148,36 @@ TEST(StepGeneration, ReactionsFromFeedbacks) {
     EXPECT_EQ(hit.hpChange, 2 - 4);
     EXPECT_EQ(hit.energyChange, -7);
     ASSERT_EQ(hit.addBuffEffIDList.size(), 1u);
+}
+
+// Changes of -2^31 read from a record's bytes add up in 64 bits and clamp to
+// the int range instead of wrapping.
+TEST(StepGeneration, ChangesAtTheEndsOfTheIntRangeSaturate) {
+    struct Case {
+        const char* items;
+        int hp, energy;
+    } cases[] = {
+        {R"({"red": false, "kind": "hp", "change": -2147483648}, {"red": false, "kind": "hp", "change": -2147483648})",
+         std::numeric_limits<int>::min(), 0},
+        {R"({"red": false, "kind": "injured", "value": -2147483648})", std::numeric_limits<int>::max(), 0},
+        {R"({"red": false, "kind": "injured", "value": 2147483647}, {"red": false, "kind": "hp", "change": -9})",
+         std::numeric_limits<int>::min(), 0},
+        {R"({"red": false, "kind": "energyDamage", "damage": 2147483647},
+            {"red": false, "kind": "energyDamage", "damage": 2147483647})",
+         0, std::numeric_limits<int>::max()},
+        {R"({"red": false, "kind": "energyDamage", "damage": -2147483648},
+            {"red": false, "kind": "energy", "change": -2147483648})",
+         0, std::numeric_limits<int>::min()},
+    };
+    for (const auto& c : cases) {
+        Gen g;
+        const StepList s = g.round(std::string(R"({"suites": [{"red": true, "action": {"skill": 3, "action": 51,
+            "hits": [[)") + c.items +
+                                   "]]}}]}");
+        ASSERT_GE(s.size(), 4u) << c.items;
+        EXPECT_EQ(s[3]->hpChange, c.hp) << c.items;
+        EXPECT_EQ(s[3]->energyChange, c.energy) << c.items;
+    }
 }
 
 TEST(StepGeneration, RoundDoneEverySecondRoundOfAMatch) {

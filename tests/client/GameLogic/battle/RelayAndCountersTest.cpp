@@ -2,6 +2,8 @@
 // fighters, knocked-out marks and geometry.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/client/GameLogic/battle/BattleRig.h"
 
 using namespace battle;
@@ -37,6 +39,26 @@ TEST(MatchCounters, ClampsAndAnnouncements) {
     m.initRemainingRound();
     EXPECT_EQ(seen, (std::vector<std::string>{"round 1", "hp 100/100", "hp 100/120", "hp 120/120", "hp 0/120",
                                               "energy 60/60", "energy 160/60", "energy 0/60", "round 2", "round 1"}));
+}
+
+// A change of -2^31 (or 2^31 - 1) from a record moves the counters to their
+// clamps without wrapping.
+TEST(MatchCounters, ChangesAtTheEndsOfTheIntRange) {
+    platform::EventDispatcher bus;
+    BattleMatchData m(bus);
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    m.setHp(true, 100, kMax);
+    m.changeHp(true, kMin);
+    EXPECT_EQ(m.redHp(), 0);
+    m.changeHp(true, kMax);
+    m.changeHp(true, kMax);
+    EXPECT_EQ(m.redHp(), kMax);
+    m.setEnergy(false, 50, 100);
+    m.changeEnergy(false, kMin);
+    EXPECT_EQ(m.blueEnergy(), 0);
+    m.changeEnergy(false, kMax);
+    m.changeEnergy(false, kMax);
+    EXPECT_EQ(m.blueEnergy(), kMax);
 }
 
 TEST(FighterRelay, ChangesMarksAndHighlight) {
