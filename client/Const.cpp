@@ -5,6 +5,20 @@
 
 namespace client {
 
+namespace {
+
+// A size in bytes: a value below 1 is refused with a warning.
+void readSize(const platform::Settings& settings, const char* key, platform::RunValue<std::size_t>& value) {
+    const std::int64_t v = settings.getInt(key, static_cast<std::int64_t>(value.get()));
+    if (v > 0)
+        value = static_cast<std::size_t>(v);
+    else
+        platform::logWarning(std::string("setting ") + key + " must be above 0; keeping " +
+                             std::to_string(value.get()));
+}
+
+}  // namespace
+
 void Const::loadSettings(const platform::Settings& settings) {
     serverIP = settings.getString("server.gameHost", serverIP.get());
     serverPort = static_cast<int>(settings.getInt("server.gamePort", serverPort.get()));
@@ -16,13 +30,9 @@ void Const::loadSettings(const platform::Settings& settings) {
     username = settings.getString("login.testAccount", username.get());
     sdkkey = settings.getString("server.serverListKey", sdkkey.get());
     isDebug = settings.getBool("app.debug", isDebug.get());
-    const std::int64_t cap =
-        settings.getInt("server.maxInflatedBytes", static_cast<std::int64_t>(maxInflatedBody.get()));
-    if (cap > 0)
-        maxInflatedBody = static_cast<std::size_t>(cap);
-    else
-        platform::logWarning("setting server.maxInflatedBytes must be above 0; keeping " +
-                             std::to_string(maxInflatedBody.get()));
+    readSize(settings, "server.maxInflatedBytes", maxInflatedBody);
+    readSize(settings, "server.battleRecordMaxInflatedBytes", battleRecordMaxInflatedBody);
+    readSize(settings, "server.messageBudgetBytes", messageBudget);
 }
 
 void Const::writeTrace(const std::string& line) { platform::logInfo(line); }

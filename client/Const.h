@@ -92,14 +92,20 @@ struct Const {
     static inline platform::RunValue<bool> isMute{true};
     static inline platform::RunValue<bool> isActivate{true};
 
-    // The cap on a game-server message body once inflated (bytes).
-    static inline platform::RunValue<std::size_t> maxInflatedBody{std::size_t{16} << 20};
+    // The cap on a game-server message body once inflated (bytes); the
+    // battle record, the one kind that may need megabytes, has
+    // its own.
+    static inline platform::RunValue<std::size_t> maxInflatedBody{std::size_t{1} << 20};
+    static inline platform::RunValue<std::size_t> battleRecordMaxInflatedBody{std::size_t{4} << 20};
+    // What the readers of one message may allocate (bytes).
+    static inline platform::RunValue<std::size_t> messageBudget{std::size_t{4} << 20};
 
     // Takes the deployment's values from the settings file: server.gameHost
     // (serverIP), server.gamePort (serverPort), server.serverName and
     // server.serverNameIdx, server.serverListHost and server.serverListPort, web.logBaseUrl (logURL), login.testAccount
-    // (username), server.serverListKey (sdkkey), app.debug (isDebug) and server.maxInflatedBytes
-    // (maxInflatedBody; a value below 1 is refused with a warning). Absent keys keep the defaults above.
+    // (username), server.serverListKey (sdkkey), app.debug (isDebug), server.maxInflatedBytes (maxInflatedBody),
+    // server.battleRecordMaxInflatedBytes (battleRecordMaxInflatedBody) and server.messageBudgetBytes
+    // (messageBudget); a size below 1 is refused with a warning. Absent keys keep the defaults above.
     static void loadSettings(const platform::Settings& settings);
 
     // Only while isDebug is set: each value is turned into text and appended

@@ -3,6 +3,7 @@
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/battle/BattleResourcePackage.h"
+#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"
 #include "platform/settings/Settings.h"
@@ -13,6 +14,13 @@ BattleFlowConfig BattleFlowConfig::fromSettings(const platform::Settings& settin
     BattleFlowConfig c;
     c.watchdogMs = static_cast<double>(settings.getInt("battle.watchdogMs", static_cast<std::int64_t>(c.watchdogMs)));
     c.debugConsole = settings.getBool("app.debug", false);
+    const std::int64_t budget =
+        settings.getInt("battle.recordBudgetBytes", static_cast<std::int64_t>(c.recordBudgetBytes));
+    if (budget > 0)
+        c.recordBudgetBytes = static_cast<std::size_t>(budget);
+    else
+        platform::logWarning("setting battle.recordBudgetBytes must be above 0; keeping " +
+                             std::to_string(c.recordBudgetBytes));
     return c;
 }
 
@@ -56,6 +64,11 @@ void BattleProgress::onRecordMessage(const platform::ByteArray& body) {
         platform::logWarning("battle: a battle record arrived while a battle is being entered or played; refused");
         return;
     }
+    if (!trigger.fighting) {
+        platform::logRepeated(platform::LogLevel::Warning, "battle record unasked",
+                              "battle: a battle record arrived with no battle asked for; not read");
+        return;
+    }
     auto r = com::makeRecord();
     r->set("data", body);
     out_.notify("LOAD_BATTLE_DATA", r);
@@ -85,6 +98,8 @@ void BattleProgress::loadBattleData(const platform::ByteArray& record) {
     }
     platform::ByteArray bytes = record;
     bytes.setPosition(0);
+    platform::DecodeBudget budget(config_.recordBudgetBytes);
+    platform::DecodeBudget::Scope scope(budget);
     proto::RecordReadResult read = proto::readBattleRecord(bytes, readContext());
     if (!read.ok()) {
         refuse(read.error);

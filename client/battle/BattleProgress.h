@@ -49,6 +49,9 @@ struct BattleFlowConfig {
     double watchdogMs = 20000;
     // Debug mode (setting "app.debug"): each battle scene gets its debug console.
     bool debugConsole = false;
+    // What reading one battle record may allocate (setting
+    // "battle.recordBudgetBytes"): a record past it is refused unread.
+    std::size_t recordBudgetBytes = std::size_t{16} << 20;
     double visibleWidth = 1136;
     double visibleHeight = 640;
 

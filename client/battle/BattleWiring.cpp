@@ -17,6 +17,7 @@ namespace {
 constexpr int kRecord = proto::BattleMessages::ZhandouDataSrvPtl;
 constexpr int kAward = proto::BattleMessages::NormalAward;
 constexpr int kPreloadDone = proto::BattleMessages::BattlePreloadDoneSrvPtl;
+static_assert(kRecord == GameLogic::SocketHolder::BATTLE_RECORD_CMD, "the socket gives the record its own body cap");
 }  // namespace
 
 BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, BattleFlowConfig config)

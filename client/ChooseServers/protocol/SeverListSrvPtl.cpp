@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
 
 namespace ChooseServers {
@@ -21,6 +22,7 @@ SeverListSrvPtl::SeverListSrvPtl(platform::ByteArray& body) {
     // refused before anything is allocated.
     if (static_cast<std::size_t>(count) > body.bytesAvailable() / 20)
         throw platform::RangeError("server list: " + std::to_string(count) + " entries do not fit the body");
+    platform::DecodeBudget::chargeCurrent(static_cast<std::size_t>(count), sizeof(SeverInfoData), "server list");
     std::vector<SeverInfoData> list;
     list.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {

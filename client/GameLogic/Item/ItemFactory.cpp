@@ -1,11 +1,26 @@
 #include "client/GameLogic/Item/ItemFactory.h"
 
+#include <algorithm>
+
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/utils/CommonUtils.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/bytes/DecodeBudget.h"
 
 namespace GameLogic {
+
+namespace {
+
+// What one item read from a server message may take: the largest kind and
+// the pieces an equipment brings with it. Charged to the message's memory
+// budget, so a list of items in a small body cannot grow without bound.
+constexpr std::size_t kItemBytes =
+    std::max({sizeof(EquipItem) + sizeof(ItemStrengthProp) + sizeof(EquipSuit), sizeof(FighterCard), sizeof(PetItem),
+              sizeof(LifeSoulItem), sizeof(CardComposeItem), sizeof(ExpCard)}) +
+    64;
+
+}  // namespace
 
 std::shared_ptr<Item> ItemFactory::makeOfKind(int kind) {
     switch (kind) {
@@ -29,6 +44,7 @@ std::shared_ptr<Item> ItemFactory::makeOfKind(int kind) {
 }
 
 std::shared_ptr<Item> ItemFactory::CreateItemByBinary(platform::ByteArray& bytes) {
+    platform::DecodeBudget::chargeCurrent(1, kItemBytes, "item");
     const int kind = bytes.readInt();
     std::shared_ptr<Item> item = makeOfKind(kind);
     item->setType(kind);
@@ -39,6 +55,7 @@ std::shared_ptr<Item> ItemFactory::CreateItemByBinary(platform::ByteArray& bytes
 std::shared_ptr<Item> ItemFactory::CreateItemById(int templateId, int count) {
     const std::shared_ptr<utils::ItemCfg> cfg = utils::CommonUtils::GetItemCfg(templateId);
     if (!cfg) return nullptr;
+    platform::DecodeBudget::chargeCurrent(1, kItemBytes, "item");
     std::shared_ptr<Item> item;
     switch (cfg->type) {
     case 1: {

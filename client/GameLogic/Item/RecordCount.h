@@ -1,17 +1,33 @@
 #pragma once
-// Counts in server records: read as int32 and checked against the bytes that
-// remain before anything is allocated, so a truncated or hostile record fails
-// cleanly with platform::RangeError.
+// Counts in server records: read as int32 and checked before anything is
+// allocated, so a truncated or hostile record fails cleanly with
+// platform::RangeError:
+//   * against the bytes that remain, using the entry's smallest encoding;
+//   * against the memory budget of the message being read
+//     (platform::DecodeBudget), using the entry's size once read, which can be
+//     far above its size on the wire.
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
 
 namespace GameLogic {
 
-// Reads an int32 count of entries that each take at least `minEntryBytes`.
-inline std::size_t readCount(platform::ByteArray& bytes, std::size_t minEntryBytes) {
+// What one element held through a shared_ptr takes in memory: the object and
+// the pointer's control block.
+template <class T>
+constexpr std::size_t sharedBytes() {
+    return sizeof(T) + sizeof(std::shared_ptr<T>) + 2 * sizeof(long);
+}
+
+// Reads an int32 count of entries that each take at least `minEntryBytes` on
+// the wire and about `memoryEntryBytes` once read (at least the wire size is
+// charged).
+inline std::size_t readCount(platform::ByteArray& bytes, std::size_t minEntryBytes, std::size_t memoryEntryBytes = 0) {
     const std::int32_t n = bytes.readInt();
     if (n < 0) throw platform::RangeError("record: negative count " + std::to_string(n));
     const std::size_t count = static_cast<std::size_t>(n);
@@ -21,6 +37,7 @@ inline std::size_t readCount(platform::ByteArray& bytes, std::size_t minEntryByt
         throw platform::RangeError("record: count " + std::to_string(n) + " exceeds the " +
                                    std::to_string(bytes.bytesAvailable()) + " bytes left");
     }
+    platform::DecodeBudget::chargeCurrent(count, std::max(minEntryBytes, memoryEntryBytes), "record: list");
     return count;
 }
 

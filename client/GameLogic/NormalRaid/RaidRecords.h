@@ -94,7 +94,9 @@ struct RaidChapterInfo {
 };
 
 // A count read from a body, refused when `count` records of at least
-// `minBytes` each cannot fit in what is left.
-std::int32_t readCheckedCount(platform::ByteArray& bytes, std::size_t minBytes, std::string_view what);
+// `minBytes` each cannot fit in what is left, or when `count` records of
+// `memoryBytes` each would pass the message's memory budget.
+std::int32_t readCheckedCount(platform::ByteArray& bytes, std::size_t minBytes, std::string_view what,
+                              std::size_t memoryBytes = 0);
 
 }  // namespace GameLogic

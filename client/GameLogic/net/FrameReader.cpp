@@ -9,6 +9,11 @@ namespace GameLogic {
 
 FrameReader::FrameReader(std::size_t maxInflatedBody) : maxInflated_(maxInflatedBody) {}
 
+std::size_t FrameReader::maxInflatedBodyFor(std::int32_t cmdID) const {
+    const auto it = kindCaps_.find(cmdID);
+    return it == kindCaps_.end() ? maxInflated_ : it->second;
+}
+
 void FrameReader::reset() {
     waitingHeader_ = true;
     head_ = {};
@@ -44,11 +49,12 @@ FrameReader::Result FrameReader::next(FrameInput& input) {
     auto body = std::make_shared<platform::ByteArray>(std::move(bytes));
     body->setEndian(platform::Endian::Little);
     if (head_.compress == 1) {
+        const std::size_t cap = maxInflatedBodyFor(head_.cmdID);
         try {
-            body->uncompress(maxInflated_);
+            body->uncompress(cap);
         } catch (const platform::RangeError&) {
             result.step = Step::Dropped;
-            result.why = "its body inflates past " + std::to_string(maxInflated_) + " bytes";
+            result.why = "its body inflates past " + std::to_string(cap) + " bytes";
             return result;
         } catch (const std::exception& e) {
             result.step = Step::Dropped;

@@ -12,9 +12,11 @@
 //                stream cannot be resynchronised and must be dropped;
 //   * NeedMore   not enough bytes for the next step.
 // The inflate cap is applied while inflating: a body that would grow past it
-// stops there.
+// stops there. Every kind has the default cap; a kind that needs more (the
+// battle record) is given its own.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,7 +37,7 @@ public:
 class FrameReader {
 public:
     // The default cap on an inflated body.
-    static constexpr std::size_t DEFAULT_MAX_INFLATED_BODY = std::size_t{16} << 20;
+    static constexpr std::size_t DEFAULT_MAX_INFLATED_BODY = std::size_t{1} << 20;
 
     enum class Step { NeedMore, Frame, Dropped, Malformed };
     struct Result {
@@ -54,9 +56,13 @@ public:
     bool waitingForHeader() const { return waitingHeader_; }
     std::size_t maxInflatedBody() const { return maxInflated_; }
     void setMaxInflatedBody(std::size_t bytes) { maxInflated_ = bytes; }
+    // The cap of one kind, and the cap in force for a kind.
+    void setMaxInflatedBodyFor(std::int32_t cmdID, std::size_t bytes) { kindCaps_[cmdID] = bytes; }
+    std::size_t maxInflatedBodyFor(std::int32_t cmdID) const;
 
 private:
     std::size_t maxInflated_;
+    std::map<std::int32_t, std::size_t> kindCaps_;
     bool waitingHeader_ = true;
     SocketHeadInfo head_;
     std::uint32_t bodyLength_ = 0;

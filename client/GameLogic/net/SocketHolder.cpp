@@ -8,6 +8,8 @@ SocketImpl& SocketHolder::mainSocket() {
     if (!socket_) {
         socket_ = std::make_unique<SocketImpl>(client::Const::isDebug);
         socket_->setMaxInflatedBody(client::Const::maxInflatedBody);
+        socket_->setMaxInflatedBodyFor(BATTLE_RECORD_CMD, client::Const::battleRecordMaxInflatedBody);
+        socket_->setMessageBudget(client::Const::messageBudget);
     }
     return *socket_;
 }

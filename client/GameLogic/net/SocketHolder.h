@@ -14,8 +14,11 @@ namespace GameLogic {
 
 class SocketHolder {
 public:
+    // The battle record, the one kind whose body may need megabytes.
+    static constexpr std::int32_t BATTLE_RECORD_CMD = 4387;
+
     // The socket; created on first use (on the current loop) with the debug
-    // switch of Const.
+    // switch, the body caps and the message budget of Const.
     SocketImpl& mainSocket();
     bool hasSocket() const { return socket_ != nullptr; }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "client/GameLogic/net/SocketHeadInfo.h"
+#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/net/NetEvents.h"
@@ -99,6 +100,8 @@ void SocketImpl::addCmdListener(std::int32_t cmdID, const platform::ListenerKey&
         if (!s) return;
         const std::int32_t id = s->headInfo ? s->headInfo->cmdID : 0;
         try {
+            platform::DecodeBudget budget(messageBudget_);
+            platform::DecodeBudget::Scope scope(budget);
             fn(*s);
         } catch (const platform::RangeError& err) {
             trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(id) + " RangeError " +

@@ -93,9 +93,19 @@ public:
     // incoming-data subscription stay (close ends those).
     void destroy();
 
-    // The cap on an inflated body (setting "server.maxInflatedBytes").
+    // The cap on an inflated body (setting
+    // "server.maxInflatedBytes"), and the larger cap of a kind that needs it.
     std::size_t maxInflatedBody() const { return reader_.maxInflatedBody(); }
     void setMaxInflatedBody(std::size_t bytes) { reader_.setMaxInflatedBody(bytes); }
+    void setMaxInflatedBodyFor(std::int32_t cmdID, std::size_t bytes) { reader_.setMaxInflatedBodyFor(cmdID, bytes); }
+    std::size_t maxInflatedBodyFor(std::int32_t cmdID) const { return reader_.maxInflatedBodyFor(cmdID); }
+
+    // What each listener's readers may allocate for one message
+    // (platform::DecodeBudget; setting "server.messageBudgetBytes"). A listener
+    // whose readers pass it drops the message with a counted warning.
+    static constexpr std::size_t DEFAULT_MESSAGE_BUDGET = std::size_t{4} << 20;
+    std::size_t messageBudget() const { return messageBudget_; }
+    void setMessageBudget(std::size_t bytes) { messageBudget_ = bytes; }
 
     // For tests and diagnostics: whether the reader waits for a header.
     bool waitingForHeader() const { return reader_.waitingForHeader(); }
@@ -125,6 +135,7 @@ private:
     bool dataSubscribed_ = false;
 
     FrameReader reader_;
+    std::size_t messageBudget_ = DEFAULT_MESSAGE_BUDGET;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

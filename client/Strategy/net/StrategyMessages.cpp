@@ -1,6 +1,7 @@
 #include "client/Strategy/net/StrategyMessages.h"
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
 
 namespace Strategy {
@@ -16,6 +17,7 @@ ReturnBossStrategySrvPtl::ReturnBossStrategySrvPtl(platform::ByteArray& body) {
     if (n < 0 || static_cast<std::size_t>(n) > body.bytesAvailable() / MIN_ENTRY_BYTES)
         throw platform::RangeError("strategy list of " + std::to_string(n) + " entries with " +
                                    std::to_string(body.bytesAvailable()) + " bytes left");
+    platform::DecodeBudget::chargeCurrent(static_cast<std::size_t>(n), sizeof(StrategyRankVo), "strategy list");
     std::vector<StrategyRankVo> entries;
     entries.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/utils/Record.h"
+#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
 
 namespace fankui {
@@ -34,6 +35,7 @@ void SuggestHistorySrv::getData() {
     const std::int32_t n = b->readInt();
     if (n < 0 || n > static_cast<std::int32_t>(b->bytesAvailable() / kMinEntryBytes))
         throw platform::RangeError("SuggestHistorySrv: entry count " + std::to_string(n) + " does not fit the body");
+    platform::DecodeBudget::chargeCurrent(static_cast<std::size_t>(n), sizeof(SuggestData), "SuggestHistorySrv");
     std::vector<SuggestData> read;
     read.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) read.push_back(readEntry(*b));

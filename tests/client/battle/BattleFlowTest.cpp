@@ -5,6 +5,7 @@
 
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
+#include "platform/core/Log.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/client/battle/FakeOutbox.h"
@@ -121,6 +122,7 @@ TEST_F(FlowTest, TheSkipRefusalIsAskedForWithTheSkipFlagAndOnlyIt) {
 
 TEST_F(FlowTest, ARecordDuringABattleIsRefused) {
     out.holdPreload = true;
+    flow.trigger.triggerBattle(0, {3});
     record(shortBattle());
     out.log.clear();
     record(shortBattle());  // while preloading
@@ -129,6 +131,55 @@ TEST_F(FlowTest, ARecordDuringABattleIsRefused) {
     out.log.clear();
     record(shortBattle());  // while playing
     EXPECT_TRUE(out.log.empty());
+}
+
+// A record nobody asked for (the server may push one at any time) is not
+// read: no battle starts and nothing of it is kept.
+TEST_F(FlowTest, ARecordWithNoBattleAskedForIsNotRead) {
+    std::vector<std::string> warnings;
+    platform::setLogSink([&](platform::LogLevel level, std::string_view m) {
+        if (level >= platform::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    record(shortBattle());
+    platform::setLogSink({});
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"battle: a battle record arrived with no battle asked for; not read"}));
+    EXPECT_TRUE(out.log.empty());
+    EXPECT_FALSE(flow.inBattle());
+    EXPECT_TRUE(flow.player.list.empty());
+}
+
+// A record whose reading would allocate past its budget is refused before
+// anything of it is kept: 500,000 hits of 4 bytes each on the wire would
+// take hundreds of megabytes once read.
+TEST_F(FlowTest, ARecordPastItsMemoryBudgetIsRefusedUnread) {
+    platform::ByteArray bytes;
+    bytes.setEndian(platform::Endian::Little);
+    for (int v : {1, static_cast<int>(proto::ROUND), 0, 1}) bytes.writeInt(v);  // one round of one suite
+    bytes.writeBoolean(true);
+    bytes.writeInt(0);         // no opening feedbacks
+    bytes.writeBoolean(true);  // an action
+    for (int i = 0; i < 4; ++i) bytes.writeInt(0);
+    for (int i = 0; i < 3; ++i) bytes.writeBoolean(false);
+    constexpr int kHits = 500000;
+    bytes.writeInt(kHits);
+    for (int i = 0; i < kHits; ++i) bytes.writeInt(0);  // hits without items
+    bytes.writeBoolean(false);
+    bytes.writeInt(0);
+    bytes.writeInt(0);
+    std::vector<std::string> warnings;
+    platform::setLogSink([&](platform::LogLevel level, std::string_view m) {
+        if (level >= platform::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    flow.trigger.triggerBattle(0, {3});
+    flow.onRecordMessage(bytes);
+    platform::setLogSink({});
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("memory budget"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(has("ENTER_BATTLE"));
+    EXPECT_TRUE(has("open NormalRaidModule chapterId=3 sectionId=105 raidType=1"));
+    EXPECT_FALSE(flow.inBattle());
+    EXPECT_TRUE(flow.player.list.empty());
 }
 
 TEST_F(FlowTest, APreloadFailureCancelsAndLeaves) {
@@ -151,6 +202,7 @@ TEST_F(FlowTest, ExitsWithoutReopeningAndTheFirstTimeFlag) {
     EXPECT_EQ(out.log, (std::vector<std::string>{"close BattleModule", "json 4946 {}"}));
     EXPECT_FALSE(flow.trigger.fighting);
 
+    flow.trigger.triggerBattle(0, {3});
     record(shortBattle(true));
     out.log.clear();
     flow.exitBattle();
@@ -208,6 +260,7 @@ TEST_F(FlowTest, StrategyReplaysOpenNoResultScreenAndAwardsAreReplaced) {
 }
 
 TEST_F(FlowTest, BattlePlayerCursor) {
+    flow.trigger.triggerBattle(0, {3});
     record(shortBattle());
     BattlePlayer& p = flow.player;
     ASSERT_EQ(p.list.size(), 3u);

@@ -1,8 +1,10 @@
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 
 #include <exception>
+
 #include "client/GameLogic/Item/RecordCount.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/bytes/DecodeBudget.h"
 
 namespace battle::proto {
 
@@ -44,7 +46,7 @@ PlayerBuffInfo::PlayerBuffInfo(platform::ByteArray& bytes) {
     af = bytes.readInt();
     afn = bytes.readString();
     isshow = bytes.readBoolean();
-    const std::size_t n = GameLogic::readCount(bytes, kPropertyBytes);
+    const std::size_t n = GameLogic::readCount(bytes, kPropertyBytes, sizeof(Property));
     propertyList.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         Property p;
@@ -103,7 +105,7 @@ FighterInfo::FighterInfo(platform::ByteArray& bytes, bool isRed) : isRedTeam(isR
     for (int& v : elementAttack) v = bytes.readInt();
     for (int& v : elementFangyu) v = bytes.readInt();
     xingyun = bytes.readInt();
-    const std::size_t skills = GameLogic::readCount(bytes, kSkillBytes);
+    const std::size_t skills = GameLogic::readCount(bytes, kSkillBytes, sizeof(SkillInfo));
     skillList.reserve(skills);
     for (std::size_t i = 0; i < skills; ++i) {
         SkillInfo s;
@@ -127,13 +129,13 @@ FighterInfo::FighterInfo(platform::ByteArray& bytes, bool isRed) : isRedTeam(isR
 
 BattleStartInfo::BattleStartInfo(platform::ByteArray& bytes, const ReadContext& ctx) {
     auto readFighters = [&bytes](std::vector<FighterPtr>& list, bool red) {
-        const std::size_t n = GameLogic::readCount(bytes, kFighterBytes);
+        const std::size_t n = GameLogic::readCount(bytes, kFighterBytes, GameLogic::sharedBytes<FighterInfo>());
         list.reserve(n);
         for (std::size_t i = 0; i < n; ++i) list.push_back(std::make_shared<FighterInfo>(bytes, red));
     };
     readFighters(redFighterList, true);
     readFighters(blueFighterList, false);
-    const std::size_t players = GameLogic::readCount(bytes, kPlayerBytes);
+    const std::size_t players = GameLogic::readCount(bytes, kPlayerBytes, sizeof(PlayerBuffInfo));
     playerList.reserve(players);
     for (std::size_t i = 0; i < players; ++i) playerList.emplace_back(bytes);
     const std::size_t effects = GameLogic::readCount(bytes, kIntBytes);
@@ -178,18 +180,34 @@ EntryList parserBattleData(platform::ByteArray& bytes, const ReadContext& ctx) {
     EntryList list;
     auto entry = std::make_shared<BattleDataSrvPtl>();
     bool firstPhase = true;
-    const std::size_t events = GameLogic::readCount(bytes, kEventBytes);
+    // Every event after the first phase becomes an entry of its own.
+    const std::size_t events =
+        GameLogic::readCount(bytes, kEventBytes, GameLogic::sharedBytes<BattleDataSrvPtl>() + sizeof(EntryPtr));
+    const auto charge = [](std::size_t size) { platform::DecodeBudget::chargeCurrent(1, size, "battle event"); };
     for (std::size_t i = 0; i < events; ++i) {
         const int type = bytes.readInt();
         switch (type) {
-        case START: entry->startInfo = std::make_shared<BattleStartInfo>(bytes, ctx); break;
+        case START:
+            charge(GameLogic::sharedBytes<BattleStartInfo>());
+            entry->startInfo = std::make_shared<BattleStartInfo>(bytes, ctx);
+            break;
         case CHANGE:
+            charge(GameLogic::sharedBytes<BattleChangeFighterInfo>());
             entry->changeFighterInfo = std::make_shared<BattleChangeFighterInfo>(bytes);
             firstPhase = false;
             break;
-        case ROUND: entry->roundDataInfo = std::make_shared<BattleRoundDataInfo>(bytes, ctx); break;
-        case RESULT: entry->resultInfo = std::make_shared<BattleResultInfo>(bytes); break;
-        case SCORE: entry->roundTimesInfo = std::make_shared<BattleRoundTimesInfo>(bytes); break;
+        case ROUND:
+            charge(GameLogic::sharedBytes<BattleRoundDataInfo>());
+            entry->roundDataInfo = std::make_shared<BattleRoundDataInfo>(bytes, ctx);
+            break;
+        case RESULT:
+            charge(GameLogic::sharedBytes<BattleResultInfo>());
+            entry->resultInfo = std::make_shared<BattleResultInfo>(bytes);
+            break;
+        case SCORE:
+            charge(GameLogic::sharedBytes<BattleRoundTimesInfo>());
+            entry->roundTimesInfo = std::make_shared<BattleRoundTimesInfo>(bytes);
+            break;
         default: break;  // no body
         }
         if (!firstPhase) {

@@ -15,6 +15,10 @@ constexpr std::size_t kSuiteBytes = 14;    // side, begin count, has action, end
 constexpr std::size_t kHitBytes = 4;       // item count
 constexpr std::size_t kCheckBytes = 9;     // side + two int32
 
+// What an item adds to its feedback once read: a code, a change or a buff in
+// lists that may double their room as they grow.
+constexpr std::size_t kItemMemory = 2 * (sizeof(int) + sizeof(BattleBuffData));
+
 }  // namespace
 
 bool FeedBackInfo::hasFlag(int code) const {
@@ -136,10 +140,10 @@ ActionInfo::ActionInfo(platform::ByteArray& bytes, const ReadContext& ctx) {
     isAppend = bytes.readBoolean();
     isTalent = bytes.readBoolean();
     isPet = bytes.readBoolean();
-    const std::size_t hits = GameLogic::readCount(bytes, kHitBytes);
+    const std::size_t hits = GameLogic::readCount(bytes, kHitBytes, sizeof(FeedBackSuite));
     feedBackSuiteList.resize(hits);
     for (auto& hit : feedBackSuiteList) {
-        const std::size_t items = GameLogic::readCount(bytes, kSideItemBytes);
+        const std::size_t items = GameLogic::readCount(bytes, kSideItemBytes, kItemMemory);
         for (std::size_t i = 0; i < items; ++i) {
             if (bytes.readBoolean())
                 hit.readRed(bytes, ctx);
@@ -157,14 +161,14 @@ ActionInfo::ActionInfo(platform::ByteArray& bytes, const ReadContext& ctx) {
 
 ActionSuiteInfo::ActionSuiteInfo(platform::ByteArray& bytes, const ReadContext& ctx) {
     isRedTeam = bytes.readBoolean();
-    const std::size_t begins = GameLogic::readCount(bytes, kSideItemBytes);
+    const std::size_t begins = GameLogic::readCount(bytes, kSideItemBytes, sizeof(FeedBackInfo) + kItemMemory);
     beginFeedBackList.resize(begins);
     for (auto& fb : beginFeedBackList) fb.readRedBlueTeam(bytes, ctx);
     if (bytes.readBoolean()) {
         activeActionInfo.emplace(bytes, ctx);
         if (bytes.readBoolean()) backActionInfo.emplace(bytes, ctx);
     }
-    const std::size_t ends = GameLogic::readCount(bytes, kSideItemBytes);
+    const std::size_t ends = GameLogic::readCount(bytes, kSideItemBytes, sizeof(FeedBackInfo) + kItemMemory);
     endFeedBackList.resize(ends);
     for (auto& fb : endFeedBackList) fb.readRedBlueTeam(bytes, ctx);
     const std::size_t checks = GameLogic::readCount(bytes, kCheckBytes);
@@ -177,7 +181,7 @@ ActionSuiteInfo::ActionSuiteInfo(platform::ByteArray& bytes, const ReadContext& 
 
 BattleRoundDataInfo::BattleRoundDataInfo(platform::ByteArray& bytes, const ReadContext& ctx) {
     timeType = bytes.readInt();
-    const std::size_t suites = GameLogic::readCount(bytes, kSuiteBytes);
+    const std::size_t suites = GameLogic::readCount(bytes, kSuiteBytes, sizeof(ActionSuiteInfo));
     actionSuiteList.reserve(suites);
     for (std::size_t i = 0; i < suites; ++i) actionSuiteList.emplace_back(bytes, ctx);
 }

@@ -1,5 +1,6 @@
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 
+#include "client/GameLogic/Item/RecordCount.h"
 #include "client/GameLogic/net/LoginLog.h"
 
 namespace GameLogic {
@@ -8,7 +9,8 @@ MysticalCampaignInfoSrvPtl::MysticalCampaignInfoSrvPtl(platform::ByteArray& body
     body.setPosition(0);
     auto list = std::make_shared<std::vector<std::shared_ptr<RaidChapterInfo>>>();
     if (body.bytesAvailable() > 0) {
-        const std::int32_t n = readCheckedCount(body, RaidChapterInfo::BYTES, "chapter");
+        const std::int32_t n =
+            readCheckedCount(body, RaidChapterInfo::BYTES, "chapter", sharedBytes<RaidChapterInfo>());
         list->reserve(static_cast<std::size_t>(n));
         for (std::int32_t i = 0; i < n; ++i) list->push_back(RaidChapterInfo::read(body));
     }

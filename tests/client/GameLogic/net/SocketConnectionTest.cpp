@@ -73,13 +73,28 @@ protected:
     }
 };
 
-TEST_F(SocketConnectionTest, TheInflateCapComesFromTheSettingsWithSixteenMiBByDefault) {
-    EXPECT_EQ(SocketConnection::mainSocket().maxInflatedBody(), std::size_t{16} << 20);
+// One MiB for every kind but the battle record (4 MiB), and 4 MiB for what
+// one message's readers may allocate, unless the settings say otherwise.
+TEST_F(SocketConnectionTest, TheBodyCapsAndTheMessageBudgetComeFromTheSettings) {
+    constexpr int kRecord = GameLogic::SocketHolder::BATTLE_RECORD_CMD;
+    auto& first = SocketConnection::mainSocket();
+    EXPECT_EQ(first.maxInflatedBody(), std::size_t{1} << 20);
+    EXPECT_EQ(first.maxInflatedBodyFor(4845), std::size_t{1} << 20);
+    EXPECT_EQ(first.maxInflatedBodyFor(kRecord), std::size_t{4} << 20);
+    EXPECT_EQ(first.messageBudget(), std::size_t{4} << 20);
     SocketConnection::release();
-    client::Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"maxInflatedBytes": 4096}})")));
-    EXPECT_EQ(SocketConnection::mainSocket().maxInflatedBody(), 4096u);
-    client::Const::loadSettings(platform::Settings(platform::Json::parse(R"({"server": {"maxInflatedBytes": -1}})")));
-    EXPECT_EQ(client::Const::maxInflatedBody, 4096u);  // refused with a warning
+    client::Const::loadSettings(platform::Settings(platform::Json::parse(
+        R"({"server": {"maxInflatedBytes": 4096, "battleRecordMaxInflatedBytes": 8192, "messageBudgetBytes": 999}})")));
+    auto& socket = SocketConnection::mainSocket();
+    EXPECT_EQ(socket.maxInflatedBody(), 4096u);
+    EXPECT_EQ(socket.maxInflatedBodyFor(kRecord), 8192u);
+    EXPECT_EQ(socket.messageBudget(), 999u);
+    for (const char* key : {"maxInflatedBytes", "battleRecordMaxInflatedBytes", "messageBudgetBytes"})
+        client::Const::loadSettings(platform::Settings(
+            platform::Json::parse(std::string(R"({"server": {")") + key + R"(": -1}})")));  // refused with a warning
+    EXPECT_EQ(client::Const::maxInflatedBody, 4096u);
+    EXPECT_EQ(client::Const::battleRecordMaxInflatedBody, 8192u);
+    EXPECT_EQ(client::Const::messageBudget, 999u);
 }
 
 TEST_F(SocketConnectionTest, RequestStylesOnTheWireAndNothingWhileClosed) {

@@ -111,7 +111,7 @@ TEST_F(SocketImplTest, CutsTheStreamIntoFrames) {
     const Bytes c = inFrame(4352, {7, 7, 7, 7});
     const Bytes big(1500, 0x41);
     const Bytes bigZ = zlib(big);
-    const Bytes large(std::size_t{2} << 20, 0x42);
+    const Bytes large(GameLogic::FrameReader::DEFAULT_MAX_INFLATED_BODY, 0x42);
     const Bytes largeZ = zlib(large);
     const Bytes huge(GameLogic::FrameReader::DEFAULT_MAX_INFLATED_BODY + 1, 0);
     const Bytes hugeZ = zlib(huge);
@@ -129,7 +129,7 @@ TEST_F(SocketImplTest, CutsTheStreamIntoFrames) {
          {{4352, Bytes{1, 2, 3}}},
          {3}},
         {"flag 1 inflates", {inFrame(4352, bigZ, 1)}, {{4352, big}}, {1500}},
-        {"a 2 MiB inflated body is within the default cap",
+        {"a body inflating to exactly the default cap",
          {inFrame(4352, largeZ, 1)},
          {{4352, large}},
          {static_cast<int>(large.size())}},
