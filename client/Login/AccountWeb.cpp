@@ -15,7 +15,9 @@ std::unique_ptr<HttpRequest> AccountWeb::make(std::string_view call, platform::H
         platform::logWarning("account API: " + std::string(call) + " not sent: " + problem_);
         return nullptr;
     }
-    return std::make_unique<HttpRequest>(http_, std::string(call), api_.url(call), method);
+    auto request = std::make_unique<HttpRequest>(http_, std::string(call), api_.url(call), method);
+    request->requert().maxBodyBytes = api_.maxReplyBytes;
+    return request;
 }
 
 std::unique_ptr<HttpRequest> AccountWeb::login(const std::string& serverNo, const std::string& account,

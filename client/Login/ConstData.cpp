@@ -1,6 +1,8 @@
 #include "client/Login/ConstData.h"
 
 #include "platform/core/Ascii.h"
+#include "platform/core/Log.h"
+#include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 
 namespace Login {
@@ -14,19 +16,6 @@ bool printableSeed(const std::string& seed) {
     return true;
 }
 
-// The host of an address without its scheme: up to the first '/', ':' (or
-// the closing bracket of an IPv6 literal); "" when malformed.
-std::string hostOf(std::string_view rest) {
-    if (rest.empty()) return {};
-    if (rest.front() == '[') {
-        const auto close = rest.find(']');
-        return close == std::string_view::npos ? std::string() : std::string(rest.substr(1, close - 1));
-    }
-    const auto end = rest.find_first_of("/:?#@");
-    if (end != std::string_view::npos && rest[end] == '@') return {};  // no user info
-    return std::string(rest.substr(0, end));
-}
-
 }  // namespace
 
 ConstData ConstData::fromSettings(const platform::Settings& settings) {
@@ -36,6 +25,12 @@ ConstData ConstData::fromSettings(const platform::Settings& settings) {
     d.APKID = settings.getString("accountApi.apkId");
     d.GAME_KEY = settings.getString("accountApi.keySeed");
     d.GAME_IV = settings.getString("accountApi.ivSeed");
+    const std::int64_t cap = settings.getInt("accountApi.maxReplyBytes", static_cast<std::int64_t>(d.maxReplyBytes));
+    if (cap > 0)
+        d.maxReplyBytes = static_cast<std::size_t>(cap);
+    else
+        platform::logWarning("setting accountApi.maxReplyBytes must be above 0; keeping " +
+                             std::to_string(d.maxReplyBytes));
     return d;
 }
 
@@ -53,10 +48,9 @@ std::string ConstData::problem() const {
 }
 
 bool isSafeAccountAddress(std::string_view url) {
-    if (platform::startsWithNoCase(url, "https://")) return !hostOf(url.substr(8)).empty();
-    if (!platform::startsWithNoCase(url, "http://")) return false;
-    const std::string host = platform::asciiLower(hostOf(url.substr(7)));
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+    const std::string host = platform::hostOfUrl(url);
+    if (host.empty()) return false;
+    return platform::startsWithNoCase(url, "https://") || platform::isLoopbackHost(host);
 }
 
 }  // namespace Login

@@ -1,6 +1,7 @@
 #pragma once
 // The account web API's fixed values and the settings the operator shares with
 // the build (base address, package code, key and IV seeds).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,13 @@ struct ConstData {
     static constexpr std::string_view PAY_TYPE = "1";
 
     // Settings: web.accountApiBaseUrl, accountApi.apkId, accountApi.keySeed,
-    // accountApi.ivSeed.
+    // accountApi.ivSeed, accountApi.maxReplyBytes (a reply larger than this
+    // fails unread; the API's answers are a few hundred bytes).
     std::string baseAddress;
     std::string APKID;
     std::string GAME_KEY;
     std::string GAME_IV;
+    std::size_t maxReplyBytes = std::size_t{64} << 10;
 
     static ConstData fromSettings(const platform::Settings& settings);
 

@@ -1,6 +1,8 @@
 #include "platform/http/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -15,6 +17,35 @@
 namespace platform {
 
 // --- encoding -----------------------------------------------------------------
+
+bool isLoopbackHost(std::string_view host) {
+    std::string h = asciiLower(host);
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    if (h == "localhost") return true;
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, h.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+    in_addr v4{};
+    if (::inet_pton(AF_INET, h.c_str(), &v4) != 1) return false;
+    return (ntohl(v4.s_addr) >> 24) == 127;
+}
+
+std::string hostOfUrl(std::string_view url) {
+    std::string_view rest;
+    if (startsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (startsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
+        return {};
+    if (rest.empty()) return {};
+    if (rest.front() == '[') {
+        const auto close = rest.find(']');
+        return close == std::string_view::npos ? std::string() : std::string(rest.substr(1, close - 1));
+    }
+    const auto end = rest.find_first_of("/:?#@\\");
+    if (end != std::string_view::npos && (rest[end] == '@' || rest[end] == '\\')) return {};  // no user info
+    return std::string(rest.substr(0, end));
+}
 
 std::string encodeUriComponent(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -125,6 +156,12 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         bool secure = false;   // started on https: redirects stay on https
         bool hasBody = false;  // a body is never sent to another origin
         std::string refusal;   // why a redirect was not followed
+        // A request with custom headers, kept to be sent again without them
+        // when a redirect leads to another origin (restartUrl).
+        std::optional<HttpRequest> resend;
+        std::string restartUrl;
+        bool restartAsGet = false;
+        int redirectsUsed = 0;
         std::string postData;
         curl_slist* headers = nullptr;
         ByteArray body;
@@ -140,10 +177,15 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         initCurlOnce();
         multi = curl_multi_init();
         if (multi == nullptr) throw IoError("cannot create the HTTP client");
-        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onCurlSocket);
-        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onCurlTimer);
-        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+        const bool ok = curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onCurlSocket) == CURLM_OK &&
+                        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this) == CURLM_OK &&
+                        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onCurlTimer) == CURLM_OK &&
+                        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this) == CURLM_OK;
+        if (!ok) {
+            curl_multi_cleanup(multi);
+            multi = nullptr;
+            throw IoError("cannot set up the HTTP client's event hooks");
+        }
     }
 
     ~Impl() { shutdown(); }
@@ -161,7 +203,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
 
     // Starts a transfer; returns its id (0 when the request was refused, in which
     // case `refusal` says why).
-    std::uint64_t start(const HttpRequest& request, HttpLoader* loader, std::string& refusal) {
+    static constexpr int kMaxRedirects = 5;
+
+    std::uint64_t start(const HttpRequest& request, HttpLoader* loader, std::string& refusal, int redirectsUsed = 0) {
         if (multi == nullptr) {
             refusal = "the HTTP client is shut down";
             return 0;
@@ -180,35 +224,44 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         t->secure = startsWithNoCase(url, "https://");
         t->hasBody = request.method == HttpMethod::Post;
         t->maxBody = request.maxBodyBytes;
+        t->redirectsUsed = redirectsUsed;
+        if (!request.headers.empty()) t->resend = request;
         t->easy = curl_easy_init();
         if (t->easy == nullptr) {
             refusal = "cannot create a transfer";
             return 0;
         }
         CURL* e = t->easy;
-        curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, t->secure ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Impl::onCurlPrereq);
-        curl_easy_setopt(e, CURLOPT_PREREQDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
-        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str());
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.0, request.timeoutMs)));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(0.0, request.connectTimeoutMs)));
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onCurlWrite);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onCurlProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        // Every option is checked: a transfer that cannot be set up as asked
+        // (an option this libcurl refuses) is not started half-configured.
+        CURLcode setupFailure = CURLE_OK;
+        const auto set = [&](CURLoption option, auto value) {
+            const CURLcode rc = curl_easy_setopt(e, option, value);
+            if (rc != CURLE_OK && setupFailure == CURLE_OK) setupFailure = rc;
+        };
+        set(CURLOPT_URL, t->url.c_str());
+        set(CURLOPT_PRIVATE, t.get());
+        set(CURLOPT_ERRORBUFFER, t->error);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, t->secure ? "https" : "http,https");
+        set(CURLOPT_PREREQFUNCTION, &Impl::onCurlPrereq);
+        set(CURLOPT_PREREQDATA, t.get());
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects - redirectsUsed));
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty()) set(CURLOPT_CAINFO, options.caFile.c_str());
+        set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        set(CURLOPT_USERAGENT, options.userAgent.c_str());
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.0, request.timeoutMs)));
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(0.0, request.connectTimeoutMs)));
+        set(CURLOPT_WRITEFUNCTION, &Impl::onCurlWrite);
+        set(CURLOPT_WRITEDATA, t.get());
+        set(CURLOPT_XFERINFOFUNCTION, &Impl::onCurlProgress);
+        set(CURLOPT_XFERINFODATA, t.get());
+        set(CURLOPT_NOPROGRESS, 0L);
 
         // Large bodies go without waiting for "100 Continue".
         t->headers = curl_slist_append(t->headers, "Expect:");
@@ -220,16 +273,22 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
                 t->postData = encodeFields(request.form);
                 t->headers = curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
             }
-            curl_easy_setopt(e, CURLOPT_POST, 1L);
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postData.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postData.c_str());
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postData.size()));
+            set(CURLOPT_POSTFIELDS, t->postData.c_str());
         } else {
-            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            set(CURLOPT_HTTPGET, 1L);
         }
         for (const auto& [name, value] : request.headers) {
             t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
         }
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        set(CURLOPT_HTTPHEADER, t->headers);
+        if (setupFailure != CURLE_OK) {
+            curl_slist_free_all(t->headers);
+            curl_easy_cleanup(t->easy);
+            refusal = std::string("cannot set up the transfer: ") + curl_easy_strerror(setupFailure);
+            return 0;
+        }
 
         const std::uint64_t id = t->id;
         Transfer* raw = t.get();
@@ -317,6 +376,13 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
             t->refusal = "a request body is not sent again to another origin (" + origin + ")";
             return CURL_PREREQFUNC_ABORT;
         }
+        // The request's own headers (tokens, keys) are for its origin only:
+        // the redirect is made again as a new request without them.
+        if (t->resend) {
+            t->restartUrl = current != nullptr ? current : "";
+            t->restartAsGet = method != nullptr && std::string_view(method) == "GET";
+            return CURL_PREREQFUNC_ABORT;
+        }
         return CURL_PREREQFUNC_OK;
     }
 
@@ -391,9 +457,47 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         for (const auto& [id, code] : finished) finish(id, code);
     }
 
+    // Sends a redirect to another origin again without the custom headers.
+    void restart(Transfer& t) {
+        long followed = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_COUNT, &followed);
+        HttpRequest next = *t.resend;
+        next.url = t.restartUrl;
+        next.query.clear();
+        next.headers.clear();
+        if (t.restartAsGet) {
+            next.method = HttpMethod::Get;
+            next.form.clear();
+            next.body.reset();
+        }
+        const int used = t.redirectsUsed + static_cast<int>(followed) + 1;
+        HttpLoader* loader = liveLoader(t);
+        const bool opened = t.openSent;
+        destroyTransfer(t.id);
+        std::string refusal = "too many redirects";
+        const std::uint64_t restarted = used > kMaxRedirects ? 0 : start(next, loader, refusal, used);
+        if (restarted == 0) {
+            if (loader == nullptr) {
+                logWarning("HTTP request failed: " + refusal);
+                return;
+            }
+            loader->transfer_ = 0;
+            IoErrorEvent error(std::string{HttpLoader::IO_ERROR}, 0, refusal);
+            loader->dispatchEvent(error);
+            return;
+        }
+        logDebug("HTTP: a redirect to " + originOf(next.url.c_str()) + " goes without the request's own headers");
+        if (Transfer* n = find(restarted)) n->openSent = opened;
+        if (loader != nullptr) loader->transfer_ = restarted;
+    }
+
     void finish(std::uint64_t id, CURLcode code) {
         Transfer* t = find(id);
         if (t == nullptr) return;  // cancelled by a listener meanwhile
+        if (!t->restartUrl.empty()) {
+            restart(*t);
+            return;
+        }
         long status = 0;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         std::string failure;

@@ -22,7 +22,9 @@
 // Only http:// and https:// URLs are fetched (redirects too, at most 5). A
 // request that starts on https follows only https redirects, and a request
 // with a body never sends it again to another origin (a 307 or 308 there is
-// refused; a 301, 302 or 303 is followed as a GET without the body, as usual).
+// refused; a 301, 302 or 303 is followed as a GET without the body, as usual),
+// and a request's own headers go to its origin only: a redirect to another
+// origin is sent again without them.
 // A refused redirect ends the transfer with "ioError" and a warning, before
 // anything is sent to the new address. Certificates and host names are always
 // verified for https. Loopback addresses never go through a proxy.
@@ -81,6 +83,16 @@ public:
 private:
     int status_;
 };
+
+// Whether a host names this machine: an IPv4 literal in 127.0.0.0/8 (four
+// dotted decimal parts), the IPv6 literal ::1 (with or without brackets), or
+// exactly "localhost" (any case). A name that only starts like one, such as
+// "127.example.net" or "localhost.example", is not.
+bool isLoopbackHost(std::string_view host);
+
+// The host of an http(s) URL (no user info allowed: "" then, and "" for a
+// malformed or other URL); brackets of an IPv6 literal are removed.
+std::string hostOfUrl(std::string_view url);
 
 // Percent-encodes everything except A-Z a-z 0-9 - _ . ! ~ * ' ( ) (UTF-8 bytes
 // of other characters become %XX with upper-case hex digits).

@@ -1,24 +1,11 @@
 #include "client/GameLogic/net/LoginLog.h"
 
 #include "client/Const.h"
+#include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"
 
 namespace GameLogic {
-namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 platform::HttpRequest LoginLog::buildRequest(std::string_view step) {
     using client::Const;
     std::string who = (step == "1" || step == "2" || step == "3") ? Const::macStr : Const::username;
@@ -34,9 +21,18 @@ platform::HttpRequest LoginLog::buildRequest(std::string_view step) {
 }
 
 void LoginLog::writeLoginLog(std::string_view step) {
+    // The report names the player or the device: like the account API it
+    // goes over https, or plain http only to this machine.
     const std::string& base = client::Const::logURL;
-    if (!startsWithNoCase(base, "http://") && !startsWithNoCase(base, "https://")) {
+    const std::string host = platform::hostOfUrl(base);
+    if (host.empty()) {
         platform::logWarning("login log: the log address is not an http(s) address; report not sent");
+        return;
+    }
+    if (!platform::startsWithNoCase(base, "https://") && !platform::isLoopbackHost(host)) {
+        platform::logWarning(
+            "login log: the log address must be https (plain http only to this machine); "
+            "report not sent");
         return;
     }
     const LoginLogServices* services = platform::findService<LoginLogServices>();

@@ -8,7 +8,9 @@
 #include "client/Login/HttpRequest.h"
 #include "platform/codec/Crypto.h"
 #include "platform/http/HttpClient.h"
+#include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "tests/platform/http/TestHttpServer.h"
 
 namespace {
 
@@ -80,8 +82,11 @@ TEST(ConstData, AccountAddressMustBeHttpsOrLoopback) {
     };
     for (const Case& c :
          {Case{"https://pay.example.com", true}, Case{"http://127.0.0.1:9180", true}, Case{"http://localhost:80", true},
-          Case{"http://[::1]:9180", true}, Case{"http://pay.example.com", false},
-          Case{"http://127.0.0.1@evil.example", false}, Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
+          Case{"http://[::1]:9180", true}, Case{"http://127.1.2.3/", true}, Case{"http://LocalHost", true},
+          Case{"http://pay.example.com", false}, Case{"http://127.attacker.example", false},
+          Case{"http://127.0.0.1.attacker.example:9180", false}, Case{"http://localhost.example", false},
+          Case{"http://127.0.0.1@evil.example", false}, Case{"http://127.0.0.1\\@evil.example", false},
+          Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
         EXPECT_EQ(Login::isSafeAccountAddress(c.url), c.ok) << c.url;
     }
     auto d = api();
@@ -126,6 +131,41 @@ TEST(AccountWeb, UnsafeSettingsSendNothing) {
     d.baseAddress = "http://pay.example.com";
     const Login::AccountWeb web(http, d);
     EXPECT_EQ(web.login("ZZZZ", "a", "b", "1"), nullptr);
+}
+
+// A reply over the cap (64 KiB unless set) fails before anything parses it;
+// one within it is read.
+TEST(AccountWeb, RepliesOverTheirCapFailUnread) {
+    platform::SteadyClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    platform::HttpClient http(loop);
+    std::string body;
+    testing_http::TestHttpServer server([&](const testing_http::Request&) {
+        testing_http::Response r;
+        r.body = body;
+        return r;
+    });
+    auto d = api();
+    d.baseAddress = server.url("");
+    EXPECT_EQ(d.maxReplyBytes, 65536u);
+    const Login::AccountWeb web(http, d);
+    const std::string small = R"({"StatusCode": "0000"})";
+    const std::string padded = R"({"StatusCode": "0000", "pad": ")" + std::string(65536, 'x') + R"("})";
+    for (const auto& [reply, read] : {std::pair{small, true}, std::pair{padded, false}}) {
+        body = reply;
+        bool responded = false;
+        std::string failure;
+        auto request = web.login("ZZZZ", "abcd1234", "123456", "1");
+        request->respond([&](const platform::JsonValue&) { responded = true; });
+        request->onFailure([&](const std::string& why) { failure = why; });
+        request->call();
+        loop.runUntil([&] { return responded || !failure.empty(); }, 10000);
+        EXPECT_EQ(responded, read) << reply.size();
+        if (!read) {
+            EXPECT_NE(failure.find("larger than 65536"), std::string::npos) << failure;
+        }
+    }
 }
 
 TEST(AccountStatus, EachCallsReactionToEachCode) {

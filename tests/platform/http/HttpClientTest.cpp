@@ -118,6 +118,80 @@ TEST(HttpEncoding, EncodesLikeEncodeUriComponent) {
     EXPECT_EQ(r.fullUrl(), "http://h/p?x=1&k=v%20w");
 }
 
+// Loopback means this machine, not a name that starts like one.
+TEST(HttpHosts, LoopbackHostsAndTheHostOfAUrl) {
+    struct Case {
+        const char* host;
+        bool loopback;
+    } cases[] = {
+        {"127.0.0.1", true},
+        {"127.1.2.3", true},
+        {"127.255.255.254", true},
+        {"::1", true},
+        {"[::1]", true},
+        {"0:0:0:0:0:0:0:1", true},
+        {"localhost", true},
+        {"LocalHost", true},
+        {"127.attacker.example", false},
+        {"127.0.0.1.example", false},
+        {"localhost.example", false},
+        {"localhost.", false},
+        {"128.0.0.1", false},
+        {"127.1", false},
+        {"0127.0.0.1", false},
+        {"::2", false},
+        {"::ffff:127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::isLoopbackHost(c.host), c.loopback) << c.host;
+
+    const std::pair<const char*, const char*> urls[] = {
+        {"http://127.0.0.1:9180/a", "127.0.0.1"},
+        {"HTTPS://Example.com/x?y", "Example.com"},
+        {"http://[::1]:80/", "::1"},
+        {"http://user@127.0.0.1/", ""},
+        {"http://127.0.0.1\\@evil/", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"https://", ""},
+        {"http://[::1", ""},
+    };
+    for (const auto& [url, host] : urls) EXPECT_EQ(platform::hostOfUrl(url), host) << url;
+}
+
+// A request's own headers (a token) go to its origin only: a redirect to
+// another origin arrives without them, one to the same origin with them.
+TEST_F(HttpClientTest, CustomHeadersStayWithTheirOrigin) {
+    TestHttpServer other(route);
+    TestHttpServer hop([&](const Request& r) {
+        Response out;
+        out.status = 302;
+        out.headers = {{"Location", r.target == "/away" ? other.url("/text") : "/text"}};
+        if (r.target == "/text") {
+            out.status = 200;
+            out.body = "hello";
+            out.headers.clear();
+        }
+        return out;
+    });
+    for (const char* path : {"/away", "/home"}) {
+        SCOPED_TRACE(path);
+        HttpLoader loader(client);
+        Recorder rec(loader);
+        HttpRequest request;
+        request.url = hop.url(path);
+        request.headers = {{"X-Token", "secret-1"}};
+        loader.load(request);
+        ASSERT_TRUE(runUntil([&] { return rec.ended(); }));
+        EXPECT_EQ(rec.milestones(), (std::vector<std::string>{"open", "complete"}));
+        EXPECT_EQ(loader.text(), "hello");
+    }
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_EQ(other.requests()[0].headers.count("x-token"), 0u);
+    const auto homeward = hop.requests();
+    ASSERT_EQ(homeward.size(), 3u);  // away, home, home's redirect to /text
+    EXPECT_EQ(homeward[2].headers.at("x-token"), "secret-1");
+}
+
 TEST_F(HttpClientTest, GetDeliversOpenProgressCompleteInOrderAndNeverInsideLoad) {
     HttpLoader loader(client);
     Recorder rec(loader);
