@@ -1,10 +1,7 @@
 #include "platform/storage/SecretStore.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <exception>
-#include <filesystem>
 
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
@@ -41,14 +38,8 @@ std::string SecretStore::pathOf(std::string_view name) {
 }
 
 std::optional<std::vector<std::uint8_t>> SecretStore::loadKey() const {
-    const std::filesystem::path keyPath = storage_.resolve(kKeyFile);
-    struct stat st {};
-    if (::stat(keyPath.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
-        // Someone widened the key's permissions: narrow them again.
-        logWarning("secrets: key file was readable by others; restricting it");
-        ::chmod(keyPath.c_str(), 0600);
-    }
-    auto bytes = storage_.tryRead(kKeyFile, 1024);
+    // A key someone widened is narrowed again, through the descriptor read.
+    auto bytes = storage_.tryRead(kKeyFile, 1024, Storage::ReadMode::NarrowToOwner);
     if (!bytes) return std::nullopt;
     if (bytes->length() != kKeySize) {
         logWarning("secrets: ignoring a key file of the wrong size");
@@ -59,9 +50,7 @@ std::optional<std::vector<std::uint8_t>> SecretStore::loadKey() const {
 
 std::vector<std::uint8_t> SecretStore::loadOrCreateKey() {
     if (auto key = loadKey()) return std::move(*key);
-    storage_.mkdirs(kFolder);
-    std::filesystem::permissions(storage_.resolve(kFolder), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
+    storage_.mkdirs(kFolder);  // 0700, narrowed when it was wider
     std::vector<std::uint8_t> key = Crypto::randomBytes(kKeySize);
     storage_.write(kKeyFile, key, true);
     logInfo("secrets: created a new installation key");

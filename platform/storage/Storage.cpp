@@ -1,5 +1,6 @@
 #include "platform/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -14,6 +16,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -33,6 +36,14 @@ public:
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Fd& operator=(Fd&& o) noexcept {
+        if (this != &o) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
@@ -80,30 +91,110 @@ void makeFolders(const fs::path& path) {
     if (!fs::is_directory(path, ec)) throw IoError("storage: not a folder: " + path.string());
 }
 
-// Makes the folder `relative` (already validated, "/" between components)
-// below `root`: the root with its missing parents, then every component, each
-// created 0700. A component that is a symbolic link is refused, so nothing is
-// ever written through a link planted inside storage.
-fs::path makeStorageFolders(const fs::path& root, std::string_view relative) {
-    makeFolders(root);
-    fs::path dir = root;
+// The components of a validated relative path ("/" between them).
+std::vector<std::string> componentsOf(std::string_view relative) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
     while (start < relative.size()) {
         std::size_t slash = relative.find('/', start);
         if (slash == std::string_view::npos) slash = relative.size();
-        dir /= std::string(relative.substr(start, slash - start));
+        parts.emplace_back(relative.substr(start, slash - start));
         start = slash + 1;
-        struct stat st {};
-        if (::lstat(dir.c_str(), &st) != 0) {
-            if (errno != ENOENT) throw IoError(errnoText("storage: cannot inspect", dir));
-            if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-                throw IoError(errnoText("storage: cannot create folder", dir));
-            if (::lstat(dir.c_str(), &st) != 0) throw IoError(errnoText("storage: cannot inspect", dir));
+    }
+    return parts;
+}
+
+// Opens the folder `name` inside the open folder `dir` without following a
+// link: -1 with errno set when it cannot (ELOOP or ENOTDIR for a link or a
+// file in the way).
+int openFolderAt(int dir, const std::string& name) {
+    return ::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool isLinkOrNotFolder(int error) { return error == ELOOP || error == ENOTDIR; }
+
+// What a walk through storage does with a missing folder.
+enum class Missing { Absent, Create };
+
+// Opens the folder `relative` (validated, "" for the root) below `root` one
+// component at a time, never following a link: the root itself as
+// configured, then every component with O_NOFOLLOW. A component that is a
+// link is refused with IoError. With Missing::Create, missing folders are
+// created 0700 and existing ones that others may enter are narrowed to 0700;
+// with Missing::Absent a missing folder gives -1 (errno ENOENT).
+Fd openStorageFolder(const fs::path& root, std::string_view relative, Missing missing) {
+    if (missing == Missing::Create) makeFolders(root);
+    Fd dir(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        if (missing == Missing::Absent && (errno == ENOENT || errno == ENOTDIR)) return Fd(-1);
+        throw IoError(errnoText("storage: cannot open folder", root));
+    }
+    fs::path shown = root;
+    for (const std::string& part : componentsOf(relative)) {
+        shown /= part;
+        int next = openFolderAt(dir.get(), part);
+        if (next < 0 && errno == ENOENT && missing == Missing::Create) {
+            if (::mkdirat(dir.get(), part.c_str(), 0700) != 0 && errno != EEXIST)
+                throw IoError(errnoText("storage: cannot create folder", shown));
+            next = openFolderAt(dir.get(), part);
         }
-        if (S_ISLNK(st.st_mode)) throw IoError("storage: refused to write through the link " + dir.string());
-        if (!S_ISDIR(st.st_mode)) throw IoError("storage: not a folder: " + dir.string());
+        if (next < 0) {
+            if (isLinkOrNotFolder(errno)) {
+                struct stat st {};
+                if (::fstatat(dir.get(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+                    throw IoError("storage: refused to follow the link " + shown.string());
+                throw IoError("storage: not a folder: " + shown.string());
+            }
+            if (errno == ENOENT && missing == Missing::Absent) return Fd(-1);
+            throw IoError(errnoText("storage: cannot open folder", shown));
+        }
+        Fd opened(next);
+        if (missing == Missing::Create) {
+            struct stat st {};
+            if (::fstat(opened.get(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+                ::fchmod(opened.get(), 0700);
+        }
+        dir = std::move(opened);
     }
     return dir;
+}
+
+// Removes the entry `name` of the open folder `dir`: a file or a link is
+// unlinked, a folder emptied through descriptors (never through a link) and
+// removed. Returns whether anything was there.
+bool removeAt(int dir, const std::string& name, const fs::path& shown) {
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return false;
+        throw IoError(errnoText("storage: cannot inspect", shown));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        const int sub = openFolderAt(dir, name);
+        if (sub < 0) throw IoError(errnoText("storage: cannot open folder", shown));
+        DIR* listing = ::fdopendir(sub);
+        if (!listing) {
+            ::close(sub);
+            throw IoError(errnoText("storage: cannot list", shown));
+        }
+        std::vector<std::string> entries;
+        while (const dirent* e = ::readdir(listing)) {
+            const std::string entry = e->d_name;
+            if (entry != "." && entry != "..") entries.push_back(entry);
+        }
+        try {
+            for (const auto& entry : entries) removeAt(::dirfd(listing), entry, shown / entry);
+        } catch (...) {
+            ::closedir(listing);
+            throw;
+        }
+        ::closedir(listing);
+        if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            throw IoError(errnoText("storage: cannot remove", shown));
+        return true;
+    }
+    if (::unlinkat(dir, name.c_str(), 0) != 0 && errno != ENOENT)
+        throw IoError(errnoText("storage: cannot remove", shown));
+    return true;
 }
 
 // The folder part of a validated relative path ("" for a name at the root).
@@ -112,9 +203,10 @@ std::string parentOf(const std::string& relative) {
     return slash == std::string::npos ? std::string() : relative.substr(0, slash);
 }
 
-void syncDirectory(const fs::path& dir) {
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get());  // best effort: some file systems refuse
+// The last component of a validated relative path.
+std::string leafOf(const std::string& relative) {
+    const std::size_t slash = relative.rfind('/');
+    return slash == std::string::npos ? relative : relative.substr(slash + 1);
 }
 
 std::string tempSuffix() {
@@ -150,31 +242,62 @@ fs::path Storage::resolve(std::string_view relative) const {
     return root_ / normalised(relative);
 }
 
+// The type of what is at a path, never following a link (0 when nothing is
+// there or the way is a link).
+unsigned Storage::typeAt(std::string_view relative) const {
+    const std::string p = normalised(relative);
+    validate(p);
+    Fd dir = openStorageFolder(root_, parentOf(p), Missing::Absent);
+    if (dir.get() < 0) return 0;
+    struct stat st {};
+    if (::fstatat(dir.get(), leafOf(p).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    return st.st_mode & S_IFMT;
+}
+
 bool Storage::exists(std::string_view relative) const {
-    std::error_code ec;
-    return fs::exists(resolve(relative), ec);
+    try {
+        return typeAt(relative) != 0;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 bool Storage::isFile(std::string_view relative) const {
-    std::error_code ec;
-    return fs::is_regular_file(resolve(relative), ec);
+    try {
+        return typeAt(relative) == S_IFREG;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 bool Storage::isDirectory(std::string_view relative) const {
-    std::error_code ec;
-    return fs::is_directory(resolve(relative), ec);
+    try {
+        return typeAt(relative) == S_IFDIR;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
-std::optional<ByteArray> Storage::tryRead(std::string_view relative, std::size_t maxSize) const {
+std::optional<ByteArray> Storage::tryRead(std::string_view relative, std::size_t maxSize, ReadMode mode) const {
     const fs::path path = resolve(relative);
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const std::string p = normalised(relative);
+    Fd dir = openStorageFolder(root_, parentOf(p), Missing::Absent);
+    if (dir.get() < 0) return std::nullopt;
+    Fd fd(::openat(dir.get(), leafOf(p).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        if (errno == ENOENT) return std::nullopt;
+        if (errno == ELOOP) throw IoError("storage: refused to follow the link " + path.string());
         throw IoError(errnoText("storage: cannot open", path));
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw IoError(errnoText("storage: cannot stat", path));
     if (!S_ISREG(st.st_mode)) throw IoError("storage: not a file: " + path.string());
+    if (mode == ReadMode::NarrowToOwner && (st.st_mode & 077) != 0) {
+        // Checked and narrowed through the descriptor that is read, so no
+        // link swapped in between can redirect the change.
+        logWarning("storage: " + path.string() + " was open to others; restricted to its owner");
+        if (::fchmod(fd.get(), 0600) != 0) throw IoError(errnoText("storage: cannot restrict", path));
+    }
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size > maxSize)
         throw RangeError("storage: " + path.string() + " holds " + std::to_string(size) + " bytes, above the cap of " +
@@ -200,26 +323,28 @@ ByteArray Storage::read(std::string_view relative, std::size_t maxSize) const {
 
 void Storage::write(std::string_view relative, std::span<const std::uint8_t> bytes, bool) {
     const fs::path target = resolve(relative);
-    const fs::path dir = makeStorageFolders(root_, parentOf(normalised(relative)));
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(target, ec)))
+    const std::string p = normalised(relative);
+    const std::string leaf = leafOf(p);
+    Fd dir = openStorageFolder(root_, parentOf(p), Missing::Create);
+    struct stat present {};
+    if (::fstatat(dir.get(), leaf.c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(present.st_mode))
         throw IoError("storage: a folder is in the way: " + target.string());
 
     // The temporary file lives next to the target so that the rename stays
     // on one file system and is atomic.
-    fs::path temp;
+    std::string temp;
     int raw = -1;
     for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + tempSuffix());
-        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        temp = "." + leaf + tempSuffix();
+        raw = ::openat(dir.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (raw < 0 && errno != EEXIST) break;
     }
-    if (raw < 0) throw IoError(errnoText("storage: cannot create", temp));
+    if (raw < 0) throw IoError(errnoText("storage: cannot create", target.parent_path() / temp));
     Fd fd(raw);
     auto fail = [&](const char* what) {
         const std::string message = errnoText(what, target);
         ::close(fd.release());
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.get(), temp.c_str(), 0);
         throw IoError(message);
     };
     std::size_t done = 0;
@@ -232,15 +357,15 @@ void Storage::write(std::string_view relative, std::span<const std::uint8_t> byt
     if (::fsync(fd.get()) != 0) fail("storage: cannot flush");
     if (::close(fd.release()) != 0) {
         const std::string message = errnoText("storage: cannot close", target);
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.get(), temp.c_str(), 0);
         throw IoError(message);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::renameat(dir.get(), temp.c_str(), dir.get(), leaf.c_str()) != 0) {
         const std::string message = errnoText("storage: cannot replace", target);
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.get(), temp.c_str(), 0);
         throw IoError(message);
     }
-    syncDirectory(dir);
+    ::fsync(dir.get());  // best effort: some file systems refuse
 }
 
 void Storage::writeText(std::string_view relative, std::string_view text, bool privateFile) {
@@ -250,26 +375,31 @@ void Storage::writeText(std::string_view relative, std::string_view text, bool p
 
 void Storage::mkdirs(std::string_view relative) {
     validate(relative);
-    makeStorageFolders(root_, normalised(relative));
+    openStorageFolder(root_, normalised(relative), Missing::Create);
 }
 
 void Storage::move(std::string_view from, std::string_view to) {
     const fs::path source = resolve(from);
     const fs::path target = resolve(to);
-    makeStorageFolders(root_, parentOf(normalised(to)));
+    const std::string f = normalised(from), t = normalised(to);
+    Fd fromDir = openStorageFolder(root_, parentOf(f), Missing::Absent);
+    if (fromDir.get() < 0) throw IoError("storage: cannot move " + source.string() + ": no such file");
+    Fd toDir = openStorageFolder(root_, parentOf(t), Missing::Create);
     struct stat st {};
-    if (::lstat(source.c_str(), &st) != 0) throw IoError(errnoText("storage: cannot move", source));
+    if (::fstatat(fromDir.get(), leafOf(f).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        throw IoError(errnoText("storage: cannot move", source));
     if (S_ISDIR(st.st_mode)) throw IoError("storage: only files are moved: " + source.string());
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(target, ec)))
+    struct stat present {};
+    if (::fstatat(toDir.get(), leafOf(t).c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(present.st_mode))
         throw IoError("storage: a folder is in the way: " + target.string());
-    if (::rename(source.c_str(), target.c_str()) != 0) throw IoError(errnoText("storage: cannot move to", target));
+    if (::renameat(fromDir.get(), leafOf(f).c_str(), toDir.get(), leafOf(t).c_str()) != 0)
+        throw IoError(errnoText("storage: cannot move to", target));
 }
 
 void Storage::syncFolder(std::string_view relative) {
     const fs::path dir = relative.empty() ? root_ : resolve(relative);
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) throw IoError(errnoText("storage: cannot open folder", dir));
+    Fd fd = openStorageFolder(root_, relative.empty() ? std::string() : normalised(relative), Missing::Absent);
+    if (fd.get() < 0) throw IoError("storage: cannot open folder " + dir.string() + ": no such folder");
     // Some file systems cannot flush a folder; that is no failure of the caller.
     if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
         throw IoError(errnoText("storage: cannot flush", dir));
@@ -277,21 +407,47 @@ void Storage::syncFolder(std::string_view relative) {
 
 bool Storage::remove(std::string_view relative) {
     const fs::path path = resolve(relative);
-    std::error_code ec;
-    const std::uintmax_t removed = fs::remove_all(path, ec);
-    if (ec) throw IoError("storage: cannot remove " + path.string() + ": " + ec.message());
-    return removed > 0;
+    const std::string p = normalised(relative);
+    Fd dir = openStorageFolder(root_, parentOf(p), Missing::Absent);
+    if (dir.get() < 0) return false;
+    return removeAt(dir.get(), leafOf(p), path);
 }
 
 std::vector<std::string> Storage::list(std::string_view relative) const {
     const fs::path dir = relative.empty() ? root_ : resolve(relative);
-    std::error_code ec;
+    Fd fd = openStorageFolder(root_, relative.empty() ? std::string() : normalised(relative), Missing::Absent);
+    if (fd.get() < 0) throw IoError("storage: cannot list " + dir.string() + ": no such folder");
+    DIR* listing = ::fdopendir(fd.get());
+    if (!listing) throw IoError(errnoText("storage: cannot list", dir));
+    fd.release();
     std::vector<std::string> names;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    if (ec) throw IoError("storage: cannot list " + dir.string() + ": " + ec.message());
+    while (const dirent* e = ::readdir(listing)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(listing);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string Storage::checkRoot(const fs::path& root) {
+    Fd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return {};  // made 0700 on the first write
+        return errnoText("the storage folder cannot be opened:", root);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return errnoText("the storage folder cannot be inspected:", root);
+    if (st.st_uid != ::geteuid()) return "the storage folder " + root.string() + " belongs to another user";
+    if ((st.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        if (::fchmod(fd.get(), 0700) != 0)
+            return errnoText(std::string("the storage folder (mode ") + mode + ") cannot be narrowed to 0700:", root);
+        logWarning("storage: the storage folder " + root.string() + " was open to others (mode " + mode +
+                   "); narrowed to 0700");
+    }
+    return {};
 }
 
 }  // namespace platform

@@ -11,10 +11,13 @@
 // same folder, which is flushed to disk and then renamed over the target, so
 // a reader sees either the old file or the new one, never a part. Missing
 // parent folders are created. Storage is private to the user: folders are
-// created 0700 and files 0600. Nothing is written through a symbolic link: a
-// folder on the way that is a link is refused with IoError (a link in place of
-// the file itself is replaced, never followed). Failures of the file system
-// throw IoError.
+// created 0700 and files 0600, and a folder on the way that others may enter
+// is narrowed to 0700 when written to. No symbolic link below the root is ever
+// followed, for reads, writes, moves, listings and removes alike: every
+// component is opened with O_NOFOLLOW from the folder before it, and a folder
+// on the way that is a link is refused with IoError (a link in place of the
+// file itself is replaced when written, refused when read, and removed, never
+// followed, when removed). Failures of the file system throw IoError.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,11 +58,22 @@ public:
     bool isFile(std::string_view relative) const;
     bool isDirectory(std::string_view relative) const;
 
-    // The whole file, at position 0. Throws IoError when it is missing or
-    // unreadable, RangeError when it is larger than `maxSize`.
+    // How a read treats a file that others may read: as it is, or narrowed
+    // to its owner (0600) through the descriptor read, with a warning.
+    enum class ReadMode { AsIs, NarrowToOwner };
+
+    // The whole file, at position 0. Throws IoError when it is missing,
+    // unreadable or a link, RangeError when it is larger than `maxSize`.
     ByteArray read(std::string_view relative, std::size_t maxSize = kDefaultReadCap) const;
     // The same, but nothing when the file does not exist.
-    std::optional<ByteArray> tryRead(std::string_view relative, std::size_t maxSize = kDefaultReadCap) const;
+    std::optional<ByteArray> tryRead(std::string_view relative, std::size_t maxSize = kDefaultReadCap,
+                                     ReadMode mode = ReadMode::AsIs) const;
+
+    // Checked at start, before a storage folder is used: "" when `root` is
+    // missing (it is made 0700 on the first write) or is a folder of this
+    // user, narrowed to 0700 with a warning when others may enter it;
+    // otherwise why it must not be used (another user's folder, not a folder).
+    static std::string checkRoot(const std::filesystem::path& root);
 
     // Creates or atomically replaces the file (0600). `privateFile` is what
     // every file is now; callers that hold secrets still say so.
@@ -86,6 +100,8 @@ public:
     std::vector<std::string> list(std::string_view relative = "") const;
 
 private:
+    unsigned typeAt(std::string_view relative) const;
+
     std::filesystem::path root_;
 };
 

@@ -104,5 +104,25 @@ TEST_F(SecretStoreTest, SecretsThatCannotBeOpenedReadAsNothingWithoutLeaking) {
     EXPECT_THROW(secrets.read("a/b"), FormatError);
 }
 
+// A key file replaced by a link is neither read nor narrowed through it: the
+// file it points at keeps its bytes and its mode.
+TEST_F(SecretStoreTest, AKeyFileThatIsALinkIsNotFollowed) {
+    Storage storage(root_);
+    SecretStore secrets(storage);
+    secrets.write("qz_userpw.txt", kPassword);
+    const std::filesystem::path outside = base_ / "outside.key";
+    std::filesystem::copy_file(storage.resolve(SecretStore::kKeyFile), outside);
+    std::filesystem::permissions(outside, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                              std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    std::filesystem::remove(storage.resolve(SecretStore::kKeyFile));
+    std::filesystem::create_symlink(outside, storage.resolve(SecretStore::kKeyFile));
+    WarningCapture log;
+    EXPECT_FALSE(secrets.read("qz_userpw.txt").has_value());
+    EXPECT_EQ(modeOf(outside), 0644u);
+    EXPECT_THROW(secrets.write("qz_userpw.txt", "x"), IoError);
+    EXPECT_TRUE(std::filesystem::is_symlink(storage.resolve(SecretStore::kKeyFile)));
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace platform

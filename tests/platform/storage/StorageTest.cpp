@@ -1,6 +1,7 @@
 #include "platform/storage/Storage.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -186,6 +187,86 @@ TEST_F(StorageTest, NothingIsWrittenThroughALinkPlantedInStorage) {
     EXPECT_NO_THROW(storage.syncFolder("sdcard/real"));
     EXPECT_EQ(fileText(root_ / "sdcard/real/staged"), "new");
     EXPECT_FALSE(storage.exists("sdcard/staged"));
+}
+
+// A link planted at any component of a path, a folder on the way or the
+// file itself, is never followed: reads and lists are refused, writes below a
+// linked folder are refused and a linked file is replaced, removes take the
+// link away and leave what it points at alone.
+TEST_F(StorageTest, NoLinkAtAnyComponentIsFollowedToReadWriteOrRemove) {
+    const fs::path outside = base_ / "outside";
+    struct Op {
+        const char* name;
+        std::vector<std::string> touches;  // the storage paths it works on
+        bool readsTheTarget;               // a link as its very target is refused
+        std::function<void(Storage&)> run;
+    };
+    const std::vector<Op> ops = {
+        {"read", {"a/b/c.txt"}, true, [](Storage& s) { s.read("a/b/c.txt"); }},
+        {"try read", {"a/b/c.txt"}, true, [](Storage& s) { s.tryRead("a/b/c.txt"); }},
+        {"list", {"a/b"}, true, [](Storage& s) { s.list("a/b"); }},
+        {"write", {"a/b/c.txt"}, false, [](Storage& s) { s.writeText("a/b/c.txt", "evil"); }},
+        {"move onto", {"staged", "a/b/c.txt"}, false, [](Storage& s) { s.move("staged", "a/b/c.txt"); }},
+        {"move from", {"a/b/c.txt", "taken"}, false, [](Storage& s) { s.move("a/b/c.txt", "taken"); }},
+        {"remove the file", {"a/b/c.txt"}, false, [](Storage& s) { s.remove("a/b/c.txt"); }},
+        {"remove the folder", {"a/b"}, false, [](Storage& s) { s.remove("a/b"); }},
+        {"remove everything", {"a"}, false, [](Storage& s) { s.remove("a"); }},
+    };
+    for (const std::string linked : {"a", "a/b", "a/b/c.txt"}) {
+        for (const auto& op : ops) {
+            SCOPED_TRACE(linked + ": " + op.name);
+            fs::remove_all(base_);
+            // What the link points at: a copy of the rest of the path.
+            fs::create_directories(outside / "b");
+            std::ofstream(outside / "b/c.txt") << "mine";
+            Storage storage(root_);
+            storage.writeText("staged", "new");
+            storage.writeText("a/b/c.txt", "ours");
+            fs::remove_all(root_ / linked);
+            const fs::path target = linked == "a" ? outside : linked == "a/b" ? outside / "b" : outside / "b/c.txt";
+            fs::create_symlink(target, root_ / linked);
+
+            bool onTheWay = false, isTarget = false;
+            for (const auto& path : op.touches) {
+                onTheWay = onTheWay || path.rfind(linked + "/", 0) == 0;
+                isTarget = isTarget || path == linked;
+            }
+            if (onTheWay || (isTarget && op.readsTheTarget))
+                EXPECT_THROW(op.run(storage), IoError);
+            else
+                EXPECT_NO_THROW(op.run(storage));
+            EXPECT_EQ(fileText(outside / "b/c.txt"), "mine");
+            EXPECT_TRUE(fs::exists(outside / "b"));
+            EXPECT_FALSE(fs::exists(outside / "taken"));
+            EXPECT_FALSE(fs::exists(outside / "staged"));
+        }
+    }
+}
+
+// Folders that already exist and that others may enter are narrowed when
+// written into; the storage folder itself is checked at start.
+TEST_F(StorageTest, WideFoldersAreNarrowedAndTheRootIsCheckedAtStart) {
+    fs::create_directories(root_ / "wide/inner");
+    for (const char* p : {"", "wide", "wide/inner"}) fs::permissions(root_ / p, fs::perms::all);
+    const auto mode = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 0777;
+    };
+    EXPECT_EQ(Storage::checkRoot(root_), "");
+    EXPECT_EQ(mode(root_), 0700u);
+    Storage(root_).writeText("wide/inner/x", "1");
+    EXPECT_EQ(mode(root_ / "wide"), 0700u);
+    EXPECT_EQ(mode(root_ / "wide/inner"), 0700u);
+
+    EXPECT_EQ(Storage::checkRoot(base_ / "missing"), "");
+    std::ofstream(base_ / "plain") << "x";
+    EXPECT_NE(Storage::checkRoot(base_ / "plain"), "");
+    if (::geteuid() == 0) {
+        fs::create_directories(base_ / "theirs");
+        ASSERT_EQ(::chown((base_ / "theirs").c_str(), 65534, 65534), 0);
+        EXPECT_NE(Storage::checkRoot(base_ / "theirs").find("belongs to another user"), std::string::npos);
+    }
 }
 
 TEST_F(StorageTest, DefaultRootFollowsTheUserDataFolder) {
