@@ -162,7 +162,7 @@ void QzGame_tolvan::boot() {
             [this, alive](int phase, double ratio) {
                 if (!alive.expired()) onCheckVersion(phase, ratio);
             },
-            com::UpdateSigning::publicKey(), options_.maxVersionDistance);
+            com::UpdateSigning::publicKey(), options_.maxVersionDistance, options_.statement);
     } else {
         state_ = State::Waiting;
         std::weak_ptr<bool> alive = alive_;

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/com/version/CheckVersion.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 
@@ -72,6 +73,7 @@ public:
         std::string localBase = "resource/";     // the local base of the version check
         std::string updateBaseUrl;               // ends in "/version/velmora/v272/"
         std::int64_t maxVersionDistance = 1000;  // published ahead of installed at most
+        com::StatementPolicy statement{};        // how fresh the update statement must be
     };
 
     // Builds the boot class on the stage (as its first child) and starts it.

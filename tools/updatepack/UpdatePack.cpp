@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "client/com/version/UpdateStatement.h"
 #include "client/com/version/VersionFile.h"
 #include "platform/codec/Crypto.h"
 #include "platform/codec/Zlib.h"
@@ -123,6 +124,32 @@ std::string archiveName(std::int32_t version) { return "resource" + std::to_stri
 
 Bytes sign(const Bytes& privateSeed, const Bytes& message) {
     return platform::Crypto::ed25519Sign(privateSeed, message);
+}
+
+std::string makeStatement(const std::filesystem::path& folder, std::int64_t issued, std::int64_t validSeconds,
+                          const Bytes& privateSeed) {
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read " + file.string());
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const Bytes versionFile = read(folder / "update.dat");
+    com::UpdateStatement s;
+    s.versionFileSha256 = platform::Crypto::sha256Hex(versionFile);
+    s.version = com::VersionFile::decode(platform::ByteArray(versionFile)).version;
+    s.issued = issued;
+    s.notAfter = issued + validSeconds;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_regular_file() || !name.starts_with("resource") || !name.ends_with(".zip")) continue;
+        const std::string digits = name.substr(8, name.size() - 12);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const Bytes zip = read(e.path());
+        s.archives.push_back({std::stoi(digits), zip.size(), platform::Crypto::sha256Hex(zip)});
+    }
+    std::sort(s.archives.begin(), s.archives.end(), [](const auto& a, const auto& b) { return a.version < b.version; });
+    return s.encode(
+        [&](std::span<const std::uint8_t> body) { return sign(privateSeed, Bytes(body.begin(), body.end())); });
 }
 
 void writeFile(const std::filesystem::path& file, const Bytes& bytes) {

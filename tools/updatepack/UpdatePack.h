@@ -41,6 +41,14 @@ std::string archiveName(std::int32_t version);
 
 Bytes sign(const Bytes& privateSeed, const Bytes& message);
 
+// The signed update statement of a published folder (see
+// client/com/version/UpdateStatement.h): the digest and version of its
+// "update.dat" and the size and digest of every "resource<v>.zip" in it,
+// issued at `issued` (Unix seconds) and valid for `validSeconds`. Throws
+// std::runtime_error when update.dat is missing or unreadable.
+std::string makeStatement(const std::filesystem::path& folder, std::int64_t issued, std::int64_t validSeconds,
+                          const Bytes& privateSeed);
+
 // The development key pair in `dir`: "signing.key" (the private seed in
 // Base64, readable by the owner only) and "signing.pub" (the public key in
 // Base64). An existing pair is kept, so rebuilds sign with the same key; a

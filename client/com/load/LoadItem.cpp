@@ -39,7 +39,8 @@ LoadItem::LoadItem(std::string url, LoadOptions options)
       _maxTries(options.maxTries.value_or(DEFAULT_TRIES)),
       _maxBlock(options.maxBlock.value_or(DEFAULT_TRIES)),
       _tips(std::move(options.tips)),
-      _bytesWeight(options.bytesWeight) {
+      _bytesWeight(options.bytesWeight),
+      maxBytes_(options.maxBytes) {
     if (!_loadContext) _loadContext = std::make_shared<LoadContext>(LoadContext{_sameDomain});
 }
 
@@ -76,6 +77,7 @@ void LoadItem::start() {
     handlers.onRefused = [this, alive] {
         if (alive()) onRefused();
     };
+    handlers.maxBytes = maxBytes_;
     _isLoading = true;
     _transfer = loadTransport()(resolved, std::move(handlers));
     _status = STATUS_START;

@@ -38,6 +38,9 @@ struct LoadOptions {
     double bytesWeight = 0;
     std::shared_ptr<LoadContext> loadContext;
     bool sameDomain = true;
+    // The largest body accepted (0: the transport's own cap), for files whose
+    // size is known beforehand (a signed update archive).
+    std::size_t maxBytes = 0;
 };
 
 class ILoadItem {
@@ -166,6 +169,7 @@ private:
     bool _isLoaded = false;
     bool _isLoading = false;
     [[maybe_unused]] double _bytesWeight = 0;
+    std::size_t maxBytes_ = 0;
     std::string _loadPackageKey;
     bool _released = false;
 

@@ -17,6 +17,14 @@ std::shared_ptr<platform::BitmapData> LoadPicker::bmp() const {
     auto* p = std::get_if<std::shared_ptr<platform::BitmapData>>(&data_);
     return p ? *p : nullptr;
 }
+platform::ByteArray LoadPicker::takeBytes() {
+    auto* bytes = std::get_if<platform::ByteArray>(&data_);
+    if (!bytes) return {};
+    platform::ByteArray out = std::move(*bytes);
+    data_ = std::monostate{};
+    return out;
+}
+
 const platform::ByteArray* LoadPicker::bytes() const { return std::get_if<platform::ByteArray>(&data_); }
 std::shared_ptr<platform::ZipArchive> LoadPicker::zip() const {
     auto* p = std::get_if<std::shared_ptr<platform::ZipArchive>>(&data_);

@@ -42,6 +42,9 @@ public:
     std::shared_ptr<SwfLoader> swf() const;
     std::shared_ptr<platform::BitmapData> bmp() const;
     const platform::ByteArray* bytes() const;
+    // Moves the bytes out (a large body is handed on, not copied); the picker
+    // holds no data afterwards. Empty when the data is of another kind.
+    platform::ByteArray takeBytes();
     std::shared_ptr<platform::ZipArchive> zip() const;
     std::shared_ptr<platform::XmlDocument> xml() const;
     const std::string* text() const;

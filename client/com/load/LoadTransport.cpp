@@ -1,5 +1,6 @@
 #include "client/com/load/LoadTransport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -21,6 +22,13 @@ public:
             if (state->cancelled) return;
             std::ifstream in(file, std::ios::binary);
             std::vector<std::uint8_t> bytes;
+            std::error_code ec;
+            const auto onDisk = std::filesystem::file_size(file, ec);
+            if (!ec && state->handlers.maxBytes != 0 && onDisk > state->handlers.maxBytes) {
+                state->handlers.onIoError("Error #2032: Stream Error. URL: " + file.string() + " is larger than " +
+                                          std::to_string(state->handlers.maxBytes) + " bytes");
+                return;
+            }
             if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             if (!in && !in.eof()) {
                 state->handlers.onIoError("Error #2032: Stream Error. URL: " + file.string());

@@ -2,6 +2,7 @@
 // The transfers behind load items: a local file read or a URL fetch, both
 // asynchronous on the event loop. Tests replace the transport (a service of the
 // run) to script opens, progress, stalls and errors on the manual clock.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ struct LoadTransferHandlers {
     std::function<void(platform::ByteArray bytes)> onComplete;
     std::function<void(const std::string& report)> onIoError;
     std::function<void()> onRefused;  // refused for safety
+    // The largest body accepted (0: the transport's own cap for the address);
+    // a larger one fails with an I/O error without being kept.
+    std::size_t maxBytes = 0;
 };
 
 // A running transfer. Destroying or cancelling it guarantees that no handler

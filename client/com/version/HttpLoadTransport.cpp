@@ -1,5 +1,7 @@
 #include "client/com/version/HttpLoadTransport.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "client/com/load/LoadTransport.h"
@@ -37,7 +39,8 @@ public:
         });
         platform::HttpRequest request;
         request.url = url;
-        request.maxBodyBytes = bodyCapFor(url);
+        request.maxBodyBytes =
+            handlers_.maxBytes != 0 ? std::min(handlers_.maxBytes, bodyCapFor(url)) : bodyCapFor(url);
         loader_->load(request);
     }
     ~HttpTransfer() override { cancel(); }
@@ -59,6 +62,7 @@ private:
 
 std::size_t bodyCapFor(std::string_view url) {
     std::string_view path = url.substr(0, url.find_first_of("?#"));
+    if (path.ends_with("/" + std::string(CheckVersion::STATEMENT_FILE))) return kStatementBodyCap;
     if (path.ends_with(UpdateSigning::SIGNATURE_SUFFIX)) return kSignatureBodyCap;
     if (path.ends_with("/" + std::string(CheckVersion::VERSION_FILE))) return kVersionFileBodyCap;
     return platform::HttpRequest{}.maxBodyBytes;

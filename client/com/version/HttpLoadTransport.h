@@ -2,8 +2,9 @@
 // The fetcher that load items (and the second downloader) use for http:// and
 // https:// addresses: one platform HttpLoader per transfer, on the loop of the
 // given client. Certificates are verified for https. Version files
-// ("update.dat") and detached signatures (".sig") are small, so their bodies
-// get small caps of their own; every other body has the client's usual cap.
+// ("update.dat"), the update statement ("update.dat.sig") and detached
+// signatures (".sig") are small, so their bodies get small caps of their own;
+// every other body has the client's usual cap unless its item asks for less.
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -22,6 +23,8 @@ std::shared_ptr<HttpLoadServices> makeHttpLoadServices(platform::HttpClient& cli
 
 inline constexpr std::size_t kVersionFileBodyCap = 64 * 1024;
 inline constexpr std::size_t kSignatureBodyCap = 4 * 1024;
+// The update statement "update.dat.sig" (UpdateStatement::MAX_BYTES).
+inline constexpr std::size_t kStatementBodyCap = 64 * 1024;
 // The largest body accepted for a URL.
 std::size_t bodyCapFor(std::string_view url);
 

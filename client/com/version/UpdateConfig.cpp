@@ -18,6 +18,16 @@ UpdateConfig UpdateConfig::fromSettings(const platform::Settings& settings, cons
                              std::to_string(CheckVersion::DEFAULT_MAX_VERSION_DISTANCE));
         config.maxVersionDistance = CheckVersion::DEFAULT_MAX_VERSION_DISTANCE;
     }
+    const auto seconds = [&](const char* key, std::int64_t& value) {
+        const std::int64_t v = settings.getInt(key, value);
+        if (v >= 0)
+            value = v;
+        else
+            platform::logWarning(std::string("update: ") + key + " must not be negative; using " +
+                                 std::to_string(value));
+    };
+    seconds("update.statementClockSkewSeconds", config.statement.clockSkewSeconds);
+    seconds("update.statementWarnBeforeEndSeconds", config.statement.warnBeforeEndSeconds);
     return config;
 }
 

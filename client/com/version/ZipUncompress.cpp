@@ -1,5 +1,6 @@
 #include "client/com/version/ZipUncompress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "client/com/version/CheckVersionType.h"
 #include "client/com/version/UpdateSigning.h"
 #include "client/com/version/VersionFile.h"
+#include "platform/codec/Crypto.h"
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Storage.h"
@@ -128,7 +130,9 @@ void ZipUncompress::startDownload() {
         });
         return;
     }
-    archiveItem_ = std::make_shared<LoadItem>(url_);
+    LoadOptions options;
+    if (versions_.signedArchive) options.maxBytes = std::max<std::uint64_t>(1, versions_.signedArchive->size);
+    archiveItem_ = std::make_shared<LoadItem>(url_, options);
     archiveItem_->addEventListener(LoadItem::PROGRESS, [this](platform::Event&) {
         if (onProgress_) onProgress_(CheckVersionType::server_resource_progress, archiveItem_->bytesPercent());
     });
@@ -141,8 +145,19 @@ void ZipUncompress::startDownload() {
 
 void ZipUncompress::onArchiveLoaded() {
     auto picker = archiveItem_->picker();
-    if (picker && picker->bytes()) archiveBytes_ = *picker->bytes();
+    if (picker) archiveBytes_ = picker->takeBytes();
     dropItem(archiveItem_);
+    if (const auto& expected = versions_.signedArchive) {
+        if (archiveBytes_.length() != expected->size) {
+            fail("archive " + url_ + " holds " + std::to_string(archiveBytes_.length()) + " bytes, not the signed " +
+                 std::to_string(expected->size));
+            return;
+        }
+        if (platform::Crypto::sha256Hex(archiveBytes_.span()) != expected->sha256) {
+            fail("archive " + url_ + " is not the one its statement signs (digest differs)");
+            return;
+        }
+    }
     signatureItem_ = std::make_shared<LoadItem>(url_ + std::string(UpdateSigning::SIGNATURE_SUFFIX));
     signatureItem_->addEventListener(LoadItem::COMPLETE, [this](platform::Event&) { onSignatureLoaded(); });
     auto failed = [this](platform::Event&) { fail("no signature for " + url_); };

@@ -5,7 +5,10 @@
 // An archive is for one version: its own version file "resource\update.dat"
 // must be present and carry exactly the version it was asked for, above the
 // installed one, or nothing of it is written (so an older genuine archive
-// served under a newer name cannot roll the files back).
+// served under a newer name cannot roll the files back). When the update
+// statement names the archive, it is fetched only up to its signed size, and
+// its size and SHA-256 must be the signed ones before anything else is done
+// with it (the detached signature is fetched only then).
 //
 // Entry names are paths relative to the storage mirror with "\" between
 // components; a name ending in "\" is a folder. Every name is checked before
@@ -29,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/com/version/UpdateStatement.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/loop/EventLoop.h"
 
@@ -55,6 +59,8 @@ public:
     struct Versions {
         std::int32_t requested = 0;
         std::int32_t installed = 0;
+        // The statement's entry for the archive, when there is one.
+        std::optional<UpdateStatement::Archive> signedArchive;
     };
 
     // Makes the storage folders, downloads the archive and its signature,

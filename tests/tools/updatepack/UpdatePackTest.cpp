@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "client/com/version/UpdateSigning.h"
+#include "client/com/version/UpdateStatement.h"
 #include "client/com/version/VersionFile.h"
 #include "platform/codec/Crypto.h"
 #include "platform/codec/ZipArchive.h"
@@ -48,6 +49,66 @@ TEST(UpdatePack, StoredAndDeflatedEntriesReadBackAndTheSignatureCoversTheFile) {
     EXPECT_TRUE(zip.entry(2).directory());
     auto pair = platform::Crypto::ed25519Generate();
     EXPECT_TRUE(com::UpdateSigning::verify(bytes, updatepack::sign(pair.privateKey, bytes), pair.publicKey));
+}
+
+// The statement of a published folder names its version file and every
+// archive, opens with the public key, and any changed byte breaks it. The
+// statement format itself: fields once each, the older detached signature
+// named as such.
+TEST(UpdatePack, TheStatementOfAPublishedFolder) {
+    fs::path dir = fs::temp_directory_path() / ("velmora-updatepack-pub-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const auto versionFile = com::VersionFile::encode(3, "2026-12-26").release();
+    updatepack::writeFile(dir / "update.dat", versionFile);
+    updatepack::writeFile(dir / "resource2.zip", {'2'});
+    updatepack::writeFile(dir / "resource3.zip", {'3', '3'});
+    updatepack::writeFile(dir / "resource3.zip.sig", {'s'});
+    updatepack::writeFile(dir / "resourcex.zip", {'x'});
+    auto pair = platform::Crypto::ed25519Generate();
+    const std::string text = updatepack::makeStatement(dir, 1800000000, 86400, pair.privateKey);
+    const auto bytes = platform::Crypto::bytesOf(text);
+    const auto s = com::UpdateStatement::open(bytes, pair.publicKey);
+    EXPECT_EQ(s.version, 3);
+    EXPECT_EQ(s.versionFileSha256, platform::Crypto::sha256Hex(versionFile));
+    EXPECT_EQ(s.issued, 1800000000);
+    EXPECT_EQ(s.notAfter, 1800086400);
+    ASSERT_EQ(s.archives.size(), 2u);
+    EXPECT_EQ(s.archives[1], (com::UpdateStatement::Archive{3, 2, platform::Crypto::sha256Hex(std::string("33"))}));
+    EXPECT_THROW(com::UpdateStatement::open(bytes, platform::Crypto::ed25519Generate().publicKey), std::exception);
+    std::string changed = text;
+    changed[changed.find("version 3") + 8] = '4';
+    EXPECT_THROW(com::UpdateStatement::open(platform::Crypto::bytesOf(changed), pair.publicKey), std::exception);
+
+    const std::string head = std::string(com::UpdateStatement::FIRST_LINE) + "\n";
+    const std::string digest(64, 'a');
+    const std::string fields = "version-file-sha256 " + digest + "\nversion 3\nissued 10\nnot-after 20\n";
+    struct Case {
+        std::string file;
+        const char* why;
+    } cases[] = {
+        {std::string(64, '\x01'), "old detached signature"},
+        {"junk", "not an update statement"},
+        {head + fields + fields + "signature AAAA\n", "twice"},
+        {head + fields + "archive 2 1 " + digest + "\narchive 2 1 " + digest + "\nsignature AAAA\n", "twice"},
+        {head + "version 3\nissued 10\nnot-after 20\nsignature AAAA\n", "no field version-file-sha256"},
+        {head + fields + "signature AAAA\nversion 4\n", "follows the signature"},
+        {head + fields + "signature AAAA", "no end"},
+        {head + "version-file-sha256 " + digest + "\nversion -3\nissued 10\nnot-after 20\nsignature AAAA\n",
+         "not a number"},
+        {head + "version-file-sha256 " + digest + "\nversion 3\nissued 30\nnot-after 20\nsignature AAAA\n",
+         "ends before it is issued"},
+        {head + fields + "archive 2 1 XYZ\nsignature AAAA\n", "archive digest"},
+        {head + fields + "colour blue\nsignature AAAA\n", "unknown field"},
+    };
+    for (const auto& c : cases) {
+        try {
+            com::UpdateStatement::parse(platform::Crypto::bytesOf(c.file));
+            ADD_FAILURE() << c.why;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 TEST(UpdatePack, KeyPairIsKeptAcrossRunsAndThePrivateFileIsRestricted) {

@@ -20,6 +20,7 @@
 #include "client/com/version/CheckVersion.h"
 #include "client/com/version/CheckVersionType.h"
 #include "client/com/version/UpdateConfig.h"
+#include "client/com/version/UpdateStatement.h"
 #include "client/com/version/VersionFile.h"
 #include "client/com/version/ZipUncompress.h"
 #include "platform/codec/Crypto.h"
@@ -41,6 +42,15 @@ using updatepack::Bytes;
 const std::string kBase = "http://127.0.0.1:9180/version/velmora/v272/";
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// A statement issued an hour before the tests' time now (1800000000) and
+// valid for thirty days; the fields of what is published are filled in later.
+com::UpdateStatement freshStatement() {
+    com::UpdateStatement s;
+    s.issued = 1800000000 - 3600;
+    s.notAfter = 1800000000 + 30 * 24 * 3600;
+    return s;
+}
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -87,25 +97,51 @@ public:
         std::string text = readFile(p);
         return com::VersionFile::decode(platform::ByteArray(bytesOf(text))).version;
     }
-    // Publishes the version file with its detached signature.
-    void publish(int v) {
-        Bytes file = com::VersionFile::encode(v, "2026-02-02").release();
+    // Publishes the version file; its signed statement is written when the
+    // update runs (see signStatement).
+    void publish(int v) { publishFile(com::VersionFile::encode(v, "2026-02-02").release(), v); }
+    void publishFile(Bytes file, int v) {
         server.put(kBase + "update.dat", file);
-        server.put(kBase + "update.dat.sig", updatepack::sign(seed, file));
+        statement.versionFileSha256 = platform::Crypto::sha256Hex(file);
+        statement.version = v;
+        versionPublished = true;
     }
 
-    // Publishes a signed archive: the given entries followed by the version file.
+    // Publishes a signed archive: the given entries followed by the version
+    // file; the statement names it with its size and digest.
     void publishArchive(int v, std::vector<ArchiveEntry> entries, bool withVersionFile = true) {
         if (withVersionFile)
             entries.push_back({"resource\\update.dat", com::VersionFile::encode(v, "2026-03-03").release(), false});
         Bytes zip = updatepack::writeZip(entries);
         server.put(com::CheckVersion::archiveUrl(kBase, v), zip);
         server.put(com::CheckVersion::archiveUrl(kBase, v) + ".sig", updatepack::sign(seed, zip));
+        std::erase_if(statement.archives, [v](const auto& a) { return a.version == v; });
+        statement.archives.push_back({v, zip.size(), platform::Crypto::sha256Hex(zip)});
+    }
+
+    // The statement of what is published, signed with `statementSeed` (the
+    // archive key unless a test says otherwise), issued an hour before `now`
+    // and valid for thirty days.
+    std::string signedStatement() const {
+        const Bytes& key = statementSeed.empty() ? seed : statementSeed;
+        return statement.encode(
+            [&](std::span<const std::uint8_t> body) { return updatepack::sign(key, Bytes(body.begin(), body.end())); });
+    }
+    void signStatement() {
+        if (versionPublished && autoStatement) server.put(kBase + "update.dat.sig", signedStatement());
+    }
+
+    com::StatementPolicy policy() {
+        com::StatementPolicy p;
+        p.now = [this] { return now; };
+        return p;
     }
 
     void run(std::int64_t maxVersionDistance = com::CheckVersion::DEFAULT_MAX_VERSION_DISTANCE) {
+        signStatement();
         auto record = [this](int code, double ratio) { reports.push_back({code, ratio}); };
-        checker = std::make_unique<com::CheckVersion>("resource/", kBase, record, publicKey, maxVersionDistance);
+        checker =
+            std::make_unique<com::CheckVersion>("resource/", kBase, record, publicKey, maxVersionDistance, policy());
         loop.runUntil([this] { return checker->finished(); }, 120000);
     }
     std::vector<std::string> archivesRequested() const {
@@ -136,6 +172,12 @@ public:
     Bytes seed, publicKey;
     std::vector<Report> reports;
     std::unique_ptr<com::CheckVersion> checker;
+    // The wall-clock time the update sees, and the statement it is served.
+    std::int64_t now = 1800000000;
+    com::UpdateStatement statement = freshStatement();
+    Bytes statementSeed;
+    bool versionPublished = false;
+    bool autoStatement = true;
 };
 
 TEST_F(HotUpdate, InstallsEveryMissingVersionInOrderWithThePhaseReports) {
@@ -195,13 +237,14 @@ TEST_F(HotUpdate, UnpackRatiosAndPacingOfAFourEntryArchive) {
     publish(2);
     publishArchive(2, {{"resource\\1", bytesOf("1")}, {"resource\\2", bytesOf("2")}, {"resource\\3", bytesOf("3")}});
     std::optional<double> start;
+    signStatement();
     checker = std::make_unique<com::CheckVersion>(
         "resource/", kBase,
         [&](int code, double ratio) {
             if (code == 3 && !start) start = loop.getTimer();
             reports.push_back({code, ratio});
         },
-        publicKey);
+        publicKey, com::CheckVersion::DEFAULT_MAX_VERSION_DISTANCE, policy());
     loop.runUntil([this] { return checker->finished(); }, 10000);
     std::vector<double> unpack;
     for (auto& r : reports)
@@ -220,7 +263,7 @@ TEST_F(HotUpdate, NothingToInstallWhenThePublishedVersionIsNotNewer) {
         publish(published);
         run();
         EXPECT_EQ(phases(), (std::vector<int>{0, 1, 4}));
-        EXPECT_EQ(server.requested, (std::vector<std::string>{kBase + "update.dat", kBase + "update.dat.sig"}));
+        EXPECT_EQ(server.requested, (std::vector<std::string>{kBase + "update.dat.sig", kBase + "update.dat"}));
         EXPECT_EQ(installedVersion(), 5);
     }
 }
@@ -234,8 +277,7 @@ TEST_F(HotUpdate, UnreadableVersionFilesEndTheUpdateAtOnce) {
 
     // A published file that is no zlib stream (signed, so it gets to decoding).
     reports.clear();
-    server.put(kBase + "update.dat", "not a version file");
-    server.put(kBase + "update.dat.sig", updatepack::sign(seed, bytesOf("not a version file")));
+    publishFile(bytesOf("not a version file"), 5);
     run();
     EXPECT_EQ(phases(), (std::vector<int>{0, 1, 4}));
 
@@ -318,12 +360,13 @@ TEST_F(HotUpdate, AnInterruptedUnpackLeavesTheOldVersionRecorded) {
     publishArchive(4, {{"resource\\keep.txt", bytesOf("new")},
                        {"resource\\more.txt", bytesOf("more")},
                        {"resource\\last.txt", bytesOf("last")}});
+    signStatement();
     checker = std::make_unique<com::CheckVersion>(
         "resource/", kBase,
         [this](int code, double ratio) {
             reports.push_back({code, ratio});
         },
-        publicKey);
+        publicKey, com::CheckVersion::DEFAULT_MAX_VERSION_DISTANCE, policy());
     // Stop (the application closes) while the second entry is being unpacked.
     loop.runUntil([this] { return !reports.empty() && reports.back().code == 3 && reports.back().ratio > 0; }, 10000);
     checker.reset();
@@ -342,9 +385,9 @@ TEST_F(HotUpdate, AnInterruptedUnpackLeavesTheOldVersionRecorded) {
 }
 
 TEST_F(HotUpdate, ATransferThatStallsOutEndsTheUpdate) {
-    // The published version file never answers: the item's restarts run out.
+    // The published statement never answers: the item's restarts run out.
     packagedVersion(1);
-    server.held.insert(kBase + "update.dat");
+    server.held.insert(kBase + "update.dat.sig");
     run();
     EXPECT_TRUE(checker->finished());
     EXPECT_EQ(phases(), (std::vector<int>{0, 4}));
@@ -369,6 +412,7 @@ TEST_F(HotUpdate, AFailedSecondArchiveKeepsTheFirstInstalled) {
     publishArchive(6, {{"resource\\six.txt", bytesOf("6")}});
     server.put(com::CheckVersion::archiveUrl(kBase, 7), "not a zip at all");
     server.put(com::CheckVersion::archiveUrl(kBase, 7) + ".sig", updatepack::sign(seed, bytesOf("not a zip at all")));
+    statement.archives.push_back({7, 16, platform::Crypto::sha256Hex(std::string("not a zip at all"))});
     run();
     EXPECT_EQ(phases(), (std::vector<int>{0, 1, 2, 3, 5, 2, 4}));
     EXPECT_EQ(installedVersion(), 6);
@@ -394,7 +438,16 @@ TEST_F(HotUpdate, RollbackAndForgedVersionsAreRefusedWithTheInstalledFilesUntouc
         {"the genuine archive of version 2 served as version 6",
          [&](HotUpdate& t) {
              t.publish(6);
+             t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}});
              genuineArchiveOf(t, 2, 6);
+         },
+         "is not the one its statement signs"},
+        {"the genuine archive of version 2 signed as version 6",
+         [&](HotUpdate& t) {
+             t.publish(6);
+             genuineArchiveOf(t, 2, 6);
+             const auto two = *t.statement.archive(2);
+             t.statement.archives.push_back({6, two.size, two.sha256});
          },
          "carries version 2, not the requested 6"},
         {"an archive without its version file",
@@ -409,28 +462,34 @@ TEST_F(HotUpdate, RollbackAndForgedVersionsAreRefusedWithTheInstalledFilesUntouc
              t.publishArchive(6, {}, false);
          },
          "carries no version file"},
-        {"a newer version file that is not signed",
+        {"a newer version file without a statement",
          [](HotUpdate& t) {
              t.publish(6);
              t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}});
-             t.server.files.erase(kBase + "update.dat.sig");
+             t.autoStatement = false;
          },
          "update.dat.sig"},
+        {"a newer version file with only its old detached signature",
+         [](HotUpdate& t) {
+             t.publish(6);
+             t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}});
+             t.autoStatement = false;
+             t.server.put(kBase + "update.dat.sig", updatepack::sign(t.seed, t.server.files[kBase + "update.dat"]));
+         },
+         "old detached signature without a statement"},
         {"the installed version published under another key (a freeze)",
          [](HotUpdate& t) {
-             Bytes file = com::VersionFile::encode(5, "2026-02-02").release();
-             t.server.put(kBase + "update.dat", file);
-             t.server.put(kBase + "update.dat.sig",
-                          updatepack::sign(platform::Crypto::ed25519Generate().privateKey, file));
+             t.publish(5);
+             t.statementSeed = platform::Crypto::ed25519Generate().privateKey;
          },
-         "update.dat does not verify"},
+         "its signature does not verify"},
         {"a version file changed after signing",
          [](HotUpdate& t) {
              t.publish(6);
              t.publishArchive(6, {{"resource\\keep.txt", bytesOf("new")}});
              t.server.put(kBase + "update.dat", com::VersionFile::encode(7, "2026-02-02").release());
          },
-         "update.dat does not verify"},
+         "is not the file its statement signs"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +497,9 @@ TEST_F(HotUpdate, RollbackAndForgedVersionsAreRefusedWithTheInstalledFilesUntouc
         server.files.clear();
         server.requested.clear();
         reports.clear();
+        statement.archives.clear();
+        statementSeed.clear();
+        autoStatement = true;
         packagedVersion(1);
         mirrorVersion(5);
         updatepack::writeFile(mirror() / "resource/keep.txt", bytesOf("five"));
@@ -451,6 +513,124 @@ TEST_F(HotUpdate, RollbackAndForgedVersionsAreRefusedWithTheInstalledFilesUntouc
         EXPECT_FALSE(fs::exists(root / "storage" / com::ZipUncompress::stagingFolder() / "resource/keep.txt"));
         for (auto& r : reports) EXPECT_NE(r.code, 3);  // nothing was unpacked
         EXPECT_TRUE(log.has(c.warning, platform::LogLevel::Warning)) << c.warning;
+    }
+}
+
+// Nothing signed used to carry a time: replaying an older genuine version
+// file froze an installation for good. The statement must be fresh, no older
+// than the newest accepted, name the archives exactly, and bound the version
+// an installation may claim.
+TEST_F(HotUpdate, TheStatementMustBeFreshAndBoundsWhatIsInstalled) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    struct Case {
+        const char* name;
+        std::function<void(HotUpdate&)> serve;  // after version 3 was installed from a statement issued at now-1h
+        int installed;                          // the version installed afterwards
+        const char* warning;                    // "" for none
+    };
+    const std::vector<Case> cases = {
+        {"the current statement replayed", [](HotUpdate&) {}, 3, ""},
+        {"an older genuine statement replayed",
+         [](HotUpdate& t) {
+             t.publish(2);
+             t.statement.issued -= kDay;
+         },
+         3, "before the newest accepted one"},
+        {"a newer statement",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.statement.issued += 60;
+         },
+         4, ""},
+        {"an expired statement",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.now = t.statement.notAfter + 601;
+         },
+         3, "expired at"},
+        {"a statement just past its end, within the clock skew",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.now = t.statement.notAfter + 599;
+         },
+         4, "ends at"},
+        {"a statement near its end",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.now = t.statement.notAfter - kDay;
+         },
+         4, "ends at"},
+        {"an archive larger than its signed entry",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.statement.archives.back().size -= 1;
+         },
+         3, "archive download failed"},
+        {"an archive other than its signed entry",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.statement.archives.back().sha256 = std::string(64, 'a');
+         },
+         3, "digest differs"},
+        {"an archive the statement does not name",
+         [](HotUpdate& t) {
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.statement.archives.pop_back();
+         },
+         3, "names no archive 4"},
+        {"an installed version file above the kept statement",
+         [](HotUpdate& t) {
+             t.mirrorVersion(2147483647);
+             t.publish(4);
+             t.publishArchive(4, {{"resource\\four.txt", bytesOf("4")}});
+             t.statement.issued += 60;
+         },
+         4, "above the version 3 of the last accepted statement"},
+        {"an installed version file above the statement, none kept",
+         [](HotUpdate& t) {
+             t.mirrorVersion(2147483647);
+             std::filesystem::remove(t.root / "storage" / com::CheckVersion::keptStatementPath());
+         },
+         2147483647, "above the signed version 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "storage");
+        server.files.clear();
+        statement = freshStatement();
+        now = 1800000000;
+        packagedVersion(1);
+        publish(3);
+        publishArchive(2, {{"resource\\two.txt", bytesOf("2")}});
+        publishArchive(3, {{"resource\\three.txt", bytesOf("3")}});
+        run();
+        ASSERT_EQ(installedVersion(), 3);
+        ASSERT_TRUE(fs::exists(root / "storage" / com::CheckVersion::keptStatementPath()));
+
+        reports.clear();
+        server.requested.clear();
+        c.serve(*this);
+        testing_support::LogCapture log;
+        run();
+        EXPECT_EQ(completions(), 1);
+        EXPECT_EQ(installedVersion(), c.installed);
+        if (*c.warning) {
+            EXPECT_TRUE(log.has(c.warning, platform::LogLevel::Warning)) << c.warning;
+        } else {
+            EXPECT_FALSE(log.has("update:", platform::LogLevel::Warning));
+        }
+        // An archive is asked for no more than its signed size.
+        for (const auto& [url, cap] : server.caps)
+            if (url.ends_with(".zip")) {
+                EXPECT_NE(cap, 0u) << url;
+            }
     }
 }
 
@@ -469,6 +649,7 @@ TEST_F(HotUpdate, APublishedVersionTooFarAheadIsRefusedAtOnce) {
          }) {
         SCOPED_TRACE(std::to_string(installed) + " -> " + std::to_string(published));
         fs::remove_all(root / "storage");
+        statement.archives.clear();
         server.files.clear();
         server.requested.clear();
         reports.clear();
@@ -511,7 +692,7 @@ TEST_F(HotUpdate, ALinkPlantedInTheMirrorIsNotWrittenThrough) {
         EXPECT_FALSE(fs::exists(root / "outside/update.dat"));
         EXPECT_FALSE(fs::exists(root / "outside/art"));
         EXPECT_FALSE(fs::exists(mirror() / "resource/update.dat"));  // version 2 not recorded
-        EXPECT_TRUE(log.has("refused to write through the link", platform::LogLevel::Warning));
+        EXPECT_TRUE(log.has("refused to follow the link", platform::LogLevel::Warning));
     }
 }
 
@@ -540,6 +721,8 @@ TEST_F(HotUpdate, TheBuildsSampleUpdateInstalls) {
     platform::Settings settings;
     settings.mergeFile(resources / "settings.json", true);
     publicKey = com::UpdateConfig::fromSettings(settings, resources).publicKey;
+    // Its statement was issued when the build made it: checked on the real clock.
+    now = com::StatementPolicy{}.time();
     run();
     EXPECT_EQ(phases(), (std::vector<int>{0, 1, 2, 3, 5, 2, 3, 4}));
     auto version =

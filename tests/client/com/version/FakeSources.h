@@ -1,7 +1,8 @@
 #pragma once
 // A load transport for update tests: http(s) addresses are answered from an
 // in-memory table on a later turn (open, one progress report at half, one at
-// the end, completion); missing addresses fail with an I/O error; "held"
+// the end, completion); missing addresses fail with an I/O error, and so does
+// a body above the transfer's cap (the cap asked for is recorded); "held"
 // addresses never answer. Every other path goes to the real files.
 #include <functional>
 #include <map>
@@ -33,7 +34,8 @@ public:
 
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::set<std::string> held;
-    std::vector<std::string> requested;  // http requests in order
+    std::vector<std::string> requested;       // http requests in order
+    std::map<std::string, std::size_t> caps;  // the body cap of each request (0: none given)
 
 private:
     struct Handle final : com::LoadTransfer {
@@ -45,11 +47,12 @@ private:
         if (!path.starts_with("http://") && !path.starts_with("https://"))
             return com::defaultLoadTransport(path, std::move(h));
         requested.push_back(path);
+        caps[path] = h.maxBytes;
         auto handle = std::make_unique<Handle>();
         if (held.count(path)) return handle;
         auto cancelled = handle->cancelled;
         auto it = files.find(path);
-        if (it == files.end()) {
+        if (it == files.end() || (h.maxBytes != 0 && it->second.size() > h.maxBytes)) {
             platform::EventLoop::current().post([cancelled, h, path] {
                 if (!*cancelled) h.onIoError("Error #2032: Stream Error. URL: " + path);
             });

@@ -10,6 +10,7 @@
 #include "client/com/file/LoadURL.h"
 #include "client/com/version/CheckVersion.h"
 #include "client/com/version/HttpLoadTransport.h"
+#include "client/com/version/UpdateStatement.h"
 #include "client/com/version/VersionFile.h"
 #include "platform/codec/Crypto.h"
 #include "platform/http/HttpClient.h"
@@ -43,6 +44,22 @@ protected:
     platform::HttpClient http{loop};
 };
 
+// The signed statement of a published version file and its archives, valid
+// for an hour around now.
+updatepack::Bytes statementFor(const updatepack::Bytes& seed, const updatepack::Bytes& versionFile, int version,
+                               const std::vector<std::pair<int, updatepack::Bytes>>& archives) {
+    com::UpdateStatement s;
+    s.versionFileSha256 = platform::Crypto::sha256Hex(versionFile);
+    s.version = version;
+    s.issued = com::StatementPolicy{}.time() - 60;
+    s.notAfter = s.issued + 3600;
+    for (const auto& [v, zip] : archives) s.archives.push_back({v, zip.size(), platform::Crypto::sha256Hex(zip)});
+    const std::string text = s.encode([&](std::span<const std::uint8_t> body) {
+        return updatepack::sign(seed, updatepack::Bytes(body.begin(), body.end()));
+    });
+    return updatepack::Bytes(text.begin(), text.end());
+}
+
 TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     fs::create_directories(root / "src/resource/art");
     updatepack::writeFile(root / "src/resource/art/pic.txt", {'p', 'i', 'c'});
@@ -53,7 +70,7 @@ TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     std::map<std::string, updatepack::Bytes> files;
     const std::string base = "/version/velmora/v272/";
     files[base + "update.dat"] = com::VersionFile::encode(2, "d").release();
-    files[base + "update.dat.sig"] = updatepack::sign(seed, files[base + "update.dat"]);
+    files[base + "update.dat.sig"] = statementFor(seed, files[base + "update.dat"], 2, {{2, zip}});
     files[base + "resource2.zip"] = zip;
     files[base + "resource2.zip.sig"] = updatepack::sign(seed, zip);
     testing_http::TestHttpServer server([&](const testing_http::Request& r) {
@@ -95,7 +112,7 @@ TEST_F(HttpLoadTransport, OversizedVersionFilesAndSignaturesAreRefused) {
         SCOPED_TRACE(oversized);
         std::map<std::string, std::string> files;
         files[base + "update.dat"].assign(published.begin(), published.end());
-        auto sig = updatepack::sign(seed, published);
+        auto sig = statementFor(seed, published, 2, {});
         files[base + "update.dat.sig"].assign(sig.begin(), sig.end());
         files[oversized].resize(com::kVersionFileBodyCap + 1, 'x');
         testing_http::TestHttpServer server([&](const testing_http::Request& r) {
