@@ -19,6 +19,7 @@
 #include "client/com/utils/PlatformType.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
+#include "client/gonggao/view/GonggaoText.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "platform/core/Error.h"
@@ -30,6 +31,7 @@
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/Storage.h"
 
 namespace client {
 
@@ -60,10 +62,19 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     Const::loadSettings(settings);
     AndroidExtensionControl::loadSettings(settings);
     shareDataModule::ShareDataProxy::loadSettings(settings);
+    gonggao::TextLimits::loadSettings(settings);
     GameExtension::reset(std::move(nativeScript));
 
     com::LoadURL::setPackageDirectory(resources);
-    const std::string storage = settings.getString("storage.root");
+    // The storage folder is checked before anything is read from it or
+    // written to it: another user's folder is not used at all.
+    std::string storage = settings.getString("storage.root");
+    if (!storage.empty()) {
+        if (const std::string problem = platform::Storage::checkRoot(storage); !problem.empty()) {
+            platform::logWarning("start-up: " + problem + "; the private storage is not used");
+            storage.clear();
+        }
+    }
     if (!storage.empty()) com::LoadURL::setStorageDirectory(storage);
     const com::UpdateConfig update = com::UpdateConfig::fromSettings(settings, resources);
     update.apply();
@@ -83,6 +94,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     QzGame_tolvan::Options options;
     options.updateBaseUrl = update.baseUrl;
     options.maxVersionDistance = update.maxVersionDistance;
+    options.statement = update.statement;
     boot_ = QzGame_tolvan::create(stage, device, std::move(options));
 }
 

@@ -92,7 +92,7 @@ void GonggaoView::onSelect(const GonggaoData& notice) {
 void GonggaoView::showContent(const GonggaoData& notice) {
     if (title_) title_->setHtmlText(GameLogic::mathext::escapeHtml(notice.title));
     if (content_) {
-        content_->setHtmlText(textSubset(notice.content));
+        content_->setHtmlText(textSubset(notice.content, currentTextLimits.get()));
         content_->setHeight((content_->numLines() + EXTRA_LINES) * LINE_HEIGHT);
     }
     if (scroll_) {

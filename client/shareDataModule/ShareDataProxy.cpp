@@ -26,6 +26,7 @@
 #include "platform/codec/Crypto.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/http/HttpClient.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Facade.h"
@@ -346,14 +347,20 @@ void ShareDataProxy::isDisplayAPKbtn(SocketEvent& e) {
 void ShareDataProxy::returnAPKLinkUrl(SocketEvent& e) {
     platform::ByteArray empty;
     ReturnAPKUrlSrvPtl msg(e.data ? *e.data : empty);
-    // The address comes from the server: only http and https go to the opener.
-    if (!platform::isOpenableUrl(msg.apkLinkUrl)) {
+    // The address comes from the server: only http and https go to the opener,
+    // and only after the player agreed in a box that names where it leads.
+    const std::string host = platform::hostOfUrl(msg.apkLinkUrl);
+    if (!platform::isOpenableUrl(msg.apkLinkUrl) || host.empty()) {
         platform::logWarning("download link refused: not an http(s) address");
         return;
     }
-    // Without the run's device the link is refused (one warning names the service).
-    if (auto* services = platform::findService<client::DeviceServices>(); services && services->device)
-        services->device->openURL(msg.apkLinkUrl);
+    GameLogic::mathext::openMessageBox(
+        0, GameLogic::mathext::BoxParams{std::string("下载链接将在浏览器中打开，网址来自：") + host + "。是否继续？"},
+        true, [url = msg.apkLinkUrl](int) {
+            // Without the run's device the link is refused (one warning names the service).
+            if (auto* services = platform::findService<client::DeviceServices>(); services && services->device)
+                services->device->openURL(url);
+        });
 }
 
 // ------------------------------------------------------------------ route handlers

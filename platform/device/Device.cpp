@@ -95,20 +95,31 @@ bool isOpenableUrl(std::string_view url) {
     });
 }
 
-bool openUrlWithDesktop(const std::string& url) {
-    // argv is passed straight to the program: no shell ever sees the URL.
-    std::string program = "xdg-open";
-    std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+int spawnProgram(const std::string& program, const std::vector<std::string>& args) {
+    // argv is passed straight to the program: no shell ever sees it.
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    // The log file, sockets and storage files stay with this process.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
     const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        logWarning(std::string("cannot start the desktop's URL opener: ") + std::strerror(rc));
-        return false;
+        logWarning("cannot start " + program + ": " + std::strerror(rc));
+        return -1;
     }
+    return pid;
+}
+
+bool openUrlWithDesktop(const std::string& url) {
+    const int pid = spawnProgram("xdg-open", {url});
+    if (pid < 0) return false;
     // Reap the opener when it ends so that no zombie stays behind.
     std::thread([pid] {
         int status = 0;

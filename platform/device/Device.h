@@ -41,6 +41,12 @@ using UrlOpener = std::function<bool(const std::string& url)>;
 // and reaps it in the background.
 bool openUrlWithDesktop(const std::string& url);
 
+// Starts `program` (found on PATH) with `args` and standard input from
+// /dev/null, passing no descriptor of this process but standard output and
+// error (whatever their close-on-exec flag), and returns its process id, or
+// -1 with a warning when it cannot start. The caller reaps it.
+int spawnProgram(const std::string& program, const std::vector<std::string>& args);
+
 // Whether `url` may be opened: an http:// or https:// URL (scheme in any case)
 // with a host and no white space or control characters.
 bool isOpenableUrl(std::string_view url);

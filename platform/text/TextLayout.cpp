@@ -64,6 +64,15 @@ PangoContext* sharedContext() {
     return holder.ctx;
 }
 
+// Sizes and spacings in pixels, kept where their Pango units (1/1024 px in an
+// int) and the heights of many lines made of them stay far from overflowing.
+constexpr double kMaxFontPixels = 512;
+constexpr double kMaxLeadingPixels = 512;
+int fontUnits(double px) { return static_cast<int>(std::lround(std::clamp(px, 1.0, kMaxFontPixels) * PANGO_SCALE)); }
+int leadingUnits(double px) {
+    return static_cast<int>(std::lround(std::clamp(px, -kMaxLeadingPixels, kMaxLeadingPixels) * PANGO_SCALE));
+}
+
 guint16 channel16(std::uint32_t rgb, int shift) { return static_cast<guint16>(((rgb >> shift) & 0xFF) * 257); }
 
 void addAttr(PangoAttrList* list, PangoAttribute* a, std::size_t begin, std::size_t end) {
@@ -77,7 +86,7 @@ void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::siz
     const std::string family =
         f.font.empty() ? std::string(kTextFallbackFamilies) : f.font + ", " + kTextFallbackFamilies;
     addAttr(list, pango_attr_family_new(family.c_str()), b, e);
-    addAttr(list, pango_attr_size_new_absolute(static_cast<int>(std::lround(f.size * PANGO_SCALE))), b, e);
+    addAttr(list, pango_attr_size_new_absolute(fontUnits(f.size)), b, e);
     addAttr(list, pango_attr_weight_new(f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), b, e);
     addAttr(list, pango_attr_style_new(f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), b, e);
     if (f.underline) addAttr(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), b, e);
@@ -154,10 +163,10 @@ struct Paragraph {
         const std::string family =
             first.font.empty() ? std::string(kTextFallbackFamilies) : first.font + ", " + kTextFallbackFamilies;
         pango_font_description_set_family(desc, family.c_str());
-        pango_font_description_set_absolute_size(desc, first.size * PANGO_SCALE);
+        pango_font_description_set_absolute_size(desc, fontUnits(first.size));
         pango_layout_set_font_description(layout, desc);
         pango_font_description_free(desc);
-        pango_layout_set_spacing(layout, static_cast<int>(std::lround(first.leading * PANGO_SCALE)));
+        pango_layout_set_spacing(layout, leadingUnits(first.leading));
         pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
         // Justified text stretches wrapped lines to the width (the first
         // paragraph's alignment decides); other alignments are placed per line.
@@ -189,6 +198,17 @@ struct Paragraph {
         PangoRectangle total;
         pango_layout_get_extents(layout, nullptr, &total);
         height = units(total.height);
+        if (height < 0 || (!lines.empty() && lines.back().y < 0)) {
+            // Pango's int units ran over on a very long paragraph: add the
+            // lines up in double instead, and place them from there.
+            double y = 0;
+            const double spacing = units(leadingUnits(first.leading));
+            for (auto& l : lines) {
+                l.y = y;
+                y += l.height + spacing;
+            }
+            height = std::max(0.0, y - spacing);
+        }
         unknown = text.empty() ? 0 : pango_layout_get_unknown_glyphs_count(layout);
     }
 };
@@ -338,7 +358,7 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
     paragraphs.alignBox = alignBox;
 
     // Paragraphs stack with the line spacing between them, as lines do.
-    const double spacing = units(static_cast<int>(std::lround(first.leading * PANGO_SCALE)));
+    const double spacing = units(leadingUnits(first.leading));
     const std::size_t keptLines = from == 0 ? 0 : list[from - 1]->firstLine + list[from - 1]->lines.size();
     lines_.resize(keptLines);
     paragraphs.lineRefs.resize(keptLines);

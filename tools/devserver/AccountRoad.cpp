@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
 
 namespace devserver {
 
@@ -20,7 +21,7 @@ bool DevServer::answerRoleRoad(Connection& c, int cmd, const Bytes& body) {
         if (!account || accounts_->hasRole(*account)) return false;
         // A new account on this server: the login is acknowledged as a first
         // login and the client is asked to create a role.
-        std::cout << "devserver: " << *account << " has no role yet" << std::endl;
+        std::cout << "devserver: " << printable(*account) << " has no role yet" << std::endl;
         c.send(buildFrame(4099, buildBody(platform::JsonValue::array({{{"bool", true}},
                                                                       {{"string", *account}},
                                                                       {{"string", "dev-access-new"}},

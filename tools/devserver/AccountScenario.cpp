@@ -4,6 +4,7 @@
 
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/Printable.h"
 
 namespace devserver {
 namespace {
@@ -105,7 +106,8 @@ std::string AccountScenario::status(const std::string& code, const platform::Jso
 }
 
 std::string AccountScenario::refuse(const std::string& call, const std::string& code, const std::string& why) const {
-    std::cout << "devserver: account API " << call << " refused (" << code << "): " << why << std::endl;
+    std::cout << "devserver: account API " << printable(call) << " refused (" << printable(code)
+              << "): " << printable(why) << std::endl;
     return status(code);
 }
 
@@ -178,7 +180,7 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
                 return reply;
             }
             accounts_[name] = Account{password, platformId, ""};
-            std::cout << "devserver: account API CreateMember registered " << name << std::endl;
+            std::cout << "devserver: account API CreateMember registered " << printable(name) << std::endl;
             reply.body = status("0000", {{"Account", name}, {"Password", password}});
             return reply;
         }
@@ -195,7 +197,8 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             reply.body = "<html><body>web shop of " + name + "</body></html>";
             return reply;
         }
-        std::cout << "devserver: account API Login of " << name << " on " << valueOf(*query, "ServerNo") << std::endl;
+        std::cout << "devserver: account API Login of " << printable(name) << " on "
+                  << printable(valueOf(*query, "ServerNo")) << std::endl;
         reply.body = status("0000", {{"Account", name}, {"Password", password}});
         return reply;
     }
@@ -221,8 +224,8 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
         }
         const std::string order = "VO" + std::to_string(nextOrder_++);
         orders_[order] = name;
-        std::cout << "devserver: account API CreateOrder " << order << " for " << valueOf(*query, "Product")
-                  << std::endl;
+        std::cout << "devserver: account API CreateOrder " << printable(order) << " for "
+                  << printable(valueOf(*query, "Product")) << std::endl;
         reply.body = status("0000", {{"OrderNo", order}});
         return reply;
     }
@@ -243,13 +246,13 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             return reply;
         }
         paid_.emplace_back(order, valueOf(*form, "Contents"));
-        std::cout << "devserver: account API GoToPay for order " << order << std::endl;
+        std::cout << "devserver: account API GoToPay for order " << printable(order) << std::endl;
         reply.body = status("0000");
         return reply;
     }
     reply.status = 404;
     reply.type = "text/plain";
-    std::cout << "devserver: account API has no call " << call << std::endl;
+    std::cout << "devserver: account API has no call " << printable(call) << std::endl;
     return reply;
 }
 
@@ -287,7 +290,7 @@ std::vector<Bytes> AccountScenario::createRole(const std::string& account, const
     }
     roleNames_.insert(name);
     accounts_[account].role = name;
-    std::cout << "devserver: role created for " << account << std::endl;
+    std::cout << "devserver: role created for " << printable(account) << std::endl;
     platform::JsonValue fields =
         platform::JsonValue::array({{{"int32", fighter - 40000}}, {{"string", name}}, {{"string", account}}});
     out.push_back(buildFrame(4931, buildBody(fields, {})));

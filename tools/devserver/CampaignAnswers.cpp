@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/bytes/ByteArray.h"
+#include "tools/devserver/Printable.h"
 
 namespace devserver {
 
@@ -36,7 +37,8 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
             try {
                 chapters_[kind][std::stoi(chapter)] = intsOf(ids);
             } catch (const std::exception&) {
-                std::cout << "devserver: campaign chapter \"" << chapter << "\" is not a number; ignored" << std::endl;
+                std::cout << "devserver: campaign chapter \"" << printable(chapter) << "\" is not a number; ignored"
+                          << std::endl;
             }
         }
     }

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "tools/devserver/Printable.h"
+
 namespace devserver {
 
 namespace {
@@ -45,7 +47,8 @@ StoryPushes::StoryPushes(const platform::JsonValue& scenario) {
         s.before = drama("before");
         s.after = drama("after");
         if (id <= 0 || (s.before <= 0 && s.after <= 0)) {
-            std::cout << "devserver: story push entry \"" << key << "\" names no stage and drama; ignored" << std::endl;
+            std::cout << "devserver: story push entry \"" << printable(key) << "\" names no stage and drama; ignored"
+                      << std::endl;
             continue;
         }
         stages_[id] = s;

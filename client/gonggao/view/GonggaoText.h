@@ -3,11 +3,38 @@
 // markup: only the text formatting of the text fields' HTML is honoured
 // (fonts, bold, italic, underline, paragraphs, line breaks); link tags are
 // dropped with their text kept, so a notice can open or fetch nothing.
+//
+// The text is bounded before it is laid out on the UI thread: it is cut at
+// `maxBytes` bytes (never inside a tag or a character) and after `maxLines`
+// lines (line breaks, paragraph ends and newlines), font sizes are clamped to
+// MIN_SIZE .. MAX_SIZE pixels and leading to 0 .. MAX_LEADING.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "platform/loop/RunValue.h"
+
+namespace platform {
+class Settings;
+}
+
 namespace gonggao {
 
-std::string textSubset(std::string_view html);
+struct TextLimits {
+    static constexpr int MIN_SIZE = 8;
+    static constexpr int MAX_SIZE = 48;
+    static constexpr int MAX_LEADING = 24;
+
+    std::size_t maxBytes = 16 * 1024;  // setting gonggao.maxTextBytes
+    std::size_t maxLines = 200;        // setting gonggao.maxLines
+
+    // Makes the settings' limits the run's (at start-up).
+    static void loadSettings(const platform::Settings& settings);
+};
+
+// The run's limits (the defaults outside a run or before the settings).
+inline platform::RunValue<TextLimits> currentTextLimits{};
+
+std::string textSubset(std::string_view html, const TextLimits& limits = {});
 
 }  // namespace gonggao

@@ -186,4 +186,48 @@ TEST(GonggaoText, OnlyTheTextFormattingOfTheMarkupIsKept) {
     for (const auto& c : cases) EXPECT_EQ(gonggao::textSubset(c.in), c.out) << c.in;
 }
 
+// A notice is bounded before it reaches the layout: 1 MiB of text once took
+// seconds on the UI thread, and a font size of 999 overflowed the layout.
+TEST(GonggaoText, LengthLinesSizesAndLeadingAreBounded) {
+    const gonggao::TextLimits limits;
+    EXPECT_EQ(gonggao::textSubset(std::string(1 << 20, 'x'), limits).size(), limits.maxBytes);
+    std::string wide;
+    for (int i = 0; i < 6000; ++i) wide += "好";
+    const std::string cut = gonggao::textSubset(wide, limits);
+    EXPECT_EQ(cut.size(), limits.maxBytes / 3 * 3) << "whole characters only";
+    const std::string tagAtTheEnd = std::string(limits.maxBytes - 2, 'x') + "<b>y</b>";
+    EXPECT_EQ(gonggao::textSubset(tagAtTheEnd, limits), std::string(limits.maxBytes - 2, 'x')) << "no half tag";
+
+    std::string breaks, newlines;
+    for (int i = 0; i < 300; ++i) {
+        breaks += "a<br>";
+        newlines += "a\n";
+    }
+    const auto count = [](const std::string& s, std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(gonggao::textSubset(breaks, limits), "<br>"), limits.maxLines);
+    EXPECT_EQ(count(gonggao::textSubset(newlines, limits), "\n"), limits.maxLines);
+    gonggao::TextLimits small;
+    small.maxLines = 2;
+    EXPECT_EQ(gonggao::textSubset("<p>one</p><p>two</p><p>three</p>", small), "<p>one</p><p>two</p>");
+
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"<font size=\"999\">x</font>", "<font size=\"48\">x</font>"},
+        {"<font size='2'>x</font>", "<font size='8'>x</font>"},
+        {"<FONT SIZE=+100 color=\"#FFFFFF\">x</FONT>", "<FONT SIZE=48 color=\"#FFFFFF\">x</FONT>"},
+        {"<font size=\"-2\">x</font>", "<font size=\"10\">x</font>"},
+        {"<font color=\"#FF0000\" size=\"14\">x</font>", "<font color=\"#FF0000\" size=\"14\">x</font>"},
+        {"<font fontsize=\"999\">x</font>", "<font fontsize=\"999\">x</font>"},
+        {"<textformat leading=\"1000000\">x</textformat>", "<textformat leading=\"24\">x</textformat>"},
+        {"<textformat leading=\"-30\">x</textformat>", "<textformat leading=\"0\">x</textformat>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gonggao::textSubset(c.in, limits), c.out) << c.in;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/utils/CommonUtils.h"
@@ -172,9 +173,23 @@ TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
     EXPECT_EQ(count("protocol_receive_apk_display"), 1);
     push(server, 5346, Body().i32(0).bytes());
     EXPECT_EQ(store().isDisplayAPK, 0);
+    // A pushed link opens only once the player agrees in a box naming its host.
+    std::vector<std::string> texts;
+    facade->registerObserver("MessageBoxOpen", &texts, [&](platform::Notification& n) {
+        auto* r = n.bodyAs<com::RecordPtr>();
+        if (!r || !*r) return;
+        if (auto* params = (*r)->get<GameLogic::mathext::BoxParams>("params"))
+            for (const auto& p : *params)
+                if (auto* t = std::any_cast<std::string>(&p)) texts.push_back(*t);
+    });
     for (const char* url : {"https://dl.example.test/velmora.apk", "javascript:alert(1)", "file:///etc/passwd",
-                            "HTTP://dl.example.test/a b"})
+                            "HTTP://dl.example.test/a b", "https://user@dl.example.test/x"})
         push(server, 5347, Body().str(url).bytes());
+    EXPECT_TRUE(opened.empty()) << "nothing opens before the player agrees";
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("dl.example.test"), std::string::npos) << texts[0];
+    ASSERT_TRUE(boxOk.count(0));
+    boxOk[0](0);
     EXPECT_EQ(opened, std::vector<std::string>{"https://dl.example.test/velmora.apk"});
     platform::Services::current().withdraw<client::DeviceServices>();
 }
@@ -286,8 +301,22 @@ TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
     EXPECT_EQ(GameLogic::LoginLog::buildRequest("1").query[0].second, "AA:BB");
     EXPECT_EQ(GameLogic::LoginLog::buildRequest("task3").query[0].second, "a&b c");
     EXPECT_EQ(GameLogic::LoginLog::buildRequest("task3").query[1].second, "task3");
-    client::Const::logURL = "ftp://log.example.test";
-    GameLogic::LoginLog::writeLoginLog("10");  // not an http(s) address: nothing sent
+    // The report names the player or the device: https, or plain http only to
+    // this machine.
+    platform::HttpClient http(loop);
+    loop.services().provide(std::make_shared<GameLogic::LoginLogServices>(GameLogic::LoginLogServices{&http}));
+    const std::pair<const char*, bool> bases[] = {
+        {"https://127.0.0.1:9/", true},          {"http://127.0.0.1:9/", true},
+        {"http://localhost:9/", true},           {"http://192.0.2.1/", false},
+        {"http://127.attacker.example/", false}, {"http://localhost.example/", false},
+        {"ftp://log.example.test", false},
+    };
+    for (const auto& [base, sent] : bases) {
+        const std::size_t before = http.activeTransfers();
+        client::Const::logURL = base;
+        GameLogic::LoginLog::writeLoginLog("1");
+        EXPECT_EQ(http.activeTransfers() > before, sent) << base;
+    }
 }
 
 }  // namespace

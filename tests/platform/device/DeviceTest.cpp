@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -150,6 +151,23 @@ TEST(DeviceTest, BackKeyExitsUnlessAListenerTakesIt) {
     device.requestExit(3);  // already exiting: the handler is not run again
     EXPECT_EQ(exits, std::vector<int>{0});
     EXPECT_EQ(device.exitCode(), 0);
+}
+
+// A program the client starts (the desktop's URL opener) inherits none of
+// its descriptors, even one opened without close-on-exec.
+TEST(DeviceTest, AStartedProgramInheritsNoDescriptor) {
+    const int plain = ::open("/dev/null", O_RDONLY);  // no O_CLOEXEC on purpose
+    ASSERT_GE(plain, 0);
+    ASSERT_EQ(::dup2(plain, 57), 57);
+    const int pid = platform::spawnProgram(
+        "/bin/sh", {"-c", "test ! -e /proc/$$/fd/57 && test ! -e /proc/$$/fd/" + std::to_string(plain)});
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(57);
+    ::close(plain);
+    EXPECT_EQ(platform::spawnProgram("/nonexistent/program", {}), -1);
 }
 
 TEST(DeviceTest, OnlyHttpAndHttpsUrlsReachTheOpener) {

@@ -67,6 +67,25 @@ TEST(TextLayout, LinesWrapAndAlign) {
     EXPECT_EQ(h.indexAt(1, 100), TextLayout::npos);
 }
 
+// Sizes and leading from outside (a notice's markup) cannot run Pango's int
+// units over: the text keeps a positive height that grows with its lines.
+TEST(TextLayout, HugeSizesAndLeadingKeepAPositiveHeight) {
+    struct Case {
+        double size, leading;
+        int lines;
+    } cases[] = {{999, 0, 3000}, {12, 1e12, 3}, {1e9, -1e12, 2}, {-5, 0, 2}};
+    for (const auto& c : cases) {
+        auto f = fmt(c.size);
+        f.leading = c.leading;
+        std::string text;
+        for (int i = 0; i < c.lines; ++i) text += "x\n";
+        TextLayout l;
+        l.layout(plain(text, f), f, 0, 0);
+        EXPECT_GT(l.textHeight(), 0) << c.size << " " << c.leading;
+        EXPECT_GT(l.lines().back().y, l.lines().front().y) << c.size << " " << c.leading;
+    }
+}
+
 TEST(TextLayout, EmptyTextHasNoSizeButOneLine) {
     TextLayout l;
     l.layout(StyledText{}, fmt(14), 0, 0);
