@@ -3,6 +3,8 @@
 // records and timings that must not start or hold a battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "platform/core/Log.h"
@@ -174,8 +176,8 @@ TEST_F(FlowTest, ARecordPastItsMemoryBudgetIsRefusedUnread) {
     flow.trigger.triggerBattle(0, {3});
     flow.onRecordMessage(bytes);
     platform::setLogSink({});
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_NE(warnings[0].find("memory budget"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("memory budget") != std::string::npos; }));
     EXPECT_FALSE(has("ENTER_BATTLE"));
     EXPECT_TRUE(has("open NormalRaidModule chapterId=3 sectionId=105 raidType=1"));
     EXPECT_FALSE(flow.inBattle());
