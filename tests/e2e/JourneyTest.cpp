@@ -82,50 +82,12 @@ protected:
         return static_cast<int>(std::count(ui->notifications().begin(), ui->notifications().end(), notification));
     }
 
-    // Logs in at the login screen and takes the recommended server.
-    void logInAndEnter(const std::string& name, const std::string& password) {
-        ASSERT_TRUE(ui->waitFor("loginBtn"));
-        ASSERT_TRUE(ui->type("user_name/txtTf", name));
-        ASSERT_TRUE(ui->type("pass_word/txtTf", password));
-        ASSERT_TRUE(ui->tap("loginBtn"));
-        ASSERT_TRUE(
-            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
-        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    }
-
     // A new player's road to the first battle (testing_support::newPlayerRoad).
     // With `screenshots` it draws the register and the role screens.
     void newPlayer(const std::string& account, const std::string& role, bool screenshots = false) {
         ASSERT_TRUE(testing_support::newPlayerRoad(*rig, account, role, [&](const std::string& name) {
             if (screenshots) screenshot(name);
         }));
-    }
-
-    // Logs in from the login screen with "remember" ticked, up to the server
-    // screen offering the recommended server.
-    void logInRemembered(const std::string& name, const std::string& password) {
-        ASSERT_TRUE(ui->waitFor("loginBtn"));
-        ASSERT_TRUE(ui->type("user_name/txtTf", name));
-        ASSERT_TRUE(ui->type("pass_word/txtTf", password));
-        ASSERT_TRUE(ui->tap("selectedItem"));
-        ASSERT_TRUE(ui->find("selectedItem/seleted")) << "remember is ticked";
-        ASSERT_TRUE(ui->tap("loginBtn"));
-        ASSERT_TRUE(
-            ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
-    }
-
-    // The town of a returning player: its name shown, then the announcement
-    // board that opens over it after the first login of a run, read and closed.
-    void enterTownAndCloseTheBoard(const std::string& role, bool board = true) {
-        ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
-        ASSERT_TRUE(ui->waitUntil([&] { return ui->text("roleUI/nameTf") == role; }, "the player's name"));
-        if (board) {
-            ASSERT_TRUE(ui->waitFor("scroll_content", 10000)) << "the announcement board";
-            ui->idle(500);
-            ASSERT_TRUE(ui->tap("CloseBtn"));
-            ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("scroll_content"); }, "the board to close"));
-        }
-        ui->idle(1500);
     }
 
     // The texts of every shown text field on the stage.
@@ -251,7 +213,7 @@ TEST_F(Journey, AWrongPasswordWarnsOnceAndStaysOnTheLoginScreen) {
 }
 
 TEST_F(RefusingJourney, ARefusedGameLoginIsNotRetriedInALoop) {
-    logInAndEnter("ninja01", "123456");
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("refused (token)"); }, "the game server's refusal"));
     // The refusal's warning is what the player sees over the server choice.
     ASSERT_TRUE(ui->waitForNotification("MessageBoxWarnOpen"));
@@ -266,7 +228,7 @@ TEST_F(RefusingJourney, ARefusedGameLoginIsNotRetriedInALoop) {
 }
 
 TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
-    logInAndEnter("ninja01", "123456");
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
     ui->idle(120000);
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
@@ -395,8 +357,7 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
 // spinner runs out and raises the reconnecting box 299, which reconnects by
 // itself; the player is back in the town as before, the won stage kept.
 TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateIntact) {
-    logInAndEnter("ninja01", "123456");
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
     ui->idle(3000);
@@ -432,13 +393,13 @@ TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateI
 // comes filled with "remember" ticked, and the server screen offers the
 // server he chose last.
 TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLast) {
-    ASSERT_NO_FATAL_FAILURE(logInRemembered("ninja01", "123456"));
+    ASSERT_TRUE(testing_support::logInRemembered(*rig, "ninja01", "123456"));
     ASSERT_TRUE(ui->tap("enterMc/clickarea"));
     ASSERT_TRUE(ui->waitFor("server_sel/server_s2"));
     ASSERT_TRUE(ui->tap("server_sel/server_s2"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "松风"; }, "松风 chosen"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     EXPECT_EQ(server->count("login on s2: accepted"), 1);
 
     ASSERT_NO_FATAL_FAILURE(restart());
@@ -461,7 +422,7 @@ TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLa
     ASSERT_TRUE(ui->tap("server_sel/tile_0"));
     ASSERT_TRUE(ui->waitFor("enterMc/enterBtn"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     EXPECT_EQ(server->count("login on s2: accepted"), 2) << "the second run logs in on the server chosen last";
     EXPECT_EQ(server->count("account API Login of ninja01 on s2"), 2);
     EXPECT_FALSE(server->logged("login on s3"));
@@ -470,7 +431,7 @@ TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLa
 }
 
 TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {
-    logInAndEnter("ninja01", "123456");
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));
     ui->idle(1500);
     EXPECT_TRUE(server->logged("guide information for ninja01: tutorial step 9999"));
@@ -482,9 +443,9 @@ TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {
 // logs out; the second unticks it, logs in and sees only what is his; after
 // his logout the login form keeps neither his password nor the first one's.
 TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
-    ASSERT_NO_FATAL_FAILURE(logInRemembered("ninja01", "123456"));
+    ASSERT_TRUE(testing_support::logInRemembered(*rig, "ninja01", "123456"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     screenshot("50_first_player_town.png");
     ASSERT_NO_FATAL_FAILURE(logOut());
     screenshot("51_login_after_logout.png");
@@ -500,7 +461,7 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
     ASSERT_TRUE(
         ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("樱花忍者", false));
+    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "樱花忍者", false));
     screenshot("52_second_player_town.png");
     EXPECT_FALSE(anyTextHolds("忍者小明")) << "nothing on the screen names the first player";
     EXPECT_EQ(server->count("login on s3: accepted"), 2) << "two logins, no reconnect";
@@ -519,8 +480,7 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
 // A returning player wins the first stage and sweeps it: the sweep log
 // lists the fight and its end.
 TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
-    logInAndEnter("ninja01", "123456");
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
 
     // The sweep of the cleared stage: its log lists the fights, then its end.
@@ -545,8 +505,7 @@ TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
 // leaves the battle for the screen where the team can be improved.
 TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) {
     ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
-    logInAndEnter("ninja01", "123456");
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
 
     ASSERT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000));

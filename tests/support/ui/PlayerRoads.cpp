@@ -63,6 +63,55 @@ void tapScreen(platform::Stage& stage) {
     return ::testing::AssertionSuccess();
 }
 
+namespace {
+
+::testing::AssertionResult offersTheRecommendedServer(UiDriver& ui) {
+    return ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server");
+}
+
+}  // namespace
+
+::testing::AssertionResult logInAndEnter(ClientRig& rig, const std::string& account, const std::string& password) {
+    auto& ui = *rig.ui;
+    ROAD_STEP(ui.waitFor("loginBtn"));
+    ROAD_STEP(ui.type("user_name/txtTf", account));
+    ROAD_STEP(ui.type("pass_word/txtTf", password));
+    ROAD_STEP(ui.tap("loginBtn"));
+    ROAD_STEP(offersTheRecommendedServer(ui));
+    return ui.tap("enterMc/enterBtn");
+}
+
+::testing::AssertionResult logInRemembered(ClientRig& rig, const std::string& account, const std::string& password) {
+    auto& ui = *rig.ui;
+    ROAD_STEP(ui.waitFor("loginBtn"));
+    ROAD_STEP(ui.type("user_name/txtTf", account));
+    ROAD_STEP(ui.type("pass_word/txtTf", password));
+    ROAD_STEP(ui.tap("selectedItem"));
+    if (!ui.find("selectedItem/seleted")) return ::testing::AssertionFailure() << "remember is not ticked";
+    ROAD_STEP(ui.tap("loginBtn"));
+    return offersTheRecommendedServer(ui);
+}
+
+::testing::AssertionResult enterTownAndCloseTheBoard(ClientRig& rig, const std::string& role, bool board) {
+    auto& ui = *rig.ui;
+    ROAD_STEP(ui.waitFor("roleUI/nameTf", 30000));
+    ROAD_STEP(ui.waitUntil([&] { return ui.text("roleUI/nameTf") == role; }, "the player's name"));
+    if (board) {
+        if (auto shown = ui.waitFor("scroll_content", 10000); !shown) return shown << " (the announcement board)";
+        ui.idle(500);
+        ROAD_STEP(ui.tap("CloseBtn"));
+        ROAD_STEP(ui.waitUntil([&] { return !ui.find("scroll_content"); }, "the board to close"));
+    }
+    ui.idle(1500);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult returningPlayerRoad(ClientRig& rig, const std::string& account, const std::string& password,
+                                               const std::string& role, bool board) {
+    ROAD_STEP(logInAndEnter(rig, account, password));
+    return enterTownAndCloseTheBoard(rig, role, board);
+}
+
 #undef ROAD_STEP
 
 }  // namespace testing_support

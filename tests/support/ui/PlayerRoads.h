@@ -21,4 +21,22 @@ using Screenshot = std::function<void(const std::string& name)>;
 ::testing::AssertionResult newPlayerRoad(ClientRig& rig, const std::string& account, const std::string& role,
                                          const Screenshot& screenshot = {});
 
+// Logs in at the login screen as `account` and takes the recommended server
+// (沙岭): the road of a returning player up to the game login.
+::testing::AssertionResult logInAndEnter(ClientRig& rig, const std::string& account, const std::string& password);
+
+// Logs in with "remember" ticked, up to the server screen offering the
+// recommended server (not entered yet).
+::testing::AssertionResult logInRemembered(ClientRig& rig, const std::string& account, const std::string& password);
+
+// The town of a returning player: its name `role` shown, then (with `board`)
+// the announcement board that opens over it after the first login of a run,
+// read and closed.
+::testing::AssertionResult enterTownAndCloseTheBoard(ClientRig& rig, const std::string& role, bool board = true);
+
+// A returning player's road into the town in one step: logInAndEnter, then
+// enterTownAndCloseTheBoard.
+::testing::AssertionResult returningPlayerRoad(ClientRig& rig, const std::string& account, const std::string& password,
+                                               const std::string& role, bool board = true);
+
 }  // namespace testing_support
