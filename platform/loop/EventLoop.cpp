@@ -211,10 +211,30 @@ void EventLoop::setRealIoWait(double maxWaitMs) {
 }
 
 EventLoop::PendingIo::PendingIo(EventLoop& loop) : loop_(loop) { ++loop_.pendingIo_; }
-EventLoop::PendingIo::~PendingIo() { --loop_.pendingIo_; }
+
+EventLoop::PendingIo::PendingIo(EventLoop& loop, double maxRealMs)
+    : loop_(loop),
+      bounded_(true),
+      until_(std::chrono::steady_clock::now() +
+             std::chrono::microseconds(static_cast<std::int64_t>(
+                 std::isfinite(maxRealMs) && maxRealMs > 0 ? std::min(maxRealMs, 86400000.0) * 1000 : 0))) {
+    loop_.boundedIo_.push_back(this);
+}
+
+EventLoop::PendingIo::~PendingIo() {
+    if (!bounded_) {
+        --loop_.pendingIo_;
+        return;
+    }
+    auto& list = loop_.boundedIo_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+bool EventLoop::PendingIo::active() const { return !bounded_ || std::chrono::steady_clock::now() < until_; }
 
 bool EventLoop::realIoPending() const {
     if (pendingIo_ > 0) return true;
+    if (std::any_of(boundedIo_.begin(), boundedIo_.end(), [](const PendingIo* p) { return p->active(); })) return true;
     return std::any_of(impl_->watches.begin(), impl_->watches.end(),
                        [](const auto& w) { return (w.second.events & POLLOUT) != 0; });
 }

@@ -19,7 +19,8 @@
 // Real I/O on a manual clock: a run on virtual time that also talks to real
 // peers (a headless client against a server) turns on setRealIoWait(). Then,
 // before the clock moves on while I/O is under way (a descriptor watched for
-// writing, or a PendingIo alive, as an HTTP transfer keeps one), the loop waits
+// writing, or a PendingIo alive, as an HTTP transfer or a connection waiting
+// for the answer to a request keeps one), the loop waits
 // in real time, at most the wait bound and never longer than the step, for a
 // descriptor to become ready and handles it at the current time. Answers that
 // are on their way land before any later timer, and virtual time never runs
@@ -27,6 +28,7 @@
 // without real peers never wait.
 //
 // A callback that throws is logged and the loop goes on.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,17 +108,24 @@ public:
     // maxWaitMs > 0 turns the wait described above on; 0 turns it off.
     void setRealIoWait(double maxWaitMs);
     double realIoWait() const { return realIoWaitMs_; }
-    // Marks real I/O as under way for as long as it lives. The loop must
-    // outlive it.
+    // Marks real I/O as under way for as long as it lives, or, given a bound,
+    // for at most `maxRealMs` of real time from its making (an answer that
+    // may never come: a request some servers leave unanswered). The loop
+    // must outlive it.
     class PendingIo {
     public:
         explicit PendingIo(EventLoop& loop);
+        PendingIo(EventLoop& loop, double maxRealMs);
         ~PendingIo();
         PendingIo(const PendingIo&) = delete;
         PendingIo& operator=(const PendingIo&) = delete;
+        // Whether it still counts as I/O under way.
+        bool active() const;
 
     private:
         EventLoop& loop_;
+        bool bounded_ = false;
+        std::chrono::steady_clock::time_point until_{};
     };
     // Whether I/O counts as under way now (see above).
     bool realIoPending() const;
@@ -172,7 +181,8 @@ private:
     bool stopRequested_ = false;
     bool driving_ = false;
     double realIoWaitMs_ = 0;
-    int pendingIo_ = 0;
+    int pendingIo_ = 0;                        // unbounded markers
+    std::vector<const PendingIo*> boundedIo_;  // markers with a real-time bound
     std::unique_ptr<Impl> impl_;
     // Last: the services go before anything else the loop holds.
     Services services_;

@@ -13,7 +13,7 @@ namespace GameLogic {
 SocketImpl::SocketImpl(bool debugTrace) : SocketImpl(debugTrace, platform::EventLoop::current()) {}
 
 SocketImpl::SocketImpl(bool debugTrace, platform::EventLoop& loop)
-    : debug_(debugTrace), tcp_(std::make_unique<platform::TcpSocket>(loop)) {
+    : debug_(debugTrace), loop_(loop), tcp_(std::make_unique<platform::TcpSocket>(loop)) {
     addSocketListener();
 }
 
@@ -51,7 +51,12 @@ void SocketImpl::subscribeData(bool on) {
         tcp_->removeEventListener(platform::TcpSocket::SOCKET_DATA, this, &SocketImpl::onSocketData);
 }
 
-void SocketImpl::resetReader() { reader_.reset(); }
+// Every path that starts or ends a connection resets the reader; none of
+// them leaves an answer owed.
+void SocketImpl::resetReader() {
+    reader_.reset();
+    awaiting_.reset();
+}
 
 void SocketImpl::connect(std::string_view host, int port) {
     resetReader();
@@ -87,6 +92,10 @@ void SocketImpl::sendData(std::int32_t cmdID, platform::ByteArray& body) {
     tcp_->writeBytes(header.span());
     if (length > 0) tcp_->writeBytes(body.span());
     tcp_->flush();
+    if (loop_.realIoWait() > 0) {
+        awaiting_.reset();
+        awaiting_.emplace(loop_, loop_.realIoWait());
+    }
     header.clear();
     body.clear();
     trace(" >>Socket[cmdID:0x" + SocketHeadInfo::hexId(cmdID) + "][data length:" + std::to_string(length) + "]");
@@ -221,10 +230,13 @@ void SocketImpl::onSocketData(platform::Event&) {
         case FrameReader::Step::NeedMore: return;
         case FrameReader::Step::Malformed: dropMalformedStream(r.why); return;
         case FrameReader::Step::Dropped:
+            awaiting_.reset();
             trace("请检查网络连接");
             logDroppedMessage(r.head.cmdID, r.why);
             continue;
         case FrameReader::Step::Frame:
+            // Before the listeners, which may send the next request.
+            awaiting_.reset();
             if (!deliver(r.head, std::move(r.body)) || !connected()) return;
             if (!*alive) return;
             continue;

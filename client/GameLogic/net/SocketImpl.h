@@ -19,6 +19,12 @@
 //     cap (maxInflatedBody), is dropped; reading goes on at the next header;
 //   * an error thrown by a listener (a body shorter than its fields, ...) is
 //     caught; the next frame is read as usual.
+// While a request waits for its answer, the socket keeps the loop's marker of
+// I/O under way (EventLoop::PendingIo): a headless run on virtual time that
+// waits for real I/O (app.virtualTimeIoWaitMs) does not move its clock past
+// an answer still on its way. The marker goes with the next frame that
+// arrives or the end of the connection, and after that same bound of real
+// time at the latest, as some requests get no answer at all.
 // Every fault leaves a warning: a close by the server, an I/O error or
 // refused connection (with the system's reason), and each dropped frame with
 // its command id and why (repeats of one cause are counted, not each logged).
@@ -110,6 +116,8 @@ public:
     // For tests and diagnostics: whether the reader waits for a header.
     bool waitingForHeader() const { return reader_.waitingForHeader(); }
     platform::TcpSocket& tcp() { return *tcp_; }
+    // Whether a request sent waits for its answer (see above).
+    bool awaitingAnswer() const { return awaiting_ && awaiting_->active(); }
 
 private:
     void onTcpConnect(platform::Event& e);
@@ -129,7 +137,9 @@ private:
     std::string endpoint() const;
 
     bool debug_;
+    platform::EventLoop& loop_;
     std::unique_ptr<platform::TcpSocket> tcp_;
+    std::optional<platform::EventLoop::PendingIo> awaiting_;
     std::string host_;
     int port_ = -1;
     bool dataSubscribed_ = false;

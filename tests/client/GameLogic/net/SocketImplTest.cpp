@@ -2,8 +2,11 @@
 // inflation, malformed input, shared body buffers and the request writer.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/GameLogic/net/SocketImpl.h"
@@ -312,3 +315,61 @@ TEST_F(SocketImplTest, AClosedOrRefusedConnectionIsLogged) {
 }
 
 }  // namespace
+
+// A run on virtual time that waits for real I/O: a request sent keeps the
+// clock from passing its answer, until a frame comes, the connection ends or
+// the wait bound ran out (a request that gets no answer).
+TEST_F(SocketImplTest, ARequestHoldsVirtualTimeUntilItsAnswerTheEndOrTheBound) {
+    struct End {
+        const char* name;
+        std::function<void()> happen;
+    };
+    const std::vector<End> ends = {
+        {"the answer", [this] { deliver({inFrame(4099, {1})}); }},
+        {"a dropped frame",
+         [this] {
+             deliver({inFrame(4099, {0x78, 0x9c, 0xff}, 1)});
+         }},
+        {"the server's close",
+         [this] {
+             peer.closeConnection();
+             ASSERT_TRUE(nettest::pump(loop, [&] { return !socket.connected(); }));
+         }},
+        {"the client's close", [this] { socket.close(); }},
+        {"the bound", [this] { loop.advance(1000); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        if (!socket.connected()) connect();
+        loop.setRealIoWait(std::string(end.name) == "the bound" ? 30 : 60000);
+        platform::ByteArray body;
+        socket.sendData(4098, body);
+        EXPECT_TRUE(socket.awaitingAnswer());
+        EXPECT_TRUE(loop.realIoPending());
+        end.happen();
+        EXPECT_FALSE(socket.awaitingAnswer());
+        EXPECT_FALSE(loop.realIoPending());
+    }
+    loop.setRealIoWait(0);
+    platform::ByteArray body;
+    socket.sendData(4111, body);
+    EXPECT_FALSE(socket.awaitingAnswer()) << "a loop on real time waits for nothing";
+}
+
+TEST_F(SocketImplTest, ALateAnswerLandsBeforeVirtualTimeMovesOn) {
+    loop.setRealIoWait(5000);
+    loop.setFramesEnabled(false);
+    std::vector<std::string> order;
+    socket.addCmdListener(4099, platform::ListenerKey(this, 2),
+                          [&](SocketEvent&) { order.push_back("answer at " + std::to_string(int(loop.getTimer()))); });
+    loop.setTimeout(1000, [&] { order.push_back("timer at 1000"); });
+    platform::ByteArray body;
+    socket.sendData(4111, body);
+    std::thread server([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a busy server, in real time
+        peer.send(inFrame(4099, {1}));
+    });
+    loop.advance(2000);
+    server.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"answer at 0", "timer at 1000"}));
+}
