@@ -138,6 +138,18 @@ protected:
         ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4849") == fights + 1; }, "the fight request"));
     }
 
+    // Waits for a story dialogue and taps through its lines until its box goes.
+    void readStory(double timeoutMs, const std::string& shot) {
+        ASSERT_TRUE(ui->waitFor("darma_ui/DragSp", timeoutMs));
+        ui->idle(1000);
+        screenshot(shot);
+        for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
+            ASSERT_TRUE(ui->tap("darma_ui/contentTf"));
+            ui->idle(300);
+        }
+        EXPECT_FALSE(ui->find("darma_ui/DragSp")) << "the story has ended";
+    }
+
     // Fights the first stage, leaves the victory panel and waits for the
     // chapter to show the cleared stage's three stars.
     void winTheFirstStage() {
@@ -244,20 +256,7 @@ TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
 // with the guide's dialogue, a tap moves on to the campaign entry under the
 // guide mask, and its tap leads towards the campaign; the stand-in receives
 // every reported step.
-class TutorialJourney : public Journey {
-protected:
-    // Waits for a story dialogue and taps through its lines until its box goes.
-    void readStory(double timeoutMs, const std::string& shot) {
-        ASSERT_TRUE(ui->waitFor("darma_ui/DragSp", timeoutMs));
-        ui->idle(1000);
-        screenshot(shot);
-        for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
-            ASSERT_TRUE(ui->tap("darma_ui/contentTf"));
-            ui->idle(300);
-        }
-        EXPECT_FALSE(ui->find("darma_ui/DragSp")) << "the story has ended";
-    }
-};
+class TutorialJourney : public Journey {};
 
 TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
@@ -530,4 +529,40 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     ASSERT_TRUE(ui->tap("ExitBtn"));
     EXPECT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000)) << "the panel's exit still leads back to the campaign";
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
+// A player further on in the campaign asks for a stage whose fight the server
+// refuses (not enough stamina): the stage's opening story plays and its end
+// asks for the fight; the refusal closes the story with its mask, the
+// campaign opens again and a warning says why.
+TEST_F(Journey, ARefusedStageFightClosesItsStoryAndTheCampaignSaysWhy) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "lin04", "357913", "林间客"));
+    ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+    ASSERT_TRUE(ui->waitFor("raid_cell_2/raid_mc", 20000));
+    ui->idle(1000);
+    EXPECT_TRUE(ui->find("raid_cell_1/star_2")) << "the stages the role starts with are won";
+    ASSERT_TRUE(ui->tap("raid_cell_2/raid_mc"));
+    ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("challengeBtn"));
+    ASSERT_NO_FATAL_FAILURE(readStory(10000, "64_refused_stage_story.png"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4849 refused (stage 103)"); }, "the refusal"));
+
+    ASSERT_TRUE(ui->waitForNotification("MessageBoxWarnOpen", 10000)) << "the warning saying why";
+    ASSERT_TRUE(ui->waitUntil([&] { return anyTextHolds("体力不足"); }, "the warning to name the reason", 3000));
+    screenshot("65_refused_fight_warning.png");
+    ASSERT_TRUE(ui->waitFor("raid_cell_2/raid_mc", 20000)) << "the campaign opens again";
+    ui->idle(100);
+    screenshot("66_refused_fight_campaign.png");
+    EXPECT_FALSE(ui->find("darma_ui")) << "the story closed";
+    EXPECT_FALSE(ui->find("__Battle_UI")) << "no battle";
+    EXPECT_FALSE(utils::UiLoadingBar::isShow()) << "the loading picture is down";
+    EXPECT_FALSE(utils::LoadingBar::visible()) << "the spinner is down";
+    EXPECT_EQ(server->count("received 4849"), 1);
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+
+    // The stage stays open and unwon, and can be asked for again.
+    EXPECT_FALSE(ui->find("raid_cell_2/star_0"));
+    ASSERT_TRUE(ui->tap("raid_cell_2/raid_mc"));
+    ASSERT_TRUE(ui->waitFor("challengeBtn", 10000)) << "the refused stage's details open again";
 }

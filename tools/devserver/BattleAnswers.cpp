@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kRecord = 4387;
 constexpr int kAward = 4391;
-constexpr int kStageFight = 4849;
+constexpr int kRefused = 4572;
+constexpr int kBox = 4361;
+constexpr int kWarning = 1;
 constexpr int kRecordedFight = 4760;
 
 // A relative name below the scenario folder: "/" separated, no "..", no
@@ -28,45 +30,111 @@ bool safeName(const std::string& name) {
 
 Bytes toBytes(const platform::ByteArray& b) { return Bytes(b.data(), b.data() + b.length()); }
 
-}  // namespace
+// One field of the body as key text.
+std::string readField(BodyReader& r, const std::string& kind) {
+    if (kind == "int32") return std::to_string(r.i32());
+    if (kind == "int16") return std::to_string(r.i16());
+    if (kind == "int8") return std::to_string(r.i8());
+    if (kind == "bool") return r.i8() != 0 ? "true" : "false";
+    if (kind == "string") return r.str();
+    throw platform::FormatError("battle key field kind '" + kind + "' is unknown");
+}
 
-std::optional<std::vector<Bytes>> answerBattleRequest(const platform::JsonValue& scenario,
-                                                      const std::filesystem::path& dir, int cmd, const Bytes& body) {
-    if (!scenario.contains("battles")) return std::nullopt;
-    const auto& battles = scenario["battles"];
-    const std::string key = std::to_string(cmd);
-    if (!battles.is_object() || !battles.contains(key)) return std::nullopt;
-    const auto& entry = battles[key];
-    std::string file = entry.value("default", std::string());
-    if (cmd == kStageFight && body.size() >= 4 && entry.contains("byStage")) {
-        BodyReader r(body);
-        const std::string stage = std::to_string(r.i32());
-        if (entry["byStage"].contains(stage)) file = entry["byStage"][stage].get<std::string>();
+// The key of the request by the entry's "key", or nothing when the body is
+// too short for it.
+std::optional<std::string> keyOf(const platform::JsonValue& entry, const Bytes& body) {
+    const auto& read = entry["key"]["read"];
+    if (!read.is_array()) throw platform::FormatError("battle key without a \"read\" list");
+    BodyReader r(body);
+    std::string key;
+    bool first = true;
+    try {
+        for (const auto& f : read) {
+            if (!f.is_string()) throw platform::FormatError("battle key fields are texts");
+            std::string kind = f.get<std::string>();
+            const bool skip = kind.rfind("skip:", 0) == 0;
+            if (skip) kind = kind.substr(5);
+            const std::string value = readField(r, kind);
+            if (skip) continue;
+            key += (first ? "" : ",") + value;
+            first = false;
+        }
+    } catch (const platform::RangeError&) {
+        return std::nullopt;
     }
-    if (cmd == kRecordedFight && entry.contains("byRecord")) {
-        BodyReader r(body);
-        const std::string id = r.str();
-        if (entry["byRecord"].contains(id)) file = entry["byRecord"][id].get<std::string>();
-    }
-    if (file.empty()) return std::nullopt;
+    return key;
+}
+
+platform::JsonValue readBattle(const std::filesystem::path& dir, const std::string& file) {
     if (!safeName(file)) throw platform::FormatError("battle file name '" + file + "' is not below the scenario");
     std::ifstream in(dir / file);
     if (!in) throw platform::FormatError("battle file '" + file + "' cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    platform::JsonValue battle;
     try {
-        battle = platform::JsonValue::parse(text.str());
+        return platform::JsonValue::parse(text.str());
     } catch (const std::exception& e) {
         throw platform::FormatError("battle file '" + file + "': " + e.what());
     }
-    std::vector<Bytes> frames;
+}
+
+Bytes i32s(std::initializer_list<std::int32_t> values) {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    for (auto v : values) b.writeInt(v);
+    return toBytes(b);
+}
+
+}  // namespace
+
+std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scenario, const std::filesystem::path& dir,
+                                                int cmd, const Bytes& body) {
+    if (!scenario.contains("battles")) return std::nullopt;
+    const auto& battles = scenario["battles"];
+    const std::string id = std::to_string(cmd);
+    if (!battles.is_object() || !battles.contains(id)) return std::nullopt;
+    const auto& entry = battles[id];
+    if (!entry.is_object()) throw platform::FormatError("battles entry " + id + " is not an object");
+
+    BattleAnswer answer;
+    answer.choice = "default";
+    const platform::JsonValue* chosen = entry.contains("default") ? &entry["default"] : nullptr;
+    if (entry.contains("key") && entry.contains("by")) {
+        if (!entry["key"].is_object() || !entry["by"].is_object())
+            throw platform::FormatError("battles entry " + id + ": \"key\" and \"by\" are objects");
+        if (const auto key = keyOf(entry, body); key && entry["by"].contains(*key)) {
+            chosen = &entry["by"][*key];
+            answer.choice = entry["key"].value("name", std::string("key")) + " " + *key;
+        }
+    }
+    if (!chosen) return std::nullopt;
+
+    if (chosen->is_object()) {
+        if (!chosen->contains("refuse") || !(*chosen)["refuse"].is_number_integer())
+            throw platform::FormatError("battles entry " + id + " (" + answer.choice +
+                                        "): an object answer is {\"refuse\": kind, \"reason\": text id}");
+        answer.refused = true;
+        answer.frames.push_back(buildFrame(kRefused, i32s({(*chosen)["refuse"].get<std::int32_t>()})));
+        if (chosen->contains("reason")) {
+            if (!(*chosen)["reason"].is_number_integer())
+                throw platform::FormatError("battles entry " + id + ": a refusal's reason is a text id");
+            // A warning box: type, text id, position, no marker value, no item.
+            answer.frames.push_back(
+                buildFrame(kBox, i32s({kWarning, (*chosen)["reason"].get<std::int32_t>(), 0, 0, 0})));
+        }
+        return answer;
+    }
+    if (!chosen->is_string()) throw platform::FormatError("battles entry " + id + ": an answer is a file or a refusal");
+    const std::string file = chosen->get<std::string>();
+    if (file.empty()) return std::nullopt;
+    const platform::JsonValue battle = readBattle(dir, file);
     // A recorded fight is watched again: it brings no award.
     if (cmd != kRecordedFight)
-        frames.push_back(buildFrame(kAward, toBytes(battlerecord::buildAward(
-                                                battle.contains("award") ? battle["award"] : platform::JsonValue()))));
-    frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
-    return frames;
+        answer.frames.push_back(buildFrame(
+            kAward,
+            toBytes(battlerecord::buildAward(battle.contains("award") ? battle["award"] : platform::JsonValue()))));
+    answer.frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
+    return answer;
 }
 
 }  // namespace devserver

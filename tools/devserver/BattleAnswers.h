@@ -1,18 +1,26 @@
 #pragma once
-// Fight requests answered with a battle: the scenario's "battles" section maps
-// a request id to the battle files (JSON battle descriptions, see
-// tools/battlerecord) beside the scenario:
+// Fight requests answered with a battle, or refused. The scenario's "battles"
+// section names, per request id, the key read from the request's body and the
+// answer of each key, with a default:
 //
-//   "battles": {"4849": {"default": "battles/campaign_won.json",
-//                        "byStage": {"104": "battles/campaign_lost.json"}}}
+//   "battles": {"4849": {"key": {"name": "stage", "read": ["int32"]},
+//                        "default": "battles/campaign_won.json",
+//                        "by": {"102": "battles/campaign_lost.json",
+//                               "301": {"refuse": 0, "reason": 3001}}}}
 //
-// The campaign request (4849) carries the stage id as its first int32; the
-// answer is the award (4391) and then the record (4387). The request for a
-// recorded fight (4760: the record id as text, then an int32) chooses its file
-// by "byRecord": {"rec-103-1": "battles/campaign_won.json"}, and its answer is
-// the record alone.
+// `read` lists the fields the key is made of, in the body's order: "int32",
+// "int16", "int8", "bool" or "string" ("skip:<kind>" reads a field and leaves
+// it out of the key); the key is their values joined by ",". An answer is a
+// battle file beside the scenario (a JSON battle description, see
+// tools/battlerecord) or a refusal: the refused-fight reply 4572 with the
+// battle kind `refuse`, then, with a `reason`, the warning box (4361) of that
+// text id saying why.
+//
+// A fight is answered with the award (4391) and then the record (4387); the
+// request for a recorded fight (4760, a replay) with the record alone.
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/codec/Json.h"
@@ -20,10 +28,18 @@
 
 namespace devserver {
 
-// The frames that answer the request, or none when the scenario has no battle
-// for it. A file name that leaves the scenario folder, a file that cannot be
-// read or a malformed battle throws platform::FormatError naming it.
-std::optional<std::vector<Bytes>> answerBattleRequest(const platform::JsonValue& scenario,
-                                                      const std::filesystem::path& dir, int cmd, const Bytes& body);
+struct BattleAnswer {
+    std::vector<Bytes> frames;
+    bool refused = false;
+    // What the answer was chosen by, for the log: "stage 301", "default".
+    std::string choice;
+};
+
+// The answer to the request, or none when the scenario has no battle for it.
+// A body too short for its key is answered by the default. A file name that
+// leaves the scenario folder, a file that cannot be read, a malformed battle
+// or a malformed entry throws platform::FormatError naming it.
+std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scenario, const std::filesystem::path& dir,
+                                                int cmd, const Bytes& body);
 
 }  // namespace devserver

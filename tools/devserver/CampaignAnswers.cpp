@@ -53,6 +53,8 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
         for (int id : intsOf(c["noWin"])) noWin_.insert(id);
     if (c.contains("prizes")) prizes_ = intsOf(c["prizes"]);
     if (c.contains("strategies") && c["strategies"].is_object()) strategies_ = c["strategies"];
+    if (c.contains("cleared") && c["cleared"].is_object())
+        for (const auto& [account, ids] : c["cleared"].items()) cleared_[account] = intsOf(ids);
 }
 
 Bytes CampaignAnswers::strategies(int id) const {
@@ -82,8 +84,28 @@ CampaignAnswers::Role& CampaignAnswers::role(const std::string& name) {
         for (const auto& [kind, chapters] : chapters_)
             if (!chapters.empty() && !chapters.begin()->second.empty())
                 it->second.stages[chapters.begin()->second.front()].open = true;
+        // The stages the scenario has this role start with are won.
+        if (const auto c = cleared_.find(name); c != cleared_.end())
+            for (int id : c->second) win(it->second, id);
     }
     return it->second;
+}
+
+void CampaignAnswers::win(Role& r, int id) {
+    StageState& s = r.stages[id];
+    s.open = true;
+    s.star = 3;
+    // The next stage of the kind opens.
+    bool next = false;
+    for (const auto& [kind, chapters] : chapters_)
+        for (const auto& [chapter, stages] : chapters)
+            for (int st : stages) {
+                if (next) {
+                    r.stages[st].open = true;
+                    next = false;
+                }
+                if (st == id) next = true;
+            }
 }
 
 const CampaignAnswers::StageState* CampaignAnswers::stage(const std::string& r, int id) const {
@@ -289,18 +311,7 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
         StageState& s = r.stages[a];
         ++s.fighttimes;
         if (!s.open || noWin_.contains(a)) return std::nullopt;
-        s.star = 3;
-        // The next stage of the kind opens.
-        bool next = false;
-        for (const auto& [kind, chapters] : chapters_)
-            for (const auto& [id, stages] : chapters)
-                for (int st : stages) {
-                    if (next) {
-                        r.stages[st].open = true;
-                        next = false;
-                    }
-                    if (st == a) next = true;
-                }
+        win(r, a);
         return std::nullopt;  // the battle itself comes from the scenario's battles
     }
     case 4852:

@@ -8,7 +8,8 @@
 //                "limits": {"103": 5},      // daily attempts (none: unlimited)
 //                "noWin":  [102],           // fights of these stages are not won
 //                "prizes": [10, 20, 30],    // the star ladder (silver rewards)
-//                "strategies": {"103": [["秋原", 3, 35, "rec-103-1"]]}}  // recorded fights
+//                "strategies": {"103": [["秋原", 3, 35, "rec-103-1"]]},  // recorded fights
+//                "cleared": {"lin04": [101, 102, 103]}}  // stages a role starts with, won
 //
 // Answers: 4847 -> 4845 (the chapters), 4487 -> 4485 (the progress of a kind),
 // 4857 -> 4858 (a chapter's stages), 5052 -> 5053 and 5049 -> 5050 (the star
@@ -59,6 +60,8 @@ private:
     Bytes attempts(Role& r, int id) const;
     std::vector<Bytes> sweep(Role& r, int id, int rounds);
     int stars(const Role& r) const;
+    // Gives the stage 3 stars and opens the next one of its kind.
+    void win(Role& r, int id);
     int limit(int id) const;
 
     // kind (0 normal, 1 elite) -> chapter -> stage ids
@@ -69,6 +72,7 @@ private:
     Bytes strategies(int id) const;
     platform::JsonValue strategies_;
     std::map<std::string, Role> roles_;
+    std::map<std::string, std::vector<int>> cleared_;
 };
 
 }  // namespace devserver

@@ -248,12 +248,20 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
     }
     if (answerGuides(c, cmd, body)) return;
     const auto* account = static_cast<const std::string*>(c.state.get());
+    // The battle is chosen first: a refused fight changes no progress.
+    auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body);
+    if (battle && battle->refused) {
+        std::cout << "devserver: fight " << cmd << " refused (" << printable(battle->choice) << ")" << std::endl;
+        for (auto& frame : battle->frames) c.send(std::move(frame));
+        return;
+    }
     if (auto frames = storyPushes_->answer(*campaign_, stories_, account ? *account : std::string(), cmd, body)) {
         for (auto& frame : *frames) c.send(std::move(frame));
         return;
     }
-    if (auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body)) {
-        for (auto& frame : *battle) c.send(std::move(frame));
+    if (battle) {
+        std::cout << "devserver: fight " << cmd << " answered (" << printable(battle->choice) << ")" << std::endl;
+        for (auto& frame : battle->frames) c.send(std::move(frame));
         return;
     }
     if (!reply(c, game, std::to_string(cmd), account ? *account : std::string()))

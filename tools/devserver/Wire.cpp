@@ -216,6 +216,18 @@ std::int32_t BodyReader::i32() {
     return static_cast<std::int32_t>(v);
 }
 
+std::int16_t BodyReader::i16() {
+    if (pos_ > bytes_.size() || bytes_.size() - pos_ < 2) throw platform::RangeError("body too short for an int16");
+    const auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+    pos_ += 2;
+    return static_cast<std::int16_t>(v);
+}
+
+std::int8_t BodyReader::i8() {
+    if (pos_ >= bytes_.size()) throw platform::RangeError("body too short for an int8");
+    return static_cast<std::int8_t>(bytes_[pos_++]);
+}
+
 std::string BodyReader::str() {
     const std::int32_t n = i32();
     if (n < 0 || static_cast<std::size_t>(n) > bytes_.size() - pos_)

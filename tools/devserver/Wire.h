@@ -106,6 +106,8 @@ class BodyReader {
 public:
     explicit BodyReader(const Bytes& body) : bytes_(body) {}
     std::int32_t i32();
+    std::int16_t i16();
+    std::int8_t i8();
     std::string str();
     bool done() const { return pos_ >= bytes_.size(); }
 

@@ -2,6 +2,10 @@
 // engine plays what it sent to the result on virtual time.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "platform/codec/Zlib.h"
 #include "platform/loop/Clock.h"
@@ -17,8 +21,8 @@ namespace {
 const std::string kDir = std::string(VELMORA_RESOURCE_DIR) + "/devserver";
 
 platform::JsonValue scenario() {
-    return platform::JsonValue::parse(R"({"battles": {"4849": {"default": "battles/campaign_won.json",
-        "byStage": {"102": "battles/campaign_lost.json"}}}})");
+    return platform::JsonValue::parse(R"({"battles": {"4849": {"key": {"name": "stage", "read": ["int32"]},
+        "default": "battles/campaign_won.json", "by": {"102": "battles/campaign_lost.json"}}}})");
 }
 
 devserver::Bytes stage(int id) {
@@ -39,8 +43,9 @@ std::pair<int, platform::ByteArray> open(const devserver::Bytes& frame) {
 
 TEST(StandInBattles, AnswersAndPlays) {
     for (int id : {101, 102}) {
-        auto frames = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(id));
-        ASSERT_TRUE(frames);
+        auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(id));
+        ASSERT_TRUE(answer);
+        const auto* frames = &answer->frames;
         ASSERT_EQ(frames->size(), 2u);
         auto [awardCmd, award] = open((*frames)[0]);
         auto [recordCmd, record] = open((*frames)[1]);
@@ -76,22 +81,114 @@ TEST(StandInBattles, NoBattleOrAnUnsafeFile) {
     EXPECT_THROW(devserver::answerBattleRequest(unsafe, kDir, 4849, stage(1)), platform::FormatError);
     auto missing = platform::JsonValue::parse(R"({"battles": {"4849": {"default": "battles/none.json"}}})");
     EXPECT_THROW(devserver::answerBattleRequest(missing, kDir, 4849, stage(1)), platform::FormatError);
+    for (const char* entry :
+         {R"({"key": {"read": ["int64"]}, "by": {"1": "battles/campaign_won.json"}})",
+          R"({"key": {"read": "int32"}, "by": {"1": "battles/campaign_won.json"}})",
+          R"({"key": {"read": ["int32"]}, "by": {"1": {"refuse": "arena"}}})",
+          R"({"key": {"read": ["int32"]}, "by": {"1": {"refuse": 1, "reason": "full"}}})", R"({"default": 7})"}) {
+        SCOPED_TRACE(entry);
+        auto bad = platform::JsonValue::parse(std::string(R"({"battles": {"4522": )") + entry + "}}");
+        EXPECT_THROW(devserver::answerBattleRequest(bad, kDir, 4522, stage(1)), platform::FormatError);
+    }
+}
+
+// Any fight request chooses its answer by a key read from its body, as the
+// scenario names it per request id; a key it does not list, or a body too
+// short for the key, gets the default; any answer may be a refusal: the
+// refused-fight reply with the battle kind, then the warning saying why.
+TEST(StandInBattles, ChoosesByAKeyFromTheBodyOrRefuses) {
+    auto scenario = platform::JsonValue::parse(R"({"battles": {
+        "4849": {"key": {"name": "stage", "read": ["int32"]}, "default": "battles/campaign_won.json",
+                 "by": {"102": "battles/campaign_lost.json", "104": {"refuse": 0, "reason": 3001}}},
+        "4760": {"key": {"name": "record", "read": ["string"]}, "by": {"rec-1": "battles/campaign_lost.json"}},
+        "4522": {"key": {"name": "opponent", "read": ["skip:string", "int32"]},
+                 "default": "battles/campaign_won.json", "by": {"77": {"refuse": 1}}},
+        "5001": {"key": {"name": "floor", "read": ["int16", "int8", "bool"]},
+                 "by": {"12,3,true": "battles/campaign_draw.json"}}}})");
+    auto body = [](auto&&... fields) {
+        platform::ByteArray b;
+        b.setEndian(platform::Endian::Little);
+        (
+            [&](const auto& f) {
+                using F = std::decay_t<decltype(f)>;
+                if constexpr (std::is_same_v<F, std::string>)
+                    b.writeString(f);
+                else if constexpr (std::is_same_v<F, std::int16_t>)
+                    b.writeShort(f);
+                else if constexpr (std::is_same_v<F, std::int8_t>)
+                    b.writeByte(f);
+                else if constexpr (std::is_same_v<F, bool>)
+                    b.writeBoolean(f);
+                else
+                    b.writeInt(f);
+            }(fields),
+            ...);
+        return b.bytes();
+    };
+    struct Case {
+        const char* name;
+        int cmd;
+        devserver::Bytes body;
+        std::string choice;  // "" when nothing answers
+        std::vector<int> frames;
+        std::vector<std::int32_t> refusal;  // the 4572 body, then the warning's
+    };
+    const std::vector<Case> cases = {
+        {"a stage it lists", 4849, stage(102), "stage 102", {4391, 4387}, {}},
+        {"a stage it does not list", 4849, stage(101), "default", {4391, 4387}, {}},
+        {"a body too short for the key", 4849, {1, 2}, "default", {4391, 4387}, {}},
+        {"a refused stage and its reason", 4849, stage(104), "stage 104", {4572, 4361}, {0, 1, 3001, 0, 0, 0}},
+        {"a record id", 4760, body(std::string("rec-1"), 0), "record rec-1", {4387}, {}},
+        {"a record without default", 4760, body(std::string("rec-9"), 0), "", {}, {}},
+        {"an opponent after a skipped name", 4522, body(std::string("岳川"), 5), "default", {4391, 4387}, {}},
+        {"a refused opponent, no reason", 4522, body(std::string("小棠"), 77), "opponent 77", {4572}, {1}},
+        {"a key of several fields",
+         5001,
+         body(std::int16_t{12}, std::int8_t{3}, true),
+         "floor 12,3,true",
+         {4391, 4387},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = devserver::answerBattleRequest(scenario, kDir, c.cmd, c.body);
+        if (c.choice.empty()) {
+            EXPECT_FALSE(answer);
+            continue;
+        }
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->choice, c.choice);
+        EXPECT_EQ(answer->refused, !c.refusal.empty());
+        std::vector<int> cmds;
+        std::vector<std::int32_t> refusal;
+        for (const auto& f : answer->frames) {
+            auto [cmd, b] = open(f);
+            cmds.push_back(cmd);
+            if (cmd == 4572 || cmd == 4361) {
+                b.setEndian(platform::Endian::Little);
+                while (b.bytesAvailable() >= 4) refusal.push_back(b.readInt());
+            }
+        }
+        EXPECT_EQ(cmds, c.frames);
+        EXPECT_EQ(refusal, c.refusal);
+    }
 }
 
 // The strategy viewer's replay (battle kind 17) asks for a recorded fight by
 // its id: the stand-in answers with that record alone (a replay brings no
 // award), and the engine plays it to its end without a result screen.
 TEST(StandInBattles, ARecordedFightIsReplayedWithoutAwardOrResultScreen) {
-    auto replays = platform::JsonValue::parse(R"({"battles": {"4760": {"default": "battles/campaign_won.json",
-        "byRecord": {"rec-103-2": "battles/campaign_lost.json"}}}})");
+    auto replays = platform::JsonValue::parse(R"({"battles": {"4760": {"key": {"name": "record", "read": ["string"]},
+        "default": "battles/campaign_won.json", "by": {"rec-103-2": "battles/campaign_lost.json"}}}})");
     for (const auto& [id, won] : std::vector<std::pair<std::string, bool>>{{"rec-103-1", true}, {"rec-103-2", false}}) {
         SCOPED_TRACE(id);
         platform::ByteArray request;
         request.setEndian(platform::Endian::Little);
         request.writeString(id);
         request.writeInt(0);
-        auto frames = devserver::answerBattleRequest(replays, kDir, 4760, request.bytes());
-        ASSERT_TRUE(frames);
+        auto answer = devserver::answerBattleRequest(replays, kDir, 4760, request.bytes());
+        ASSERT_TRUE(answer);
+        const auto* frames = &answer->frames;
         ASSERT_EQ(frames->size(), 1u);
         auto [recordCmd, record] = open((*frames)[0]);
         EXPECT_EQ(recordCmd, 4387);

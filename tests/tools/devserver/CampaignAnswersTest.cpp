@@ -18,7 +18,8 @@ const char* kScenario = R"({"campaign": {
     "elite": {"1": [10101]},
     "limits": {"103": 5},
     "noWin": [102],
-    "prizes": [3, 6]}})";
+    "prizes": [3, 6],
+    "cleared": {"far": [101, 102, 103]}}})";
 
 Bytes ints(std::initializer_list<int> values) {
     platform::ByteArray b;
@@ -76,6 +77,11 @@ TEST_F(Campaign, ANewRoleHasTheFirstStageOpenAndAWinGivesStarsAndTheNextStage) {
     EXPECT_FALSE(later->sections[2]->open);
     // Another role has its own progress.
     EXPECT_EQ(stages("b", 1)->sections[0]->star, 0);
+    // A role the scenario starts further on: its stages won, the next chapter open.
+    auto cleared = stages("far", 1);
+    for (const auto& s : cleared->sections) EXPECT_EQ(s->star, 3);
+    EXPECT_TRUE(stages("far", 2)->sections[0]->open);
+    EXPECT_EQ(progress("far", 0), (std::array<int, 3>{2, 201, 0}));
 }
 
 TEST_F(Campaign, AttemptsResetsAndTheStarLadder) {
