@@ -15,6 +15,7 @@
 #include "platform/codec/Zlib.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
 
@@ -158,6 +159,34 @@ Bytes buildFrame(int cmd, const Bytes& body, bool compress) {
     return out.bytes();
 }
 
+namespace {
+
+std::string expandMarkers(const std::string& text, const std::function<std::string(std::string_view)>& vars) {
+    std::string expanded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '{') {
+            const std::size_t end = text.find('}', i);
+            if (end == std::string::npos) throw platform::FormatError("unterminated ${ in a string field");
+            if (vars) expanded += vars(std::string_view(text).substr(i + 2, end - i - 2));
+            i = end;
+        } else {
+            expanded += text[i];
+        }
+    }
+    return expanded;
+}
+
+// A record description with the ${name} markers of its texts replaced.
+platform::JsonValue expandAll(const platform::JsonValue& v, const std::function<std::string(std::string_view)>& vars) {
+    if (v.is_string()) return expandMarkers(v.get<std::string>(), vars);
+    if (!v.is_object() && !v.is_array()) return v;
+    platform::JsonValue out = v;
+    for (auto& child : out) child = expandAll(child, vars);
+    return out;
+}
+
+}  // namespace
+
 Bytes buildBody(const platform::JsonValue& fields, const std::function<std::string(std::string_view)>& vars) {
     if (!fields.is_array()) throw platform::FormatError("fields must be an array");
     platform::ByteArray out;
@@ -185,19 +214,15 @@ Bytes buildBody(const platform::JsonValue& fields, const std::function<std::stri
             out.writeBoolean(v.get<bool>());
         } else if (type == "string") {
             if (!v.is_string()) throw platform::FormatError("field string needs a text");
-            std::string text = v.get<std::string>();
-            std::string expanded;
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '{') {
-                    const std::size_t end = text.find('}', i);
-                    if (end == std::string::npos) throw platform::FormatError("unterminated ${ in a string field");
-                    expanded += vars(std::string_view(text).substr(i + 2, end - i - 2));
-                    i = end;
-                } else {
-                    expanded += text[i];
-                }
-            }
-            out.writeString(expanded);
+            out.writeString(expandMarkers(v.get<std::string>(), vars));
+        } else if (type == "item") {
+            recordbuilder::writeItem(out, expandAll(v, vars));
+        } else if (type == "fighter") {
+            recordbuilder::writeFighter(out, expandAll(v, vars));
+        } else if (type == "teamSlot") {
+            recordbuilder::writeTeamSlot(out, expandAll(v, vars));
+        } else if (type == "player") {
+            recordbuilder::writePlayer(out, expandAll(v, vars));
         } else if (type == "bytes") {
             if (!v.is_array()) throw platform::FormatError("field bytes needs an array");
             for (const auto& b : v) out.writeByte(b.get<int>());

@@ -97,7 +97,9 @@ Bytes buildFrame(int cmd, const Bytes& body, bool compress = false);
 
 // A body from typed fields: [{"int32": 5}, {"string": "x"}, {"bool": true},
 // {"int8": 1}, {"int16": 2}, {"uint32": 3}, {"float": 1.5}, {"bytes": [1,2]}].
-// Strings may hold ${name} markers that `vars` replaces. Throws FormatError
+// Records: {"item": {...}}, {"fighter": {...}}, {"teamSlot": {...}},
+// {"player": {...}} (tools/recordbuilder). Strings, those of records
+// included, may hold ${name} markers that `vars` replaces. Throws FormatError
 // for an unknown type or a value of the wrong kind.
 Bytes buildBody(const platform::JsonValue& fields, const std::function<std::string(std::string_view)>& vars);
 

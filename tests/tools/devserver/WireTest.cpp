@@ -24,6 +24,23 @@ TEST(DevServerWireTest, TypedFieldsBuildLittleEndianBodies) {
     }
 }
 
+// Record fields are written by the record builder, their texts' markers
+// replaced; the same bytes as the record written field by field.
+TEST(DevServerWireTest, RecordFieldsAreTheRecordsBytes) {
+    auto vars = [](std::string_view n) { return n == "roleName" ? std::string("林间客") : std::string("?"); };
+    const Bytes record = devserver::buildBody(
+        platform::Json::parse(R"([{"item": {"kind": "material", "pos": 1, "id": 1000, "guid": "${roleName}-1",
+                                            "stack": 5, "maxStack": 99}}])"),
+        vars);
+    const Bytes fieldByField = devserver::buildBody(
+        platform::Json::parse(R"([{"int32": 2}, {"int32": 1}, {"int32": 1000}, {"string": "林间客-1"}, {"int32": 0},
+                                  {"int32": 0}, {"int32": 5}, {"int32": 99}])"),
+        vars);
+    EXPECT_EQ(record, fieldByField);
+    EXPECT_THROW(devserver::buildBody(platform::Json::parse(R"([{"item": {"kind": 0}}])"), vars),
+                 platform::FormatError);
+}
+
 TEST(DevServerWireTest, FramesCarryTheInboundHeaderAndOptionalCompression) {
     const Bytes body = {1, 2, 3};
     EXPECT_EQ(devserver::buildFrame(4352, body), (Bytes{0x00, 0x11, 8, 0, 0, 1, 2, 3}));
