@@ -17,6 +17,8 @@ using platform::JsonValue;
 
 // Fragments nest items; deeper nesting than this is no record of the game.
 constexpr int kMaxDepth = 8;
+// The gear places of a team slot: 0 to 7.
+constexpr int kGearPlaces = 8;
 
 [[noreturn]] void fail(const std::string& what) { throw platform::FormatError("record field " + what); }
 
@@ -272,9 +274,9 @@ int kindOf(const JsonValue& item) {
     const auto& k = item.at("kind");
     if (k.is_string()) {
         static const std::pair<const char*, int> names[] = {
-            {"equip", 1},     {"material", 2}, {"formula", 3}, {"buff", 4},     {"script", 5},
-            {"spar", 7},      {"fragment", 8}, {"gem", 9},     {"suipian", 14}, {"petChip", 15},
-            {"card", 16},     {"pet", 17},     {"expCard", 18}, {"compose", 19}, {"lifeSoul", 20}};
+            {"equip", 1}, {"material", 2}, {"formula", 3},  {"buff", 4},     {"script", 5},
+            {"spar", 7},  {"fragment", 8}, {"gem", 9},      {"suipian", 14}, {"petChip", 15},
+            {"card", 16}, {"pet", 17},     {"expCard", 18}, {"compose", 19}, {"lifeSoul", 20}};
         const std::string name = k.get<std::string>();
         for (const auto& [n, code] : names)
             if (name == n) return code;
@@ -291,16 +293,28 @@ void writeItem(ByteArray& out, const JsonValue& item) { writeItemAt(out, item, 0
 void writeFighter(ByteArray& out, const JsonValue& f) {
     object(f, "a fighter");
     out.writeString(text(f, "guid"));
-    for (const char* key : {"id", "appr", "starlv", "level", "quality", "upgradeExp", "hp", "maxHp", "charkra",
-                            "maxCharkra", "minattack", "defense", "speed", "miss", "hit", "critical", "rxClass",
-                            "crush", "hpGrow", "attackGrow", "totalExp"})
+    for (const char* key : {"id",    "appr",     "starlv",     "level",     "quality", "upgradeExp", "hp",
+                            "maxHp", "charkra",  "maxCharkra", "minattack", "defense", "speed",      "miss",
+                            "hit",   "critical", "rxClass",    "crush",     "hpGrow",  "attackGrow", "totalExp"})
         out.writeInt(num(f, key));
 }
 
 void writeTeamSlot(ByteArray& out, const JsonValue& s) {
     object(s, "a team slot");
     out.writeInt(num(s, "pos"));
-    const auto& equips = list(s, "equips");
+    // By gear place ({"0": item, "6": item}): the record's eight places in
+    // order, those not named empty (the reader drops places 4 and 5).
+    JsonValue byPlace = JsonValue::array();
+    if (has(s, "equips") && s.at("equips").is_object()) {
+        for (int place = 0; place < kGearPlaces; ++place) {
+            const std::string key = std::to_string(place);
+            byPlace.push_back(s.at("equips").contains(key) ? s.at("equips").at(key) : JsonValue());
+        }
+        for (const auto& [key, item] : s.at("equips").items())
+            if (key.size() != 1 || key[0] < '0' || key[0] >= '0' + kGearPlaces)
+                fail("'equips' names no gear place \"" + key + "\"");
+    }
+    const auto& equips = byPlace.empty() ? list(s, "equips") : byPlace;
     writeCount(out, equips);
     for (const auto& e : equips) {
         out.writeBoolean(e.is_null());
@@ -324,13 +338,13 @@ void writePlayer(ByteArray& out, const JsonValue& p) {
     object(p, "a player");
     out.writeString(text(p, "name"));
     out.writeString(text(p, "guid"));
-    for (const char* key : {"appr", "apprLevel", "sex", "vip", "gold", "silver", "gift", "reputation",
-                            "contribution", "vigour", "maxVigour", "buyVigourTime", "level"})
+    for (const char* key : {"appr", "apprLevel", "sex", "vip", "gold", "silver", "gift", "reputation", "contribution",
+                            "vigour", "maxVigour", "buyVigourTime", "level"})
         out.writeInt(num(p, key));
     out.writeString(decimal(p, "exp"));
     out.writeString(decimal(p, "maxExp"));
-    for (const char* key : {"areanrank", "jingjie", "gears", "soul", "energy", "oneHourPeaceToken",
-                            "twelveHourPeaceToken", "moneytime"})
+    for (const char* key :
+         {"areanrank", "jingjie", "gears", "soul", "energy", "oneHourPeaceToken", "twelveHourPeaceToken", "moneytime"})
         out.writeInt(num(p, key));
     out.writeBoolean(flag(p, "isMining"));
     out.writeBoolean(flag(p, "isAsgard"));

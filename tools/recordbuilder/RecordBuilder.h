@@ -41,7 +41,9 @@
 //             "upgradeExp", "hp", "maxHp", "charkra", "maxCharkra",
 //             "minattack", "defense", "speed", "miss", "hit", "critical",
 //             "rxClass", "crush", "hpGrow", "attackGrow", "totalExp"}
-//   teamSlot: {"pos", "equips": [equipment item or null for an empty place],
+//   teamSlot: {"pos", "equips": [equipment item or null for an empty place]
+//              or {gear place "0" to "7": equipment item} (all eight places
+//              written, those not named empty; the client drops 4 and 5),
 //              "fighter" (absent: none), "card" (the fighter's card, kind 16;
 //              a card without template when the slot has a fighter and no
 //              card is given), "pet" (a pet item, kind 17; absent: none),

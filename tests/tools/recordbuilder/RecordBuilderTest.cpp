@@ -150,8 +150,10 @@ TEST(RecordBuilder, EveryItemKindReadsBackWithTheClientsReaders) {
         {"fragment of a card (no tail)", R"({"kind": "suipian", "id": 14001, "stack": 7})",
          [](const auto& i) { EXPECT_EQ(as<SuipianItem>(i).Stack(), 7); }},
         {"pet fragment (no tail)", R"({"kind": "petChip", "id": 15001})", [](const auto& i) { as<PetChipVO>(i); }},
-        {"fighter card with its fighter", std::string(R"({"kind": "card", "id": 3001, "guid": "卡-秋原", "needtype": 1,
-             "needmoney": 50, "fighter": )") + kFighter + "}",
+        {"fighter card with its fighter",
+         std::string(R"({"kind": "card", "id": 3001, "guid": "卡-秋原", "needtype": 1,
+             "needmoney": 50, "fighter": )") +
+             kFighter + "}",
          [](const auto& i) {
              const auto& c = as<FighterCard>(i);
              ASSERT_TRUE(c.fighter);
@@ -232,7 +234,8 @@ TEST(RecordBuilder, FighterTeamSlotsAndPlayerReadBack) {
              "onboard": true, "zhanli": 1000, "fighter": )") +
               kFighter + "}",
           std::string(R"({"pos": 2, "zhanli": 2000, "onTeamBoard": true, "fighter": )") + kFighter + "}",
-          std::string(R"({"pos": 3})")})
+          std::string(
+              R"({"pos": 3, "equips": {"1": {"id": 2102, "guid": "护甲"}, "6": {"id": 2106, "guid": "护符"}}})")})
         recordbuilder::writeTeamSlot(slots, JsonValue::parse(json));
     slots.setPosition(0);
     std::vector<ReelInfo> read(3);
@@ -255,7 +258,11 @@ TEST(RecordBuilder, FighterTeamSlotsAndPlayerReadBack) {
     EXPECT_TRUE(read[1].onTeamBoard);
     EXPECT_EQ(read[1].zhanli, 2000);
     EXPECT_FALSE(read[2].hasFighter);
-    EXPECT_TRUE(read[2].equips && read[2].equips->empty());
+    // By gear place: places 4 and 5 are dropped, the six others kept in order.
+    ASSERT_TRUE(read[2].equips && read[2].equips->size() == 6u);
+    EXPECT_TRUE((*read[2].equips)[0].isEmpty);
+    EXPECT_EQ((*read[2].equips)[1].item->Guid(), "护甲");
+    EXPECT_EQ((*read[2].equips)[4].item->Guid(), "护符") << "place 6 is the fifth kept";
 
     ByteArray p;
     recordbuilder::writePlayer(p, JsonValue::parse(R"({"name": "林间客.s1", "guid": "玩家-1", "vip": 12, "gold": 5000,
@@ -279,10 +286,10 @@ TEST(RecordBuilder, FighterTeamSlotsAndPlayerReadBack) {
 }
 
 TEST(RecordBuilder, RefusesWhatNoRecordCanHold) {
-    for (const char* json : {R"({"id": 1})", R"({"kind": 0})", R"({"kind": "sword"})", R"({"kind": 2, "id": "x"})",
-                             R"({"kind": 2, "id": 4294967296})", R"({"kind": 2, "id": 1.5})",
-                             R"({"kind": 4, "effects": [{"c": 1e300}]})", R"({"kind": 1, "gems": {}})",
-                             R"({"kind": 8})", R"({"kind": 16, "fighter": {}})", R"([1, 2])"}) {
+    for (const char* json :
+         {R"({"id": 1})", R"({"kind": 0})", R"({"kind": "sword"})", R"({"kind": 2, "id": "x"})",
+          R"({"kind": 2, "id": 4294967296})", R"({"kind": 2, "id": 1.5})", R"({"kind": 4, "effects": [{"c": 1e300}]})",
+          R"({"kind": 1, "gems": {}})", R"({"kind": 8})", R"({"kind": 16, "fighter": {}})", R"([1, 2])"}) {
         SCOPED_TRACE(json);
         ByteArray out;
         EXPECT_THROW(recordbuilder::writeItem(out, JsonValue::parse(json)), platform::FormatError);
@@ -295,5 +302,7 @@ TEST(RecordBuilder, RefusesWhatNoRecordCanHold) {
     EXPECT_THROW(recordbuilder::writeTeamSlot(slot, JsonValue::parse(R"({"pet": {"kind": 2}})")),
                  platform::FormatError);
     EXPECT_THROW(recordbuilder::writeTeamSlot(slot, JsonValue::parse(R"({"equips": [{"kind": "gem"}]})")),
+                 platform::FormatError);
+    EXPECT_THROW(recordbuilder::writeTeamSlot(slot, JsonValue::parse(R"({"equips": {"8": {"id": 1}}})")),
                  platform::FormatError);
 }
