@@ -1,6 +1,7 @@
 #include "tools/devserver/CampaignAnswers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "platform/bytes/ByteArray.h"
@@ -53,6 +54,12 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
         for (int id : intsOf(c["noWin"])) noWin_.insert(id);
     if (c.contains("prizes")) prizes_ = intsOf(c["prizes"]);
     if (c.contains("strategies") && c["strategies"].is_object()) strategies_ = c["strategies"];
+    if (scenario.contains("clock") && scenario["clock"].is_object()) {
+        const auto& clock = scenario["clock"];
+        if (clock.contains("zone") && clock["zone"].is_number()) zoneHours_ = clock["zone"].get<double>();
+        if (clock.contains("dailyReset") && clock["dailyReset"].is_number())
+            resetHour_ = clock["dailyReset"].get<double>();
+    }
     if (c.contains("cleared") && c["cleared"].is_object())
         for (const auto& [account, ids] : c["cleared"].items()) cleared_[account] = intsOf(ids);
 }
@@ -89,6 +96,28 @@ CampaignAnswers::Role& CampaignAnswers::role(const std::string& name) {
             for (int id : c->second) win(it->second, id);
     }
     return it->second;
+}
+
+void CampaignAnswers::useClock(std::function<double()> unixMs) { clock_ = std::move(unixMs); }
+
+std::int64_t CampaignAnswers::today() const {
+    if (!clock_) return 0;
+    // The day changes at the reset hour of the scenario's zone.
+    const double seconds = std::floor(clock_() / 1000) + (zoneHours_ - resetHour_) * 3600.0;
+    return static_cast<std::int64_t>(std::floor(seconds / 86400));
+}
+
+void CampaignAnswers::resetDaily(Role& r) {
+    const std::int64_t day = today();
+    if (r.day == day) return;
+    if (r.day != kNoDay) {
+        for (auto& [id, s] : r.stages) {
+            s.fighttimes = 0;
+            s.rsttimes = 0;
+        }
+        std::cout << "devserver: the campaign's daily attempts start again (day " << day << ")" << std::endl;
+    }
+    r.day = day;
 }
 
 void CampaignAnswers::win(Role& r, int id) {
@@ -281,6 +310,7 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
         return true;
     };
     Role& r = role(name);
+    resetDaily(r);
     int a = 0, k = 0;
     switch (cmd) {
     case 4847: return std::vector<Bytes>{buildFrame(4845, chapterList())};

@@ -19,7 +19,13 @@
 // sweep (4852) of a 3-star stage answers one 4853 per fight (each using an
 // attempt) and the end marker; the stop (4855) needs no answer. A stage's
 // recorded fights (5064) are the scenario's "strategies" of it (none: empty).
+// The attempts and resets of the day start again at the daily reset: the
+// hour "dailyReset" of the zone "zone" (hours east of UTC) of the scenario's
+// "clock" section, on the clock given with useClock (none: no day changes).
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,12 +51,21 @@ public:
         int rsttimes = 0;
     };
     const StageState* stage(const std::string& role, int id) const;
+    // The stand-in's clock (Unix ms), which the daily reset follows.
+    void useClock(std::function<double()> unixMs);
 
 private:
+    static constexpr std::int64_t kNoDay = -1;
     struct Role {
         std::map<int, StageState> stages;
         std::set<int> prizesTaken;
+        std::int64_t day = kNoDay;  // the day of the last request
     };
+    std::int64_t today() const;
+    void resetDaily(Role& r);
+    std::function<double()> clock_;
+    double zoneHours_ = 8;
+    double resetHour_ = 0;
     Role& role(const std::string& name);
     Bytes chapterList() const;
     Bytes stageList(Role& r, int chapter, int kind) const;

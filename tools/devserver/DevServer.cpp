@@ -4,7 +4,7 @@
 #include "tools/devserver/TipAnswers.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +14,7 @@
 
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
+#include "platform/loop/RunClock.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/Pushes.h"
 #include "tools/devserver/Requests.h"
@@ -69,6 +70,12 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
       campaign_(std::make_unique<CampaignAnswers>(config_.scenario)),
       storyPushes_(std::make_unique<StoryPushes>(config_.scenario)) {
     stories_.useScenario(config_.scenario);
+    // In lockstep the stand-in's clock starts at the scenario's instant.
+    if (config_.scenario.contains("clock") && config_.scenario["clock"].is_object() &&
+        config_.scenario["clock"].contains("start") && config_.scenario["clock"]["start"].is_number())
+        platform::RunClock::current().setStart(config_.scenario["clock"]["start"].get<double>() * 1000);
+    if (config_.clockStart > 0) platform::RunClock::current().setStart(config_.clockStart * 1000);
+    campaign_->useClock([&run = platform::RunClock::current()] { return run.wallMs(); });
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             adopt(c);
@@ -109,11 +116,8 @@ std::string DevServer::var(std::string_view name, const std::string& account) co
     if (name == "listPort") return std::to_string(list_->port());
     if (name == "httpPort") return std::to_string(http_->port());
     if (name == "host") return "127.0.0.1";
-    if (name == "now") {
-        const auto s =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-        return std::to_string(s.count());
-    }
+    if (name == "now")
+        return std::to_string(static_cast<long long>(std::floor(platform::RunClock::current().wallMs() / 1000)));
     if (name == "uptimeMs") return std::to_string(static_cast<long long>(loop_.nowMs() - started_));
     return "";
 }

@@ -39,6 +39,9 @@ struct Config {
     // Whether the scenario's timed pushes are sent (devserver.timedPushes).
     bool timedPushes = true;
     AccountApiKeys accountKeys;  // the account web API's seeds and package code
+    // In lockstep, the Unix second the clock starts at instead of the
+    // scenario's "clock"."start" (devserver.clockStart; 0: the scenario's).
+    double clockStart = 0;
 };
 
 class DevServer {

@@ -1,5 +1,9 @@
 #include "tools/devserver/ServiceAnswers.h"
 
+#include <cmath>
+
+#include "platform/loop/RunClock.h"
+
 #include <exception>
 #include <iostream>
 
@@ -15,7 +19,9 @@ void writeString(platform::ByteArray& b, const std::string& s) { b.writeString(s
 }  // namespace
 
 std::string FeedbackBook::stamp() const {
-    const std::time_t now = clock_ ? clock_() : std::time(nullptr);
+    // The stand-in's time is the run's (platform::RunClock).
+    const std::time_t now =
+        clock_ ? clock_() : static_cast<std::time_t>(std::floor(platform::RunClock::current().wallMs() / 1000));
     std::tm tm{};
     gmtime_r(&now, &tm);
     char text[32];

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 9180));
         config.tokenSalt = settings.getString("login.tokenSalt");
         config.timedPushes = settings.getBool("devserver.timedPushes", true);
+        config.clockStart = settings.getDouble("devserver.clockStart", 0);
         config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
                               settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())

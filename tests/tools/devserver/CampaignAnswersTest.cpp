@@ -171,3 +171,29 @@ TEST(CampaignStrategies, ABossStagesRecordedFightsAreTheScenariosAndMalformedOne
 }
 
 }  // namespace
+
+// The day's attempts and resets start again at the scenario's daily reset
+// (05:00 at UTC+8 here), on the stand-in's clock, and not a second before.
+TEST(CampaignDay, AttemptsStartAgainAtTheDailyReset) {
+    CampaignAnswers campaign{platform::Json::parse(R"({"clock": {"zone": 8, "dailyReset": 5},
+        "campaign": {"normal": {"1": [101]}, "limits": {"101": 5}}})")};
+    double now = 1772416800000.0 - (5 * 3600 + 60) * 1000.0;  // 2026-03-02 04:59:00 at UTC+8
+    campaign.useClock([&] { return now; });
+    auto attempts = [&] {
+        auto body = only(campaign.answer("a", 5221, ints({101})), 5196);
+        GameLogic::ReturnResetFightTimesResultSrvPtl info(body);
+        return std::pair{info.fighttimes, info.rsttimes};
+    };
+    campaign.answer("a", 4849, ints({101}));
+    campaign.answer("a", 5195, ints({101}));
+    campaign.answer("a", 4849, ints({101}));
+    EXPECT_EQ(attempts(), (std::pair{1, 1}));
+    now += 59 * 1000.0;  // 04:59:59
+    EXPECT_EQ(attempts(), (std::pair{1, 1}));
+    now += 1000.0;  // 05:00:00
+    EXPECT_EQ(attempts(), (std::pair{0, 0}));
+    campaign.answer("a", 4849, ints({101}));
+    now += 23 * 3600 * 1000.0;  // 04:00 the next morning: the same day of the game
+    EXPECT_EQ(attempts(), (std::pair{1, 0}));
+    EXPECT_EQ(campaign.stage("a", 101)->star, 3) << "the reset keeps the stars";
+}

@@ -1,6 +1,5 @@
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -9,21 +8,18 @@
 #include "client/GameLogic/utils/time/TimeUtils.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "platform/loop/RunClock.h"
 #include "platform/loop/Services.h"
 
 namespace GameLogic {
 
 GlobalTimeManager& GlobalTimeManager::Instance() { return platform::Services::current().ensure<GlobalTimeManager>(); }
 
+// The device's clock is the run's: real time in a window, the loop's virtual
+// time from the run's start instant in a run on the manual clock.
 GlobalTimeManager::GlobalTimeManager()
-    : clock_{[] {
-                 return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                std::chrono::system_clock::now().time_since_epoch())
-                                                .count());
-             },
-             [start = std::chrono::steady_clock::now()] {
-                 return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-             }} {}
+    : clock_{[&run = platform::RunClock::current()] { return run.wallMs(); },
+             [&run = platform::RunClock::current()] { return run.steadyMs(); }} {}
 
 GlobalTimeManager::DeviceClock& GlobalTimeManager::deviceClock() { return Instance().clock_; }
 

@@ -3,8 +3,11 @@
 //
 // The server sets it with the base-time message 4500 (its start-up tick count
 // in ms and its Unix time in s, both as decimal strings); between two messages
-// the clock runs on the device's wall clock. Calendar fields are read in the
-// device's local time zone. Values are held in 64 bits.
+// the clock runs on the device's clock, which is the run's (platform::RunClock:
+// the wall clock in a window, the loop's virtual time from a fixed start
+// instant in a run on the manual clock, so a countdown reads the same in every
+// such run). Calendar fields are read in the device's local time zone. Values
+// are held in 64 bits.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "client/utils/CommonUtils.h"
 #include "client/utils/MessageBoxCfg.h"
+#include "platform/loop/RunClock.h"
 
 namespace GameLogic {
 
@@ -107,6 +108,9 @@ std::string TimeUtils::ServerSecToHMS(std::int64_t sec) {
 }
 
 std::string TimeUtils::GetCurTimeStr() {
+    // The device's time is the run's (platform::RunClock).
+    if (platform::EventLoop::currentOrNull())
+        return ServerSecToHMS(static_cast<std::int64_t>(std::floor(platform::RunClock::current().wallMs() / 1000.0)));
     const auto now = std::chrono::system_clock::now();
     return ServerSecToHMS(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
 }

@@ -91,6 +91,21 @@ TEST_F(Utc8, ServerClockFollowsTheWallClock) {
     EXPECT_EQ(gt.ymdhms(0), "1970-01-01 08:00:00");
 }
 
+// Without a device clock of its own, a run on the manual clock reads the
+// server's time on the loop's virtual time: every run reads the same.
+TEST(ServerClock, OnVirtualTimeTheServerClockFollowsTheLoop) {
+    for (int run = 0; run < 2; ++run) {
+        platform::ManualClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        auto& gt = GlobalTimeManager::Instance();
+        gt.AdjustTime(500, 1'772'416'800);
+        loop.advance(61'500);
+        EXPECT_EQ(gt.getCurServerTime(), 1'772'416'861);
+        EXPECT_EQ(gt.GetCurGloablTime(), 62'000);
+    }
+}
+
 TEST_F(Utc8, BaseTimeMessageIn64Bits) {
     auto& gt = GlobalTimeManager::Instance();
     platform::ByteArray body;
