@@ -13,6 +13,8 @@
 
 #include "client/boot/MainFacade.h"
 #include "client/com/utils/Record.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
@@ -280,10 +282,18 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     const std::string step0 = "tutorial step 0 of journey2 finished";
     const int before = server->count(step0);
 
-    // A tap on the dialogue: the step is reported, and the campaign entry is pointed at.
+    // A tap on the dialogue: the step is reported, and the card of the
+    // role's first fighter is revealed; a tap on it moves on to the
+    // campaign entry.
     ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->count(step0) == before + 1; }, "step 0"));
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin"));
+    ASSERT_TRUE(ui->waitFor("SingleCardMc2", 10000)) << "the card of the first fighter";
+    ui->idle(1500);
+    screenshot("20b_tutorial_card.png");
+    ASSERT_TRUE(ui->tap("SingleCardMc2"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("tutorial step 1 of journey2 finished"); }, "the card step"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("SingleCardMc2"); }, "the card to go"));
     ASSERT_TRUE(ui->waitFor("guideMask_hotgirl"));
     ui->idle(500);
     screenshot("21_tutorial_campaign_entry.png");
@@ -296,7 +306,7 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
 
     // Its tap leaves the town for the campaign and reports the step.
     ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("tutorial step 1 of journey2 finished"); }, "step 1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("tutorial step 2 of journey2 finished"); }, "step 2"));
     EXPECT_TRUE(std::count(ui->notifications().begin(), ui->notifications().end(), "ModuleManager_OpenModule") > 0);
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
 
@@ -344,6 +354,11 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     EXPECT_FALSE(ui->find("raid_cell_1/star_0")) << "the next stage, open, has none yet";
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the tutorial is over";
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+    // The chapter of the won stage brings the story pushed after it, once.
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("drama 4 pushed"); }, "the story after the first stage"));
+    ASSERT_NO_FATAL_FAILURE(readStory(10000, "28_story_after_the_first_stage.png"));
+    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("drama 4 of journey2 completed"); }, "its report"));
+    EXPECT_EQ(server->count("drama 4 pushed"), 1);
     // Everything the client asked on the way had an answer (or needs none).
     EXPECT_EQ(server->count("no scripted answer"), 0);
     // One next-match message per change of fighters but the first: one in
@@ -565,4 +580,23 @@ TEST_F(Journey, ARefusedStageFightClosesItsStoryAndTheCampaignSaysWhy) {
     EXPECT_FALSE(ui->find("raid_cell_2/star_0"));
     ASSERT_TRUE(ui->tap("raid_cell_2/raid_mc"));
     ASSERT_TRUE(ui->waitFor("challengeBtn", 10000)) << "the refused stage's details open again";
+}
+
+// The role kept for the screens of the workshop, shops, ladders, team play,
+// guild, social, daily and events features: a high level and VIP and every
+// feature open, so none of them shows its locked box; the other roles keep
+// theirs locked.
+TEST_F(Journey, TheRoleOfTheWholeGameHasEveryFeatureOpen) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    auto player = utils::CommonUtils::GetPlayer();
+    ASSERT_TRUE(player && player->baseInfo);
+    EXPECT_EQ(player->baseInfo->level, 80);
+    EXPECT_EQ(player->baseInfo->vip, 12);
+    auto shared = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        client::MainFacade::getInstance()->retrieveProxy(std::string(shareDataModule::ShareDataProxy::NAME)));
+    ASSERT_TRUE(shared);
+    for (int feature : {3, 10, 15, 17, 20, 21, 32, 36, 50, 51, 2003})
+        EXPECT_TRUE(shared->hasFunction(feature)) << "feature " << feature;
+    EXPECT_TRUE(server->logged("login on s3: accepted"));
+    screenshot("05_town_of_the_whole_game.png");
 }

@@ -183,7 +183,8 @@ bool DevServer::reply(Connection& c, const platform::JsonValue* section, const s
     const auto& frames = (*section)[key];
     if (!frames.is_array()) throw platform::FormatError("scenario entry " + key + " is not a list of frames");
     auto vars = [this, &account](std::string_view n) { return var(n, account); };
-    for (const auto& f : frames) {
+    for (const auto& scripted : frames) {
+        const auto& f = roleFrame(account, scripted);
         if (f.contains("close") && f["close"].get<bool>()) {
             c.closeAfterWrite();
             return true;
@@ -194,6 +195,17 @@ bool DevServer::reply(Connection& c, const platform::JsonValue* section, const s
                           compress));
     }
     return true;
+}
+
+const platform::JsonValue& DevServer::roleFrame(const std::string& account, const platform::JsonValue& frame) const {
+    if (account.empty() || !frame.is_object() || !frame.contains("cmd") || !frame["cmd"].is_number_integer())
+        return frame;
+    const auto& scenario = config_.scenario;
+    if (!scenario.contains("roleFrames") || !scenario["roleFrames"].is_object()) return frame;
+    const auto& roles = scenario["roleFrames"];
+    if (!roles.contains(account) || !roles[account].is_object()) return frame;
+    const std::string cmd = std::to_string(frame["cmd"].get<int>());
+    return roles[account].contains(cmd) ? roles[account][cmd] : frame;
 }
 
 bool DevServer::loginAccepted(int cmd, const Bytes& body, std::string& account) {

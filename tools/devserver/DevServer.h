@@ -74,6 +74,9 @@ private:
     bool reply(Connection& c, const platform::JsonValue* section, const std::string& key,
                const std::string& account = {});
     bool loginAccepted(int cmd, const Bytes& body, std::string& account);
+    // The frame of the scenario's "roleFrames" that the account's role gets
+    // instead of `frame` (one of the same command id), or `frame` itself.
+    const platform::JsonValue& roleFrame(const std::string& account, const platform::JsonValue& frame) const;
     void onHttp(Connection& c);
     // The account road (AccountRoad.cpp): the role checks of the game login and
     // 4109; the account web API. Each returns whether it answered.
