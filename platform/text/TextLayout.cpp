@@ -201,13 +201,13 @@ struct Paragraph {
         if (height < 0 || (!lines.empty() && lines.back().y < 0)) {
             // Pango's int units ran over on a very long paragraph: add the
             // lines up in double instead, and place them from there.
-            double y = 0;
+            double top = 0;
             const double spacing = units(leadingUnits(first.leading));
             for (auto& l : lines) {
-                l.y = y;
-                y += l.height + spacing;
+                l.y = top;
+                top += l.height + spacing;
             }
-            height = std::max(0.0, y - spacing);
+            height = std::max(0.0, top - spacing);
         }
         unknown = text.empty() ? 0 : pango_layout_get_unknown_glyphs_count(layout);
     }
