@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioBackend.h"
+#include "platform/storage/Storage.h"
 
 namespace app {
 namespace {
@@ -73,7 +74,24 @@ bool displayAvailable() {
     return false;
 }
 
-ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Settings& settings) : options_(options) {
+bool saveWindowPlacement(const std::filesystem::path& storage, const platform::WindowPlacement& placement) {
+    const std::filesystem::path file = storage / platform::Settings::FILE_NAME;
+    try {
+        platform::JsonValue doc = platform::Settings::readFile(file, false);
+        if (!doc.contains("window") || !doc["window"].is_object()) doc["window"] = platform::JsonValue::object();
+        doc["window"]["placement"] = platform::placementJson(placement);
+        platform::Storage(storage).writeText(platform::Settings::FILE_NAME, platform::Json::dump(doc, 2) + "\n");
+        return true;
+    } catch (const platform::FormatError& e) {
+        platform::logWarning(std::string("window: the window's place is not saved: ") + e.what());
+    } catch (const std::exception& e) {
+        platform::logWarning(std::string("window: cannot save the window's place: ") + e.what());
+    }
+    return false;
+}
+
+ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Settings& settings)
+    : options_(options), storage_(settings.getString("storage.root")) {
     bool headless = options.headless;
     if (!headless && !displayAvailable()) {
         platform::logInfo("no display found; running headless");
@@ -137,6 +155,7 @@ ClientRuntime::~ClientRuntime() {
 int ClientRuntime::run() {
     runForLength(options_, *loop_);
     platform::logInfo("stopped after " + std::to_string(loop_->frameCount()) + " frames");
+    if (!host_->headless() && !storage_.empty()) saveWindowPlacement(storage_, host_->placement());
     if (!options_.screenshot.empty()) {
         host_->writeSnapshot(options_.screenshot.string());
         platform::logInfo("screenshot written to " + options_.screenshot.string());

@@ -12,8 +12,11 @@
 // otherwise (or when the window cannot be opened) the stage runs headless.
 //
 // Settings read here (all optional; defaults in brackets):
-//   window.width, window.height  [1136, 640]  the window, stage and device screen size
+//   window.width, window.height  [1136, 640]  the stage and device screen size
 //   window.title                 ["Velmora"]  (both read by platform::stageHostOptionsFromSettings)
+//   window.placement             [the stage's size, centred, windowed]  the window as the
+//                                              player left it; written back into the
+//                                              storage's settings file when a window closes
 //   device.osName                [""]         "" reports uname's name
 //   device.appId, device.appVersion            the application descriptor
 //   device.networkInterfaces     [null]       null: the machine's; else a list of
@@ -49,6 +52,11 @@ platform::NativeScript nativeScriptFromSettings(const platform::Settings& settin
 // Whether the desktop offers a display for a window (X11 or Wayland).
 bool displayAvailable();
 
+// Writes the window's placement into the "window" section of the settings
+// file in `storage`, keeping the rest of the file; a file there that does not
+// parse is left alone (warning). Returns whether it was written.
+bool saveWindowPlacement(const std::filesystem::path& storage, const platform::WindowPlacement& placement);
+
 class ClientRuntime {
 public:
     // Builds every service. Throws the platform's errors for bad settings.
@@ -77,6 +85,7 @@ public:
 
 private:
     ClientOptions options_;
+    std::filesystem::path storage_;
     std::unique_ptr<platform::Clock> clock_;
     platform::ManualClock* manualClock_ = nullptr;
     std::unique_ptr<platform::EventLoop> loop_;

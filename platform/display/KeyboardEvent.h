@@ -26,6 +26,7 @@ constexpr std::uint32_t LEFT = 37;
 constexpr std::uint32_t UP = 38;
 constexpr std::uint32_t RIGHT = 39;
 constexpr std::uint32_t DOWN = 40;
+constexpr std::uint32_t INSERT = 45;
 constexpr std::uint32_t DELETE = 46;
 constexpr std::uint32_t F1 = 112;
 // The device's back key (the window maps the "AC Back" key to it)

@@ -66,6 +66,12 @@ void clearOutside(cairo_t* cr, const Rectangle& area) {
     cairo_restore(cr);
 }
 
+// A drawn area in target pixels as the stage pixels it covers.
+Rectangle recorded(const Rectangle& area, double scale) {
+    if (scale == 1 || area.isEmpty()) return area;
+    return Rectangle(area.x / scale, area.y / scale, area.width / scale, area.height / scale).roundedOut();
+}
+
 // Counts a picture being composed for as long as it lives.
 struct EnclosingPicture {
     RenderContext& ctx;
@@ -136,7 +142,7 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         area = world.transformRect(ext.rect);
         area.inflate(ext.screenPad + 1, ext.screenPad + 1);
     }
-    if (options.record) o.drawnArea_ = area;
+    if (options.record) o.drawnArea_ = recorded(area, options.recordScale);
     if (!keepsOnlyItself) {
         if (area.isEmpty() || !area.intersects(ctx.clipBounds())) return;
         if (options.region && !options.region->intersects(area)) return;
@@ -227,7 +233,7 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
             m.parent_ ? m.concatenatedMatrix().concatenated(o.concatenatedMatrix().inverted()).concatenated(world)
                       : m.matrix().concatenated(o.matrix().inverted()).concatenated(world);
         Rectangle maskArea = maskWorld.transformRect(m.extent().rect);
-        if (options.record) o.mask_->drawnArea_ = maskArea;
+        if (options.record) o.mask_->drawnArea_ = recorded(maskArea, options.recordScale);
         cairo_identity_matrix(cr);
         cairo_new_path(cr);
         int pieces = 0;
@@ -441,6 +447,7 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
         ctx.setState({world, ct, need});
         Options inner;  // the whole on-screen part; nothing kept inside
         inner.record = options.record;
+        inner.recordScale = options.recordScale;
         paintInside(ctx, o, world, ct, CAIRO_OPERATOR_OVER, inner);
         ctx.swapCairo(parent);
         ctx.setState(saved);

@@ -19,6 +19,7 @@ public:
         const DirtyRegion* region = nullptr;  // skip what lies outside (stage redraw)
         bool record = false;                  // remember drawn areas (stage redraw)
         KeptPictures* kept = nullptr;         // keep pictures of still subtrees (stage redraw)
+        double recordScale = 1;               // target pixels per stage pixel of the recorded areas
     };
     // Draws `object` with its own transform, colour and blend mode; `parentToDevice`
     // maps its parent's space to the target's pixels.

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -20,8 +21,8 @@ StageRenderer::~StageRenderer() {
 void StageRenderer::resize() {
     ctx_.reset();
     if (surface_) cairo_surface_destroy(surface_);
-    width_ = std::max(1, stage_.stageWidth());
-    height_ = std::max(1, stage_.stageHeight());
+    width_ = std::max(1, static_cast<int>(std::lround(stage_.stageWidth() * scale_)));
+    height_ = std::max(1, static_cast<int>(std::lround(stage_.stageHeight() * scale_)));
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw IoError("cannot allocate the stage frame");
     ctx_ = std::make_unique<RenderContext>(surface_, Matrix{}, RenderContext::Target::Frame);
@@ -30,13 +31,37 @@ void StageRenderer::resize() {
 
 void StageRenderer::invalidateAll() { stage_.dirty().addAll(); }
 
+void StageRenderer::setScale(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale) || scale == scale_) return;
+    scale_ = scale;
+    resize();
+}
+
 bool StageRenderer::render() {
-    if (stage_.stageWidth() != width_ || stage_.stageHeight() != height_) resize();
+    const int wantWidth = std::max(1, static_cast<int>(std::lround(stage_.stageWidth() * scale_)));
+    const int wantHeight = std::max(1, static_cast<int>(std::lround(stage_.stageHeight() * scale_)));
+    if (wantWidth != width_ || wantHeight != height_) resize();
     last_.clear();
     if (!stage_.needsRedraw()) return false;
     DirtyRegion& region = stage_.collectDirty();
     if (region.empty()) return false;
-    last_ = region;
+    if (scale_ == 1) {
+        last_ = region;
+    } else {
+        // The stage's areas in frame pixels, one more pixel round each for the
+        // edges' antialiasing at this resolution.
+        last_.setBounds({0, 0, static_cast<double>(width_), static_cast<double>(height_)});
+        if (region.all()) {
+            last_.addAll();
+        } else {
+            for (std::size_t i = 0; i < region.size(); ++i) {
+                Rectangle r = region[i];
+                Rectangle scaled(r.x * scale_, r.y * scale_, r.width * scale_, r.height * scale_);
+                scaled.inflate(1, 1);
+                last_.add(scaled);
+            }
+        }
+    }
     region.clear();
 
     cairo_t* cr = ctx_->cairo();
@@ -61,8 +86,10 @@ bool StageRenderer::render() {
     options.region = &last_;
     options.record = true;
     options.kept = &kept_;
+    options.recordScale = scale_;
+    const Matrix device(scale_, 0, 0, scale_, 0, 0);
     for (const auto& child : stage_.children())
-        if (child) Painter::paint(*ctx_, *child, Matrix{}, ColorTransform{}, options);
+        if (child) Painter::paint(*ctx_, *child, device, ColorTransform{}, options);
     cairo_restore(cr);
     cairo_surface_flush(surface_);
     // A drawing error sticks to a cairo context: start the next frame afresh.

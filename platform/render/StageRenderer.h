@@ -11,6 +11,10 @@
 // (platform/display/KeptPictures.h), under a memory cap; both the full and the
 // changed-area redraw compose them. A subtree's picture belongs to one
 // renderer; another renderer of the same stage draws that subtree directly.
+//
+// The frame may be drawn at a scale (a window larger or smaller than the
+// stage): it is then the stage's size times the scale, and shapes, text and
+// pictures are drawn at that resolution, not stretched afterwards.
 #include <cairo.h>
 
 #include <memory>
@@ -35,11 +39,16 @@ public:
     bool render();
     // Redraws everything on the next render().
     void invalidateAll();
+    // The area drawn by the last render(), in frame pixels.
     const DirtyRegion& lastRegion() const { return last_; }
 
     // The kept pictures: their cap and when they are made, their memory.
     void setKeptPictureOptions(const KeptPictureOptions& options) { kept_.setOptions(options); }
     const KeptPictures& keptPictures() const { return kept_; }
+
+    // Frame pixels per stage pixel (1 by default); a change redraws everything.
+    void setScale(double scale);
+    double scale() const { return scale_; }
 
     cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
@@ -58,6 +67,7 @@ private:
     std::unique_ptr<RenderContext> ctx_;
     int width_ = 0;
     int height_ = 0;
+    double scale_ = 1;
     DirtyRegion last_;
 };
 

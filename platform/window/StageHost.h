@@ -3,9 +3,13 @@
 //
 // The host adds itself to the loop's frames: each frame it takes the window's
 // input (mouse as touch, keyboard, text, focus, close), ticks the stage,
-// redraws what changed and shows it. The stage is the window's pixel size (the
-// device screen, 1136 x 640 by default) and is not scaled: the client scales
-// its own root. The stage's frame rate drives the loop's.
+// redraws what changed and shows it. The stage has the device screen's size
+// (1136 x 640 by default) whatever the window's: the window may be resized or
+// go full screen (F11, Alt+Return), and the stage is then drawn at the largest
+// size that fits, at the window's own resolution, centred between black bands
+// (Letterbox), with the pointer mapped back through the same transform. The
+// client scales its own root inside the stage. The stage's frame rate drives
+// the loop's.
 //
 // Usage (the executable):
 //   platform::StageHost host(loop, platform::stageHostOptionsFromSettings(settings, headless), &device);
@@ -17,8 +21,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/codec/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/window/Letterbox.h"
+#include "platform/window/WindowPlacement.h"
 
 namespace platform {
 
@@ -28,23 +35,29 @@ class SdlWindow;
 class Settings;
 
 struct StageHostOptions {
-    int width = 1136;  // window and stage size in pixels
+    int width = 1136;  // stage size in pixels (the device screen)
     int height = 640;
+    // The window's size, position and full screen (a size of 0: the stage's).
+    WindowPlacement placement = {};
     bool headless = false;
     std::string title = "Velmora";
     double frameRate = 30;
     // The renderer's pictures of still panels: their memory cap and after how
     // many unchanged frames they are made.
-    KeptPictureOptions keptPictures;
+    KeptPictureOptions keptPictures = {};
     // Headless: skip rendering frames (only ticks) unless a snapshot is asked.
     bool renderHeadless = true;
 };
 
-// The window size (the device screen) and title from the settings' "window"
-// section: width, height (1136 x 640 by default), title; the kept pictures'
+// The stage size (the device screen) and title from the settings' "window"
+// section: width, height (1136 x 640 by default), title; the window's
+// placement as the player left it: "window.placement" {width, height, x, y,
+// fullScreen} (a bad or missing value keeps the default); the kept pictures'
 // cap and still frames from the "render" section (keptPictureMegabytes,
 // keptPictureStillFrames).
 StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool headless);
+// The placement as the settings' "window.placement" object.
+JsonValue placementJson(const WindowPlacement& placement);
 
 class StageHost {
 public:
@@ -69,8 +82,20 @@ public:
     void setCloseHandler(std::function<void()> fn) { onClose_ = std::move(fn); }
     bool closeRequested() const { return closeRequested_; }
 
+    // Where the stage is drawn in the window (scale 1 at the origin headless).
+    const Letterbox& letterbox() const { return letterbox_; }
+    // The window's placement now (the options' headless).
+    WindowPlacement placement() const;
+    void setFullScreen(bool on);
+    bool fullScreen() const;
+    // Whether the window is on the desktop (it appears with its first frame).
+    bool windowShown() const;
+
 private:
     void pumpInput();
+    // Fits the stage into the window's drawable size again.
+    void relayout();
+    Point toStage(int windowX, int windowY) const;
 
     EventLoop& loop_;
     StageHostOptions options_;
@@ -78,6 +103,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<StageRenderer> renderer_;
     std::unique_ptr<SdlWindow> window_;
+    Letterbox letterbox_;
     std::uint64_t frameListener_ = 0;
     std::function<void()> onClose_;
     bool closeRequested_ = false;

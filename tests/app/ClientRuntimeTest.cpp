@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "platform/core/Error.h"
 #include "platform/image/Image.h"
 #include "platform/native/NativeExtension.h"
+#include "tests/support/TempDir.h"
 
 namespace app {
 namespace {
@@ -204,6 +207,43 @@ TEST_F(WindowedRun, EscapeAndTheCloseButtonEndTheRun) {
     EXPECT_EQ(runtime.run(), 0);
     EXPECT_TRUE(runtime.host().closeRequested());
     EXPECT_EQ(runtime.loop().frameCount(), 1u);
+}
+
+// Closing the window writes its place into the storage's settings file, next
+// to what the file holds already, and the next start's settings open it there;
+// a file there that does not parse is left as it is.
+TEST_F(WindowedRun, ClosingTheWindowRemembersItsPlace) {
+    testing_support::TempDir storage("velmora-window-place");
+    const std::filesystem::path file = storage.path() / "settings.json";
+    { std::ofstream(file) << R"({"window": {"title": "mine"}, "other": 1})"; }
+    platform::Settings settings(platform::JsonValue::parse(R"({"window": {"width": 568, "height": 320}})"));
+    settings.set("storage.root", storage.path().string());
+    {
+        ClientRuntime runtime(windowedFor(300), settings);
+        if (runtime.host().headless()) GTEST_SKIP() << "SDL's dummy video driver is not available";
+        runtime.host().setFullScreen(true);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 1);
+        EXPECT_EQ(runtime.run(), 0);
+    }
+    const platform::JsonValue saved = platform::Settings::readFile(file, true);
+    EXPECT_EQ(saved["window"]["title"], "mine");
+    EXPECT_EQ(saved["other"], 1);
+    EXPECT_EQ(saved["window"]["placement"]["width"], 568);
+    EXPECT_EQ(saved["window"]["placement"]["fullScreen"], true);
+
+    platform::Settings next;
+    next.loadLayers(std::filesystem::path(VELMORA_RESOURCE_DIR) / "settings.json", storage.path(), {}, {"window"});
+    const platform::StageHostOptions reopened = platform::stageHostOptionsFromSettings(next, false);
+    EXPECT_TRUE(reopened.placement.fullScreen);
+    EXPECT_EQ(reopened.placement.width, 568);
+    EXPECT_EQ(reopened.width, 1136);  // the stage keeps the device screen
+
+    { std::ofstream(file, std::ios::trunc) << "{ not json"; }
+    EXPECT_FALSE(saveWindowPlacement(storage.path(), {.width = 800, .height = 450}));
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{ not json");
 }
 
 }  // namespace

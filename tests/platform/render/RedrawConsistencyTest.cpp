@@ -52,10 +52,12 @@ void loadFrame(StageRenderer& r, const Frame& f) {
     cairo_surface_mark_dirty(s);
 }
 
-// Everything drawn again, directly, by a renderer that never drew before.
-Frame fullRedraw(Stage& stage) {
+// Everything drawn again, directly, by a renderer that never drew before (at
+// the frame scale given).
+Frame fullRedraw(Stage& stage, double scale = 1) {
     StageRenderer fresh(stage);
     fresh.setKeptPictureOptions({0, 3, 4});  // everything drawn directly
+    fresh.setScale(scale);
     fresh.render();
     return frameOf(fresh);
 }
@@ -382,17 +384,22 @@ private:
 // redraw by a fresh renderer up to the few levels by which cairo's
 // antialiasing and rounding differ under a smaller clip (anything stale or
 // wiped differs by far more). With pictures kept, a tiny cap makes them evict
-// each other, and the memory never goes above the cap.
+// each other, and the memory never goes above the cap. The same holds for
+// frames drawn larger or smaller than the stage (a resized window), compared
+// with full redraws at that scale.
 TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
     struct Case {
         const char* name;
         KeptPictureOptions kept;
         int clipTolerance;
+        double scale = 1;
     };
     const Case cases[] = {
         {"drawn directly", {0, 3, 4}, 0},
         {"pictures kept", {std::size_t{64} << 20, 1, 1}, 2},
         {"pictures kept under a tiny cap", {24 * 1024, 1, 1}, 2},
+        {"drawn directly at 1.6 times", {0, 3, 4}, 0, 1.6},
+        {"pictures kept at 0.7 times", {std::size_t{64} << 20, 1, 1}, 2, 0.7},
     };
     for (const Case& c : cases) {
         std::size_t framesWithPictures = 0;
@@ -400,10 +407,12 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
             auto stage = Stage::create(160, 120);
             StageRenderer renderer(*stage);
             renderer.setKeptPictureOptions(c.kept);
+            renderer.setScale(c.scale);
             RandomScene scene(*stage, seed);
             renderer.render();
             Frame previous = frameOf(renderer);
-            ASSERT_EQ(compare(previous, fullRedraw(*stage), renderer.width(), 0), "") << c.name << " seed " << seed;
+            ASSERT_EQ(compare(previous, fullRedraw(*stage, c.scale), renderer.width(), 0), "")
+                << c.name << " seed " << seed;
             std::string history;
             for (int step = 0; step < 30; ++step) {
                 // Some frames change nothing but what the pictures are made of.
@@ -412,10 +421,12 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
                 if (!renderer.render()) continue;
                 const Frame frame = frameOf(renderer);
                 const DirtyRegion region = renderer.lastRegion();
-                ASSERT_EQ(compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance),
-                          "")
-                    << c.name << " seed " << seed << " after " << history;
-                ASSERT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 16), "")
+                if (c.scale == 1) {
+                    ASSERT_EQ(
+                        compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance), "")
+                        << c.name << " seed " << seed << " after " << history;
+                }
+                ASSERT_EQ(compare(frame, fullRedraw(*stage, c.scale), renderer.width(), 16), "")
                     << c.name << " seed " << seed << " after " << history;
                 ASSERT_LE(renderer.keptPictures().bytes(), c.kept.capBytes) << c.name << " seed " << seed;
                 if (renderer.keptPictures().count() > 0) ++framesWithPictures;

@@ -183,3 +183,186 @@ TEST_F(WindowHost, TheClipboardIsInMemoryHeadlessAndSdlsWithAWindow) {
     EXPECT_FALSE(Clipboard::systemClipboard());
     EXPECT_EQ(clipboard.text(), "line 2");
 }
+
+namespace {
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode sym, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+// The first and last frame pixel of a row (or column) that holds exactly the
+// colour, i.e. the button's edge pixels as drawn, and the nearest pixels beyond
+// them that hold none of it.
+struct Edge {
+    int firstInside = -1, lastInside = -1, beforeOutside = -1, afterOutside = -1;
+};
+
+Edge edgeAlong(const StageRenderer& r, bool horizontal, int at, std::uint32_t colour, std::uint32_t background) {
+    Edge e;
+    const int n = horizontal ? r.width() : r.height();
+    auto px = [&](int i) { return horizontal ? r.pixel(i, at) : r.pixel(at, i); };
+    for (int i = 0; i < n; ++i) {
+        if (px(i) != colour) continue;
+        if (e.firstInside < 0) e.firstInside = i;
+        e.lastInside = i;
+    }
+    for (int i = e.firstInside; i >= 0; --i)
+        if (px(i) == background) {
+            e.beforeOutside = i;
+            break;
+        }
+    for (int i = e.lastInside; i < n; ++i)
+        if (px(i) == background) {
+            e.afterOutside = i;
+            break;
+        }
+    return e;
+}
+
+}  // namespace
+
+// The stage keeps its aspect inside any window, is drawn at the window's
+// resolution, and a click on the pixels where a button's edge is drawn lands
+// on it, while one on the band or the background beside it does not.
+TEST_F(WindowHost, PointerFollowsTheLetterboxAtEveryWindowSize) {
+    struct Case {
+        int width, height;
+        double scale;
+        int offsetX, offsetY;
+    };
+    const Case cases[] = {
+        {1136, 640, 1, 0, 0},       {2272, 1280, 2, 0, 0},  {1920, 1080, 1.6875, 1, 0},
+        {1000, 750, 0.8803, 0, 93}, {1600, 640, 1, 232, 0}, {700, 500, 0.6162, 0, 53},
+    };
+    constexpr std::uint32_t kButton = 0xFF20A040, kBackground = 0xFF000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ManualClock clock;
+        EventLoop loop(clock);
+        StageHostOptions options{.width = 1136, .height = 640, .headless = false};
+        options.placement = {.width = c.width, .height = c.height};
+        StageHost host(loop, options);
+        ASSERT_FALSE(host.headless());
+        EXPECT_FALSE(host.windowShown()) << "no empty window before the first frame";
+        host.stage().setColor(0x000000);
+        auto button = std::make_shared<Sprite>();
+        button->graphics().beginFill(kButton & 0xFFFFFF);
+        button->graphics().drawRect(0, 0, 121, 37);
+        button->setPosition(500.3, 300.6);
+        host.stage().addChild(button);
+        int clicks = 0;
+        button->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+        host.frame();
+        EXPECT_TRUE(host.windowShown());
+
+        const Letterbox& box = host.letterbox();
+        EXPECT_NEAR(box.scale, c.scale, 1e-4);
+        EXPECT_EQ(box.offsetX, c.offsetX);
+        EXPECT_EQ(box.offsetY, c.offsetY);
+        EXPECT_EQ(host.renderer().width(), box.contentWidth);
+        EXPECT_EQ(host.renderer().height(), box.contentHeight);
+
+        auto clickAt = [&](int frameX, int frameY) {
+            const int before = clicks;
+            push(mouse(SDL_MOUSEBUTTONDOWN, frameX + box.offsetX, frameY + box.offsetY));
+            push(mouse(SDL_MOUSEBUTTONUP, frameX + box.offsetX, frameY + box.offsetY));
+            host.frame();
+            return clicks - before;
+        };
+        const int midRow = static_cast<int>((300.6 + 18) * box.scale);
+        const int midColumn = static_cast<int>((500.3 + 60) * box.scale);
+        const Edge across = edgeAlong(host.renderer(), true, midRow, kButton, kBackground);
+        const Edge down = edgeAlong(host.renderer(), false, midColumn, kButton, kBackground);
+        ASSERT_GE(across.beforeOutside, 0);
+        ASSERT_GE(down.afterOutside, 0);
+        // Sharp at any size: the edge blends over at most one pixel.
+        EXPECT_LE(across.firstInside - across.beforeOutside, 2);
+        EXPECT_LE(down.afterOutside - down.lastInside, 2);
+        EXPECT_EQ(clickAt(across.firstInside, midRow), 1);
+        EXPECT_EQ(clickAt(across.lastInside, midRow), 1);
+        EXPECT_EQ(clickAt(midColumn, down.firstInside), 1);
+        EXPECT_EQ(clickAt(midColumn, down.lastInside), 1);
+        EXPECT_EQ(clickAt(across.beforeOutside, midRow), 0);
+        EXPECT_EQ(clickAt(across.afterOutside, midRow), 0);
+        EXPECT_EQ(clickAt(midColumn, down.beforeOutside), 0);
+        EXPECT_EQ(clickAt(midColumn, down.afterOutside), 0);
+    }
+}
+
+// F11 and Alt+Return switch full screen (the game never sees them), the
+// picture fits the new size, and the placement keeps the windowed size to
+// come back to; a resized window is remembered at its new size.
+TEST_F(WindowHost, FullScreenKeysAndResizingKeepThePlacement) {
+    ManualClock clock;
+    EventLoop loop(clock);
+    StageHostOptions options{.width = 568, .height = 320, .headless = false};
+    options.placement = {.width = 852, .height = 480, .x = 40, .y = 30};
+    StageHost host(loop, options);
+    ASSERT_FALSE(host.headless());
+    std::vector<std::uint32_t> keys;
+    host.stage().addEventListener(KeyboardEvent::KEY_DOWN,
+                                  [&](Event& e) { keys.push_back(dynamic_cast<KeyboardEvent&>(e).keyCode); });
+    host.frame();
+    EXPECT_DOUBLE_EQ(host.letterbox().scale, 1.5);
+    EXPECT_FALSE(host.fullScreen());
+
+    push(keyEvent(SDL_KEYDOWN, SDLK_F11));
+    push(keyEvent(SDL_KEYUP, SDLK_F11));
+    host.frame();
+    EXPECT_TRUE(host.fullScreen());
+    EXPECT_TRUE(host.placement().fullScreen);
+    EXPECT_EQ(host.placement().width, 852);
+    EXPECT_EQ(host.placement().height, 480);
+    EXPECT_EQ(host.renderer().width(), host.letterbox().contentWidth);
+    EXPECT_LT(host.letterbox().scale, 2);  // the dummy screen's 1024 x 768
+
+    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT));
+    host.frame();
+    EXPECT_FALSE(host.fullScreen());
+    EXPECT_FALSE(host.placement().fullScreen);
+    host.frame();
+    EXPECT_DOUBLE_EQ(host.letterbox().scale, 1.5);
+    EXPECT_TRUE(keys.empty());
+
+    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));  // Return alone is the game's
+    host.frame();
+    EXPECT_EQ(keys, std::vector<std::uint32_t>{Keyboard::ENTER});
+
+    SDL_Window* window = nullptr;  // the host's one window
+    for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1136, 900);
+    host.frame();
+    EXPECT_DOUBLE_EQ(host.letterbox().scale, 2);
+    EXPECT_EQ(host.letterbox().offsetY, 130);
+    EXPECT_EQ(host.placement().width, 1136);
+    EXPECT_EQ(host.placement().height, 900);
+}
+
+TEST(StageHost, ThePlacementComesFromTheSettingsAndRoundTrips) {
+    struct Case {
+        const char* placement;
+        WindowPlacement want;
+    };
+    const Case cases[] = {
+        {R"({"width": 1600, "height": 900, "x": 10, "y": -20, "fullScreen": true})",
+         {.width = 1600, .height = 900, .x = 10, .y = -20, .fullScreen = true}},
+        {R"({"width": 1600, "height": 900})", {.width = 1600, .height = 900}},
+        {R"({"width": 4, "height": 900, "x": 10})", {.width = 1136, .height = 640}},  // too small; half a place
+        {R"({"width": "wide", "fullScreen": "yes"})", {.width = 1136, .height = 640}},
+        {R"("big")", {.width = 1136, .height = 640}},
+    };
+    for (const Case& c : cases) {
+        Settings settings(JsonValue::parse(std::string(R"({"window": {"placement": )") + c.placement + "}}"));
+        const StageHostOptions o = stageHostOptionsFromSettings(settings, false);
+        EXPECT_EQ(o.placement, c.want) << c.placement;
+        EXPECT_EQ(o.width, 1136);  // the stage stays the device screen
+        Settings again(JsonValue::object());
+        again.set("window.placement", placementJson(o.placement));
+        EXPECT_EQ(stageHostOptionsFromSettings(again, false).placement, c.want) << c.placement;
+    }
+}
