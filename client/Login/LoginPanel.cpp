@@ -4,6 +4,7 @@
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/Login/AccountWeb.h"
+#include "client/zek/components/ReturnKey.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -19,6 +20,9 @@ LoginPanel::LoginPanel(std::shared_ptr<platform::DisplayObjectContainer> art, co
       password_(inputField(art_, "pass_word", 2)),
       selected_(art_ ? art_->getChild<platform::DisplayObjectContainer>("selectedItem") : nullptr) {
     if (password_) password_->setDisplayAsPassword(true);
+    // Return in either field is the login button.
+    for (const auto& field : {name_, password_})
+        if (field) zek::submitOnReturn(*field, platform::ListenerKey(this), [this] { submit(); });
     if (name_) {
         name_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this](platform::Event&) {
             if (name_->text() == NAME_PLACEHOLDER) name_->setText("");
@@ -31,6 +35,7 @@ LoginPanel::LoginPanel(std::shared_ptr<platform::DisplayObjectContainer> art, co
 
 LoginPanel::~LoginPanel() {
     if (name_) name_->removeEventListenersOf(this);
+    if (password_) password_->removeEventListenersOf(this);
 }
 
 void LoginPanel::fill() {

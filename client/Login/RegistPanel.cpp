@@ -3,6 +3,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/CheckInfo.h"
+#include "client/zek/components/ReturnKey.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 
@@ -29,9 +30,15 @@ RegistPanel::RegistPanel(std::shared_ptr<platform::DisplayObjectContainer> art, 
         if (onCancel) onCancel();
     });
     buttons_.add(art_, "confirm_btn", [this] { confirm(); });
+    // Return in any field is the confirm button.
+    for (const auto& field : {name_, password_, confirm_})
+        if (field) zek::submitOnReturn(*field, platform::ListenerKey(this), [this] { confirm(); });
 }
 
-RegistPanel::~RegistPanel() = default;
+RegistPanel::~RegistPanel() {
+    for (const auto& field : {name_, password_, confirm_})
+        if (field) field->removeEventListenersOf(this);
+}
 
 void RegistPanel::confirm() {
     if (textOf(password_) != textOf(confirm_)) return GameLogic::mathext::openWarning(7625);

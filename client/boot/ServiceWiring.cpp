@@ -216,7 +216,7 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     services_.provide(std::make_shared<GameLogic::NormalRaidManager>());
     // The clipboard the battle's debug panel copies to (the system's while a
     // window is open).
-    auto clipboard = std::make_shared<platform::Clipboard>();
+    platform::Clipboard* clipboard = &services_.ensure<platform::Clipboard>();
     auto copy = std::make_shared<battle::DebugClipboard>();
     copy->setText = [clipboard](const std::string& text) { clipboard->setText(text); };
     copy->text = [clipboard] { return clipboard->text(); };

@@ -5,6 +5,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/chuangJian1/protocol/ChooseSexCntPtl.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ReturnKey.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
@@ -59,6 +60,12 @@ ChuangJian1View::ChuangJian1View(std::shared_ptr<platform::DisplayObjectContaine
     };
     wrap(childOf<platform::DisplayObjectContainer>(nameMc_, "touzi"), [this] { onDice(); });
     wrap(createBtn_, [this] { onClickCreate(); });
+    // Return in the name field is the create button, once it is shown.
+    if (nameTf_) {
+        zek::submitOnReturn(*nameTf_, platform::ListenerKey(this), [this] {
+            if (createBtn_ && createBtn_->visible()) onClickCreate();
+        });
+    }
 }
 
 ChuangJian1View::~ChuangJian1View() { release(); }
@@ -109,6 +116,7 @@ void ChuangJian1View::release() {
         if (o) platform::Tween::killTweensOf(static_cast<const void*>(o));
     for (auto* figure : {&p1_, &p2_})
         if (*figure) (*figure)->removeEventListenersOf(this);
+    if (nameTf_) nameTf_->removeEventListenersOf(this);
     for (auto& b : buttons_) {
         b->removeAllEventListeners();
         b->destroy();

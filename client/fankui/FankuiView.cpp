@@ -5,6 +5,7 @@
 #include "client/basic/Module.h"
 #include "client/fankui/FankuiMediator.h"
 #include "client/fankui/view/FankuiList.h"
+#include "client/zek/components/ReturnKey.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextEvent.h"
@@ -31,6 +32,8 @@ void FankuiView::initialize() {
         input_->setText("");
         input_->addEventListener(platform::TextEvent::CHANGE, platform::ListenerKey(this),
                                  [this](platform::Event&) { showCursorHint(); });
+        // Return in the field is the send button.
+        zek::submitOnReturn(*input_, platform::ListenerKey(this), [this] { onSend(); });
     }
     guangbiao_ = art->getChildByName("guangbiao");
     if (auto skin = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("fankuiBtn"))) {

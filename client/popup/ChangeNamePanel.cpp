@@ -10,6 +10,7 @@
 #include "client/popup/protocol/ChangeNameMessages.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ReturnKey.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -87,6 +88,8 @@ ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContaine
         if (maxChars_ > 0) field_->setMaxChars(maxChars_);
         field_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                                  [this](platform::Event&) { onFieldTap(); });
+        // Return in the field is the confirm button.
+        zek::submitOnReturn(*field_, platform::ListenerKey(this), [this] { onSure(); });
     }
     GameLogic::SocketConnection::addCmdListener(ReciveChangeNamePtl::CMD, platform::ListenerKey(this),
                                                 [this](GameLogic::SocketEvent& e) { onReply(e); });

@@ -10,7 +10,9 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Services.h"
 #include "platform/text/Utf8.h"
+#include "platform/window/Clipboard.h"
 
 namespace platform {
 
@@ -337,14 +339,69 @@ void TextField::typeText(std::string_view utf8Text) {
     dispatchEvent(change);
 }
 
+std::string TextField::selectedText() const {
+    const int selB = selectionBeginIndex(), selE = selectionEndIndex();
+    const std::string all = text();
+    const std::size_t from = byteOf(selB), to = byteOf(selE);
+    return from < to && to <= all.size() ? all.substr(from, to - from) : std::string();
+}
+
+namespace {
+
+// The run's clipboard (the system's while a window is open); none outside a run.
+Clipboard* runClipboard() {
+    Services* run = Services::currentOrNull();
+    return run ? &run->ensure<Clipboard>() : nullptr;
+}
+
+}  // namespace
+
+bool TextField::onShortcut(const KeyboardEvent& event) {
+    const bool ctrl = event.ctrlKey && !event.altKey;
+    const std::uint32_t key = event.keyCode;
+    const bool copy = ctrl && (key == 'C' || key == Keyboard::INSERT);
+    const bool cut = ctrl && key == 'X';
+    const bool paste = (ctrl && key == 'V') || (event.shiftKey && !event.ctrlKey && key == Keyboard::INSERT);
+    if (ctrl && key == 'A') {
+        setSelection(0, static_cast<int>(length()));
+        return true;
+    }
+    if (!copy && !cut && !paste) return false;
+    Clipboard* clipboard = runClipboard();
+    if (!clipboard) return true;
+    if (paste) {
+        typeText(clipboard->text());
+        return true;
+    }
+    // A password never leaves its field.
+    const std::string chosen = selectedText();
+    if (password_ || chosen.empty()) return true;
+    clipboard->setText(chosen);
+    if (cut && type_ == TextFieldType::Input) {
+        deleteRange(selectionBeginIndex(), selectionEndIndex());
+        contentChanged();
+        keepCaretInView();
+        TextEvent change(std::string(TextEvent::CHANGE), "", true, false);
+        dispatchEvent(change);
+    }
+    return true;
+}
+
 void TextField::onKeyDown(KeyboardEvent& event) {
     if (event.keyCode == Keyboard::TAB) {
         moveFocus(event.shiftKey);
         return;
     }
-    if (type_ != TextFieldType::Input) return;
+    if (type_ != TextFieldType::Input && !selectable_) return;
+    if (onShortcut(event) || type_ != TextFieldType::Input) return;
     const int n = static_cast<int>(length());
     const int selB = selectionBeginIndex(), selE = selectionEndIndex();
+    // With Shift the caret moves and the selection follows it.
+    const bool extend = event.shiftKey;
+    auto moveTo = [&](int to) {
+        caret_ = to;
+        if (!extend) selAnchor_ = to;
+    };
     bool edited = false;
     switch (event.keyCode) {
     case Keyboard::BACKSPACE:
@@ -365,10 +422,10 @@ void TextField::onKeyDown(KeyboardEvent& event) {
             return;
         edited = true;
         break;
-    case Keyboard::LEFT: caret_ = selAnchor_ = selB != selE ? selB : std::max(0, caret_ - 1); break;
-    case Keyboard::RIGHT: caret_ = selAnchor_ = selB != selE ? selE : std::min(n, caret_ + 1); break;
-    case Keyboard::HOME: caret_ = selAnchor_ = 0; break;
-    case Keyboard::END: caret_ = selAnchor_ = n; break;
+    case Keyboard::LEFT: moveTo(selB != selE && !extend ? selB : std::max(0, caret_ - 1)); break;
+    case Keyboard::RIGHT: moveTo(selB != selE && !extend ? selE : std::min(n, caret_ + 1)); break;
+    case Keyboard::HOME: moveTo(0); break;
+    case Keyboard::END: moveTo(n); break;
     case Keyboard::ENTER:
         if (multiline_) typeText("\n");
         return;

@@ -121,6 +121,8 @@ public:
     void setSelection(int begin, int end);
     // Inserts text as if typed (restrict, maxChars, "textInput" and "change").
     void typeText(std::string_view utf8);
+    // The selected characters.
+    std::string selectedText() const;
 
     // --- display hooks ---
     bool acceptsTextInput() const override { return type_ == TextFieldType::Input; }
@@ -129,6 +131,9 @@ public:
     void onFocusChanged(bool focused) override;
 
 protected:
+    // Select all, copy, cut and paste (Ctrl+A, Ctrl+C or Ctrl+Insert, Ctrl+X,
+    // Ctrl+V or Shift+Insert) through the run's clipboard; true when taken.
+    bool onShortcut(const KeyboardEvent& event);
     Rectangle contentBounds(bool withStrokes) const override;
     void renderContent(RenderContext& ctx) override;
     bool hitTestContent(const Point& local, bool shapeFlag) const override;

@@ -3,12 +3,18 @@
 // is up (a window exists), otherwise a text kept in memory (headless runs and
 // tests), so copying never fails and never reaches a clipboard that is not
 // there.
+//
+// A run keeps one (Services::current().ensure<Clipboard>()): text fields copy
+// and paste through it.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 class Clipboard {
 public:
+    static constexpr std::string_view SERVICE_NAME = "clipboard";
+
     void setText(const std::string& text);
     std::string text() const;
     // Whether the texts go to the system clipboard now.

@@ -170,11 +170,15 @@ void MapUI::regEvents() {
     if (released_ || events_) return;
     events_ = true;
     addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &MapUI::onPress);
+    addEventListener(platform::MouseEvent::MOUSE_WHEEL, this, &MapUI::onWheel);
 }
 
 void MapUI::unregEvents() {
     unregMoveEvent();
-    if (events_) removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &MapUI::onPress);
+    if (events_) {
+        removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &MapUI::onPress);
+        removeEventListener(platform::MouseEvent::MOUSE_WHEEL, this, &MapUI::onWheel);
+    }
     events_ = false;
     stopSpring();
     stageListening(false);
@@ -230,6 +234,18 @@ void MapUI::onStageUp(platform::MouseEvent&) {
     }
     startDrag_ = false;
     isSlid_ = false;
+}
+
+// The wheel moves the map as a drag would (a notch up as a drag to the right),
+// within the edges where a drag springs back to.
+void MapUI::onWheel(platform::MouseEvent& e) {
+    if (!enabled_ || isPress_ || e.delta == 0 || guideIsSetUp() || guideHasScreenMask()) return;
+    stopSpring();
+    const double lowest = HALF_GAP, highest = std::max<double>(lowest, w_ - nearRect_.width - HALF_GAP);
+    nearRect_.x = std::clamp(nearRect_.x - e.delta * WHEEL_STEP, lowest, highest);
+    reachX_ = initX_;
+    easeX_ = 0;
+    updateUI();
 }
 
 void MapUI::onFrame(platform::Event&) {

@@ -32,6 +32,8 @@ class MapUI : public platform::Sprite {
 public:
     static constexpr int GAP = 100;
     static constexpr int HALF_GAP = 50;
+    // Map pixels per notch of the mouse wheel.
+    static constexpr int WHEEL_STEP = 80;
     static constexpr double LONG_PRESS_MS = 2000;
     static constexpr int MOVE_THRESHOLD = 20;
     static constexpr std::array<std::string_view, 14> BUILDINGS = {
@@ -75,6 +77,7 @@ private:
     void onPress(platform::MouseEvent& e);
     void onStageMove(platform::MouseEvent& e);
     void onStageUp(platform::MouseEvent& e);
+    void onWheel(platform::MouseEvent& e);
     void onFrame(platform::Event& e);
     void onNearClick(platform::Event& e);
     void onGateFrame(platform::Event& e);

@@ -1,5 +1,6 @@
 #include "client/zek/components/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,6 +60,7 @@ ScrollView::ScrollView(std::shared_ptr<platform::DisplayObjectContainer> parent,
         throw std::invalid_argument("ScrollView:: need scroll-rectangle.");
     }
     eventTarget_->addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &ScrollView::onPress);
+    eventTarget_->addEventListener(platform::MouseEvent::MOUSE_WHEEL, this, &ScrollView::onWheel);
     content_->setPosition(scrollRect_.x, scrollRect_.y);
     updateViewArea();
     client::Const::TRACE("ScrollView", scrollRect_.x, scrollRect_.y, scrollRect_.width, scrollRect_.height);
@@ -232,6 +234,16 @@ void ScrollView::onRelease(platform::MouseEvent&) {
     mouseUpPos_ = static_cast<long>(std::trunc(position_));
 }
 
+void ScrollView::onWheel(platform::MouseEvent& e) {
+    if (destroyed_ || !content_ || !enable_ || e.delta == 0) return;
+    discardBounce();
+    stopGlide();
+    if (content_->width() != contentRect_.width || content_->height() != contentRect_.height) updateViewArea();
+    // A notch up brings the start nearer; never past either end.
+    setPosition(std::clamp(position_ + e.delta * WHEEL_STEP, std::min(max_, min_), min_));
+    sendPlain(STOP);
+}
+
 void ScrollView::onFrame(platform::Event&) {
     if (!gliding_) return;
     speed_ -= dFriction_;
@@ -248,7 +260,10 @@ void ScrollView::destroy() {
     stopDragListening();
     stopGlide();
     discardBounce();
-    if (eventTarget_) eventTarget_->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &ScrollView::onPress);
+    if (eventTarget_) {
+        eventTarget_->removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &ScrollView::onPress);
+        eventTarget_->removeEventListener(platform::MouseEvent::MOUSE_WHEEL, this, &ScrollView::onWheel);
+    }
     stage_ = nullptr;
     stageRef_.reset();
     scrollRect_ = {};

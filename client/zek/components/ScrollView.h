@@ -2,7 +2,8 @@
 // ScrollView: scrolls a list or a map by dragging. The content follows the
 // finger (closing half the distance per move), glides after a flick losing a
 // fixed friction per frame, and swings to the nearer end with a slight
-// overshoot when the flick would carry it past either end.
+// overshoot when the flick would carry it past either end. The mouse wheel
+// over it scrolls it by WHEEL_STEP per notch, within its ends.
 //
 // `position` is the content's offset from the viewport's origin along the axis:
 // it runs from `max` (end) up to `min` (start). The bounds and the follow
@@ -41,6 +42,8 @@ public:
     static constexpr std::string_view MOVE = "scrollview_move";
     static constexpr std::string_view STOP = "scrollview_stop";
     static constexpr std::string_view TOUCH = "scrollview_touch";
+    // Content pixels per notch of the mouse wheel.
+    static constexpr double WHEEL_STEP = 40;
 
     // A scroll rectangle given as a rectangle (in the parent's coordinates)
     // or as a display object (its bounds in the content's parent).
@@ -88,6 +91,7 @@ private:
     void onPress(platform::MouseEvent& e);
     void onMove(platform::MouseEvent& e);
     void onRelease(platform::MouseEvent& e);
+    void onWheel(platform::MouseEvent& e);
     void onFrame(platform::Event& e);
     void stopDragListening();
     void startGlide();

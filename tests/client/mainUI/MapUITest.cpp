@@ -132,6 +132,27 @@ TEST_F(MapUITest, NoSwipesWhileATutorialIsInstalledOrAGuideMaskIsUp) {
     }
 }
 
+// The wheel over the map moves it as a drag would, a notch at a time, and
+// stops at the edges a drag springs back to; not while a tutorial holds it.
+TEST_F(MapUITest, TheWheelMovesTheMapWithinItsEdges) {
+    placeAt(1000);
+    frame();
+    const double last = map->nearWidth() - map->nearRect().width - mainUI::MapUI::HALF_GAP;
+    struct Case {
+        int notches;
+        double want;
+    };
+    const Case cases[] = {{-1, 1000 + 80}, {2, 1080 - 160}, {-100, last}, {100, 50}};
+    for (const Case& c : cases) {
+        stage->pointerWheel(400, kSkyY, c.notches);
+        EXPECT_DOUBLE_EQ(nearX(), c.want) << c.notches;
+    }
+    guide->setUp = true;
+    stage->pointerWheel(400, kSkyY, -3);
+    EXPECT_DOUBLE_EQ(nearX(), 50) << "a tutorial holds the map";
+    EXPECT_TRUE(drags.empty());
+}
+
 TEST_F(MapUITest, AHeldPressAnnouncesTheLongPressOnce) {
     stage->pointerDown(400, kSkyY);
     loop.advance(1990);

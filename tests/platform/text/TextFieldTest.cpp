@@ -12,7 +12,10 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/window/Clipboard.h"
 
 using namespace platform;
 
@@ -228,6 +231,97 @@ TEST(TextField, DragSelectsAndTypingReplacesTheSelection) {
     stage->textInput("X");
     EXPECT_EQ(tf->text(), "Xf");
     EXPECT_EQ(tf->caretIndex(), 1);
+}
+
+// The desktop's editing keys in an input field, through the run's clipboard:
+// each case starts from a text with a selection, presses keys and shows the
+// text, the selection and the clipboard after them. The field takes at most
+// six digits, so a paste is cut and filtered as typing would be.
+TEST(TextField, EditingKeysAndTheClipboard) {
+    using M = Stage::Modifiers;
+    const M none{}, ctrl{true, false, false}, shift{false, false, true};
+    struct Key {
+        std::uint32_t code;
+        M mods;
+    };
+    struct Case {
+        const char* name;
+        const char* text;
+        int selBegin, selEnd;
+        const char* clipboard;
+        std::vector<Key> keys;
+        const char* wantText;
+        int wantBegin, wantEnd;
+        const char* wantClipboard;
+        bool password = false;
+    };
+    const Case cases[] = {
+        {"ctrl+a selects all", "1234", 2, 2, "", {{'A', ctrl}}, "1234", 0, 4, ""},
+        {"ctrl+c copies the selection", "123456", 1, 3, "", {{'C', ctrl}}, "123456", 1, 3, "23"},
+        {"ctrl+insert copies", "123456", 0, 2, "", {{Keyboard::INSERT, ctrl}}, "123456", 0, 2, "12"},
+        {"ctrl+x cuts", "123456", 1, 3, "", {{'X', ctrl}}, "1456", 1, 1, "23"},
+        {"ctrl+v pastes at the caret", "12", 1, 1, "9", {{'V', ctrl}}, "192", 2, 2, "9"},
+        {"shift+insert pastes over the selection", "1234", 0, 4, "77", {{Keyboard::INSERT, shift}}, "77", 2, 2, "77"},
+        {"paste keeps to the limit and the allowed characters",
+         "123",
+         3,
+         3,
+         "4a5 6 7 8",
+         {{'V', ctrl}},
+         "123456",
+         6,
+         6,
+         "4a5 6 7 8"},
+        {"paste into a full field does nothing", "123456", 6, 6, "7", {{'V', ctrl}}, "123456", 6, 6, "7"},
+        {"ctrl+a then paste replaces everything", "123456", 3, 3, "42", {{'A', ctrl}, {'V', ctrl}}, "42", 2, 2, "42"},
+        {"home and end", "1234", 2, 2, "", {{Keyboard::HOME, none}}, "1234", 0, 0, ""},
+        {"shift+end selects to the end", "1234", 1, 1, "", {{Keyboard::END, shift}}, "1234", 1, 4, ""},
+        {"shift+left grows the selection",
+         "1234",
+         3,
+         3,
+         "",
+         {{Keyboard::LEFT, shift}, {Keyboard::LEFT, shift}},
+         "1234",
+         1,
+         3,
+         ""},
+        {"a plain a is no shortcut", "12", 0, 2, "", {{'A', none}}, "12", 0, 2, ""},
+        {"a password is never copied or cut",
+         "123456",
+         0,
+         6,
+         "old",
+         {{'C', ctrl}, {'X', ctrl}},
+         "123456",
+         0,
+         6,
+         "old",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock clock;
+        EventLoop loop(clock);
+        EventLoop::Scope scope(loop);
+        Clipboard& clipboard = Services::current().ensure<Clipboard>();
+        clipboard.setText(c.clipboard);
+        auto stage = Stage::create(200, 100);
+        auto tf = field(14);
+        tf->setType(TextFieldType::Input);
+        tf->setRestrict(std::string("0-9"));
+        tf->setMaxChars(6);
+        tf->setDisplayAsPassword(c.password);
+        tf->setText(c.text);
+        stage->addChild(tf);
+        stage->setFocus(tf.get());
+        tf->setSelection(c.selBegin, c.selEnd);
+        for (const Key& k : c.keys) stage->keyDown(k.code, 0, k.mods);
+        EXPECT_EQ(tf->text(), c.wantText);
+        EXPECT_EQ(tf->selectionBeginIndex(), c.wantBegin);
+        EXPECT_EQ(tf->selectionEndIndex(), c.wantEnd);
+        EXPECT_EQ(clipboard.text(), c.wantClipboard);
+    }
 }
 
 TEST(TextField, TabMovesFocusInTabOrder) {

@@ -55,6 +55,34 @@ TEST_F(ScrollViewTest, ViewportAnywhereInTheHolder) {
     }
 }
 
+// The wheel over the viewport scrolls a step per notch within the ends, and
+// stops a glide; a disabled view ignores it.
+TEST_F(ScrollViewTest, TheWheelScrollsWithinTheEnds) {
+    build();
+    const double y = holder->y() + maskY_ + 50;
+    struct Case {
+        int notches;
+        double want;
+    };
+    const Case cases[] = {{-1, -40}, {-3, -160}, {2, -80}, {5, 0}, {-100, -400}};
+    for (const Case& c : cases) {
+        stage->pointerWheel(100, y, c.notches);
+        EXPECT_EQ(view->position(), c.want) << c.notches;
+        EXPECT_EQ(content->y(), maskY_ + c.want);
+    }
+    view->setPosition(-200);
+    flick(15);
+    ASSERT_TRUE(view->gliding());
+    stage->pointerWheel(100, y, 1);
+    EXPECT_FALSE(view->gliding());
+    const double at = view->position();
+    view->setEnable(false);
+    stage->pointerWheel(100, y, 1);
+    EXPECT_EQ(view->position(), at);
+    stage->pointerWheel(10, 10, -1);  // outside the view
+    EXPECT_EQ(view->position(), at);
+}
+
 TEST_F(ScrollViewTest, GlideLosesTheFrictionPerFrame) {
     build();
     view->setPosition(-200);
