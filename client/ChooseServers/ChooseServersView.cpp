@@ -116,6 +116,12 @@ void ChooseServersView::showList(bool list) {
     if (serverSel_) serverSel_->setVisible(list);
 }
 
+bool ChooseServersView::onBackKey() {
+    if (!selected_ || !serverSel_ || !serverSel_->visible()) return false;
+    showList(false);
+    return true;
+}
+
 void ChooseServersView::onStageTap(platform::Event& e) {
     if (!selected_ || !serverSel_ || !serverSel_->visible()) return;
     if (e.target() == serverSel_.get()) return;

@@ -40,6 +40,8 @@ public:
     void onEnter();
     void select(const SeverInfoData& entry);
     void showList(bool list);
+    // The back key closes the list as a tap outside it does.
+    bool onBackKey() override;
 
     const std::optional<SeverInfoData>& selected() const { return selected_; }
     const std::vector<SeverInfoData>& recent() const { return recent_; }

@@ -130,6 +130,12 @@ void LoginView::openRegist() {
 
 void LoginView::onLogin() { login_->submit(); }
 
+bool LoginView::onBackKey() {
+    if (state_ != State::RegistForm) return false;
+    show(State::LoginForm);
+    return true;
+}
+
 void LoginView::onFacebook() {
     if (!Const::sdkInitSuccess) return;
     client::ExtensionManager::instance().notify(client::ExtensionManager::LOGIN_FACEBOOK_SDKVIEW);

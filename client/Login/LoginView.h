@@ -42,6 +42,8 @@ public:
     void openRegist();
     void onLogin();
     void onFacebook();
+    // The back key on the registration form is its cancel button.
+    bool onBackKey() override;
 
     State state() const { return state_; }
     LoginPanel* loginPanel() const { return login_.get(); }

@@ -152,6 +152,18 @@ void BasicView::onCloseViewHandler() {
     if (auto m = _mediator.lock()) m->closeMediator();
 }
 
+bool BasicView::onBackKey() {
+    if (!_CloseBtn || !_isEnabled) return false;
+    // The close button as the player sees it: shown, with its holders.
+    for (const platform::DisplayObject* o = _CloseBtn.get(); o; o = o->parent()) {
+        if (!o->visible()) return false;
+        if (o == this) break;
+    }
+    if (!_CloseBtn->stage()) return false;
+    onCloseViewHandler();
+    return true;
+}
+
 void BasicView::openView() {
     toTop();
     setVisible(true);

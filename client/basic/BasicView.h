@@ -67,6 +67,14 @@ public:
     void removePadding(const platform::DisplayObject& child);
     virtual void onCloseViewHandler();
     virtual void onQuestionBtnHandler() {}
+    // The back key (Escape) while this view is the topmost one that answers:
+    // true when the view took it. A view whose close button shows closes as
+    // that button does; views with another way back or a cancel say so here.
+    virtual bool onBackKey();
+    // The exit box is about to open over this view: pause what must not go on
+    // behind it and return what resumes it when the box is cancelled (nothing
+    // by default).
+    virtual std::function<void()> pauseBehindExitBox() { return {}; }
     void openView();
     void closeView(bool keepMode = false);
     void removeSelf();

@@ -1,5 +1,6 @@
 #include "client/battle/BattleModule.h"
 
+#include "client/GameLogic/battle/ActionListPlayer.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
@@ -39,6 +40,19 @@ void BattleView::setup(proto::EntryList entries) {
                                : BattleLayers::DESIGN_WIDTH;
     scene_->layers().setup(self, visible);
     scene_->setup(std::move(entries));
+}
+
+std::function<void()> BattleView::pauseBehindExitBox() {
+    ActionListPlayer* player = scene_ ? scene_->actionListPlayer() : nullptr;
+    // A playback that waits already (a change of fighters) is left to its own resume.
+    if (!player || player->isPaused()) return {};
+    player->pausePlay();
+    std::weak_ptr<platform::DisplayObject> alive = weak_from_this();
+    BattleScene* paused = scene_.get();
+    return [this, alive, paused] {
+        if (alive.expired() || scene_.get() != paused) return;
+        if (ActionListPlayer* p = scene_->actionListPlayer()) p->continuePlay();
+    };
 }
 
 void BattleView::releaseScene() {

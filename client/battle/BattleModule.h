@@ -31,6 +31,10 @@ public:
     void setup(proto::EntryList entries);
     void releaseScene();
     BattleScene* scene() { return scene_.get(); }
+    // The back key never leaves a battle by itself: the exit box asks, with
+    // the playback paused behind it.
+    bool onBackKey() override { return false; }
+    std::function<void()> pauseBehindExitBox() override;
 
 private:
     BattleProgress& flow_;

@@ -9,6 +9,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/event/CommonEvent.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/basic/BackKey.h"
 #include "client/boot/Game.h"
 #include "client/boot/QzMain.h"
 #include "client/com/load/LoadItem.h"
@@ -33,7 +34,6 @@ using GameLogic::DeviceType;
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr double kFadeInSeconds = 2;
 
@@ -137,8 +137,9 @@ QzGame_tolvan::~QzGame_tolvan() {
 }
 
 void QzGame_tolvan::boot() {
-    // 1. The stage: top left, unscaled (the host never scales it), white.
-    stage_.setColor(kWhite);
+    // 1. The stage: top left, unscaled (the host never scales it), black
+    // under the loading picture, so no frame of the start is a white one.
+    stage_.setColor(kBlack);
 
     // 2. The device kind from the operating-system name.
     DEVICE_TYPE = deviceKindOf(device_.osName());
@@ -175,6 +176,25 @@ void QzGame_tolvan::boot() {
 }
 
 void QzGame_tolvan::showProgress() {
+    // The loading picture covers the visible stage from the first frame.
+    backdrop_ = platform::SymbolTable::current().createInstance(BACKDROP_SYMBOL);
+    if (backdrop_) {
+        const double w = layout_.scale > 0 ? layout_.stageWidth / layout_.scale : DESIGN_WIDTH;
+        const double h = layout_.scale > 0 ? layout_.stageHeight / layout_.scale : DESIGN_HEIGHT;
+        const platform::Rectangle art = backdrop_->getBounds(backdrop_.get());
+        if (art.width > 0 && art.height > 0) {
+            const double cover = std::max(w / art.width, h / art.height);
+            backdrop_->setScaleX(cover);
+            backdrop_->setScaleY(cover);
+            backdrop_->setX((w - art.width * cover) / 2 - art.x * cover);
+            backdrop_->setY((h - art.height * cover) / 2 - art.y * cover);
+        }
+        if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(backdrop_.get()))
+            interactive->setMouseEnabled(false);
+        addChild(backdrop_);
+    } else {
+        platform::logWarning("boot: no loading picture " + std::string(BACKDROP_SYMBOL) + "; the stage stays black");
+    }
     auto symbol = platform::SymbolTable::current().createInstance(PROGRESS_SYMBOL);
     auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(symbol);
     if (container) title_ = std::dynamic_pointer_cast<platform::TextField>(container->getChildByName("title"));
@@ -271,6 +291,10 @@ void QzGame_tolvan::initGame() {
     state_ = State::Initialising;
     // 1. Black stage, no progress symbol.
     stage_.setColor(kBlack);
+    if (backdrop_) {
+        if (auto* parent = backdrop_->parent()) parent->removeChild(*backdrop_);
+        backdrop_.reset();
+    }
     if (_loadSp) {
         platform::Tween::killTweensOf(_loadSp.get());
         if (auto* parent = _loadSp->parent()) parent->removeChild(*_loadSp);
@@ -336,10 +360,15 @@ void QzGame_tolvan::onStageKeyDown(platform::Event& event) {
     if (!key || (key->keyCode != platform::Keyboard::BACK && key->keyCode != platform::Keyboard::ESCAPE)) return;
     event.preventDefault();
     if (!qzMain_ || state_ != State::Running) return;
+    // A box, a panel or a sub-screen on top goes back first; only a bare
+    // screen asks whether to leave, with what runs behind the box paused.
+    if (basic::backToPreviousView(stage_)) return;
     std::weak_ptr<bool> alive = alive_;
-    qzMain_->openExitBox([this, alive](int) {
-        if (!alive.expired()) exitApplication();
-    });
+    qzMain_->openExitBox(
+        [this, alive](int) {
+            if (!alive.expired()) exitApplication();
+        },
+        basic::pauseViewsBehindExitBox(stage_));
 }
 
 // The device's own back-key action (leaving the application) is suppressed:

@@ -67,6 +67,9 @@ public:
     static constexpr std::string_view MAIN_MOVIE = "resource/QzMain";
     // The launcher movie's progress symbol (one text field named "title").
     static constexpr std::string_view PROGRESS_SYMBOL = "LoadingProgress";
+    // The launcher's loading picture, shown at once under the progress symbol
+    // (which fades in) so that the first frame is the loading screen.
+    static constexpr std::string_view BACKDROP_SYMBOL = "LoadingBackdrop";
     static constexpr int EXIT_BOX = 501;
 
     struct Options {
@@ -97,6 +100,7 @@ public:
     const BootLayout& layout() const { return layout_; }
     // The progress symbol (none once the game is initialised) and its text.
     const std::shared_ptr<platform::DisplayObject>& progressSymbol() const { return _loadSp; }
+    const std::shared_ptr<platform::DisplayObject>& backdrop() const { return backdrop_; }
     std::string progressTitle() const;
     const std::shared_ptr<QzMain>& qzMain() const { return qzMain_; }
 
@@ -127,6 +131,7 @@ private:
     int DEVICE_TYPE = 0;
     BootLayout layout_;
     std::shared_ptr<platform::DisplayObject> _loadSp;
+    std::shared_ptr<platform::DisplayObject> backdrop_;
     std::shared_ptr<platform::TextField> title_;
     std::shared_ptr<QzMain> qzMain_;
 

@@ -105,10 +105,13 @@ void QzMain::initSocket() {
     Module::SendNotification(ModuleDefined::INIT_SOCKETMODULE);
 }
 
-void QzMain::openExitBox(std::function<void(int boxId)> callback) {
-    GameLogic::mathext::openMessageBox(kExitBox, std::nullopt, true, [callback = std::move(callback)](int boxId) {
-        if (callback) callback(boxId);
-    });
+void QzMain::openExitBox(std::function<void(int boxId)> callback, std::function<void()> onCancel) {
+    GameLogic::mathext::openMessageBox(
+        kExitBox, std::nullopt, true,
+        [callback = std::move(callback)](int boxId) {
+            if (callback) callback(boxId);
+        },
+        std::move(onCancel));
 }
 
 void QzMain::destroy() {

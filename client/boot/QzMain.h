@@ -47,7 +47,7 @@ public:
     // Forms the login token and asks the connection manager to connect.
     void initSocket();
     // Confirm box 501 with a cancel button; OK calls the callback with the box id.
-    void openExitBox(std::function<void(int boxId)> callback);
+    void openExitBox(std::function<void(int boxId)> callback, std::function<void()> onCancel = {});
     void destroy();
 
     void loginCallBack(const std::string& token);

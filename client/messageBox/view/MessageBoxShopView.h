@@ -50,6 +50,12 @@ public:
     void confirm();
     void pressMax();
     void close();
+    // The back key closes the box as its close button does.
+    bool onBackKey() override {
+        if (released_) return false;
+        close();
+        return true;
+    }
 
     int id() const { return id_; }
     int bound() const { return bound_; }

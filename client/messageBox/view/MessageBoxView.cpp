@@ -178,6 +178,18 @@ void MessageBoxView::cancel() {
     if (!alive.expired() && !released_) release();
 }
 
+bool MessageBoxView::onBackKey() {
+    if (released_) return false;
+    for (int n : {3, 2}) {
+        const auto& b = buttons_[n - 1];
+        if (b && b->visible()) {
+            cancel();
+            return true;
+        }
+    }
+    return true;
+}
+
 void MessageBoxView::onCloseViewHandler() {
     CancelCall call = cancelCall_;
     std::weak_ptr<bool> alive = alive_;

@@ -58,6 +58,9 @@ public:
     // Runs the service's release callback, then gives everything back.
     void release();
     void onCloseViewHandler() override;
+    // A box on top takes the back key: its cancel button ("btn3" of the exit
+    // box, "btn2" of the others) when it shows one; a box without one stays.
+    bool onBackKey() override;
 
     int id() const { return id_; }
     bool ticked() const { return ticked_; }

@@ -17,6 +17,7 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginMediator.h"
 #include "client/Login/LoginPanel.h"
@@ -39,11 +40,14 @@
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/ZipManager.h"
 #include "client/com/utils/PlatformType.h"
+#include "client/messageBox/MessageBoxMediator.h"
+#include "client/messageBox/view/MessageBoxView.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/codec/Json.h"
 #include "platform/device/Device.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
@@ -58,6 +62,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "platform/window/Clipboard.h"
 #include "tests/support/TempDir.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/ScenarioIncludes.h"
@@ -97,6 +102,17 @@ protected:
         devserver::applyIncludes(config.scenario, resources / "devserver");
         // Accounts of the tests: one whose name keeps its case (";2").
         config.scenario["accounts"].push_back({{"account", "Kage;2X"}, {"password", "PassWD"}, {"role", "影"}});
+        // More servers than the list shows at once.
+        if (extraServers > 0) {
+            auto& fields = config.scenario["serverList"]["20481"][0]["fields"];
+            fields[0]["int32"] = fields[0]["int32"].get<int>() + extraServers;
+            for (int i = 1; i <= extraServers; ++i) {
+                for (const std::string v : {"${host}", "${gamePort}"}) fields.push_back({{"string", v}});
+                fields.push_back({{"string", "竹溪" + std::to_string(i)}});
+                fields.push_back({{"string", "z" + std::to_string(i)}});
+                fields.push_back({{"int32", 1}});
+            }
+        }
         server = std::make_unique<devserver::DevServer>(loop, std::move(config));
 
         const std::string http = "http://127.0.0.1:" + std::to_string(server->httpPort());
@@ -134,6 +150,7 @@ protected:
 
     platform::Settings settings_;
     bool bootAtSetUp = true;
+    int extraServers = 0;
 
     // Runs the loop (virtual time in steps of 20 ms, real socket traffic
     // between them) until `done`, at most `maxMs` of virtual time.
@@ -307,6 +324,182 @@ TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
     loop.advance(2000);
     EXPECT_EQ(battles, std::vector<int>{4}) << "the first battle is asked for";
     EXPECT_FALSE(mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module"));
+}
+
+// The desktop's keys on the forms of the road: Tab walks a form's fields,
+// Ctrl+A and Ctrl+V replace a field's text within its limit, and Return in a
+// field does what the form's main button does (register, log in, create).
+TEST_F(LoginRoad, TabPasteAndReturnOnEachForm) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    observe();
+    auto view = loginScreen();
+    const platform::Stage::Modifiers ctrl{true, false, false}, shift{false, false, true};
+    auto press = [&](std::uint32_t key, platform::Stage::Modifiers mods = {}) {
+        stage->keyDown(key, 0, mods);
+        stage->keyUp(key, 0, mods);
+        loop.advance(0);
+    };
+
+    tap(child(view->ui(), "registBtn"));
+    auto* form = view->registPanel();
+    stage->setFocus(form->nameField().get());
+    press(platform::Keyboard::TAB);
+    EXPECT_EQ(stage->focus(), form->passwordField().get());
+    press(platform::Keyboard::TAB);
+    EXPECT_EQ(stage->focus(), form->confirmField().get());
+    press(platform::Keyboard::TAB, shift);
+    press(platform::Keyboard::TAB, shift);
+    EXPECT_EQ(stage->focus(), form->nameField().get());
+    // A pasted name longer than the field allows is cut to its limit.
+    platform::Services::current().ensure<platform::Clipboard>().setText("keyroad1234567890abcdef");
+    press('A', ctrl);
+    press('V', ctrl);
+    EXPECT_EQ(form->nameField()->text(),
+              std::string("keyroad1234567890abcdef").substr(0, Login::RegistPanel::MAX_CHARS));
+    type(form->nameField(), "keyroad1");
+    type(form->passwordField(), "246802");
+    type(form->confirmField(), "246802");
+    press(platform::Keyboard::ENTER);
+    ASSERT_TRUE(pump([&] { return view->state() == Login::LoginView::State::LoginForm; })) << "Return registers";
+
+    stage->setFocus(view->loginPanel()->nameField().get());
+    press(platform::Keyboard::TAB);
+    EXPECT_EQ(stage->focus(), view->loginPanel()->passwordField().get()) << "the hidden form's fields are skipped";
+    press(platform::Keyboard::ENTER);
+    ASSERT_TRUE(pump([&] { return serverChoice() && serverChoice()->serverList(); })) << "Return logs in";
+    loop.advance(100);
+    tap(serverChoice()->chooseView()->enterBtnArt());
+    ASSERT_TRUE(
+        pump([&] { return mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module") != nullptr; }, 30000));
+    auto panel = mediator<chuangJian1::ChuangJian1Mediator>("ChuangJian1Module")->panel();
+    loop.advance(2600);
+    for (int page = 1; page <= 3; ++page) {
+        tapScreen();
+        loop.advance(1100);
+    }
+    loop.advance(3100);
+    ASSERT_TRUE(panel->roleView());
+    loop.advance(1300);
+    auto nameMc =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child(panel->roleView()->art(), "nameMc"));
+    auto nameTf = std::dynamic_pointer_cast<platform::TextField>(child(nameMc, "nameTf"));
+    type(nameTf, "键盘忍者");
+    int creates = 0;
+    GameLogic::SocketConnection::mainSocket().addEventListener(
+        GameLogic::SocketDebugEvent::SEND, platform::ListenerKey(this), [&](platform::Event& e) {
+            if (auto* d = dynamic_cast<GameLogic::SocketDebugEvent*>(&e); d && d->cmdID == 4109) ++creates;
+        });
+    press(platform::Keyboard::ENTER);
+    EXPECT_EQ(creates, 1) << "Return creates the role";
+    GameLogic::SocketConnection::mainSocket().removeEventListenersOf(this);
+    EXPECT_TRUE(pump([&] { return !panel->roleView(); })) << "the role screen flies out";
+}
+
+// Escape on each screen of the road: the registration form and the server
+// list go back; the login screen and the server screen itself ask whether to
+// leave (box 501), and Escape on that box cancels it.
+TEST_F(LoginRoad, EscapeGoesBackOnEachScreenOfTheRoad) {
+    ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
+    observe();
+    auto view = loginScreen();
+    auto exitBox = [&] {
+        auto service = std::dynamic_pointer_cast<messageBox::MessageBoxMediator>(
+            Module::RetrieveMediator(messageBox::MessageBoxMediator::NAME));
+        return service ? service->confirmBox(501) : nullptr;
+    };
+    auto escape = [&] {
+        stage->keyDown(platform::Keyboard::BACK);
+        loop.advance(200);
+    };
+    auto asksThenCancels = [&](const char* where) {
+        escape();
+        EXPECT_TRUE(exitBox()) << where << ": a bare screen asks";
+        escape();
+        EXPECT_FALSE(exitBox()) << where << ": Escape on the box cancels it";
+    };
+    asksThenCancels("login");
+    tap(child(view->ui(), "registBtn"));
+    ASSERT_EQ(view->state(), Login::LoginView::State::RegistForm);
+    escape();
+    EXPECT_EQ(view->state(), Login::LoginView::State::LoginForm) << "the form goes back";
+    EXPECT_FALSE(exitBox());
+
+    type(view->loginPanel()->nameField(), "ninja01");
+    type(view->loginPanel()->passwordField(), "123456");
+    tap(child(view->ui(), "loginBtn"));
+    ASSERT_TRUE(pump([&] { return serverChoice() && serverChoice()->serverList(); }));
+    loop.advance(100);
+    auto choice = serverChoice()->chooseView();
+    tap(choice->clickarea());
+    ASSERT_TRUE(choice->serverSel()->visible()) << "the list opens";
+    escape();
+    EXPECT_FALSE(choice->serverSel()->visible()) << "the list goes back";
+    EXPECT_TRUE(choice->enterMc()->visible());
+    EXPECT_FALSE(exitBox());
+    asksThenCancels("server screen");
+
+    // A notice without buttons (reconnecting) stays under Escape and asks nothing.
+    int oks = 0;
+    GameLogic::mathext::openMessageBox(299, std::nullopt, true, [&](int) { ++oks; });
+    loop.advance(100);
+    escape();
+    auto service = std::dynamic_pointer_cast<messageBox::MessageBoxMediator>(
+        Module::RetrieveMediator(messageBox::MessageBoxMediator::NAME));
+    ASSERT_TRUE(service);
+    EXPECT_TRUE(service->confirmBox(299));
+    EXPECT_FALSE(exitBox());
+    EXPECT_EQ(oks, 0);
+    service->confirmBox(299)->confirm();
+    EXPECT_FALSE(device->exitRequested());
+}
+
+class LoginRoadManyServers : public LoginRoad {
+protected:
+    void SetUp() override {
+        extraServers = 14;
+        LoginRoad::SetUp();
+    }
+};
+
+// The server list's grid scrolls with the wheel and by dragging (a drag
+// chooses nothing), and a tap outside the list closes it.
+TEST_F(LoginRoadManyServers, TheServerGridScrollsByWheelAndDragAndATapOutsideClosesIt) {
+    logInAs("ninja01", "123456");
+    loop.advance(100);
+    auto choice = serverChoice()->chooseView();
+    ASSERT_GT(choice->tiles().size(), 10u);
+    tap(choice->clickarea());
+    ASSERT_TRUE(choice->serverSel()->visible());
+    auto grid = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        choice->tiles().front()->art()->parent()->shared_from_this());
+    ASSERT_TRUE(grid);
+    const double top = grid->y();
+    const platform::Rectangle first = choice->tiles()[2]->art()->getBounds(stage.get());
+    const double x = first.x + first.width / 2, y = first.y + first.height / 2;
+
+    stage->pointerWheel(x, y, -2);
+    EXPECT_LT(grid->y(), top) << "the wheel scrolls the grid";
+    const double afterWheel = grid->y();
+    stage->pointerWheel(x, y, 10);
+    EXPECT_DOUBLE_EQ(grid->y(), top) << "not past its start";
+
+    const auto selectedBefore = choice->selected()->index;
+    stage->pointerDown(x, y);
+    for (int step = 1; step <= 8; ++step) {
+        stage->pointerMove(x, y - 15 * step);
+        loop.advance(20);
+    }
+    stage->pointerUp(x, y - 120);
+    loop.advance(1000);
+    EXPECT_LT(grid->y(), top) << "a drag scrolls the grid";
+    EXPECT_EQ(choice->selected()->index, selectedBefore) << "a drag chooses no server";
+    EXPECT_NE(afterWheel, top);
+
+    stage->pointerDown(8, 8);
+    stage->pointerUp(8, 8);
+    loop.advance(100);
+    EXPECT_FALSE(choice->serverSel()->visible()) << "a tap outside closes the list";
+    EXPECT_TRUE(choice->enterMc()->visible());
 }
 
 TEST_F(LoginRoad, AnAccountWithARoleReceivesTheAllDataPushes) {

@@ -2,6 +2,8 @@
 // Windows wait and plain load, the phone's version check and storage-first
 // load, the hand-over to the game root, the hub routing and the back key.
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/basic/BasicView.h"
 #include "client/boot/QzGame_tolvan.h"
 #include "client/boot/QzMain.h"
 #include "client/messageBox/MessageBoxCommand.h"
@@ -9,6 +11,8 @@
 #include "client/messageBox/view/MessageBoxView.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "tests/client/boot/BootFixture.h"
 
@@ -57,7 +61,7 @@ protected:
 TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     makeDevice("Windows 10", 1920, 1080);
     boot = QzGame_tolvan::create(*stage, *device, {});
-    EXPECT_EQ(stage->color(), 0xFFFFFFu);
+    EXPECT_EQ(stage->color(), 0u);
     EXPECT_EQ(boot->deviceType(), 3);
     EXPECT_DOUBLE_EQ(boot->scaleX(), 0.94);
     EXPECT_DOUBLE_EQ(boot->scaleY(), 0.94);
@@ -86,6 +90,7 @@ TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Running);
     EXPECT_EQ(stage->color(), 0u);
     EXPECT_FALSE(boot->progressSymbol());
+    EXPECT_FALSE(boot->backdrop());
     EXPECT_DOUBLE_EQ(stage->frameRate(), 30);
     EXPECT_EQ(Const::DEVICE_TYPE, 3);
     EXPECT_EQ(Const::StageWidth, 1024u);
@@ -95,6 +100,35 @@ TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     EXPECT_EQ(boot->getChildIndex(*boot->qzMain()), 0) << "the game root is the lowest child";
     EXPECT_EQ(com::LoadURL::deviceType(), 3);
     EXPECT_EQ(typesOf("ModuleManager_OpenModule"), std::vector<std::string>{"LoginModule"});
+}
+
+// The first frame of a start is the loading screen: the launcher's loading
+// picture covers the whole stage at once (the progress text fades in over it),
+// for the desktop's stage and for the device layouts alike; no pixel is white.
+TEST_F(BootChain, TheFirstFrameIsTheLoadingScreen) {
+    struct Case {
+        const char* os;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{"Linux 6.1.0", 1136, 640}, Case{"Windows 10", 1024, 600}, Case{"Linux 6.1.0", 2048, 1536}}) {
+        SCOPED_TRACE(c.os + std::string(" ") + std::to_string(c.width));
+        auto screen = std::make_shared<platform::Stage>(c.width, c.height);
+        makeDevice(c.os, c.width, c.height);
+        auto first = QzGame_tolvan::create(*screen, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+        ASSERT_TRUE(first->backdrop());
+        EXPECT_DOUBLE_EQ(first->backdrop()->alpha(), 1);
+        platform::StageRenderer renderer(*screen);
+        renderer.render();
+        int white = 0;
+        for (int y = 0; y < c.height; y += 7)
+            for (int x = 0; x < c.width; x += 7)
+                if ((renderer.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) ++white;
+        EXPECT_EQ(white, 0);
+        EXPECT_EQ(renderer.pixel(2, 2), 0xFF141B2Au) << "the picture's sky reaches the corner";
+        EXPECT_EQ(renderer.pixel(c.width - 3, c.height - 3), 0xFF090D17u) << "and the far corner";
+        screen->removeChild(*first);
+    }
 }
 
 TEST_F(BootChain, PhoneRunsTheVersionCheckShowsItsTextAndLoadsTheMainMovie) {
@@ -249,4 +283,121 @@ TEST_F(RealBoxesBoot, TheBackKeyShowsTheExitBoxWhoseOkLeaves) {
     loop.advance(100);
     EXPECT_TRUE(device->exitRequested());
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Exiting);
+}
+
+namespace {
+
+// A panel of the UI layer: closes when its close button is used, and counts
+// the pauses asked of it while the exit box is up.
+class StubPanel : public basic::BasicView {
+public:
+    explicit StubPanel(std::shared_ptr<platform::DisplayObjectContainer> art)
+        : basic::BasicView(nullptr, std::move(art)) {}
+    void onCloseViewHandler() override { ++closes; }
+    std::function<void()> pauseBehindExitBox() override {
+        if (!pauses) return {};
+        ++paused;
+        return [this] { --paused; };
+    }
+    int closes = 0;
+    bool pauses = false;
+    int paused = 0;
+};
+
+std::shared_ptr<StubPanel> stubPanel(bool withClose) {
+    auto art = std::make_shared<platform::Sprite>();
+    art->graphics().beginFill(0x335577);
+    art->graphics().drawRect(0, 0, 300, 200);
+    if (withClose) {
+        auto close = std::make_shared<platform::Sprite>();
+        close->setName("CloseBtn");
+        close->graphics().beginFill(0xAA3333);
+        close->graphics().drawRect(0, 0, 40, 40);
+        close->setX(260);
+        art->addChild(close);
+    }
+    return basic::BasicView::create<StubPanel>(art);
+}
+
+}  // namespace
+
+// Escape is the back key as a back key behaves: what is on top goes back
+// first, and only a bare screen asks whether to leave (box 501), which the next
+// Escape cancels; what runs behind the box is paused while it is up.
+TEST_F(RealBoxesBoot, TheBackKeyGoesBackBeforeItAsksToLeave) {
+    auto service = std::dynamic_pointer_cast<messageBox::MessageBoxMediator>(
+        utils::Module::RetrieveMediator(messageBox::MessageBoxMediator::NAME));
+    ASSERT_TRUE(service);
+    auto escape = [&] {
+        stage->keyDown(platform::Keyboard::BACK);
+        loop.advance(50);
+    };
+    const int kAsk = 3000;  // an ordinary confirm box
+    struct Case {
+        const char* screen;
+        std::function<void()> open;  // what is on the screen before Escape
+        bool exitBoxOpens;
+        std::function<void()> check;  // what Escape did
+    };
+    int cancels = 0, oks = 0;
+    std::shared_ptr<StubPanel> panel;
+    auto onUi = [&](bool withClose, bool hideClose = false) {
+        panel = stubPanel(withClose);
+        if (hideClose) panel->hidCloseBtn();
+        GameLogic::LayerManager::uiLayer()->addChild(panel);
+    };
+    const Case cases[] = {
+        {"a bare screen", [] {}, true, [] {}},
+        {"a confirm box cancels",
+         [&] {
+             GameLogic::mathext::openMessageBox(
+                 kAsk, std::nullopt, true, [&](int) { ++oks; }, [&] { ++cancels; });
+         },
+         false,
+         [&] {
+             EXPECT_EQ(cancels, 1);
+             EXPECT_EQ(oks, 0);
+             EXPECT_FALSE(service->confirmBox(kAsk));
+         }},
+        {"a panel closes", [&] { onUi(true); }, false, [&] { EXPECT_EQ(panel->closes, 1); }},
+        {"a panel whose close button is hidden", [&] { onUi(true, true); }, true, [&] { EXPECT_EQ(panel->closes, 0); }},
+        {"a screen without a close button", [&] { onUi(false); }, true, [&] { EXPECT_EQ(panel->closes, 0); }},
+        {"a box over a panel goes first",
+         [&] {
+             onUi(true);
+             GameLogic::mathext::openMessageBox(kAsk, std::nullopt, true, {}, [&] { ++cancels; });
+         },
+         false,
+         [&] {
+             EXPECT_EQ(cancels, 1);
+             EXPECT_EQ(panel->closes, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        cancels = oks = 0;
+        c.open();
+        loop.advance(400);
+        escape();
+        EXPECT_EQ(service->confirmBox(501) != nullptr, c.exitBoxOpens);
+        c.check();
+        if (service->confirmBox(501)) {
+            escape();  // Escape on the exit box is its cancel
+            EXPECT_FALSE(service->confirmBox(501));
+        }
+        EXPECT_FALSE(device->exitRequested());
+        if (panel && panel->parent()) panel->parent()->removeChild(*panel);
+        panel.reset();
+    }
+
+    // A screen that must not go on behind the box pauses until it is cancelled.
+    onUi(false);
+    panel->pauses = true;
+    escape();
+    ASSERT_TRUE(service->confirmBox(501));
+    EXPECT_EQ(panel->paused, 1);
+    escape();
+    EXPECT_FALSE(service->confirmBox(501));
+    EXPECT_EQ(panel->paused, 0);
+    EXPECT_FALSE(device->exitRequested());
 }
