@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -38,9 +39,12 @@ protected:
 
     // What the stand-in is started with beyond its resource folder.
     virtual std::vector<std::string> serverArgs() const { return {}; }
+    // The screen the client lays out for: the desktop's unless VELMORA_LAYOUT says otherwise.
+    virtual testing_support::RigLayout layout() const { return testing_support::RigLayout::fromEnvironment(); }
 
     void SetUp() override {
-        rig = std::make_unique<testing_support::ClientRig>(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR, serverArgs());
+        rig = std::make_unique<testing_support::ClientRig>(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR, serverArgs(), true,
+                                                           layout());
         ASSERT_TRUE(rig->ready()) << "the stand-in started";
         rig->startClient();
         server = rig->server.get();
@@ -170,6 +174,51 @@ class RefusingJourney : public Journey {
 protected:
     std::vector<std::string> serverArgs() const override { return {"--set", "login.tokenSalt=not-the-clients"}; }
 };
+
+// The device layouts: the same road on a tablet's and on a small device's
+// screen, each screen inside the stage.
+class TabletJourney : public Journey {
+protected:
+    testing_support::RigLayout layout() const override { return testing_support::RigLayout::tablet(); }
+};
+class SmallDeviceJourney : public Journey {
+protected:
+    testing_support::RigLayout layout() const override { return testing_support::RigLayout::small(); }
+};
+
+void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std::string& prefix,
+                const std::function<void(const std::string&)>& shot) {
+    const platform::Rectangle screen(0, 0, stage.stageWidth(), stage.stageHeight());
+    auto inside = [&](const char* path) {
+        auto o = ui.find(path);
+        ASSERT_TRUE(o) << path;
+        const platform::Rectangle r = o->getBounds(&stage);
+        EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.right() <= screen.width + 1 && r.bottom() <= screen.height + 1)
+            << path << " at " << r.x << ", " << r.y << " to " << r.right() << ", " << r.bottom();
+    };
+    ASSERT_TRUE(ui.waitFor("loginBtn"));
+    inside("loginBtn");
+    shot(prefix + "_01_login.png");
+    ASSERT_TRUE(ui.type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui.type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui.tap("loginBtn"));
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
+    inside("enterMc/enterBtn");
+    shot(prefix + "_02_server.png");
+    ASSERT_TRUE(ui.tap("enterMc/enterBtn"));
+    ASSERT_TRUE(ui.waitFor("roleUI/nameTf", 30000));
+    ui.idle(1500);
+    inside("roleUI/nameTf");
+    shot(prefix + "_03_town.png");
+}
+
+TEST_F(TabletJourney, TheRoadToTheTownFitsATablet) {
+    deviceRoad(*ui, *stage, "tablet", [&](const std::string& name) { screenshot(name); });
+}
+
+TEST_F(SmallDeviceJourney, TheRoadToTheTownFitsASmallDevice) {
+    deviceRoad(*ui, *stage, "1024x600", [&](const std::string& name) { screenshot(name); });
+}
 
 TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     ASSERT_TRUE(ui->waitFor("loginBtn"));

@@ -1,5 +1,8 @@
 #include "tests/support/ui/ClientRig.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/Game.h"
@@ -20,9 +23,19 @@ std::vector<std::string> withoutTimedPushes(std::vector<std::string> args) {
 
 }  // namespace
 
+RigLayout RigLayout::fromEnvironment() {
+    const char* name = std::getenv("VELMORA_LAYOUT");
+    const std::string chosen = name ? name : "";
+    if (chosen.empty() || chosen == "desktop") return desktop();
+    if (chosen == "tablet") return tablet();
+    if (chosen == "1024x600") return small();
+    throw std::invalid_argument("VELMORA_LAYOUT must be desktop, tablet or 1024x600, not \"" + chosen + "\"");
+}
+
 ClientRig::ClientRig(const fs::path& binaryDir, const fs::path& resources, std::vector<std::string> serverArgs,
-                     bool lockstep)
-    : server(std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources,
+                     bool lockstep, RigLayout layout)
+    : layout_(std::move(layout)),
+      server(std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources,
                                               withoutTimedPushes(std::move(serverArgs)), lockstep)),
       resources_(resources) {}
 
@@ -38,7 +51,9 @@ void ClientRig::startClient() {
     settings.set("storage.root", storage.path().string());
 
     platform::Device::Config dc;
-    dc.osName = "Windows 10";
+    dc.osName = layout_.osName;
+    dc.screenWidth = layout_.screenWidth;
+    dc.screenHeight = layout_.screenHeight;
     dc.application = {"com.phone.velmora272", "2.7.2"};
     device = std::make_unique<platform::Device>(std::move(dc));
     auto random = std::make_shared<GameLogic::RandomServices>();
@@ -60,7 +75,7 @@ void ClientRig::restartClient() {
     stage.reset();
     run_.reset();  // before the next run's loop takes its place as the current one
     run_ = std::make_unique<Run>();
-    stage = std::make_shared<platform::Stage>(1136, 640);
+    stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
     startClient();
 }
 

@@ -25,6 +25,23 @@ class ClientStart;
 
 namespace testing_support {
 
+// The screen a run lays out for. By default the desktop's, as scripts/run
+// shows it (the system name of the desktop, a 1136 x 640 window); the device
+// layouts stay selectable: a tablet (1536 x 2048 in portrait) and a small
+// device (1024 x 600). The environment's VELMORA_LAYOUT ("desktop", "tablet",
+// "1024x600") chooses the default.
+struct RigLayout {
+    std::string osName;
+    int screenWidth = 0, screenHeight = 0;  // as the device reports them
+    int stageWidth = 0, stageHeight = 0;    // the stage it draws on
+    static RigLayout desktop() { return {"Linux", 1136, 640, 1136, 640}; }
+    static RigLayout tablet() { return {"iPhone OS 7.0", 1536, 2048, 2048, 1536}; }
+    static RigLayout small() { return {"Windows 10", 1024, 600, 1024, 600}; }
+    // The layout VELMORA_LAYOUT names (the desktop's when unset; unknown names
+    // throw std::invalid_argument).
+    static RigLayout fromEnvironment();
+};
+
 class ClientRig {
 public:
     // Starts the stand-in (built at `binaryDir`/tools/devserver/devserver, serving
@@ -33,7 +50,8 @@ public:
     // scenario's timed pushes are off ("--set devserver.timedPushes=true" in
     // `serverArgs` turns them on).
     ClientRig(const std::filesystem::path& binaryDir, const std::filesystem::path& resources,
-              std::vector<std::string> serverArgs = {}, bool lockstep = true);
+              std::vector<std::string> serverArgs = {}, bool lockstep = true,
+              RigLayout layout = RigLayout::fromEnvironment());
     ~ClientRig();
     ClientRig(const ClientRig&) = delete;
     ClientRig& operator=(const ClientRig&) = delete;
@@ -63,8 +81,11 @@ private:
     std::unique_ptr<Run> run_ = std::make_unique<Run>();
     void endClient();
 
+    RigLayout layout_;
+
 public:
-    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
+    const RigLayout& layout() const { return layout_; }
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
     TempDir storage{"velmora-client-rig"};
     std::unique_ptr<StandInProcess> server;
     std::unique_ptr<platform::Device> device;
