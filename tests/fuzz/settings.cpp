@@ -1,5 +1,6 @@
 // The settings files (the resource folder's and the one in storage) and the
-// --set overrides, then every read the start-up makes of them.
+// --set overrides, then every read the start-up makes of them (the window's
+// placement included).
 #include <unistd.h>
 
 #include <exception>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/settings/Settings.h"
+#include "platform/window/StageHost.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -33,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.applyOverride(fuzz::text(data, size));
     } catch (const std::exception&) {}
     (void)settings.describe();
+    // The window's size and place as the storage's file gives them.
+    try {
+        (void)platform::placementJson(platform::stageHostOptionsFromSettings(settings, true).placement);
+    } catch (const std::exception&) {}
     for (const char* key : {"server.gameHost", "server.gamePort", "app.debug", "app.logLevel", "web.updateBaseUrl"}) {
         try {
             (void)settings.getString(key);
