@@ -423,7 +423,8 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
                 const DirtyRegion region = renderer.lastRegion();
                 if (c.scale == 1) {
                     ASSERT_EQ(
-                        compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance), "")
+                        compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance),
+                        "")
                         << c.name << " seed " << seed << " after " << history;
                 }
                 ASSERT_EQ(compare(frame, fullRedraw(*stage, c.scale), renderer.width(), 16), "")
