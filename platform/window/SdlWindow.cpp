@@ -127,6 +127,13 @@ void SdlWindow::notePlacement() {
     int w = 0, h = 0, x = 0, y = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GetWindowPosition(window_, &x, &y);
+    // The position is the inside's; a new window is placed by its frame, so
+    // the frame is taken off (or the window creeps by it at each start).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
     if (w > 0 && h > 0) {
         placement_.width = w;
         placement_.height = h;
