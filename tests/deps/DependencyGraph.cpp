@@ -20,18 +20,6 @@ std::vector<std::string> splitList(const std::string& text) {
     return out;
 }
 
-// The quoted path of an `#include "..."` line, or "".
-std::string quotedInclude(const std::string& line) {
-    std::size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#') return {};
-    at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
-    const std::size_t open = line.find_first_not_of(" \t", at + 7);
-    if (open == std::string::npos || line[open] != '"') return {};
-    const std::size_t close = line.find('"', open + 1);
-    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
-}
-
 std::string parentOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -58,6 +46,17 @@ std::string compiledBy(const Graph& graph, const std::string& source) {
 }
 
 }  // namespace
+
+std::string quotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+    const std::size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || line[open] != '"') return {};
+    const std::size_t close = line.find('"', open + 1);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
 
 SourceTree readSourceTree(const std::string& root, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;

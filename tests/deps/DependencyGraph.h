@@ -59,4 +59,7 @@ struct IncludeReport {
 // (not of a folder that holds other libraries).
 IncludeReport checkIncludes(const Graph& graph, const SourceTree& tree);
 
+// The quoted path of an `#include "..."` line, or "".
+std::string quotedInclude(const std::string& line);
+
 }  // namespace deps

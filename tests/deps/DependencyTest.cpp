@@ -39,18 +39,6 @@ struct Include {
     std::string target;  // the included path, as written
 };
 
-// The quoted path of an `#include "..."` line, or "".
-std::string quotedInclude(const std::string& line) {
-    std::size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#') return {};
-    at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
-    const std::size_t open = line.find_first_not_of(" \t", at + 7);
-    if (open == std::string::npos || line[open] != '"') return {};
-    const std::size_t close = line.find('"', open + 1);
-    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
-}
-
 std::vector<Include> projectIncludes(const fs::path& root) {
     std::vector<Include> out;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -62,7 +50,7 @@ std::vector<Include> projectIncludes(const fs::path& root) {
         int n = 0;
         while (std::getline(in, text)) {
             ++n;
-            std::string target = quotedInclude(text);
+            std::string target = deps::quotedInclude(text);
             if (!target.empty()) out.push_back({entry.path(), n, std::move(target)});
         }
     }
