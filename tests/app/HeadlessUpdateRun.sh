@@ -10,8 +10,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 server_log="$work/devserver.log"
-"$devserver" --resources "$resources" --set server.gamePort=0 --set server.serverListPort=0 \
-  --set devserver.httpPort=0 >"$server_log" 2>&1 &
+"$devserver" --resources "$resources" >"$server_log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -46,5 +45,21 @@ for run in 1 2 3; do
     echo "run $run: the update warned"; fail=1
   fi
 done
-[ "$fail" -eq 0 ] && echo "three headless runs installed the whole sample update"
+# A long run (ten minutes of virtual time) on an installed storage folder
+# checks the published version once, at its start, and fetches no archive.
+fetches() { grep -c "update file $1 " "$server_log" || true; }
+before_dat=$(fetches update.dat) before_sig=$(fetches update.dat.sig) before_zip=$(grep -c 'update file resource' "$server_log" || true)
+if ! "$client" --headless --seconds 600 --resources "$resources" --storage "$work/storage-1" \
+    --set server.gamePort="$game" --set server.serverListPort="$list" \
+    --set web.updateBaseUrl="http://127.0.0.1:$http/version/velmora/v272/" \
+    --set web.logBaseUrl="http://127.0.0.1:$http" --set web.accountApiBaseUrl="http://127.0.0.1:$http" \
+    >"$work/client-long.log" 2>&1; then
+  echo "the long run failed"; cat "$work/client-long.log"; fail=1
+fi
+dat=$(($(fetches update.dat) - before_dat)) sig=$(($(fetches update.dat.sig) - before_sig))
+zip=$(($(grep -c 'update file resource' "$server_log" || true) - before_zip))
+if [ "$dat" -ne 1 ] || [ "$sig" -ne 1 ] || [ "$zip" -ne 0 ]; then
+  echo "the long run fetched update.dat $dat times, its signature $sig times and $zip archive files"; fail=1
+fi
+[ "$fail" -eq 0 ] && echo "three headless runs installed the whole sample update; a long run checked it once"
 exit "$fail"

@@ -90,9 +90,7 @@ bool validAccountText(const std::string& s) {
 AccountScenario::AccountScenario(AccountApiKeys keys, const platform::JsonValue& scenario) : keys_(std::move(keys)) {
     if (!scenario.is_object() || !scenario.contains("accounts")) return;
     for (const auto& a : scenario["accounts"]) {
-        Account account;
-        account.password = a.value("password", "");
-        account.platform = a.value("platform", "1");
+        Account account = withPassword(a.value("password", ""), a.value("platform", "1"));
         account.role = a.value("role", "");
         if (!account.role.empty()) roleNames_.insert(account.role);
         accounts_[a.value("account", "")] = account;
@@ -171,15 +169,21 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
         if (call == "CreateMember") {
             if (it != accounts_.end()) {
                 // A social account that exists already logs in this way.
-                reply.body = platformId == "2" ? status("1003", {{"Account", name}, {"Password", it->second.password}})
-                                               : refuse(call, "1003", "account already registered");
+                if (platformId != "2")
+                    reply.body = refuse(call, "1003", "account already registered");
+                else if (!it->second.password.empty())
+                    reply.body = status("1003", {{"Account", name}, {"Password", it->second.password}});
+                else if (passwordIs(it->second, password))
+                    reply.body = status("1003", {{"Account", name}, {"Password", password}});
+                else
+                    reply.body = refuse(call, "1003", "social account registered with another password");
                 return reply;
             }
             if (platformId != "2" && (!validAccountText(name) || !validAccountText(password))) {
                 reply.body = refuse(call, "1004", "account or password invalid");
                 return reply;
             }
-            accounts_[name] = Account{password, platformId, ""};
+            accounts_[name] = withPassword(password, platformId);
             std::cout << "devserver: account API CreateMember registered " << printable(name) << std::endl;
             reply.body = status("0000", {{"Account", name}, {"Password", password}});
             return reply;
@@ -188,7 +192,7 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             reply.body = refuse(call, call == "Login" ? "1004" : "1003", "unknown account");
             return reply;
         }
-        if (it->second.password != password) {
+        if (!passwordIs(it->second, password)) {
             reply.body = refuse(call, call == "Login" ? "1003" : "1002", "wrong password");
             return reply;
         }
@@ -254,6 +258,46 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
     reply.type = "text/plain";
     std::cout << "devserver: account API has no call " << printable(call) << std::endl;
     return reply;
+}
+
+AccountScenario::Account AccountScenario::withPassword(const std::string& password, const std::string& platform) {
+    Account a;
+    a.password = password;
+    a.salt = platform::Crypto::toHex(platform::Crypto::randomBytes(16));
+    a.hash = platform::Crypto::sha256Hex(a.salt + password);
+    a.platform = platform;
+    return a;
+}
+
+bool AccountScenario::passwordIs(const Account& a, const std::string& password) {
+    if (!a.password.empty() || a.hash.empty()) return a.password == password;
+    return platform::Crypto::sha256Hex(a.salt + password) == a.hash;
+}
+
+platform::JsonValue AccountScenario::save() const {
+    platform::JsonValue out = platform::JsonValue::object();
+    for (const auto& [name, a] : accounts_)
+        out[name] = {{"salt", a.salt}, {"hash", a.hash}, {"platform", a.platform}, {"role", a.role}};
+    return out;
+}
+
+void AccountScenario::restore(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("accounts: not a record per account");
+    std::map<std::string, Account> accounts = accounts_;
+    for (const auto& [name, entry] : saved.items()) {
+        if (!entry.is_object()) throw platform::FormatError("account " + name + ": not a record");
+        Account a;
+        a.salt = entry.at("salt").get<std::string>();
+        a.hash = entry.at("hash").get<std::string>();
+        a.platform = entry.at("platform").get<std::string>();
+        a.role = entry.at("role").get<std::string>();
+        if (a.hash.empty()) throw platform::FormatError("account " + name + ": no password hash");
+        accounts[name] = std::move(a);
+    }
+    accounts_ = std::move(accounts);
+    roleNames_.clear();
+    for (const auto& [name, a] : accounts_)
+        if (!a.role.empty()) roleNames_.insert(a.role);
 }
 
 bool AccountScenario::hasRole(const std::string& account) const {

@@ -63,12 +63,25 @@ public:
     // and the purchase text).
     const std::vector<std::pair<std::string, std::string>>& paid() const { return paid_; }
 
+    // What a state file keeps (see StandInState.h): every account with its
+    // platform, role and a salted hash of its password, never the password.
+    // restore puts the saved accounts over the scenario's; it throws
+    // FormatError on a value of another shape and then changes nothing.
+    platform::JsonValue save() const;
+    void restore(const platform::JsonValue& saved);
+
 private:
     struct Account {
+        // The password as registered; empty for an account read back from a
+        // state file, which has only the salt and hash.
         std::string password;
+        std::string salt;
+        std::string hash;  // sha256 of salt + password, hex
         std::string platform = "1";
         std::string role;
     };
+    static Account withPassword(const std::string& password, const std::string& platform);
+    static bool passwordIs(const Account& a, const std::string& password);
     std::string decryptData(const std::string& data) const;
     std::string status(const std::string& code, const platform::JsonValue& extra = {}) const;
     std::string refuse(const std::string& call, const std::string& code, const std::string& why) const;

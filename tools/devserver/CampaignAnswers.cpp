@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/core/Error.h"
 #include "tools/devserver/Printable.h"
 
 namespace devserver {
@@ -142,6 +143,34 @@ const CampaignAnswers::StageState* CampaignAnswers::stage(const std::string& r, 
     if (it == roles_.end()) return nullptr;
     auto s = it->second.stages.find(id);
     return s == it->second.stages.end() ? nullptr : &s->second;
+}
+
+platform::JsonValue CampaignAnswers::save() const {
+    platform::JsonValue out = platform::JsonValue::object();
+    for (const auto& [name, r] : roles_) {
+        platform::JsonValue stages = platform::JsonValue::array();
+        for (const auto& [id, s] : r.stages)
+            stages.push_back(platform::JsonValue::array({id, s.open, s.star, s.fighttimes, s.rsttimes}));
+        out[name] = {{"stages", stages}, {"prizesTaken", platform::JsonValue(r.prizesTaken)}, {"day", r.day}};
+    }
+    return out;
+}
+
+void CampaignAnswers::restore(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("campaign: not a record per role");
+    std::map<std::string, Role> roles;
+    for (const auto& [name, entry] : saved.items()) {
+        Role& r = roles[name];
+        for (const auto& s : entry.at("stages")) {
+            if (!s.is_array() || s.size() != 5) throw platform::FormatError("campaign: a stage is not 5 values");
+            r.stages[s[0].get<int>()] = {s[1].get<bool>(), s[2].get<int>(), s[3].get<int>(), s[4].get<int>()};
+        }
+        for (const auto& p : entry.at("prizesTaken")) r.prizesTaken.insert(p.get<int>());
+        // The day of the role's last request, so that a restart on the same
+        // day keeps the attempts used and one on a later day starts them again.
+        if (entry.contains("day")) r.day = entry.at("day").get<std::int64_t>();
+    }
+    roles_ = std::move(roles);
 }
 
 int CampaignAnswers::limit(int id) const {

@@ -54,6 +54,11 @@ public:
     // The stand-in's clock (Unix ms), which the daily reset follows.
     void useClock(std::function<double()> unixMs);
 
+    // What a state file keeps of it (see StandInState.h); restore throws
+    // FormatError on a value of another shape.
+    platform::JsonValue save() const;
+    void restore(const platform::JsonValue& saved);
+
 private:
     static constexpr std::int64_t kNoDay = -1;
     struct Role {

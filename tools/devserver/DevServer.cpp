@@ -75,19 +75,63 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
         config_.scenario["clock"].contains("start") && config_.scenario["clock"]["start"].is_number())
         platform::RunClock::current().setStart(config_.scenario["clock"]["start"].get<double>() * 1000);
     if (config_.clockStart > 0) platform::RunClock::current().setStart(config_.clockStart * 1000);
+    restoreState();
     campaign_->useClock([&run = platform::RunClock::current()] { return run.wallMs(); });
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             adopt(c);
-            c->start([this, service](Connection& conn) { onFramed(service, conn); });
+            c->start([this, service](Connection& conn) {
+                onFramed(service, conn);
+                persist();
+            });
         };
     };
     game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
     list_ = std::make_unique<Listener>(loop, config_.listPort, accept(Service::List));
     http_ = std::make_unique<Listener>(loop, config_.httpPort, [this](std::shared_ptr<Connection> c) {
         adopt(c);
-        c->start([this](Connection& conn) { onHttp(conn); });
+        c->start([this](Connection& conn) {
+            onHttp(conn);
+            persist();
+        });
     });
+}
+
+void DevServer::restoreState() {
+    if (config_.statePath.empty()) return;
+    state_ = std::make_unique<StandInState>(config_.statePath);
+    const auto doc = state_->load();
+    if (!doc) {
+        std::cout << "devserver: no saved state in " << state_->file().string() << "; starting from the scenario"
+                  << std::endl;
+        return;
+    }
+    try {
+        const auto section = [&doc](const char* name) {
+            return doc->contains(name) ? (*doc)[name] : platform::JsonValue::object();
+        };
+        accounts_->restore(section("accounts"));
+        guides_.restore(section("guides"));
+        stories_.restore(section("stories"));
+        campaign_->restore(section("campaign"));
+        std::cout << "devserver: state read from " << state_->file().string() << std::endl;
+    } catch (const std::exception& e) {
+        // Nothing half read stays: every part starts again from the scenario.
+        accounts_ = std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario);
+        campaign_ = std::make_unique<CampaignAnswers>(config_.scenario);
+        guides_ = GuideProgress();
+        stories_ = StoryProgress();
+        stories_.useScenario(config_.scenario);
+        state_->putAside(std::string("does not hold a stand-in's state: ") + e.what());
+    }
+}
+
+void DevServer::persist() {
+    if (!state_) return;
+    state_->save({{"accounts", accounts_->save()},
+                  {"guides", guides_.save()},
+                  {"stories", stories_.save()},
+                  {"campaign", campaign_->save()}});
 }
 
 void DevServer::adopt(const std::shared_ptr<Connection>& c) {

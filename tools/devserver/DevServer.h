@@ -19,6 +19,7 @@
 #include "tools/devserver/CampaignAnswers.h"
 #include "tools/devserver/GuideAnswers.h"
 #include "tools/devserver/ServiceAnswers.h"
+#include "tools/devserver/StandInState.h"
 #include "tools/devserver/StoryAnswers.h"
 #include "tools/devserver/StoryPushes.h"
 #include "tools/devserver/Wire.h"
@@ -42,6 +43,9 @@ struct Config {
     // In lockstep, the Unix second the clock starts at instead of the
     // scenario's "clock"."start" (devserver.clockStart; 0: the scenario's).
     double clockStart = 0;
+    // The file the accounts, roles and progress are kept in between runs
+    // (see StandInState.h); empty: they live until the stand-in stops.
+    std::string statePath;
 };
 
 class DevServer {
@@ -98,6 +102,11 @@ private:
     // A fresh reconnect key for `account` ("dev-reconnect-<n>"): a later
     // reconnect (4112) naming it logs in as that account.
     std::string issueReconnectKey(const std::string& account);
+    // The state file: read at the start (what cannot be read back is put
+    // aside and the stand-in starts on the scenario alone), written after
+    // every request that changed what it holds.
+    void restoreState();
+    void persist();
 
     platform::EventLoop& loop_;
     Config config_;
@@ -116,6 +125,7 @@ private:
     int reconnectKeys_ = 0;
     std::map<std::string, std::string> keyOfAccount_, accountOfKey_;
     StoryProgress stories_;
+    std::unique_ptr<StandInState> state_;
 };
 
 }  // namespace devserver

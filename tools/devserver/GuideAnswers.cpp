@@ -84,6 +84,32 @@ Bytes GuideProgress::guideInfo(const std::string& account) const {
     return buildFrame(4454, buildBody(fields, {}));
 }
 
+platform::JsonValue GuideProgress::save() const {
+    platform::JsonValue out = platform::JsonValue::object();
+    for (const auto& [account, step] : tutorial_) out[account]["tutorial"] = step;
+    for (const auto& [account, steps] : features_) {
+        platform::JsonValue list = platform::JsonValue::array();
+        for (const auto& [feature, last] : steps) list.push_back(platform::JsonValue::array({feature, last}));
+        out[account]["features"] = list;
+    }
+    return out;
+}
+
+void GuideProgress::restore(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("guides: not a record per account");
+    std::map<std::string, int> tutorial;
+    std::map<std::string, std::map<int, int>> features;
+    for (const auto& [account, entry] : saved.items()) {
+        if (!entry.is_object()) throw platform::FormatError("guides of " + printable(account) + ": not a record");
+        if (entry.contains("tutorial")) tutorial[account] = entry.at("tutorial").get<int>();
+        if (entry.contains("features"))
+            for (const auto& pair : entry.at("features"))
+                features[account][pair.at(0).get<int>()] = pair.at(1).get<int>();
+    }
+    tutorial_ = std::move(tutorial);
+    features_ = std::move(features);
+}
+
 }  // namespace devserver
 
 // ------------------------------------------------------------------ the hooks of the stand-in

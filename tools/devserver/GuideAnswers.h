@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/Json.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -26,6 +27,11 @@ public:
     std::optional<std::vector<Bytes>> answer(const std::string& account, int cmd, const Bytes& body);
     // The guide information frame (4454) of the account.
     Bytes guideInfo(const std::string& account) const;
+
+    // What a state file keeps of it (see StandInState.h); restore throws
+    // FormatError on a value of another shape.
+    platform::JsonValue save() const;
+    void restore(const platform::JsonValue& saved);
 
 private:
     std::map<std::string, int> tutorial_;

@@ -53,4 +53,21 @@ Bytes StoryProgress::completedList(const std::string& account) const {
     return buildFrame(4452, buildBody(fields, {}));
 }
 
+platform::JsonValue StoryProgress::save() const {
+    platform::JsonValue out = platform::JsonValue::object();
+    for (const auto& [account, seen] : completed_) out[account] = platform::JsonValue(seen);
+    return out;
+}
+
+void StoryProgress::restore(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("stories: not a list per account");
+    std::map<std::string, std::set<int>> completed;
+    for (const auto& [account, seen] : saved.items()) {
+        if (!seen.is_array()) throw platform::FormatError("stories of " + printable(account) + ": not a list");
+        auto& into = completed[account];
+        for (const auto& id : seen) into.insert(id.get<int>());
+    }
+    completed_ = std::move(completed);
+}
+
 }  // namespace devserver

@@ -30,6 +30,11 @@ public:
     // Whether the account has seen the drama.
     bool completed(const std::string& account, int drama) const;
 
+    // What a state file keeps of it (see StandInState.h); restore throws
+    // FormatError on a value of another shape.
+    platform::JsonValue save() const;
+    void restore(const platform::JsonValue& saved);
+
 private:
     std::set<int>& of(const std::string& account);
 

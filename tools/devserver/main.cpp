@@ -1,14 +1,21 @@
 // devserver: the local stand-in for the game's servers (see DevServer.h).
 //
 //   devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]
-//             [--control-stdin | --lockstep]
+//             [--state FILE] [--client-args FILE] [--control-stdin | --lockstep]
 //
-// Ports come from DIR/settings.json (server.gamePort, server.serverListPort,
-// devserver.httpPort), the token salt from login.tokenSalt, whether the
-// scenario's timed pushes are sent from devserver.timedPushes; --set overrides
-// any setting (port 0 picks a free port). When ready it prints
+// It listens on free loopback ports unless devserver.gamePort,
+// devserver.listPort or devserver.httpPort name one (the client's own
+// server.* ports are never taken for them, so two stand-ins do not clash); a
+// port it cannot have ends it with one line naming the port and exit 1. The
+// token salt comes from login.tokenSalt of DIR/settings.json, whether the
+// scenario's timed pushes are sent from devserver.timedPushes; --set
+// overrides any setting. With --state the accounts, roles and their progress
+// are read from FILE at the start and written back to it after each change
+// (see StandInState.h). When ready it prints
 //   devserver ready game=PORT list=PORT http=PORT
-// and runs until SIGINT or SIGTERM. With --control-stdin a test drives it by
+// and, with --client-args, has written FILE: the client's options that point it at
+// these ports, one argument per line (written before the ready line). It runs
+// until SIGINT or SIGTERM. With --control-stdin a test drives it by
 // lines on its standard input (see DevServer::control); the end of the input
 // ends the control, not the stand-in. With --lockstep the stand-in runs on a
 // manual clock that a test moves by lines on standard input (see Lockstep.h),
@@ -28,9 +35,11 @@
 #include <vector>
 
 #include "platform/codec/Json.h"
+#include "platform/core/Error.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/Storage.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Lockstep.h"
 #include "tools/devserver/ScenarioIncludes.h"
@@ -39,14 +48,36 @@ namespace {
 
 int usage() {
     std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...] "
-                 "[--control-stdin | --lockstep]\n";
+                 "[--state FILE] [--client-args FILE] [--control-stdin | --lockstep]\n";
     return 2;
+}
+
+// The client's options that point it at this stand-in: its ports, and the web
+// addresses of the settings with their host and port replaced (their paths
+// kept). The file is replaced atomically, so a script that waits for it reads
+// it whole.
+void writeClientArgs(const std::string& file, const devserver::DevServer& server, const std::string& updateBaseUrl) {
+    const std::string http = "http://127.0.0.1:" + std::to_string(server.httpPort());
+    const std::size_t scheme = updateBaseUrl.find("://");
+    const std::size_t slash = scheme == std::string::npos ? std::string::npos : updateBaseUrl.find('/', scheme + 3);
+    const std::string updatePath = slash == std::string::npos ? "/" : updateBaseUrl.substr(slash);
+    const std::vector<std::string> sets = {"server.gameHost=127.0.0.1",
+                                           "server.gamePort=" + std::to_string(server.gamePort()),
+                                           "server.serverListHost=127.0.0.1",
+                                           "server.serverListPort=" + std::to_string(server.listPort()),
+                                           "web.accountApiBaseUrl=" + http,
+                                           "web.logBaseUrl=" + http,
+                                           "web.updateBaseUrl=" + http + updatePath};
+    std::string text;
+    for (const auto& s : sets) text += "--set\n" + s + "\n";
+    const auto path = std::filesystem::absolute(file);
+    platform::Storage(path.parent_path()).writeText(path.filename().string(), text);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, scenarioFile, updateRoot;
+    std::string resources, scenarioFile, updateRoot, stateFile, clientArgsFile;
     std::vector<std::string> overrides;
     bool controlStdin = false;
     bool lockstep = false;
@@ -56,9 +87,15 @@ int main(int argc, char** argv) {
             controlStdin = true;
         } else if (a == "--lockstep") {
             lockstep = true;
-        } else if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set") && i + 1 < argc) {
+        } else if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set" || a == "--state" ||
+                    a == "--client-args") &&
+                   i + 1 < argc) {
             const std::string v = argv[++i];
-            if (a == "--resources")
+            if (a == "--state")
+                stateFile = v;
+            else if (a == "--client-args")
+                clientArgsFile = v;
+            else if (a == "--resources")
                 resources = v;
             else if (a == "--scenario")
                 scenarioFile = v;
@@ -77,9 +114,10 @@ int main(int argc, char** argv) {
         for (const auto& o : overrides) settings.applyOverride(o);
 
         devserver::Config config;
-        config.gamePort = static_cast<int>(settings.getInt("server.gamePort", 9101));
-        config.listPort = static_cast<int>(settings.getInt("server.serverListPort", 9102));
-        config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 9180));
+        config.gamePort = static_cast<int>(settings.getInt("devserver.gamePort", 0));
+        config.listPort = static_cast<int>(settings.getInt("devserver.listPort", 0));
+        config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 0));
+        config.statePath = stateFile;
         config.tokenSalt = settings.getString("login.tokenSalt");
         config.timedPushes = settings.getBool("devserver.timedPushes", true);
         config.clockStart = settings.getDouble("devserver.clockStart", 0);
@@ -146,6 +184,7 @@ int main(int argc, char** argv) {
                 if (controlText.size() > 4096) controlText.clear();  // no line that long is a control line
             });
         }
+        if (!clientArgsFile.empty()) writeClientArgs(clientArgsFile, server, settings.getString("web.updateBaseUrl"));
         std::cout << "devserver ready game=" << server.gamePort() << " list=" << server.listPort()
                   << " http=" << server.httpPort() << std::endl;
         if (lockstep)

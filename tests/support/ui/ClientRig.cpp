@@ -35,9 +35,19 @@ RigLayout RigLayout::fromEnvironment() {
 ClientRig::ClientRig(const fs::path& binaryDir, const fs::path& resources, std::vector<std::string> serverArgs,
                      bool lockstep, RigLayout layout)
     : layout_(std::move(layout)),
-      server(std::make_unique<StandInProcess>(binaryDir / "tools/devserver/devserver", resources,
-                                              withoutTimedPushes(std::move(serverArgs)), lockstep)),
-      resources_(resources) {}
+      binaryDir_(binaryDir),
+      serverArgs_(withoutTimedPushes(std::move(serverArgs))),
+      lockstep_(lockstep),
+      resources_(resources) {
+    server = startStandIn();
+}
+
+std::unique_ptr<StandInProcess> ClientRig::startStandIn() const {
+    std::vector<std::string> args = {"--state", standInState_.string()};
+    args.insert(args.end(), serverArgs_.begin(), serverArgs_.end());
+    return std::make_unique<StandInProcess>(binaryDir_ / "tools/devserver/devserver", resources_, std::move(args),
+                                            lockstep_);
+}
 
 void ClientRig::startClient() {
     platform::Settings settings;
@@ -76,6 +86,18 @@ void ClientRig::restartClient() {
     run_.reset();  // before the next run's loop takes its place as the current one
     run_ = std::make_unique<Run>();
     stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
+    startClient();
+}
+
+void ClientRig::restartStandIn(bool freshState) {
+    endClient();
+    stage.reset();
+    run_.reset();
+    server.reset();
+    if (freshState) fs::remove(standInState_);
+    server = startStandIn();
+    run_ = std::make_unique<Run>();
+    stage = std::make_shared<platform::Stage>(1136, 640);
     startClient();
 }
 

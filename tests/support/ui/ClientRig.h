@@ -48,7 +48,8 @@ public:
     // `resources`, with `serverArgs` beyond those), in lockstep with the UI
     // driver unless `lockstep` is false (then it follows real time). The
     // scenario's timed pushes are off ("--set devserver.timedPushes=true" in
-    // `serverArgs` turns them on).
+    // `serverArgs` turns them on). The stand-in keeps its accounts and their
+    // progress in a state file of the rig's own, fresh for every rig.
     ClientRig(const std::filesystem::path& binaryDir, const std::filesystem::path& resources,
               std::vector<std::string> serverArgs = {}, bool lockstep = true,
               RigLayout layout = RigLayout::fromEnvironment());
@@ -66,6 +67,11 @@ public:
     // new one, as when he opens it again: a new loop, stage and UI driver (so
     // `ui` and `stage` change), the same stand-in and storage folder.
     void restartClient();
+    // Ends the client run and the stand-in, starts the stand-in again on the
+    // same state file (or, with `freshState`, on none: it knows only its
+    // scenario) and then a new client run on the same storage folder.
+    void restartStandIn(bool freshState = false);
+    const std::filesystem::path& standInState() const { return standInState_; }
 
 private:
     // What one client run has of its own. Its randomness (the suggested
@@ -87,6 +93,16 @@ public:
     const RigLayout& layout() const { return layout_; }
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
     TempDir storage{"velmora-client-rig"};
+
+private:
+    TempDir standInFolder_{"velmora-stand-in"};
+    std::filesystem::path standInState_ = standInFolder_.path() / "state.json";
+    std::filesystem::path binaryDir_;
+    std::vector<std::string> serverArgs_;
+    bool lockstep_;
+    std::unique_ptr<StandInProcess> startStandIn() const;
+
+public:
     std::unique_ptr<StandInProcess> server;
     std::unique_ptr<platform::Device> device;
     std::unique_ptr<UiDriver> ui;

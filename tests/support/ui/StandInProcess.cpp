@@ -22,11 +22,8 @@ namespace testing_support {
 StandInProcess::StandInProcess(const std::filesystem::path& executable, const std::filesystem::path& resources,
                                std::vector<std::string> extraArgs, bool lockstep)
     : lockstep_(lockstep) {
-    std::vector<std::string> args = {executable.string(),       "--resources",
-                                     resources.string(),        "--set",
-                                     "server.gamePort=0",       "--set",
-                                     "server.serverListPort=0", "--set",
-                                     "devserver.httpPort=0",    lockstep ? "--lockstep" : "--control-stdin"};
+    std::vector<std::string> args = {executable.string(), "--resources", resources.string(),
+                                     lockstep ? "--lockstep" : "--control-stdin"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

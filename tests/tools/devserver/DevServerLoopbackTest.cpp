@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "platform/net/NetEvents.h"
 #include "platform/settings/Settings.h"
 #include "tests/client/NetManager/NetworkCommands.h"
+#include "tests/support/TempDir.h"
 
 extern char** environ;
 
@@ -57,9 +59,7 @@ public:
     explicit DevServerProcess(std::vector<std::string> extra = {}) {
         const fs::path exe = binaryDir() / "tools/devserver/devserver";
         resources = binaryDir() / "sample-resources";
-        std::vector<std::string> args = {exe.string(),          "--resources", resources.string(),        "--set",
-                                         "server.gamePort=0",   "--set",       "server.serverListPort=0", "--set",
-                                         "devserver.httpPort=0"};
+        std::vector<std::string> args = {exe.string(), "--resources", resources.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -300,6 +300,64 @@ TEST_F(DevServerLoopbackTest, PublishesTheUpdateFolderAndNothingOutsideIt) {
         EXPECT_EQ(status, 404) << outside;
     }
     EXPECT_TRUE(server.alive());
+}
+
+// Stand-ins take free ports, so two run side by side; one asked for a port
+// that is taken stops at once with a line naming it, and writes no client
+// options (a script then never points the client at the other one).
+TEST(DevServerPorts, TwoStandInsRunSideBySideAndATakenPortStopsTheThird) {
+    DevServerProcess first, second;
+    ASSERT_TRUE(first.game > 0 && first.list > 0 && first.http > 0);
+    ASSERT_TRUE(second.game > 0 && second.list > 0 && second.http > 0);
+    const std::set<int> ports = {first.game, first.list, first.http, second.game, second.list, second.http};
+    EXPECT_EQ(ports.size(), 6u) << "six different ports";
+
+    const testing_support::TempDir dir("velmora-ports");
+    const std::pair<const char*, int> taken[] = {
+        {"devserver.gamePort", first.game}, {"devserver.listPort", second.list}, {"devserver.httpPort", first.http}};
+    for (const auto& [key, port] : taken) {
+        const fs::path options = dir.path() / "client-args";
+        const std::string command = (binaryDir() / "tools/devserver/devserver").string() + " --resources " +
+                                    (binaryDir() / "sample-resources").string() + " --set " + key + "=" +
+                                    std::to_string(port) + " --client-args " + options.string() + " 2>&1";
+        FILE* out = ::popen(command.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        std::string text;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, out)) text += buf;
+        const int status = ::pclose(out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << key << ": " << text;
+        EXPECT_NE(text.find("cannot listen on 127.0.0.1:" + std::to_string(port)), std::string::npos) << text;
+        EXPECT_EQ(text.find("devserver ready"), std::string::npos) << text;
+        EXPECT_FALSE(fs::exists(options)) << key;
+    }
+    EXPECT_TRUE(first.alive());
+    EXPECT_TRUE(second.alive());
+}
+
+// The client's options name the stand-in's own ports and keep the settings'
+// web paths.
+TEST(DevServerPorts, TheClientsOptionsPointAtTheStandInsPorts) {
+    const testing_support::TempDir dir("velmora-ports");
+    const fs::path options = dir.path() / "client-args";
+    DevServerProcess server({"--client-args", options.string()});
+    ASSERT_GT(server.http, 0);
+    std::ifstream in(options);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string http = "http://127.0.0.1:" + std::to_string(server.http);
+    const std::vector<std::string> expected = {"server.gameHost=127.0.0.1",
+                                               "server.gamePort=" + std::to_string(server.game),
+                                               "server.serverListHost=127.0.0.1",
+                                               "server.serverListPort=" + std::to_string(server.list),
+                                               "web.accountApiBaseUrl=" + http,
+                                               "web.logBaseUrl=" + http,
+                                               "web.updateBaseUrl=" + http + "/version/velmora/v272/"};
+    ASSERT_EQ(lines.size(), 2 * expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[2 * i], "--set");
+        EXPECT_EQ(lines[2 * i + 1], expected[i]);
+    }
 }
 
 }  // namespace

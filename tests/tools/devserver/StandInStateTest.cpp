@@ -1,0 +1,175 @@
+// The stand-in's memory between runs: what each part saves reads back into a
+// new stand-in as it was, passwords never in the clear; the state file is
+// replaced whole and a damaged one is put aside.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/codec/Crypto.h"
+#include "platform/codec/Json.h"
+#include "tests/support/TempDir.h"
+#include "tools/devserver/AccountScenario.h"
+#include "tools/devserver/CampaignAnswers.h"
+#include "tools/devserver/GuideAnswers.h"
+#include "tools/devserver/StandInState.h"
+#include "tools/devserver/StoryAnswers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devserver::Bytes;
+
+const devserver::AccountApiKeys kKeys{"Kv8dQ3zT", "Iw5nR7xB", "vm272"};
+
+Bytes utf16le(const std::string& ascii) {
+    Bytes out;
+    for (unsigned char c : ascii) out.insert(out.end(), {c, 0});
+    return out;
+}
+
+std::string percent(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c)) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// The account API's "Data" value for an account text, as the client seals it.
+std::string data(const std::string& account, const std::string& password) {
+    const std::string text =
+        platform::Json::dump(platform::JsonValue{{"Account", account}, {"Password", password}, {"PlatformID", "1"}});
+    const Bytes key = platform::Crypto::sha256(utf16le(kKeys.keySeed));
+    const Bytes iv = platform::Crypto::md5(utf16le(kKeys.ivSeed));
+    return percent(
+        platform::Crypto::base64Encode(platform::Crypto::aesCbcEncrypt(key, iv, platform::Crypto::bytesOf(text))));
+}
+
+std::string statusOf(devserver::AccountScenario& accounts, const std::string& call, const std::string& account,
+                     const std::string& password) {
+    const std::string query = call == "CreateMember" ? "GameID=3&Data=" + data(account, password)
+                                                     : "GameID=3&ServerNo=s3&Data=" + data(account, password) + "&IP=";
+    const auto reply = accounts.http("GET", "/Vd_Api/VdApi/" + call + "?" + query, "");
+    if (!reply) return "no answer";
+    return platform::Json::parse(reply->body).value("StatusCode", "");
+}
+
+Bytes roleRequest(const std::string& name) {
+    platform::ByteArray b;
+    b.writeInt(0);
+    b.writeInt(40001);
+    b.writeString(name);
+    return b.bytes();
+}
+
+Bytes ints(std::initializer_list<int> values) {
+    platform::ByteArray b;
+    for (int v : values) b.writeInt(v);
+    return b.bytes();
+}
+
+TEST(StandInState, AccountsAndRolesComeBackWithoutTheirPasswords) {
+    devserver::AccountScenario before(kKeys, platform::JsonValue::object());
+    ASSERT_EQ(statusOf(before, "CreateMember", "keeper01", "135790"), "0000");
+    ASSERT_EQ(before.createRole("keeper01", roleRequest("林间客")).size(), 1u);
+    const platform::JsonValue saved = before.save();
+    EXPECT_EQ(platform::Json::dump(saved).find("135790"), std::string::npos) << "no password in the clear";
+
+    devserver::AccountScenario after(kKeys, platform::JsonValue::object());
+    EXPECT_EQ(statusOf(after, "Login", "keeper01", "135790"), "1004") << "unknown before the state is read";
+    after.restore(saved);
+    EXPECT_EQ(statusOf(after, "Login", "keeper01", "135790"), "0000");
+    EXPECT_EQ(statusOf(after, "Login", "keeper01", "246801"), "1003") << "a wrong password stays wrong";
+    EXPECT_EQ(statusOf(after, "CreateMember", "keeper01", "135790"), "1003") << "still registered";
+    EXPECT_EQ(after.roleOf("keeper01"), "林间客");
+    EXPECT_EQ(after.createRole("keeper02", roleRequest("林间客")).size(), 1u);
+    EXPECT_EQ(after.roleOf("keeper02"), "") << "the name stays taken";
+
+    // A saved value of another shape is refused whole.
+    for (const char* bad : {R"([])", R"({"keeper03": 5})", R"({"keeper03": {"salt": "", "hash": "",
+                            "platform": "1", "role": ""}})",
+                            R"({"keeper03": {"salt": "a"}})"}) {
+        devserver::AccountScenario other(kKeys, platform::JsonValue::object());
+        EXPECT_ANY_THROW(other.restore(platform::Json::parse(bad))) << bad;
+        EXPECT_EQ(statusOf(other, "Login", "keeper03", "135790"), "1004") << bad;
+    }
+}
+
+TEST(StandInState, ProgressComesBackAsItWas) {
+    const auto scenario = platform::Json::parse(R"({"campaign": {"normal": {"1": [101, 102]}},
+                                                   "stories": {"completed": [1]}})");
+    devserver::GuideProgress guides;
+    guides.roleCreated("keeper01");
+    guides.answer("keeper01", 4437, Bytes{7, 0, 0, 0, 0, 0});
+    guides.answer("keeper01", 4452, ints({12, 3}));
+    devserver::StoryProgress stories;
+    stories.useScenario(scenario);
+    stories.roleCreated("keeper01");
+    stories.answer("keeper01", 4451, ints({3}));
+    devserver::CampaignAnswers campaign(scenario);
+    campaign.answer("keeper01", 4849, ints({101}));
+
+    devserver::GuideProgress guidesAfter;
+    guidesAfter.restore(platform::Json::parse(platform::Json::dump(guides.save())));
+    EXPECT_EQ(guidesAfter.guideInfo("keeper01"), guides.guideInfo("keeper01"));
+    EXPECT_NE(guidesAfter.guideInfo("keeper01"), guidesAfter.guideInfo("somebody")) << "the step was kept";
+
+    devserver::StoryProgress storiesAfter;
+    storiesAfter.useScenario(scenario);
+    storiesAfter.restore(platform::Json::parse(platform::Json::dump(stories.save())));
+    EXPECT_TRUE(storiesAfter.completed("keeper01", 3));
+    EXPECT_FALSE(storiesAfter.completed("keeper01", 1)) << "a new role had seen none of the scenario's";
+    EXPECT_TRUE(storiesAfter.completed("somebody", 1));
+
+    devserver::CampaignAnswers campaignAfter(scenario);
+    campaignAfter.restore(platform::Json::parse(platform::Json::dump(campaign.save())));
+    ASSERT_NE(campaignAfter.stage("keeper01", 101), nullptr);
+    EXPECT_EQ(campaignAfter.stage("keeper01", 101)->star, 3);
+    ASSERT_NE(campaignAfter.stage("keeper01", 102), nullptr);
+    EXPECT_TRUE(campaignAfter.stage("keeper01", 102)->open);
+}
+
+TEST(StandInState, TheFileIsReplacedWholeAndADamagedOneIsPutAside) {
+    testing_support::TempDir dir("velmora-stand-in-state");
+    const fs::path file = dir.path() / "run.standin.json";
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    {
+        devserver::StandInState state(file);
+        EXPECT_FALSE(state.load().has_value()) << "no file yet";
+        state.save({{"accounts", {{"keeper01", 1}}}});
+        state.save({{"accounts", {{"keeper01", 2}}}});
+    }
+    devserver::StandInState again(file);
+    const auto doc = again.load();
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ((*doc)["accounts"]["keeper01"], 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+        << "no temporary file is left beside it";
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    for (const char* damaged : {R"({"accounts": {"keeper01")", R"([1, 2])", ""}) {
+        dir.write("run.standin.json", damaged);
+        devserver::StandInState state(file);
+        EXPECT_FALSE(state.load().has_value()) << damaged;
+        EXPECT_FALSE(fs::exists(file)) << damaged;
+        EXPECT_EQ(read(dir.path() / "run.standin.json.bad"), damaged) << "kept beside it";
+        state.save({{"accounts", platform::JsonValue::object()}});
+        EXPECT_TRUE(fs::exists(file)) << "the next change writes a new file";
+    }
+}
+
+}  // namespace

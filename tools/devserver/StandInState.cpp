@@ -1,0 +1,71 @@
+#include "tools/devserver/StandInState.h"
+
+#include <exception>
+#include <iostream>
+#include <system_error>
+
+#include "platform/core/Error.h"
+#include "platform/storage/Storage.h"
+
+namespace devserver {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The stand-in's state is small; a larger file is not one of ours.
+constexpr std::size_t kMaxStateBytes = 64u << 20;
+
+}  // namespace
+
+StandInState::StandInState(fs::path file) : file_(fs::absolute(std::move(file)).lexically_normal()) {}
+
+std::optional<platform::JsonValue> StandInState::load() {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file_, ec))) return std::nullopt;
+    std::string text;
+    try {
+        const auto bytes = platform::Storage(file_.parent_path()).read(file_.filename().string(), kMaxStateBytes);
+        text = bytes.toString();
+    } catch (const std::exception& e) {
+        putAside(std::string("cannot be read: ") + e.what());
+        return std::nullopt;
+    }
+    platform::JsonValue doc;
+    try {
+        doc = platform::Json::parse(text);
+    } catch (const std::exception& e) {
+        putAside(std::string("does not parse: ") + e.what());
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        putAside("is not a JSON object");
+        return std::nullopt;
+    }
+    written_ = text;
+    return doc;
+}
+
+void StandInState::putAside(const std::string& why) {
+    fs::path bad = file_;
+    bad += ".bad";
+    std::error_code ec;
+    fs::rename(file_, bad, ec);
+    std::cout << "devserver: the state file " << file_.string() << " " << why << "; "
+              << (ec ? "it could not be moved aside (" + ec.message() + ")" : "kept as " + bad.string())
+              << "; starting from the scenario" << std::endl;
+    written_.clear();
+}
+
+void StandInState::save(const platform::JsonValue& doc) {
+    std::string text = platform::Json::dump(doc);
+    if (text == written_) return;
+    try {
+        platform::Storage(file_.parent_path()).writeText(file_.filename().string(), text, true);
+        written_ = std::move(text);
+    } catch (const std::exception& e) {
+        std::cout << "devserver: the state could not be saved to " << file_.string() << ": " << e.what() << std::endl;
+    }
+}
+
+}  // namespace devserver

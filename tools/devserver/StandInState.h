@@ -1,0 +1,43 @@
+#pragma once
+// The stand-in's memory between runs: one JSON file holding the accounts,
+// their roles and the roles' progress (tutorial and feature guides, dramas
+// seen, campaign stages and prizes), so that a stand-in started again on the
+// same file finds every player where he left:
+//
+//   {"accounts": {...}, "guides": {...}, "stories": {...}, "campaign": {...}}
+//
+// (each section is what AccountScenario, GuideProgress, StoryProgress and
+// CampaignAnswers save). The file is replaced atomically whenever what it
+// holds changes, so a stand-in stopped at any moment leaves the old file or
+// the new one. A file that cannot be read back is moved aside with a ".bad"
+// suffix, named in one line, and the stand-in starts on the scenario alone.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/codec/Json.h"
+
+namespace devserver {
+
+class StandInState {
+public:
+    explicit StandInState(std::filesystem::path file);
+
+    const std::filesystem::path& file() const { return file_; }
+    // The saved document: nothing when there is no file yet, or when the file
+    // does not parse as a JSON object (then it is put aside, see above).
+    std::optional<platform::JsonValue> load();
+    // Puts a file whose content could not be used aside ("<file>.bad"),
+    // saying why in one line.
+    void putAside(const std::string& why);
+    // Writes `doc` when it differs from what the file holds. A failure is
+    // reported in one line; the stand-in goes on and tries again at the next
+    // change.
+    void save(const platform::JsonValue& doc);
+
+private:
+    std::filesystem::path file_;
+    std::string written_;  // the text the file holds, as far as we know
+};
+
+}  // namespace devserver
