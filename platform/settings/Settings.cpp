@@ -101,7 +101,20 @@ void Settings::loadLayers(const std::filesystem::path& baseFile, const std::file
     mergeFile(baseFile, true);
     if (!storageDir.empty()) {
         const std::filesystem::path file = storageDir / FILE_NAME;
-        JsonValue stored = readFile(file, false);
+        JsonValue stored = JsonValue::object();
+        try {
+            stored = readFile(file, false);
+        } catch (const std::exception& e) {
+            // The player's preferences are not worth a start that fails: they
+            // go back to the defaults, and the damaged file stays for a look.
+            std::filesystem::path aside = file;
+            aside += ".bad";
+            std::error_code ec;
+            std::filesystem::rename(file, aside, ec);
+            logWarning(
+                std::string(e.what()) + "; starting on the default preferences, " +
+                (ec ? "the file could not be moved aside: " + ec.message() : "the file is kept as " + aside.string()));
+        }
         JsonValue kept = JsonValue::object();
         for (auto it = stored.begin(); it != stored.end(); ++it) {
             if (std::find(storageSections.begin(), storageSections.end(), it.key()) != storageSections.end()) {

@@ -41,7 +41,11 @@ public:
     // The three layers in order. `baseFile` is required (IoError when missing,
     // FormatError when it is not a JSON object); `storageDir`/settings.json is
     // optional and contributes only its top-level sections named in
-    // `storageSections`; `overrides` are "key=value" texts as given to --set.
+    // `storageSections`: one that cannot be used (not JSON, not an object,
+    // too large) is moved aside to "settings.json.bad" beside it with one
+    // warning naming it (and the line and column where it stops parsing),
+    // and the run starts on the other layers; `overrides` are "key=value"
+    // texts as given to --set.
     void loadLayers(const std::filesystem::path& baseFile, const std::filesystem::path& storageDir,
                     const std::vector<std::string>& overrides, const std::vector<std::string>& storageSections);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/core/Error.h"
@@ -65,6 +66,45 @@ TEST(Settings, StorageCannotChangeTheUpdateKeyOrAnyAddress) {
         EXPECT_TRUE(log.has(section, LogLevel::Warning)) << section;
     }
     EXPECT_FALSE(log.mentions("T3RoZXIga2V5"));  // the ignored value is not logged
+}
+
+// A stored preferences file that cannot be used does not stop the start: the
+// run goes on without it, the file is kept aside, and one warning says where
+// it stops parsing without quoting it.
+TEST(Settings, ADamagedStorageFileIsPutAsideAndTheRunStartsOnTheDefaults) {
+    const testing_support::TempDir dir("velmora-settings");
+    const fs::path base = dir.write("base.json", R"({"window": {"width": 960, "height": 640}})");
+    const fs::path storage = dir.path() / "storage";
+    fs::create_directory(storage);
+    struct Case {
+        const char* text;
+        const char* place;  // what the warning says of where it stops
+    };
+    const Case cases[] = {
+        {"{\"window\": {\"width\": 1280,\n  \"height\" 7777}}", "line 2, column"},
+        {"{\"window\": {\"width\": 1280", "line 1, column"},
+        {"[1280, 7777]", "not a JSON object"},
+        {"", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(storage / "settings.json", std::ios::trunc) << c.text;
+        testing_support::LogCapture log;
+        Settings s;
+        ASSERT_NO_THROW(s.loadLayers(base, storage, {"window.height=700"}, {"window"})) << c.text;
+        EXPECT_EQ(s.getInt("window.width"), 960) << c.text;
+        EXPECT_EQ(s.getInt("window.height"), 700) << "the command line still applies";
+        EXPECT_FALSE(fs::exists(storage / "settings.json")) << c.text;
+        std::ifstream aside(storage / "settings.json.bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), c.text)
+            << "kept beside it";
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        const std::string& line = log.lines().front().text;
+        EXPECT_EQ(log.lines().front().level, LogLevel::Warning);
+        EXPECT_NE(line.find((storage / "settings.json").string()), std::string::npos) << line;
+        EXPECT_NE(line.find(c.place), std::string::npos) << line;
+        EXPECT_NE(line.find("settings.json.bad"), std::string::npos) << line;
+        EXPECT_EQ(line.find("7777"), std::string::npos) << "the file is not quoted: " << line;
+    }
 }
 
 TEST(Settings, TypedGettersGiveDefaultsForAbsentKeysAndRefuseWrongTypes) {
