@@ -39,7 +39,8 @@ std::string clientUsage() {
            "  --demo            show the demo scene instead of starting the game\n"
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of loop time\n"
-           "  --log FILE        append the log to FILE\n"
+           "  --log FILE        append the log to FILE only (default: the user's state folder,\n"
+           "                    velmora/client.log, besides the standard error)\n"
            "  --screenshot PNG  after the run, write the last frame to PNG\n"
            "  --help            show this text\n";
 }
@@ -185,6 +186,19 @@ platform::LogLevel logLevelFromSettings(const platform::Settings& settings) {
         if (name == platform::logLevelName(level)) return level;
     }
     throw platform::FormatError("setting \"app.logLevel\" must be debug, info, warning or error, not \"" + name + "\"");
+}
+
+platform::LogFile::Limits logLimitsFromSettings(const platform::Settings& settings) {
+    platform::LogFile::Limits limits;
+    const std::int64_t bytes = settings.getInt("app.logMaxBytes", static_cast<std::int64_t>(limits.maxBytes));
+    const std::int64_t kept = settings.getInt("app.logFilesKept", limits.kept);
+    if (bytes < 1024 || kept < 0 || kept > 100)
+        throw platform::FormatError(
+            "settings \"app.logMaxBytes\" (at least 1024) or \"app.logFilesKept\" (0 to 100) "
+            "out of range");
+    limits.maxBytes = static_cast<std::uint64_t>(bytes);
+    limits.kept = static_cast<int>(kept);
+    return limits;
 }
 
 void runForLength(const ClientOptions& options, platform::EventLoop& loop) {

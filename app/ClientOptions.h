@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/LogFile.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 
@@ -61,6 +62,10 @@ std::string settingsInUseLine(const std::vector<std::filesystem::path>& files, s
 // warning, error; default info), debug whenever "app.debug" is on. FormatError
 // for an unknown level name.
 platform::LogLevel logLevelFromSettings(const platform::Settings& settings);
+
+// The log file's rotation: "app.logMaxBytes" (default 1 MiB) and
+// "app.logFilesKept" (rotated files kept, default 3).
+platform::LogFile::Limits logLimitsFromSettings(const platform::Settings& settings);
 
 // Runs the loop for the run length: --frames N frames, or --seconds S of loop
 // time, or (neither) until the loop is stopped.

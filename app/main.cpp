@@ -3,6 +3,7 @@
 // the loop its stage (window or headless) with the game's start-up (boot class,
 // hot update, main movie, game root, first screen) or, with --demo, the demo
 // scene, and runs for the requested length.
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "app/StopSignals.h"
 #include "client/boot/ClientStart.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogFile.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -30,10 +32,11 @@ std::filesystem::path defaultResources() {
     return exe.parent_path().parent_path() / "sample-resources";
 }
 
-int runClient(const app::ClientOptions& options) {
+int runClient(const app::ClientOptions& options, platform::LogFile* logFile) {
     platform::Settings& settings = platform::Settings::global();
     const auto files = app::loadClientSettings(options, defaultResources(), settings);
     platform::setLogLevel(app::logLevelFromSettings(settings));
+    if (logFile) logFile->setLimits(app::logLimitsFromSettings(settings));
     platform::logInfo(app::settingsInUseLine(files, options.overrides.size()));
     platform::logDebug("settings in full (secrets masked):\n" + settings.describe());
 
@@ -66,26 +69,34 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ofstream logFile;
-    if (!options.logFile.empty()) {
-        logFile.open(options.logFile, std::ios::app);
-        if (!logFile) {
-            std::cerr << "client: cannot open the log file " << options.logFile << "\n";
-            return 1;
-        }
-        platform::setLogSink([&logFile](platform::LogLevel level, std::string_view message) {
-            logFile << "[" << platform::logLevelName(level) << "] " << message << '\n';
-            logFile.flush();
+    // The log goes to a file: the one --log names (and only there), else the
+    // user's state folder (and the standard error as well). A default file
+    // that cannot be opened leaves the standard error alone.
+    std::unique_ptr<platform::LogFile> logFile;
+    const bool chosen = !options.logFile.empty();
+    try {
+        logFile = std::make_unique<platform::LogFile>(chosen ? options.logFile
+                                                             : platform::LogFile::defaultPath("velmora", "client.log"));
+    } catch (const std::exception& e) {
+        std::cerr << "client: " << e.what() << "\n";
+        if (chosen) return 1;
+    }
+    if (logFile) {
+        std::cerr << "client: the log is in " << logFile->path().string() << "\n";
+        platform::setLogSink([file = logFile.get(), chosen](platform::LogLevel level, std::string_view message) {
+            file->write(level, message);
+            if (!chosen)
+                std::fprintf(stderr, "[%s] %.*s\n", platform::logLevelName(level), static_cast<int>(message.size()),
+                             message.data());
         });
     }
 
     int code = 1;
     try {
-        code = runClient(options);
+        code = runClient(options, logFile.get());
     } catch (const std::exception& e) {
-        // Without a log file the log already goes to the standard error.
         platform::logError(std::string("client: ") + e.what());
-        if (logFile.is_open()) std::cerr << "client: " << e.what() << "\n";
+        if (chosen && logFile) std::cerr << "client: " << e.what() << "\n";
     }
     platform::setLogSink({});
     return code;

@@ -196,6 +196,7 @@ void ChooseServersView::onEnter() {
         GameLogic::mathext::openWarning(150);
         return;
     }
+    platform::logInfo("server chosen: " + selected_->name + " (" + selected_->index + ")");
     Const::serverIP = selected_->ip;
     Const::serverPort = selected_->port;
     Const::serverName = selected_->name;

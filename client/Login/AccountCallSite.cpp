@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
 
 namespace Login {
@@ -21,13 +22,18 @@ void AccountCallSite::send(std::unique_ptr<HttpRequest> request, AccountCall cal
             loop->post([r = std::shared_ptr<HttpRequest>(std::move(request_))] {});
         request_.reset();
     };
-    request_->respond([call, onSuccess = std::move(onSuccess), drop](const platform::JsonValue& reply) {
-        utils::LoadingBar::hide();
-        drop();
-        const StatusReaction reaction = reactionOf(call, replyText(reply, "StatusCode"));
-        if (reaction.success && onSuccess) onSuccess(reply);
-        if (reaction.warning != 0) GameLogic::mathext::openWarning(reaction.warning);
-    });
+    request_->respond(
+        [call, name = sent->callName(), onSuccess = std::move(onSuccess), drop](const platform::JsonValue& reply) {
+            utils::LoadingBar::hide();
+            drop();
+            const std::string status = replyText(reply, "StatusCode");
+            const StatusReaction reaction = reactionOf(call, status);
+            platform::logInfo("account API: " + name + " answered " + (status.empty() ? "without a status" : status) +
+                              (reaction.success ? ", accepted" : ", refused") +
+                              (reaction.warning ? " (box " + std::to_string(reaction.warning) + ")" : std::string()));
+            if (reaction.success && onSuccess) onSuccess(reply);
+            if (reaction.warning != 0) GameLogic::mathext::openWarning(reaction.warning);
+        });
     request_->callBack([fallback = std::move(fallback), drop] {
         drop();
         if (fallback) {

@@ -180,6 +180,8 @@ void BattleProgress::setSpeedup(bool on) {
 
 void BattleProgress::showBattleResultPanel(bool isWin) {
     fightResult = isWin;
+    platform::logInfo("battle of kind " + std::to_string(trigger.triggerType) + (replay ? " (a replay)" : "") +
+                      (isWin ? " won" : " lost"));
     if (trigger.triggerType == BattleTrigger::BATTLE_IN_FUBENCHECK) return;
     auto r = com::makeRecord();
     r->set("result", isWin);

@@ -68,6 +68,7 @@ void ChuangJian1Mediator::onRemove() {
 }
 
 void ChuangJian1Mediator::onRoleCreated(GameLogic::SocketEvent&) {
+    platform::logInfo("role created");
     utils::LoadingBar::hide();
     if (auto p = panel()) p->createCb();
 }

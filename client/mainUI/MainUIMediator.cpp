@@ -158,6 +158,7 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
             body = com::makeRecord({{"chapterId", created_->value<int>("chapterId", 0)}});
         openFeature(module, body);
     }
+    platform::logInfo("town entered");
     // 4-6.
     GameLogic::LoginLog::writeLoginLog("11");
     if (!hasGonggaoList()) send(TownRequestIds::GONGGAO);

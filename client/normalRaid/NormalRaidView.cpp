@@ -156,7 +156,12 @@ void NormalRaidView::onPageChange() {
     const int page = flipPage_ ? flipPage_->currPage() : 0;
     _currChapter = at(_chapterInfoList, page);
     if (!_currChapter) {
-        platform::logInfo("campaign: no chapter " + std::to_string(page) + " in the chapter list; nothing is shown");
+        // The pager reports page 0 before the chapter list has come: there is
+        // no chapter to show yet, and nothing is wrong.
+        if (page <= 0)
+            platform::logDebug("campaign: no chapter to show before the chapter list");
+        else
+            platform::logWarning("campaign: the server's chapter list has no chapter " + std::to_string(page));
         return;
     }
     _currPage = _currChapter->id;

@@ -243,6 +243,8 @@ void ShareDataProxy::onLoginAck(SocketEvent& e) {
     LoginSrvPtl msg(e.data ? *e.data : empty);
     auto& hub = client::ExtensionManager::instance();
     if (!msg.success) {
+        platform::logInfo("game login on " + Const::serverNameIdx.get() + " refused: error " +
+                          std::to_string(msg.errcode));
         // A refused login: show why and stop reconnecting by itself until the
         // player starts again (otherwise box 299 would loop for ever).
         hub.notify(client::ExtensionManager::RELOGIN_SDKVIEW);
@@ -254,6 +256,8 @@ void ShareDataProxy::onLoginAck(SocketEvent& e) {
         GameLogic::mathext::openWarning(msg.errcode);
         return;
     }
+    platform::logInfo("game login on " + Const::serverNameIdx.get() + " accepted" +
+                      (msg.first ? "; the account has no role yet" : ""));
     Const::platformUserId = msg.userName;
     Const::accessToken = msg.accessToken;
     Const::reconnectKey = msg.reconnectKey;
@@ -289,9 +293,18 @@ void ShareDataProxy::onChooseSex(SocketEvent& e) {
         Module::CloseModule(CHOOSE_SERVERS_MODULE);
         Module::OpenModule(ModuleDefined::ChuangJian1Module);
         break;
-    case 1: GameLogic::mathext::openWarning(803); break;
-    case 2: GameLogic::mathext::openWarning(804); break;
-    case 3: GameLogic::mathext::openWarning(12); break;
+    case 1:
+        platform::logInfo("role creation refused: the request was not accepted");
+        GameLogic::mathext::openWarning(803);
+        break;
+    case 2:
+        platform::logInfo("role creation refused: the name is not allowed");
+        GameLogic::mathext::openWarning(804);
+        break;
+    case 3:
+        platform::logInfo("role creation refused: the name is taken");
+        GameLogic::mathext::openWarning(12);
+        break;
     default: break;
     }
 }

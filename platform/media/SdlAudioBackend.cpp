@@ -5,10 +5,12 @@
 // on the loop thread.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,6 +39,33 @@ void onChannelFinished(int channel) {
     gFinished.push_back(v);
 }
 
+// Runs `f` with the standard error going to a temporary file, and returns
+// what was written there (nothing when the capture cannot be set up: then
+// the output goes where it always goes).
+template <class F>
+std::string capturingStderr(F&& f) {
+    std::fflush(stderr);
+    std::FILE* file = std::tmpfile();
+    const int saved = file ? ::dup(STDERR_FILENO) : -1;
+    if (!file || saved < 0 || ::dup2(::fileno(file), STDERR_FILENO) < 0) {
+        if (saved >= 0) ::close(saved);
+        if (file) std::fclose(file);
+        f();
+        return {};
+    }
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string text;
+    std::rewind(file);
+    char buf[1024];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0 && text.size() < 64 * 1024;) text.append(buf, n);
+    std::fclose(file);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
 class SdlAudioBackend final : public AudioBackend {
 public:
     SdlAudioBackend() = default;
@@ -54,15 +83,25 @@ public:
     }
 
     bool open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            logInfo(std::string("audio: no audio subsystem: ") + SDL_GetError());
-            return false;
-        }
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            logInfo(std::string("audio: no audio device: ") + Mix_GetError());
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The sound libraries below SDL (ALSA) write each device they fail to
+        // open to the standard error: their words go to the debug log, and
+        // the player reads the client's one line.
+        std::string failure;
+        const std::string said = capturingStderr([&] {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                failure = std::string("audio: no audio subsystem: ") + SDL_GetError();
+                return;
+            }
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                failure = std::string("audio: no audio device: ") + Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        });
+        if (!said.empty()) logDebug("audio: the sound libraries said: " + said);
+        if (!failure.empty()) {
+            logInfo(failure);
             return false;
         }
         int freq = 0, channels = 0;

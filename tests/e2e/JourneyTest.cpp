@@ -21,6 +21,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ui/ClientRig.h"
 #include "tests/support/ui/PlayerRoads.h"
 #include "tests/support/ui/StandInProcess.h"
@@ -66,6 +67,16 @@ protected:
     void restart() {
         client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
         rig->restartClient();
+        followTheRun();
+    }
+
+    // The stand-in stops and starts again, on its state or afresh, and so
+    // does the client on the same device.
+    void restartStandIn(bool fresh) {
+        client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
+        rig->restartStandIn(fresh);
+        server = rig->server.get();
+        ASSERT_TRUE(server->ready()) << "the stand-in started again";
         followTheRun();
     }
 
@@ -491,6 +502,61 @@ TEST_F(Journey, AReturningPlayerIsRememberedAcrossARestartWithTheServerHeChoseLa
     EXPECT_FALSE(server->logged("login on s3"));
     EXPECT_FALSE(server->logged("reconnect on"));
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
+// The stand-in remembers: a player registered and given a role in one run of
+// it logs in to that role when it has been started again on the same state,
+// and is unknown to one started afresh.
+TEST_F(Journey, ANewPlayersAccountAndRoleOutliveARestartOfTheStandInButNotAFreshStart) {
+    ASSERT_NO_FATAL_FAILURE(newPlayer("keeper01", "守林人"));
+    ui->idle(3000);
+
+    ASSERT_NO_FATAL_FAILURE(restartStandIn(false));
+    logInAndEnter("keeper01", "135790");
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("login on s3: accepted"); }, "the game login", 30000));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guide information for keeper01"); }, "the guide information",
+                              30000));
+    EXPECT_TRUE(server->logged("account API Login of keeper01"));
+    EXPECT_FALSE(server->logged("has no role yet")) << "the role is known";
+    EXPECT_FALSE(server->logged("tutorial step 9999")) << "the new role's tutorial is where he left it";
+    EXPECT_EQ(shown("MessageBoxWarnOpen"), 0);
+
+    ASSERT_NO_FATAL_FAILURE(restartStandIn(true));
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "keeper01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "135790"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitForNotification("MessageBoxWarnOpen"));
+    EXPECT_TRUE(server->logged("unknown account")) << "a fresh stand-in knows only its scenario";
+}
+
+// The log tells the session's story, one info line per milestone and in
+// order, and holds no secret.
+TEST_F(Journey, TheLogNamesEachMilestoneOfASessionOnceAndNoSecret) {
+    testing_support::LogCapture log;
+    logInAndEnter("ninja01", "123456");
+    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
+    ASSERT_TRUE(ui->waitUntil([&] { return log.has("battle of kind 0 won"); }, "the battle's line"));
+
+    const std::vector<std::string> milestones = {"account API: Login answered 0000, accepted",
+                                                 "server chosen: 沙岭 (s3)", "game login on s3 accepted",
+                                                 "town entered", "battle of kind 0 won"};
+    std::size_t at = 0;
+    for (const auto& milestone : milestones) {
+        auto it = std::find_if(log.lines().begin() + static_cast<long>(at), log.lines().end(), [&](const auto& line) {
+            return line.level == platform::LogLevel::Info && line.text.find(milestone) != std::string::npos;
+        });
+        ASSERT_NE(it, log.lines().end()) << "no info line \"" << milestone << "\" after the one before";
+        at = static_cast<std::size_t>(it - log.lines().begin()) + 1;
+    }
+    for (const char* once : {"server chosen:", "game login on", "town entered"})
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [&](const auto& line) { return line.text.find(once) != std::string::npos; }),
+                  1)
+            << once;
+    for (const char* secret : {"123456", "Vm7kQ2pxL9tR4wZs", "dev-access", "dev-reconnect"})
+        EXPECT_FALSE(log.mentions(secret)) << secret;
 }
 
 TEST_F(Journey, AReturningPlayerHasFinishedTheTutorialAndSeesNoGuide) {

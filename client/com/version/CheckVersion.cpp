@@ -260,6 +260,7 @@ void CheckVersion::installNext() {
         archiveUrl(checkUrl_, version),
         [this, version] {
             installed_ = version;
+            platform::logInfo("update: version " + std::to_string(version) + " installed");
             if (_updateVerS.empty()) {
                 finish();
                 return;
@@ -281,6 +282,8 @@ void CheckVersion::installNext() {
 void CheckVersion::finish() {
     if (finished_) return;
     finished_ = true;
+    platform::logInfo("update: done; the resources are at version " + std::to_string(installed_) +
+                      (published_ > 0 ? ", the published one is " + std::to_string(published_) : std::string()));
     Callback callback = checkComplete_;  // the owner may destroy this object from it
     if (callback) callback(CheckVersionType::update_complete, 1);
 }

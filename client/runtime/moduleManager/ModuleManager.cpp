@@ -193,7 +193,8 @@ void ModuleManagerMediator::registerModule(const std::string& commandName) {
         if (auto id = ModuleCommandTable::moduleIdOf(commandName))
             Module::moduleID().setModuleNameIDMap(*id, Module::GetModuleNameByCommandName(commandName));
     } else {
-        Module::LoggerAll("registerModule: no command class for " + commandName + " yet");
+        platform::logInfo("module: " + Module::GetModuleNameByCommandName(commandName) +
+                          " cannot open: it is not part of this client");
     }
 }
 
@@ -225,7 +226,7 @@ void ModuleManagerMediator::openModule(const std::string& moduleName, const com:
         if (auto p = weakPackage.lock()) p->removeAllEventListeners();
         if (!alive.lock()) return;
         _bodyMap.erase(moduleName);
-        Module::LoggerAll("module art failed to load: " + moduleName);
+        platform::logInfo("module: " + moduleName + " cannot open: its art failed to load");
     });
     if (art) {
         com::LoadOptions options;

@@ -1,0 +1,115 @@
+#include "platform/core/LogFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path rotated(const fs::path& path, int n) {
+    fs::path p = path;
+    p += "." + std::to_string(n);
+    return p;
+}
+
+std::string localTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+    return text;
+}
+
+}  // namespace
+
+LogFile::LogFile(fs::path path) : LogFile(std::move(path), Limits{}) {}
+
+LogFile::LogFile(fs::path path, Limits limits) : path_(std::move(path)) {
+    setLimits(limits);
+    open();
+}
+
+LogFile::~LogFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void LogFile::setLimits(Limits limits) {
+    limits_.maxBytes = limits.maxBytes < 1 ? 1 : limits.maxBytes;
+    limits_.kept = limits.kept < 0 ? 0 : limits.kept;
+}
+
+void LogFile::open() {
+    const fs::path folder = path_.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) {
+            fs::create_directories(folder, ec);
+            if (ec) throw IoError("cannot create the log folder " + folder.string() + ": " + ec.message());
+            fs::permissions(folder, fs::perms::owner_all, ec);
+        }
+    }
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) throw IoError("cannot open the log file " + path_.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    size_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+void LogFile::rotate() {
+    ::close(fd_);
+    fd_ = -1;
+    std::error_code ec;
+    if (limits_.kept == 0) {
+        fs::remove(path_, ec);
+    } else {
+        fs::remove(rotated(path_, limits_.kept), ec);
+        for (int n = limits_.kept - 1; n >= 1; --n)
+            if (fs::exists(rotated(path_, n), ec)) fs::rename(rotated(path_, n), rotated(path_, n + 1), ec);
+        fs::rename(path_, rotated(path_, 1), ec);
+    }
+    open();
+}
+
+void LogFile::write(LogLevel level, std::string_view message) {
+    std::string line = localTime() + " [" + logLevelName(level) + "] ";
+    line.append(message);
+    line += '\n';
+    try {
+        if (fd_ < 0) open();
+        if (size_ > 0 && size_ + line.size() > limits_.maxBytes) rotate();
+    } catch (const IoError& e) {
+        if (!reported_) std::fprintf(stderr, "[warning] %s; the log goes on without it\n", e.what());
+        reported_ = true;
+        return;
+    }
+    const ssize_t n = ::write(fd_, line.data(), line.size());
+    if (n > 0) size_ += static_cast<std::uint64_t>(n);
+    if (n != static_cast<ssize_t>(line.size()) && !reported_) {
+        std::fprintf(stderr, "[warning] cannot write the log file %s\n", path_.c_str());
+        reported_ = true;
+    }
+}
+
+fs::path LogFile::defaultPath(std::string_view folder, std::string_view file) {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/') return fs::path(state) / folder / file;
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "state" / folder / file;
+    throw IoError("no folder for the log: neither XDG_STATE_HOME nor HOME is set");
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// A log file the process appends to, rotated by size: when a line would take
+// the file past its size limit, FILE becomes FILE.1 (FILE.1 becomes FILE.2,
+// and so on), the oldest beyond the number kept is deleted, and a new FILE
+// begins. Lines are "<local time> [<level>] <message>", each written whole
+// and at once. The folder is created (0700) when missing and the files are
+// the user's alone (0600): a log never holds a secret, but it names what the
+// player did.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+class LogFile {
+public:
+    struct Limits {
+        std::uint64_t maxBytes = 1u << 20;
+        int kept = 3;  // rotated files kept besides the current one
+    };
+
+    // Opens (or creates) the file for appending; IoError when it cannot.
+    explicit LogFile(std::filesystem::path path);
+    LogFile(std::filesystem::path path, Limits limits);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Limits below one byte or below zero files kept are raised to them.
+    void setLimits(Limits limits);
+    // Appends one line; a failure to write or rotate is reported once on the
+    // standard error and the line is dropped.
+    void write(LogLevel level, std::string_view message);
+
+    // The user's state folder for logs: $XDG_STATE_HOME/<folder>/<file>, else
+    // ~/.local/state/<folder>/<file>. IoError when neither variable is set.
+    static std::filesystem::path defaultPath(std::string_view folder, std::string_view file);
+
+private:
+    void open();
+    void rotate();
+
+    std::filesystem::path path_;
+    Limits limits_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    bool reported_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/core/LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(LogFile, LinesAreAppendedAndTheFileRotatesBySizeKeepingAFew) {
+    const testing_support::TempDir dir("velmora-log-file");
+    const fs::path path = dir.path() / "state" / "velmora" / "client.log";
+    {
+        LogFile log(path, {200, 2});
+        EXPECT_EQ(fs::status(path.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        log.write(LogLevel::Info, "first");
+        log.write(LogLevel::Warning, "second");
+    }
+    const std::string start = read(path);
+    EXPECT_NE(start.find("[info] first\n"), std::string::npos) << start;
+    EXPECT_NE(start.find("[warning] second\n"), std::string::npos) << start;
+    EXPECT_LT(start.find("first"), start.find("second"));
+
+    LogFile again(path, {200, 2});  // a later run appends
+    for (int i = 0; i < 40; ++i) again.write(LogLevel::Info, "line " + std::to_string(i) + " of the session");
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(dir.path() / "state/velmora/client.log.1"));
+    EXPECT_TRUE(fs::exists(dir.path() / "state/velmora/client.log.2"));
+    EXPECT_FALSE(fs::exists(dir.path() / "state/velmora/client.log.3")) << "only two are kept";
+    for (const char* name : {"client.log", "client.log.1", "client.log.2"})
+        EXPECT_LE(fs::file_size(path.parent_path() / name), 200u) << name;
+    EXPECT_NE(read(path).find("line 39 of the session\n"), std::string::npos) << "the newest line is in the file";
+    EXPECT_EQ(read(path.parent_path() / "client.log.2").find("first"), std::string::npos) << "the oldest went";
+}
+
+TEST(LogFile, TheDefaultPathIsTheUsersStateFolder) {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const std::string saved = state ? state : "";
+    ::setenv("XDG_STATE_HOME", "/var/tmp/some-state", 1);
+    EXPECT_EQ(LogFile::defaultPath("velmora", "client.log"), fs::path("/var/tmp/some-state/velmora/client.log"));
+    ::setenv("XDG_STATE_HOME", "relative/state", 1);  // a relative one is ignored, as the XDG base directories ask
+    EXPECT_EQ(LogFile::defaultPath("velmora", "client.log"),
+              fs::path(std::getenv("HOME")) / ".local/state/velmora/client.log");
+    if (state)
+        ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+}
+
+}  // namespace
+}  // namespace platform
