@@ -203,6 +203,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
         std::weak_ptr<bool> alive = alive_;
         std::weak_ptr<MessageBoxView> weak = box;
         box->onRelease = [this, alive, weak, id] {
+            platform::logDebug("box " + std::to_string(id) + " closed");
             if (alive.expired()) return;
             auto it = boxes_.find(id);
             if (it != boxes_.end() && it->second == weak.lock()) boxes_.erase(it);
@@ -210,6 +211,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
     }
     box->updateDatas(body);
     box->openView();
+    platform::logDebug("box " + std::to_string(id) + " on screen");
     if ((id == 299 || id == 300 || id == 301) && container_ && container_->parent()) {
         auto* debug = container_->parent();
         debug->setChildIndex(*container_, debug->numChildren() - 1);
@@ -357,6 +359,7 @@ void MessageBoxMediator::openShop(const com::RecordPtr& body) {
         std::weak_ptr<bool> alive = alive_;
         std::weak_ptr<MessageBoxShopView> weak = box;
         box->onRelease = [this, alive, weak, id] {
+            platform::logDebug("box " + std::to_string(id) + " closed");
             if (alive.expired()) return;
             auto it = shops_.find(id);
             if (it != shops_.end() && it->second == weak.lock()) shops_.erase(it);
@@ -364,6 +367,7 @@ void MessageBoxMediator::openShop(const com::RecordPtr& body) {
     }
     box->updateDatas(body);
     box->openView();
+    platform::logDebug("box " + std::to_string(id) + " on screen");
 }
 
 // ------------------------------------------------------------------ marquee and chat

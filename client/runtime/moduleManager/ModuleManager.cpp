@@ -281,6 +281,8 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
         Module::LoggerAll("module opened twice: " + className);
         return;
     }
+    // What a development tour waits for: the screens as they come and go.
+    platform::logDebug("module: " + className + " on screen");
     if (className == ModuleDefined::NoviceGuidMediator) return;
     stack.push_back(mediator);
     platform::callService(&basic::SoundServices::playBackgroundMusic, className);
@@ -288,6 +290,7 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
 }
 
 void ModuleManagerMediator::onClosed(const std::shared_ptr<basic::BasicMediator>& mediator) {
+    platform::logDebug("module: " + mediator->className() + " closed");
     auto& stack = openMediators();
     auto it = std::find(stack.begin(), stack.end(), mediator);
     if (it == stack.end()) {
