@@ -96,6 +96,7 @@ void ChuangJian1View::start() {
                         platform::Tween::to(nameMc_, 0.5, platform::TweenVars().scale(1));
                     }
                     if (createBtn_) {
+                        platform::logDebug("role creation: the create button shows");
                         const double y = createBtn_->y();
                         createBtn_->setVisible(true);
                         createBtn_->setY(y + 200);
