@@ -512,7 +512,7 @@ TEST_F(Journey, ANewPlayersAccountAndRoleOutliveARestartOfTheStandInButNotAFresh
     ui->idle(3000);
 
     ASSERT_NO_FATAL_FAILURE(restartStandIn(false));
-    logInAndEnter("keeper01", "135790");
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "keeper01", "135790"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("login on s3: accepted"); }, "the game login", 30000));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guide information for keeper01"); }, "the guide information",
                               30000));
@@ -534,8 +534,8 @@ TEST_F(Journey, ANewPlayersAccountAndRoleOutliveARestartOfTheStandInButNotAFresh
 // order, and holds no secret.
 TEST_F(Journey, TheLogNamesEachMilestoneOfASessionOnceAndNoSecret) {
     testing_support::LogCapture log;
-    logInAndEnter("ninja01", "123456");
-    ASSERT_NO_FATAL_FAILURE(enterTownAndCloseTheBoard("忍者小明"));
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
+    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
     ASSERT_TRUE(ui->waitUntil([&] { return log.has("battle of kind 0 won"); }, "the battle's line"));
 

@@ -138,6 +138,31 @@ TEST(StandInState, ProgressComesBackAsItWas) {
     EXPECT_TRUE(campaignAfter.stage("keeper01", 102)->open);
 }
 
+// The campaign's day is kept with the attempts: a stand-in started again on
+// the same day of the game keeps the attempts used, one started on a later
+// day starts them again.
+TEST(StandInState, TheDaysAttemptsComeBackOnTheSameDayOnly) {
+    const auto scenario = platform::Json::parse(R"({"clock": {"zone": 8, "dailyReset": 5},
+        "campaign": {"normal": {"1": [101]}, "limits": {"101": 5}}})");
+    const double morning = 1772416800000.0 - 5 * 3600 * 1000.0;  // 2026-03-02 05:00 at UTC+8
+    devserver::CampaignAnswers campaign(scenario);
+    campaign.useClock([&] { return morning; });
+    campaign.answer("keeper01", 4849, ints({101}));
+    campaign.answer("keeper01", 4849, ints({101}));
+    const std::string saved = platform::Json::dump(campaign.save());
+
+    for (const auto& [hoursLater, attempts] : {std::pair{20.0, 2}, std::pair{24.0, 0}}) {
+        const double now = morning + hoursLater * 3600 * 1000;
+        devserver::CampaignAnswers after(scenario);
+        after.restore(platform::Json::parse(saved));
+        after.useClock([now] { return now; });
+        after.answer("keeper01", 4847, {});
+        ASSERT_NE(after.stage("keeper01", 101), nullptr);
+        EXPECT_EQ(after.stage("keeper01", 101)->fighttimes, attempts) << hoursLater << " hours later";
+        EXPECT_EQ(after.stage("keeper01", 101)->star, 3);
+    }
+}
+
 TEST(StandInState, TheFileIsReplacedWholeAndADamagedOneIsPutAside) {
     testing_support::TempDir dir("velmora-stand-in-state");
     const fs::path file = dir.path() / "run.standin.json";
