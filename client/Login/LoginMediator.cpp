@@ -32,7 +32,7 @@ void LoginMediator::onRegister() {
     basic::BasicMediator::onRegister();
     const AccountWeb* web = platform::findService<AccountWeb>();
     if (auto* storage = platform::findService<LoginStorage>())
-        remembered_ = std::make_unique<RememberedLogin>(storage->storage);
+        remembered_ = std::make_unique<RememberedLogin>(storage->storage, storage->keyring);
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("login1") : nullptr;
     if (!art) platform::logWarning("login: the module art has no symbol login1");
     view = basic::BasicView::create<LoginView>(shared_from_this(), art, picker, web, remembered_.get());

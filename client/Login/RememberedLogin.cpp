@@ -28,7 +28,7 @@ std::optional<std::string> RememberedLogin::readText(std::string_view file) cons
 
 void RememberedLogin::migrateLegacyPassword() {
     platform::SampleStore samples(storage_);
-    platform::SecretStore secrets(storage_);
+    platform::SecretStore secrets(storage_, keyring_);
     auto legacy = samples.read(USER_PW);
     if (!legacy) return;
     try {
@@ -44,7 +44,7 @@ RememberedLogin::State RememberedLogin::read() {
     migrateLegacyPassword();
     State s;
     s.name = trim(readText(USER_NAME).value_or(""));
-    s.password = trim(platform::SecretStore(storage_).read(USER_PW).value_or(""));
+    s.password = trim(platform::SecretStore(storage_, keyring_).read(USER_PW).value_or(""));
     platform::SampleStore store(storage_);
     auto flag = [&](std::string_view file) {
         auto v = store.read(file);
@@ -58,7 +58,7 @@ RememberedLogin::State RememberedLogin::read() {
 void RememberedLogin::writeAccount(const std::string& name, const std::string& password) {
     try {
         platform::SampleStore(storage_).write(USER_NAME, platform::JsonValue(name));
-        platform::SecretStore(storage_).write(USER_PW, password);
+        platform::SecretStore(storage_, keyring_).write(USER_PW, password);
         platform::SampleStore(storage_).remove(USER_PW);
     } catch (const platform::IoError& e) {
         platform::logWarning(std::string("login: the login could not be remembered: ") + e.what());
@@ -68,7 +68,7 @@ void RememberedLogin::writeAccount(const std::string& name, const std::string& p
 void RememberedLogin::forgetAccount() {
     platform::SampleStore(storage_).remove(USER_NAME);
     platform::SampleStore(storage_).remove(USER_PW);
-    platform::SecretStore(storage_).remove(USER_PW);
+    platform::SecretStore(storage_, keyring_).remove(USER_PW);
 }
 
 void RememberedLogin::writeFlags(bool selected, bool fb) {

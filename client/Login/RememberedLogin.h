@@ -1,7 +1,8 @@
 #pragma once
 // The remembered login: "qz_username.txt", "qz_selected.txt" and
 // "qz_fb_login.txt" under "samples/" of the private storage, and the password
-// in the secret store under "qz_userpw.txt". A plain "samples/qz_userpw.txt"
+// in the secret store under "qz_userpw.txt" (in the desktop's keyring when one
+// is given, see platform/storage/SecretStore.h). A plain "samples/qz_userpw.txt"
 // that an older install left is read once, moved into the secret store and
 // deleted.
 #include <optional>
@@ -9,8 +10,9 @@
 #include <string_view>
 
 namespace platform {
+class Keyring;
 class Storage;
-}
+}  // namespace platform
 
 namespace Login {
 
@@ -21,7 +23,8 @@ public:
     static constexpr std::string_view SELECTED = "qz_selected.txt";
     static constexpr std::string_view FB_LOGIN = "qz_fb_login.txt";
 
-    explicit RememberedLogin(platform::Storage& storage) : storage_(storage) {}
+    explicit RememberedLogin(platform::Storage& storage, platform::Keyring* keyring = nullptr)
+        : storage_(storage), keyring_(keyring) {}
 
     struct State {
         std::string name;      // trimmed; "" when none
@@ -42,6 +45,7 @@ private:
     void migrateLegacyPassword();
 
     platform::Storage& storage_;
+    platform::Keyring* keyring_;
 };
 
 }  // namespace Login

@@ -61,6 +61,7 @@
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/SecretService.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Clipboard.h"
 
@@ -304,7 +305,9 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
         return;
     }
     storage_ = std::make_unique<platform::Storage>(storageRoot);
-    services_.provide(std::make_shared<Login::LoginStorage>(Login::LoginStorage{*storage_}));
+    keyring_ = platform::chooseKeyring(settings.getString("storage.keyring", "auto"), "velmora",
+                                       std::filesystem::absolute(storageRoot).lexically_normal().string());
+    services_.provide(std::make_shared<Login::LoginStorage>(Login::LoginStorage{*storage_, keyring_.get()}));
     services_.provide(
         std::make_shared<ChooseServers::RecentServersStorage>(ChooseServers::RecentServersStorage{*storage_}));
 }

@@ -38,6 +38,7 @@ class Device;
 class DisplayObjectContainer;
 class MovieClip;
 class HttpClient;
+class Keyring;
 class Services;
 class Settings;
 class Storage;
@@ -129,6 +130,8 @@ private:
     const platform::DisplayObjectContainer* waveLetters_ = nullptr;
     // The private storage of the account road (remembered login, recent servers).
     std::unique_ptr<platform::Storage> storage_;
+    // Where its secrets go: the desktop's keyring, or none (sealed files).
+    std::unique_ptr<platform::Keyring> keyring_;
     // The store purchases in flight.
     std::unique_ptr<Login::PurchaseOrders> purchases_;
     // The battle engine: flow service, battle messages, module and switchboards.

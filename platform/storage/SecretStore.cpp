@@ -58,6 +58,28 @@ std::vector<std::uint8_t> SecretStore::loadOrCreateKey() {
 }
 
 std::optional<std::string> SecretStore::read(std::string_view name) const {
+    if (!keyring_) return readSealed(name);
+    try {
+        if (auto secret = keyring_->read(name)) return secret;
+    } catch (const IoError& e) {
+        logWarning("secrets: " + std::string(name) + " cannot be read from " + keyring_->describe() + " (" + e.what() +
+                   "); reading its sealed file");
+        return readSealed(name);
+    }
+    // Sealed by a run without the keyring: it moves in once.
+    auto sealed = readSealed(name);
+    if (!sealed) return sealed;
+    try {
+        keyring_->write(name, *sealed);
+        storage_.remove(pathOf(name));
+        logInfo("secrets: " + std::string(name) + " moved from its sealed file into " + keyring_->describe());
+    } catch (const IoError& e) {
+        logWarning("secrets: " + std::string(name) + " stays in its sealed file: " + e.what());
+    }
+    return sealed;
+}
+
+std::optional<std::string> SecretStore::readSealed(std::string_view name) const {
     const std::string path = pathOf(name);
     try {
         auto sealed = storage_.tryRead(path, 1u << 20);
@@ -82,6 +104,24 @@ std::optional<std::string> SecretStore::read(std::string_view name) const {
 }
 
 void SecretStore::write(std::string_view name, std::string_view secret) {
+    if (keyring_) {
+        bool kept = false;
+        try {
+            keyring_->write(name, secret);
+            kept = true;
+        } catch (const IoError& e) {
+            logWarning("secrets: " + std::string(name) + " cannot be kept in " + keyring_->describe() + " (" +
+                       e.what() + "); sealing it in a file instead");
+        }
+        if (kept) {
+            storage_.remove(pathOf(name));  // an older one sealed in a file
+            return;
+        }
+    }
+    writeSealed(name, secret);
+}
+
+void SecretStore::writeSealed(std::string_view name, std::string_view secret) {
     const std::string path = pathOf(name);
     const std::vector<std::uint8_t> key = loadOrCreateKey();
     const std::vector<std::uint8_t> nonce = Crypto::randomBytes(Crypto::kGcmNonceSize);
@@ -94,8 +134,29 @@ void SecretStore::write(std::string_view name, std::string_view secret) {
     storage_.write(path, file, true);
 }
 
-bool SecretStore::exists(std::string_view name) const { return storage_.isFile(pathOf(name)); }
+bool SecretStore::exists(std::string_view name) const {
+    if (storage_.isFile(pathOf(name))) return true;
+    if (!keyring_) return false;
+    try {
+        return keyring_->read(name).has_value();
+    } catch (const IoError& e) {
+        logWarning("secrets: " + std::string(name) + " cannot be looked up in " + keyring_->describe() + ": " +
+                   e.what());
+        return false;
+    }
+}
 
-bool SecretStore::remove(std::string_view name) { return storage_.remove(pathOf(name)); }
+bool SecretStore::remove(std::string_view name) {
+    bool removed = false;
+    if (keyring_) {
+        try {
+            removed = keyring_->remove(name);
+        } catch (const IoError& e) {
+            logWarning("secrets: " + std::string(name) + " cannot be removed from " + keyring_->describe() + ": " +
+                       e.what());
+        }
+    }
+    return storage_.remove(pathOf(name)) || removed;
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -121,6 +122,95 @@ TEST_F(SecretStoreTest, AKeyFileThatIsALinkIsNotFollowed) {
     EXPECT_EQ(modeOf(outside), 0644u);
     EXPECT_THROW(secrets.write("qz_userpw.txt", "x"), IoError);
     EXPECT_TRUE(std::filesystem::is_symlink(storage.resolve(SecretStore::kKeyFile)));
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+}
+
+// A keyring in memory that can be made to fail, as a locked or vanished one
+// does.
+class MemoryKeyring : public Keyring {
+public:
+    std::map<std::string, std::string, std::less<>> kept;
+    bool failing = false;
+    std::string describe() const override { return "the test keyring"; }
+    std::optional<std::string> read(std::string_view name) override {
+        check();
+        auto it = kept.find(name);
+        return it == kept.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void write(std::string_view name, std::string_view secret) override {
+        check();
+        kept[std::string(name)] = secret;
+    }
+    bool remove(std::string_view name) override {
+        check();
+        return kept.erase(std::string(name)) > 0;
+    }
+
+private:
+    void check() const {
+        if (failing) throw IoError("the keyring is locked");
+    }
+};
+
+TEST_F(SecretStoreTest, WithAKeyringSecretsLiveThereAndNotInTheFiles) {
+    Storage storage(root_);
+    MemoryKeyring keyring;
+    SecretStore secrets(storage, &keyring);
+    WarningCapture log;
+    secrets.write("qz_userpw.txt", kPassword);
+    EXPECT_EQ(keyring.kept["qz_userpw.txt"], kPassword);
+    EXPECT_FALSE(storage.isFile("secrets/qz_userpw.txt.sealed"));
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    EXPECT_TRUE(secrets.exists("qz_userpw.txt"));
+    EXPECT_TRUE(secrets.remove("qz_userpw.txt"));
+    EXPECT_TRUE(keyring.kept.empty());
+    EXPECT_FALSE(secrets.exists("qz_userpw.txt"));
+    EXPECT_FALSE(secrets.read("qz_userpw.txt").has_value());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A secret sealed by a run without the keyring moves into it at the first
+// read, once, and its file goes; nothing of it reaches the log.
+TEST_F(SecretStoreTest, ASealedSecretMovesIntoTheKeyringOnce) {
+    Storage storage(root_);
+    SecretStore(storage).write("qz_userpw.txt", kPassword);
+    MemoryKeyring keyring;
+    SecretStore secrets(storage, &keyring);
+    WarningCapture log;
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    EXPECT_EQ(keyring.kept["qz_userpw.txt"], kPassword);
+    EXPECT_FALSE(storage.isFile("secrets/qz_userpw.txt.sealed"));
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("moved from its sealed file into the test keyring"), std::string::npos);
+
+    // A newer secret in the keyring wins over an old sealed file left behind.
+    SecretStore(storage).write("qz_userpw.txt", "older");
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+}
+
+// A keyring that fails loses nothing: writes are sealed in files, reads come
+// from them, each with a warning that never holds the secret.
+TEST_F(SecretStoreTest, WhenTheKeyringFailsTheSealedFilesServe) {
+    Storage storage(root_);
+    MemoryKeyring keyring;
+    keyring.failing = true;
+    SecretStore secrets(storage, &keyring);
+    WarningCapture log;
+    secrets.write("qz_userpw.txt", kPassword);
+    EXPECT_TRUE(storage.isFile("secrets/qz_userpw.txt.sealed"));
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    EXPECT_TRUE(secrets.exists("qz_userpw.txt"));
+
+    // Once it answers again, the sealed secret moves in.
+    keyring.failing = false;
+    EXPECT_EQ(secrets.read("qz_userpw.txt"), kPassword);
+    EXPECT_EQ(keyring.kept["qz_userpw.txt"], kPassword);
+    EXPECT_FALSE(storage.isFile("secrets/qz_userpw.txt.sealed"));
+
+    keyring.failing = true;
+    EXPECT_FALSE(secrets.remove("qz_userpw.txt"));
+    EXPECT_GE(log.lines.size(), 4u);
     for (const auto& line : log.lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
 }
 

@@ -59,6 +59,9 @@ void ClientRig::startClient() {
     settings.set("web.logBaseUrl", http);
     settings.set("web.updateBaseUrl", http + "/version/velmora/v272/");
     settings.set("storage.root", storage.path().string());
+    // The journeys keep the remembered login in the storage's sealed files,
+    // never in the keyring of the desktop they run on.
+    settings.set("storage.keyring", "file");
 
     platform::Device::Config dc;
     dc.osName = layout_.osName;
