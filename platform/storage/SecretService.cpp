@@ -69,19 +69,18 @@ public:
         const std::string n(name), s(secret);
         const std::string label = application_ + " " + n + " (" + scope_ + ")";
         GError* error = nullptr;
-        const gboolean kept =
-            secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr, &error,
-                                       "application", application_.c_str(), "scope", scope_.c_str(), "name", n.c_str(),
-                                       nullptr);
+        const gboolean kept = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(),
+                                                         nullptr, &error, "application", application_.c_str(), "scope",
+                                                         scope_.c_str(), "name", n.c_str(), nullptr);
         if (error || !kept) throw IoError("the keyring did not keep it: " + taken(error));
     }
 
     bool remove(std::string_view name) override {
         const std::string n(name);
         GError* error = nullptr;
-        const gboolean removed = secret_password_clear_sync(schema(), nullptr, &error, "application",
-                                                            application_.c_str(), "scope", scope_.c_str(), "name",
-                                                            n.c_str(), nullptr);
+        const gboolean removed =
+            secret_password_clear_sync(schema(), nullptr, &error, "application", application_.c_str(), "scope",
+                                       scope_.c_str(), "name", n.c_str(), nullptr);
         if (error) throw IoError("the keyring did not answer: " + taken(error));
         return removed != 0;
     }
