@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string out = gonggao::textSubset(fuzz::text(data, size));
-    if (out.size() > size) __builtin_trap();
+    const gonggao::TextLimits limits;
+    const std::string out = gonggao::textSubset(fuzz::text(data, size), limits);
+    // Within the cap, the mark that says the text goes on included.
+    if (out.size() > limits.maxBytes + gonggao::TextLimits::CUT_MARK.size()) __builtin_trap();
     return 0;
 }

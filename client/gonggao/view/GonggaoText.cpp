@@ -82,10 +82,14 @@ void TextLimits::loadSettings(const platform::Settings& settings) {
 
 std::string textSubset(std::string_view html, const TextLimits& limits) {
     std::string out;
-    out.reserve(std::min(html.size(), limits.maxBytes));
+    out.reserve(std::min(html.size(), limits.maxBytes) + TextLimits::CUT_MARK.size());
     std::size_t lines = 1;
     std::size_t i = 0;
     const auto fits = [&](std::size_t more) { return out.size() + more <= limits.maxBytes; };
+    // The text shown stops here; the mark says so when anything is left out.
+    const auto cutAt = [&](std::size_t next) {
+        if (next < html.size()) out += TextLimits::CUT_MARK;
+    };
     while (i < html.size()) {
         if (html[i] == '<') {
             std::string_view rest = html.substr(i + 1);
@@ -103,10 +107,20 @@ std::string textSubset(std::string_view html, const TextLimits& limits) {
                     kept = clampAttribute(tag, "size", TextLimits::MIN_SIZE, TextLimits::MAX_SIZE, true);
                 else if (!closing && nameIs(rest, "textformat"))
                     kept = clampAttribute(tag, "leading", 0, TextLimits::MAX_LEADING, false);
-                if (!fits(kept.size())) break;
+                if (!fits(kept.size())) {
+                    cutAt(i);
+                    break;
+                }
+                if (endsLine(rest, closing) && lines + 1 > limits.maxLines) {
+                    // The last line shown ends with the mark: before the
+                    // paragraph's end, in place of a line break.
+                    cutAt(end + 1);
+                    if (closing) out += kept;
+                    break;
+                }
                 out += kept;
                 i = end + 1;
-                if (endsLine(rest, closing) && ++lines > limits.maxLines) break;
+                if (endsLine(rest, closing)) ++lines;
                 continue;
             }
         }
@@ -116,11 +130,17 @@ std::string textSubset(std::string_view html, const TextLimits& limits) {
         if (lead >= 0xC0) {
             while (i + n < html.size() && n < 4 && (static_cast<unsigned char>(html[i + n]) & 0xC0) == 0x80) ++n;
         }
-        if (!fits(n)) break;
+        if (!fits(n)) {
+            cutAt(i);
+            break;
+        }
+        if (html[i] == '\n' && lines + 1 > limits.maxLines) {
+            cutAt(i + 1);
+            break;
+        }
+        if (html[i] == '\n') ++lines;
         out.append(html.substr(i, n));
-        const bool newline = html[i] == '\n';
         i += n;
-        if (newline && ++lines > limits.maxLines) break;
     }
     return out;
 }

@@ -7,7 +7,9 @@
 // The text is bounded before it is laid out on the UI thread: it is cut at
 // `maxBytes` bytes (never inside a tag or a character) and after `maxLines`
 // lines (line breaks, paragraph ends and newlines), font sizes are clamped to
-// MIN_SIZE .. MAX_SIZE pixels and leading to 0 .. MAX_LEADING.
+// MIN_SIZE .. MAX_SIZE pixels and leading to 0 .. MAX_LEADING. A cut text ends
+// with CUT_MARK, at the end of the last line shown, so the reader sees that
+// the notice goes on.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@ struct TextLimits {
     static constexpr int MIN_SIZE = 8;
     static constexpr int MAX_SIZE = 48;
     static constexpr int MAX_LEADING = 24;
+    static constexpr std::string_view CUT_MARK = "\xE2\x80\xA6";  // U+2026 …
 
     std::size_t maxBytes = 16 * 1024;  // setting gonggao.maxTextBytes
     std::size_t maxLines = 200;        // setting gonggao.maxLines

@@ -129,6 +129,32 @@ TEST_F(GonggaoTest, NoticesFromBytesOpenTheBoardWithTheFirstSelectedAndTapsSelec
     EXPECT_EQ(countSent(5118), 1);
 }
 
+// A notice longer than the board takes shows up to its caps and ends with the
+// mark, seen at the end of the scrolled text. Screenshot:
+// <build>/screenshots/gonggao-cut.png.
+TEST_F(GonggaoTest, ALongNoticeEndsWithTheMarkWhereItIsCut) {
+    openTown();
+    std::string longText;
+    for (int i = 1; i <= 400; ++i) longText += "第" + std::to_string(i) + "行 风起松林，沙岭有雨<br>";
+    pushNotices(notices({{1, 1, "长公告", longText}}));
+    auto v = board();
+    ASSERT_TRUE(v);
+    const std::string shown = v->contentField()->text();
+    EXPECT_TRUE(shown.ends_with("沙岭有雨" + std::string(gonggao::TextLimits::CUT_MARK)))
+        << shown.substr(shown.size() - 40);
+    EXPECT_LE(v->contentField()->htmlText().size(), 2 * gonggao::currentTextLimits.get().maxBytes)
+        << "the layout holds the capped text only";
+    auto* scroll = v->contentScroll();
+    ASSERT_TRUE(scroll);
+    // The end of the text (the field runs on by its extra lines below it).
+    const double end = scroll->max() + (v->contentField()->height() - v->contentField()->textHeight()) - 40;
+    scroll->setPosition(std::min(scroll->min(), end));
+    std::filesystem::create_directories(VELMORA_SCREENSHOT_DIR);
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    renderer.writePng(std::string(VELMORA_SCREENSHOT_DIR) + "/gonggao-cut.png");
+}
+
 TEST_F(GonggaoTest, EmptyListsOpenAnEmptyBoardAndATutorialClosesIt) {
     openTown();
     pushNotices(notices({}));
@@ -187,16 +213,21 @@ TEST(GonggaoText, OnlyTheTextFormattingOfTheMarkupIsKept) {
 }
 
 // A notice is bounded before it reaches the layout: 1 MiB of text once took
-// seconds on the UI thread, and a font size of 999 overflowed the layout.
+// seconds on the UI thread, and a font size of 999 overflowed the layout. A
+// cut notice ends with the mark at the end of its last line shown.
 TEST(GonggaoText, LengthLinesSizesAndLeadingAreBounded) {
     const gonggao::TextLimits limits;
-    EXPECT_EQ(gonggao::textSubset(std::string(1 << 20, 'x'), limits).size(), limits.maxBytes);
+    const std::string mark(gonggao::TextLimits::CUT_MARK);
+    EXPECT_EQ(gonggao::textSubset(std::string(1 << 20, 'x'), limits), std::string(limits.maxBytes, 'x') + mark);
     std::string wide;
     for (int i = 0; i < 6000; ++i) wide += "好";
     const std::string cut = gonggao::textSubset(wide, limits);
-    EXPECT_EQ(cut.size(), limits.maxBytes / 3 * 3) << "whole characters only";
+    EXPECT_EQ(cut.size(), limits.maxBytes / 3 * 3 + mark.size()) << "whole characters only";
+    EXPECT_TRUE(cut.ends_with("好" + mark));
     const std::string tagAtTheEnd = std::string(limits.maxBytes - 2, 'x') + "<b>y</b>";
-    EXPECT_EQ(gonggao::textSubset(tagAtTheEnd, limits), std::string(limits.maxBytes - 2, 'x')) << "no half tag";
+    EXPECT_EQ(gonggao::textSubset(tagAtTheEnd, limits), std::string(limits.maxBytes - 2, 'x') + mark) << "no half tag";
+    const std::string justFits(limits.maxBytes, 'x');
+    EXPECT_EQ(gonggao::textSubset(justFits, limits), justFits) << "nothing left out, no mark";
 
     std::string breaks, newlines;
     for (int i = 0; i < 300; ++i) {
@@ -208,11 +239,28 @@ TEST(GonggaoText, LengthLinesSizesAndLeadingAreBounded) {
         for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
         return n;
     };
-    EXPECT_EQ(count(gonggao::textSubset(breaks, limits), "<br>"), limits.maxLines);
-    EXPECT_EQ(count(gonggao::textSubset(newlines, limits), "\n"), limits.maxLines);
+    // maxLines lines shown, the last one ending with the mark.
+    const std::string shownBreaks = gonggao::textSubset(breaks, limits);
+    EXPECT_EQ(count(shownBreaks, "<br>"), limits.maxLines - 1);
+    EXPECT_TRUE(shownBreaks.ends_with("a" + mark)) << shownBreaks.substr(shownBreaks.size() - 12);
+    const std::string shownNewlines = gonggao::textSubset(newlines, limits);
+    EXPECT_EQ(count(shownNewlines, "\n"), limits.maxLines - 1);
+    EXPECT_TRUE(shownNewlines.ends_with("a" + mark));
     gonggao::TextLimits small;
     small.maxLines = 2;
-    EXPECT_EQ(gonggao::textSubset("<p>one</p><p>two</p><p>three</p>", small), "<p>one</p><p>two</p>");
+    struct Lines {
+        const char* in;
+        std::string out;
+    } lineCases[] = {
+        {"<p>one</p><p>two</p><p>three</p>", "<p>one</p><p>two" + mark + "</p>"},
+        {"<p>one</p><p>two</p>", "<p>one</p><p>two</p>"},
+        {"one<br>two<br>", "one<br>two"},
+        {"one<br>two<br>three", "one<br>two" + mark},
+        {"one<br>two", "one<br>two"},
+        {"one\ntwo\nthree", "one\ntwo" + mark},
+        {"one\ntwo\n", "one\ntwo"},
+    };
+    for (const auto& c : lineCases) EXPECT_EQ(gonggao::textSubset(c.in, small), c.out) << c.in;
 
     struct Case {
         const char* in;
