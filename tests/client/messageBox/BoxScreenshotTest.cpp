@@ -112,5 +112,31 @@ TEST_F(Screenshots, EachKindOfBoxIsItselfOverTheScreen) {
     shoot("marquee", 0, 0);
 }
 
+// The body's hasCancel changes nothing: every ordinary confirm box shows OK
+// and cancel (only the exit box and the reconnecting notices have their own
+// forms), so a box opened without a cancel looks as one opened with it.
+TEST_F(Screenshots, AnOrdinaryBoxShowsOkAndCancelWhateverHasCancelSays) {
+    const auto picture = [&](bool hasCancel, const std::string& kind) {
+        mathext::openMessageBox(10, std::nullopt, hasCancel);
+        loop.advance(400);
+        auto box = service->confirmBox(10);
+        EXPECT_TRUE(box->ui()->getChildByName("btn1")->visible());
+        EXPECT_TRUE(box->ui()->getChildByName("btn2")->visible()) << "cancel shows";
+        EXPECT_FALSE(box->ui()->getChildByName("btn3")->visible());
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        renderer.writePng(std::string(VELMORA_SCREENSHOTS) + "/message-boxes-" + kind + ".png");
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < renderer.height(); y += 2)
+            for (int x = 0; x < renderer.width(); x += 2) pixels.push_back(renderer.pixel(x, y));
+        box->release();
+        loop.advance(100);
+        return pixels;
+    };
+    const auto with = picture(true, "confirm-with-cancel");
+    const auto without = picture(false, "confirm-without-cancel");
+    EXPECT_TRUE(with == without) << "the same box on screen";
+}
+
 }  // namespace
 }  // namespace messagebox_test

@@ -354,10 +354,24 @@ TEST_F(Upgrade, APromotionOutsideABattle) {
     promote(9);
 }
 
+// The panel reads from the role before the push and to the push itself: the
+// sample role at level 12 with a vigour cap of 100 gets the stand-in's
+// level-up to 13 (vigour 88 to 98, cap 110) and the panel says 12 to 13 and
+// 100 to 110, as the role bar and the result do.
 TEST_F(Upgrade, ScreenshotsOfThePanelAndThePromotionWindow) {
     openScreen("MainUIModule");
-    levelUp(withNext(up(11, 40, 50, 110), 15, {7}));
+    player->baseInfo->level = 12;
+    player->baseInfo->maxVigour = 100;
+    levelUp(withNext(up(13, 88, 98, 110), 15, {7}));
     loop.advance(1200);
+    const std::pair<const char*, const char*> figures[] = {
+        {"lvTf", "12"},       {"lvTf_0", "13"},       {"hpTf", "88"},          {"hpTf_0", "98"},
+        {"hpLimitTf", "100"}, {"hpLimitTf_0", "110"}, {"cardLvLimitTf", "12"}, {"cardLvLimitTf_0", "13"}};
+    for (const auto& [name, value] : figures) {
+        EXPECT_EQ(text(name), value) << name;
+        auto tf = service->panel()->field(name);
+        EXPECT_TRUE(tf && tf->visible() && tf->stage()) << name << " is on screen";
+    }
     auto art = service->panel()->ui();
     auto b = art->getBounds(stage.get());
     EXPECT_NEAR(b.x + b.width / 2, 568, 40) << "centred at full size";

@@ -227,21 +227,27 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
     push(server, 4521, Body().i32(0).bytes());
     EXPECT_TRUE(has("AreanBillboard_INFO_RESP"));
 
-    // 4500: the server clock.
+    // 4500: the server clock, which then runs on the run's (manual) clock
+    // alone: however long the machine takes, it reads the loop's time.
     push(server, 4500, Body().str("5000").str("1700000000").bytes());
-    EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000);
+    auto& serverClock = GameLogic::GlobalTimeManager::Instance();
+    EXPECT_EQ(serverClock.getCurServerTime(), 1700000000);
+    EXPECT_EQ(serverClock.GetCurGloablTime(), 5000);
+    loop.advance(1500);
+    EXPECT_EQ(serverClock.getCurServerTime(), 1700000001);
+    EXPECT_EQ(serverClock.GetCurGloablTime(), 6500);
     // Empty or unparsable times leave the clock as it was.
     for (const auto& [base, abs] : {std::pair<std::string, std::string>{"", ""}, {"5000", ""}, {"x", "1800000000"}}) {
         push(server, 4500, Body().str(base).str(abs).bytes());
-        EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000) << base << "/" << abs;
+        EXPECT_EQ(serverClock.getCurServerTime(), 1700000001) << base << "/" << abs;
     }
 
     // Bodies too short for their fields are dropped: nothing opens, nothing changes.
     notes.clear();
     for (int id : {4500, 4572, 5061}) push(server, id, std::vector<std::uint8_t>{1, 0});
     EXPECT_FALSE(has("ModuleManager_OpenModule", "*"));
-    EXPECT_EQ(GameLogic::GlobalTimeManager::Instance().getCurServerTime(), 1700000000);
-    EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), 90000);
+    EXPECT_EQ(serverClock.getCurServerTime(), 1700000001);
+    EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), 89000) << "one step of the ramen countdown in 1.5 s";
 
     // An unknown type changes nothing.
     utils::Module::SendNotification("ShareDataCommand", {}, "noSuchType");
