@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/boot/MainFacade.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -20,6 +21,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ui/ClientRig.h"
@@ -63,10 +65,11 @@ protected:
         });
     }
 
-    // The player closes the game and opens it again on the same device.
-    void restart() {
+    // The player closes the game and opens it again on the same device,
+    // `closedForMs` later.
+    void restart(double closedForMs = 0) {
         client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
-        rig->restartClient();
+        rig->restartClient(closedForMs);
         followTheRun();
     }
 
@@ -165,6 +168,26 @@ protected:
             ui->idle(300);
         }
         EXPECT_FALSE(ui->find("darma_ui/DragSp")) << "the story has ended";
+    }
+
+    // From the town: the campaign's first chapter and the details of stage
+    // `cell` (0 for its first stage).
+    void openStageDetails(int cell) {
+        ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+        const std::string tile = "raid_cell_" + std::to_string(cell) + "/raid_mc";
+        ASSERT_TRUE(ui->waitFor(tile, 20000));
+        ui->idle(1000);
+        ASSERT_TRUE(ui->tap(tile));
+        ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
+        ui->idle(1000);
+    }
+
+    // The text of a field of the open stage details ("" when none is shown).
+    std::string stageDetailText(const std::string& name) const {
+        auto challenge = ui->find("challengeBtn");
+        auto* panel = challenge ? challenge->parent() : nullptr;
+        auto field = panel ? std::dynamic_pointer_cast<platform::TextField>(panel->getChildByName(name)) : nullptr;
+        return field ? field->text() : std::string();
     }
 
     // Fights the first stage, leaves the victory panel and waits for the
@@ -714,4 +737,74 @@ TEST_F(Journey, TheRoleOfTheWholeGameHasEveryFeatureOpen) {
         EXPECT_TRUE(shared->hasFunction(feature)) << "feature " << feature;
     EXPECT_TRUE(server->logged("login on s3: accepted"));
     screenshot("05_town_of_the_whole_game.png");
+}
+
+// The stand-in's clock and the client's start at 2026-03-02 10:00 at UTC+8.
+// A player sweeps a stage until its five attempts of the day are used, closes
+// the game and opens it the next morning, past the daily reset at 05:00: the
+// stage's attempts are all there again.
+TEST_F(Journey, TheDailyResetGivesAStagesAttemptsBackTheNextMorning) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    auto& clock = GameLogic::GlobalTimeManager::Instance();
+    EXPECT_EQ(clock.month(), 3);
+    EXPECT_EQ(clock.day(), 2);
+    EXPECT_EQ(clock.hours(), 10) << "the calendar of the scenario's zone";
+    ASSERT_NO_FATAL_FAILURE(openStageDetails(2));
+    EXPECT_EQ(stageDetailText("levelTf"), "5/5") << "the day's attempts of stage 103";
+    ASSERT_TRUE(ui->tap("sweepMoreBtn"));
+    ASSERT_TRUE(ui->waitFor("inputArea/over_sp", 30000)) << "the sweep's end row";
+    ui->idle(1000);
+    auto log = ui->find("inputArea");
+    ASSERT_TRUE(log && log->parent());
+    ASSERT_TRUE(ui->tap(log->parent()->getChildByName("CloseBtn"), "the sweep log's CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("inputArea"); }, "the sweep log to close"));
+    ASSERT_TRUE(ui->waitUntil([&] { return stageDetailText("levelTf") == "0/5"; }, "the attempts used", 5000))
+        << stageDetailText("levelTf");
+    ui->idle(500);
+    screenshot("67_attempts_used.png");
+
+    // Closed in the morning, opened again 19 hours later: 05:0x the next day.
+    ASSERT_NO_FATAL_FAILURE(restart(19 * 3600 * 1000.0));
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    auto& next = GameLogic::GlobalTimeManager::Instance();
+    EXPECT_EQ(next.day(), 3);
+    EXPECT_EQ(next.hours(), 5);
+    ASSERT_NO_FATAL_FAILURE(openStageDetails(2));
+    EXPECT_TRUE(server->logged("the campaign's daily attempts start again"));
+    EXPECT_EQ(stageDetailText("levelTf"), "5/5") << "the attempts are back after the daily reset";
+    screenshot("68_attempts_after_the_daily_reset.png");
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
+// Two runs of the same road from scratch (each with its own stand-in) draw
+// the town the same to the pixel: the server's time and the countdowns it
+// starts (the online gift's, the ramen shop's) follow virtual time.
+TEST(JourneyRuns, TwoRunsOfTheTownDrawTheSamePixels) {
+    const auto townPixels = [](const std::string& shot) {
+        testing_support::ClientRig rig(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR);
+        std::vector<std::uint32_t> pixels;
+        if (!rig.ready()) {
+            ADD_FAILURE() << "the stand-in started";
+            return pixels;
+        }
+        rig.startClient();
+        if (!testing_support::returningPlayerRoad(rig, "ninja01", "123456", "忍者小明")) {
+            ADD_FAILURE() << "the road to the town";
+            return pixels;
+        }
+        rig.ui->idle(30000);  // past the online gift's countdown of 20 s
+        rig.ui->screenshot(fs::path(VELMORA_BINARY_DIR) / "screenshots/same-pixels" / shot);
+        platform::StageRenderer renderer(*rig.stage);
+        renderer.render();
+        for (int y = 0; y < renderer.height(); ++y)
+            for (int x = 0; x < renderer.width(); ++x) pixels.push_back(renderer.pixel(x, y));
+        return pixels;
+    };
+    const auto first = townPixels("town_run_1.png");
+    const auto second = townPixels("town_run_2.png");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) differ += first[i] != second[i];
+    EXPECT_EQ(differ, 0u) << "pixels that differ between the two runs";
 }

@@ -1,5 +1,7 @@
 #include "tests/support/ui/ClientRig.h"
 
+#include <time.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -7,6 +9,7 @@
 #include "client/boot/ClientStart.h"
 #include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
+#include "platform/loop/RunClock.h"
 #include "platform/settings/Settings.h"
 
 namespace testing_support {
@@ -32,9 +35,15 @@ RigLayout RigLayout::fromEnvironment() {
     throw std::invalid_argument("VELMORA_LAYOUT must be desktop, tablet or 1024x600, not \"" + chosen + "\"");
 }
 
+ClientRig::Zone::Zone() {
+    ::setenv("TZ", TIME_ZONE, 1);
+    ::tzset();
+}
+
 ClientRig::ClientRig(const fs::path& binaryDir, const fs::path& resources, std::vector<std::string> serverArgs,
                      bool lockstep, RigLayout layout)
-    : layout_(std::move(layout)),
+    : runStartMs_(platform::RunClock::DEFAULT_START_MS),
+      layout_(std::move(layout)),
       binaryDir_(binaryDir),
       serverArgs_(withoutTimedPushes(std::move(serverArgs))),
       lockstep_(lockstep),
@@ -72,6 +81,7 @@ void ClientRig::startClient() {
     auto random = std::make_shared<GameLogic::RandomServices>();
     random->source = [run = run_.get()] { return std::uniform_real_distribution<double>(0.0, 1.0)(run->random); };
     run_->loop.services().provide(random);
+    platform::RunClock::current().setStart(runStartMs_);
     ui = std::make_unique<UiDriver>(run_->loop, *stage);
     if (server->lockstep()) ui->lockstep(*server);
     start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources_);
@@ -83,10 +93,13 @@ void ClientRig::endClient() {
     device.reset();
 }
 
-void ClientRig::restartClient() {
+void ClientRig::restartClient(double closedForMs) {
     endClient();
     stage.reset();
+    runStartMs_ += run_->loop.nowMs() + closedForMs;
     run_.reset();  // before the next run's loop takes its place as the current one
+    if (closedForMs > 0 && server->lockstep() && !server->step(closedForMs, UiDriver::LOCKSTEP_WAIT_MS))
+        ADD_FAILURE() << "the stand-in did not move its clock on by " << closedForMs << " ms";
     run_ = std::make_unique<Run>();
     stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
     startClient();
@@ -99,6 +112,7 @@ void ClientRig::restartStandIn(bool freshState) {
     server.reset();
     if (freshState) fs::remove(standInState_);
     server = startStandIn();
+    runStartMs_ = platform::RunClock::DEFAULT_START_MS;  // a new stand-in's clock starts there as well
     run_ = std::make_unique<Run>();
     stage = std::make_shared<platform::Stage>(1136, 640);
     startClient();

@@ -44,6 +44,10 @@ struct RigLayout {
 
 class ClientRig {
 public:
+    // The zone the rig's runs read calendar texts in (the TZ of the process and
+    // of the stand-in it starts): the scenario's, UTC+8, whatever the machine's.
+    static constexpr const char* TIME_ZONE = "CST-8";
+
     // Starts the stand-in (built at `binaryDir`/tools/devserver/devserver, serving
     // `resources`, with `serverArgs` beyond those), in lockstep with the UI
     // driver unless `lockstep` is false (then it follows real time). The
@@ -65,8 +69,11 @@ public:
     void startClient();
     // Ends the client run, as when the player closes the game, and starts a
     // new one, as when he opens it again: a new loop, stage and UI driver (so
-    // `ui` and `stage` change), the same stand-in and storage folder.
-    void restartClient();
+    // `ui` and `stage` change), the same stand-in and storage folder. With
+    // `closedForMs`, the game stays closed that long: the stand-in's clock
+    // (in lockstep) moves on by as much meanwhile, and the new run's wall
+    // clock starts where the first one's went on to.
+    void restartClient(double closedForMs = 0);
     // Ends the client run and the stand-in, starts the stand-in again on the
     // same state file (or, with `freshState`, on none: it knows only its
     // scenario) and then a new client run on the same storage folder.
@@ -74,6 +81,13 @@ public:
     const std::filesystem::path& standInState() const { return standInState_; }
 
 private:
+    // Sets the rig's time zone before anything reads the calendar or the
+    // stand-in starts.
+    struct Zone {
+        Zone();
+    } zone_;
+    // The wall clock of the current run at its loop time 0 (Unix ms).
+    double runStartMs_;
     // What one client run has of its own. Its randomness (the suggested
     // account, the random role name, ...) comes from an engine seeded with
     // RANDOM_SEED, so every run draws the same.
