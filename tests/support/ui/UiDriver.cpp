@@ -5,6 +5,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ui/StandInProcess.h"
 
 namespace testing_support {
@@ -183,10 +184,9 @@ void UiDriver::watch(platform::Facade& facade, const std::vector<std::string>& n
 }
 
 void UiDriver::screenshot(const std::filesystem::path& file) const {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     platform::StageRenderer renderer(stage_);
     renderer.render();
-    renderer.writePng(file.string());
+    writeScreenshot(renderer, file);
 }
 
 }  // namespace testing_support

@@ -202,6 +202,7 @@ TEST_F(GuideManagerTest, PointerCaptionsComeFromTheCallerOnlyBeforeAnyTutorial) 
 }  // namespace
 
 #include "platform/render/StageRenderer.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -215,7 +216,8 @@ TEST_F(GuideManagerTest, TheDimmedStageShowsTheControlThroughTheClearWindow) {
                            -1);
     platform::StageRenderer renderer(*stage);
     renderer.render();
-    renderer.writePng(std::string(VELMORA_BINARY_DIR) + "/screenshots/guide_mask.png");
+    testing_support::writeScreenshot(renderer,
+                                     std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots/guide_mask.png");
     EXPECT_EQ(renderer.pixel(550, 330), 0xFFFFFFFFu) << "the window stays clear";
     const std::uint32_t dim = renderer.pixel(100, 100);
     EXPECT_EQ(dim >> 24, 0xFFu);
