@@ -1,14 +1,21 @@
 #include "platform/core/LogFile.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "tests/support/TempDir.h"
+
+extern char** environ;
 
 namespace platform {
 namespace {
@@ -47,6 +54,45 @@ TEST(LogFile, LinesAreAppendedAndTheFileRotatesBySizeKeepingAFew) {
         EXPECT_LE(fs::file_size(path.parent_path() / name), 200u) << name;
     EXPECT_NE(read(path).find("line 39 of the session\n"), std::string::npos) << "the newest line is in the file";
     EXPECT_EQ(read(path.parent_path() / "client.log.2").find("first"), std::string::npos) << "the oldest went";
+}
+
+// The descriptor of this process that has `file` open, or -1.
+int descriptorOf(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(entry.path(), ec) == file) return std::stoi(entry.path().filename().string());
+    }
+    return -1;
+}
+
+// Whether a program started plainly (posix_spawn, no file actions, so it
+// keeps every descriptor that is not close-on-exec) holds descriptor `fd`.
+bool aChildHolds(int fd) {
+    std::string sh = "/bin/sh", c = "-c", script = "test -e /proc/$$/fd/" + std::to_string(fd);
+    char* argv[] = {sh.data(), c.data(), script.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) throw std::runtime_error("spawn");
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) throw std::runtime_error("wait");
+    return WEXITSTATUS(status) == 0;
+}
+
+// The browser or the desktop's opener that the client starts never holds the
+// log file, the first one or one opened again after a rotation.
+TEST(LogFile, AStartedProgramDoesNotInheritTheFile) {
+    const testing_support::TempDir dir("velmora-log-file");
+    const fs::path path = dir.path() / "client.log";
+    LogFile log(path, {120, 1});
+    log.write(LogLevel::Info, "opened");
+    const int fd = descriptorOf(path);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(aChildHolds(fd));
+    for (int i = 0; i < 10; ++i) log.write(LogLevel::Info, "a line that fills the file " + std::to_string(i));
+    ASSERT_TRUE(fs::exists(dir.path() / "client.log.1")) << "rotated";
+    const int again = descriptorOf(path);
+    ASSERT_GE(again, 0);
+    EXPECT_FALSE(aChildHolds(again));
+    EXPECT_TRUE(aChildHolds(STDERR_FILENO)) << "the check sees what a child does inherit";
 }
 
 TEST(LogFile, TheDefaultPathIsTheUsersStateFolder) {
