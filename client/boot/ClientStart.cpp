@@ -22,6 +22,7 @@
 #include "client/gonggao/view/GonggaoText.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
+#include "client/zek/components/WheelSteps.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
@@ -63,6 +64,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     AndroidExtensionControl::loadSettings(settings);
     shareDataModule::ShareDataProxy::loadSettings(settings);
     gonggao::TextLimits::loadSettings(settings);
+    zek::WheelSteps::loadSettings(settings);
     GameExtension::reset(std::move(nativeScript));
 
     com::LoadURL::setPackageDirectory(resources);

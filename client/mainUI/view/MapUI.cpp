@@ -12,6 +12,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
+#include "client/zek/components/WheelSteps.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -242,7 +243,7 @@ void MapUI::onWheel(platform::MouseEvent& e) {
     if (!enabled_ || isPress_ || e.delta == 0 || guideIsSetUp() || guideHasScreenMask()) return;
     stopSpring();
     const double lowest = HALF_GAP, highest = std::max<double>(lowest, w_ - nearRect_.width - HALF_GAP);
-    nearRect_.x = std::clamp(nearRect_.x - e.delta * WHEEL_STEP, lowest, highest);
+    nearRect_.x = std::clamp(nearRect_.x - e.delta * zek::currentWheelSteps.get().map, lowest, highest);
     reachX_ = initX_;
     easeX_ = 0;
     updateUI();

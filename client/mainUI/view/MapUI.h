@@ -32,8 +32,6 @@ class MapUI : public platform::Sprite {
 public:
     static constexpr int GAP = 100;
     static constexpr int HALF_GAP = 50;
-    // Map pixels per notch of the mouse wheel.
-    static constexpr int WHEEL_STEP = 80;
     static constexpr double LONG_PRESS_MS = 2000;
     static constexpr int MOVE_THRESHOLD = 20;
     static constexpr std::array<std::string_view, 14> BUILDINGS = {

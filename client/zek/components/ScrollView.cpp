@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "client/Const.h"
+#include "client/zek/components/WheelSteps.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -240,7 +241,7 @@ void ScrollView::onWheel(platform::MouseEvent& e) {
     stopGlide();
     if (content_->width() != contentRect_.width || content_->height() != contentRect_.height) updateViewArea();
     // A notch up brings the start nearer; never past either end.
-    setPosition(std::clamp(position_ + e.delta * WHEEL_STEP, std::min(max_, min_), min_));
+    setPosition(std::clamp(position_ + e.delta * currentWheelSteps.get().list, std::min(max_, min_), min_));
     sendPlain(STOP);
 }
 

@@ -3,7 +3,8 @@
 // finger (closing half the distance per move), glides after a flick losing a
 // fixed friction per frame, and swings to the nearer end with a slight
 // overshoot when the flick would carry it past either end. The mouse wheel
-// over it scrolls it by WHEEL_STEP per notch, within its ends.
+// over it scrolls it by the run's wheel step per notch (WheelSteps.h), within
+// its ends.
 //
 // `position` is the content's offset from the viewport's origin along the axis:
 // it runs from `max` (end) up to `min` (start). The bounds and the follow
@@ -42,9 +43,6 @@ public:
     static constexpr std::string_view MOVE = "scrollview_move";
     static constexpr std::string_view STOP = "scrollview_stop";
     static constexpr std::string_view TOUCH = "scrollview_touch";
-    // Content pixels per notch of the mouse wheel.
-    static constexpr double WHEEL_STEP = 40;
-
     // A scroll rectangle given as a rectangle (in the parent's coordinates)
     // or as a display object (its bounds in the content's parent).
     using ScrollRectSource =

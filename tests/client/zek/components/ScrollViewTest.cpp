@@ -4,6 +4,9 @@
 
 #include "UiFixture.h"
 #include "client/zek/components/ScrollView.h"
+#include "client/zek/components/WheelSteps.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/LogCapture.h"
 
 namespace zek {
 namespace {
@@ -81,6 +84,40 @@ TEST_F(ScrollViewTest, TheWheelScrollsWithinTheEnds) {
     EXPECT_EQ(view->position(), at);
     stage->pointerWheel(10, 10, -1);  // outside the view
     EXPECT_EQ(view->position(), at);
+}
+
+// The wheel's steps are settings of the window section; a value that is not
+// a step keeps the default, with a warning.
+TEST_F(ScrollViewTest, TheWheelsStepsAreSettings) {
+    build();
+    const double y = holder->y() + maskY_ + 50;
+    struct Case {
+        const char* list;
+        const char* map;
+        double wantList, wantMap;
+        bool warns;
+    };
+    const Case cases[] = {{"25", "120", 25, 120, false},
+                          {"null", "null", 40, 80, false},
+                          {"0", "-5", 40, 80, true},
+                          {"1e9", "\"far\"", 40, 80, true},
+                          {"12.5", "1000", 12.5, 1000, false}};
+    for (const Case& c : cases) {
+        platform::Settings settings;
+        settings.applyOverride(std::string("window.wheelStep=") + c.list);
+        settings.applyOverride(std::string("window.mapWheelStep=") + c.map);
+        testing_support::LogCapture log;
+        WheelSteps::loadSettings(settings);
+        EXPECT_EQ(currentWheelSteps.get().list, c.wantList) << c.list;
+        EXPECT_EQ(currentWheelSteps.get().map, c.wantMap) << c.map;
+        EXPECT_EQ(log.has("wheelStep is not a number of pixels", platform::LogLevel::Warning) ||
+                      log.has("mapWheelStep is not a number of pixels", platform::LogLevel::Warning),
+                  c.warns)
+            << c.list << " " << c.map;
+        view->setPosition(0);
+        stage->pointerWheel(100, y, -1);
+        EXPECT_EQ(view->position(), -c.wantList) << c.list;
+    }
 }
 
 TEST_F(ScrollViewTest, GlideLosesTheFrictionPerFrame) {
