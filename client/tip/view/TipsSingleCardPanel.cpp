@@ -5,6 +5,7 @@
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/basic/Module.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -168,10 +169,12 @@ std::function<void()> revealCard(const std::shared_ptr<GameLogic::Fighter>& figh
     layer.addChild(panel->mc());
     panel->setFighter(fighter, true);
     panel->showAni();
+    platform::logDebug("card reveal: a fighter's card shows");
     return [panel] {
         auto mc = panel->mc();
         panel->release();
         if (mc && mc->parent()) mc->parent()->removeChild(*mc);
+        platform::logDebug("card reveal: the card closed");
     };
 }
 

@@ -16,8 +16,7 @@ double step(const platform::Settings& settings, const std::string& key, double f
     try {
         const double value = settings.getDouble(key, fallback);
         if (std::isfinite(value) && value > 0 && value <= 1000) return value;
-    } catch (const platform::FormatError&) {
-    }
+    } catch (const platform::FormatError&) {}
     platform::logWarning("settings: " + key + " is not a number of pixels above 0 and up to 1000; the default " +
                          std::to_string(static_cast<int>(fallback)) + " is used");
     return fallback;
