@@ -17,7 +17,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class Settings;
@@ -25,87 +25,158 @@ class Settings;
 
 namespace client {
 
-// The client's settings and state. Every value is the current run's
-// (platform::RunValue): a run starts from the game's defaults written here,
-// takes the deployment's values from the settings file (see loadSettings) and
-// sets the device, the stage, the platform, the chosen server and the login
-// state as it goes; all of it goes with the run's loop, so the next run in the
-// same process starts from the defaults again. Outside a run the values read
-// as the defaults. One thread reads and writes them directly.
-struct Const {
+// The client's settings and state of one run: the game's defaults written
+// here, the deployment's values taken from the settings file (loadSettings),
+// and the device, the stage, the platform, the chosen server and the login
+// state that the run sets as it goes. The run (client::ClientRun) holds one
+// as a member; Const's fields read and write the current run's.
+struct ConstValues {
+    static constexpr std::string_view SERVICE_NAME = "client settings and state";
     // Stage, display and timing.
-    static inline platform::RunValue<std::uint32_t> StageWidth{1136};
-    static inline platform::RunValue<std::uint32_t> StageHeight{640};
-    static constexpr std::uint32_t cStageWidth = 1136;
-    static constexpr std::uint32_t cStageHeight = 640;
-    static inline platform::RunValue<double> SCALExy{0};
-    static inline platform::RunValue<int> DEVICE_TYPE{0};
-    static inline platform::RunValue<int> CUR_VERSION_TYPE{1};  // DeviceType::DEVICE_ANDROID
-    static constexpr int NormalFps = 30;
-    static constexpr bool isIconSmoothing = true;
-    static constexpr std::array<std::string_view, 8> ColorCodeHtml = {"#FFFFFF", "#00FF00", "#3399FF", "#FF00FF",
-                                                                      "#FFFF00", "#FF65CB", "#F39700", "#999999"};
+    std::uint32_t StageWidth = 1136;
+    std::uint32_t StageHeight = 640;
+    double SCALExy = 0;
+    int DEVICE_TYPE = 0;
+    int CUR_VERSION_TYPE = 1;  // DeviceType::DEVICE_ANDROID
 
     // Server, resources and web addresses.
-    static inline platform::RunValue<std::string> serverIP{"127.0.0.1"};
-    static inline platform::RunValue<int> serverPort{7200};
-    static inline platform::RunValue<std::string> serverName{"s1"};
-    static inline platform::RunValue<std::string> serverNameIdx{"s1"};
+    std::string serverIP = "127.0.0.1";
+    int serverPort = 7200;
+    std::string serverName = "s1";
+    std::string serverNameIdx = "s1";
     // The server-list endpoint.
-    static inline platform::RunValue<std::string> serverListHost{"127.0.0.1"};
-    static inline platform::RunValue<int> serverListPort{7200};
-    static inline platform::RunValue<std::string> resAddress{"resource/"};
-    static inline platform::RunValue<std::string> logURL{"http://127.0.0.1:8080"};
-    static constexpr std::string_view CodeName = "utf-8";
+    std::string serverListHost = "127.0.0.1";
+    int serverListPort = 7200;
+    std::string resAddress = "resource/";
+    std::string logURL = "http://127.0.0.1:8080";
 
     // Platform, application and SDK.
-    static inline platform::RunValue<std::string> platform{"test"};
-    static inline platform::RunValue<std::string> gameId{"50000000"};
-    static inline platform::RunValue<std::string> sdkChannel{"200"};
-    static inline platform::RunValue<std::string> sdkkey{"vlmr"};
-    static inline platform::RunValue<std::string> sdkVersion;
-    static inline platform::RunValue<std::string> packageName;
-    static inline platform::RunValue<std::string> sdkImei;
-    static inline platform::RunValue<bool> sdkInitSuccess{false};
-    static inline platform::RunValue<std::string> channelLabel;
-    static inline platform::RunValue<std::string> currency{"USD"};
+    std::string platform = "test";
+    std::string gameId = "50000000";
+    std::string sdkChannel = "200";
+    std::string sdkkey = "vlmr";
+    std::string sdkVersion;
+    std::string packageName;
+    std::string sdkImei;
+    bool sdkInitSuccess = false;
+    std::string channelLabel;
+    std::string currency = "USD";
 
     // Login state.
-    static inline platform::RunValue<std::string> username{"velmora1"};
-    static inline platform::RunValue<std::string> loginName;
-    static inline platform::RunValue<std::string> loginPassWord;
-    static inline platform::RunValue<bool> isFB{false};
-    static inline platform::RunValue<bool> isSelected{false};
-    static inline platform::RunValue<std::string> platformUserId;
-    static inline platform::RunValue<std::string> accessToken;
-    static inline platform::RunValue<std::string> authorizationCode;
-    static inline platform::RunValue<std::string> reconnectKey;
-    static inline platform::RunValue<std::string> token;
-    static inline platform::RunValue<int> time{0};
-    static inline platform::RunValue<std::string> roleName;
-    static inline platform::RunValue<std::string> orderNum;
-    static inline platform::RunValue<int> rechargeItemid{0};
-    static inline platform::RunValue<std::string> macStr;
+    std::string username = "velmora1";
+    std::string loginName;
+    std::string loginPassWord;
+    bool isFB = false;
+    bool isSelected = false;
+    std::string platformUserId;
+    std::string accessToken;
+    std::string authorizationCode;
+    std::string reconnectKey;
+    std::string token;
+    int time = 0;
+    std::string roleName;
+    std::string orderNum;
+    int rechargeItemid = 0;
+    std::string macStr;
 
     // Switches.
-    static inline platform::RunValue<bool> isDebug{false};
-    static inline platform::RunValue<bool> isMute{true};
-    static inline platform::RunValue<bool> isActivate{true};
+    bool isDebug = false;
+    bool isMute = true;
+    bool isActivate = true;
 
     // The cap on a game-server message body once inflated (bytes); the
     // battle record, the one kind that may need megabytes, has
     // its own.
-    static inline platform::RunValue<std::size_t> maxInflatedBody{std::size_t{1} << 20};
-    static inline platform::RunValue<std::size_t> battleRecordMaxInflatedBody{std::size_t{4} << 20};
+    std::size_t maxInflatedBody = std::size_t{1} << 20;
+    std::size_t battleRecordMaxInflatedBody = std::size_t{4} << 20;
     // What the readers of one message may allocate (bytes).
-    static inline platform::RunValue<std::size_t> messageBudget{std::size_t{4} << 20};
+    std::size_t messageBudget = std::size_t{4} << 20;
 
     // Takes the deployment's values from the settings file: server.gameHost
     // (serverIP), server.gamePort (serverPort), server.serverName and
     // server.serverNameIdx, server.serverListHost and server.serverListPort, web.logBaseUrl (logURL), login.testAccount
     // (username), server.serverListKey (sdkkey), app.debug (isDebug), server.maxInflatedBytes (maxInflatedBody),
     // server.battleRecordMaxInflatedBytes (battleRecordMaxInflatedBody) and server.messageBudgetBytes
-    // (messageBudget); a size below 1 is refused with a warning. Absent keys keep the defaults above.
+    // (messageBudget); a size below 1 is refused with a warning. Absent keys keep the values above.
+    void loadSettings(const platform::Settings& settings);
+};
+
+// The client's settings and state as the design reads them: each field is
+// the current run's member of ConstValues (platform::RunField), so the next
+// run in the same process starts from the defaults again, and outside a run
+// the values read as the defaults. One thread reads and writes them directly.
+struct Const {
+    template <auto Member>
+    using Field = platform::RunField<Member>;
+
+    // Stage, display and timing.
+    static inline Field<&ConstValues::StageWidth> StageWidth;
+    static inline Field<&ConstValues::StageHeight> StageHeight;
+    static constexpr std::uint32_t cStageWidth = 1136;
+    static constexpr std::uint32_t cStageHeight = 640;
+    static inline Field<&ConstValues::SCALExy> SCALExy;
+    static inline Field<&ConstValues::DEVICE_TYPE> DEVICE_TYPE;
+    static inline Field<&ConstValues::CUR_VERSION_TYPE> CUR_VERSION_TYPE;
+    static constexpr int NormalFps = 30;
+    static constexpr bool isIconSmoothing = true;
+    static constexpr std::array<std::string_view, 8> ColorCodeHtml = {"#FFFFFF", "#00FF00", "#3399FF", "#FF00FF",
+                                                                      "#FFFF00", "#FF65CB", "#F39700", "#999999"};
+
+    // Server, resources and web addresses.
+    static inline Field<&ConstValues::serverIP> serverIP;
+    static inline Field<&ConstValues::serverPort> serverPort;
+    static inline Field<&ConstValues::serverName> serverName;
+    static inline Field<&ConstValues::serverNameIdx> serverNameIdx;
+    // The server-list endpoint.
+    static inline Field<&ConstValues::serverListHost> serverListHost;
+    static inline Field<&ConstValues::serverListPort> serverListPort;
+    static inline Field<&ConstValues::resAddress> resAddress;
+    static inline Field<&ConstValues::logURL> logURL;
+    static constexpr std::string_view CodeName = "utf-8";
+
+    // Platform, application and SDK.
+    static inline Field<&ConstValues::platform> platform;
+    static inline Field<&ConstValues::gameId> gameId;
+    static inline Field<&ConstValues::sdkChannel> sdkChannel;
+    static inline Field<&ConstValues::sdkkey> sdkkey;
+    static inline Field<&ConstValues::sdkVersion> sdkVersion;
+    static inline Field<&ConstValues::packageName> packageName;
+    static inline Field<&ConstValues::sdkImei> sdkImei;
+    static inline Field<&ConstValues::sdkInitSuccess> sdkInitSuccess;
+    static inline Field<&ConstValues::channelLabel> channelLabel;
+    static inline Field<&ConstValues::currency> currency;
+
+    // Login state.
+    static inline Field<&ConstValues::username> username;
+    static inline Field<&ConstValues::loginName> loginName;
+    static inline Field<&ConstValues::loginPassWord> loginPassWord;
+    static inline Field<&ConstValues::isFB> isFB;
+    static inline Field<&ConstValues::isSelected> isSelected;
+    static inline Field<&ConstValues::platformUserId> platformUserId;
+    static inline Field<&ConstValues::accessToken> accessToken;
+    static inline Field<&ConstValues::authorizationCode> authorizationCode;
+    static inline Field<&ConstValues::reconnectKey> reconnectKey;
+    static inline Field<&ConstValues::token> token;
+    static inline Field<&ConstValues::time> time;
+    static inline Field<&ConstValues::roleName> roleName;
+    static inline Field<&ConstValues::orderNum> orderNum;
+    static inline Field<&ConstValues::rechargeItemid> rechargeItemid;
+    static inline Field<&ConstValues::macStr> macStr;
+
+    // Switches.
+    static inline Field<&ConstValues::isDebug> isDebug;
+    static inline Field<&ConstValues::isMute> isMute;
+    static inline Field<&ConstValues::isActivate> isActivate;
+
+    // The cap on a game-server message body once inflated (bytes); the
+    // battle record, the one kind that may need megabytes, has
+    // its own.
+    static inline Field<&ConstValues::maxInflatedBody> maxInflatedBody;
+    static inline Field<&ConstValues::battleRecordMaxInflatedBody> battleRecordMaxInflatedBody;
+    // What the readers of one message may allocate (bytes).
+    static inline Field<&ConstValues::messageBudget> messageBudget;
+
+    // The current run's values take the settings file's (ConstValues::loadSettings).
     static void loadSettings(const platform::Settings& settings);
 
     // Only while isDebug is set: each value is turned into text and appended
@@ -127,8 +198,8 @@ struct Const {
     static void appendTraceText(std::string& out, const char* v) { out += v ? v : "null"; }
     static void appendTraceText(std::string& out, const std::string& v) { out += v; }
     static void appendTraceText(std::string& out, bool v) { out += v ? "true" : "false"; }
-    template <class T>
-    static void appendTraceText(std::string& out, const platform::RunValue<T>& v) {
+    template <auto M>
+    static void appendTraceText(std::string& out, const platform::RunField<M>& v) {
         appendTraceText(out, v.get());
     }
     template <class T>

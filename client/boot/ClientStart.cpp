@@ -20,6 +20,7 @@
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
 #include "client/gonggao/view/GonggaoText.h"
+#include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/zek/components/WheelSteps.h"
@@ -28,7 +29,6 @@
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/loop/RunValue.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
@@ -38,7 +38,7 @@ namespace client {
 
 namespace {
 
-std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resources) {
+std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resources, platform::SymbolTable& symbols) {
     const auto file = resources / (std::string(ClientStart::LAUNCHER_MOVIE) + "." + com::LoadType::movieExtension());
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -47,8 +47,7 @@ std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resou
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        return platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)),
-                                                     ClientStart::LAUNCHER_MOVIE);
+        return symbols.load(platform::ByteArray(std::move(bytes)), ClientStart::LAUNCHER_MOVIE);
     } catch (const platform::FormatError& e) {
         platform::logWarning(std::string("boot: the launcher movie does not decode: ") + e.what());
         return nullptr;
@@ -59,8 +58,8 @@ std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resou
 
 ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                          const std::filesystem::path& resources, platform::NativeScript nativeScript)
-    : stage_(stage) {
-    Const::loadSettings(settings);
+    : stage_(stage), run_(std::make_unique<ClientRun>(platform::EventLoop::current())) {
+    run_->values().loadSettings(settings);
     AndroidExtensionControl::loadSettings(settings);
     shareDataModule::ShareDataProxy::loadSettings(settings);
     gonggao::TextLimits::loadSettings(settings);
@@ -84,14 +83,14 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     http_ = std::make_unique<platform::HttpClient>(platform::EventLoop::current());
 
     // The configuration tables read the archive manager's documents.
-    utils::ConfigResManager::instance().setXmlSource(
-        [](const std::string& name) { return com::ZipManager::Instance().getXml(name); });
+    run_->tables().setXmlSource(
+        [&archives = run_->archives()](const std::string& name) { return archives.getXml(name); });
 
     // Before the boot class: the layers it sets up ask for the debug overlay.
     wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings), resources);
     wiring_->wireAccountRoad(settings, *http_, storage);
 
-    launcher_ = loadLauncher(resources);
+    launcher_ = loadLauncher(resources, run_->symbols());
 
     QzGame_tolvan::Options options;
     options.updateBaseUrl = update.baseUrl;
@@ -109,16 +108,8 @@ ClientStart::~ClientStart() {
     GameLogic::SocketConnection::release();
     GameLogic::ServerListSocket::release();
     MainFacade::endRun();
-    if (auto* services = platform::Services::currentOrNull()) {
-        services->withdraw<com::ZipManager>();
-        // Cleared, not dropped: child domains of loaders kept in the load
-        // caches still ask the table.
-        if (auto* symbols = platform::SymbolTable::currentOrNull()) symbols->clear();
-        services->withdraw<platform::RunValues>();
-        com::LoadURL::setPackageDirectory({});
-        com::LoadURL::setDeviceType(0);
-        com::PlatformType::setType(0);
-    }
+    if (platform::Services::currentOrNull()) com::PlatformType::setType(0);
+    run_.reset();
 }
 
 }  // namespace client

@@ -27,6 +27,7 @@ class Stage;
 
 namespace client {
 
+class ClientRun;
 class QzGame_tolvan;
 class ServiceWiring;
 
@@ -35,12 +36,12 @@ public:
     // The launcher movie, beside the resource folder's other movies.
     static constexpr const char* LAUNCHER_MOVIE = "QzGame_tolvan";
 
-    // Builds and starts everything on the current loop. The launcher movie
-    // may be missing (the boot then shows a plain progress text). Destroying
-    // it ends the run: the boot class goes, the connections close, the
-    // facade core is removed, and the archive manager, the symbols, the
-    // resource folders, the device and platform types and the values of
-    // Const go, so a client started again on the same loop starts afresh.
+    // Builds and starts everything on the current loop: first the run
+    // (ClientRun), whose members take the settings. The launcher movie may be
+    // missing (the boot then shows a plain progress text). Destroying it ends
+    // the run: the boot class goes, the connections close, the facade core is
+    // removed, the platform type is reset and the run's members go, so a
+    // client started again on the same loop starts afresh.
     ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                 const std::filesystem::path& resources, platform::NativeScript nativeScript = {});
     ~ClientStart();
@@ -48,9 +49,11 @@ public:
     ClientStart& operator=(const ClientStart&) = delete;
 
     QzGame_tolvan& boot() { return *boot_; }
+    ClientRun& run() { return *run_; }
 
 private:
     platform::Stage& stage_;
+    std::unique_ptr<ClientRun> run_;
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<ServiceWiring> wiring_;
     std::shared_ptr<platform::Movie> launcher_;

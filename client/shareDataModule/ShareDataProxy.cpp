@@ -225,7 +225,7 @@ std::string ShareDataProxy::buildToken(const std::string& code) {
 void ShareDataProxy::requestLogin(const com::RecordPtr& body) {
     utils::LoadingBar::show();
     const bool reconnect = body != nullptr && !Const::reconnectKey.empty();
-    const std::string& code = reconnect ? Const::reconnectKey : Const::authorizationCode;
+    const std::string& code = reconnect ? Const::reconnectKey.get() : Const::authorizationCode.get();
     Const::token = buildToken(code);
     LoginFields f{Const::serverNameIdx, Const::platform, Const::time, code,
                   Const::sdkChannel,    Const::sdkImei,  Const::token};

@@ -28,7 +28,7 @@
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
 #include "client/shareDataModule/state/VipState.h"
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class Settings;
@@ -166,7 +166,6 @@ public:
     // server) comes from the run's setting "login.tokenSalt"; a run whose
     // settings lack it has none (the login warns), whatever an earlier run had.
     static void loadSettings(const platform::Settings& settings);
-    static inline platform::RunValue<std::string> tokenSalt;
 
     // --- route handlers (run by ShareDataCommand) ---
     void saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message);
@@ -204,7 +203,11 @@ public:
         std::int64_t resetTime = 0;
         // Whether the arena step handler is subscribed to the countdown timer.
         bool arenaStepSubscribed = false;
+        // The login-token salt of the run's settings (none when they lack it).
+        std::string tokenSalt;
     };
+    // The run's token salt (see loadSettings).
+    static inline platform::RunField<&RunState::tokenSalt> tokenSalt;
     // The current run's values; std::logic_error outside a run.
     static RunState& run();
 

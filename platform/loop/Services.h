@@ -73,10 +73,27 @@ public:
         }
         return *static_cast<T*>(it->second.get());
     }
+    // The same, shared: for the owner of a run, which holds the run's state
+    // as members (adopting what was made on first use before it came).
+    template <NamedService T>
+    std::shared_ptr<T> share() {
+        const std::type_index key(typeid(T));
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            it = entries_.emplace(key, std::make_shared<T>()).first;
+            warned_.erase(key);
+        }
+        return std::static_pointer_cast<T>(it->second);
+    }
     // Takes the service of type T back (nothing when none is provided).
     template <NamedService T>
     void withdraw() {
         entries_.erase(std::type_index(typeid(T)));
+    }
+    // Takes back the service that is this very object (nothing when another
+    // object has replaced it since): for the owner of what it provided.
+    void withdraw(const void* service) {
+        std::erase_if(entries_, [service](const auto& entry) { return entry.second.get() == service; });
     }
 
     template <NamedService T>

@@ -7,15 +7,6 @@
 namespace GameLogic {
 namespace {
 
-// The stack of one run, kept by its services: a next run (or test) starts
-// without layers whatever the last one left.
-struct Layers {
-    static constexpr std::string_view SERVICE_NAME = "display layers";
-    std::shared_ptr<platform::Sprite> root;
-    std::shared_ptr<platform::Sprite> map, battle, story, guide, hitArea, debug;
-    std::shared_ptr<GameUILayer> ui;
-    std::shared_ptr<TipsUILayer> tips;
-};
 // The run's stack; an empty one outside a run.
 const Layers& layers() {
     static const Layers none;

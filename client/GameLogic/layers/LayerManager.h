@@ -5,6 +5,7 @@
 // hit-area mask, debug (takes no mouse input itself; its children do).
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
@@ -30,6 +31,16 @@ private:
 class TipsUILayer : public platform::Sprite {
 public:
     void destroy() {}
+};
+
+// The stack of one run, held by the run: a next run (or test) starts without
+// layers whatever the last one left.
+struct Layers {
+    static constexpr std::string_view SERVICE_NAME = "display layers";
+    std::shared_ptr<platform::Sprite> root;
+    std::shared_ptr<platform::Sprite> map, battle, story, guide, hitArea, debug;
+    std::shared_ptr<GameUILayer> ui;
+    std::shared_ptr<TipsUILayer> tips;
 };
 
 class LayerManager {

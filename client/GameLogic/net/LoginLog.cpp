@@ -8,7 +8,7 @@
 namespace GameLogic {
 platform::HttpRequest LoginLog::buildRequest(std::string_view step) {
     using client::Const;
-    std::string who = (step == "1" || step == "2" || step == "3") ? Const::macStr : Const::username;
+    std::string who = (step == "1" || step == "2" || step == "3") ? Const::macStr.get() : Const::username.get();
     if (who.empty()) who = Const::username;
     std::string base = Const::logURL;
     while (!base.empty() && base.back() == '/') base.pop_back();

@@ -15,7 +15,7 @@
 
 #include "client/GameLogic/resource/ResInfo.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class Bitmap;
@@ -28,6 +28,13 @@ namespace GameLogic {
 class DownLoadPackage;
 class ILoadMonitorable;
 class SwfLibPicker;
+
+// The base list of one run and its caption (BaseResType's fields).
+struct BaseResList {
+    static constexpr std::string_view SERVICE_NAME = "base resource list";
+    std::string BMP_LOADING;
+    std::vector<std::string> allResList;
+};
 
 struct BaseResType {
     static const std::string SWF_SHARE;
@@ -51,9 +58,9 @@ struct BaseResType {
     static constexpr std::string_view XML_APPRNEW = "apprnew";
 
     // The run's caption whose completion sends "BaseResManager_single_load".
-    static inline platform::RunValue<std::string> BMP_LOADING;
+    static inline platform::RunField<&BaseResList::BMP_LOADING> BMP_LOADING;
     // The run's base list that BaseResManager::load loads, in order.
-    static inline platform::RunValue<std::vector<std::string>> allResList;
+    static inline platform::RunField<&BaseResList::allResList> allResList;
 
     static void initBaseResList() { allResList.ref().emplace_back(SWF_COMMON); }
     static std::vector<std::string> getFirstBattleResList() { return {}; }

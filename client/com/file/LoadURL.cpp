@@ -8,15 +8,6 @@
 namespace com {
 namespace {
 
-// The run's folders and device.
-struct RunPaths {
-    static constexpr std::string_view SERVICE_NAME = "resource folders";
-    std::filesystem::path storage;
-    std::filesystem::path package;
-    int deviceType = 0;
-    FileItem fileItem;
-};
-
 // The run's paths to read: none outside a run.
 const RunPaths& paths() {
     static const RunPaths none;

@@ -20,6 +20,15 @@
 
 namespace com {
 
+// The folders and device of one run (LoadURL's), held by the run.
+struct RunPaths {
+    static constexpr std::string_view SERVICE_NAME = "resource folders";
+    std::filesystem::path storage;
+    std::filesystem::path package;
+    int deviceType = 0;
+    FileItem fileItem;
+};
+
 class LoadURL {
 public:
     // Name of the storage mirror folder in private storage.

@@ -21,16 +21,22 @@
 
 #include "client/com/load/LoadItem.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 namespace com {
 
 class LoadCache;
 
+// The count of one run's packages.
+struct LoadPackageCount {
+    static constexpr std::string_view SERVICE_NAME = "load package count";
+    int ID = 0;
+};
+
 class LoadPackage : public platform::EventDispatcher, public std::enable_shared_from_this<LoadPackage> {
 public:
     // The running count of the run's packages (each run counts from 0).
-    static inline platform::RunValue<int> ID{0};
+    static inline platform::RunField<&LoadPackageCount::ID> ID;
 
     // key: the package's name in its cache (default: its number). cache: default
     // the main cache. A key that the cache already holds makes an inert package.

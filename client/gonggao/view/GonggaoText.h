@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class Settings;
@@ -36,7 +36,11 @@ struct TextLimits {
 };
 
 // The run's limits (the defaults outside a run or before the settings).
-inline platform::RunValue<TextLimits> currentTextLimits{};
+struct RunTextLimits {
+    static constexpr std::string_view SERVICE_NAME = "notice text limits";
+    TextLimits limits;
+};
+inline platform::RunField<&RunTextLimits::limits> currentTextLimits;
 
 std::string textSubset(std::string_view html, const TextLimits& limits = {});
 

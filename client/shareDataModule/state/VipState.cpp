@@ -80,6 +80,8 @@ std::shared_ptr<platform::XmlDocument> vipDocument() {
 
 }  // namespace
 
+const std::vector<std::string>& vipTypeIndexNames() { return VIPLevelVO::typeIndexNames(); }
+
 const std::vector<std::string>& VIPLevelVO::typeIndexNames() {
     static const std::vector<std::string> names = {"",
                                                    "maxGainMoneyTime",

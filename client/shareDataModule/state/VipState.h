@@ -11,7 +11,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/net/ClientProtocol.h"
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class XmlDocument;
@@ -29,6 +29,18 @@ struct VipSellItem {
     std::int32_t price = 0;
     std::int32_t realPrize = 0;
     std::int32_t isget = 0;
+};
+
+// The vip.xml type index -> field name lookup (VIPLevelVO::typeIndexNames).
+const std::vector<std::string>& vipTypeIndexNames();
+
+// The run's property lists of VIPLevelVO (see there).
+struct VipPropertyLists {
+    static constexpr std::string_view SERVICE_NAME = "vip property lists";
+    std::vector<std::string> propertyNames = vipTypeIndexNames();
+    std::vector<std::string> propertyType;
+    std::vector<std::string> propertyLabel;
+    std::vector<std::int32_t> propertyId;
 };
 
 // The privileges of one VIP level.
@@ -74,10 +86,10 @@ public:
     // names, kinds ("int" / "Boolean"), labels and order numbers, so that
     // entry k of all four lists belongs to the same row. The lists are the
     // run's, as is the table they come from.
-    static inline platform::RunValue<std::vector<std::string>> propertyNames{typeIndexNames()};
-    static inline platform::RunValue<std::vector<std::string>> propertyType;
-    static inline platform::RunValue<std::vector<std::string>> propertyLabel;
-    static inline platform::RunValue<std::vector<std::int32_t>> propertyId;
+    static inline platform::RunField<&VipPropertyLists::propertyNames> propertyNames;
+    static inline platform::RunField<&VipPropertyLists::propertyType> propertyType;
+    static inline platform::RunField<&VipPropertyLists::propertyLabel> propertyLabel;
+    static inline platform::RunField<&VipPropertyLists::propertyId> propertyId;
 };
 
 using VipTable = std::map<std::string, std::shared_ptr<VIPLevelVO>>;

@@ -102,13 +102,17 @@ struct Panel {
     TimeOut wait;
 };
 
-// The two overlays of one run, kept by its services: an overlay left up by one
-// run (or test) is not seen by the next.
+}  // namespace
+
 struct LoadingPanels {
     static constexpr std::string_view SERVICE_NAME = "loading overlays";
     Spinner spinner;
     Panel panel;
 };
+std::shared_ptr<LoadingPanels> shareLoadingPanels(platform::Services& run) { return run.share<LoadingPanels>(); }
+
+namespace {
+
 // The run's overlays, made on first use.
 LoadingPanels& panels() { return platform::Services::current().ensure<LoadingPanels>(); }
 Spinner& spinnerState() { return panels().spinner; }

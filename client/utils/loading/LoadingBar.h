@@ -20,9 +20,16 @@
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
+class Services;
 }  // namespace platform
 
 namespace utils {
+
+// The two overlays of one run (the spinner and the loading picture), held by
+// the run: an overlay left up by one run (or test) is not seen by the next.
+struct LoadingPanels;
+// The run's overlays, made when the run has none yet.
+std::shared_ptr<LoadingPanels> shareLoadingPanels(platform::Services& run);
 
 class LoadingBar {
 public:

@@ -1,4 +1,4 @@
-#include "platform/loop/RunValue.h"
+#include "platform/loop/RunField.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,19 @@
 
 namespace {
 
+struct Profile {
+    static constexpr std::string_view SERVICE_NAME = "profile";
+    std::string name = "guest";
+    int level = 1;
+    double scale = 0;
+    std::vector<int> list;
+};
+
 struct Fields {
-    static inline platform::RunValue<std::string> name{"guest"};
-    static inline platform::RunValue<int> level{1};
-    static inline platform::RunValue<double> scale{0};
-    static inline platform::RunValue<std::vector<int>> list;
+    static inline platform::RunField<&Profile::name> name;
+    static inline platform::RunField<&Profile::level> level;
+    static inline platform::RunField<&Profile::scale> scale;
+    static inline platform::RunField<&Profile::list> list;
 };
 
 struct OneRun {
@@ -23,7 +31,7 @@ struct OneRun {
     platform::EventLoop::Scope scope{loop};
 };
 
-TEST(RunValueTest, WhatARunWritesGoesWithItAndTheNextRunStartsFromTheStartingValue) {
+TEST(RunFieldTest, WhatARunWritesGoesWithItAndTheNextRunStartsFromTheStartingValue) {
     {
         OneRun first;
         EXPECT_EQ(Fields::name, "guest");
@@ -52,7 +60,25 @@ TEST(RunValueTest, WhatARunWritesGoesWithItAndTheNextRunStartsFromTheStartingVal
     EXPECT_TRUE(Fields::list.empty());
 }
 
-TEST(RunValueTest, ReadsAndWritesLikeThePlainField) {
+TEST(RunFieldTest, TheFieldsAreTheMembersOfTheStateTheRunHolds) {
+    OneRun run;
+    // The owner of a run holds its state and provides it; whoever is given
+    // the state reads what the fields wrote, and the other way round.
+    auto profile = std::make_shared<Profile>();
+    profile->name = "dora";
+    run.loop.services().provide(profile);
+    EXPECT_EQ(Fields::name, "dora");
+    Fields::level = 4;
+    EXPECT_EQ(profile->level, 4);
+    EXPECT_EQ(run.loop.services().share<Profile>(), profile);
+
+    // Once the owner takes it back, the fields read the starting values.
+    run.loop.services().withdraw<Profile>();
+    EXPECT_EQ(Fields::name, "guest");
+    EXPECT_EQ(Fields::level, 1);
+}
+
+TEST(RunFieldTest, ReadsAndWritesLikeThePlainField) {
     OneRun run;
     Fields::name = std::string("al");
     Fields::name = Fields::name + "ice";
