@@ -46,10 +46,14 @@ void detach(platform::DisplayObject& object) {
 
 void raiseBox299() { Module::SendNotification(ModuleDefined::OPEN_SOCKET_CLOSE, com::makeRecord({{"noticeId", 299}})); }
 
-// A one-shot time-out on the current loop.
+// A one-shot time-out on the current loop, cancelled when it goes.
 struct TimeOut {
     platform::EventLoop* loop = nullptr;
     platform::TimerId id = 0;
+    TimeOut() = default;
+    TimeOut(const TimeOut&) = delete;
+    TimeOut& operator=(const TimeOut&) = delete;
+    ~TimeOut() { cancel(); }
     void cancel() {
         if (id && loop && platform::EventLoop::currentOrNull() == loop) loop->clearTimer(id);
         id = 0;
@@ -72,6 +76,11 @@ struct Spinner {
     TimeOut timeout;
     platform::EventLoop* frameLoop = nullptr;
     platform::FrameListenerId frameId = 0;
+    Spinner() = default;
+    Spinner(const Spinner&) = delete;
+    Spinner& operator=(const Spinner&) = delete;
+    // The overlays go with their run: the spinning stops with them.
+    ~Spinner() { stopAnimation(); }
 
     void stopAnimation() {
         if (frameId && frameLoop && platform::EventLoop::currentOrNull() == frameLoop)
@@ -157,7 +166,7 @@ void LoadingBar::show(bool isTimeout) {
     s.visible = true;
     if (!s.frameId) {
         s.frameLoop = &platform::EventLoop::current();
-        s.frameId = s.frameLoop->addFrameListener([] { spinnerState().step(); });
+        s.frameId = s.frameLoop->addFrameListener([&s] { s.step(); });
     }
     s.timeout.cancel();
     if (isTimeout) s.timeout.arm(TIME_OUT, raiseBox299);
