@@ -3,7 +3,9 @@
 // content and the town map. Player preferences of the window section
 // (window.wheelStep, window.mapWheelStep), so the storage's settings file may
 // set them too.
-#include "platform/loop/RunValue.h"
+#include <string_view>
+
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class Settings;
@@ -20,7 +22,11 @@ struct WheelSteps {
     static void loadSettings(const platform::Settings& settings);
 };
 
+struct RunWheelSteps {
+    static constexpr std::string_view SERVICE_NAME = "wheel steps";
+    WheelSteps steps;
+};
 // The run's steps (the defaults outside a run or before the settings).
-inline platform::RunValue<WheelSteps> currentWheelSteps{};
+inline platform::RunField<&RunWheelSteps::steps> currentWheelSteps;
 
 }  // namespace zek
