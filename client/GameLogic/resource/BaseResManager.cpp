@@ -40,13 +40,12 @@ struct State {
 // and its downloads are gone first, there is nothing left to unsubscribe from.
 State& state() { return platform::Services::current().ensure<State>(); }
 
-void send(std::string_view type) {
+void send(State& s, std::string_view type) {
     platform::Event event{std::string(type)};
-    state().source.dispatchEvent(event);
+    s.source.dispatchEvent(event);
 }
 
-void unsubscribe() {
-    auto& s = state();
+void unsubscribe(State& s) {
     for (auto id : s.packageListeners) s.package->removeEventListener(id);
     s.packageListeners.clear();
 }
@@ -81,30 +80,32 @@ void BaseResManager::load() {
     s.isReady = false;
     s.dataLoadPercent = 0;
     s.swfLibMap = std::make_unique<com::HashMap<std::shared_ptr<com::SwfLoader>, std::shared_ptr<SwfLibPicker>>>();
-    unsubscribe();
+    unsubscribe(s);
+    // The package's listeners are given the state that holds the package, so
+    // they reach what they change without asking for the run when they fire.
     auto& pkg = *s.package;
-    s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_COMPLETE, [](platform::Event&) {
-        unsubscribe();
-        state().package->releaseAllFlagRes(true);
-        state().isReady = true;
-        send(Event_READY);
+    s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_COMPLETE, [&s](platform::Event&) {
+        unsubscribe(s);
+        s.package->releaseAllFlagRes(true);
+        s.isReady = true;
+        send(s, Event_READY);
         mathext::sendLoadingLog("basefile finish");
     }));
-    s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_FAIL, [](platform::Event&) {
-        unsubscribe();
-        state().isReady = false;
-        send(Event_FAIL);
+    s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_FAIL, [&s](platform::Event&) {
+        unsubscribe(s);
+        s.isReady = false;
+        send(s, Event_FAIL);
     }));
-    s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_PROGRESS, [](platform::Event& e) {
-        state().dataLoadPercent = static_cast<PackageDownLoadEvent&>(e).percent();
-        send(Event_LOAD_PROGRESS);
+    s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_PROGRESS, [&s](platform::Event& e) {
+        s.dataLoadPercent = static_cast<PackageDownLoadEvent&>(e).percent();
+        send(s, Event_LOAD_PROGRESS);
     }));
     s.packageListeners.push_back(
-        pkg.addEventListener(PackageDownLoadSingleResEvent::LOAD_COMPLETE, [](platform::Event& e) {
+        pkg.addEventListener(PackageDownLoadSingleResEvent::LOAD_COMPLETE, [&s](platform::Event& e) {
             auto& single = static_cast<PackageDownLoadSingleResEvent&>(e);
             std::string caption = single.resInfo() ? single.resInfo()->caption() : std::string();
             if (caption == BaseResType::SWF_SHARE) mathext::sendLoadingLog(caption);
-            if (caption == BaseResType::BMP_LOADING) send(Event_SINGLE_READY);
+            if (caption == BaseResType::BMP_LOADING) send(s, Event_SINGLE_READY);
         }));
     std::string tips = utils::CommonUtils::GetUiTipsText(TIPS_TEXT_ID);
     const std::vector<std::string>& list = BaseResType::allResList;
@@ -198,7 +199,7 @@ void BaseResManager::removeEventListener(platform::ListenerId id) {
 
 void BaseResManager::reset() {
     auto& s = state();
-    unsubscribe();
+    unsubscribe(s);
     s.package = std::make_unique<DownLoadPackage>(nullptr, true);
     s.swfLibMap.reset();
     s.xmlS.clear();

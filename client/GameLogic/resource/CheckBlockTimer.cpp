@@ -35,13 +35,13 @@ struct State {
 
 State& state() { return platform::Services::current().ensure<State>(); }
 
-void tick(BlockTimer* timer) {
+void tick(State& s, BlockTimer* timer) {
     auto loader = timer->loader.lock();
     if (!loader || !loader->stateInfo()) return;
     auto& st = *loader->stateInfo();
     if (st.dataLoaded == st.lastDataLoaded) {
         BlockedEvent event(std::string(DownloadEvent::RES_LOAD_BLOCKED), loader);
-        state().source.dispatchEvent(event);
+        s.source.dispatchEvent(event);
     } else {
         st.lastDataLoaded = st.dataLoaded;
     }
@@ -64,7 +64,8 @@ void CheckBlockTimer::assign(const std::shared_ptr<ResLoader>& loader) {
     timer->period = static_cast<double>(DEFAULT_BLOCK_TIME) * attempt;
     timer->loader = loader;
     BlockTimer* raw = timer.get();
-    timer->interval = platform::EventLoop::current().setInterval(timer->period, [raw] { tick(raw); });
+    // The interval is given the state it reports to: it goes before the state does.
+    timer->interval = platform::EventLoop::current().setInterval(timer->period, [&s, raw] { tick(s, raw); });
     s.map[loader.get()] = std::move(timer);
 }
 

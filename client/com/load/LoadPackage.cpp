@@ -41,6 +41,14 @@ struct Manager {
     std::vector<std::shared_ptr<LoadItem>> waiting;
     std::vector<std::shared_ptr<LoadItem>> running;
     int owner = 0;  // address used as the listener key owner
+
+    Manager() = default;
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+    // An item that outlives its run's manager reports to it no more.
+    ~Manager() {
+        for (const auto& item : running) item->removeEventListenersOf(&owner);
+    }
 };
 
 struct RunLoading {
@@ -56,23 +64,23 @@ Manager& manager() { return runLoading().manager; }
 
 void managerUnlisten(Manager& m, const std::shared_ptr<LoadItem>& item) { item->removeEventListenersOf(&m.owner); }
 
-void managerStartNext();
+void managerStartNext(Manager& m);
 
-void managerOnOutcome(const std::shared_ptr<LoadItem>& item) {
-    managerUnlisten(manager(), item);
-    eraseItem(manager().running, item.get());
-    managerStartNext();
+void managerOnOutcome(Manager& m, const std::shared_ptr<LoadItem>& item) {
+    managerUnlisten(m, item);
+    eraseItem(m.running, item.get());
+    managerStartNext(m);
 }
 
-void managerStartNext() {
-    Manager& m = manager();
+// The items' handlers are given the manager that runs them.
+void managerStartNext(Manager& m) {
     while (static_cast<int>(m.running.size()) < m.connections && !m.waiting.empty()) {
         std::shared_ptr<LoadItem> item = m.waiting.front();
         m.waiting.erase(m.waiting.begin());
         m.running.push_back(item);
         std::weak_ptr<LoadItem> weak = item;
-        auto handler = [weak](platform::Event&) {
-            if (auto it = weak.lock()) managerOnOutcome(it);
+        auto handler = [&m, weak](platform::Event&) {
+            if (auto it = weak.lock()) managerOnOutcome(m, it);
         };
         item->addEventListener(LoadItem::COMPLETE, platform::ListenerKey(&m.owner, kComplete), handler, false, 1);
         item->addEventListener(LoadItem::ERROR, platform::ListenerKey(&m.owner, kError), handler, false, 1);
@@ -430,7 +438,7 @@ void LoadManager::loadArray(const std::vector<std::shared_ptr<LoadItem>>& items,
     m.connections = connections;
     m.waiting.insert(m.waiting.end(), items.begin(), items.end());
     sortByPriority(m.waiting);
-    managerStartNext();
+    managerStartNext(m);
 }
 
 void LoadManager::cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items) {
@@ -446,7 +454,7 @@ void LoadManager::cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items)
         eraseItem(m.running, item.get());
         item->release();
     }
-    managerStartNext();
+    managerStartNext(m);
 }
 
 void LoadManager::cancelItem(const std::shared_ptr<LoadItem>& item) {
