@@ -842,5 +842,8 @@ int main(int argc, char** argv) {
                     static_cast<double>(kept.options().capBytes) / (1 << 20));
     }
     benchmark::Shutdown();
-    return 0;
+    // The scenes are static and hold runs of their own (the real battle's
+    // timers among them): the process ends here without taking them down.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

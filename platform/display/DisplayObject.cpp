@@ -10,6 +10,9 @@
 namespace platform {
 
 DisplayObject* DisplayObject::allHead_ = nullptr;
+std::uint64_t DisplayObject::changeCount_ = 0;
+DisplayObject* DisplayObject::earHead_ = nullptr;
+std::uint64_t DisplayObject::serialCount_ = 0;
 
 namespace {
 
@@ -35,7 +38,7 @@ double filterPadding(const FilterList& filters) {
 
 }  // namespace
 
-DisplayObject::DisplayObject() {
+DisplayObject::DisplayObject() : serial_(++serialCount_) {
     allNext_ = allHead_;
     if (allHead_) allHead_->allPrev_ = this;
     allHead_ = this;
@@ -43,6 +46,13 @@ DisplayObject::DisplayObject() {
 
 DisplayObject::~DisplayObject() {
     if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
+    if (hearsEnterFrame_) {
+        if (earPrev_)
+            earPrev_->earNext_ = earNext_;
+        else
+            earHead_ = earNext_;
+        if (earNext_) earNext_->earPrev_ = earPrev_;
+    }
     if (allPrev_)
         allPrev_->allNext_ = allNext_;
     else
@@ -190,9 +200,65 @@ void DisplayObject::setVisible(bool v) {
     markRedraw();
 }
 
+namespace {
+
+bool readsBelow(BlendMode mode) { return mode != BlendMode::Normal && mode != BlendMode::Layer; }
+
+}  // namespace
+
+void DisplayObject::addToSubtreeCounts(int blends, int tickers) {
+    if (blends == 0 && tickers == 0) return;
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        o->blends_ += blends;
+        o->tickers_ += tickers;
+    }
+}
+
+void DisplayObject::updateTicks() {
+    const bool on = advances_ || hearsEnterFrame_;
+    if (on == ticks_) return;
+    ticks_ = on;
+    addToSubtreeCounts(0, on ? 1 : -1);
+}
+
+void DisplayObject::setAdvances(bool on) {
+    advances_ = on;
+    updateTicks();
+}
+
+void DisplayObject::listenersChanged(std::string_view type) {
+    if (!type.empty() && type != Event::ENTER_FRAME) return;
+    const bool hears = hasEventListener(Event::ENTER_FRAME);
+    if (hears == hearsEnterFrame_) return;
+    hearsEnterFrame_ = hears;
+    if (hears) {
+        earPrev_ = nullptr;
+        earNext_ = earHead_;
+        if (earHead_) earHead_->earPrev_ = this;
+        earHead_ = this;
+    } else {
+        if (earPrev_)
+            earPrev_->earNext_ = earNext_;
+        else
+            earHead_ = earNext_;
+        if (earNext_) earNext_->earPrev_ = earPrev_;
+        earPrev_ = earNext_ = nullptr;
+    }
+    updateTicks();
+}
+
+void DisplayObject::collectTicking(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    for (const auto& child : displayChildren()) {
+        if (!child || child->tickers_ == 0) continue;
+        if (child->ticks_) out.push_back(child);
+        child->collectTicking(out);
+    }
+}
+
 void DisplayObject::setBlendMode(BlendMode mode) {
     if (mode == blend_) return;
     const bool wasAlpha = blend_ == BlendMode::Alpha;
+    addToSubtreeCounts(int(readsBelow(mode)) - int(readsBelow(blend_)), 0);
     blend_ = mode;
     markRedraw(wasAlpha);
 }
@@ -374,13 +440,25 @@ void DisplayObject::boundsChanged() {
     for (DisplayObject* p = parent_; p && p->extentValid_; p = p->parent_) p->extentValid_ = false;
 }
 
+void DisplayObject::stampChanged() {
+    const std::uint64_t now = ++changeCount_;
+    // A mask's change reaches the pictures of what it clips, wherever the mask
+    // itself lives (masks of masks a few levels deep: mask chains may loop).
+    auto stamp = [now](auto& self, DisplayObject* from, int depth) -> void {
+        if (depth > 4) return;
+        for (DisplayObject* p = from; p; p = p->parent_) {
+            p->changedAt_ = now;
+            if (p->maskOwner_) self(self, p->maskOwner_, depth + 1);
+        }
+    };
+    stamp(stamp, this, 0);
+}
+
 void DisplayObject::markRedraw(bool wholePictures) {
     // An "alpha" object keeps the picture around it only where it covers, so a
     // change to it or inside it reaches the whole of that picture (a group an
     // ancestor's blend mode composes, or a kept picture).
     bool whole = wholePictures || blend_ == BlendMode::Alpha;
-    // A mask's change reaches the pictures of what it clips, wherever the mask
-    // itself lives (masks of masks a few levels deep: mask chains may loop).
     auto maskedChanged = [](auto& self, DisplayObject* owner, int depth) -> void {
         if (depth > 4) return;
         for (DisplayObject* p = owner; p; p = p->parent_) {
@@ -388,10 +466,14 @@ void DisplayObject::markRedraw(bool wholePictures) {
             if (p->maskOwner_) self(self, p->maskOwner_, depth + 1);
         }
     };
+    bool masked = maskOwner_ != nullptr;
     if (maskOwner_) maskedChanged(maskedChanged, maskOwner_, 0);
     for (DisplayObject* p = parent_; p; p = p->parent_) {
         p->subtreeChanged_ = true;
-        if (p->maskOwner_) maskedChanged(maskedChanged, p->maskOwner_, 0);
+        if (p->maskOwner_) {
+            masked = true;
+            maskedChanged(maskedChanged, p->maskOwner_, 0);
+        }
         // A kept picture (filters, cache) is redrawn whole: a glow around a child
         // reaches beyond the child's own area.
         if (p->stage_ && !p->pendingRedraw_ &&
@@ -401,6 +483,10 @@ void DisplayObject::markRedraw(bool wholePictures) {
         }
         whole = whole || p->blend_ == BlendMode::Alpha;
     }
+    // On the stage, the stage's renderer's pictures learn of the change when
+    // the frame's areas are collected, and only if it was or is on screen; a
+    // mask, or a change reaching the whole of a picture, reaches them now.
+    if (!stage_ || masked || whole) stampChanged();
     if (stage_) {
         if (!pendingRedraw_) {
             pendingRedraw_ = true;
@@ -436,16 +522,9 @@ void DisplayObject::setStage(Stage* stage) {
         if (child) child->setStage(stage);
 }
 
-void DisplayObject::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) {
-    for (const auto& child : displayChildren()) {
-        if (!child) continue;
-        out.push_back(child);
-        child->collectSubtree(out);
-    }
-}
-
 void DisplayObject::adoptChild(DisplayObject& child) {
     child.parent_ = this;
+    addToSubtreeCounts(child.blends_, child.tickers_);
     boundsChanged();
     child.setStage(stage_);
     child.markRedraw();
@@ -466,7 +545,10 @@ void DisplayObject::releaseChild(DisplayObject& child) {
     if (stage_ && !child.drawnArea_.isEmpty()) stage_->invalidateArea(child.drawnArea_);
     const bool alpha = holdsAlpha(child);
     child.setStage(nullptr);
-    if (child.parent_ == this) child.parent_ = nullptr;
+    if (child.parent_ == this) {
+        child.parent_ = nullptr;
+        addToSubtreeCounts(-child.blends_, -child.tickers_);
+    }
     boundsChanged();
     subtreeChanged_ = true;
     markRedraw(alpha || blend_ == BlendMode::Alpha);

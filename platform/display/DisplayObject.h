@@ -163,6 +163,10 @@ protected:
     // Runs once per stage frame for every object on the stage, in display order,
     // before the frame's "enterFrame" events. Timeline clips advance here.
     virtual void advanceFrame() {}
+    // Whether advanceFrame() has work to do while on the stage (timeline
+    // clips that move or owe a script); only such objects get it.
+    void setAdvances(bool on);
+    void listenersChanged(std::string_view type) override;
     // The tree changed around the object (called before the events are sent).
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
@@ -197,7 +201,6 @@ private:
     // object (it is or was "alpha", see markRedraw()).
     void markRedraw(bool wholePictures = false);
     void setStage(Stage* stage);  // recursive
-    void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
     void updateMatrix() const;
 
     std::string name_;
@@ -224,6 +227,34 @@ private:
     Rectangle drawnArea_;         // where the subtree was drawn last, stage pixels
     bool pendingRedraw_ = false;  // queued on the stage's changed list
     bool subtreeChanged_ = true;  // something inside changed since the cached picture
+    // The last change to the object or anything inside it, on one count of
+    // changes shared by every object (kept pictures of runs of children).
+    std::uint64_t changedAt_ = 0;
+    static std::uint64_t changeCount_;
+    // Objects in the subtree, this one included, composed with a blend mode
+    // other than "normal" or "layer" (which read what lies below).
+    int blends_ = 0;
+    // Sets changedAt_ of the object, of everything it is drawn inside and of
+    // what it masks.
+    void stampChanged();
+    // Objects in the subtree, this one included, that take part in the stage's
+    // frame tick: timeline clips that move or owe a script, and listeners of
+    // "enterFrame" (ticks_ for this one).
+    int tickers_ = 0;
+    bool ticks_ = false;
+    bool advances_ = false;
+    bool hearsEnterFrame_ = false;
+    void updateTicks();
+    // Adds to the counts of this object and of every object it is drawn inside.
+    void addToSubtreeCounts(int blends, int tickers);
+    // The ticking objects of the subtree below this one, in display order.
+    void collectTicking(std::vector<std::shared_ptr<DisplayObject>>& out);
+    std::uint64_t serial_ = 0;          // the order objects were made in
+    std::uint64_t tickMark_ = 0;        // the stage frame that last took it as a root
+    DisplayObject* earPrev_ = nullptr;  // the objects that hear "enterFrame"
+    DisplayObject* earNext_ = nullptr;
+    static DisplayObject* earHead_;
+    static std::uint64_t serialCount_;
     std::unique_ptr<RenderCache> cache_;
 
     // Every live display object is on one list, so that "enterFrame" also

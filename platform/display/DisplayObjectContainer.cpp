@@ -64,7 +64,9 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     DisplayObject& c = *child;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    ++childrenVersion_;
     c.parent_ = this;
+    addToSubtreeCounts(c.blends_, c.tickers_);
     boundsChanged();
     subtreeChanged_ = true;
     bool joinsStage = stage_ && c.stage_ != stage_;
@@ -87,6 +89,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::detachAt(std::size_t inde
     int now = indexOf(*child);
     if (now < 0) return child;
     children_.erase(children_.begin() + now);
+    ++childrenVersion_;
     releaseChild(*child);
     return child;
 }
@@ -162,6 +165,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
     auto moving = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, moving);
+    ++childrenVersion_;
     moving->markRedraw();
     subtreeChanged_ = true;
     markRedraw();
@@ -178,6 +182,7 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j) {
         throw RangeError("swapChildrenAt: index out of range");
     if (i == j) return;
     std::swap(children_[static_cast<std::size_t>(i)], children_[static_cast<std::size_t>(j)]);
+    ++childrenVersion_;
     children_[static_cast<std::size_t>(i)]->markRedraw();
     children_[static_cast<std::size_t>(j)]->markRedraw();
     subtreeChanged_ = true;

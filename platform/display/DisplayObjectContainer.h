@@ -3,6 +3,7 @@
 //
 // Adding a child that already has a parent moves it (it is removed there first).
 // Indices out of range and objects that are not children raise RangeError.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -58,6 +59,8 @@ public:
     void setMouseChildren(bool on) { mouseChildren_ = on; }
     bool tabChildren() const { return tabChildren_; }
     void setTabChildren(bool on) { tabChildren_ = on; }
+    // Counts the changes to the list of children (added, removed, reordered).
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
 
 private:
     void insertAt(std::shared_ptr<DisplayObject> child, std::size_t index);
@@ -66,6 +69,7 @@ private:
     static void stageChange(DisplayObject& root, bool arriving);
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::uint64_t childrenVersion_ = 0;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };

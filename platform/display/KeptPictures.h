@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/display/Geometry.h"
 
@@ -30,6 +31,7 @@ struct KeptPicture {
     // (negative while it waits after an eviction).
     Matrix world;
     ColorTransform tint;
+    std::uint64_t seen = 0;  // the latest change inside it seen (DisplayObject::changedAt_)
     int still = 0;
     signed char eligible = -1;  // -1 not known yet, 0 no, 1 yes
     // The picture, when there is one.

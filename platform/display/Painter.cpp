@@ -8,6 +8,7 @@
 #include "platform/display/RenderCache.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 
@@ -254,16 +255,17 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     o.renderContent(ctx);
     if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
-    for (const auto& child : o.displayChildren()) {
-        if (!child) continue;
-        DisplayObject& c = *child;
-        Matrix childWorld = c.matrix().concatenated(content);
-        cairo_operator_t childOp = c.blend_ == BlendMode::Normal ? op : blendOperator(c.blend_);
-        paintObject(ctx, c, childWorld, ct.after(c.colorTransform()), childOp, options);
-    }
+    for (const auto& child : o.displayChildren())
+        if (child) paintChild(ctx, *child, content, ct, op, options);
 
     ctx.setState(saved);
     if (clipped) cairo_restore(cr);
+}
+
+void Painter::paintChild(RenderContext& ctx, DisplayObject& c, const Matrix& content, const ColorTransform& ct,
+                         cairo_operator_t op, const Options& options) {
+    cairo_operator_t childOp = c.blend_ == BlendMode::Normal ? op : blendOperator(c.blend_);
+    paintObject(ctx, c, c.matrix().concatenated(content), ct.after(c.colorTransform()), childOp, options);
 }
 
 void Painter::appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& world, int& pieces) {
@@ -386,8 +388,16 @@ namespace platform {
 bool Painter::keepable(const DisplayObject& o, int& pieces, int enough) {
     for (const auto& child : o.displayChildren()) {
         if (!child || child->maskOwner_ || !child->visible_) continue;
-        if (child->blend_ != BlendMode::Normal && child->blend_ != BlendMode::Layer) return false;
+        if (child->blend_ != BlendMode::Normal && child->blend_ != BlendMode::Layer) {
+            // Wholly off the screen it draws nothing there; once it comes on
+            // screen, the change drops the picture.
+            const Stage* stage = child->stage_;
+            if (!stage || child->stageExtent().intersects(Rectangle(0, 0, stage->stageWidth(), stage->stageHeight())))
+                return false;
+            continue;
+        }
         if (pieces < enough && !child->contentBounds(true).isEmpty()) ++pieces;
+        if (pieces >= enough && child->blends_ == 0) continue;  // nothing more to learn inside
         if (!keepable(*child, pieces, enough)) return false;
     }
     return true;
@@ -400,14 +410,11 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
     if (settings.capBytes == 0) return false;
     if (!o.cache_) o.cache_ = std::make_unique<RenderCache>();
     KeptPicture& k = o.cache_->kept;
-    if (!k.store) {
-        store.adopt(k);
-        o.subtreeChanged_ = true;
-    }
+    if (!k.store) store.adopt(k);
     if (k.store != &store) return false;  // another renderer's
-    if (o.subtreeChanged_ || !(k.world == world) || !(k.tint == ct)) {
+    if (o.changedAt_ > k.seen || !(k.world == world) || !(k.tint == ct)) {
         // Changed inside, moved or tinted: drawn directly until still again.
-        o.subtreeChanged_ = false;
+        k.seen = o.changedAt_;
         k.world = world;
         k.tint = ct;
         k.still = std::min(k.still, 0);
@@ -418,6 +425,9 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
     // Cut to the screen.
     Rectangle need = area.intersection(Rectangle(0, 0, ctx.targetWidth(), ctx.targetHeight())).roundedOut();
     if (need.isEmpty()) return false;
+    // Grown with nothing changed on screen (the bounds of something beside the
+    // screen turning): made again at once at the new size.
+    if (k.surface && !k.area.containsRect(need)) store.dropSurface(k);
     if (!k.surface) {
         if (k.still < settings.stillFrames) ++k.still;
         if (k.still < settings.stillFrames) return false;
@@ -462,10 +472,6 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
         k.area = need;
         for (const auto& child : o.displayChildren())
             if (child) dropInnerPictures(*child, store);
-    } else if (!k.area.containsRect(need)) {
-        store.dropSurface(k);
-        k.still = 0;
-        return false;
     }
     store.touch(k);
     cairo_t* cr = ctx.cairo();

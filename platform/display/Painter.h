@@ -46,6 +46,8 @@ private:
     // with "normal" or "layer" (other modes read what lies below, which a
     // picture of its own does not hold). Counts the pieces drawn, up to `enough`.
     static bool keepable(const DisplayObject& o, int& pieces, int enough);
+    static void paintChild(RenderContext& ctx, DisplayObject& c, const Matrix& content, const ColorTransform& ct,
+                           cairo_operator_t op, const Options& options);
     // Drops the pictures kept inside a subtree that is kept whole.
     static void dropInnerPictures(const DisplayObject& o, KeptPictures& store);
     static void clipToMask(RenderContext& ctx, const DisplayObject& owner, const Matrix& ownerWorld);

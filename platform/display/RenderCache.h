@@ -26,6 +26,10 @@ struct RenderCache {
     // The stage renderer's picture of the subtree when it is a still
     // container (platform/display/KeptPictures.h).
     KeptPicture kept;
+    // Drops the renderer's pictures (the object leaves the stage).
+    void dropKept() {
+        if (kept.store) kept.store->dropSurface(kept);
+    }
 
     RenderCache() = default;
     RenderCache(const RenderCache&) = delete;

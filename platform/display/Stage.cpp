@@ -133,7 +133,7 @@ void Stage::forgetChanged(DisplayObject* o) {
 void Stage::objectLeaving(DisplayObject* o) {
     forgetChanged(o);
     // Off the stage, a kept picture is memory for nothing.
-    if (o->cache_ && o->cache_->kept.store) o->cache_->kept.store->dropSurface(o->cache_->kept);
+    if (o->cache_) o->cache_->dropKept();
     if (focus_ == o) setFocus(nullptr);
 }
 
@@ -179,18 +179,26 @@ Rectangle clipWindow(const DisplayObject& o) {
 }  // namespace
 
 DirtyRegion& Stage::collectDirty() {
+    const Rectangle screen(0, 0, width_, height_);
     for (DisplayObject* o : changed_) {
         o->pendingRedraw_ = false;
         if (o->stage_ != this) {
             dirty_.add(o->drawnArea_);  // where it was
+            o->stampChanged();
             continue;
         }
         const Rectangle window = clipWindow(*o);
-        dirty_.add(o->drawnArea_.intersection(window));  // where it was
+        const Rectangle was = o->drawnArea_.intersection(window);
+        dirty_.add(was);  // where it was
+        Rectangle is;
         if (shown(*o))
-            dirty_.add(o->stageExtent().intersection(window));  // where it is now
+            is = o->stageExtent().intersection(window);  // where it is now
         else
             o->drawnArea_ = {};  // not drawn again while hidden
+        dirty_.add(is);
+        // A change wholly off the screen leaves the pictures kept of what holds
+        // it as they are.
+        if (was.intersects(screen) || is.intersects(screen)) o->stampChanged();
     }
     changed_.clear();
     return dirty_;
@@ -201,18 +209,31 @@ DirtyRegion& Stage::collectDirty() {
 void Stage::tick() {
     ++frames_;
     tickList_.clear();
-    collectSubtree(tickList_);
+    // Only what takes part: clips with a timeline to play and listeners of
+    // "enterFrame" (the counts kept up the tree lead to them).
+    collectTicking(tickList_);
     std::size_t onStage = tickList_.size();
     if (!gPrimaryStage) gPrimaryStage = this;
     if (gPrimaryStage == this) {
-        // Objects on no display list run too (timeline clips play off the list).
-        for (DisplayObject* o = DisplayObject::allHead_; o; o = o->allNext_) {
-            if (o->parent_ || o->stage_ || o == this) continue;
-            auto held = o->weak_from_this().lock();
-            if (!held) continue;
-            tickList_.push_back(held);
-            held->collectSubtree(tickList_);
+        // Objects on no display list hear "enterFrame" too (their clips do not
+        // play off the stage): the subtrees of the roots holding listeners,
+        // the roots in the order of the list of every live object.
+        tickRoots_.clear();
+        for (DisplayObject* o = earHead_; o; o = o->earNext_) {
+            DisplayObject* r = o->root();
+            if (r->stage_ || r->tickMark_ == frames_) continue;
+            r->tickMark_ = frames_;
+            tickRoots_.push_back(r);
         }
+        std::sort(tickRoots_.begin(), tickRoots_.end(),
+                  [](const DisplayObject* a, const DisplayObject* b) { return a->serial_ > b->serial_; });
+        for (DisplayObject* r : tickRoots_) {
+            auto held = r->weak_from_this().lock();
+            if (!held) continue;
+            if (held->ticks_) tickList_.push_back(held);
+            held->collectTicking(tickList_);
+        }
+        tickRoots_.clear();
     }
     for (std::size_t i = 0; i < tickList_.size(); ++i) {
         DisplayObject& o = *tickList_[i];

@@ -5,10 +5,13 @@
 // and has its renderer draw the changed area. The stage itself does not scale:
 // the client scales its own root object.
 //
-// Frame tick: every object on the stage gets its advanceFrame() hook in display
-// order (parents before children, bottom child first), then every display
-// object with an "enterFrame" listener receives the event (objects on the stage
-// in display order, then objects off the list).
+// Frame tick: every object on the stage whose advanceFrame() hook has work
+// (DisplayObject::setAdvances) gets it in display order (parents before
+// children, bottom child first), then every display object with an
+// "enterFrame" listener receives the event (objects on the stage in display
+// order, then objects off the list: the trees off the list that hold a
+// listener). Who takes part is settled as the tick starts: an "enterFrame"
+// listener added during a tick hears the next one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,6 +132,7 @@ private:
 
     std::uint64_t frames_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> tickList_;  // reused every frame
+    std::vector<DisplayObject*> tickRoots_;                 // reused every frame
     std::vector<DisplayObject*> changed_;
     DirtyRegion dirty_;
 };

@@ -54,6 +54,7 @@ ListenerId EventDispatcher::insert(std::string_view type, const ListenerKey& key
     auto pos = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     const ListenerId id = entry->id;
     list.insert(pos, std::move(entry));
+    listenersChanged(type);
     return id;
 }
 
@@ -74,7 +75,10 @@ void EventDispatcher::eraseWhere(std::string_view type, const std::function<bool
         e->removed = true;  // a dispatch holding an older copy skips it from now on
         return true;
     });
-    if (list.empty()) lists_.erase(it);
+    if (list.empty()) {
+        lists_.erase(it);
+        listenersChanged(type);
+    }
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
@@ -107,6 +111,7 @@ void EventDispatcher::removeAllEventListeners() {
         for (const auto& e : *list) e->removed = true;
     }
     lists_.clear();
+    listenersChanged({});
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const { return lists_.find(type) != lists_.end(); }

@@ -120,6 +120,11 @@ public:
     // Number of listeners for the type (both phases); for tests and diagnostics.
     std::size_t listenerCount(std::string_view type) const;
 
+protected:
+    // The first listener of a type came or the last one went ("" for every
+    // type at once).
+    virtual void listenersChanged(std::string_view type) { (void)type; }
+
 private:
     struct Entry {
         ListenerId id = 0;

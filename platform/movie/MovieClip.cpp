@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxScriptChain = 10000;
 }  // namespace
 
-MovieClip::MovieClip() : scripts_(1) {}
+MovieClip::MovieClip() : scripts_(1) { setAdvances(true); }
 
 MovieClip::~MovieClip() = default;
 
@@ -120,7 +120,7 @@ void MovieClip::gotoFrame(int frame) {
 void MovieClip::moveTo(int frame) {
     const int old = current_;
     current_ = frame;
-    scriptOwed_ = false;
+    scriptPaid();
     scriptPending_ = true;
     if (!clip_) return;
     for (std::size_t i = 0; i < clip_->children.size(); ++i) {
@@ -161,7 +161,7 @@ void MovieClip::settleNewChildren() {
     if (!stage()) return;
     for (auto& mc : clips) {
         if (mc->scriptOwed_ && mc->stage()) {
-            mc->scriptOwed_ = false;
+            mc->scriptPaid();
             mc->scriptPending_ = true;
             mc->runScripts();
         }
@@ -193,12 +193,17 @@ void MovieClip::runScripts() {
     inScripts_ = false;
 }
 
+void MovieClip::scriptPaid() {
+    scriptOwed_ = false;
+    setAdvances(total_ > 1);
+}
+
 void MovieClip::advanceFrame() {
     if (!stage()) return;
     if (scriptOwed_) {
         // First stage frame: the frame the clip was made on is shown and its
         // script runs; the playhead moves from the next stage frame on.
-        scriptOwed_ = false;
+        scriptPaid();
         scriptPending_ = true;
         runScripts();
         return;

@@ -97,6 +97,8 @@ private:
     void moveTo(int frame);
     void runScripts();
     void settleNewChildren();
+    // The script of the frame the clip was made on has run (or is passed by).
+    void scriptPaid();
 
     std::shared_ptr<const MovieContent> movie_;
     const ClipSpec* clip_ = nullptr;

@@ -50,21 +50,25 @@ void TextField::setText(std::string_view text) {
     contentFromHtml_ = false;
     content_.clear();
     content_.append(normaliseBreaks(text), defaultFormat_);
-    caret_ = selAnchor_ = static_cast<int>(length());
-    contentChanged();
+    chars_ = utf8::length(content_.text());
+    caret_ = selAnchor_ = static_cast<int>(chars_);
+    contentChanged(chars_);
 }
 
 void TextField::appendText(std::string_view text) {
-    content_.append(normaliseBreaks(text), content_.empty() ? defaultFormat_ : content_.runs().back().format);
-    contentChanged();
+    const std::string piece = normaliseBreaks(text);
+    const std::size_t chars = chars_ + utf8::length(piece);
+    content_.append(piece, content_.empty() ? defaultFormat_ : content_.runs().back().format);
+    contentChanged(chars);
 }
 
 void TextField::setHtmlText(std::string_view html) {
     lastHtml_ = std::string(html);
     contentFromHtml_ = true;
     content_ = parseHtmlText(html, defaultFormat_, styleSheet_.get());
-    caret_ = selAnchor_ = static_cast<int>(length());
-    contentChanged();
+    chars_ = utf8::length(content_.text());
+    caret_ = selAnchor_ = static_cast<int>(chars_);
+    contentChanged(chars_);
 }
 
 void TextField::setStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
@@ -77,10 +81,10 @@ void TextField::setTextColor(std::uint32_t rgb) {
     f.color = rgb & 0xFFFFFFu;
     defaultFormat_.apply(f);
     if (!content_.empty()) content_.applyFormat(0, content_.text().size(), f);
-    contentChanged();
+    contentChanged(chars_);
 }
 
-std::size_t TextField::length() const { return utf8::length(content_.text()); }
+std::size_t TextField::length() const { return chars_; }
 
 std::size_t TextField::byteOf(int charIndex) const {
     return utf8::offsetOf(content_.text(), static_cast<std::size_t>(std::max(0, charIndex)));
@@ -118,7 +122,7 @@ void TextField::setTextFormat(const TextFormat& f, int beginIndex, int endIndex)
     e = std::clamp(e, b, n);
     if (b == e) return;
     content_.applyFormat(byteOf(b), byteOf(e), f);
-    contentChanged();
+    contentChanged(chars_);
 }
 
 TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const {
@@ -160,7 +164,8 @@ void TextField::setWordWrap(bool on) {
     relayout();
 }
 
-void TextField::contentChanged() {
+void TextField::contentChanged(std::optional<std::size_t> chars) {
+    chars_ = chars ? *chars : utf8::length(content_.text());
     links_ = content_.links();
     if (password_) {
         passwordText_.clear();
@@ -302,6 +307,7 @@ void TextField::setSelection(int begin, int end) {
 void TextField::deleteRange(int begin, int end) {
     if (begin >= end) return;
     content_.replace(byteOf(begin), byteOf(end), "", defaultFormat_);
+    chars_ = utf8::length(content_.text());
     caret_ = selAnchor_ = begin;
 }
 
@@ -332,6 +338,7 @@ void TextField::typeText(std::string_view utf8Text) {
 
     const ResolvedTextFormat& f = defaultFormat_;
     content_.replace(byteOf(selB), byteOf(selE), filtered, f);
+    chars_ = utf8::length(content_.text());
     caret_ = selAnchor_ = selB + static_cast<int>(utf8::length(filtered));
     contentChanged();
     keepCaretInView();

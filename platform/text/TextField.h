@@ -140,7 +140,9 @@ protected:
 
 private:
     void relayout();
-    void contentChanged();  // relayout, clamp caret and scroll, redraw
+    // Relayout, clamp caret and scroll, redraw; `chars`: the length of the
+    // text in characters when the caller knows it.
+    void contentChanged(std::optional<std::size_t> chars = std::nullopt);
     void onClick(Event& e);
     void onMouseDown(Event& e);
     void onMouseMove(Event& e);
@@ -152,6 +154,7 @@ private:
     int charOfDisplayByte(std::size_t byte) const;
 
     StyledText content_;
+    std::size_t chars_ = 0;  // the text's length in characters
     std::shared_ptr<const StyleSheet> styleSheet_;
     std::string lastHtml_;  // re-read when the style sheet changes
     bool contentFromHtml_ = false;

@@ -118,6 +118,7 @@ struct Paragraph {
     int unknown = 0;
     std::size_t offset = 0;  // in the whole text, as of the last layout
     double y = 0;
+    double widest = 0;  // the widest of the paragraphs up to this one
     std::size_t firstLine = 0;
     TextAlign align = TextAlign::Left;  // that of its first character
 
@@ -224,6 +225,7 @@ struct Paragraphs {
     ResolvedTextFormat emptyFormat;
     double wrapWidth = -1;
     double alignBox = -1;
+    double placedIn = -1;  // the box the lines were placed in
 
     // Whether `s` and `r` are the text laid out before with more at its end.
     bool grewFrom(const std::string& s, const std::vector<TextRun>& r, const ResolvedTextFormat& empty, double wrap,
@@ -351,7 +353,10 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
         if (e >= s.size()) break;
         b = e + 1;
     }
-    paragraphs.text = s;
+    if (from > 0)
+        paragraphs.text.append(s, paragraphs.text.size());  // the text only grew
+    else
+        paragraphs.text = s;
     paragraphs.runs = runs;
     paragraphs.emptyFormat = emptyFormat;
     paragraphs.wrapWidth = wrapWidth;
@@ -377,9 +382,9 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
             paragraphs.lineRefs.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k));
         }
         y += p.height + (i + 1 < list.size() ? spacing : 0);
+        p.widest = std::max(p.width, i == 0 ? 0.0 : list[i - 1]->widest);
     }
-    textWidth_ = 0;
-    for (const auto& p : list) textWidth_ = std::max(textWidth_, p->width);
+    textWidth_ = list.empty() ? 0 : list.back()->widest;
     textHeight_ = y;
     if (empty_) {
         textWidth_ = 0;
@@ -387,8 +392,11 @@ void TextLayout::layout(const StyledText& text, const ResolvedTextFormat& emptyF
     }
 
     // Place each line in the alignment box by the alignment of its paragraph.
+    // Lines kept from the last layout keep their place while the box stays.
     const double box = alignBox > 0 ? alignBox : (wrapWidth > 0 ? wrapWidth : textWidth_);
-    for (std::size_t k = 0; k < lines_.size(); ++k) {
+    const std::size_t placed = box == paragraphs.placedIn ? keptLines : 0;
+    paragraphs.placedIn = box;
+    for (std::size_t k = placed; k < lines_.size(); ++k) {
         TextLine& l = lines_[k];
         const TextAlign a = list[paragraphs.lineRefs[k].first]->align;
         const double room = std::max(0.0, box - l.width);

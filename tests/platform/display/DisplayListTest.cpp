@@ -147,6 +147,7 @@ TEST(DisplayList, ListenersMayRemoveObjectsDuringTreeEvents) {
 TEST(DisplayList, FrameTickRunsHooksInDisplayOrderThenEnterFrame) {
     struct Probe : Sprite {
         std::vector<std::string>* log;
+        Probe() { setAdvances(true); }
         void advanceFrame() override { log->push_back("advance " + name()); }
     };
     std::vector<std::string> log;

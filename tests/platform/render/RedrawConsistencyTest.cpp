@@ -502,3 +502,42 @@ TEST(KeptPictures, AChangeDeepInsideDropsThePicture) {
     settle();
     EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
 }
+
+// A change wholly off the screen (an effect turning beside the stage, "add"
+// blended) leaves the picture of the panel holding it as it is; once the
+// effect comes on screen the panel is drawn directly, the effect adding to
+// what lies below it.
+TEST(KeptPictures, ChangesWhollyOffTheScreenKeepThePicture) {
+    auto stage = Stage::create(200, 100);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 2, 3});
+    stage->addChild(square(0x203040, 0, 0, 200));
+    auto panel = std::make_shared<Sprite>();
+    for (int i = 0; i < 5; ++i)
+        panel->addChild(square(0x44AA00 + 0x10 * static_cast<std::uint32_t>(i), 10 + 30 * i, 20, 24));
+    auto effect = circle(0x402010, 260, 50, 20);
+    effect->setBlendMode(BlendMode::Add);
+    panel->addChild(effect);
+    stage->addChild(panel);
+    for (int i = 0; i < 4; ++i) {  // still frames drawn: the panel is kept
+        effect->setRotation(effect->rotation() + 9);
+        renderer.invalidateAll();
+        renderer.render();
+    }
+    ASSERT_EQ(renderer.keptPictures().count(), 1u);
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    for (int i = 0; i < 5; ++i) {
+        effect->setRotation(effect->rotation() + 9);
+        effect->setX(effect->x() + 1);
+        EXPECT_FALSE(renderer.render());  // nothing on screen changed
+        EXPECT_EQ(renderer.keptPictures().count(), 1u);
+    }
+    effect->setX(150);
+    renderer.render();
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    for (int i = 0; i < 4; ++i) {
+        effect->setRotation(effect->rotation() + 9);
+        renderer.render();
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    }
+}

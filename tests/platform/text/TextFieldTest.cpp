@@ -15,6 +15,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/text/Utf8.h"
 #include "platform/window/Clipboard.h"
 
 using namespace platform;
@@ -533,5 +534,6 @@ TEST(TextField, EditedTextLaysOutAsAFreshField) {
     for (const Step& step : steps) {
         step.edit();
         EXPECT_EQ(differsFromFreshLayout(*chat), "") << step.what;
+        EXPECT_EQ(chat->length(), utf8::length(chat->text())) << step.what;
     }
 }

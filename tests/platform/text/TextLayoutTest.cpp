@@ -134,3 +134,27 @@ TEST(TextLayout, DrawsInTheRunColour) {
     cairo_destroy(cr);
     cairo_surface_destroy(s);
 }
+
+// Text that only grows, laid out again by the same layout, places its lines
+// as a new layout of the whole text does: centred lines move when a wider
+// line widens the text (no alignment box), stay when a box is given, and the
+// text's width is the widest paragraph's.
+TEST(TextLayout, GrownTextPlacesItsLinesAsAFreshLayout) {
+    for (const double box : {0.0, 300.0}) {
+        const ResolvedTextFormat f = fmt(16, TextAlign::Center);
+        TextLayout grown;
+        std::string s = "秋原";
+        grown.layout(plain(s, f), f, 0, box);
+        for (const char* more : {"\n岳川到了松风", "\n小棠", "\n韩墨山在沙岭等大家一起出发", "\n好"}) {
+            s += more;
+            grown.layout(plain(s, f), f, 0, box);
+            TextLayout fresh;
+            fresh.layout(plain(s, f), f, 0, box);
+            ASSERT_EQ(grown.numLines(), fresh.numLines()) << box << " " << s;
+            EXPECT_EQ(grown.textWidth(), fresh.textWidth()) << box << " " << s;
+            for (int k = 0; k < fresh.numLines(); ++k)
+                EXPECT_EQ(grown.lines()[static_cast<std::size_t>(k)].x, fresh.lines()[static_cast<std::size_t>(k)].x)
+                    << "box " << box << ", line " << k << " of " << s;
+        }
+    }
+}
