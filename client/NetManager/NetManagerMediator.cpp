@@ -37,7 +37,7 @@ NetManagerMediator::NetManagerMediator(com::RecordPtr viewComponent)
     : basic::BasicMediator(std::string(ModuleDefined::NetManagerMediator), std::move(viewComponent)) {}
 
 NetManagerMediator::~NetManagerMediator() {
-    *alive_ = false;
+    alive_.revoke();
     stopRetryTimer();
 }
 
@@ -132,8 +132,8 @@ void NetManagerMediator::sendConnect() {
     SocketConnection::mainSocket().connect(Const::serverIP, Const::serverPort);
     stopRetryTimer();
     timerLoop_ = &platform::EventLoop::current();
-    intervarId_ = timerLoop_->setInterval(TIME_BLOCK, [this, alive = alive_] {
-        if (*alive) reConnect();
+    intervarId_ = timerLoop_->setInterval(TIME_BLOCK, [this, alive = alive_.watch()] {
+        if (!alive.expired()) reConnect();
     });
 }
 
@@ -237,14 +237,14 @@ void NetManagerMediator::openBox(int boxId) {
     // After a refused login the self-reconnecting boxes stay shut until the
     // player starts a connection again.
     if (loginRefused_ && (boxId == BOX_LOADING_TIMEOUT || boxId == BOX_CLOSED)) return;
-    auto alive = alive_;
+    auto alive = alive_.watch();
     GameLogic::mathext::openMessageBox(
         boxId, std::nullopt, true,
         [this, alive](int id) {
-            if (*alive) comfirmReconnect(id);
+            if (!alive.expired()) comfirmReconnect(id);
         },
         [this, alive] {
-            if (*alive) cancelReconnect();
+            if (!alive.expired()) cancelReconnect();
         });
 }
 

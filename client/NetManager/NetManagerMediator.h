@@ -26,6 +26,7 @@
 #include "client/NetManager/NotifiyStruct.h"
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/BasicMediator.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace NetManager {
@@ -109,7 +110,7 @@ private:
     bool loggedOut_ = false;  // logged out, no connection started since
     std::map<std::int32_t, std::vector<NotifiyStruct>> protocolPool_;
     std::unique_ptr<ProtocolInspector> inspector_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace NetManager

@@ -42,7 +42,7 @@ BattleProgress::BattleProgress(BattleOutbox& out, IBattlePresentation& presentat
       presentation_(presentation),
       config_(config) {}
 
-BattleProgress::~BattleProgress() { *alive_ = false; }
+BattleProgress::~BattleProgress() { alive_.revoke(); }
 
 proto::ReadContext BattleProgress::readContext() const {
     proto::ReadContext ctx;
@@ -120,7 +120,7 @@ void BattleProgress::startBattlePreLoad(const proto::EntryPtr& entry) {
     player.isFirstTimeBattle = entry->startInfo->isFirstTimeBattle;
     if (trigger.triggerType != BattleTrigger::BATTLE_IN_INITIALBATTEL) out_.notify("ENTER_BATTLE", nullptr);
     preloading_ = true;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto start = entry->startInfo;
     out_.preloadArt(
         start, trigger.triggerType != BattleTrigger::BATTLE_IN_INITIALBATTEL,

@@ -14,6 +14,7 @@
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "client/battle/BattleOutbox.h"
 #include "client/battle/BattleTrigger.h"
+#include "platform/core/LifeGuard.h"
 
 namespace platform {
 class Settings;
@@ -141,7 +142,7 @@ private:
     bool preloading_ = false;
     // The open body of the battle module: entry 1 and its start record.
     proto::EntryPtr initEntry_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

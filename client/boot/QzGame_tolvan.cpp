@@ -123,7 +123,7 @@ QzGame_tolvan::QzGame_tolvan(platform::Stage& stage, platform::Device& device, O
 }
 
 QzGame_tolvan::~QzGame_tolvan() {
-    *alive_ = false;
+    alive_.revoke();
     if (timer_) {
         if (auto* loop = platform::EventLoop::currentOrNull()) loop->clearTimer(timer_);
     }
@@ -157,7 +157,7 @@ void QzGame_tolvan::boot() {
     showProgress();
     if (DEVICE_TYPE < DeviceType::DEVICE_WINDOWS) {
         state_ = State::Updating;
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         check_ = std::make_unique<com::CheckVersion>(
             options_.localBase, options_.updateBaseUrl,
             [this, alive](int phase, double ratio) {
@@ -166,7 +166,7 @@ void QzGame_tolvan::boot() {
             com::UpdateSigning::publicKey(), options_.maxVersionDistance, options_.statement);
     } else {
         state_ = State::Waiting;
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         timer_ = platform::EventLoop::current().setTimeout(WINDOWS_LOAD_DELAY, [this, alive] {
             if (alive.expired()) return;
             timer_ = 0;
@@ -258,7 +258,7 @@ void QzGame_tolvan::loadMainMovieFromStorage() {
 // the game starts 500 ms after it completes.
 void QzGame_tolvan::loadMainMovieFromFolder() {
     state_ = State::Loading;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     com::LoadTransferHandlers handlers;
     handlers.onOpen = [](double, double) {};
     handlers.onProgress = [](double, double) {};
@@ -363,7 +363,7 @@ void QzGame_tolvan::onStageKeyDown(platform::Event& event) {
     // A box, a panel or a sub-screen on top goes back first; only a bare
     // screen asks whether to leave, with what runs behind the box paused.
     if (basic::backToPreviousView(stage_)) return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     qzMain_->openExitBox(
         [this, alive](int) {
             if (!alive.expired()) exitApplication();

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "client/com/version/CheckVersion.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 
@@ -141,7 +142,7 @@ private:
     std::shared_ptr<platform::Movie> mainMovie_;
     platform::TimerId timer_ = 0;
     bool listening_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace client

@@ -20,7 +20,7 @@ using D = utils::ModuleDefined;
 DragMediator::DragMediator(com::RecordPtr body) : basic::BasicMediator(std::string(D::DragMediator), std::move(body)) {}
 
 DragMediator::~DragMediator() {
-    *alive_ = false;
+    alive_.revoke();
     stopListening();
 }
 
@@ -90,7 +90,7 @@ void DragMediator::start(const std::shared_ptr<DragData>& data) {
     }
     data->target = sprite_;
     follow();
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     upId_ = stage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this, alive](platform::Event&) {
         if (!alive.expired()) drop();
     });

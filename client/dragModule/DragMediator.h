@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/basic/BasicMediator.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ private:
     platform::Stage* stage_ = nullptr;
     platform::ListenerId upId_ = 0;
     platform::ListenerId moveId_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace dragModule

@@ -144,7 +144,7 @@ void MainStoryView::initialize() {
 void MainStoryView::release() {
     if (released_) return;
     released_ = true;
-    alive_.reset();
+    alive_.revoke();
     if (clickLayer_) clickLayer_->removeEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this));
     clickLayer_.reset();
     if (timer_) {
@@ -187,12 +187,12 @@ void MainStoryView::showPanel(int dramaId, int bgId) {
         // A drama the table does not hold ends at once, on the next turn, so
         // that whatever follows it (a fight, a result panel) is not held back.
         platform::logWarning("story: the story table has no drama " + std::to_string(dramaId) + "; it ends at once");
-        std::weak_ptr<bool> guard = alive_;
+        platform::LifeGuard::Watch guard = alive_.watch();
         auto keep = std::static_pointer_cast<MainStoryView>(self());
         if (auto* loop = platform::EventLoop::currentOrNull())
             loop->post([this, guard, weak = std::weak_ptr<MainStoryView>(keep)] {
                 auto hold = weak.lock();
-                if (hold && guard.lock()) showStep(0);
+                if (hold && !guard.expired()) showStep(0);
             });
         return;
     }
@@ -231,12 +231,12 @@ void MainStoryView::setBg(int bgId) {
     const std::string url =
         GameLogic::IconResManager::resBase() + "ui/dialog/fightui/background/" + std::to_string(bgId) + ".jpg";
     bgLoader_ = com::LoadType::createItem(url);
-    std::weak_ptr<bool> guard = alive_;
+    platform::LifeGuard::Watch guard = alive_.watch();
     bgLoader_->addEventListener(com::LoadEvent::COMPLETE, platform::ListenerKey(this), [this, guard](platform::Event&) {
-        if (guard.lock()) onBackground(true);
+        if (!guard.expired()) onBackground(true);
     });
     bgLoader_->addEventListener(com::LoadEvent::ERROR, platform::ListenerKey(this), [this, guard](platform::Event&) {
-        if (guard.lock()) onBackground(false);
+        if (!guard.expired()) onBackground(false);
     });
     bgLoader_->start();
 }
@@ -334,11 +334,11 @@ void MainStoryView::entrance(bool left) {
 
 void MainStoryView::listenIcon(bool left, std::uint32_t requestId) {
     side(left).pendingIcon = requestId;
-    std::weak_ptr<bool> guard = alive_;
+    platform::LifeGuard::Watch guard = alive_.watch();
     GameLogic::DownloadManager::addEventListener(
         GameLogic::DownloadEvent::LOAD_COMPLETE, platform::ListenerKey(this, left ? 1 : 2),
         [this, guard, left, requestId](platform::Event&) {
-            if (!guard.lock() || side(left).pendingIcon != requestId) return;
+            if (guard.expired() || side(left).pendingIcon != requestId) return;
             stopIcon(left);
             entrance(left);
         },

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/basic/BasicView.h"
+#include "platform/core/LifeGuard.h"
 
 namespace platform {
 class Timer;
@@ -116,7 +117,7 @@ private:
     double artWidth_ = 0;
     double artHeight_ = 0;
     bool released_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace mainStory

@@ -79,7 +79,7 @@ MessageBoxMediator::MessageBoxMediator(com::RecordPtr body)
     : basic::BasicMediator(std::string(D::MessageBoxMediator), std::move(body)) {}
 
 MessageBoxMediator::~MessageBoxMediator() {
-    *alive_ = false;
+    alive_.revoke();
     stopToastLoop();
 }
 
@@ -200,7 +200,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
             std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
         if (container_) container_->addChild(box);
         boxes_[id] = box;
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         std::weak_ptr<MessageBoxView> weak = box;
         box->onRelease = [this, alive, weak, id] {
             platform::logDebug("box " + std::to_string(id) + " closed");
@@ -238,7 +238,7 @@ void MessageBoxMediator::openWarning(const com::RecordPtr& request, bool releasi
     if (!warn) {
         warn = std::make_shared<MessageBoxWarnView>();
         warnings_[id] = warn;
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         std::weak_ptr<MessageBoxWarnView> weak = warn;
         warn->onRelease = [this, alive, weak, id] {
             if (alive.expired()) return;
@@ -295,7 +295,7 @@ void MessageBoxMediator::openToast(const com::RecordPtr& body) {
 
 void MessageBoxMediator::startToastLoop() {
     if (toastFrame_ || !loop_) return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     toastFrame_ = loop_->addFrameListener([this, alive] {
         if (!alive.expired()) toastStep();
     });
@@ -314,7 +314,7 @@ void MessageBoxMediator::toastStep() {
             auto toast = waitingToasts_.front();
             waitingToasts_.erase(waitingToasts_.begin());
             if (container_) container_->addChild(toast);
-            std::weak_ptr<bool> alive = alive_;
+            platform::LifeGuard::Watch alive = alive_.watch();
             std::weak_ptr<MessageBoxTextView> weak = toast;
             toast->onRelease = [this, alive, weak] {
                 if (alive.expired()) return;
@@ -356,7 +356,7 @@ void MessageBoxMediator::openShop(const com::RecordPtr& body) {
             std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
         if (container_) container_->addChild(box);
         shops_[id] = box;
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         std::weak_ptr<MessageBoxShopView> weak = box;
         box->onRelease = [this, alive, weak, id] {
             platform::logDebug("box " + std::to_string(id) + " closed");
@@ -378,7 +378,7 @@ void MessageBoxMediator::openBulletin(const com::RecordPtr& body) {
     const auto& allowed = CANSHOW_PAOMADENG_MODULES();
     if (std::find(allowed.begin(), allowed.end(), stack.back()->mediatorName()) == allowed.end()) return;
     if (!marquee_) {
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         marquee_ = std::make_shared<BullitenBar>([this, alive] { return !alive.expired() && fighting(); });
     }
     const int id = body ? body->value<int>("id", 0) : 0;

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "client/basic/BasicMediator.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -107,7 +108,7 @@ private:
     std::vector<HeldWarning> held_;
     std::shared_ptr<BullitenBar> marquee_;
     std::unique_ptr<Tween> tween_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace messageBox

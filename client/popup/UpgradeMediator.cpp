@@ -51,7 +51,7 @@ UpgradeMediator::UpgradeMediator(com::RecordPtr body)
     Share::run().notifiyQueue = {};
 }
 
-UpgradeMediator::~UpgradeMediator() { *alive_ = false; }
+UpgradeMediator::~UpgradeMediator() { alive_.revoke(); }
 
 std::vector<std::string> UpgradeMediator::listNotificationInterests() const {
     return {std::string(LEVEL_UP), std::string(SHOW_UPGRADE_EFFECT), std::string(ARENA_LEVEL_UP)};
@@ -87,7 +87,7 @@ void UpgradeMediator::buildPanel() {
     auto art = platform::SymbolTable::current().createSprite("LevelUpUI");
     panel_ =
         basic::BasicView::create<UpgradeView>(std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     panel_->addEventListener(UpgradePanelEvent::OK_BUTTOM_CLICK, [this, alive](platform::Event&) {
         if (!alive.expired()) onOk();
     });
@@ -233,7 +233,7 @@ void UpgradeMediator::showPromotion() {
     com::SoundPlayer::playLevelupSound();
     if (!window_) {
         window_ = std::make_unique<PromoteLvWindow>();
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         window_->onCloseFunc = [this, alive] {
             if (alive.expired()) return;
             Module::SendNotification(Module::Module_Closed,

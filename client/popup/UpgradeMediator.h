@@ -14,6 +14,7 @@
 
 #include "client/basic/BasicMediator.h"
 #include "client/popup/protocol/LevelUpInfo.h"
+#include "platform/core/LifeGuard.h"
 
 namespace popup {
 
@@ -58,7 +59,7 @@ private:
     bool panelOpen_ = false;
     bool beforeHeld_ = false;
     int lastLevel_ = 0, lastVigour_ = 0, lastMaxVigour_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace popup

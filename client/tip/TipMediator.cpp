@@ -121,7 +121,7 @@ std::optional<LifeSoulState> lifeSoul() {
 
 TipMediator::TipMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
-TipMediator::~TipMediator() { *alive_ = false; }
+TipMediator::~TipMediator() { alive_.revoke(); }
 
 std::vector<std::string> TipMediator::listNotificationInterests() const {
     return {std::string(TipProxy::TIP_BTN_CLICK),       std::string(Share::CONST_CLICK_BAGGRID),
@@ -149,7 +149,7 @@ void TipMediator::loadArt() {
     if (platform::SymbolTable::current().createInstance("share_baseTip")) return;
     const std::string url = client::Const::resAddress + std::string(ART) + "." + com::LoadType::movieExtension();
     art_ = com::LoadType::createItem(url);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     art_->addEventListener(com::LoadItem::ERROR, platform::ListenerKey(this), [url](platform::Event&) {
         platform::logWarning("item tip: the tip art " + url + " could not be loaded; tips cannot open");
     });
@@ -199,7 +199,7 @@ void TipMediator::handleNotification(platform::Notification& n) {
             if (const auto* r = n.bodyAs<std::shared_ptr<utils::SkillInfo>>()) skillTips_->updateSkillLevelUp(*r);
     }
     if (tip_ && !tip_->released()) {
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         tip_->closeTipsFunction = [this, alive] {
             if (!alive.expired()) closeTips();
         };
@@ -314,7 +314,7 @@ void TipMediator::onUse(const ItemPtr& item) {
         platform::logWarning("item tip: the rename panel art (change_Name) is not loaded");
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto l = GameLogic::LayerManager::uiLayer();
     releaseRename_ = panels->release;
     rename_ = panels->open(

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/basic/BasicMediator.h"
+#include "platform/core/LifeGuard.h"
 
 namespace com {
 class LoadItem;
@@ -85,7 +86,7 @@ private:
     std::unique_ptr<SkillIconTip> skillIconTip_;
     std::unique_ptr<SkillTips> skillTips_;
     std::shared_ptr<com::LoadItem> art_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace tip

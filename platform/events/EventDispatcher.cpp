@@ -16,9 +16,9 @@ std::atomic<ListenerId> g_nextListenerId{1};
 
 }  // namespace
 
-EventDispatcher::EventDispatcher() : alive_(std::make_shared<bool>(true)) {}
+EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { *alive_ = false; }
+EventDispatcher::~EventDispatcher() { alive_.revoke(); }
 
 ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority) {
     return insert(type, ListenerKey(), std::move(listener), useCapture, priority);
@@ -146,7 +146,7 @@ bool EventDispatcher::invokeListeners(Event& event, bool capture) {
     // Hold this snapshot (and our own liveness flag) for the whole dispatch:
     // listeners may add, remove, or destroy this dispatcher.
     std::shared_ptr<List> snapshot = it->second;
-    std::shared_ptr<bool> alive = alive_;
+    const LifeGuard::Watch alive = alive_.watch();
     event.setCurrentTarget(this);
     for (const auto& entry : *snapshot) {
         if (entry->removed || entry->capture != capture) continue;
@@ -157,7 +157,7 @@ bool EventDispatcher::invokeListeners(Event& event, bool capture) {
         } catch (...) {
             logError(std::string("uncaught error in a \"") + event.type() + "\" listener");
         }
-        if (!*alive) return false;
+        if (alive.expired()) return false;
         if (event.immediatePropagationStopped()) break;
         event.setCurrentTarget(this);  // a nested dispatch of the same event object may have moved it
     }

@@ -31,6 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/events/Event.h"
 
 namespace platform {
@@ -158,7 +159,7 @@ private:
     void eraseWhere(std::string_view type, const std::function<bool(const Entry&)>& match);
 
     std::unordered_map<std::string, std::shared_ptr<List>, StringHash, std::equal_to<>> lists_;
-    std::shared_ptr<bool> alive_;
+    LifeGuard alive_;
 };
 
 }  // namespace platform

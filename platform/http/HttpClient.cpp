@@ -150,7 +150,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         HttpLoader* loader = nullptr;  // null for fire-and-forget
         // Keeps a manual clock from moving past the answer (EventLoop::setRealIoWait).
         std::optional<EventLoop::PendingIo> pending;
-        std::weak_ptr<bool> loaderAlive;
+        LifeGuard::Watch loaderAlive;
         std::string url;
         std::string origin;    // of the first request
         bool secure = false;   // started on https: redirects stay on https
@@ -218,7 +218,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
         t->id = nextId++;
         t->loader = loader;
         t->pending.emplace(loop);
-        if (loader != nullptr) t->loaderAlive = loader->alive_;
+        if (loader != nullptr) t->loaderAlive = loader->alive_.watch();
         t->url = url;
         t->origin = originOf(url.c_str());
         t->secure = startsWithNoCase(url, "https://");
@@ -581,7 +581,7 @@ std::size_t HttpClient::activeTransfers() const { return impl_->transfers.size()
 HttpLoader::HttpLoader(HttpClient& client) : client_(client.impl_) {}
 
 HttpLoader::~HttpLoader() {
-    *alive_ = false;
+    alive_.revoke();
     close();
 }
 
@@ -604,7 +604,7 @@ void HttpLoader::load(const HttpRequest& request) {
     static std::uint64_t refusedIds = 0;
     const std::uint64_t marker = ~std::uint64_t{0} - refusedIds++;
     transfer_ = marker;
-    loop->post([this, marker, refusal, alive = std::weak_ptr<bool>(alive_)] {
+    loop->post([this, marker, refusal, alive = alive_.watch()] {
         if (alive.expired() || transfer_ != marker) return;
         transfer_ = 0;
         IoErrorEvent error(std::string{IO_ERROR}, 0, refusal);

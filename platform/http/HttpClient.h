@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/NetEvents.h"
@@ -175,7 +176,7 @@ private:
     ByteArray data_;
     std::size_t bytesLoaded_ = 0;
     std::size_t bytesTotal_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace platform

@@ -21,7 +21,7 @@ double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0
 SoundChannel::SoundChannel(SoundSystem& system, AudioBackend::VoiceId voice, double startMs, double lengthMs,
                            double volume)
     : system_(&system),
-      systemAlive_(system.alive_),
+      systemAlive_(system.alive_.watch()),
       voice_(voice),
       startedAt_(system.loop().nowMs()),
       startMs_(startMs),
@@ -53,7 +53,7 @@ double SoundChannel::position() const {
 // --- Sound ---
 
 Sound::Sound(SoundSystem& system, AudioBackend::SampleId sample)
-    : system_(&system), systemAlive_(system.alive_), sample_(sample) {}
+    : system_(&system), systemAlive_(system.alive_.watch()), sample_(sample) {}
 
 Sound::~Sound() {
     if (SoundSystem* sys = live()) sys->unloadSample(sample_);
@@ -185,7 +185,7 @@ void SoundSystem::poll() {
     finished_.clear();
     backend_->collectFinished(finished_);
     if (finished_.empty()) return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     for (const auto voice : finished_) {
         auto it =
             std::find_if(channels_.begin(), channels_.end(), [voice](const auto& c) { return c->voice_ == voice; });

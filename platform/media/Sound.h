@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/media/AudioBackend.h"
@@ -44,7 +45,7 @@ private:
     friend class SoundSystem;
     SoundSystem* live() const { return systemAlive_.expired() ? nullptr : system_; }
     SoundSystem* system_;
-    std::weak_ptr<bool> systemAlive_;
+    LifeGuard::Watch systemAlive_;
     AudioBackend::VoiceId voice_;
     double startedAt_;
     double startMs_;
@@ -76,7 +77,7 @@ public:
 private:
     SoundSystem* live() const { return systemAlive_.expired() ? nullptr : system_; }
     SoundSystem* system_;
-    std::weak_ptr<bool> systemAlive_;
+    LifeGuard::Watch systemAlive_;
     AudioBackend::SampleId sample_;
 };
 
@@ -129,7 +130,7 @@ private:
     double musicVolume_ = 1.0;
     FrameListenerId frameListener_ = 0;
     SoundSystem* previous_ = nullptr;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ TcpSocket::TcpSocket() : TcpSocket(EventLoop::current()) {}
 TcpSocket::TcpSocket(EventLoop& loop) : loop_(loop) {}
 
 TcpSocket::~TcpSocket() {
-    *alive_ = false;
+    alive_.revoke();
     dropFd();
 }
 
@@ -59,7 +59,7 @@ void TcpSocket::close() {
 
 void TcpSocket::startAttempt() {
     const std::uint64_t gen = generation_;
-    auto reportLater = [this, gen, alive = std::weak_ptr<bool>(alive_)](int err, std::string what) {
+    auto reportLater = [this, gen, alive = alive_.watch()](int err, std::string what) {
         loop_.post([this, gen, alive, err, what = std::move(what)]() mutable {
             if (alive.expired() || gen != generation_) return;
             failAttempt(err, std::move(what));
@@ -120,14 +120,14 @@ void TcpSocket::tryNextAddress() {
         // In progress (or, on loopback, already open): the outcome is read when
         // the socket becomes writable, on a later turn.
         fd_ = fd;
-        watch_ = loop_.watchFd(fd_, false, true, [this, gen, alive = std::weak_ptr<bool>(alive_)](short revents) {
+        watch_ = loop_.watchFd(fd_, false, true, [this, gen, alive = alive_.watch()](short revents) {
             if (alive.expired() || gen != generation_) return;
             onConnectReady(revents);
         });
         return;
     }
     const int err = lastError_ != 0 ? lastError_ : ECONNREFUSED;
-    loop_.post([this, gen, err, alive = std::weak_ptr<bool>(alive_)] {
+    loop_.post([this, gen, err, alive = alive_.watch()] {
         if (alive.expired() || gen != generation_) return;
         failAttempt(err, std::string("connection failed: ") + std::strerror(err));
     });
@@ -156,7 +156,7 @@ void TcpSocket::onConnectReady(short revents) {
     // while flushed bytes wait for the network.
     loop_.unwatchFd(watch_);
     const std::uint64_t gen = generation_;
-    watch_ = loop_.watchFd(fd_, true, false, [this, gen, alive = std::weak_ptr<bool>(alive_)](short ev) {
+    watch_ = loop_.watchFd(fd_, true, false, [this, gen, alive = alive_.watch()](short ev) {
         if (alive.expired() || gen != generation_) return;
         if ((ev & POLLOUT) != 0) onWritable();
         if (alive.expired() || gen != generation_) return;
@@ -254,7 +254,7 @@ void TcpSocket::onReadable(short revents) {
     }
 
     const std::uint64_t gen = generation_;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (arrived > 0) {
         ProgressEvent event(std::string{SOCKET_DATA}, arrived, bytesAvailable());
         dispatchEvent(event);
@@ -356,7 +356,7 @@ bool TcpSocket::sendPending() {
         wantWrite_ = false;
         const std::uint64_t gen = generation_;
         if (watch_ != 0) loop_.updateFdWatch(watch_, false, false);
-        loop_.post([this, gen, err, alive = std::weak_ptr<bool>(alive_)] {
+        loop_.post([this, gen, err, alive = alive_.watch()] {
             if (alive.expired() || gen != generation_) return;
             failConnection(err, std::string("connection broken: ") + std::strerror(err));
         });
@@ -380,7 +380,7 @@ void TcpSocket::postOutputProgress() {
     if (outputProgressPending_) return;
     outputProgressPending_ = true;
     const std::uint64_t gen = generation_;
-    loop_.post([this, gen, alive = std::weak_ptr<bool>(alive_)] {
+    loop_.post([this, gen, alive = alive_.watch()] {
         if (alive.expired() || gen != generation_) return;
         outputProgressPending_ = false;
         if (state_ != State::Connected || bytesPending() != 0) return;

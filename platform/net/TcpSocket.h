@@ -38,6 +38,7 @@
 #include <sys/socket.h>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/NetEvents.h"
@@ -131,7 +132,7 @@ private:
     std::size_t flushedEnd_ = 0;  // output_[outputPos_, flushedEnd_) may go out now
     bool outputProgressPending_ = false;
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace platform

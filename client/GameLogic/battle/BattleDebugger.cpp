@@ -53,7 +53,7 @@ BattleDebugger::BattleDebugger(std::string_view typeNote, bool selfIsRed,
 BattleDebugger::~BattleDebugger() { destroy(); }
 
 void BattleDebugger::destroy() {
-    *alive_ = false;
+    alive_.revoke();
     if (stage_ && !stageRef_.expired()) {
         stage_->removeEventListener(downId_);
         stage_->removeEventListener(upId_);
@@ -168,8 +168,8 @@ void BattleDebugger::scheduleRedraw() {
         return;
     }
     redrawPending_ = true;
-    loop->post([this, alive = alive_] {
-        if (!*alive) return;
+    loop->post([this, alive = alive_.watch()] {
+        if (alive.expired()) return;
         redrawPending_ = false;
         redraw();
     });

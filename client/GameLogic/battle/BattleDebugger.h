@@ -11,6 +11,7 @@
 
 #include "client/GameLogic/battle/PlaybackStep.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
+#include "platform/core/LifeGuard.h"
 
 namespace platform {
 class EventLoop;
@@ -69,7 +70,7 @@ private:
     double touchTime_ = 0;
     platform::ListenerId downId_ = 0, upId_ = 0;
     bool redrawPending_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

@@ -18,7 +18,7 @@ SocketImpl::SocketImpl(bool debugTrace, platform::EventLoop& loop)
 }
 
 SocketImpl::~SocketImpl() {
-    *alive_ = false;
+    alive_.revoke();
     tcp_->removeEventListenersOf(this);
 }
 
@@ -66,9 +66,9 @@ void SocketImpl::connect(std::string_view host, int port) {
     SocketEvent request(
         std::string(SocketEvent::REQUEST), std::nullopt,
         std::make_shared<platform::ByteArray>(platform::ByteArray::fromString(host_ + ":" + std::to_string(port))));
-    auto alive = alive_;
+    auto alive = alive_.watch();
     dispatchEvent(request);
-    if (!*alive) return;
+    if (alive.expired()) return;
     subscribeData(true);
 }
 
@@ -180,7 +180,7 @@ void SocketImpl::dropMalformedStream(std::string_view why) {
 }
 
 bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::ByteArray> body) {
-    auto alive = alive_;
+    auto alive = alive_.watch();
     const std::int32_t length = body ? static_cast<std::int32_t>(body->length()) : 0;
     try {
         if (hasCmdListener(head.cmdID)) dispatchCmd(head.cmdID, head, body);
@@ -192,11 +192,11 @@ bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::B
         trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(head.cmdID) + " Error " + e.what());
         logDroppedMessage(head.cmdID, e.what());
     }
-    if (!*alive) return false;
+    if (alive.expired()) return false;
     trace("<<Socket[cmdID:0x" + SocketHeadInfo::hexId(head.cmdID) + "][data length:" + std::to_string(length) + "]");
     SocketDebugEvent debug(std::string(SocketDebugEvent::DATA), head.cmdID, length);
     dispatchEvent(debug);
-    return *alive;
+    return !alive.expired();
 }
 
 namespace {
@@ -222,7 +222,7 @@ void SocketImpl::logDroppedMessage(std::int32_t cmdID, std::string_view why) con
 
 void SocketImpl::onSocketData(platform::Event&) {
     trace("收到协议。。。。");
-    auto alive = alive_;
+    auto alive = alive_.watch();
     TcpFrameInput input(*tcp_);
     while (tcp_->bytesAvailable() > 0) {
         FrameReader::Result r = reader_.next(input);
@@ -238,7 +238,7 @@ void SocketImpl::onSocketData(platform::Event&) {
             // Before the listeners, which may send the next request.
             awaiting_.reset();
             if (!deliver(r.head, std::move(r.body)) || !connected()) return;
-            if (!*alive) return;
+            if (alive.expired()) return;
             continue;
         }
     }

@@ -40,6 +40,7 @@
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/net/SocketHeadInfo.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/TcpSocket.h"
@@ -147,7 +148,7 @@ private:
     FrameReader reader_;
     std::size_t messageBudget_ = DEFAULT_MESSAGE_BUDGET;
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace GameLogic

@@ -29,7 +29,7 @@ ResLoader::ResLoader(std::shared_ptr<ResInfo> resInfo)
     : resInfo_(std::move(resInfo)), stateInfo_(std::make_shared<ResStateInfo>()) {}
 
 ResLoader::~ResLoader() {
-    *alive_ = false;
+    alive_.revoke();
     closeTransfer();
 }
 
@@ -54,7 +54,7 @@ void ResLoader::load() {
         st.sta = ResStateInfo::STA_LOAD_FROM_BUFFER;
         st.dataCompleted = true;
         st.useVC = fetch != url;
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         signal(DownloadEvent::RES_LOAD_REQUEST);
         if (alive.expired() || !resInfo_) return;
         signal(DownloadEvent::RES_LOAD_DATAOPEN);
@@ -67,7 +67,7 @@ void ResLoader::load() {
     }
     closeTransfer();
     fetchedUrl_ = fetch;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     com::LoadTransferHandlers h;
     h.onOpen = [this, alive](double loaded, double total) {
         if (!alive.expired()) onProgress(loaded, total);
@@ -102,7 +102,7 @@ void ResLoader::onProgress(double loaded, double total) {
     auto& st = *stateInfo_;
     st.dataLoaded = static_cast<std::uint32_t>(loaded);
     st.dataTotal = static_cast<std::uint32_t>(total);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (!sizeReported_ && (loaded > 0 || total > 0)) {
         sizeReported_ = true;
         signal(DownloadEvent::RES_LOAD_DATAOPEN);

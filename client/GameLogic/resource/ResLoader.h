@@ -13,6 +13,7 @@
 #include <string>
 
 #include "client/GameLogic/resource/ResInfo.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace com {
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<com::LoadTransfer> transfer_;
     std::string fetchedUrl_;
     bool sizeReported_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace GameLogic

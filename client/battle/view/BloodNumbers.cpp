@@ -141,7 +141,7 @@ void PlayBloodNumbers::showNext() {
             raw->view->destroy();
             if (auto* parent = raw->view->parent()) parent->removeChild(*raw->view);
             if (auto* loop = platform::EventLoop::currentOrNull())
-                loop->post([this, raw, alive = std::weak_ptr<int>(alive_)] {
+                loop->post([this, raw, alive = alive_.watch()] {
                     if (alive.expired()) return;
                     for (auto it = flying_.begin(); it != flying_.end(); ++it)
                         if (it->get() == raw) {

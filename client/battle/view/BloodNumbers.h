@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 
@@ -86,7 +87,7 @@ private:
         std::unique_ptr<BloodNumberPlayer> player;
     };
     std::vector<std::unique_ptr<Flying>> flying_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

@@ -45,7 +45,7 @@ void BmdArtClip::remove() {
 void BmdArtClip::show() {
     const int f = frame_;
     clip_->gotoAndStop(f);
-    std::weak_ptr<int> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (onFrame) onFrame(f);
     if (alive.expired() || frame_ != f || !timer_) return;
     const auto& units = clip_->bmdUntis();

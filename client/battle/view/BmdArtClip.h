@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace com {
@@ -35,7 +36,7 @@ private:
     double fps_;
     int frame_ = 0;
     platform::TimerId timer_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

@@ -68,7 +68,7 @@ void ClipRunner::stop() {
 void ClipRunner::show() {
     const int f = frame_;
     gotoFrame(f);
-    std::weak_ptr<int> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (onFrame) onFrame(f);
     if (alive.expired() || frame_ != f || !timer_) return;
     const std::string label = labelOf(f);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -59,7 +60,7 @@ private:
     platform::TimerId timer_ = 0;
     double interval_ = 33;
     int frame_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

@@ -206,7 +206,7 @@ void FighterBuffEffectPlayer::playBuffAfterRemove(int effId) {
 
 void FighterBuffEffectPlayer::dropAfterEffect(ClipRunner* run) {
     // Released after the runner's own callback has returned.
-    scene_.loop().post([this, run, alive = std::weak_ptr<int>(alive_)] {
+    scene_.loop().post([this, run, alive = alive_.watch()] {
         if (alive.expired()) return;
         afterEffects_.erase(
             std::remove_if(afterEffects_.begin(), afterEffects_.end(), [run](const auto& r) { return r.get() == run; }),

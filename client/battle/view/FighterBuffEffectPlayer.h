@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/battle/view/ClipRunner.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -127,7 +128,7 @@ private:
     FullscreenEffectPlayer fullscreen_;
     bool striking_ = false;
     bool destroyed_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

@@ -135,7 +135,7 @@ void FighterSkillPlayer::playAction(const SkillPlay& play) {
         return;
     }
     const unsigned gen = generation_;
-    std::weak_ptr<int> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     owner_->prepareSkill(*this);
     if (alive.expired() || gen != generation_ || !clip_) return;
     frames_ = clip_->totalFrames();
@@ -162,7 +162,7 @@ bool FighterSkillPlayer::playPieces() {
     if (it == pieces_.end()) return true;
     const auto pieces = it->second;  // a report may clear the map
     const unsigned gen = generation_;
-    std::weak_ptr<int> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto still = [&] { return !alive.expired() && gen == generation_ && clip_ && owner_; };
     for (const std::string& piece : pieces) {
         if (piece.empty()) continue;

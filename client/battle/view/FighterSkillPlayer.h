@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
@@ -151,7 +152,7 @@ private:
     bool moving_ = false;
     bool still_ = false;
     unsigned generation_ = 0;  // counts starts and removals
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

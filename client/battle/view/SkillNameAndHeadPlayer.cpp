@@ -69,7 +69,7 @@ void SkillNameAndHeadPlayer::play() {
         after(CALLBACK_AT - NAME_AT, [this] {
             scene_.layers().bgDarkenEnd();
             // The caster may end (or drop) the banner from its callback.
-            std::weak_ptr<int> alive = alive_;
+            platform::LifeGuard::Watch alive = alive_.watch();
             if (auto cb = callback_) cb();
             if (alive.expired() || ended_) return;
             after(FADE_AT - CALLBACK_AT, [this] {

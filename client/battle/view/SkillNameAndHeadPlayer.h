@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ private:
     std::shared_ptr<platform::MovieClip> mc_;
     std::vector<platform::TimerId> timers_;
     bool ended_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace battle

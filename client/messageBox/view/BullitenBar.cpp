@@ -29,7 +29,7 @@ BullitenBar::BullitenBar(std::function<bool()> fighting) : fighting_(std::move(f
 }
 
 BullitenBar::~BullitenBar() {
-    *alive_ = false;
+    alive_.revoke();
     stopTimer();
     if (frame_ && loop_) loop_->removeFrameListener(frame_);
 }
@@ -41,7 +41,7 @@ bool BullitenBar::onLayer() const {
 
 void BullitenBar::startTimer() {
     if (timer_ || !loop_) return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     timer_ = loop_->setInterval(TIMERGAP, [this, alive] {
         if (!alive.expired()) tick();
     });
@@ -60,7 +60,7 @@ void BullitenBar::pushMsg(const std::string& text) {
         tick();
     }
     if (!frame_ && loop_) {
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         frame_ = loop_->addFrameListener([this, alive] {
             if (!alive.expired()) frameCheck();
         });
@@ -98,7 +98,7 @@ void BullitenBar::tick() {
     if (frame_ && loop_) loop_->removeFrameListener(frame_);
     frame_ = 0;
     platform::Tween::killTweensOf(this);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto gone = [this, alive] {
         if (!alive.expired()) hide();
     };

@@ -40,7 +40,7 @@ MessageBoxShopView::MessageBoxShopView(std::shared_ptr<basic::BasicMediator> med
                                        std::shared_ptr<platform::DisplayObjectContainer> art)
     : basic::BasicView(std::move(mediator), std::move(art)) {}
 
-MessageBoxShopView::~MessageBoxShopView() { *alive_ = false; }
+MessageBoxShopView::~MessageBoxShopView() { alive_.revoke(); }
 
 std::shared_ptr<platform::TextField> MessageBoxShopView::field(std::string_view clip, std::string_view name) const {
     auto holder = clip.empty() ? ui() : childAs<platform::DisplayObjectContainer>(ui(), clip);
@@ -51,7 +51,7 @@ void MessageBoxShopView::initialize() {
     basic::BasicView::initialize();
     const auto& art = ui();
     stepper_ = std::make_unique<RegulationControler>();
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     stepper_->addEventListener(RegulationControler::CHANGE, [this, alive](platform::Event&) {
         if (!alive.expired()) updateView();
     });
@@ -157,14 +157,14 @@ void MessageBoxShopView::confirm() {
         list.emplace_back(qty);
     }
     OkCall call = okCall_;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (call && goods_) call(list);
     if (!alive.expired() && !released_) release();
 }
 
 void MessageBoxShopView::close() {
     CancelCall call = cancelCall_;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (call) call();
     if (!alive.expired() && !released_) release();
 }

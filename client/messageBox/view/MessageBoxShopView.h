@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/basic/BasicView.h"
+#include "platform/core/LifeGuard.h"
 
 namespace platform {
 class TextField;
@@ -78,7 +79,7 @@ private:
     std::shared_ptr<GameLogic::GoodsVO> goods_;
     std::unique_ptr<RegulationControler> stepper_;
     std::shared_ptr<zek::TouchButton> maxBtn_, confirmBtn_, closeBtn_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace messageBox

@@ -32,7 +32,7 @@ MessageBoxView::MessageBoxView(std::shared_ptr<basic::BasicMediator> mediator,
     : basic::BasicView(std::move(mediator), std::move(art)) {}
 
 MessageBoxView::~MessageBoxView() {
-    *alive_ = false;
+    alive_.revoke();
     stopTimers();
 }
 
@@ -52,7 +52,7 @@ void MessageBoxView::initialize() {
     if (reconnect_)
         dots_ =
             std::make_unique<GameLogic::McWaveAni>(childAs<platform::DisplayObjectContainer>(reconnect_, "shenglue"));
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     for (int i = 0; i < 3; ++i) {
         buttonArt_[i] = childAs<platform::DisplayObjectContainer>(art, "btn" + std::to_string(i + 1));
         if (!buttonArt_[i]) continue;
@@ -110,7 +110,7 @@ void MessageBoxView::updateDatas(const std::any& data) {
         if (dots_) dots_->play();
         // A second request while the first waits keeps the first's moment.
         if (!autoConfirm_ && loop_) {
-            std::weak_ptr<bool> alive = alive_;
+            platform::LifeGuard::Watch alive = alive_.watch();
             autoConfirm_ = loop_->setTimeout(AUTO_CONFIRM_MS, [this, alive] {
                 if (alive.expired()) return;
                 autoConfirm_ = 0;
@@ -163,7 +163,7 @@ void MessageBoxView::openView() {
 
 void MessageBoxView::confirm() {
     OkCall call = okCall_;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (call) call(id_);
     if (!alive.expired() && !released_) release();
 }
@@ -172,7 +172,7 @@ void MessageBoxView::cancel() {
     CancelCall call = cancelCall_;
     CheckCall check = checkCall_;
     const int index = data_ ? data_->value<int>("index", 0) : 0;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (call) call();
     if (check) check(false, index);
     if (!alive.expired() && !released_) release();
@@ -192,7 +192,7 @@ bool MessageBoxView::onBackKey() {
 
 void MessageBoxView::onCloseViewHandler() {
     CancelCall call = cancelCall_;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (call) call();
     if (!alive.expired() && !released_) release();
 }
@@ -218,7 +218,7 @@ void MessageBoxView::setUpdateDelay(double delayMs) {
     if (updateTimer_ && loop_) loop_->clearTimer(updateTimer_);
     updateDelay_ = delayMs;
     if (!loop_) return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     updateTimer_ = loop_->setInterval(delayMs, [this, alive] {
         if (alive.expired() || !updateCall_) return;
         auto call = updateCall_;

@@ -14,6 +14,7 @@
 
 #include "client/basic/BasicView.h"
 #include "client/com/utils/Record.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -103,7 +104,7 @@ private:
     platform::EventLoop* loop_ = nullptr;
     platform::TimerId updateTimer_ = 0;
     platform::TimerId autoConfirm_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace messageBox

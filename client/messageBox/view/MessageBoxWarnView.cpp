@@ -28,7 +28,7 @@ MessageBoxWarnView::MessageBoxWarnView() {
 }
 
 MessageBoxWarnView::~MessageBoxWarnView() {
-    *alive_ = false;
+    alive_.revoke();
     if (loop_ && timer_) loop_->clearTimer(timer_);
 }
 
@@ -51,7 +51,7 @@ void MessageBoxWarnView::play() {
     setY(H - height() / 2);
     setAlpha(0);
     auto self = std::static_pointer_cast<MessageBoxWarnView>(shared_from_this());
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto risen = [this, alive] {
         if (alive.expired() || released_) return;
         closeCount_ = 2;
@@ -73,7 +73,7 @@ void MessageBoxWarnView::onTick() {
     if (--closeCount_ > 0) return;
     if (loop_ && timer_) loop_->clearTimer(timer_);
     timer_ = 0;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto done = [this, alive] {
         if (!alive.expired()) release();
     };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 
@@ -48,7 +49,7 @@ private:
     platform::EventLoop* loop_ = nullptr;
     platform::TimerId timer_ = 0;
     bool released_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace messageBox

@@ -12,14 +12,14 @@ namespace messageBox {
 RegulationControler::RegulationControler() = default;
 
 RegulationControler::~RegulationControler() {
-    *alive_ = false;
+    alive_.revoke();
     destroy();
 }
 
 void RegulationControler::setSkin(std::shared_ptr<platform::DisplayObjectContainer> skin) {
     skin_ = std::move(skin);
     if (!skin_) return;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto wrap = [&](std::string_view name, int step) -> std::shared_ptr<zek::TouchButton> {
         auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(skin_->getChildByName(name));
         if (!art) return nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -47,7 +48,7 @@ private:
     std::shared_ptr<zek::TouchButton> reduce_;
     std::shared_ptr<zek::TouchButton> increase_;
     std::shared_ptr<platform::TextField> numTf_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace messageBox

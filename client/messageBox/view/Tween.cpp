@@ -28,7 +28,7 @@ void write(platform::DisplayObject& target, const std::string& name, double v) {
 Tween::Tween(platform::EventLoop* loop) : loop_(loop ? loop : platform::EventLoop::currentOrNull()) {}
 
 Tween::~Tween() {
-    *alive_ = false;
+    alive_.revoke();
     if (frame_ && loop_) loop_->removeFrameListener(frame_);
 }
 
@@ -52,7 +52,7 @@ void Tween::to(std::shared_ptr<platform::DisplayObject> target, double durationM
     r->active = true;
     running_.push_back(r);
     if (!frame_ && loop_) {
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         frame_ = loop_->addFrameListener([this, alive] {
             if (!alive.expired()) step();
         });

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -62,7 +63,7 @@ private:
     std::vector<std::shared_ptr<Record>> running_;
     std::vector<std::shared_ptr<Record>> pool_;
     platform::FrameListenerId frame_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace messageBox

@@ -44,7 +44,7 @@ UpgradeView::UpgradeView(std::shared_ptr<basic::BasicMediator> mediator,
     : basic::BasicView(std::move(mediator), std::move(art)) {}
 
 UpgradeView::~UpgradeView() {
-    *alive_ = false;
+    alive_.revoke();
     stopGlow();
     if (loop_ && nextFrame_) loop_->clearTimer(nextFrame_);
 }
@@ -72,7 +72,7 @@ void UpgradeView::initialize() {
     }
     if (auto ok = childAs<platform::DisplayObjectContainer>(art, "okBtn")) {
         okBtn_ = std::make_shared<zek::TouchButton>(ok);
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         okBtn_->addEventListener(platform::MouseEvent::CLICK, [this, alive](platform::Event&) {
             if (!alive.expired() && !released_) onOk();
         });
@@ -152,7 +152,7 @@ void UpgradeView::play() {
     art->setVisible(false);
     if (!loop_) return enter();
     if (nextFrame_) loop_->clearTimer(nextFrame_);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     // On the next frame: reorder, freeze and start the zoom.
     nextFrame_ = loop_->setTimeout(1000.0 / loop_->frameRate(), [this, alive] {
         if (alive.expired() || released_) return;
@@ -170,7 +170,7 @@ void UpgradeView::enter() {
     }
     if (layer && layer->numChildren() > 2 && !frozeOnce_) freezeLayer();
     art->setVisible(true);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto zoomed = [this, alive] {
         if (!alive.expired() && !released_) startGlow();
     };

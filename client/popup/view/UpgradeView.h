@@ -11,6 +11,7 @@
 
 #include "client/basic/BasicView.h"
 #include "client/popup/protocol/LevelUpInfo.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -72,7 +73,7 @@ private:
     platform::FrameListenerId glowFrame_ = 0;
     platform::TimerId nextFrame_ = 0;
     bool released_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace popup

@@ -43,7 +43,7 @@ std::string str(std::string_view s) { return std::string(s); }
 ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record)
     : basic::BasicMediator(str(NAME), std::move(record)) {}
 
-ModuleManagerMediator::~ModuleManagerMediator() { *alive_ = false; }
+ModuleManagerMediator::~ModuleManagerMediator() { alive_.revoke(); }
 
 namespace {
 
@@ -210,11 +210,11 @@ void ModuleManagerMediator::openModule(const std::string& moduleName, const com:
     if (_bodyMap.contains(moduleName)) return;
     _bodyMap[moduleName] = record;
     auto package = com::LoadPackage::create(moduleName, false, cache, 1);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     std::weak_ptr<com::LoadPackage> weakPackage = package;
     package->addEventListener(com::LoadEvent::SINGLE_COMPLETE, [this, alive](platform::Event& e) {
         auto* le = dynamic_cast<com::LoadEvent*>(&e);
-        if (alive.lock() && le && le->item()) onArtArrived(le->item());
+        if (!alive.expired() && le && le->item()) onArtArrived(le->item());
     });
     package->addEventListener(com::LoadEvent::COMPLETE, [weakPackage](platform::Event&) {
         if (auto p = weakPackage.lock()) {
@@ -224,7 +224,7 @@ void ModuleManagerMediator::openModule(const std::string& moduleName, const com:
     });
     package->addEventListener(com::LoadEvent::ERROR, [this, alive, weakPackage, moduleName](platform::Event&) {
         if (auto p = weakPackage.lock()) p->removeAllEventListeners();
-        if (!alive.lock()) return;
+        if (alive.expired()) return;
         _bodyMap.erase(moduleName);
         platform::logInfo("module: " + moduleName + " cannot open: its art failed to load");
     });
@@ -255,9 +255,9 @@ void ModuleManagerMediator::onArtArrived(const std::shared_ptr<com::LoadItem>& i
     // event; the picker is kept here for the create.
     std::shared_ptr<com::LoadPicker> art = item->picker();
     if (record->value<bool>("isDelay", false)) {
-        std::weak_ptr<bool> alive = alive_;
+        platform::LifeGuard::Watch alive = alive_.watch();
         platform::EventLoop::current().setTimeout(LOAD_UI_DELAY, [this, alive, moduleName, art] {
-            if (alive.lock()) createModule(moduleName, art);
+            if (!alive.expired()) createModule(moduleName, art);
         });
     } else {
         createModule(moduleName, art);

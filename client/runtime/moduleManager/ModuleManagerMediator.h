@@ -16,6 +16,7 @@
 #include "client/basic/BasicMediator.h"
 #include "client/com/utils/Record.h"
 #include "client/runtime/moduleManager/ModuleArt.h"
+#include "platform/core/LifeGuard.h"
 
 namespace platform {
 class Event;
@@ -66,7 +67,7 @@ private:
     void onKeyDown(platform::Event& event);
 
     std::map<std::string, com::RecordPtr, std::less<>> _bodyMap;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace runtime

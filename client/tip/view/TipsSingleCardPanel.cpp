@@ -40,7 +40,7 @@ TipsSingleCardPanel::TipsSingleCardPanel() : mc_(platform::SymbolTable::current(
     }
 }
 
-TipsSingleCardPanel::~TipsSingleCardPanel() { *alive_ = false; }
+TipsSingleCardPanel::~TipsSingleCardPanel() { alive_.revoke(); }
 
 void TipsSingleCardPanel::setFighter(const std::shared_ptr<GameLogic::Fighter>& fighter, bool mask) {
     fighter_ = fighter;
@@ -116,7 +116,7 @@ void TipsSingleCardPanel::showAni() {
     mc_->setScaleX(0.5);
     mc_->setScaleY(0.5);
     mc_->setAlpha(0);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto art = mc_;
     platform::Tween::to(art, 0.24, platform::TweenVars().scale(1).alpha(1).onComplete([art] {
         platform::Tween::to(art, 0.12, platform::TweenVars().scale(0.94).onComplete([art] {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
+
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -59,7 +61,7 @@ private:
     std::shared_ptr<GameLogic::Fighter> fighter_;
     std::shared_ptr<platform::Shape> dark_, white_;
     bool centring_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 // The town tutorial's card step: a new panel on the layer showing the fighter

@@ -34,7 +34,7 @@ NormalButton::NormalButton(std::shared_ptr<platform::MovieClip> ui) : ui_(std::m
 }
 
 NormalButton::~NormalButton() {
-    *alive_ = false;
+    alive_.revoke();
     dispose();
 }
 
@@ -90,7 +90,7 @@ void NormalButton::onRelease(platform::MouseEvent&) {
                                 }));
     if (stage_) stage_->removeEventListener(platform::MouseEvent::MOUSE_UP, this, &NormalButton::onRelease);
     stage_ = nullptr;
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (autoDisable) disableStep();
     if (alive.expired()) return;
     sendType(NormalButtonEvent::CLICK);

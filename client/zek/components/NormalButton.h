@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/events/EventDispatcher.h"
@@ -73,7 +74,7 @@ private:
     platform::Rectangle _or;
     std::shared_ptr<platform::Tween> _tween;
     platform::Stage* stage_ = nullptr;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace zek

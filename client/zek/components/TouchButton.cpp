@@ -68,7 +68,7 @@ std::shared_ptr<TouchButton> TouchButton::overArt(std::shared_ptr<platform::Disp
 }
 
 TouchButton::~TouchButton() {
-    *alive_ = false;
+    alive_.revoke();
     if (!destroyed_) destroy();
 }
 
@@ -154,7 +154,7 @@ void TouchButton::playEnd(double duration) {
     if (!playTarget_) return;
     if (duration == -1) duration = _durationTran;
     if (_tween) _tween->kill();
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     auto target = playTarget_;
     _tween = platform::Tween::to(target, duration,
                                  platform::TweenVars()
@@ -183,7 +183,7 @@ void TouchButton::upStep() {
     setTempClick(false);
     platform::MouseEvent saved = *tempEvent_;
     tempEvent_.reset();
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     send(platform::MouseEvent::MOUSE_UP, saved);
     if (alive.expired() || destroyed_) return;
     send(platform::MouseEvent::CLICK, saved);
@@ -206,7 +206,7 @@ void TouchButton::onPress(platform::MouseEvent& e) {
     stage->addEventListener(platform::MouseEvent::MOUSE_UP, this, &TouchButton::onRelease);
     hitArea_->addEventListener(platform::MouseEvent::MOUSE_OUT, this, &TouchButton::onOut);
     hitArea_->addEventListener(platform::MouseEvent::MOUSE_OVER, this, &TouchButton::onOver);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     send(platform::MouseEvent::MOUSE_DOWN, e);
     if (alive.expired()) return;
     setTempClick(true);
@@ -230,7 +230,7 @@ void TouchButton::onRelease(platform::MouseEvent& e) {
     const platform::Point local = hitArea_->globalToLocal({e.stageX, e.stageY});
     const platform::Rectangle margin(-OUT_BOUND_RADIUS, -OUT_BOUND_RADIUS, _or.width + 2 * OUT_BOUND_RADIUS,
                                      _or.height + 2 * OUT_BOUND_RADIUS);
-    std::weak_ptr<bool> alive = alive_;
+    platform::LifeGuard::Watch alive = alive_.watch();
     if (!margin.contains(local)) {
         send(platform::MouseEvent::RELEASE_OUTSIDE, e);
         return;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/events/EventDispatcher.h"
@@ -97,7 +98,7 @@ private:
     std::weak_ptr<platform::DisplayObject> stageRef_;
     std::shared_ptr<platform::Sprite> hitArea_;
     std::optional<platform::MouseEvent> tempEvent_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace zek

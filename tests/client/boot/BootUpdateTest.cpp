@@ -13,6 +13,7 @@
 #include "client/boot/QzMain.h"
 #include "client/com/load/LoadTransport.h"
 #include "client/com/version/UpdateSigning.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/TextField.h"
 #include "tests/client/boot/BootFixture.h"
@@ -27,10 +28,8 @@ constexpr const char* kBase = "http://updates.test/version/velmora/v272/";
 // A transfer of one file of the update folder, completed on a later turn.
 class FileTransfer : public com::LoadTransfer {
 public:
-    FileTransfer(std::filesystem::path file, com::LoadTransferHandlers handlers)
-        : alive_(std::make_shared<bool>(true)) {
-        std::weak_ptr<bool> alive = alive_;
-        platform::EventLoop::current().post([alive, file = std::move(file), h = std::move(handlers)] {
+    FileTransfer(std::filesystem::path file, com::LoadTransferHandlers handlers) {
+        platform::EventLoop::current().post([alive = alive_.watch(), file = std::move(file), h = std::move(handlers)] {
             if (alive.expired()) return;
             std::ifstream in(file, std::ios::binary);
             if (!in) {
@@ -44,10 +43,10 @@ public:
             h.onComplete(platform::ByteArray(std::move(bytes)));
         });
     }
-    void cancel() override { alive_.reset(); }
+    void cancel() override { alive_.revoke(); }
 
 private:
-    std::shared_ptr<bool> alive_;
+    platform::LifeGuard alive_;
 };
 
 class BootUpdate : public BootFixture {
