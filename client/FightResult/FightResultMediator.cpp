@@ -8,6 +8,7 @@
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,11 @@ template <class R, class F>
 R ask(F member, R fallback) {
     auto* s = services();
     return s && s->*member ? (s->*member)() : fallback;
+}
+client::BattleFlowPort* flow() { return platform::findPort<client::BattleFlowPort>(); }
+int battleKind() {
+    auto* f = flow();
+    return f ? f->triggerType() : 0;
 }
 }  // namespace
 
@@ -44,7 +50,7 @@ void FightResultMediator::onRegister() {
     basic::BasicMediator::onRegister();
     auto body = viewComponents();
     _result = body ? body->value<bool>("result", false) : false;
-    if (ask(&FightResultServices::triggerType, 0) == BATTLE_IN_INITIALBATTEL) _result = true;
+    if (battleKind() == BATTLE_IN_INITIALBATTEL) _result = true;
     std::shared_ptr<platform::DisplayObjectContainer> art =
         picker ? picker->getMovieClip(_result ? "SuccessMc" : "FailMc") : nullptr;
     if (!art) platform::logWarning("fight result: the module art has no result symbol");
@@ -77,7 +83,7 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
         }
         return;
     }
-    const int raid = ask(&FightResultServices::raidId, -1);
+    const int raid = flow() ? flow()->raidId() : -1;
     if (raid > 0) {
         if (raid != 205 && raid != 315 && raid != 104 && !_result) return showPanel();
         if (raid == 205 && ask(&FightResultServices::leadStarLevel, 0) / 2.0 > 1) return showPanel();
@@ -99,7 +105,7 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
         return;
     }
     if (ask(&FightResultServices::roleId, 0) > 0 && ask(&FightResultServices::inInitialBattle, false) &&
-        ask(&FightResultServices::triggerType, 0) == BATTLE_IN_INITIALBATTEL) {
+        battleKind() == BATTLE_IN_INITIALBATTEL) {
         // The story after the first battle is asked for once, with one request for the player's data.
         if (firstStoryAsked_) return;
         firstStoryAsked_ = true;
@@ -121,12 +127,12 @@ void FightResultMediator::showPanel() {
     auto v = resultView();
     if (!v || v->hasPanel()) return;  // a second result never stacks a panel over the first
     v->setVisible(true);
-    const auto award = ask(&FightResultServices::award, std::shared_ptr<battle::proto::NormalAwardSrvPtl>{});
+    const auto award = flow() ? flow()->award() : nullptr;
     if (award)
         v->showPanel(_result, &award->award, award->mode, award->starNum, &award->randAward);
     else
         v->showPanel(_result, nullptr, 0, 3, nullptr);
-    if (auto* s = services(); s && s->setRaidId) s->setRaidId(-1);
+    if (auto* f = flow()) f->setRaidId(-1);
 }
 
 void FightResultMediator::handleNotification(platform::Notification& n) {
@@ -144,14 +150,14 @@ void FightResultMediator::handleNotification(platform::Notification& n) {
 void FightResultMediator::exitHandler() {
     if (auto* s = services(); s && s->guideNextStep) s->guideNextStep();
     closeMediator();
-    if (auto* s = services(); s && s->exitBattle) s->exitBattle(true);
+    if (auto* f = flow()) f->exitBattle(true);
 }
 
 void FightResultMediator::closeMediator() {
     if (closing_) return;
     closing_ = true;
     if (auto v = resultView()) v->unregisterGuide();
-    const auto award = ask(&FightResultServices::award, std::shared_ptr<battle::proto::NormalAwardSrvPtl>{});
+    const auto award = flow() ? flow()->award() : nullptr;
     basic::BasicMediator::closeMediator();
     if (award) award->destroy();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// What the result screen needs of the battle flow, the campaign, the story
-// module and the player's data. The battle module provides it; a call that is
-// missing counts as "none" (no stage, no award, no story, no player).
+// What the result screen needs of the campaign, the story module, the
+// tutorial and the player's data; the start-up provides it. A call that is
+// missing counts as "none" (no story, no player). The battle itself (its kind,
+// stage, award, leaving it) is the run's battle flow port
+// (client/ports/BattleFlowPort.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,24 +19,11 @@ namespace platform {
 class DisplayObjectContainer;
 }
 
-namespace battle::proto {
-class NormalAwardSrvPtl;
-}
-namespace utils {
-class CommonAward;
-}
-
 namespace FightResult {
 
 struct FightResultServices {
     static constexpr std::string_view SERVICE_NAME = "fight result";
 
-    std::function<int()> triggerType;
-    // The campaign stage of the battle (-1 none) and its reset.
-    std::function<int()> raidId;
-    std::function<void(int)> setRaidId;
-    // The award of the battle (message 4391), or nullptr.
-    std::function<std::shared_ptr<battle::proto::NormalAwardSrvPtl>()> award;
     // The stage's end story id (0 none) and whether a story has been seen.
     std::function<int(int raidId)> stageEndStory;
     std::function<bool(int dramaId)> dramaCompleted;
@@ -47,10 +36,6 @@ struct FightResultServices {
     std::function<int()> playerLevel;
     std::function<long long()> playerExp;
     std::function<long long()> playerMaxExp;
-    // The guild report being replayed (battle kind 22): its reward list and
-    // score, which the guild screens set before the replay.
-    std::function<std::shared_ptr<utils::CommonAward>()> guildReportAward;
-    std::function<int()> guildScore;
     // The player's damage to the world boss, as last reported by the server.
     std::function<long long()> totalHurtBossBlood;
     // The five conditions of the defeat tips (index 0 is tip 1).
@@ -58,9 +43,6 @@ struct FightResultServices {
     std::function<std::string(int textId)> text;
     // Asks the server for all player data (message 4111).
     std::function<void()> requestAllPlayerData;
-    // Leaves the battle; `notify` false leaves without "EXIT_BATTLE".
-    std::function<void(bool notify)> exitBattle;
-    std::function<void()> clearFighting;
 
     // The tutorial runner: a screen registers under its guide name with the
     // handler of its steps (the step's sub-step label), and unregisters; the

@@ -5,12 +5,12 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/net/SocketHeadInfo.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NetManager/KickOffSrvPtl.h"
 #include "client/NetManager/NetManagerProxy.h"
 #include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/utils/PlatformType.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -188,8 +188,8 @@ void NetManagerMediator::onConnect(SocketEvent&) {
     } else if (Const::platform == com::PlatformType::DEFAULT) {
         if (type == 0 || type == RECONNECT_BACKFROM_CHUANGJIAN) {
             utils::LoadingBar::hide();
-            if (BattleServices::isFighting()) {
-                platform::callService(&BattleServices::leaveBattle);
+            if (auto* flow = platform::findPort<client::BattleFlowPort>(); flow && flow->fighting()) {
+                flow->exitBattle(false);
                 sendLogin(nullptr);
             } else {
                 Module::OpenModule(ModuleDefined::LoginModule);
@@ -263,16 +263,16 @@ void NetManagerMediator::closeGuides() {
 }
 
 void NetManagerMediator::leaveBattleIfFighting() {
-    if (BattleServices::isFighting()) platform::callService(&BattleServices::leaveBattle);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>(); flow && flow->fighting()) flow->exitBattle(false);
 }
 
 void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
     utils::UiLoadingBar::hide();
     Const::DEBUG("确定重连服务器");
-    if (BattleServices::isPlayerMode() && utils::CommonUtils::GetPlayer()) {
+    if (client::battlePlayerMode() && utils::CommonUtils::GetPlayer()) {
         closeGuides();
         leaveBattleIfFighting();
-        platform::callService(&BattleServices::clearReqFightInBattle);
+        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->clearReqFightInBattle();
         Module::CloseAllModules();
         Module::SendNotification(NetManagerProxy::RECONNECT_SOCKET, com::makeRecord({{"type", RECONNECT_FROM_MAINUI}}));
     } else {
@@ -289,7 +289,7 @@ void NetManagerMediator::logout() {
     SocketConnection::mainSocket().close();
     if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();
     leaveBattleIfFighting();
-    platform::callService(&BattleServices::clearReqFightInBattle);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->clearReqFightInBattle();
     Module::CloseAllModules();
     platform::callService(&basic::SoundServices::stopAllSound);
     platform::callService(&basic::SoundServices::stopBackgroundMusic);

@@ -6,7 +6,6 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
@@ -14,6 +13,7 @@
 #include "client/basic/Module.h"
 #include "client/basic/ModuleID.h"
 #include "client/com/load/ZipManager.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "client/utils/ModuleDefined.h"
@@ -90,7 +90,7 @@ void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
     auto store = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
         Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
     if (!store || !store->isJustLogin) openFirstScreen();
-    platform::callService(&NetManager::BattleServices::enterPlayerMode);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->enterPlayerMode();
     shareDataModule::ReqFriendListCntPtl friends;
     GameLogic::SocketConnection::sendBin(friends);
     FirstRechargeRequest recharge;

@@ -2,13 +2,12 @@
 
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/battle/BattleModule.h"
 #include "client/battle/ClientBattleOutbox.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 
 namespace battle {
@@ -23,9 +22,11 @@ static_assert(kRecord == GameLogic::SocketHolder::BATTLE_RECORD_CMD, "the socket
 BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, BattleFlowConfig config)
     : outbox_(std::make_unique<ClientBattleOutbox>()),
       presentation_(presentation ? std::move(presentation) : std::make_shared<HeadlessPresentation>()),
-      flow_(std::make_shared<BattleProgress>(*outbox_, *presentation_, config)) {
+      flow_(std::make_shared<BattleProgress>(*outbox_, *presentation_, config)),
+      port_(*flow_) {
     BattleProgress* flow = flow_.get();
     platform::Services::current().provide(flow_);
+    platform::Ports::current().provide<client::BattleFlowPort>(port_);
 
     using GameLogic::SocketConnection;
     SocketConnection::addCmdListener(kRecord, platform::ListenerKey(this, kRecord), [flow](GameLogic::SocketEvent& e) {
@@ -42,23 +43,6 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
 
     runtime::ModuleCommandTable::setFactory(
         "BattleCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<BattleCommand>()); });
-
-    auto& services = platform::Services::current();
-    auto& hooks = services.ensure<runtime::BattleEntryServices>();
-    hooks.triggerBattle = [flow](int kind, std::any params) {
-        flow->trigger.triggerBattle(kind, BattleTrigger::paramsOf(params));
-    };
-    hooks.startBattle = [flow](const platform::ByteArray& record) { flow->loadBattleData(record); };
-    hooks.exitBattle = [flow] { flow->trigger.exitBattle(); };
-    hooks.clearRaidId = [flow] { flow->raidId = -1; };
-
-    auto& net = services.ensure<NetManager::BattleServices>();
-    net.fighting = [flow] { return flow->trigger.fighting; };
-    net.leaveBattle = [flow] { flow->exitBattle(false); };
-    net.clearReqFightInBattle = [flow] { flow->trigger.isReqFightInBattle = false; };
-    net.failedEnterBattle = [flow] { flow->trigger.failedEnterBattle(); };
-    net.playerMode = [flow] { return flow->player.playerMode; };
-    net.enterPlayerMode = [flow] { flow->player.playerMode = true; };
 }
 
 BattleWiring::~BattleWiring() {
@@ -66,23 +50,8 @@ BattleWiring::~BattleWiring() {
     for (int cmd : {kRecord, kAward, kPreloadDone})
         SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
     runtime::ModuleCommandTable::setFactory("BattleCommand", nullptr);
-    if (auto* services = platform::Services::currentOrNull()) {
-        if (auto* hooks = services->lookup<runtime::BattleEntryServices>()) {
-            hooks->triggerBattle = nullptr;
-            hooks->startBattle = nullptr;
-            hooks->exitBattle = nullptr;
-            hooks->clearRaidId = nullptr;
-        }
-        if (auto* net = services->lookup<NetManager::BattleServices>()) {
-            net->fighting = nullptr;
-            net->leaveBattle = nullptr;
-            net->clearReqFightInBattle = nullptr;
-            net->failedEnterBattle = nullptr;
-            net->playerMode = nullptr;
-            net->enterPlayerMode = nullptr;
-        }
-        services->withdraw<BattleProgress>();
-    }
+    if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::BattleFlowPort>(port_);
+    if (auto* services = platform::Services::currentOrNull()) services->withdraw<BattleProgress>();
 }
 
 }  // namespace battle

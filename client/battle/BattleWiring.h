@@ -1,11 +1,11 @@
 #pragma once
 // Brings the battle engine into the running client: the flow as the run's
-// "battle flow" service, its record, award and preload-done messages, the
-// battle module's command, and the module framework's and the connection's
-// battle switchboards. Undone by the destructor.
+// "battle flow" service and port, its record, award and preload-done
+// messages and the battle module's command. Undone by the destructor.
 #include <memory>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
+#include "client/battle/BattleFlow.h"
 #include "client/battle/BattleProgress.h"
 
 namespace battle {
@@ -24,6 +24,7 @@ private:
     std::unique_ptr<BattleOutbox> outbox_;
     std::shared_ptr<IBattlePresentation> presentation_;
     std::shared_ptr<BattleProgress> flow_;
+    BattleFlow port_;
 };
 
 }  // namespace battle

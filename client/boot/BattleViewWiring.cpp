@@ -6,16 +6,14 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
-#include "client/battle/BattleProgress.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "client/mainStory/MainStoryServices.h"
 #include "client/normalRaid/NormalRaidServices.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/CommonUtils.h"
@@ -103,18 +101,16 @@ std::array<bool, 5> BattleViewWiring::failTipConditions() {
             !proxy->isEquipStrengthToMax(), proxy->hasStrongerEquipInBag()};
 }
 
-BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
+BattleViewWiring::BattleViewWiring() {
     auto& services = platform::Services::current();
     auto views = std::make_shared<battle::BattleViewServices>();
     views->vipLevel = [] { return baseInfo() ? baseInfo()->vip : 0; };
     views->roleLevel = [] { return baseInfo() ? baseInfo()->level : 0; };
-    views->triggerType = [&flow] { return flow.trigger.triggerType; };
-    views->isReplay = [&flow] { return flow.replay; };
-    views->exitBattle = [&flow] { flow.exitBattle(); };
-    views->openWarning = [&flow](int id) { flow.refuseSkip(id); };
     views->battleReplay = [] { utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY); };
-    views->chapterLabel = [&flow] { return chapterLabel(flow.trigger.triggerType); };
-    views->openWarning = [](int id) { GameLogic::mathext::openWarning(id); };
+    views->chapterLabel = [] {
+        const auto* flow = platform::findPort<client::BattleFlowPort>();
+        return chapterLabel(flow ? flow->triggerType() : 0);
+    };
     views->tutorialRedName = [] { return tutorialRedName(); };
     views->skillIconId = [](int id) -> std::optional<int> {
         auto cfg = utils::ConfigResManager::instance().getSkillCfgById(id);
@@ -134,10 +130,6 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     services.provide(std::move(views));
 
     auto result = std::make_shared<FightResult::FightResultServices>();
-    result->triggerType = [&flow] { return flow.trigger.triggerType; };
-    result->raidId = [&flow] { return flow.raidId; };
-    result->setRaidId = [&flow](int id) { flow.raidId = id; };
-    result->award = [&flow] { return flow.fightResultAward; };
     result->stageEndStory = [](int raid) {
         auto* store = platform::findService<GameLogic::NormalRaidManager>();
         auto info = store ? store->getRaidInfoById(raid) : nullptr;
@@ -158,8 +150,6 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
         return lead ? lead->skillIdVec : std::vector<int>{};
     };
     result->failTipConditions = [] { return failTipConditions(); };
-    result->guildReportAward = [&flow] { return flow.commondAward; };
-    result->guildScore = [&flow] { return flow.guildScore; };
     result->totalHurtBossBlood = [] {
         auto proxy = shareData();
         return proxy ? static_cast<long long>(proxy->totalHurtBossBlood) : 0LL;
@@ -179,8 +169,6 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     result->playerLevel = [] { return baseInfo() ? baseInfo()->level : 0; };
     result->playerExp = [] { return baseInfo() ? static_cast<long long>(baseInfo()->exp) : 0LL; };
     result->playerMaxExp = [] { return baseInfo() ? static_cast<long long>(baseInfo()->maxExp) : 0LL; };
-    result->exitBattle = [&flow](bool notify) { flow.exitBattle(notify); };
-    result->clearFighting = [&flow] { flow.trigger.fighting = false; };
     result->guideRegister = [this](const std::string& name, std::function<void(const std::string&)> onStep) {
         auto* runner = guideRunner();
         if (!runner) return;
@@ -210,14 +198,9 @@ BattleViewWiring::BattleViewWiring(battle::BattleProgress& flow) {
     services.provide(std::make_shared<FightResult::FailTipItem>());
 
     auto campaign = std::make_shared<normalRaid::NormalRaidServices>();
-    campaign->setRaidId = [&flow](int id) { flow.raidId = id; };
     campaign->dramaCompleted = [](int dramaId) { return dramaCompleted(dramaId); };
     services.provide(std::move(campaign));
 
-    auto story = std::make_shared<mainStory::MainStoryServices>();
-    story->inBattle = [&flow] { return flow.inBattle(); };
-    story->exitBattle = [&flow](bool isNormalExit) { flow.exitBattle(isNormalExit); };
-    services.provide(std::move(story));
     // The server's confirmation of a new role starts the first-battle state.
     services.ensure<NetManager::BattleServices>().markInitialBattle = [] {
         if (auto s = storyProxy()) s->inInitialBattle = true;
@@ -230,7 +213,6 @@ BattleViewWiring::~BattleViewWiring() {
     guides_.clear();
     if (auto* services = platform::Services::currentOrNull()) {
         if (auto* net = services->lookup<NetManager::BattleServices>()) net->markInitialBattle = nullptr;
-        services->withdraw<mainStory::MainStoryServices>();
         services->withdraw<normalRaid::NormalRaidServices>();
         services->withdraw<FightResult::FightResultServices>();
         services->withdraw<FightResult::FailTipItem>();

@@ -1,21 +1,18 @@
 #pragma once
-// The services of the battle views and of the result screen, filled from the
-// run's battle flow and the player's data; provided while the object lives.
+// The services of the battle views, the result screen and the campaign screen,
+// filled from the player's data, the tables, the story and the tutorial;
+// provided while the object lives.
 #include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace battle {
-class BattleProgress;
-}
-
 namespace client {
 
 class BattleViewWiring {
 public:
-    explicit BattleViewWiring(battle::BattleProgress& flow);
+    BattleViewWiring();
     ~BattleViewWiring();
     BattleViewWiring(const BattleViewWiring&) = delete;
     BattleViewWiring& operator=(const BattleViewWiring&) = delete;

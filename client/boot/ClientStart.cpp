@@ -29,6 +29,7 @@
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
@@ -89,6 +90,9 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // Before the boot class: the layers it sets up ask for the debug overlay.
     wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings), resources);
     wiring_->wireAccountRoad(settings, *http_, storage);
+    // Every port a part of the run takes is provided before anything can call
+    // it: a missing one stops the start here, named with its takers.
+    platform::Ports::current().check();
 
     launcher_ = loadLauncher(resources, run_->symbols());
 

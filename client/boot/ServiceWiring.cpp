@@ -18,7 +18,6 @@
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
 #include "client/Login/pay/PurchaseOrders.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
@@ -31,7 +30,6 @@
 #include "client/battle/view/BattleViewPresentation.h"
 #include "client/boot/BattleViewWiring.h"
 #include "client/boot/QzMain.h"
-#include "client/chuangJian1/FirstBattleServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ConfigServices.h"
 #include "client/com/sound/SoundManager.h"
@@ -42,8 +40,8 @@
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/RoleBarServices.h"
 #include "client/mainUI/view/RoleUI.h"
-#include "client/messageBox/MessageBoxServices.h"
 #include "client/popup/ChangeNameServices.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/TipScreens.h"
@@ -58,6 +56,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/settings/Settings.h"
@@ -204,16 +203,6 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     };
     sound->stopBackgroundMusic = [] { com::BGMManager::stop(); };
     services_.provide(std::move(sound));
-    // The battle state the message boxes read.
-    auto boxBattle = std::make_shared<messageBox::MessageBoxServices>();
-    boxBattle->fighting = [] { return NetManager::BattleServices::isFighting(); };
-    // The running battle's kind (1 arena, 2 team dungeon) from the battle flow.
-    boxBattle->battleKind = [] {
-        auto* run = platform::Services::currentOrNull();
-        auto* flow = run && run->has<battle::BattleProgress>() ? run->find<battle::BattleProgress>() : nullptr;
-        return flow ? flow->trigger.triggerType : 0;
-    };
-    services_.provide(std::move(boxBattle));
     services_.provide(std::make_shared<GameLogic::NormalRaidManager>());
     // The clipboard the battle's debug panel copies to (the system's while a
     // window is open).
@@ -223,7 +212,12 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     copy->text = [clipboard] { return clipboard->text(); };
     services_.provide(std::move(copy));
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
-    battleViews_ = std::make_unique<BattleViewWiring>(battle_->flow());
+    // The parts of the run that reach the battle flow through its port.
+    for (const char* taker : {"the module manager", "the connection", "the shared data", "the tutorial",
+                              "the result screen", "the battle views", "the story", "the campaign screen",
+                              "the message boxes", "the level-up popup", "role creation"})
+        platform::Ports::current().take<client::BattleFlowPort>(taker);
+    battleViews_ = std::make_unique<BattleViewWiring>();
 
     auto sources = std::make_shared<com::SoundSources>();
     if (!resources.empty()) sources->resourceFolder = resources.string();
@@ -297,9 +291,6 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
     services_.provide(std::move(web));
     services_.provide(std::make_shared<GameLogic::LoginLogServices>(GameLogic::LoginLogServices{&http}));
     services_.provide(com::makeHttpLoadServices(http));
-    auto firstBattle = std::make_shared<chuangJian1::FirstBattleServices>();
-    if (battle_) firstBattle->loadFirstFightLocal = [flow = &battle_->flow()] { flow->loadFirstFightLocal(); };
-    services_.provide(std::move(firstBattle));
     if (storageRoot.empty()) {
         platform::logWarning("start-up: no private storage (storage.root); the login and recent servers are not kept");
         return;
@@ -331,9 +322,7 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();
-    services_.withdraw<chuangJian1::FirstBattleServices>();
     services_.withdraw<basic::SoundServices>();
-    services_.withdraw<messageBox::MessageBoxServices>();
     services_.withdraw<GameLogic::NormalRaidManager>();
     services_.withdraw<GameLogic::LayerServices>();
     services_.withdraw<GameLogic::VigourServices>();

@@ -4,10 +4,10 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/Module.h"
-#include "client/chuangJian1/FirstBattleServices.h"
 #include "client/chuangJian1/OpenLightPanel.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -56,7 +56,7 @@ void ChuangJian1Mediator::onRegister() {
     else if (layer)
         layer->addChild(view);
     GameLogic::LoginLog::writeLoginLog("6");
-    platform::callService(&FirstBattleServices::loadFirstFightLocal);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->loadFirstFightLocal();
     GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated);
     openMediator();
 }

@@ -8,9 +8,9 @@
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "client/mainStory/MainStoryServices.h"
 #include "client/mainStory/MainStoryView.h"
 #include "client/mainStory/net/MainStoryMessages.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -42,8 +42,8 @@ void enterWar(int kind, std::vector<std::any> params = {}) {
 }
 
 bool inBattle() {
-    auto* s = platform::findService<MainStoryServices>();
-    return s && s->inBattle && s->inBattle();
+    const auto* flow = platform::findPort<client::BattleFlowPort>();
+    return flow && flow->inBattle();
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void MainStoryMediator::dramaEnded() {
     if (drama == FIRST_STORY && shared && shared->isJustLogin) {
         closeMediator();
         if (proxy) proxy->inInitialBattle = false;
-        platform::callService(&MainStoryServices::exitBattle, true);
+        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->exitBattle(true);
         shared->isJustLogin = false;
     } else if (inBattle()) {
         // The first battle's story ends the first-battle state in any case, so

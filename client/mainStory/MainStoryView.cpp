@@ -9,7 +9,6 @@
 #include "client/GameLogic/resource/DownloadManager.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadEvent.h"
@@ -17,6 +16,7 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
 #include "client/mainStory/MainStoryProxy.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -105,7 +105,7 @@ void MainStoryView::initialize() {
         mask->graphics().beginFill(0x000000, 1);
         mask->graphics().drawRect(-w / 2, -h / 2, 2 * w, 2 * h);
         mask->graphics().endFill();
-        mask->setAlpha(NetManager::BattleServices::isFighting() ? 0 : 1);
+        mask->setAlpha(client::battleFighting() ? 0 : 1);
         addChildAt(mask, 0);
     }
     const auto* art = ui().get();

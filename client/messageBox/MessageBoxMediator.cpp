@@ -5,9 +5,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/basic/Module.h"
-#include "client/messageBox/MessageBoxServices.h"
 #include "client/messageBox/MessageBoxText.h"
 #include "client/messageBox/view/BullitenBar.h"
 #include "client/messageBox/view/MessageBoxShopView.h"
@@ -15,6 +13,7 @@
 #include "client/messageBox/view/MessageBoxView.h"
 #include "client/messageBox/view/MessageBoxWarnView.h"
 #include "client/messageBox/view/Tween.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
@@ -125,15 +124,11 @@ void MessageBoxMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-bool MessageBoxMediator::fighting() const {
-    auto* s = platform::findService<MessageBoxServices>();
-    if (s && s->fighting) return s->fighting();
-    return NetManager::BattleServices::isFighting();
-}
+bool MessageBoxMediator::fighting() const { return client::battleFighting(); }
 
 int MessageBoxMediator::battleKind() const {
-    auto* s = platform::findService<MessageBoxServices>();
-    return s && s->battleKind ? s->battleKind() : 0;
+    const auto* flow = platform::findPort<client::BattleFlowPort>();
+    return flow ? flow->triggerType() : 0;
 }
 
 std::shared_ptr<MessageBoxView> MessageBoxMediator::confirmBox(int id) const {

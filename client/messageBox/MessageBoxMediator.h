@@ -18,8 +18,8 @@
 //   ModuleManager_Module_Opened   releases held warnings, starts waiting toasts
 //   the resource-change notifications of the shared data: toasts for gains
 //
-// The battle state comes from the run's MessageBoxServices; without it the
-// connection layer's battle flag is read and no battle counts as arena.
+// The battle state (fighting, and the kind: 1 arena, 2 team dungeon) comes
+// from the run's battle flow port; without it no battle is fought.
 //
 // Touches: the dim mask of a confirm or buy box stops every tap to the screens
 // below; warning and toast views take none, so a box under a warning stays

@@ -21,6 +21,7 @@
 #include "client/normalRaid/NormalRaidView.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/CommonUtils.h"
@@ -196,8 +197,7 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
         drama = row->dramabegin;
         background = row->openingBackground();
     }
-    if (auto* services = platform::findService<NormalRaidServices>(); services && services->setRaidId)
-        services->setRaidId(stageId);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->setRaidId(stageId);
     auto info = baseInfo();
     int needLevel = 0;
     if (!levelText.empty()) {

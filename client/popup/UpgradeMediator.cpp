@@ -3,13 +3,13 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/ClientProtocol.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/ZipManager.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/popup/view/PromoteLvWindow.h"
 #include "client/popup/view/UpgradeView.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -118,7 +118,7 @@ void UpgradeMediator::onLevelUp(const std::any& body) {
         beforeHeld_ = true;
     }
     Share::run().notifiyQueue.push_back(message);
-    const bool now = !NetManager::BattleServices::isFighting() && !Module::IsOpenModule(D::FighterSweepModule) &&
+    const bool now = !client::battleFighting() && !Module::IsOpenModule(D::FighterSweepModule) &&
                      !Module::HasMediator(Module::GetMediatorNameByModuleName(D::LostTowerModule)) && !panelOpen_;
     if (now) showNext();
 }
@@ -210,7 +210,7 @@ void UpgradeMediator::onShowEffect() {
 void UpgradeMediator::onArenaLevelUp(const std::any& body) {
     Message message = messageOf(body);
     if (!message) return;
-    if (NetManager::BattleServices::isFighting()) {
+    if (client::battleFighting()) {
         promotions().push_back(message);
         return;
     }

@@ -16,6 +16,7 @@
 #include "client/NetManager/BattleServices.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/protocols/ApkProtocols.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
@@ -318,7 +319,7 @@ void ShareDataProxy::onGetRoleId(SocketEvent& e) {
     auto info = com::makeRecord({{"dataType", std::string("createRole")}});
     info->set("baseInfo", player ? player->baseInfo : std::shared_ptr<GameLogic::PlayerBaseInfo>());
     client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo, info);
-    platform::callService(&NetManager::BattleServices::enterPlayerMode);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->enterPlayerMode();
     platform::callService(&NetManager::BattleServices::markInitialBattle);
     bindMainModuleId();
 }
@@ -404,7 +405,7 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
     case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
     default: break;
     }
-    platform::callService(&NetManager::BattleServices::failedEnterBattle);
+    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->failedEnterBattle();
 }
 
 void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message) {

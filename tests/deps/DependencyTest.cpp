@@ -29,9 +29,10 @@ bool under(const std::string& folder, const std::string& root) {
 }
 
 // The client's framework folders; every other folder of client/ is a feature
-// package. The start-up (boot) wires everything and may include anything.
-const std::set<std::string> kFramework = {"basic",           "boot",  "com", "GameLogic", "NetManager", "runtime",
-                                          "shareDataModule", "utils", "zek"};
+// package. The start-up (boot) wires everything and may include anything; the
+// ports (client/ports) are the interfaces features offer one another.
+const std::set<std::string> kFramework = {
+    "basic", "boot", "com", "GameLogic", "NetManager", "ports", "runtime", "shareDataModule", "utils", "zek"};
 
 struct Include {
     fs::path file;

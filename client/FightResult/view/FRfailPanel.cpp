@@ -6,6 +6,7 @@
 #include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/utils/records/CommonAward.h"
 #include "platform/loop/Services.h"
 
@@ -31,8 +32,8 @@ void FRfailPanel::showContent(const utils::CommonAward* award, const utils::Comm
     show("moneyMc", false);
     show("totalShanghai", false);
     com::SoundPlayer::playBattleFailedSound();
-    auto* s = platform::findService<FightResultServices>();
-    const int kind = s && s->triggerType ? s->triggerType() : 0;
+    auto* flow = platform::findPort<client::BattleFlowPort>();
+    const int kind = flow ? flow->triggerType() : 0;
     if (kind == BATTLE_IN_WORLDBOSS) {
         show("moneyMc", true);
         if (award && randAward)
@@ -48,6 +49,7 @@ void FRfailPanel::showContent(const utils::CommonAward* award, const utils::Comm
                     }
                 }
         show("totalShanghai", true);
+        auto* s = platform::findService<FightResultServices>();
         const long long hurt = s && s->totalHurtBossBlood ? s->totalHurtBossBlood() : 0;
         if (damage_) damage_->setNumber(static_cast<int>(std::clamp<long long>(hurt, 0, INT_MAX)));
         for (const char* n : {"bgMc", "titleBg", "fengexianMc"}) show(n, true);

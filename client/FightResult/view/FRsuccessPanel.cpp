@@ -12,6 +12,7 @@
 #include "client/basic/Module.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/tip/TipProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -31,8 +32,8 @@ constexpr int BATTLE_IN_NORMALFUBEN = 0, BATTLE_IN_ZUDUIFUBEN = 2, BATTLE_IN_ARE
 constexpr int FIGHTER_HEAD_KIND = 99000;
 
 int kind() {
-    auto* s = platform::findService<FightResultServices>();
-    return s && s->triggerType ? s->triggerType() : 0;
+    auto* flow = platform::findPort<client::BattleFlowPort>();
+    return flow ? flow->triggerType() : 0;
 }
 }  // namespace
 
@@ -74,19 +75,19 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
     for (const char* n : {"isZhanbao", "moneyMc", "zhanli", "starMc"}) show(n, false);
     com::SoundPlayer::playBattleWinSound();
     const int k = kind();
-    auto* s = platform::findService<FightResultServices>();
+    auto* flow = platform::findPort<client::BattleFlowPort>();
     items_.clear();
     std::vector<std::pair<int, int>> currencies;
     std::vector<const utils::CommonAward*> lists;
     // A guild-war replay shows the report's rewards and score instead.
     std::shared_ptr<utils::CommonAward> report;
     if (k == BATTLE_IN_GUILDBATTLE_VIEW) {
-        report = s && s->guildReportAward ? s->guildReportAward() : nullptr;
+        report = flow ? flow->guildReportAward() : nullptr;
         if (report)
             lists = {report.get()};
         else
             platform::logInfo("fight result: no guild report for this replay; its rewards stay empty");
-        const int score = s && s->guildScore ? s->guildScore() : 0;
+        const int score = flow ? flow->guildScore() : 0;
         if (auto tf = textField("moneyMc.scoreMc.scoreTf")) tf->setText(std::to_string(score));
         show("moneyMc.scoreMc", true);
     } else if (award && randAward) {
@@ -111,6 +112,7 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
     if (rewards) showMoneyTip(currencies);
     if (k == BATTLE_IN_WORLDBOSS) {
         show("zhanli", true);
+        auto* s = platform::findService<FightResultServices>();
         const long long hurt = s && s->totalHurtBossBlood ? s->totalHurtBossBlood() : 0;
         if (damage_) damage_->setNumber(static_cast<int>(std::clamp<long long>(hurt, 0, INT_MAX)));
     } else if (k != BATTLE_IN_ZUDUIFUBEN) {

@@ -4,6 +4,7 @@
 
 #include "client/FightResult/FightResultServices.h"
 #include "client/basic/Module.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -83,11 +84,13 @@ void ShortcutMenuView::go(int slot) {
         return;
     }
     utils::LoadingBar::show();
-    auto* s = platform::findService<FightResultServices>();
+    auto* flow = platform::findPort<client::BattleFlowPort>();
     // Closing the result screen releases this view: nothing of it is used afterwards.
     utils::Module::CloseModule(utils::ModuleDefined::FightResultModule);
-    if (s && s->exitBattle) s->exitBattle(false);
-    if (s && s->clearFighting) s->clearFighting();
+    if (flow) {
+        flow->exitBattle(false);
+        flow->clearFighting();
+    }
     utils::Module::OpenModuleByModuleID(toUi);
 }
 

@@ -7,6 +7,7 @@
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/battle/view/BattleViewServices.h"
+#include "client/ports/BattleFlowPort.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
@@ -34,6 +35,16 @@ template <class T>
 T serviceValue(std::function<T()> BattleViewServices::*member, T fallback) {
     auto* s = platform::findService<BattleViewServices>();
     return s && (s->*member) ? (s->*member)() : fallback;
+}
+
+// The battle's kind and whether it is a replay (0 and no without the battle flow).
+int battleKind() {
+    const auto* flow = platform::findPort<client::BattleFlowPort>();
+    return flow ? flow->triggerType() : 0;
+}
+bool battleIsReplay() {
+    const auto* flow = platform::findPort<client::BattleFlowPort>();
+    return flow && flow->isReplay();
 }
 }  // namespace
 
@@ -92,8 +103,8 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
     if (!ui_) ui_ = std::make_shared<platform::Sprite>();
     ui_->setName("__Battle_UI");
     if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);
-    const int kind = serviceValue<int>(&BattleViewServices::triggerType, 0);
-    const bool replay = serviceValue<bool>(&BattleViewServices::isReplay, false);
+    const int kind = battleKind();
+    const bool replay = battleIsReplay();
 
     fastplay_ = std::dynamic_pointer_cast<platform::MovieClip>(ui_->getChildByName("fastplay"));
     if (fastplay_) fastplay_->gotoAndStop(scene.isFastPlay() ? 1 : 2);
@@ -251,7 +262,7 @@ void BattleHud::updateFighterProp(const proto::FighterPtr& red, const proto::Fig
 
 void BattleHud::updateTowerNums() {
     if (destroyed_ || !ui_) return;
-    if (serviceValue<int>(&BattleViewServices::triggerType, 0) != BATTLE_IN_TOWER) return;
+    if (battleKind() != BATTLE_IN_TOWER) return;
     auto label = ui_->getChildByName("chapterNumMc");
     auto* c = label ? label->asContainer() : nullptr;
     if (!c) return;
@@ -299,18 +310,18 @@ void BattleHud::onSpeed() {
 
 void BattleHud::onSkip() {
     if (destroyed_) return;
-    auto* s = platform::findService<BattleViewServices>();
-    const int vip = s && s->vipLevel ? s->vipLevel() : 0;
-    const int level = s && s->roleLevel ? s->roleLevel() : 0;
-    const int kind = s && s->triggerType ? s->triggerType() : 0;
-    const bool replay = s && s->isReplay ? s->isReplay() : false;
+    const int vip = serviceValue<int>(&BattleViewServices::vipLevel, 0);
+    const int level = serviceValue<int>(&BattleViewServices::roleLevel, 0);
+    auto* flow = platform::findPort<client::BattleFlowPort>();
+    const int kind = flow ? flow->triggerType() : 0;
+    const bool replay = flow && flow->isReplay();
     if (vip < SKIP_VIP_LEVEL && level < SKIP_ROLE_LEVEL && !replay && kind != BATTLE_IN_INITIALBATTEL &&
         kind != BATTLE_IN_ARENA_VIEW && kind != BATTLE_IN_TOWERCHECK && kind != BATTLE_IN_FUBENCHECK) {
-        if (s && s->openWarning) s->openWarning(SKIP_WARNING);
+        if (flow) flow->refuseSkip(SKIP_WARNING);
         return;
     }
     if (kind == BATTLE_IN_FUBENCHECK) {
-        if (s && s->exitBattle) s->exitBattle();
+        if (flow) flow->exitBattle(true);
         return;
     }
     platform::Event e(BattlePlaybackEvent::PLAYER_RESULT);

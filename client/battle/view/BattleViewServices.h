@@ -1,7 +1,8 @@
 #pragma once
-// What the battle's views need of the battle flow and the player's data; the
-// battle module provides it for the battles it runs. Without it the skip button
-// asks for the result screen only in replays and the replay button does nothing.
+// What the battle's views need of the player's data and the tables; the
+// start-up provides it. The battle itself (its kind, replay, leaving it, the
+// refused skip) is the run's battle flow port (client/ports/BattleFlowPort.h).
+// Without it the replay button does nothing.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,12 +14,9 @@ struct BattleViewServices {
     static constexpr std::string_view SERVICE_NAME = "battle views";
     std::function<int()> vipLevel;
     std::function<int()> roleLevel;
-    std::function<int()> triggerType;
-    std::function<bool()> isReplay;
     // The stage label ("3-5") of the battle: nullopt hides the label, "" shows
     // it with the art's own text.
     std::function<std::optional<std::string>()> chapterLabel;
-    std::function<void(int warningId)> openWarning;
     // The player's role name while the tutorial shows it for the red fighter
     // (the fourth stage of the first chapter at tutorial step 140); "" otherwise.
     std::function<std::string()> tutorialRedName;
@@ -31,7 +29,6 @@ struct BattleViewServices {
     // The configured height of an appearance (the fight configuration's
     // "高度"); 0 when the configuration has none.
     std::function<int(int appr)> creatureHeight;
-    std::function<void()> exitBattle;
     std::function<void()> battleReplay;
 };
 

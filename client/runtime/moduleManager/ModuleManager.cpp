@@ -12,12 +12,14 @@
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
@@ -130,9 +132,10 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
         utils::UiLoadingBar::show(false, false, false);
         com::RecordPtr body;
         if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
-        if (body)
-            platform::callService(&BattleEntryServices::triggerBattle, body->value<int>("type", 0),
-                                  body->has("params") ? body->fields().find("params")->second : std::any{});
+        auto* flow = platform::findPort<client::BattleFlowPort>();
+        if (body && flow)
+            flow->triggerBattle(body->value<int>("type", 0),
+                                body->has("params") ? body->fields().find("params")->second : std::any{});
     } else if (name == Module::LOAD_BATTLE_DATA) {
         static const BattleEntryServices none;
         const BattleEntryServices* found = platform::findService<BattleEntryServices>();
@@ -141,7 +144,8 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
             hooks.reportGuideStep((hooks.guideCurrentStep ? hooks.guideCurrentStep() : -1) + 1, true, false);
         const platform::ByteArray* data = nullptr;
         if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) data = (*r)->get<platform::ByteArray>("data");
-        if (data && hooks.startBattle) hooks.startBattle(*data);
+        if (!data) return;
+        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->startBattle(*data);
     } else if (name == Module::ENTER_BATTLE) {
         Module::CloseAllModules();
         // A screen still waiting for its art (the one a battle's exit reopened,
@@ -155,8 +159,10 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
             platform::logInfo("module: " + moduleName + " does not open: a battle begins");
         }
     } else if (name == Module::EXIT_BATTLE) {
-        platform::callService(&BattleEntryServices::exitBattle);
-        platform::callService(&BattleEntryServices::clearRaidId);
+        if (auto* flow = platform::findPort<client::BattleFlowPort>()) {
+            flow->returnToKindScreen();
+            flow->setRaidId(-1);
+        }
     }
 }
 

@@ -54,7 +54,7 @@ public:
     void openModule(const std::string& moduleName, const com::RecordPtr& record);
     bool isPending(const std::string& moduleName) const { return _bodyMap.contains(moduleName); }
 
-    // The battle notifications go to the run's BattleEntryServices.
+    // The battle notifications go to the run's battle flow port.
 
 private:
     void onOpenRequest(const std::string& moduleName, com::RecordPtr record);

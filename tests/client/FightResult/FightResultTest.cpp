@@ -40,6 +40,7 @@
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 #include "tests/support/ui/UiDriver.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
@@ -62,13 +63,17 @@ protected:
     std::shared_ptr<FightResultServices> services = std::make_shared<FightResultServices>();
 
     // What the services answer.
-    int kind = 0, raid = -1, roleId = 0, starLevel = 0, endStory = 0;
+    int roleId = 0, starLevel = 0, endStory = 0;
     bool initial = false, storySeen = false;
     std::vector<int> skills;
     std::array<bool, 5> tips{};
-    std::shared_ptr<battle::proto::NormalAwardSrvPtl> award;
     int dataRequests = 0;
-    std::vector<bool> exits;
+    // What the battle flow answers and was asked.
+    battle_test::FakeBattleFlow flow;
+    int& kind = flow.kind;
+    int& raid = flow.raid;
+    std::shared_ptr<battle::proto::NormalAwardSrvPtl>& award = flow.awardNow;
+    std::vector<bool>& exits = flow.exits;
     std::vector<std::string> sent;
 
     void SetUp() override {
@@ -83,10 +88,7 @@ protected:
             facade->registerObserver(name, this, [this, n = std::string(name)](platform::Notification& note) {
                 sent.push_back(note.type().empty() ? n : n + ":" + note.type());
             });
-        services->triggerType = [this] { return kind; };
-        services->raidId = [this] { return raid; };
-        services->setRaidId = [this](int id) { raid = id; };
-        services->award = [this] { return award; };
+        flow.provide();
         services->stageEndStory = [this](int) { return endStory; };
         services->dramaCompleted = [this](int) { return storySeen; };
         services->roleId = [this] { return roleId; };
@@ -99,7 +101,6 @@ protected:
         services->failTipConditions = [this] { return tips; };
         services->text = [](int id) { return "提示 " + std::to_string(id); };
         services->requestAllPlayerData = [this] { ++dataRequests; };
-        services->exitBattle = [this](bool notify) { exits.push_back(notify); };
         loop.services().provide(services);
     }
     void TearDown() override {
@@ -460,8 +461,8 @@ TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
     auto report = std::make_shared<utils::CommonAward>();
     report->itemAwards = {rewardItem(1201, "令牌", 1)};
     report->awards = {{-2, 500}};
-    services->guildReportAward = [report] { return report; };
-    services->guildScore = [] { return 36; };
+    flow.guildAward = report;
+    flow.guildScoreNow = 36;
     auto m = open(true);
     auto* panel = viewOf(m)->successPanel();
     ASSERT_TRUE(panel);
@@ -474,8 +475,8 @@ TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
     Module::CloseModule("FightResultModule");
 
     // A replay without a report (no guild screens set one): no rewards, score 0, one info line.
-    services->guildReportAward = [] { return std::shared_ptr<utils::CommonAward>(); };
-    services->guildScore = [] { return 0; };
+    flow.guildAward.reset();
+    flow.guildScoreNow = 0;
     testing_support::LogCapture log;
     auto bare = open(true);
     auto* empty = viewOf(bare)->successPanel();

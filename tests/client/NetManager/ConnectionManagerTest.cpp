@@ -3,6 +3,8 @@
 // registry and the routes.
 #include "tests/client/NetManager/NetFixture.h"
 
+#include <algorithm>
+
 #include "client/NetManager/ProtocolConst.h"
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/SoundServices.h"
@@ -116,7 +118,9 @@ TEST_F(ConnectionManagerTest, ServerCloseRaisesBox300WhichReconnectsAndReconnect
     // A player exists and the battle engine is in player mode: a reconnect of type 2.
     push(server, 4352, Body().str("hero").str("g1").bytes());  // short record: dropped, no player
     EXPECT_EQ(store().player, nullptr);
-    platform::Services::current().ensure<NetManager::BattleServices>().playerMode = [] { return true; };
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
+    flow.playerModeNow = true;
     store().player = std::make_shared<GameLogic::Player>();
 
     serverClose(server);
@@ -226,9 +230,9 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     sound->stopAllSound = [&] { ++sounds; };
     sound->stopBackgroundMusic = [&] { ++music; };
     loop.services().provide(std::move(sound));
-    bool left = false;
-    platform::Services::current().ensure<NetManager::BattleServices>().fighting = [] { return true; };
-    platform::Services::current().ensure<NetManager::BattleServices>().leaveBattle = [&] { left = true; };
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
+    flow.fightingNow = true;
     LoopbackPeer server;
     connectTo(server);
     store().player = std::make_shared<GameLogic::Player>();
@@ -237,7 +241,11 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     utils::Module::SendNotification(NetManagerMediator::GAME_LOGOUT);
     EXPECT_FALSE(GameLogic::SocketConnection::mainSocket().connected());
     EXPECT_FALSE(GameLogic::ServerListSocket::hasSocket());
-    EXPECT_TRUE(left);
+    // The battle is left without its normal exit, and the fight request is forgotten.
+    const auto asked = [&](const char* call) { return std::count(flow.calls.begin(), flow.calls.end(), call) > 0; };
+    EXPECT_TRUE(asked("exit quiet"));
+    EXPECT_TRUE(asked("clear fight request"));
+    EXPECT_FALSE(asked("exit normal"));
     EXPECT_TRUE(has("Module_CloseAllModules"));
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(music, 1);

@@ -17,7 +17,6 @@
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NetManager/NetManagerProxy.h"
@@ -33,6 +32,7 @@
 #include "platform/mvc/Facade.h"
 #include "tests/client/GameLogic/net/LoopbackPeer.h"
 #include "tests/client/NetManager/NetworkCommands.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace nettest {
 

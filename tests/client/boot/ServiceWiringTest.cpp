@@ -44,10 +44,11 @@
 #include "client/com/load/ConfigServices.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundSources.h"
+#include "client/com/utils/Record.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "client/mainStory/MainStoryServices.h"
 #include "client/normalRaid/NormalRaidServices.h"
 #include "client/popup/ChangeNameServices.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ConfigResManager.h"
@@ -61,10 +62,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/media/Sound.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
 #include "platform/settings/Settings.h"
 #include "platform/xml/Xml.h"
 
@@ -105,15 +108,19 @@ template <class T>
 Provided service() {
     return {T::SERVICE_NAME.data(), [] { return platform::Services::current().has<T>(); }};
 }
+template <class P>
+Provided port() {
+    return {P::PORT_NAME.data(), [] { return platform::Ports::current().has<P>(); }};
+}
 std::vector<Provided> services() {
     return {
-        service<GameLogic::IconServices>(),      service<GameLogic::WebPageServices>(),
-        service<GameLogic::VigourServices>(),    service<GameLogic::LayerServices>(),
-        service<basic::SoundServices>(),         service<com::SoundSources>(),
-        service<utils::LoadingServices>(),       service<basic::ViewButtonServices>(),
-        service<com::ConfigServices>(),          service<client::DeviceServices>(),
-        service<mainStory::MainStoryServices>(), service<popup::ChangeNameServices>(),
-        service<battle::DebugClipboard>(),       service<FightResult::FailTipItem>(),
+        service<GameLogic::IconServices>(),   service<GameLogic::WebPageServices>(),
+        service<GameLogic::VigourServices>(), service<GameLogic::LayerServices>(),
+        service<basic::SoundServices>(),      service<com::SoundSources>(),
+        service<utils::LoadingServices>(),    service<basic::ViewButtonServices>(),
+        service<com::ConfigServices>(),       service<client::DeviceServices>(),
+        service<popup::ChangeNameServices>(), service<battle::DebugClipboard>(),
+        service<FightResult::FailTipItem>(),  port<client::BattleFlowPort>(),
     };
 }
 
@@ -386,6 +393,28 @@ TEST_F(ClientStartWiring, TheClientProvidesEveryServiceWhileItRuns) {
     expectAll(false, "after the client");
 }
 
+// A port that a part of the run takes and nobody provides stops the start with
+// one error naming the port and who takes it, before anything calls it.
+class TowerFloorPort {
+public:
+    static constexpr std::string_view PORT_NAME = "tower floor";
+    virtual ~TowerFloorPort() = default;
+    virtual int floor() const = 0;
+};
+
+TEST_F(ClientStartWiring, APortNobodyProvidesIsReportedWhenTheRunStarts) {
+    platform::Ports::current().take<TowerFloorPort>("the battle views");
+    platform::Settings settings;
+    try {
+        client::ClientStart start(settings, *stage, *device, resources);
+        ADD_FAILURE() << "the client started without the tower floor";
+    } catch (const platform::MissingPort& e) {
+        EXPECT_EQ(std::string(e.what()), "the port \"tower floor\" is not provided; taken by the battle views");
+    }
+    // Nothing of the refused start is left provided.
+    expectAll(false, "after the refused start");
+}
+
 }  // namespace
 
 TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
@@ -437,10 +466,11 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     // The world boss's damage from the shared data; a guild report's rewards and score from the flow.
     proxy->totalHurtBossBlood = 4321;
     EXPECT_EQ(result.totalHurtBossBlood(), 4321);
+    auto& port = platform::needPort<client::BattleFlowPort>();
     flow.commondAward = std::make_shared<utils::CommonAward>();
     flow.guildScore = 9;
-    EXPECT_EQ(result.guildReportAward(), flow.commondAward);
-    EXPECT_EQ(result.guildScore(), 9);
+    EXPECT_EQ(port.guildReportAward(), flow.commondAward);
+    EXPECT_EQ(port.guildScore(), 9);
     flow.commondAward.reset();
     // The tower floor from the tower's data, once the tower provides it.
     EXPECT_EQ(views.towerFloor(), std::nullopt);
@@ -522,12 +552,32 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     platform::Facade::removeCore("ServiceWiringTest");
 }
 
+// The head-up display's refused skip reaches the flow, whose warning carries
+// the skip flag: the message boxes show it at once during the battle instead
+// of holding it until the battle ends.
+TEST_F(ServiceWiringTest, TheRefusedSkipsWarningGoesUpWithTheSkipFlag) {
+    auto facade = platform::Facade::getInstance("ServiceWiringSkipTest");
+    utils::Module::setFacade(facade);
+    std::vector<bool> flags;
+    facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), this,
+                             [&flags](platform::Notification& n) {
+                                 const auto* r = n.bodyAs<com::RecordPtr>();
+                                 flags.push_back(r && *r && (*r)->value<bool>("tiaoguoClicked", false));
+                             });
+    platform::needPort<client::BattleFlowPort>().refuseSkip(2304);
+    EXPECT_EQ(flags, std::vector<bool>{true});
+    EXPECT_FALSE(platform::needService<battle::BattleProgress>().tiaoguoClicked) << "set only while it is asked";
+    facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), this);
+    utils::Module::setFacade(nullptr);
+    platform::Facade::removeCore("ServiceWiringSkipTest");
+}
+
 TEST_F(ServiceWiringTest, TheStoryIsAskedThroughItsProxyAndLeavesThroughTheBattleFlow) {
     auto facade = platform::Facade::getInstance("ServiceWiringStoryTest");
     utils::Module::setFacade(facade);
     auto& result = platform::needService<FightResult::FightResultServices>();
     auto& campaign = platform::needService<normalRaid::NormalRaidServices>();
-    auto& story = platform::needService<mainStory::MainStoryServices>();
+    auto& port = platform::needPort<client::BattleFlowPort>();
     auto& net = platform::needService<NetManager::BattleServices>();
     auto& flow = platform::needService<battle::BattleProgress>();
     // Without the story proxy nothing is completed and no first battle runs.
@@ -547,8 +597,13 @@ TEST_F(ServiceWiringTest, TheStoryIsAskedThroughItsProxyAndLeavesThroughTheBattl
     net.markInitialBattle();
     EXPECT_TRUE(proxy->inInitialBattle);
     EXPECT_TRUE(result.inInitialBattle());
-    EXPECT_EQ(story.inBattle(), flow.inBattle());
-    EXPECT_FALSE(story.inBattle());
+    EXPECT_EQ(port.inBattle(), flow.inBattle());
+    EXPECT_FALSE(port.inBattle());
+    // The campaign's stage, set and cleared through the port, is the flow's.
+    port.setRaidId(305);
+    EXPECT_EQ(flow.raidId, 305);
+    port.setRaidId(-1);
+    EXPECT_EQ(port.raidId(), -1);
 
     utils::Module::RemoveProxy(mainStory::MainStoryProxy::NAME);
     utils::Module::setFacade(nullptr);

@@ -11,15 +11,12 @@
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/mainStory/MainStoryCommand.h"
 #include "client/mainStory/MainStoryMediator.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "client/mainStory/MainStoryServices.h"
 #include "client/mainStory/MainStoryView.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -58,11 +55,10 @@ protected:
     platform::TweenManager tweens{loop};
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     testing_tables::Tables tables;
-    std::shared_ptr<mainStory::MainStoryServices> services = std::make_shared<mainStory::MainStoryServices>();
-    std::shared_ptr<runtime::BattleEntryServices> entry = std::make_shared<runtime::BattleEntryServices>();
-    std::vector<std::pair<int, std::vector<std::any>>> fights;
-    std::vector<bool> exits;
-    bool battle = false;
+    battle_test::FakeBattleFlow flow;
+    std::vector<std::pair<int, std::vector<std::any>>>& fights = flow.fights;
+    std::vector<bool>& exits = flow.exits;
+    bool& battle = flow.inBattleNow;
 
     void SetUp() override {
         NetFixture::SetUp();
@@ -80,14 +76,7 @@ protected:
                        drama(2, step(1, 1002, "岳川", 0, kForty) + step(2, 1002, "岳川", 2, "")) +
                        drama(3, step(1, 1004, "韩墨山", 1, "paramparam与param")) +
                        drama(998, step(1, 1004, "韩墨山", 1, "打得好，param！")));
-        services->inBattle = [this] { return battle; };
-        services->exitBattle = [this](bool normal) { exits.push_back(normal); };
-        loop.services().provide(services);
-        entry->triggerBattle = [this](int kind, std::any params) {
-            auto* list = std::any_cast<std::vector<std::any>>(&params);
-            fights.emplace_back(kind, list ? *list : std::vector<std::any>{});
-        };
-        loop.services().provide(entry);
+        flow.provide();
         observe({"const_drama_end", "const_battle_end", "ReqEnterWar"});
         connectTo(server);
         sent();
@@ -472,10 +461,7 @@ TEST_F(StoryTest, ADramaBeforeARefusedFightClosesWithItsMask) {
 TEST_F(StoryTest, OnATabletTheMaskCoversTheStageAroundItsCentre) {
     const int kind = client::Const::CUR_VERSION_TYPE;
     client::Const::CUR_VERSION_TYPE = GameLogic::DeviceType::DEVICE_IOS_IPAD;
-    bool fighting = false;
-    auto flow = std::make_shared<NetManager::BattleServices>();
-    flow->fighting = [&fighting] { return fighting; };
-    loop.services().provide(flow);
+    bool& fighting = flow.fightingNow;
     for (bool f : {false, true}) {
         SCOPED_TRACE(f ? "during a battle" : "outside a battle");
         fighting = f;
@@ -493,6 +479,5 @@ TEST_F(StoryTest, OnATabletTheMaskCoversTheStageAroundItsCentre) {
         Module::CloseModule("MainStoryModule");
         loop.advance(0);
     }
-    loop.services().withdraw<NetManager::BattleServices>();
     client::Const::CUR_VERSION_TYPE = kind;
 }

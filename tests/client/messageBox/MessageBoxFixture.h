@@ -11,13 +11,13 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/messageBox/MessageBoxMediator.h"
-#include "client/messageBox/MessageBoxServices.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/tween/Tween.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace messagebox_test {
 
@@ -33,10 +33,7 @@ class MessageBoxFixture : public module_test::ModuleFixture {
 protected:
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
-        auto battle = std::make_shared<messageBox::MessageBoxServices>();
-        battle->fighting = [this] { return fighting; };
-        battle->battleKind = [this] { return battleKind; };
-        loop.services().provide(std::move(battle));
+        flow.provide();
         platform::SymbolTable::current().load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"),
                                               "resource/QzMain");
         tables.set("notice.xml", noticeRows());
@@ -96,8 +93,10 @@ protected:
     platform::TweenManager tweens{loop};
     testing_tables::Tables tables;
     std::shared_ptr<messageBox::MessageBoxMediator> service;
-    bool fighting = false;
-    int battleKind = 0;
+    // The battle the boxes read: fought or not, and its kind.
+    battle_test::FakeBattleFlow flow;
+    bool& fighting = flow.fightingNow;
+    int& battleKind = flow.kind;
 };
 
 }  // namespace messagebox_test

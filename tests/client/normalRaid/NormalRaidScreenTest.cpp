@@ -28,7 +28,6 @@
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
 #include "client/normalRaid/view/RaidTile.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
@@ -42,6 +41,7 @@
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     std::shared_ptr<GameLogic::NormalRaidManager> campaign = std::make_shared<GameLogic::NormalRaidManager>();
     std::shared_ptr<normalRaid::NormalRaidServices> services = std::make_shared<normalRaid::NormalRaidServices>();
-    std::shared_ptr<runtime::BattleEntryServices> entry = std::make_shared<runtime::BattleEntryServices>();
-    std::vector<std::pair<int, std::vector<std::any>>> fights;  // battle kind and params asked for
-    int raidId = -1;
+    battle_test::FakeBattleFlow flow;
+    std::vector<std::pair<int, std::vector<std::any>>>& fights = flow.fights;  // battle kind and params asked for
+    int& raidId = flow.raid;
     bool storySeen = false;
 
     void SetUp() override {
@@ -103,14 +103,9 @@ protected:
         std::string xml((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
         campaign->preLoadXml(platform::XmlDocument::parse(xml), [] {});
         loop.services().provide(campaign);
-        services->setRaidId = [this](int id) { raidId = id; };
         services->dramaCompleted = [this](int) { return storySeen; };
         loop.services().provide(services);
-        entry->triggerBattle = [this](int kind, std::any params) {
-            auto* list = std::any_cast<std::vector<std::any>>(&params);
-            fights.emplace_back(kind, list ? *list : std::vector<std::any>{});
-        };
-        loop.services().provide(entry);
+        flow.provide();
         // The town's role bar, as the start-up provides it.
         auto roles = std::make_shared<mainUI::RoleBarServices>();
         roles->make = [](std::shared_ptr<platform::DisplayObjectContainer> art) -> std::shared_ptr<mainUI::RoleBar> {

@@ -7,7 +7,6 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/ClientProtocol.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/basic/ModuleID.h"
 #include "client/popup/UpgradeCommand.h"
 #include "client/popup/UpgradeMediator.h"
@@ -23,6 +22,7 @@
 #include "platform/tween/Tween.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ protected:
         platform::Services::current().ensure<utils::PlayerServices>().player = [this] { return player; };
         utils::ModuleID::IDToInstanceName()[7] = "竞技场";
         utils::ModuleID::IDToInstanceName()[8] = "好友";
-        platform::Services::current().ensure<NetManager::BattleServices>().fighting = [this] { return fighting; };
+        flow.provide();
         for (auto name : {UpgradeMediator::END_UPGRADE_EFFECT, UpgradeMediator::START_GUIDE})
             facade->registerObserver(std::string(name), this,
                                      [this](platform::Notification& n) { sent.push_back(n.name()); });
@@ -173,7 +173,8 @@ protected:
     testing_tables::Tables tables;
     std::shared_ptr<GameLogic::Player> player = std::make_shared<GameLogic::Player>();
     std::shared_ptr<UpgradeMediator> service;
-    bool fighting = false;
+    battle_test::FakeBattleFlow flow;
+    bool& fighting = flow.fightingNow;
 };
 
 TEST_F(Upgrade, LevelUpsOfABattleWaitAndShowOneAfterAnotherInOnePanel) {

@@ -2,6 +2,10 @@
 // pushes, the package report, the command routes and logout.
 #include "tests/client/NetManager/NetFixture.h"
 
+#include <algorithm>
+
+#include "client/NetManager/BattleServices.h"
+
 #include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/net/LoginLog.h"
@@ -119,8 +123,9 @@ TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
 }
 
 TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
-    bool playerMode = false, initial = false;
-    platform::Services::current().ensure<NetManager::BattleServices>().enterPlayerMode = [&] { playerMode = true; };
+    bool initial = false;
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
     platform::Services::current().ensure<NetManager::BattleServices>().markInitialBattle = [&] { initial = true; };
     std::vector<std::string> order;
     GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
@@ -130,7 +135,7 @@ TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
     EXPECT_EQ(order, std::vector<std::string>{"Naru"});
     EXPECT_EQ(store().roleId, 10001);
     EXPECT_EQ(client::Const::platformUserId, "srv-user");
-    EXPECT_TRUE(playerMode);
+    EXPECT_TRUE(flow.playerMode());
     EXPECT_TRUE(initial);
     EXPECT_EQ(hub, std::vector<std::string>{"yn_sendgameinfo/createRole"});
     EXPECT_EQ(utils::Module::GetModuleNameByModuleID(0), std::optional<std::string>("MainUIModule"));
@@ -196,8 +201,8 @@ TEST_F(ShareDataProxyTest, ThePackageReportAnswersAndOnlyHttpLinksAreOpened) {
 
 TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
     // 4572: a failed battle entry reopens the module of its kind, always calls failedEnterBattle.
-    int failed = 0;
-    platform::Services::current().ensure<NetManager::BattleServices>().failedEnterBattle = [&] { ++failed; };
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
     struct Kind {
         int kind;
         const char* module;
@@ -212,7 +217,7 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
             EXPECT_TRUE(has("ModuleManager_OpenModule", k.module));
         }
     }
-    EXPECT_EQ(failed, 7);
+    EXPECT_EQ(std::count(flow.calls.begin(), flow.calls.end(), "failed enter"), 7);
 
     // 5061: the ramen countdown, 0 is "served now", unlike a countdown never set.
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), -1);

@@ -15,6 +15,7 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "tests/client/battle/view/BattleViewRig.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 using namespace battle;
 using namespace battle::testing;
@@ -94,12 +95,13 @@ platform::JsonValue lineupBattle() {
 
 struct HudRig : ViewRig {
     RecordingIcons icons;
-    int kind = 0;
+    battle_test::FakeBattleFlow flow;
+    int& kind = flow.kind;
     std::optional<int> floor;
     HudRig() {
         loop.services().provide(icons.service());
+        flow.provide();
         auto views = std::make_shared<BattleViewServices>();
-        views->triggerType = [this] { return kind; };
         views->towerFloor = [this] { return floor; };
         views->skillIconId = [](int id) -> std::optional<int> {
             if (id == 99) return std::nullopt;  // no configuration row

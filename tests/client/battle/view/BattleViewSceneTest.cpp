@@ -16,6 +16,7 @@
 #include "client/battle/view/Fighter.h"
 #include "platform/text/TextField.h"
 #include "tests/client/battle/view/BattleViewRig.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 using namespace battle;
 using namespace battle::testing;
@@ -189,19 +190,16 @@ struct SkipCase {
 };
 
 struct ServicesRig : ViewRig {
-    std::vector<int> warnings;
-    int exits = 0, replays = 0;
+    battle_test::FakeBattleFlow flow;
+    int replays = 0;
     SkipCase c{};
     ServicesRig() {
         auto s = std::make_shared<BattleViewServices>();
         s->vipLevel = [this] { return c.vip; };
         s->roleLevel = [this] { return c.level; };
-        s->triggerType = [this] { return c.kind; };
-        s->isReplay = [this] { return c.replay; };
-        s->openWarning = [this](int id) { warnings.push_back(id); };
-        s->exitBattle = [this] { ++exits; };
         s->battleReplay = [this] { ++replays; };
         loop.services().provide(s);
+        flow.provide();
     }
 };
 
@@ -214,6 +212,8 @@ TEST(BattleViewHud, TheSkipButtonFollowsTheVipAndRoleLevelAndTheBattleKind) {
     for (const auto& c : cases) {
         ServicesRig rig;
         rig.c = c;
+        rig.flow.kind = c.kind;
+        rig.flow.replay = c.replay;
         rig.start(sampleBattle());
         rig.loop.advance(500);
         auto* hud = dynamic_cast<BattleHud*>(rig.scene->UI());
@@ -221,13 +221,13 @@ TEST(BattleViewHud, TheSkipButtonFollowsTheVipAndRoleLevelAndTheBattleKind) {
         hud->onSkip();
         rig.loop.advance(0);
         const std::string got = !rig.host.results.empty() ? "result"
-                                : !rig.warnings.empty()   ? "warning"
-                                : rig.exits               ? "exit"
+                                : !rig.flow.calls.empty() ? rig.flow.calls.front()
                                                           : "nothing";
-        EXPECT_EQ(got, c.expect) << "vip " << c.vip << " level " << c.level << " kind " << c.kind;
-        if (got == "warning") {
-            EXPECT_EQ(rig.warnings, std::vector<int>{2304});
-        }
+        const std::string expected = c.expect == std::string("warning") ? "refuse skip 2304"
+                                     : c.expect == std::string("exit")  ? "exit normal"
+                                                                        : c.expect;
+        EXPECT_EQ(got, expected) << "vip " << c.vip << " level " << c.level << " kind " << c.kind;
+        EXPECT_LE(rig.flow.calls.size(), 1u);
     }
 }
 
@@ -250,7 +250,7 @@ TEST(BattleViewHud, TheSpeedButtonTogglesOncePer300MsAndTheReplayButtonShowsInRe
     EXPECT_FALSE(rig.scene->isFastPlay());
 
     ServicesRig replay;
-    replay.c.replay = true;
+    replay.flow.replay = true;
     replay.start(sampleBattle());
     auto* hud2 = dynamic_cast<BattleHud*>(replay.scene->UI());
     EXPECT_TRUE(hud2->uiSprite()->getChildByName("replayBtn")->visible());

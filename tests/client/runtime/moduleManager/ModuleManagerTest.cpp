@@ -11,6 +11,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
 
@@ -258,19 +259,17 @@ TEST_F(ModuleManagerTest, OpenedTwiceIsOneEntryAndTheGuideNeverJoins) {
     EXPECT_EQ(stackNames().size(), 1u);
 }
 
-TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
-    std::vector<std::string> calls;
+TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleFlow) {
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
+    flow.raid = 305;
     auto& hooks = loop.services().ensure<runtime::BattleEntryServices>();
     bool guide = false;
-    hooks.triggerBattle = [&](int kind, std::any) { calls.push_back("trigger " + std::to_string(kind)); };
     hooks.guideIsSetUp = [&] { return guide; };
     hooks.guideCurrentStep = [] { return 6; };
     hooks.reportGuideStep = [&](int step, bool cancel, bool prize) {
-        calls.push_back("report " + std::to_string(step) + (cancel ? " cancel" : "") + (prize ? " prize" : ""));
+        flow.calls.push_back("report " + std::to_string(step) + (cancel ? " cancel" : "") + (prize ? " prize" : ""));
     };
-    hooks.startBattle = [&](const platform::ByteArray& data) { calls.push_back("battle " + data.toString()); };
-    hooks.exitBattle = [&] { calls.push_back("exit"); };
-    hooks.clearRaidId = [&] { calls.push_back("raidId -1"); };
     Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", 15}}));
     EXPECT_TRUE(UiLoadingBar::isShow());
     Module::SendNotification(Module::LOAD_BATTLE_DATA,
@@ -279,8 +278,9 @@ TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleServices) {
     Module::SendNotification(Module::LOAD_BATTLE_DATA,
                              com::makeRecord({{"data", platform::ByteArray::fromString("r2")}}));
     Module::SendNotification(Module::EXIT_BATTLE);
-    EXPECT_EQ(calls, (std::vector<std::string>{"trigger 15", "battle r1", "report 7 cancel", "battle r2", "exit",
-                                               "raidId -1"}));
+    EXPECT_EQ(flow.calls, (std::vector<std::string>{"trigger 15", "start r1", "report 7 cancel", "start r2",
+                                                    "kind screen", "raid -1"}));
+    EXPECT_EQ(flow.raid, -1);
     hooks = {};
 }
 
