@@ -2,9 +2,7 @@
 
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/battle/BattleModule.h"
 #include "client/battle/ClientBattleOutbox.h"
-#include "client/runtime/moduleManager/ModuleManager.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Ports.h"
@@ -40,16 +38,12 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
     });
     SocketConnection::addCmdListener(kPreloadDone, platform::ListenerKey(this, kPreloadDone),
                                      [](GameLogic::SocketEvent&) {});
-
-    runtime::ModuleCommandTable::setFactory(
-        "BattleCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<BattleCommand>()); });
 }
 
 BattleWiring::~BattleWiring() {
     using GameLogic::SocketConnection;
     for (int cmd : {kRecord, kAward, kPreloadDone})
         SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
-    runtime::ModuleCommandTable::setFactory("BattleCommand", nullptr);
     if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::BattleFlowPort>(port_);
     if (auto* services = platform::Services::currentOrNull()) services->withdraw<BattleProgress>();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Brings the battle engine into the running client: the flow as the run's
-// "battle flow" service and port, its record, award and preload-done
-// messages and the battle module's command. Undone by the destructor.
+// "battle flow" service and port and its record, award and preload-done
+// messages. Undone by the destructor. (The battle module's command comes with
+// the battle's descriptor, BattleFeature.cpp.)
 #include <memory>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"

@@ -10,6 +10,7 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/boot/Features.h"
 #include "client/boot/MainFacade.h"
 #include "client/boot/QzGame_tolvan.h"
 #include "client/boot/ServiceWiring.h"
@@ -90,8 +91,10 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // Before the boot class: the layers it sets up ask for the debug overlay.
     wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings), resources);
     wiring_->wireAccountRoad(settings, *http_, storage);
-    // Every port a part of the run takes is provided before anything can call
-    // it: a missing one stops the start here, named with its takers.
+    // The feature modules claim their catalog rows and take their ports; every
+    // port a part of the run takes is provided before anything can call it: a
+    // missing one stops the start here, named with its takers.
+    wireFeatures(platform::Ports::current());
     platform::Ports::current().check();
 
     launcher_ = loadLauncher(resources, run_->symbols());

@@ -4,35 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "client/ChooseServers/ChooseServersCommand.h"
-#include "client/FightResult/FightResultCommand.h"
-#include "client/FunctionControler/FunctionControlerCommand.h"
-#include "client/Login/LoginCommand.h"
 #include "client/NetManager/NetManagerCommand.h"
-#include "client/NoviceGuid/NoviceGuidCommand.h"
-#include "client/Strategy/StrategyCommand.h"
 #include "client/basic/CommandFactories.h"
 #include "client/basic/Module.h"
-#include "client/chuangJian1/ChuangJian1Command.h"
+#include "client/boot/Features.h"
 #include "client/com/load/ZipManager.h"
-#include "client/directory/DirectoryCommand.h"
-#include "client/dragModule/DragCommand.h"
-#include "client/fankui/FankuiCommand.h"
-#include "client/fighterSweep/FighterSweepCommand.h"
-#include "client/fullStars/FullStarCommand.h"
-#include "client/gonggao/GonggaoCommand.h"
-#include "client/help/HelpCommand.h"
-#include "client/helper/HelperCommand.h"
-#include "client/mainStory/MainStoryCommand.h"
-#include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIProxy.h"
-#include "client/messageBox/MessageBoxCommand.h"
-#include "client/normalRaid/NormalRaidCommand.h"
-#include "client/popup/UpgradeCommand.h"
-#include "client/runtime/moduleManager/ModuleManager.h"
-#include "client/setup/SetupCommand.h"
+#include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "client/shareDataModule/ShareDataCommand.h"
-#include "client/tip/TipCommand.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 
@@ -49,16 +28,11 @@ platform::CommandFactory make() {
     return [] { return std::unique_ptr<platform::Command>(std::make_unique<C>()); };
 }
 
-// The core commands built into the client, used when the run's table has no
-// entry of their name.
+// The framework's core commands, used when the run's table has no entry of
+// their name (the feature modules' are in the table from their descriptors).
 platform::CommandFactory builtIn(std::string_view command) {
     if (command == D::NetManagerCommand) return make<NetManager::NetManagerCommand>();
     if (command == D::ShareDataCommand) return make<shareDataModule::ShareDataCommand>();
-    if (command == D::MessageBoxCommand) return make<messageBox::MessageBoxCommand>();
-    if (command == D::UpgradeCommand) return make<popup::UpgradeCommand>();
-    if (command == D::TipCommand) return make<tip::TipCommand>();
-    if (command == D::DragCommand) return make<dragModule::DragCommand>();
-    if (command == D::MainStoryCommand) return make<mainStory::MainStoryCommand>();
     return {};
 }
 
@@ -154,62 +128,10 @@ platform::CommandFactory ModulesRegist::factory(std::string_view command) {
 }
 
 ModulesRegist::ModulesRegist() {
-    // The level-up popup is also opened by name through the module manager.
-    if (!runtime::ModuleCommandTable::factory(D::UpgradeCommand))
-        runtime::ModuleCommandTable::setFactory(D::UpgradeCommand, [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<popup::UpgradeCommand>());
-        });
-    runtime::ModuleCommandTable::setFactory(D::MainUICommand, mainUI::MainUICommand::factory());
+    // The feature modules' commands (the core ones among them), opened by
+    // name now or later.
+    installFeatureCommands();
     Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
-    runtime::ModuleCommandTable::setFactory(D::FightResultCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<FightResult::FightResultCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(D::NormalRaidCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<normalRaid::NormalRaidCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(D::FighterSweepCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<fighterSweep::FighterSweepCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(D::FullStarCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<fullStars::FullStarCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(D::StrategyCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<Strategy::StrategyCommand>());
-    });
-    // The road into the game, opened by name later.
-    if (!runtime::ModuleCommandTable::factory(D::LoginCommand))
-        runtime::ModuleCommandTable::setFactory(D::LoginCommand, [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<Login::LoginCommand>());
-        });
-    if (!runtime::ModuleCommandTable::factory(D::ChooseServersCommand))
-        runtime::ModuleCommandTable::setFactory(D::ChooseServersCommand, [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<ChooseServers::ChooseServersCommand>());
-        });
-    if (!runtime::ModuleCommandTable::factory(D::ChuangJian1Command))
-        runtime::ModuleCommandTable::setFactory(D::ChuangJian1Command, [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<chuangJian1::ChuangJian1Command>());
-        });
-    // The tutorial and the feature guides, created when the configuration archive is in.
-    if (!runtime::ModuleCommandTable::factory(D::NoviceGuidCommand))
-        runtime::ModuleCommandTable::setFactory(D::NoviceGuidCommand, NoviceGuid::NoviceGuidCommand::make);
-    if (!runtime::ModuleCommandTable::factory(D::FunctionControlerCommand))
-        runtime::ModuleCommandTable::setFactory(D::FunctionControlerCommand,
-                                                FunctionControler::FunctionControlerCommand::make);
-    // The service screens the town opens.
-    runtime::ModuleCommandTable::setFactory(
-        D::SetupCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<setup::SetupCommand>()); });
-    runtime::ModuleCommandTable::setFactory(D::GonggaoCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<gonggao::GonggaoCommand>());
-    });
-    runtime::ModuleCommandTable::setFactory(
-        D::FankuiCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<fankui::FankuiCommand>()); });
-    runtime::ModuleCommandTable::setFactory(
-        D::HelpCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<help::HelpCommand>()); });
-    runtime::ModuleCommandTable::setFactory(
-        D::HelperCommand, [] { return std::unique_ptr<platform::Command>(std::make_unique<helper::HelperCommand>()); });
-    runtime::ModuleCommandTable::setFactory(D::DirectoryCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<directory::DirectoryCommand>());
-    });
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);
         if (!make) {

@@ -16,8 +16,10 @@
 //   8. the module-id map, 9. the display-name map.
 //
 // Each command is registered under its class name and then sent with its type
-// and an empty body. A core module whose code is not part of this build has no
-// factory (see setFactory); its step registers nothing and is logged.
+// and an empty body. First the feature modules' command factories go into the
+// run's table from their descriptors (client/boot/Features.h). A core module
+// whose code is not part of this build has no factory (see setFactory); its
+// step registers nothing and is logged.
 #include <string_view>
 #include <vector>
 
@@ -35,10 +37,9 @@ public:
     static const std::vector<Step>& steps();
 
     // The command factory of a core module, in the run's one table of command
-    // factories (basic::CommandFactories). The network, shared-data,
-    // message-box, level-up and drag commands are built in and used while the
-    // table has no entry of their name; an entry set to an empty factory leaves
-    // the module out.
+    // factories (basic::CommandFactories). The network and shared-data
+    // commands are built in and used while the table has no entry of their
+    // name; an entry set to an empty factory leaves the module out.
     static void setFactory(std::string_view command, platform::CommandFactory factory);
     static platform::CommandFactory factory(std::string_view command);
 

@@ -212,10 +212,9 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     copy->text = [clipboard] { return clipboard->text(); };
     services_.provide(std::move(copy));
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
-    // The parts of the run that reach the battle flow through its port.
-    for (const char* taker : {"the module manager", "the connection", "the shared data", "the tutorial",
-                              "the result screen", "the battle views", "the story", "the campaign screen",
-                              "the message boxes", "the level-up popup", "role creation"})
+    // The framework's parts that reach the battle flow through its port (the
+    // feature modules say so in their descriptors).
+    for (const char* taker : {"the module manager", "the connection", "the shared data"})
         platform::Ports::current().take<client::BattleFlowPort>(taker);
     battleViews_ = std::make_unique<BattleViewWiring>();
 

@@ -17,6 +17,16 @@ struct Library {
 
 using Graph = std::map<std::string, Library>;
 
+// Whether a folder right below client/ is one of the framework's (the start-up,
+// the module framework, the shared layers, the run and the ports); every other
+// one is a feature module.
+inline bool isClientFramework(const std::string& folder) {
+    static const std::set<std::string> framework = {"basic",           "boot",  "com", "GameLogic",
+                                                    "NetManager",      "ports", "run", "runtime",
+                                                    "shareDataModule", "utils", "zek"};
+    return framework.contains(folder);
+}
+
 // Reads the graph file; throws std::runtime_error when it cannot be read.
 Graph readGraph(const std::string& file);
 

@@ -28,12 +28,6 @@ bool under(const std::string& folder, const std::string& root) {
     return folder == root || folder.rfind(root + "/", 0) == 0;
 }
 
-// The client's framework folders; every other folder of client/ is a feature
-// package. The start-up (boot) wires everything and may include anything; the
-// ports (client/ports) are the interfaces features offer one another.
-const std::set<std::string> kFramework = {
-    "basic", "boot", "com", "GameLogic", "NetManager", "ports", "runtime", "shareDataModule", "utils", "zek"};
-
 struct Include {
     fs::path file;
     int line;
@@ -69,7 +63,7 @@ std::string packageOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(7, slash - 7);
 }
 
-bool isFeature(const std::string& package) { return !package.empty() && !kFramework.contains(package); }
+bool isFeature(const std::string& package) { return !package.empty() && !deps::isClientFramework(package); }
 
 // Kits inside a feature's folder that are services of the run in their own
 // library, reached by other features as services: the guide kit (the run's

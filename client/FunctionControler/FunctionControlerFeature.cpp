@@ -1,0 +1,15 @@
+// The feature guides as a feature module of the run: its catalog rows and its commands.
+#include "client/FunctionControler/FunctionControlerCommand.h"
+#include "client/basic/FeatureModule.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace FunctionControler {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{
+        "the feature guides", {}, {{D::FunctionControlerCommand, FunctionControlerCommand::make}}, nullptr};
+    return module;
+}
+
+}  // namespace FunctionControler

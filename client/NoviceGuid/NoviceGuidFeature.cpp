@@ -1,0 +1,18 @@
+// The tutorial as a feature module of the run: its catalog rows, its commands and the ports it takes.
+#include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/basic/FeatureModule.h"
+#include "client/ports/BattleFlowPort.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace NoviceGuid {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{
+        "the tutorial", {}, {{D::NoviceGuidCommand, NoviceGuidCommand::make}}, [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+        }};
+    return module;
+}
+
+}  // namespace NoviceGuid

@@ -1,0 +1,17 @@
+// The strategy screen as a feature module of the run: its catalog rows and its commands.
+#include "client/Strategy/StrategyCommand.h"
+#include "client/basic/FeatureModule.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace Strategy {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the strategy screen",
+                                             {D::StrategyModule},
+                                             {{D::StrategyCommand, basic::commandOf<StrategyCommand>()}},
+                                             nullptr};
+    return module;
+}
+
+}  // namespace Strategy

@@ -1,0 +1,21 @@
+// The battle as a feature module of the run: its catalog row, its command and
+// the port its views take. The battle flow port itself is provided by the
+// battle's wiring (BattleWiring), which the start-up builds with the
+// presentation battles are drawn with.
+#include "client/basic/FeatureModule.h"
+#include "client/battle/BattleModule.h"
+#include "client/ports/BattleFlowPort.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace battle {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the battle",
+                                             {D::BattleModule},
+                                             {{D::BattleCommand, basic::commandOf<BattleCommand>()}},
+                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+    return module;
+}
+
+}  // namespace battle

@@ -1,0 +1,34 @@
+#include "client/boot/Features.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "client/basic/CommandFactories.h"
+#include "client/runtime/moduleManager/ModuleCatalog.h"
+#include "client/runtime/moduleManager/ModuleCommandTable.h"
+#include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
+
+namespace client {
+
+void installFeatureCommands() {
+    auto& table = platform::Services::current().ensure<basic::CommandFactories>();
+    for (const basic::BuiltFeature& built : builtFeatures())
+        for (const basic::FeatureCommand& command : built.descriptor().commands)
+            if (!table.byName.contains(command.command))
+                runtime::ModuleCommandTable::setFactory(command.command, command.make);
+}
+
+void wireFeatures(platform::Ports& ports) {
+    for (const basic::BuiltFeature& built : builtFeatures()) {
+        const basic::FeatureModule& feature = built.descriptor();
+        for (std::string_view row : feature.rows)
+            if (!runtime::ModuleCatalog::byModule(row))
+                throw std::logic_error(std::string(feature.name) + " (" + std::string(built.library) +
+                                       ") claims the module " + std::string(row) + ", which the catalog lacks");
+        basic::FeatureWiring wiring(ports, feature.name);
+        if (feature.wire) feature.wire(wiring);
+    }
+}
+
+}  // namespace client

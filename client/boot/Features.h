@@ -1,0 +1,27 @@
+#pragma once
+// The feature modules of this build and their coming into a run.
+#include <span>
+
+#include "client/basic/FeatureModule.h"
+
+namespace platform {
+class Ports;
+}
+
+namespace client {
+
+// The feature modules of this build, by library name (a list the build
+// generates from the `velmora_feature` lines of the features' CMakeLists.txt).
+std::span<const basic::BuiltFeature> builtFeatures();
+
+// Installs each built feature's command factories into the run's table,
+// keeping an entry the table already has (a stand-in, or an empty entry for a
+// module left out).
+void installFeatureCommands();
+
+// Checks the catalog rows each built feature claims (std::logic_error naming
+// the feature and the row the catalog lacks) and wires each feature into the
+// run's ports, recording what it takes.
+void wireFeatures(platform::Ports& ports);
+
+}  // namespace client

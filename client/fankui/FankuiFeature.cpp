@@ -1,0 +1,15 @@
+// The feedback screen as a feature module of the run: its catalog rows and its commands.
+#include "client/basic/FeatureModule.h"
+#include "client/fankui/FankuiCommand.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace fankui {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{
+        "the feedback screen", {D::FankuiModule}, {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}}, nullptr};
+    return module;
+}
+
+}  // namespace fankui

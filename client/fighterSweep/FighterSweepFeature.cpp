@@ -1,0 +1,17 @@
+// The sweep screen as a feature module of the run: its catalog rows and its commands.
+#include "client/basic/FeatureModule.h"
+#include "client/fighterSweep/FighterSweepCommand.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace fighterSweep {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the sweep screen",
+                                             {D::FighterSweepModule},
+                                             {{D::FighterSweepCommand, basic::commandOf<FighterSweepCommand>()}},
+                                             nullptr};
+    return module;
+}
+
+}  // namespace fighterSweep

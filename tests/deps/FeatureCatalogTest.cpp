@@ -1,0 +1,112 @@
+// The feature modules against the build and the module catalog: every
+// feature library the build makes has its descriptor in the start-up's list,
+// every descriptor is of a built library, and every catalog row a descriptor
+// claims exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/boot/Features.h"
+#include "client/runtime/moduleManager/ModuleCatalog.h"
+#include "tests/deps/DependencyGraph.h"
+
+namespace {
+
+struct Gaps {
+    std::vector<std::string> undescribed;  // feature libraries without a descriptor
+    std::vector<std::string> unbuilt;      // descriptors of no built feature library
+    std::vector<std::string> missingRows;  // "library claims row"
+};
+
+// The feature libraries of the graph: the library of a folder right below
+// client/ that is not one of the framework's.
+std::set<std::string> featureLibraries(const deps::Graph& graph) {
+    std::set<std::string> out;
+    for (const auto& [name, lib] : graph) {
+        if (lib.folder.rfind("client/", 0) != 0) continue;
+        const std::string folder = lib.folder.substr(7);
+        if (folder.empty() || folder.find('/') != std::string::npos || deps::isClientFramework(folder)) continue;
+        out.insert(name);
+    }
+    return out;
+}
+
+Gaps featureGaps(const deps::Graph& graph, std::span<const basic::BuiltFeature> features,
+                 const std::function<bool(std::string_view)>& rowExists) {
+    Gaps gaps;
+    const auto libraries = featureLibraries(graph);
+    std::set<std::string> described;
+    for (const basic::BuiltFeature& f : features) {
+        described.insert(std::string(f.library));
+        if (!libraries.contains(std::string(f.library))) gaps.unbuilt.emplace_back(f.library);
+        for (std::string_view row : f.descriptor().rows)
+            if (!rowExists(row)) gaps.missingRows.push_back(std::string(f.library) + " claims " + std::string(row));
+    }
+    for (const std::string& lib : libraries)
+        if (!described.contains(lib)) gaps.undescribed.push_back(lib);
+    return gaps;
+}
+
+// --- the check itself, on a small build ---
+
+const basic::FeatureModule& shopFeature() {
+    static const basic::FeatureModule m{"the shop", {"ShopModule"}, {}, nullptr};
+    return m;
+}
+const basic::FeatureModule& wheelFeature() {
+    static const basic::FeatureModule m{"the wheel", {"WheelModule", "LostModule"}, {}, nullptr};
+    return m;
+}
+
+TEST(FeatureCatalogChecks, AFeatureWithoutADescriptorOrADescriptorWithoutItsRowFails) {
+    deps::Graph g;
+    g["client_shop"] = {"client/shop", {}, {}, {"client/shop/ShopCommand.cpp"}};
+    g["client_pets"] = {"client/pets", {}, {}, {"client/pets/PetCommand.cpp"}};              // no descriptor
+    g["client_basic"] = {"client/basic", {}, {}, {"client/basic/Module.cpp"}};               // framework
+    g["client_pets_view"] = {"client/pets/view", {}, {}, {"client/pets/view/PetView.cpp"}};  // a sublibrary
+    const basic::BuiltFeature built[] = {{"client_shop", &shopFeature}, {"client_wheel", &wheelFeature}};
+    const auto rows = [](std::string_view row) { return row == "ShopModule" || row == "WheelModule"; };
+    const Gaps gaps = featureGaps(g, built, rows);
+    EXPECT_EQ(gaps.undescribed, std::vector<std::string>{"client_pets"});
+    EXPECT_EQ(gaps.unbuilt, std::vector<std::string>{"client_wheel"});
+    EXPECT_EQ(gaps.missingRows, std::vector<std::string>{"client_wheel claims LostModule"});
+
+    const basic::BuiltFeature clean[] = {{"client_shop", &shopFeature}};
+    g.erase("client_pets");
+    const Gaps none = featureGaps(g, clean, rows);
+    EXPECT_TRUE(none.undescribed.empty() && none.unbuilt.empty() && none.missingRows.empty());
+}
+
+// --- the project ---
+
+TEST(FeatureCatalog, EveryBuiltFeatureHasItsDescriptorAndEveryClaimedRowExists) {
+    const auto graph = deps::readGraph(std::string(VELMORA_BINARY_DIR) + "/deps/libraries.txt");
+    const Gaps gaps = featureGaps(graph, client::builtFeatures(), [](std::string_view row) {
+        return runtime::ModuleCatalog::byModule(row) != nullptr;
+    });
+    for (const auto& lib : gaps.undescribed)
+        ADD_FAILURE() << lib << " is a feature module without a descriptor (velmora_feature and its <Name>Feature.cpp)";
+    for (const auto& lib : gaps.unbuilt) ADD_FAILURE() << lib << " has a descriptor but is no feature library";
+    for (const auto& row : gaps.missingRows) ADD_FAILURE() << row << ", a row the module catalog lacks";
+    EXPECT_FALSE(client::builtFeatures().empty());
+}
+
+// Two features never bring the same command, and no two claim one row.
+TEST(FeatureCatalog, CommandsAndRowsHaveOneFeatureEach) {
+    std::set<std::string_view> commands, rows;
+    for (const basic::BuiltFeature& f : client::builtFeatures()) {
+        for (const auto& c : f.descriptor().commands) {
+            EXPECT_TRUE(commands.insert(c.command).second) << c.command << " of " << f.library;
+            EXPECT_TRUE(c.make) << c.command << " of " << f.library << " has no factory";
+        }
+        for (std::string_view row : f.descriptor().rows)
+            EXPECT_TRUE(rows.insert(row).second) << row << " claimed again by " << f.library;
+    }
+}
+
+}  // namespace
