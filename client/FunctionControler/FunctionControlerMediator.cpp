@@ -1,7 +1,5 @@
 #include "client/FunctionControler/FunctionControlerMediator.h"
 
-#include <exception>
-
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/FunctionControler/protocol/ReportSysGuidProtocol.h"
 #include "client/GameLogic/net/ClientProtocol.h"
@@ -33,11 +31,6 @@ bool opened(std::int32_t feature) {
     return s && s->hasFunction(feature);
 }
 
-std::shared_ptr<NetManager::NetManagerMediator> network() {
-    return std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        Module::GetMediator(ModuleDefined::NetManagerModule));
-}
-
 // The card hall's guide and its last step's index, for the bag's gate.
 constexpr const char* CARD_HALL = "名忍堂";
 
@@ -50,10 +43,8 @@ void FunctionControlerMediator::onRegister() {
     keepMode = true;
     isRemoveCommand = true;
     basic::BasicMediator::onRegister();
-    if (auto net = network())
-        net->addProtocolNotifiy(GUIDE_INFO, std::string(GuideInfoResponse));
-    else
-        platform::logWarning("feature guides: no network module; the guide information is not heard");
+    NoviceGuid::registerGuideMessages();
+    NetManager::NetManagerMediator::addProtocolNotifiy(GUIDE_INFO, std::string(GuideInfoResponse));
 }
 
 std::vector<std::string> FunctionControlerMediator::listNotificationInterests() const {
@@ -86,19 +77,12 @@ void FunctionControlerMediator::handleNotification(platform::Notification& n) {
         Module::SendNotification(FunctionControlerProxy::UPDATED, s ? s->functions : nullptr);
     } else if (name == GuideInfoResponse) {
         const auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
-        std::shared_ptr<platform::ByteArray> body;
-        if (message && *message && (*message)->clientData)
-            body = std::make_shared<platform::ByteArray>(*(*message)->clientData);
-        std::vector<std::pair<std::int32_t, std::int32_t>> systemGuides;
-        try {
-            systemGuides = NoviceGuid::readSystemGuides(std::move(body));
-        } catch (const std::exception& e) {
-            platform::logWarning(std::string("feature guides: guide information (4454) dropped: ") + e.what());
-            return;
-        }
+        if (!message) return;
+        const auto systemGuides = NoviceGuid::readSystemGuides(*message);
+        if (!systemGuides) return;
         if (auto proxy = guides()) {
             proxy->systemGuideMap.clear();
-            for (const auto& [feature, step] : systemGuides) proxy->systemGuideMap[feature] = step;
+            for (const auto& [feature, step] : *systemGuides) proxy->systemGuideMap[feature] = step;
         }
     }
 }
@@ -168,13 +152,8 @@ void FunctionControlerMediator::finishStep(int k) {
     if (!list_ || k < 0 || static_cast<std::size_t>(k) >= list_->steps.size()) return;
     if (list_->steps[static_cast<std::size_t>(k)]->record != 1) return;
     if (auto proxy = guides()) proxy->systemGuideMap[ui_] = k;
-    if (auto net = network()) {
-        ReportSysGuidProtocol report(ui_, k);
-        net->send(report);
-    } else {
-        platform::logWarning("feature guides: no network module; step " + std::to_string(k) + " of feature " +
-                             std::to_string(ui_) + " is not reported");
-    }
+    ReportSysGuidProtocol report(ui_, k);
+    NetManager::NetManagerMediator::send(report);
 }
 
 void FunctionControlerMediator::save() {

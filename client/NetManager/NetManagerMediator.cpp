@@ -3,7 +3,6 @@
 #include "client/Const.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/GameLogic/net/SocketHeadInfo.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/KickOffSrvPtl.h"
 #include "client/NetManager/NetManagerProxy.h"
@@ -56,7 +55,6 @@ void NetManagerMediator::onRegister() {
     inModuleManager = true;
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
-    protocolPool_.clear();
 }
 
 void NetManagerMediator::onRemove() {
@@ -102,8 +100,10 @@ void NetManagerMediator::start() {
     utils::LoadingBar::show();
     subscribeSocket();
     sendConnect();
-    inspector_ = std::make_unique<ProtocolInspector>();
+    inspector_ = std::make_shared<ProtocolInspector>();
     inspector_->regist();
+    SocketConnection::router().setRegistry(
+        [inspector = inspector_](std::int32_t id) { return inspector->getInstance(id); });
 }
 
 void NetManagerMediator::subscribeSocket() {
@@ -113,7 +113,7 @@ void NetManagerMediator::subscribeSocket() {
     socket.addEventListener(SocketEvent::ERROR, this, &NetManagerMediator::onIoError);
     socket.addEventListener(SocketEvent::SECURITY_ERROR, this, &NetManagerMediator::onSecurityError);
     socket.addEventListener(SocketEvent::OUTPUT_PROGRESS, this, &NetManagerMediator::onOutputProgress);
-    socket.addCmdListener(KickOffSrvPtl::COMMAND_ID, this, &NetManagerMediator::onKickOff);
+    SocketConnection::addCmdListener(KickOffSrvPtl::COMMAND_ID, this, &NetManagerMediator::onKickOff);
 }
 
 void NetManagerMediator::unsubscribeSocket() {
@@ -298,40 +298,19 @@ void NetManagerMediator::logout() {
 
 // ------------------------------------------------------------------ registry routes
 
-void NetManagerMediator::send(GameLogic::ClientProtocol& message) {
-    auto& socket = SocketConnection::mainSocket();
-    if (!socket.connected()) return;
-    message.getData();
-    if (!message.clientData) message.clientData = GameLogic::ClientProtocol::getEmpty();
-    socket.sendData(message.cmdID(), *message.clientData);
-}
+void NetManagerMediator::send(GameLogic::ClientProtocol& message) { SocketConnection::send(message); }
 
 void NetManagerMediator::addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget) {
-    auto& list = protocolPool_[cmdID];
-    bool present = false;
-    for (const auto& route : list) present = present || route.notifiyName == notifiyName;
-    if (!present) list.push_back({std::move(notifiyName), std::move(notifiyTarget)});
-    SocketConnection::addCmdListener(cmdID, this, &NetManagerMediator::onRecievedDataHandler);
+    addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget), {});
 }
 
-const std::vector<NotifiyStruct>* NetManagerMediator::routesOf(std::int32_t cmdID) const {
-    auto it = protocolPool_.find(cmdID);
-    return it == protocolPool_.end() ? nullptr : &it->second;
+void NetManagerMediator::addRoute(std::int32_t cmdID, std::string name, std::string type,
+                                  GameLogic::MessageRouter::MessageFactory make) {
+    SocketConnection::router().addNotification(cmdID, std::move(name), std::move(type), std::move(make));
 }
 
-void NetManagerMediator::onRecievedDataHandler(SocketEvent& e) {
-    const std::int32_t id = e.headInfo ? e.headInfo->cmdID : 0;
-    Const::TRACE("onRecievedDataHandler", " " + GameLogic::SocketHeadInfo::hexId(id));
-    auto it = protocolPool_.find(id);
-    if (it == protocolPool_.end() || !inspector_) return;
-    std::shared_ptr<GameLogic::ClientProtocol> message = inspector_->getInstance(id);
-    if (!message) return;
-    message->id = id;
-    if (e.data) e.data->setPosition(0);
-    message->setData(e.data ? std::any(e.data) : std::any());
-    // Copy: a handler may add a route for this id while we walk the list.
-    const std::vector<NotifiyStruct> entries = it->second;
-    for (const auto& route : entries) Module::SendNotification(route.notifiyName, message, route.notifiyTarget);
+std::vector<NotifiyStruct> NetManagerMediator::routesOf(std::int32_t cmdID) {
+    return SocketConnection::router().routesOf(cmdID);
 }
 
 }  // namespace NetManager

@@ -3,9 +3,11 @@
 //
 // It makes the first connection and retries it (every TIME_BLOCK ms, 4
 // attempts, then warning 150), answers a close by the server with box 300 and
-// a kick-off (4101) with box 301, reconnects, logs out, sends messages of the
-// registry style and routes frames of registered command ids to notifications
-// whose body is a message object from the registry (ProtocolInspector).
+// a kick-off (4101) with box 301, reconnects and logs out. Its send and its
+// routes are the game connection's: send is SocketConnection's one send, and a
+// route is a notification entry of the connection's router, whose body is the
+// message object of the registry (ProtocolInspector, given to the router at
+// every INIT_SOCKETMODULE), read once before any mediator hears it.
 //
 // A reconnect after a logout ends on the login screen on every platform, so
 // that the next login is the next player's and not the old session's.
@@ -15,13 +17,13 @@
 // the player starts a connection again (INIT_SOCKETMODULE or RECONNECT_SOCKET).
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/net/MessageRouter.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/NetManager/NotifiyStruct.h"
 #include "client/NetManager/ProtocolInspector.h"
@@ -59,10 +61,17 @@ public:
     void onRemove() override;
 
     // Sends a registry-style message while the game socket is connected.
-    void send(GameLogic::ClientProtocol& message);
-    // Routes a command id to a notification (name, type). The same name for an
-    // id is added once (its first type stays). Routes are never removed.
-    void addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget = {});
+    static void send(GameLogic::ClientProtocol& message);
+    // Routes a command id to a notification (name, type) whose body is the
+    // registry's message object of the id, parsed. The same name for an id is
+    // added once (its first type stays). Routes are never removed.
+    static void addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget = {});
+    // The same with a message class of the route's own.
+    template <class Msg>
+    static void addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget = {}) {
+        addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget),
+                 [](std::int32_t id) { return std::make_shared<Msg>(id); });
+    }
     void logout();
 
     // Reconnect actions of the boxes 299/300/301.
@@ -79,7 +88,7 @@ public:
     bool isKickOff() const { return isKickOff_; }
     bool retryTimerRunning() const { return intervarId_ != 0; }
     const ProtocolInspector* inspector() const { return inspector_.get(); }
-    const std::vector<NotifiyStruct>* routesOf(std::int32_t cmdID) const;
+    static std::vector<NotifiyStruct> routesOf(std::int32_t cmdID);
 
 private:
     void start();
@@ -97,7 +106,8 @@ private:
     void onSecurityError(GameLogic::SocketEvent& e);
     void onOutputProgress(GameLogic::SocketEvent& e);
     void onKickOff(GameLogic::SocketEvent& e);
-    void onRecievedDataHandler(GameLogic::SocketEvent& e);
+    static void addRoute(std::int32_t cmdID, std::string name, std::string type,
+                         GameLogic::MessageRouter::MessageFactory make);
     void subscribeSocket();
     void unsubscribeSocket();
 
@@ -108,8 +118,7 @@ private:
     bool isKickOff_ = false;
     bool loginRefused_ = false;
     bool loggedOut_ = false;  // logged out, no connection started since
-    std::map<std::int32_t, std::vector<NotifiyStruct>> protocolPool_;
-    std::unique_ptr<ProtocolInspector> inspector_;
+    std::shared_ptr<ProtocolInspector> inspector_;
     platform::LifeGuard alive_;
 };
 

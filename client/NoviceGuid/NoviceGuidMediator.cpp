@@ -1,7 +1,5 @@
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 
-#include <exception>
-
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
@@ -19,23 +17,12 @@ using utils::Module;
 
 namespace {
 
-// The body of a registry message, parsed into `out`; false (logged) when the
-// body does not hold the message.
+// The registry message a route delivered, parsed already; nullptr when the
+// notification carries another class.
 template <class T>
-bool parseInto(platform::Notification& n, T& out, const char* what) {
+std::shared_ptr<T> messageOf(platform::Notification& n) {
     const auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
-    if (!message || !*message) {
-        platform::logWarning(std::string("tutorial: ") + what + " without a message; dropped");
-        return false;
-    }
-    if ((*message)->clientData) out.clientData = std::make_shared<platform::ByteArray>(*(*message)->clientData);
-    try {
-        out.getData();
-        return true;
-    } catch (const std::exception& e) {
-        platform::logWarning(std::string("tutorial: ") + what + " dropped: " + e.what());
-        return false;
-    }
+    return message ? std::dynamic_pointer_cast<T>(*message) : nullptr;
 }
 
 }  // namespace
@@ -47,19 +34,13 @@ void NoviceGuidMediator::onRegister() {
     keepMode = true;
     isRemoveCommand = true;
     basic::BasicMediator::onRegister();
-    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        Module::GetMediator(utils::ModuleDefined::NetManagerModule));
-    if (!net) {
-        platform::logWarning("tutorial: no network module; the guide information is not heard");
-        return;
-    }
-    net->addProtocolNotifiy(GUIDE_INFO, std::string(GuideInfoResponse));
-    net->addProtocolNotifiy(GUIDE_UPDATE, std::string(GuideUpdateResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy(GUIDE_INFO, std::string(GuideInfoResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy(GUIDE_UPDATE, std::string(GuideUpdateResponse));
 }
 
 std::vector<std::string> NoviceGuidMediator::listNotificationInterests() const {
     return {std::string(NoviceGuidProxy::NEWGUIDE_ON), std::string(NoviceGuidProxy::NEWGUIDE_OVER),
-            std::string(GuideInfoResponse), std::string(GuideUpdateResponse), std::string(NoviceGuid_DESTORY)};
+            std::string(GuideInfoResponse), std::string(NoviceGuid_DESTORY)};
 }
 
 void NoviceGuidMediator::handleNotification(platform::Notification& n) {
@@ -71,13 +52,10 @@ void NoviceGuidMediator::handleNotification(platform::Notification& n) {
         Module::SendNotification(Module::Module_Closed,
                                  std::static_pointer_cast<basic::BasicMediator>(shared_from_this()));
     } else if (name == GuideInfoResponse) {
-        NoviceGuidInfoResponseProtocol info;
-        if (!parseInto(n, info, "guide information (4454)")) return;
+        auto info = messageOf<NoviceGuidInfoResponseProtocol>(n);
+        if (!info) return;
         if (auto proxy = std::dynamic_pointer_cast<NoviceGuidProxy>(Module::RetrieveProxy(NoviceGuidProxy::NAME)))
-            proxy->needNewPlayerGuid(info.step);
-    } else if (name == GuideUpdateResponse) {
-        NoviceGuidUpdateResponseProtocol update;
-        parseInto(n, update, "guide update (4453)");
+            proxy->needNewPlayerGuid(info->step);
     } else if (name == NoviceGuid_DESTORY) {
         if (auto* runner = platform::lookupService<guide::GuideManager>()) {
             runner->drama().hide();

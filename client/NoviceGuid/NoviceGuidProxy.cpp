@@ -50,22 +50,18 @@ public:
 
 }  // namespace
 
-std::vector<std::pair<std::int32_t, std::int32_t>> readSystemGuides(std::shared_ptr<platform::ByteArray> body) {
-    NoviceGuidInfoResponseProtocol info;
-    info.clientData = std::move(body);
-    info.getData();
-    return std::move(info.systemGuides);
+void registerGuideMessages() { registerNoviceGuidProtocols(); }
+
+std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> readSystemGuides(
+    const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+    auto info = std::dynamic_pointer_cast<NoviceGuidInfoResponseProtocol>(message);
+    if (!info) return std::nullopt;
+    return info->systemGuides;
 }
 
 void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize) {
-    auto net =
-        std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(ModuleDefined::NetManagerModule));
-    if (!net) {
-        platform::logWarning("tutorial: no network module; step " + std::to_string(phase) + " is not reported");
-        return;
-    }
     NoviceStepReqProtocol report(phase, isCancel, givePrize);
-    net->send(report);
+    NetManager::NetManagerMediator::send(report);
 }
 
 NoviceGuidProxy::NoviceGuidProxy() : NoviceGuidProxy(readTable()) {}

@@ -5,12 +5,17 @@
 // finished steps (4437).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "client/NoviceGuid/guide/GuideStep.h"
 #include "client/basic/BasicProxy.h"
+
+namespace GameLogic {
+class ClientProtocol;
+}
 
 namespace platform {
 class ByteArray;
@@ -50,9 +55,13 @@ private:
 // Sends 4437 (phase, isCancel, givePrize) through the network mediator.
 void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize);
 
-// The last finished step of each feature guide, {feature id, step}, read from
-// a guide information body (4454) for the feature guides; platform::RangeError
-// when there is no body or it is short.
-std::vector<std::pair<std::int32_t, std::int32_t>> readSystemGuides(std::shared_ptr<platform::ByteArray> body);
+// The last finished step of each feature guide, {feature id, step}, of a guide
+// information message (4454) as its route delivers it, parsed; none for a
+// message of another class.
+std::optional<std::vector<std::pair<std::int32_t, std::int32_t>>> readSystemGuides(
+    const std::shared_ptr<GameLogic::ClientProtocol>& message);
+// Registers the classes of the guide messages with the message registry, for
+// the feature guides that route the guide information without the tutorial.
+void registerGuideMessages();
 
 }  // namespace NoviceGuid

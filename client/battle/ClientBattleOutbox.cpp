@@ -57,15 +57,9 @@ void ClientBattleOutbox::sendBin(int cmd, const platform::ByteArray& body) {
 }
 
 void ClientBattleOutbox::sendRegistry(int cmd, const platform::ByteArray& body) {
-    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        utils::Module::GetMediator(utils::ModuleDefined::NetManagerModule));
-    if (!net) {
-        platform::logWarning("battle: no network module; fight request " + std::to_string(cmd) + " was not sent");
-        return;
-    }
     GameLogic::ClientProtocol request(cmd);
     request.setData(body);
-    net->send(request);
+    GameLogic::SocketConnection::send(request);
 }
 
 void ClientBattleOutbox::sendJson(int cmd, std::optional<std::string> json) {

@@ -1,7 +1,5 @@
 #include "client/fankui/FankuiMediator.h"
 
-#include <exception>
-
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -17,18 +15,6 @@ namespace fankui {
 using utils::Module;
 
 namespace {
-std::shared_ptr<NetManager::NetManagerMediator> net() {
-    return std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        Module::GetMediator(utils::ModuleDefined::NetManagerModule));
-}
-
-void send(GameLogic::ClientProtocol& message) {
-    if (auto n = net())
-        n->send(message);
-    else
-        platform::logWarning("feedback: no network module; request " + std::to_string(message.cmdID()) + " not sent");
-}
-
 template <class T>
 std::shared_ptr<T> messageOf(platform::Notification& n) {
     if (auto* m = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>()) return std::dynamic_pointer_cast<T>(*m);
@@ -47,12 +33,8 @@ std::vector<std::string> FankuiMediator::listNotificationInterests() const {
 void FankuiMediator::onRegister() {
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
-    if (auto n = net()) {
-        n->addProtocolNotifiy(FankuiProtocolIds::SuggestInfo_resp, std::string(HISTORY_INFOS));
-        n->addProtocolNotifiy(FankuiProtocolIds::SaveSuggest_resp, std::string(SUGGEST_INFO));
-    } else {
-        platform::logWarning("feedback: no network module; the server's replies are not heard");
-    }
+    NetManager::NetManagerMediator::addProtocolNotifiy(FankuiProtocolIds::SuggestInfo_resp, std::string(HISTORY_INFOS));
+    NetManager::NetManagerMediator::addProtocolNotifiy(FankuiProtocolIds::SaveSuggest_resp, std::string(SUGGEST_INFO));
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("modulefankui") : nullptr;
     if (!art) platform::logWarning("feedback: the module art has no modulefankui symbol");
     view = basic::BasicView::create<FankuiView>(shared_from_this(), art);
@@ -70,7 +52,7 @@ void FankuiMediator::openMediator(com::RecordPtr body) {
     utils::LoadingBar::show();
     SuggestHistoryReq request;
     request.setData({});
-    send(request);
+    NetManager::NetManagerMediator::send(request);
 }
 
 void FankuiMediator::handleNotification(platform::Notification& n) {
@@ -81,29 +63,17 @@ void FankuiMediator::handleNotification(platform::Notification& n) {
         utils::LoadingBar::show();
         SuggestSaveReq request;
         request.setData(*r);
-        send(request);
+        NetManager::NetManagerMediator::send(request);
     } else if (name == HISTORY_INFOS) {
         utils::LoadingBar::hide();
         auto message = messageOf<SuggestHistorySrv>(n);
         if (!message) return;
-        try {
-            message->getData();
-        } catch (const std::exception& e) {
-            platform::logWarning(std::string("feedback: a malformed history reply (4944) is dropped: ") + e.what());
-            return;
-        }
         historyS_ = message->list;
         if (auto v = fankuiView()) v->updateList(*historyS_);
     } else if (name == SUGGEST_INFO) {
         utils::LoadingBar::hide();
         auto message = messageOf<SuggestInfo>(n);
         if (!message) return;
-        try {
-            message->getData();
-        } catch (const std::exception& e) {
-            platform::logWarning(std::string("feedback: a malformed save reply (4943) is dropped: ") + e.what());
-            return;
-        }
         if (!historyS_) historyS_.emplace();
         historyS_->insert(historyS_->begin(), message->data);
         if (auto v = fankuiView()) {

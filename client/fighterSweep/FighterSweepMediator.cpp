@@ -14,7 +14,6 @@
 namespace fighterSweep {
 
 using GameLogic::SocketConnection;
-using GameLogic::SocketEvent;
 using shareDataModule::ShareDataProxy;
 using utils::Module;
 
@@ -43,7 +42,7 @@ void FighterSweepMediator::listen(bool on) {
     listening_ = on;
     if (on)
         SocketConnection::addCmdListener(ReturnFighterSweepInfoSrvPtl::COMMAND_ID, this,
-                                         &FighterSweepMediator::onSweepInfo);
+                                         &FighterSweepMediator::onSweepInfo, "sweep");
     else
         SocketConnection::removeCmdListener(ReturnFighterSweepInfoSrvPtl::COMMAND_ID, this,
                                             &FighterSweepMediator::onSweepInfo);
@@ -84,17 +83,8 @@ void FighterSweepMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-void FighterSweepMediator::onSweepInfo(SocketEvent& e) {
-    static thread_local platform::ByteArray empty;
-    platform::ByteArray* body = e.data ? e.data.get() : &empty;
-    if (!e.data) empty.clear();
-    std::unique_ptr<ReturnFighterSweepInfoSrvPtl> msg;
-    try {
-        msg = std::make_unique<ReturnFighterSweepInfoSrvPtl>(*body);
-    } catch (const platform::RangeError& err) {
-        platform::logWarning(std::string("sweep: message 4853 dropped: ") + err.what());
-        return;
-    }
+void FighterSweepMediator::onSweepInfo(ReturnFighterSweepInfoSrvPtl& info) {
+    const ReturnFighterSweepInfoSrvPtl* msg = &info;
     auto v = sweepView();
     if (!v) return;
     if (msg->nextFight == 0) {

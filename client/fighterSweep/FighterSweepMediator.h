@@ -12,12 +12,12 @@
 
 namespace GameLogic {
 struct RaidSectionInfo;
-class SocketEvent;
 }  // namespace GameLogic
 
 namespace fighterSweep {
 
 class FighterSweepView;
+struct ReturnFighterSweepInfoSrvPtl;
 
 class FighterSweepMediator : public basic::BasicMediator {
 public:
@@ -36,7 +36,8 @@ public:
     const std::shared_ptr<GameLogic::RaidSectionInfo>& updatedInfo() const { return updated_; }
 
 private:
-    void onSweepInfo(GameLogic::SocketEvent& e);
+    // One sweep round, read by the router (a faulty body never reaches it).
+    void onSweepInfo(ReturnFighterSweepInfoSrvPtl& msg);
     void listen(bool on);
 
     std::shared_ptr<GameLogic::RaidSectionInfo> raidInfo_;

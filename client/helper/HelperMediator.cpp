@@ -1,7 +1,5 @@
 #include "client/helper/HelperMediator.h"
 
-#include <exception>
-
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -43,15 +41,9 @@ void HelperMediator::onRemove() {
 
 void HelperMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(std::move(body));
-    auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(
-        Module::GetMediator(utils::ModuleDefined::NetManagerModule));
-    if (!net) {
-        platform::logWarning("daily helper: no network module; the day's list is not asked for");
-        return;
-    }
     HelperInfoReqProtocol request;
     request.setData({});
-    net->send(request);
+    NetManager::NetManagerMediator::send(request);
 }
 
 void HelperMediator::handleNotification(platform::Notification& n) {
@@ -62,12 +54,6 @@ void HelperMediator::handleNotification(platform::Notification& n) {
         auto* m = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
         auto message = m ? std::dynamic_pointer_cast<HelperInfoRespProtocol>(*m) : nullptr;
         if (!message) return;
-        try {
-            message->getData();
-        } catch (const std::exception& e) {
-            platform::logWarning(std::string("daily helper: a malformed list (5063) is dropped: ") + e.what());
-            return;
-        }
         v->updateData(message->infos);
     } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
         v->updatePlayerInfo();

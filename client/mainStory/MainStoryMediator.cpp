@@ -5,6 +5,7 @@
 
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/mainStory/MainStoryProxy.h"
@@ -25,6 +26,9 @@ using utils::Module;
 using D = utils::ModuleDefined;
 
 namespace {
+
+// The server refused a fight asked for (AreanChallengeFaild_RESP).
+constexpr std::int32_t kFightRefused = 4572;
 
 std::shared_ptr<MainStoryProxy> storyProxy() {
     return std::dynamic_pointer_cast<MainStoryProxy>(Module::RetrieveProxy(MainStoryProxy::NAME));
@@ -53,7 +57,7 @@ MainStoryMediator::MainStoryMediator(com::RecordPtr body)
 
 std::vector<std::string> MainStoryMediator::listNotificationInterests() const {
     return {std::string(MainStoryProxy::CONST_DRAMA_END), std::string(D::MessageBoxWarnOpen),
-            std::string(D::ShareDataCommand)};
+            std::string(shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP)};
 }
 
 std::shared_ptr<MainStoryView> MainStoryMediator::storyView() const {
@@ -69,6 +73,9 @@ void MainStoryMediator::onRegister() {
     if (layer) layer->addChild(view);
     openMediator();
     basic::BasicMediator::onRegister();
+    // A refused fight (4572), heard after the store has reopened its screen.
+    NetManager::NetManagerMediator::addProtocolNotifiy(
+        kFightRefused, std::string(shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP));
 }
 
 void MainStoryMediator::onRemove() {
@@ -100,10 +107,10 @@ void MainStoryMediator::handleNotification(platform::Notification& n) {
             closeMediator();
             Module::OpenModule(D::NormalRaidModule);
         }
-    } else if (n.name() == D::ShareDataCommand) {
+    } else if (n.name() == shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP) {
         // The fight this drama led into was refused: nothing follows any more,
         // so the drama closes with its mask (the refusal reopens the screen).
-        if (fightAsked_ && n.type() == shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP) {
+        if (fightAsked_) {
             platform::logInfo("story: the fight after drama " + std::to_string(dramaId()) +
                               " was refused; the drama closes");
             closeMediator();

@@ -62,14 +62,9 @@ void MessageBoxProxy::dispatch(const ToCntMessageWarning& m) {
 
 void MessageBoxProxy::serverBoxAction(int boxId) {
     if (boxId == 104) {
-        auto net = std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule));
-        if (!net) {
-            platform::logWarning("message box: no network module; the vigour purchase was not sent");
-            return;
-        }
         shareDataModule::ToSrvBuyVigour request;
         request.setData(std::any());
-        net->send(request);
+        NetManager::NetManagerMediator::send(request);
     } else if (boxId >= 1203 && boxId <= 1206) {
         GameLogic::BinRequest request(4949, false);
         GameLogic::SocketConnection::sendBin(request);

@@ -92,12 +92,10 @@ void NormalRaidMediator::onRegister() {
     if (!art) platform::logWarning("campaign: the art has no NormalRaid_ui; the campaign shows an empty screen");
     view = basic::BasicView::create<NormalRaidView>(shared_from_this(), art);
     if (layer) layer->addChild(view);
-    if (auto net =
-            std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule))) {
-        net->addProtocolNotifiy(shareDataModule::VIPInfoRespProtocol::CMD, std::string(VIP_INFO_RESP));
-        shareDataModule::VIPInfoReqProtocol vipRequest;
-        net->send(vipRequest);
-    }
+    NetManager::NetManagerMediator::addProtocolNotifiy(shareDataModule::VIPInfoRespProtocol::CMD,
+                                                       std::string(VIP_INFO_RESP));
+    shareDataModule::VIPInfoReqProtocol vipRequest;
+    NetManager::NetManagerMediator::send(vipRequest);
     openMediator();
     auto* store = campaignStore();
     if (!store || !store->Chapters()) {
@@ -300,12 +298,6 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
         auto* msg = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
         auto vip = msg ? std::dynamic_pointer_cast<shareDataModule::VIPInfoRespProtocol>(*msg) : nullptr;
         if (!vip) return;
-        try {
-            vip->getData();
-        } catch (const std::exception& e) {
-            platform::logWarning(std::string("campaign: the VIP reply is dropped: ") + e.what());
-            return;
-        }
         if (auto proxy = std::dynamic_pointer_cast<NormalRaidProxy>(Module::RetrieveProxy(NormalRaidProxy::NAME)))
             proxy->vip = vip->vo;
     } else if (name == ShareDataProxy::PROTOCOL_FULLSTARCALLBACK) {

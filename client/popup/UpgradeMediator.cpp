@@ -14,7 +14,6 @@
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
-#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
@@ -31,6 +30,17 @@ namespace {
 Message messageOf(const std::any& body) {
     if (const auto* m = std::any_cast<Message>(&body)) return *m;
     return nullptr;
+}
+
+// What the routes of 4382 and 4399 delivered, read at arrival.
+const LevelUpInfo* levelUpOf(const Message& message) {
+    auto* m = dynamic_cast<LevelUpMessage*>(message.get());
+    return m ? &m->info : nullptr;
+}
+
+const RealmPromotion* promotionOf(const Message& message) {
+    auto* m = dynamic_cast<RealmPromotionMessage*>(message.get());
+    return m ? &m->promotion : nullptr;
 }
 
 std::shared_ptr<GameLogic::PlayerBaseInfo> baseInfo() {
@@ -65,13 +75,9 @@ void UpgradeMediator::onRegister() {
     buildPanel();
     openMediator();
     com::ZipManager::Instance().loadZips();
-    if (auto net =
-            std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(D::NetManagerModule))) {
-        net->addProtocolNotifiy(LevelUpInfo::CMD, std::string(LEVEL_UP));
-        net->addProtocolNotifiy(RealmPromotion::CMD, std::string(ARENA_LEVEL_UP));
-    } else {
-        platform::logWarning("UpgradeMediator: no network module; level-ups and promotions are not heard");
-    }
+    NetManager::NetManagerMediator::addProtocolNotifiy<LevelUpMessage>(LevelUpInfo::CMD, std::string(LEVEL_UP));
+    NetManager::NetManagerMediator::addProtocolNotifiy<RealmPromotionMessage>(RealmPromotion::CMD,
+                                                                              std::string(ARENA_LEVEL_UP));
 }
 
 void UpgradeMediator::onRemove() {
@@ -101,20 +107,13 @@ void UpgradeMediator::handleNotification(platform::Notification& n) {
 
 void UpgradeMediator::onLevelUp(const std::any& body) {
     Message message = messageOf(body);
-    if (!message) return;
-    LevelUpInfo info;
-    try {
-        platform::ByteArray empty;
-        info = LevelUpInfo::parse(message->clientData ? *message->clientData : empty);
-    } catch (const platform::RangeError& e) {
-        platform::logInfo(std::string("level-up: a malformed level-up (4382) was dropped: ") + e.what());
-        return;
-    }
+    const LevelUpInfo* info = levelUpOf(message);
+    if (!info) return;
     if (!beforeHeld_) {
         auto base = baseInfo();
         lastLevel_ = base ? base->level : 0;
         lastMaxVigour_ = base ? base->maxVigour : 0;
-        lastVigour_ = info.curVigour;
+        lastVigour_ = info->curVigour;
         beforeHeld_ = true;
     }
     Share::run().notifiyQueue.push_back(message);
@@ -135,13 +134,8 @@ void UpgradeMediator::showNext() {
     if (!utils::UiLoadingBar::isShow()) com::SoundPlayer::playLevelupSound();
     Message message = queue.front();
     queue.erase(queue.begin());
-    LevelUpInfo info;
-    try {
-        platform::ByteArray empty;
-        info = LevelUpInfo::parse(message && message->clientData ? *message->clientData : empty);
-    } catch (const platform::RangeError&) {
-        // Checked at arrival; a body changed since then shows as empty.
-    }
+    const LevelUpInfo* queued = levelUpOf(message);
+    const LevelUpInfo info = queued ? *queued : LevelUpInfo{};
     current_ = info;
     panel_->update(info.level, info.newskill, info.specialskill);
     panel_->showUpProperty(info.level, info.vigour, info.maxVigour, lastLevel_, lastVigour_, lastMaxVigour_);
@@ -195,13 +189,9 @@ void UpgradeMediator::onShowEffect() {
         // A promotion that waited through a battle applies its realm now, as
         // one shown at once does.
         auto base = baseInfo();
-        if (!base) return;
-        try {
-            if (message && message->clientData) base->jingjie = RealmPromotion::parse(*message->clientData).level;
-        } catch (const platform::RangeError& e) {
-            platform::logInfo(std::string("level-up: a malformed realm promotion (4399) was dropped: ") + e.what());
-            return;
-        }
+        const RealmPromotion* promotion = promotionOf(message);
+        if (!base || !promotion) return;
+        base->jingjie = promotion->level;
         return showPromotion();
     }
     Module::SendNotification(END_UPGRADE_EFFECT);
@@ -209,21 +199,15 @@ void UpgradeMediator::onShowEffect() {
 
 void UpgradeMediator::onArenaLevelUp(const std::any& body) {
     Message message = messageOf(body);
-    if (!message) return;
+    const RealmPromotion* promotion = promotionOf(message);
+    if (!promotion) return;
     if (client::battleFighting()) {
         promotions().push_back(message);
         return;
     }
     auto base = baseInfo();
     if (!base) return;
-    int level = 0;
-    try {
-        platform::ByteArray empty;
-        level = RealmPromotion::parse(message->clientData ? *message->clientData : empty).level;
-    } catch (const platform::RangeError& e) {
-        platform::logInfo(std::string("level-up: a malformed realm promotion (4399) was dropped: ") + e.what());
-        return;
-    }
+    const int level = promotion->level;
     const bool higher = base->jingjie < level;
     base->jingjie = level;
     if (higher) showPromotion();

@@ -1,6 +1,5 @@
 #include "client/shareDataModule/ShareDataCommand.h"
 
-#include "client/GameLogic/net/ClientProtocol.h"
 #include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "platform/mvc/Notification.h"
@@ -19,35 +18,10 @@ void ShareDataCommand::execute(platform::Notification& n) {
     if (!store) return;
     com::RecordPtr record;
     if (auto* r = n.bodyAs<com::RecordPtr>()) record = *r;
-    std::shared_ptr<GameLogic::ClientProtocol> message;
-    if (auto* m = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>()) message = *m;
-
-    if (type == ShareDataProxy::REQ_LOGIN) {
+    if (type == ShareDataProxy::REQ_LOGIN)
         store->requestLogin(record);
-    } else if (type == ShareDataProxy::OPEN_CHARGE_CONFIRM) {
+    else if (type == ShareDataProxy::OPEN_CHARGE_CONFIRM)
         store->openChargeDailog(record);
-    } else if (type == ShareDataProxy::SERVER_TIME) {
-        store->saveServerTime(message);
-    } else if (type == ShareDataProxy::SHOW_GONGGAO) {
-        store->showGonggao(message);
-    } else if (type == ShareDataProxy::AreanChallengeFaild_RESP) {
-        store->processFailedEnterBattle(message);
-    } else if (type == ShareDataProxy::CHAT_INFO || type == ShareDataProxy::SHOW_ITEM_INFO) {
-        store->saveChatInfo(message);
-    } else if (type == ShareDataProxy::ANNOUNCE_INFO) {
-        store->saveAnnounceInfo(message);
-    } else if (type == ShareDataProxy::ENGNotifyResp) {
-        store->setRamenCountdown(message);
-    } else if (type == ShareDataProxy::HelperInfoResp) {
-        Module::SendNotification(ShareDataProxy::HelperInfoResp, message);
-    } else if (type == ShareDataProxy::FunctionInfoResponse) {
-        store->onFunctionInfoResponse(message);
-    } else if (type == ShareDataProxy::FunctionOpenResponse) {
-        store->onFunctionOpenResponse(message);
-    } else if (type == ShareDataProxy::AreanBillboard_INFO_RESP) {
-        Module::SendNotification(ShareDataProxy::AreanBillboard_INFO_RESP, message);
-        store->onArena(message);
-    }
 }
 
 }  // namespace shareDataModule

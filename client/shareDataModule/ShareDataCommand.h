@@ -4,9 +4,9 @@
 // on the registered ShareDataProxy, its body is the argument:
 //   PROXY                      registers the store (once, at start-up);
 //   LoginMediator_reqLogin     requestLogin (body: none, or {isReconnect});
-//   openChargeConfirm          the recharge prompt;
-//   the eleven route types     the registry messages routed to the store.
-// Any other type does nothing.
+//   openChargeConfirm          the recharge prompt.
+// Any other type does nothing. The registry messages of the store do not pass
+// through here: the router hands each to its handler (ShareDataProxy).
 #include "client/basic/BasicCommand.h"
 
 namespace shareDataModule {

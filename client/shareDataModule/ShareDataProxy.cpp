@@ -45,7 +45,6 @@ namespace {
 
 constexpr std::string_view CHOOSE_SERVERS_MODULE = "ChooseServersModule";
 constexpr std::string_view TRIAL_MODULE = "TrialModule";
-constexpr std::string_view SHARE_DATA_COMMAND = "ShareDataCommand";
 
 // The thirteen tracked resources in the order they are compared.
 struct TrackedResource {
@@ -116,7 +115,7 @@ void ShareDataProxy::onRegister() {
     basic::BasicProxy::onRegister();
     registerShareDataProtocols();
     installListeners(true);
-    installRoutes();
+    installRoutes(true);
     // The run's shared player is this store's while it is registered.
     if (platform::Services* services = platform::Services::currentOrNull())
         services->ensure<utils::PlayerServices>().player = [this] { return player; };
@@ -126,6 +125,7 @@ void ShareDataProxy::onRegister() {
 
 void ShareDataProxy::onRemove() {
     installListeners(false);
+    installRoutes(false);
     if (platform::Services* services = platform::Services::currentOrNull()) services->withdraw<utils::PlayerServices>();
     if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this);
     basic::BasicProxy::onRemove();
@@ -153,28 +153,43 @@ void ShareDataProxy::installListeners(bool on) {
     installStateListeners(on);
 }
 
-void ShareDataProxy::installRoutes() {
-    auto net =
-        std::dynamic_pointer_cast<NetManager::NetManagerMediator>(Module::GetMediator(ModuleDefined::NetManagerModule));
-    if (!net) {
-        platform::logWarning("ShareDataProxy: the network module is not registered; no message routes installed");
-        return;
-    }
-    const std::pair<std::int32_t, std::string_view> routes[] = {
-        {4500, SERVER_TIME},
-        {4477, SHOW_GONGGAO},
-        {4572, AreanChallengeFaild_RESP},
-        {6914, CHAT_INFO},
-        {4489, SHOW_ITEM_INFO},
-        {4492, ANNOUNCE_INFO},
-        {5061, ENGNotifyResp},
-        {5063, HelperInfoResp},
-        {4554, FunctionInfoResponse},
-        {4382, FunctionOpenResponse},
-        {4521, AreanBillboard_INFO_RESP},
+// The registry messages of the store: each reaches its handler directly, parsed
+// once by the router. The daily helper's list only goes on to its screen, and
+// the arena screen hears its message before the store keeps the red dot's part.
+const ShareDataProxy::RouteRow* ShareDataProxy::routeRows(std::size_t& count) {
+    static const RouteRow rows[] = {
+        {4500, &ShareDataProxy::saveServerTime},
+        {4477, &ShareDataProxy::showGonggao},
+        {4572, &ShareDataProxy::processFailedEnterBattle},
+        {6914, &ShareDataProxy::saveChatInfo},
+        {4489, &ShareDataProxy::saveChatInfo},
+        {4492, &ShareDataProxy::saveAnnounceInfo},
+        {5061, &ShareDataProxy::setRamenCountdown},
+        {4554, &ShareDataProxy::onFunctionInfoResponse},
+        {4382, &ShareDataProxy::onFunctionOpenResponse},
+        {4521, &ShareDataProxy::onArena},
     };
-    for (const auto& [id, type] : routes)
-        net->addProtocolNotifiy(id, std::string(SHARE_DATA_COMMAND), std::string(type));
+    count = std::size(rows);
+    return rows;
+}
+
+void ShareDataProxy::installRoutes(bool on) {
+    if (on) {
+        NetManager::NetManagerMediator::addProtocolNotifiy(5063, std::string(HelperInfoResp));
+        NetManager::NetManagerMediator::addProtocolNotifiy(4521, std::string(AreanBillboard_INFO_RESP));
+    }
+    std::size_t count = 0;
+    const RouteRow* rows = routeRows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t id = rows[i].id;
+        const auto handler = rows[i].handler;
+        const platform::ListenerKey key(this, handler);
+        if (on)
+            SocketConnection::router().addMessage(
+                id, key, [this, handler](const std::shared_ptr<GameLogic::ClientProtocol>& m) { (this->*handler)(m); });
+        else
+            SocketConnection::removeCmdListener(id, key);
+    }
 }
 
 // ------------------------------------------------------------------ logout
@@ -381,7 +396,7 @@ void ShareDataProxy::returnAPKLinkUrl(SocketEvent& e) {
 
 void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<BaseTimeReqProtocol>(message);
-    if (!msg || !parseOrDrop("4500", [&] { msg->getData(); })) return;
+    if (!msg) return;
     // An empty or unparsable time leaves the clock as it was.
     std::int64_t base = 0, abs = 0;
     if (!GameLogic::GlobalTimeManager::parseTimeField(msg->baseTime, base) ||
@@ -395,7 +410,7 @@ void ShareDataProxy::saveServerTime(const std::shared_ptr<GameLogic::ClientProto
 
 void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<AreanChallengeFailedRespProtocol>(message);
-    if (!msg || !parseOrDrop("4572", [&] { msg->getData(); })) return;
+    if (!msg) return;
     switch (msg->result) {
     case 0: Module::OpenModule(ModuleDefined::NormalRaidModule); break;
     case 1: Module::OpenModule(ModuleDefined::ArenaModule); break;
@@ -410,7 +425,7 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
 
 void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<ENGNotifyRespProtocol>(message);
-    if (!msg || !parseOrDrop("5061", [&] { msg->getData(); })) return;
+    if (!msg) return;
     const std::int64_t ms = static_cast<std::int64_t>(msg->lastgettime) * 1000;
     cdTimer().setCD(std::string(ENGNotifyResp), std::max<std::int64_t>(ms, 0));
 }

@@ -4,9 +4,11 @@
 // (per-id socket listeners), stores what it parsed and then announces each
 // change with a notification; screens hear it and read the store again.
 //
-// Registered once at start-up, after the network module (its registration
-// installs routes through NetManagerMediator). Logging out calls destroy,
-// which clears the per-account state and keeps the listeners and routes.
+// Registered once at start-up, after the network module. Its registration
+// adds its entries to the game connection's router: per-id listeners, and the
+// registry messages it handles, each going straight to its handler. Logging
+// out calls destroy, which clears the per-account state and keeps the
+// listeners and routes.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -167,7 +169,8 @@ public:
     // settings lack it has none (the login warns), whatever an earlier run had.
     static void loadSettings(const platform::Settings& settings);
 
-    // --- route handlers (run by ShareDataCommand) ---
+    // --- handlers of registry messages: the router gives each the message it
+    // has parsed (a faulty body never reaches them); another class does nothing ---
     void saveServerTime(const std::shared_ptr<GameLogic::ClientProtocol>& message);
     void processFailedEnterBattle(const std::shared_ptr<GameLogic::ClientProtocol>& message);
     void setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message);
@@ -382,7 +385,13 @@ private:
     void installStateListeners(bool on);
     // Clears the per-account fields of the state areas (part of destroy).
     void destroyState();
-    void installRoutes();
+    // The store's entries of registry messages on the game connection's router.
+    struct RouteRow {
+        std::int32_t id;
+        void (ShareDataProxy::*handler)(const std::shared_ptr<GameLogic::ClientProtocol>&);
+    };
+    static const RouteRow* routeRows(std::size_t& count);
+    void installRoutes(bool on);
 };
 
 }  // namespace shareDataModule

@@ -4,6 +4,7 @@
 // the frame has none) and handed to `use`; a body that does not hold what it
 // announces is dropped with a warning. A peer repeating the fault leaves a
 // handful of lines that count it, not one line per frame.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,15 @@
 
 namespace GameLogic {
 
-// `who` names the reader in the warning ("campaign", "story", ...).
+// The one warning of a dropped message: `who` names the reader ("campaign",
+// "story", "socket", ...); repeats of one reader and id are counted.
+inline void dropMessage(std::int32_t cmdID, std::string_view who, std::string_view why) {
+    const std::string id = std::to_string(cmdID);
+    platform::logRepeated(platform::LogLevel::Warning, std::string(who) + " drop " + id,
+                          std::string(who) + ": message " + id + " dropped: " + std::string(why));
+}
+
+// `who` names the reader in the warning.
 template <class Msg, class Use>
 void readOrDrop(SocketEvent& e, std::string_view who, Use&& use) {
     platform::ByteArray empty;
@@ -22,9 +31,7 @@ void readOrDrop(SocketEvent& e, std::string_view who, Use&& use) {
         Msg msg(e.data ? *e.data : empty);
         use(msg);
     } catch (const platform::RangeError& err) {
-        const std::string id = std::to_string(Msg::COMMAND_ID);
-        platform::logRepeated(platform::LogLevel::Warning, std::string(who) + " drop " + id,
-                              std::string(who) + ": message " + id + " dropped: " + err.what());
+        dropMessage(e.headInfo ? e.headInfo->cmdID : Msg::COMMAND_ID, who, err.what());
     }
 }
 

@@ -7,22 +7,10 @@
 #include "client/Const.h"
 #include "client/DeviceServices.h"
 #include "client/GameLogic/net/NetNotices.h"
-#include "client/GameLogic/net/NetSockets.h"
 #include "platform/core/Ascii.h"
 #include "platform/device/Device.h"
 
 namespace GameLogic {
-
-SocketHolder& SocketConnection::holder() { return platform::Services::current().ensure<NetSockets>().game; }
-
-bool SocketConnection::hasSocket() {
-    const NetSockets* sockets = platform::lookupService<NetSockets>();
-    return sockets && sockets->game.hasSocket();
-}
-
-void SocketConnection::release() {
-    if (NetSockets* sockets = platform::lookupService<NetSockets>()) sockets->game.release();
-}
 
 std::int32_t SocketConnection::checkConnction() {
     platform::Device* device = client::runDevice();

@@ -54,4 +54,16 @@ RealmPromotion RealmPromotion::parse(platform::ByteArray& bytes) {
     return m;
 }
 
+void LevelUpMessage::getData() {
+    ClientProtocol::getData();
+    platform::ByteArray empty;
+    info = LevelUpInfo::parse(clientData ? *clientData : empty);
+}
+
+void RealmPromotionMessage::getData() {
+    ClientProtocol::getData();
+    platform::ByteArray empty;
+    promotion = RealmPromotion::parse(clientData ? *clientData : empty);
+}
+
 }  // namespace popup

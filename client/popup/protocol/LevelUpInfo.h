@@ -6,8 +6,10 @@
 // int32 curVigour, vigour and maxVigour. Little-endian; strings are an int32
 // byte count and UTF-8. An empty body leaves every field at its default.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "client/GameLogic/net/ClientProtocol.h"
 #include "platform/bytes/ByteArray.h"
 
 namespace popup {
@@ -44,6 +46,24 @@ struct RealmPromotion {
     static constexpr std::int32_t CMD = 4399;
     std::int32_t level = 0;
     static RealmPromotion parse(platform::ByteArray& bytes);
+};
+
+// The two messages as their routes deliver them to the popup: read whole when
+// they arrive (getData), so a faulty body never reaches the popup.
+class LevelUpMessage : public GameLogic::ClientProtocol {
+public:
+    using ClientProtocol::ClientProtocol;
+    LevelUpInfo info;
+    void getData() override;
+    std::string className() const override { return "LevelUpMessage"; }
+};
+
+class RealmPromotionMessage : public GameLogic::ClientProtocol {
+public:
+    using ClientProtocol::ClientProtocol;
+    RealmPromotion promotion;
+    void getData() override;
+    std::string className() const override { return "RealmPromotionMessage"; }
 };
 
 }  // namespace popup

@@ -449,24 +449,17 @@ std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& ShareD
 
 void ShareDataProxy::saveChatInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     ChatLine line;
-    if (!parseOrDrop(message ? std::to_string(message->cmdID()) : "chat",
-                     [&] {
-                         if (auto chat = std::dynamic_pointer_cast<ChatReqProtocol>(message)) {
-                             chat->getData();
-                             line = chat->chatData;
-                         } else if (auto shown = std::dynamic_pointer_cast<ShowItemResp>(message)) {
-                             shown->getData();
-                             line = shown->chatData;
-                         }
-                     }) ||
-        !line)
-        return;
+    if (auto chat = std::dynamic_pointer_cast<ChatReqProtocol>(message))
+        line = chat->chatData;
+    else if (auto shown = std::dynamic_pointer_cast<ShowItemResp>(message))
+        line = shown->chatData;
+    if (!line) return;
     SocialState::saveLine(*this, line, notifierOf(*this));
 }
 
 void ShareDataProxy::saveAnnounceInfo(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<AnnouncementSrvPtl>(message);
-    if (!msg || !parseOrDrop("4492", [&] { msg->getData(); })) return;
+    if (!msg) return;
     showGonggaosInChat(msg->msg);
 }
 
@@ -476,7 +469,7 @@ void ShareDataProxy::showGonggaosInChat(const std::string& text) {
 
 void ShareDataProxy::showGonggao(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<BulletinSrv>(message);
-    if (!msg || !parseOrDrop("4477", [&] { msg->getData(); })) return;
+    if (!msg) return;
     if (msg->type != 1) return;
     const auto* marquee = platform::findService<MarqueeServices>();
     if (marquee && marquee->pushMarquee)
@@ -489,7 +482,7 @@ void ShareDataProxy::showGonggao(const std::shared_ptr<GameLogic::ClientProtocol
 
 void ShareDataProxy::onArena(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<BillboardMyInfoRespProtocol>(message);
-    if (!msg || !parseOrDrop("4521", [&] { msg->getData(); })) return;
+    if (!msg) return;
     ArenaGuildTeamState::commitArena(*msg);
     // One subscription at a time; it ends when the attack countdown reaches 0.
     run().arenaStepSubscribed = true;
@@ -536,20 +529,12 @@ double ShareDataProxy::getPayDiscount(std::int32_t id) const {
 
 void ShareDataProxy::onFunctionInfoResponse(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<FunctionInfoResponseProtocol>(message);
-    if (!msg) return;
-    parseOrDrop("4554", [&] {
-        msg->getData();
-        FeatureState::commitList(*this, msg->uis, notifierOf(*this));
-    });
+    if (msg) FeatureState::commitList(*this, msg->uis, notifierOf(*this));
 }
 
 void ShareDataProxy::onFunctionOpenResponse(const std::shared_ptr<GameLogic::ClientProtocol>& message) {
     auto msg = std::dynamic_pointer_cast<OneGeneralLevelAndExpProtocol>(message);
-    if (!msg) return;
-    parseOrDrop("4382", [&] {
-        msg->getData();
-        FeatureState::commitOpened(*this, msg->openUis, notifierOf(*this));
-    });
+    if (msg) FeatureState::commitOpened(*this, msg->openUis, notifierOf(*this));
 }
 
 // ------------------------------------------------------------------ queries

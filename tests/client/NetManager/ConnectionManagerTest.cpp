@@ -9,6 +9,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/SoundServices.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/shareDataModule/state/FeatureState.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -251,7 +252,8 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     EXPECT_EQ(music, 1);
     EXPECT_EQ(store().player, nullptr);
     EXPECT_EQ(store().roleId, 0);
-    ASSERT_NE(net().routesOf(4500), nullptr);
+    EXPECT_EQ(NetManagerMediator::routesOf(4521).size(), 1u);
+    EXPECT_TRUE(GameLogic::SocketConnection::hasCmdListener(4500));
     EXPECT_TRUE(GameLogic::SocketConnection::hasCmdListener(4099));
     EXPECT_TRUE(boxes.empty());
 }
@@ -285,31 +287,39 @@ TEST_F(ConnectionManagerTest, AReconnectAfterALogoutEndsOnTheLoginScreenNotInThe
     EXPECT_EQ(out[0].cmd, 4098);
 }
 
-TEST_F(ConnectionManagerTest, RoutesCarryOneObjectInRegistrationOrderAndTheStoreComesFirst) {
+TEST_F(ConnectionManagerTest, RoutesCarryOneParsedObjectInRegistrationOrderAfterTheStore) {
     LoopbackPeer server;
     connectTo(server);
-    // The level-up popup routes 4382 after the store did.
-    net().addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
-    net().addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
-    const auto* routes = net().routesOf(4382);
-    ASSERT_NE(routes, nullptr);
-    ASSERT_EQ(routes->size(), 2u);
-    EXPECT_EQ((*routes)[1].notifiyTarget, "");
+    // The store's own entry of 4382 came first; two routes follow it, and the
+    // same name routed again adds nothing (its first type stays).
+    NetManagerMediator::addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
+    NetManagerMediator::addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
+    NetManagerMediator::addProtocolNotifiy(4382, "UpgradeMediator_showUpgradeEffect", "second");
+    const auto routes = NetManagerMediator::routesOf(4382);
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0].notifiyTarget, "");
 
     std::vector<std::shared_ptr<GameLogic::ClientProtocol>> bodies;
-    for (const char* name : {"ShareDataCommand", "MAINUI_GeneralLevelAndExp"})
+    bool storeFirst = false;
+    for (const char* name : {"MAINUI_GeneralLevelAndExp", "UpgradeMediator_showUpgradeEffect"})
         facade->registerObserver(name, &bodies, [&](platform::Notification& n) {
+            storeFirst = store().hasFunction(33);
             if (auto* m = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>()) bodies.push_back(*m);
         });
     notes.clear();
-    push(server, 4382, Body().i32(3).bytes());
-    std::vector<std::pair<std::string, std::string>> expected = {{"ShareDataCommand", "FCFunctionOpenResponse"},
-                                                                 {"MAINUI_GeneralLevelAndExp", ""}};
+    push(server, 4382,
+         Body().i32(13).str("1").str("9").i32(0).i32(0).i32(2).i32(33).flag(true).i32(10).flag(false).i32(0).bytes());
+    std::vector<std::pair<std::string, std::string>> expected = {{"MAINUI_GeneralLevelAndExp", ""},
+                                                                 {"UpgradeMediator_showUpgradeEffect", "second"}};
     EXPECT_EQ(notes, expected);
+    EXPECT_TRUE(storeFirst);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0], bodies[1]);
     EXPECT_EQ(bodies[0]->id, 4382);
-    EXPECT_EQ(bodies[0]->className(), "OneGeneralLevelAndExpProtocol");
+    auto parsed = std::dynamic_pointer_cast<shareDataModule::OneGeneralLevelAndExpProtocol>(bodies[0]);
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->level, 13) << "the routes carry the message read once, before any of them";
+    EXPECT_EQ(parsed->openUis.size(), 2u);
 }
 
 TEST_F(ConnectionManagerTest, SendWritesRegistryMessagesOnlyWhileConnected) {
@@ -330,6 +340,51 @@ TEST_F(ConnectionManagerTest, SendWritesRegistryMessagesOnlyWhileConnected) {
     EXPECT_EQ(out[0].cmd, 4437);
     EXPECT_EQ(out[0].body, Body().i32(9).bytes());
     EXPECT_EQ(body->length(), 0u);
+}
+
+// The registry style through either door, the byte style and the JSON style all
+// leave through the connection's one send: one frame per request, in order.
+TEST_F(ConnectionManagerTest, EveryRequestLeavesOnceThroughTheOneSend) {
+    struct Bin : GameLogic::BinRequest {
+        Bin() : BinRequest(4111) { body_.writeInt(5); }
+    };
+    struct JsonRequest : GameLogic::IClientProtocol {
+        std::int32_t cmdID() const override { return 4700; }
+        std::optional<std::string> json() const override { return std::nullopt; }
+    };
+    LoopbackPeer server;
+    connectTo(server);
+    frames(server);
+    received.clear();
+    int sent = 0;
+    GameLogic::SocketConnection::mainSocket().addEventListener(GameLogic::SocketDebugEvent::SEND,
+                                                               [&](platform::Event&) { ++sent; });
+    auto bodyOf = [](int v) {
+        auto b = GameLogic::ClientProtocol::getEmpty();
+        b->writeInt(v);
+        return b;
+    };
+    GameLogic::ClientProtocol viaMediator(4437);
+    viaMediator.setData(bodyOf(1));
+    NetManagerMediator::send(viaMediator);
+    GameLogic::ClientProtocol viaConnection(4452);
+    viaConnection.setData(bodyOf(2));
+    GameLogic::SocketConnection::send(viaConnection);
+    Bin bin;
+    GameLogic::SocketConnection::sendBin(bin);
+    GameLogic::SocketConnection::send(JsonRequest{});
+    auto out = frames(server);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(out[0].cmd, 4437);
+    EXPECT_EQ(out[0].body, Body().i32(1).bytes());
+    EXPECT_EQ(out[1].cmd, 4452);
+    EXPECT_EQ(out[1].body, Body().i32(2).bytes());
+    EXPECT_EQ(out[2].cmd, 4111);
+    EXPECT_EQ(out[2].body, Body().i32(5).bytes());
+    EXPECT_EQ(out[3].cmd, 4700);
+    EXPECT_EQ(out[3].body, (nettest::Bytes{'{', '}'}));
+    EXPECT_EQ(bin.data()->length(), 0u) << "a sent body is emptied: the request went once";
 }
 
 TEST(ProtocolInspectorTest, IdsToClasses) {

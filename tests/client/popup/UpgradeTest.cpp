@@ -85,8 +85,10 @@ Message levelUpMessage(const LevelUp& l) {
     bytes->writeInt(l.curVigour);
     bytes->writeInt(l.vigour);
     bytes->writeInt(l.maxVigour);
-    auto m = std::make_shared<GameLogic::ClientProtocol>(LevelUpInfo::CMD);
+    // As the route delivers it: read at arrival.
+    auto m = std::make_shared<popup::LevelUpMessage>(LevelUpInfo::CMD);
     m->clientData = bytes;
+    m->getData();
     return m;
 }
 
@@ -94,8 +96,9 @@ Message promotionMessage(int level) {
     auto bytes = std::make_shared<platform::ByteArray>();
     bytes->setEndian(platform::Endian::Little);
     bytes->writeInt(level);
-    auto m = std::make_shared<GameLogic::ClientProtocol>(4399);
+    auto m = std::make_shared<popup::RealmPromotionMessage>(4399);
     m->clientData = bytes;
+    m->getData();
     return m;
 }
 

@@ -226,10 +226,17 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
     push(server, 5061, Body().i32(90).bytes());
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), 90000);
 
-    // 5063 and 4521 are passed on with the message object.
+    // 5063 and 4521 are passed on with the message object, read once at
+    // arrival: a body that does not hold the message reaches no screen.
     push(server, 5063, Body().i32(0).bytes());
     EXPECT_TRUE(has("HelperInfoResp"));
+    notes.clear();
     push(server, 4521, Body().i32(0).bytes());
+    EXPECT_FALSE(has("AreanBillboard_INFO_RESP"));
+    Body arena;
+    arena.i32(5).flag(false).flag(false).flag(false).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);  // standing
+    arena.i32(0).i32(3).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);  // no opponents, 3 attempts
+    push(server, 4521, arena.bytes());
     EXPECT_TRUE(has("AreanBillboard_INFO_RESP"));
 
     // 4500: the server clock, which then runs on the run's (manual) clock
