@@ -15,6 +15,18 @@ namespace {
 
 constexpr std::string_view kWho = "socket";
 
+// Whether a listener or message entry of the id is already held under the key
+// (an empty key never matches: such entries may be added any number of times).
+template <class Entries>
+bool holdsKey(const Entries& entries, std::int32_t cmdID, const platform::ListenerKey& key) {
+    if (key.empty()) return false;
+    const auto it = entries.find(cmdID);
+    if (it == entries.end()) return false;
+    for (const auto& e : it->second)
+        if (!e->route && e->key == key) return true;
+    return false;
+}
+
 }  // namespace
 
 MessageRouter::MessageRouter(std::function<SocketImpl&()> socket) : socket_(std::move(socket)) {}
@@ -30,12 +42,7 @@ void MessageRouter::add(std::int32_t cmdID, EntryPtr entry) {
 }
 
 void MessageRouter::addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener) {
-    if (!key.empty()) {
-        auto it = entries_.find(cmdID);
-        if (it != entries_.end())
-            for (const auto& e : it->second)
-                if (!e->route && e->key == key) return;
-    }
+    if (holdsKey(entries_, cmdID, key)) return;
     auto entry = std::make_shared<Entry>();
     entry->key = key;
     entry->listener = std::move(listener);
@@ -43,12 +50,7 @@ void MessageRouter::addListener(std::int32_t cmdID, const platform::ListenerKey&
 }
 
 void MessageRouter::addMessage(std::int32_t cmdID, const platform::ListenerKey& key, MessageSink sink) {
-    if (!key.empty()) {
-        auto it = entries_.find(cmdID);
-        if (it != entries_.end())
-            for (const auto& e : it->second)
-                if (!e->route && e->key == key) return;
-    }
+    if (holdsKey(entries_, cmdID, key)) return;
     auto entry = std::make_shared<Entry>();
     entry->key = key;
     entry->sink = std::move(sink);

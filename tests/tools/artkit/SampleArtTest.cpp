@@ -108,7 +108,9 @@ TEST(SampleArt, BattleEffectsKeepToTheirTargetAndHideTheirCaptions) {
         int looks = 0;
         for (const auto& symbol : movie.at("symbols")) {
             for (const auto& child : symbol.value("children", JsonValue::array())) {
-                if (child.value("name", "") == "caption") EXPECT_FALSE(child.value("visible", true)) << c.file;
+                if (child.value("name", "") == "caption") {
+                    EXPECT_FALSE(child.value("visible", true)) << c.file;
+                }
                 if (!child.contains("shape")) continue;
                 ++looks;
                 const auto [w, h] = extent(child.at("shape"));
@@ -116,7 +118,9 @@ TEST(SampleArt, BattleEffectsKeepToTheirTargetAndHideTheirCaptions) {
                 EXPECT_LE(h, c.maxHeight) << c.file << " " << symbol.at("name");
                 if (c.file.filename() != "fight.vmv")
                     for (const auto& item : child.at("shape"))
-                        if (item.contains("fill")) EXPECT_LT(item.value("fillAlpha", 1.0), 1.0) << c.file;
+                        if (item.contains("fill")) {
+                            EXPECT_LT(item.value("fillAlpha", 1.0), 1.0) << c.file;
+                        }
             }
         }
         EXPECT_GT(looks, 2) << c.file;
