@@ -75,7 +75,7 @@ std::string lookSymbol(const std::string& name, const JsonValue& look, const Jso
     return s.str();
 }
 
-struct ClipSpec {
+struct ClipPlan {
     std::string name;
     int frames;
     std::string labels;       // JSON object
@@ -84,7 +84,7 @@ struct ClipSpec {
 
 // A clip showing, on each of its frames, the look named for the frame (a run of
 // frames with the same look is one child).
-std::string clipSymbol(const ClipSpec& c) {
+std::string clipSymbol(const ClipPlan& c) {
     std::ostringstream s;
     s << R"({"name":)" << quoted(c.name) << R"(,"kind":"clip","frameCount":)" << c.frames << R"(,"labels":)" << c.labels
       << R"(,"children":[)";
@@ -121,16 +121,16 @@ void writeFighter(const fs::path& file, const JsonValue& kit, int appr) {
     const JsonValue& poses = kit.at("poses").at(silhouette);
     std::vector<std::string> symbols;
     for (const auto& [clip, action] : kit.at("actions").items()) {
-        ClipSpec spec{clip, action.at("frames").get<int>(), platform::Json::dump(action.at("labels")), {}};
+        ClipPlan plan{clip, action.at("frames").get<int>(), platform::Json::dump(action.at("labels")), {}};
         std::set<std::string> made;
         for (const auto& pose : action.at("poses")) {
             const std::string name = clip + "_" + pose.get<std::string>();
             const JsonValue& look = poses.at(pose.get<std::string>());
-            spec.looks.push_back({name, look.at("x").get<double>(), look.at("y").get<double>()});
+            plan.looks.push_back({name, look.at("x").get<double>(), look.at("y").get<double>()});
             if (made.insert(name).second)
                 symbols.push_back(lookSymbol(name, look, palette, std::to_string(appr) + " " + clip));
         }
-        symbols.push_back(clipSymbol(spec));
+        symbols.push_back(clipSymbol(plan));
     }
     writeMovie(file, symbols);
 }
@@ -149,15 +149,15 @@ void writeEffect(const fs::path& file, const JsonValue& looks3, const std::strin
     std::vector<std::string> symbols;
     for (const auto& c : clips) {
         const JsonValue& looks = looks3.is_object() ? looks3.at(c.effect) : looks3;
-        ClipSpec spec{c.name, c.frames, c.labels, {}};
+        ClipPlan plan{c.name, c.frames, c.labels, {}};
         for (std::size_t i = 0; i < looks.size(); ++i)
             symbols.push_back(lookSymbol(c.name + "_" + std::to_string(i), looks[i], palette, caption + " " + c.name));
         for (int f = 0; f < c.frames; ++f) {
             const std::size_t i = static_cast<std::size_t>(f) * looks.size() / static_cast<std::size_t>(c.frames);
-            spec.looks.push_back(
+            plan.looks.push_back(
                 {c.name + "_" + std::to_string(i), looks[i].at("x").get<double>(), looks[i].at("y").get<double>()});
         }
-        symbols.push_back(clipSymbol(spec));
+        symbols.push_back(clipSymbol(plan));
     }
     writeMovie(file, symbols);
 }
