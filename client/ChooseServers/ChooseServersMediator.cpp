@@ -2,8 +2,8 @@
 
 #include "client/ChooseServers/ChooseServersView.h"
 #include "client/ChooseServers/RecentServers.h"
-#include "client/ChooseServers/protocol/RequestServerList.h"
-#include "client/ChooseServers/protocol/SeverListSrvPtl.h"
+#include "client/ChooseServers/net/RequestServerList.h"
+#include "client/ChooseServers/net/SeverListSrvPtl.h"
 #include "client/Const.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketEvent.h"

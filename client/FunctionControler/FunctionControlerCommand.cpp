@@ -2,7 +2,7 @@
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
-#include "client/FunctionControler/protocol/ReportSysGuidProtocol.h"
+#include "client/FunctionControler/net/ReportSysGuidProtocol.h"
 #include "client/NetManager/ProtocolInspector.h"
 
 namespace FunctionControler {

@@ -1,7 +1,7 @@
 #include "client/FunctionControler/FunctionControlerMediator.h"
 
 #include "client/FunctionControler/FunctionControlerProxy.h"
-#include "client/FunctionControler/protocol/ReportSysGuidProtocol.h"
+#include "client/FunctionControler/net/ReportSysGuidProtocol.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"

@@ -2,7 +2,7 @@
 
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 
 namespace NoviceGuid {
 

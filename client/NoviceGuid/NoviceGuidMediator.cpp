@@ -4,7 +4,7 @@
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
-#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 #include "client/basic/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"

@@ -8,7 +8,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
-#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/vo/StepTable.h"
 #include "client/basic/Module.h"
 #include "client/basic/ModuleID.h"

@@ -3,7 +3,7 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/chuangJian1/protocol/ChooseSexCntPtl.h"
+#include "client/chuangJian1/net/ChooseSexCntPtl.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ReturnKey.h"
 #include "client/zek/components/TouchButton.h"

@@ -6,7 +6,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
-#include "client/messageBox/protocol/ToCntMessageWarning.h"
+#include "client/messageBox/net/ToCntMessageWarning.h"
 #include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Error.h"

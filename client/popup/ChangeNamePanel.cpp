@@ -7,7 +7,7 @@
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/load/ZipManager.h"
-#include "client/popup/protocol/ChangeNameMessages.h"
+#include "client/popup/net/ChangeNameMessages.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ReturnKey.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/basic/BasicMediator.h"
-#include "client/popup/protocol/LevelUpInfo.h"
+#include "client/popup/net/LevelUpInfo.h"
 #include "platform/core/LifeGuard.h"
 
 namespace popup {

@@ -2,7 +2,7 @@
 // picks the reader, the rest is the body.
 #include <exception>
 
-#include "client/popup/protocol/LevelUpInfo.h"
+#include "client/popup/net/LevelUpInfo.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,7 +1,7 @@
 // The server's request for a message box (4361).
 #include <exception>
 
-#include "client/messageBox/protocol/ToCntMessageWarning.h"
+#include "client/messageBox/net/ToCntMessageWarning.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

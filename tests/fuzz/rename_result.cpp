@@ -1,7 +1,7 @@
 // The rename result (4104) as the change-name panel reads it.
 #include <exception>
 
-#include "client/popup/protocol/ChangeNameMessages.h"
+#include "client/popup/net/ChangeNameMessages.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

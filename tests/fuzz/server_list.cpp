@@ -8,7 +8,7 @@
 #include <string>
 
 #include "client/ChooseServers/RecentServers.h"
-#include "client/ChooseServers/protocol/SeverListSrvPtl.h"
+#include "client/ChooseServers/net/SeverListSrvPtl.h"
 #include "platform/storage/SampleStore.h"
 #include "platform/storage/Storage.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/basic/BasicView.h"
-#include "client/popup/protocol/LevelUpInfo.h"
+#include "client/popup/net/LevelUpInfo.h"
 #include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/ChooseServers/RecentServers.h"
-#include "client/ChooseServers/protocol/RequestServerList.h"
-#include "client/ChooseServers/protocol/SeverListSrvPtl.h"
+#include "client/ChooseServers/net/RequestServerList.h"
+#include "client/ChooseServers/net/SeverListSrvPtl.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/codec/Json.h"
 #include "platform/core/Error.h"

@@ -8,7 +8,7 @@
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
-#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/vo/StepTable.h"
 #include "client/basic/Module.h"
 #include "client/basic/ModuleID.h"

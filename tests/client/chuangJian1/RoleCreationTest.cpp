@@ -4,7 +4,7 @@
 #include <set>
 
 #include "client/chuangJian1/RandomNames.h"
-#include "client/chuangJian1/protocol/ChooseSexCntPtl.h"
+#include "client/chuangJian1/net/ChooseSexCntPtl.h"
 #include "platform/xml/Xml.h"
 
 namespace {

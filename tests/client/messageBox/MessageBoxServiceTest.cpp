@@ -4,7 +4,7 @@
 #include "tests/client/messageBox/MessageBoxFixture.h"
 
 #include "client/messageBox/MessageBoxProxy.h"
-#include "client/messageBox/protocol/ToCntMessageWarning.h"
+#include "client/messageBox/net/ToCntMessageWarning.h"
 #include "client/messageBox/view/MessageBoxShopView.h"
 #include "client/messageBox/view/MessageBoxView.h"
 #include "client/messageBox/view/MessageBoxWarnView.h"

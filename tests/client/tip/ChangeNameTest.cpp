@@ -5,7 +5,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/popup/ChangeNamePanel.h"
-#include "client/popup/protocol/ChangeNameMessages.h"
+#include "client/popup/net/ChangeNameMessages.h"
 #include "client/utils/loading/LoadingBar.h"
 
 namespace {

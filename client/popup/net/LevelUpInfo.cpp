@@ -1,4 +1,4 @@
-#include "client/popup/protocol/LevelUpInfo.h"
+#include "client/popup/net/LevelUpInfo.h"
 
 #include <cstdlib>
 #include <string>

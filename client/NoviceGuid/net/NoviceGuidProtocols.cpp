@@ -1,4 +1,4 @@
-#include "client/NoviceGuid/protocol/NoviceGuidProtocols.h"
+#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "client/ChooseServers/protocol/RequestServerList.h"
+#include "client/ChooseServers/net/RequestServerList.h"
 
 #include "client/GameLogic/utils/mathext.h"
 

@@ -1,4 +1,4 @@
-#include "client/messageBox/protocol/ToCntMessageWarning.h"
+#include "client/messageBox/net/ToCntMessageWarning.h"
 
 #include "client/GameLogic/Item/RecordCount.h"
 

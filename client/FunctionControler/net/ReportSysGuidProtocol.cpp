@@ -1,4 +1,4 @@
-#include "client/FunctionControler/protocol/ReportSysGuidProtocol.h"
+#include "client/FunctionControler/net/ReportSysGuidProtocol.h"
 
 #include "platform/bytes/ByteArray.h"
 

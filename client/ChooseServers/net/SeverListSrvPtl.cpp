@@ -1,4 +1,4 @@
-#include "client/ChooseServers/protocol/SeverListSrvPtl.h"
+#include "client/ChooseServers/net/SeverListSrvPtl.h"
 
 #include <charconv>
 
