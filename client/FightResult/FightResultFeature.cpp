@@ -2,6 +2,8 @@
 #include "client/FightResult/FightResultCommand.h"
 #include "client/basic/FeatureModule.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace FightResult {
@@ -11,7 +13,11 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the result screen",
                                              {D::FightResultModule},
                                              {{D::FightResultCommand, basic::commandOf<FightResultCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::BattleFlowPort>();
+                                                 run.take<client::StoryPort>();
+                                                 run.take<client::TutorialPort>();
+                                             }};
     return module;
 }
 

@@ -9,6 +9,8 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -30,6 +32,10 @@ client::BattleFlowPort* flow() { return platform::findPort<client::BattleFlowPor
 int battleKind() {
     auto* f = flow();
     return f ? f->triggerType() : 0;
+}
+bool inInitialBattle() {
+    const auto* story = platform::findPort<client::StoryPort>();
+    return story && story->inInitialBattle();
 }
 }  // namespace
 
@@ -92,20 +98,14 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
             const auto n = std::count_if(skills.begin(), skills.end(), [](int id) { return id == 13 || id == 38; });
             if (n == 2) return showPanel();
         }
-        auto* s = services();
-        const int story = s && s->stageEndStory ? s->stageEndStory(raid) : 0;
-        if (story == 0 || (s && s->dramaCompleted && s->dramaCompleted(story))) return showPanel();
-        if (!s || !s->dramaCompleted) {
-            // Without the story module nothing would ever end the story: the panel shows at once.
-            platform::logInfo("fight result: no story module for the stage's end story " + std::to_string(story) +
-                              "; the panel shows at once");
-            return showPanel();
-        }
-        openStory(story);
+        // Without the story module nothing would ever end the story: the panel shows at once.
+        const auto* story = platform::findPort<client::StoryPort>();
+        const int endStory = story ? story->stageEndStory(raid) : 0;
+        if (endStory == 0 || story->dramaCompleted(endStory)) return showPanel();
+        openStory(endStory);
         return;
     }
-    if (ask(&FightResultServices::roleId, 0) > 0 && ask(&FightResultServices::inInitialBattle, false) &&
-        battleKind() == BATTLE_IN_INITIALBATTEL) {
+    if (ask(&FightResultServices::roleId, 0) > 0 && inInitialBattle() && battleKind() == BATTLE_IN_INITIALBATTEL) {
         // The story after the first battle is asked for once, with one request for the player's data.
         if (firstStoryAsked_) return;
         firstStoryAsked_ = true;
@@ -142,13 +142,12 @@ void FightResultMediator::handleNotification(platform::Notification& n) {
     } else if (n.name() == CONST_BATTLE_END) {
         openMediator();
     } else if (n.name() == CONST_DRAMA_END) {
-        if (ask(&FightResultServices::roleId, 0) > 0 && ask(&FightResultServices::inInitialBattle, false))
-            openMediator();
+        if (ask(&FightResultServices::roleId, 0) > 0 && inInitialBattle()) openMediator();
     }
 }
 
 void FightResultMediator::exitHandler() {
-    if (auto* s = services(); s && s->guideNextStep) s->guideNextStep();
+    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->nextStep();
     closeMediator();
     if (auto* f = flow()) f->exitBattle(true);
 }

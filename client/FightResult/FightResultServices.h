@@ -1,11 +1,9 @@
 #pragma once
-// What the result screen needs of the campaign, the story module, the
-// tutorial and the player's data; the start-up provides it. A call that is
-// missing counts as "none" (no story, no player). The battle itself (its kind,
-// stage, award, leaving it) is the run's battle flow port
-// (client/ports/BattleFlowPort.h).
+// What the result screen needs of the player's data and the texts; the
+// start-up provides it. A call that is missing counts as "none" (no player).
+// The battle itself (its kind, stage, award, leaving it), the story and the
+// tutorial are ports of the run (client/ports/).
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,22 +11,13 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/Geometry.h"
-
-namespace platform {
-class DisplayObjectContainer;
-}
 
 namespace FightResult {
 
 struct FightResultServices {
     static constexpr std::string_view SERVICE_NAME = "fight result";
 
-    // The stage's end story id (0 none) and whether a story has been seen.
-    std::function<int(int raidId)> stageEndStory;
-    std::function<bool(int dramaId)> dramaCompleted;
     std::function<int()> roleId;
-    std::function<bool()> inInitialBattle;
     // The lead fighter's star level and skill ids.
     std::function<int()> leadStarLevel;
     std::function<std::vector<int>()> leadSkillIds;
@@ -43,19 +32,6 @@ struct FightResultServices {
     std::function<std::string(int textId)> text;
     // Asks the server for all player data (message 4111).
     std::function<void()> requestAllPlayerData;
-
-    // The tutorial runner: a screen registers under its guide name with the
-    // handler of its steps (the step's sub-step label), and unregisters; the
-    // runner advances, resumes a paused tutorial, and dims the parent but for
-    // a window (in the parent's coordinates).
-    std::function<void(const std::string& instanceName, std::function<void(const std::string& subSeq)> onStep)>
-        guideRegister;
-    std::function<void(const std::string& instanceName)> guideUnregister;
-    std::function<void()> guideNextStep;
-    std::function<void()> guideResume;
-    std::function<void(platform::DisplayObjectContainer& parent, const platform::Rectangle& window, double alpha,
-                       std::uint32_t colour)>
-        guideShowMask;
 };
 
 // The tip icon pictures of the defeat panel, kept for the run and released

@@ -1,6 +1,7 @@
 #include "client/FightResult/FightResultView.h"
 
 #include "client/FightResult/FightResultServices.h"
+#include "client/ports/TutorialPort.h"
 #include "platform/loop/Services.h"
 
 #include "client/FightResult/view/FRfailPanel.h"
@@ -33,8 +34,7 @@ void FightResultView::showPanel(bool isWin, const utils::CommonAward* award, int
     art->setPosition(visibleWidth() * 0.5, visibleHeight() * 0.5);
     art->setScale(0.2);
     panel->cancelMouseInGuide(true);
-    auto* services = platform::findService<FightResultServices>();
-    if (!isWin && services && services->guideResume) services->guideResume();
+    if (auto* tutorial = platform::findPort<client::TutorialPort>(); tutorial && !isWin) tutorial->resume();
     platform::Tween::to(art, POP_SECONDS,
                         platform::TweenVars().scale(1).ease(platform::ease::backOut).onComplete([this, isWin, star] {
                             ResultPanel* p = success_ ? static_cast<ResultPanel*>(success_.get()) : fail_.get();
@@ -42,11 +42,11 @@ void FightResultView::showPanel(bool isWin, const utils::CommonAward* award, int
                             p->cancelMouseInGuide(false);
                             if (success_) success_->playStar(isWin, star);
                             // Registered with the tutorial runner, which may run its next step at once.
-                            auto* s = platform::findService<FightResultServices>();
-                            if (!s || !s->guideRegister || guideRegistered_) return;
+                            auto* tutorial = platform::findPort<client::TutorialPort>();
+                            if (!tutorial || guideRegistered_) return;
                             guideRegistered_ = true;
                             std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-                            s->guideRegister(instanceName, [this, self](const std::string& subSeq) {
+                            tutorial->registerScreen(instanceName, [this, self](const std::string& subSeq) {
                                 if (!self.expired()) guideProcess(subSeq);
                             });
                         }));
@@ -58,17 +58,16 @@ void FightResultView::guideProcess(const std::string& subSeq) {
     const ResultPanel* panel = success_ ? static_cast<const ResultPanel*>(success_.get()) : fail_.get();
     auto target = panel ? panel->child("ExitBtn") : nullptr;
     guideTarget_ = target;
-    auto* s = platform::findService<FightResultServices>();
+    auto* tutorial = platform::findPort<client::TutorialPort>();
     auto* parentOfView = parent();
-    if (!target || !parentOfView || !s || !s->guideShowMask) return;
-    s->guideShowMask(*parentOfView, target->getBounds(this), 0.5, 0x000000);
+    if (!target || !parentOfView || !tutorial) return;
+    tutorial->showMask(*parentOfView, target->getBounds(this), 0.5, 0x000000);
 }
 
 void FightResultView::unregisterGuide() {
     if (!guideRegistered_) return;
     guideRegistered_ = false;
-    if (auto* s = platform::findService<FightResultServices>(); s && s->guideUnregister)
-        s->guideUnregister(instanceName);
+    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->unregisterScreen(instanceName);
 }
 
 void FightResultView::destroy() {

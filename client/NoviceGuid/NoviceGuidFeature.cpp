@@ -1,7 +1,12 @@
-// The tutorial as a feature module of the run: its catalog rows, its commands and the ports it takes.
+// The tutorial as a feature module of the run: its catalog rows, its commands
+// and the ports it takes and provides.
+#include <memory>
+
 #include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/basic/FeatureModule.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace NoviceGuid {
@@ -11,6 +16,7 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the tutorial", {}, {{D::NoviceGuidCommand, NoviceGuidCommand::make}}, [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
+            run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>());
         }};
     return module;
 }

@@ -8,15 +8,19 @@
 //  * its commands with their factories, installed into the run's table of
 //    command factories (basic::CommandFactories) when the run starts, unless
 //    the table already has one of that name (a test's stand-in);
-//  * its wiring when the run starts: the ports it takes and provides
-//    (platform/loop/Ports.h), checked once every feature is wired.
+//  * its wiring when the run starts: the ports it takes and the ones it
+//    provides (platform/loop/Ports.h; the run keeps what it provides until
+//    it ends), checked once every feature is wired.
 //
 // The build collects the feature libraries (`velmora_feature` in their
 // CMakeLists.txt) into a generated list that the start-up reads
 // (client/boot/Features.h); a new feature module is its folder and its
 // catalog row.
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,14 +34,52 @@ struct FeatureCommand {
     platform::CommandFactory make;
 };
 
+// The port implementations the features provide for a run: each is provided
+// when its feature is wired and withdrawn (the latest first) and released when
+// this goes, before the run's services do.
+class FeaturePorts {
+public:
+    explicit FeaturePorts(platform::Ports& ports) : ports_(ports) {}
+    ~FeaturePorts() {
+        for (auto it = held_.rbegin(); it != held_.rend(); ++it) it->withdraw();
+    }
+    FeaturePorts(const FeaturePorts&) = delete;
+    FeaturePorts& operator=(const FeaturePorts&) = delete;
+
+    template <platform::NamedPort P, std::derived_from<P> Impl>
+    void provide(std::shared_ptr<Impl> impl) {
+        P& port = *impl;
+        ports_.provide<P>(port);
+        held_.push_back({std::move(impl), [&ports = ports_, &port] { ports.withdraw<P>(port); }});
+    }
+
+private:
+    struct Held {
+        std::shared_ptr<void> impl;
+        std::function<void()> withdraw;
+    };
+    platform::Ports& ports_;
+    std::vector<Held> held_;
+};
+
 // The ports of a run as one feature wires itself: what it takes is recorded
-// under its name.
+// under its name, what it provides is kept by the run's FeaturePorts.
 class FeatureWiring {
 public:
-    FeatureWiring(platform::Ports& ports, std::string_view feature) : ports_(ports), feature_(feature) {}
+    FeatureWiring(platform::Ports& ports, std::string_view feature, FeaturePorts* provided = nullptr)
+        : ports_(ports), feature_(feature), provided_(provided) {}
     template <platform::NamedPort P>
     void take() {
         ports_.take<P>(feature_);
+    }
+    // The feature serves the port P with `impl` for the run (std::logic_error
+    // when the wiring keeps no provided ports, or when P has a provider).
+    template <platform::NamedPort P, std::derived_from<P> Impl>
+    void provide(std::shared_ptr<Impl> impl) {
+        if (!provided_)
+            throw std::logic_error(std::string(feature_) + " provides the port \"" + std::string(P::PORT_NAME) +
+                                   "\" outside a run");
+        provided_->provide<P>(std::move(impl));
     }
     platform::Ports& ports() { return ports_; }
     std::string_view feature() const { return feature_; }
@@ -45,6 +87,7 @@ public:
 private:
     platform::Ports& ports_;
     std::string_view feature_;
+    FeaturePorts* provided_;
 };
 
 struct FeatureModule {

@@ -6,13 +6,10 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/battle/BattleTrigger.h"
 #include "client/battle/view/BattleViewServices.h"
-#include "client/mainStory/MainStoryProxy.h"
-#include "client/normalRaid/NormalRaidServices.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
@@ -36,40 +33,12 @@ std::shared_ptr<shareDataModule::ShareDataProxy> shareData() {
 
 guide::GuideManager* guideRunner() { return platform::findService<guide::GuideManager>(); }
 
-std::shared_ptr<mainStory::MainStoryProxy> storyProxy() {
-    return std::dynamic_pointer_cast<mainStory::MainStoryProxy>(
-        utils::Module::RetrieveProxy(mainStory::MainStoryProxy::NAME));
-}
-
-bool dramaCompleted(int dramaId) {
-    auto story = storyProxy();
-    return story && story->getDramaIsCompletedAt(dramaId);
-}
-
 std::shared_ptr<GameLogic::Fighter> leadFighter() {
     auto player = utils::CommonUtils::GetPlayer();
     return player ? player->reelFighter : nullptr;
 }
 
 }  // namespace
-
-// The result screen as a screen of the tutorial: its steps reach the screen's
-// handler by their sub-step label.
-class BattleViewWiring::ResultGuide : public guide::IGuideComponent {
-public:
-    ResultGuide(std::string name, std::function<void(const std::string&)> onStep)
-        : name_(std::move(name)), onStep_(std::move(onStep)) {}
-    void guideProcess(const guide::GuideStep& data) override {
-        if (onStep_) onStep_(data.subSeq);
-    }
-    void guideClear() override {}
-    const std::string& instanceName() const override { return name_; }
-    void setInstanceName(std::string name) override { name_ = std::move(name); }
-
-private:
-    std::string name_;
-    std::function<void(const std::string&)> onStep_;
-};
 
 std::optional<std::string> BattleViewWiring::chapterLabel(int triggerType) {
     if (triggerType != battle::BattleTrigger::BATTLE_IN_NORMALFUBEN) return std::nullopt;
@@ -130,17 +99,6 @@ BattleViewWiring::BattleViewWiring() {
     services.provide(std::move(views));
 
     auto result = std::make_shared<FightResult::FightResultServices>();
-    result->stageEndStory = [](int raid) {
-        auto* store = platform::findService<GameLogic::NormalRaidManager>();
-        auto info = store ? store->getRaidInfoById(raid) : nullptr;
-        // A stage the table does not know has no end story.
-        return info ? static_cast<int>(info->dramaend) : 0;
-    };
-    result->dramaCompleted = [](int dramaId) { return dramaCompleted(dramaId); };
-    result->inInitialBattle = [] {
-        auto story = storyProxy();
-        return story && story->inInitialBattle;
-    };
     result->leadStarLevel = [] {
         auto lead = leadFighter();
         return lead ? lead->starlv : 0;
@@ -169,51 +127,12 @@ BattleViewWiring::BattleViewWiring() {
     result->playerLevel = [] { return baseInfo() ? baseInfo()->level : 0; };
     result->playerExp = [] { return baseInfo() ? static_cast<long long>(baseInfo()->exp) : 0LL; };
     result->playerMaxExp = [] { return baseInfo() ? static_cast<long long>(baseInfo()->maxExp) : 0LL; };
-    result->guideRegister = [this](const std::string& name, std::function<void(const std::string&)> onStep) {
-        auto* runner = guideRunner();
-        if (!runner) return;
-        // The runner holds its screens weakly: the wiring keeps the adapter until it is unregistered.
-        auto component = std::make_shared<ResultGuide>(name, std::move(onStep));
-        if (auto old = guides_.find(name); old != guides_.end()) runner->unregister(*old->second);
-        guides_[name] = component;
-        runner->registerComponent(component);
-    };
-    result->guideUnregister = [this](const std::string& name) {
-        auto it = guides_.find(name);
-        if (it == guides_.end()) return;
-        if (auto* runner = guideRunner()) runner->unregister(*it->second);
-        guides_.erase(it);
-    };
-    result->guideNextStep = [] {
-        if (auto* runner = guideRunner()) runner->nextStep();
-    };
-    result->guideResume = [] {
-        if (auto* runner = guideRunner()) runner->resume();
-    };
-    result->guideShowMask = [](platform::DisplayObjectContainer& parent, const platform::Rectangle& window,
-                               double alpha, std::uint32_t colour) {
-        if (auto* runner = guideRunner()) runner->showScreenMask(window, alpha, colour, &parent);
-    };
     services.provide(std::move(result));
     services.provide(std::make_shared<FightResult::FailTipItem>());
-
-    auto campaign = std::make_shared<normalRaid::NormalRaidServices>();
-    campaign->dramaCompleted = [](int dramaId) { return dramaCompleted(dramaId); };
-    services.provide(std::move(campaign));
-
-    // The server's confirmation of a new role starts the first-battle state.
-    services.ensure<NetManager::BattleServices>().markInitialBattle = [] {
-        if (auto s = storyProxy()) s->inInitialBattle = true;
-    };
 }
 
 BattleViewWiring::~BattleViewWiring() {
-    if (auto* runner = guideRunner())
-        for (auto& [name, component] : guides_) runner->unregister(*component);
-    guides_.clear();
     if (auto* services = platform::Services::currentOrNull()) {
-        if (auto* net = services->lookup<NetManager::BattleServices>()) net->markInitialBattle = nullptr;
-        services->withdraw<normalRaid::NormalRaidServices>();
         services->withdraw<FightResult::FightResultServices>();
         services->withdraw<FightResult::FailTipItem>();
         services->withdraw<battle::BattleViewServices>();

@@ -1,10 +1,7 @@
 #pragma once
-// The services of the battle views, the result screen and the campaign screen,
-// filled from the player's data, the tables, the story and the tutorial;
-// provided while the object lives.
+// The services of the battle views and the result screen, filled from the
+// player's data and the tables; provided while the object lives.
 #include <array>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,10 +23,6 @@ public:
     static std::string tutorialRedName();
     // The five defeat-tip conditions of the player's team (index 0 is tip 1).
     static std::array<bool, 5> failTipConditions();
-
-private:
-    class ResultGuide;
-    std::map<std::string, std::shared_ptr<ResultGuide>> guides_;
 };
 
 }  // namespace client

@@ -10,6 +10,7 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/basic/FeatureModule.h"
 #include "client/boot/Features.h"
 #include "client/boot/MainFacade.h"
 #include "client/boot/QzGame_tolvan.h"
@@ -94,7 +95,8 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // The feature modules claim their catalog rows and take their ports; every
     // port a part of the run takes is provided before anything can call it: a
     // missing one stops the start here, named with its takers.
-    wireFeatures(platform::Ports::current());
+    featurePorts_ = std::make_unique<basic::FeaturePorts>(platform::Ports::current());
+    wireFeatures(platform::Ports::current(), *featurePorts_);
     platform::Ports::current().check();
 
     launcher_ = loadLauncher(resources, run_->symbols());
@@ -109,6 +111,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
 ClientStart::~ClientStart() {
     if (boot_ && boot_->parent()) stage_.removeChild(*boot_);
     boot_.reset();
+    featurePorts_.reset();
     wiring_.reset();
     http_.reset();
     // The run ends here: its connections close now and its facade goes.

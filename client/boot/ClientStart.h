@@ -25,6 +25,10 @@ class Settings;
 class Stage;
 }  // namespace platform
 
+namespace basic {
+class FeaturePorts;
+}
+
 namespace client {
 
 class ClientRun;
@@ -56,6 +60,8 @@ private:
     std::unique_ptr<ClientRun> run_;
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<ServiceWiring> wiring_;
+    // The ports the feature modules provide (withdrawn before the wiring goes).
+    std::unique_ptr<basic::FeaturePorts> featurePorts_;
     std::shared_ptr<platform::Movie> launcher_;
     std::shared_ptr<QzGame_tolvan> boot_;
 };

@@ -19,14 +19,14 @@ void installFeatureCommands() {
                 runtime::ModuleCommandTable::setFactory(command.command, command.make);
 }
 
-void wireFeatures(platform::Ports& ports) {
+void wireFeatures(platform::Ports& ports, basic::FeaturePorts& provided) {
     for (const basic::BuiltFeature& built : builtFeatures()) {
         const basic::FeatureModule& feature = built.descriptor();
         for (std::string_view row : feature.rows)
             if (!runtime::ModuleCatalog::byModule(row))
                 throw std::logic_error(std::string(feature.name) + " (" + std::string(built.library) +
                                        ") claims the module " + std::string(row) + ", which the catalog lacks");
-        basic::FeatureWiring wiring(ports, feature.name);
+        basic::FeatureWiring wiring(ports, feature.name, &provided);
         if (feature.wire) feature.wire(wiring);
     }
 }

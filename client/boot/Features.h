@@ -7,6 +7,9 @@
 namespace platform {
 class Ports;
 }
+namespace basic {
+class FeaturePorts;
+}
 
 namespace client {
 
@@ -21,7 +24,7 @@ void installFeatureCommands();
 
 // Checks the catalog rows each built feature claims (std::logic_error naming
 // the feature and the row the catalog lacks) and wires each feature into the
-// run's ports, recording what it takes.
-void wireFeatures(platform::Ports& ports);
+// run's ports, recording what it takes; what it provides is kept by `provided`.
+void wireFeatures(platform::Ports& ports, basic::FeaturePorts& provided);
 
 }  // namespace client

@@ -42,7 +42,8 @@
 #include "client/mainUI/view/RoleUI.h"
 #include "client/popup/ChangeNameServices.h"
 #include "client/ports/BattleFlowPort.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/ports/StoryPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/tip/TipScreens.h"
 #include "client/tip/TipServices.h"
@@ -168,10 +169,6 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     guide_ = std::make_shared<guide::GuideManager>();
     services_.provide(guide_);
     services_.provide<mainUI::GuideService>(std::make_shared<TownGuide>(*guide_));
-    auto& entry = services_.ensure<runtime::BattleEntryServices>();
-    entry.guideIsSetUp = [runner = guide_.get()] { return runner->isSetUp(); };
-    entry.guideCurrentStep = [runner = guide_.get()] { return runner->currentStep(); };
-    entry.reportGuideStep = [](int step, bool cancel, bool prize) { NoviceGuid::reportGuideStep(step, cancel, prize); };
 
     auto pages = std::make_shared<GameLogic::WebPageServices>();
     pages->openUrl = [&device](const std::string& url, const std::string&) { device.openURL(url); };
@@ -212,10 +209,13 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     copy->text = [clipboard] { return clipboard->text(); };
     services_.provide(std::move(copy));
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
-    // The framework's parts that reach the battle flow through its port (the
-    // feature modules say so in their descriptors).
+    // The framework's parts that reach the ports of the features (the feature
+    // modules say so in their descriptors).
+    auto& ports = platform::Ports::current();
     for (const char* taker : {"the module manager", "the connection", "the shared data"})
-        platform::Ports::current().take<client::BattleFlowPort>(taker);
+        ports.take<client::BattleFlowPort>(taker);
+    ports.take<client::StoryPort>("the shared data");
+    for (const char* taker : {"the module manager", "the shared data"}) ports.take<client::TutorialPort>(taker);
     battleViews_ = std::make_unique<BattleViewWiring>();
 
     auto sources = std::make_shared<com::SoundSources>();
@@ -327,11 +327,6 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<GameLogic::VigourServices>();
     services_.withdraw<GameLogic::WebPageServices>();
     services_.withdraw<GameLogic::IconServices>();
-    if (auto* entry = services_.lookup<runtime::BattleEntryServices>()) {
-        entry->guideIsSetUp = nullptr;
-        entry->guideCurrentStep = nullptr;
-        entry->reportGuideStep = nullptr;
-    }
     services_.withdraw<mainUI::GuideService>();
     services_.withdraw<guide::GuideManager>();
     guide_.reset();

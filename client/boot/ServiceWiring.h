@@ -19,10 +19,10 @@
 //    strengthening parser of the configuration tables;
 //  * (wireAccountRoad) the login and server choice screens reach the account
 //    web API and the private storage;
-//  * the battle engine's flow is the run's "battle flow" service and serves
-//    the module framework's and the connection's battle switchboards;
-//  * the tutorial's step runner (the guide manager) serves the screens, the
-//    town and the module framework's battle switchboard.
+//  * the battle engine's flow is the run's "battle flow" service and port;
+//  * the tutorial's step runner (the guide manager) serves the screens and
+//    the town (the tutorial port is the tutorial module's, over it);
+//  * the framework's parts that use the features' ports take them.
 //
 // The destructor withdraws every service again (the sending of the buy-vigour
 // request keeps its default: the connection's mediator).

@@ -1,7 +1,12 @@
-// The story as a feature module of the run: its catalog rows, its commands and the ports it takes.
+// The story as a feature module of the run: its catalog rows, its commands and
+// the ports it takes and provides.
+#include <memory>
+
 #include "client/basic/FeatureModule.h"
 #include "client/mainStory/MainStoryCommand.h"
+#include "client/mainStory/StoryProgress.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace mainStory {
@@ -11,6 +16,7 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the story", {}, {{D::MainStoryCommand, basic::commandOf<MainStoryCommand>()}}, [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
+            run.provide<client::StoryPort>(std::make_shared<StoryProgress>());
         }};
     return module;
 }

@@ -2,6 +2,7 @@
 #include "client/basic/FeatureModule.h"
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace normalRaid {
@@ -11,7 +12,10 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the campaign screen",
                                              {D::NormalRaidModule},
                                              {{D::NormalRaidCommand, basic::commandOf<NormalRaidCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::BattleFlowPort>();
+                                                 run.take<client::StoryPort>();
+                                             }};
     return module;
 }
 

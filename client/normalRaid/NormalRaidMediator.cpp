@@ -17,11 +17,11 @@
 #include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/normalRaid/NormalRaidProxy.h"
-#include "client/normalRaid/NormalRaidServices.h"
 #include "client/normalRaid/NormalRaidView.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/CommonUtils.h"
@@ -206,9 +206,9 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
         }
     }
     if (drama == 0 || (!levelText.empty() && (info ? info->level : 0) < needLevel)) return requestFight(stageId);
-    auto* services = platform::findService<NormalRaidServices>();
+    const auto* story = platform::findPort<client::StoryPort>();
     // Without the story module's answer the stage is fought at once (no story can be shown).
-    if (!services || !services->dramaCompleted || services->dramaCompleted(drama)) return requestFight(stageId);
+    if (!story || story->dramaCompleted(drama)) return requestFight(stageId);
     if (info && info->vigour > 0) {
         Module::CloseModule(D::NormalRaidModule);
         Module::OpenModule(D::MainStoryModule, com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()},

@@ -13,10 +13,10 @@
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
-#include "client/NetManager/BattleServices.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
 #include "client/shareDataModule/protocols/ApkProtocols.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
@@ -335,7 +335,7 @@ void ShareDataProxy::onGetRoleId(SocketEvent& e) {
     info->set("baseInfo", player ? player->baseInfo : std::shared_ptr<GameLogic::PlayerBaseInfo>());
     client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo, info);
     if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->enterPlayerMode();
-    platform::callService(&NetManager::BattleServices::markInitialBattle);
+    if (auto* story = platform::findPort<client::StoryPort>()) story->markInitialBattle();
     bindMainModuleId();
 }
 

@@ -13,7 +13,7 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
 #include "client/ports/BattleFlowPort.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -137,11 +137,8 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
             flow->triggerBattle(body->value<int>("type", 0),
                                 body->has("params") ? body->fields().find("params")->second : std::any{});
     } else if (name == Module::LOAD_BATTLE_DATA) {
-        static const BattleEntryServices none;
-        const BattleEntryServices* found = platform::findService<BattleEntryServices>();
-        const BattleEntryServices& hooks = found ? *found : none;
-        if (hooks.guideIsSetUp && hooks.guideIsSetUp() && hooks.reportGuideStep)
-            hooks.reportGuideStep((hooks.guideCurrentStep ? hooks.guideCurrentStep() : -1) + 1, true, false);
+        if (auto* tutorial = platform::findPort<client::TutorialPort>(); tutorial && tutorial->isSetUp())
+            tutorial->reportStep(tutorial->currentStep() + 1, true, false);
         const platform::ByteArray* data = nullptr;
         if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) data = (*r)->get<platform::ByteArray>("data");
         if (!data) return;

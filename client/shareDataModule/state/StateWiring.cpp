@@ -14,7 +14,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
+#include "client/ports/TutorialPort.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ActivityState.h"
@@ -267,8 +267,7 @@ void onSendMailAck(ShareDataProxy& s, platform::ByteArray& b) {
 void doGonggao(ShareDataProxy& s, platform::ByteArray& b) {
     run<GonggaoInfoSrvPtl>(s, b, [](ShareDataProxy& st, GonggaoInfoSrvPtl m, const Notify&) {
         SocialState::commit(st, std::move(m));
-        const auto* entry = platform::findService<runtime::BattleEntryServices>();
-        if (entry && entry->guideIsSetUp && entry->guideIsSetUp())
+        if (client::tutorialRunning())
             utils::Module::CloseModule(utils::ModuleDefined::GonggaoModule);
         else
             utils::Module::OpenModule(utils::ModuleDefined::GonggaoModule);

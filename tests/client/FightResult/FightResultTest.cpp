@@ -41,6 +41,8 @@
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/battle/FakeBattleFlow.h"
+#include "tests/support/ports/FakeStory.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tests/support/ui/UiDriver.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
 
@@ -63,8 +65,7 @@ protected:
     std::shared_ptr<FightResultServices> services = std::make_shared<FightResultServices>();
 
     // What the services answer.
-    int roleId = 0, starLevel = 0, endStory = 0;
-    bool initial = false, storySeen = false;
+    int roleId = 0, starLevel = 0;
     std::vector<int> skills;
     std::array<bool, 5> tips{};
     int dataRequests = 0;
@@ -75,6 +76,11 @@ protected:
     std::shared_ptr<battle::proto::NormalAwardSrvPtl>& award = flow.awardNow;
     std::vector<bool>& exits = flow.exits;
     std::vector<std::string> sent;
+    // The story and the tutorial.
+    ports_test::FakeStory story;
+    int& endStory = story.endStory;
+    bool& initial = story.initial;
+    ports_test::FakeTutorial tutorial;
 
     void SetUp() override {
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
@@ -89,10 +95,9 @@ protected:
                 sent.push_back(note.type().empty() ? n : n + ":" + note.type());
             });
         flow.provide();
-        services->stageEndStory = [this](int) { return endStory; };
-        services->dramaCompleted = [this](int) { return storySeen; };
+        story.provide();
+        tutorial.provide();
         services->roleId = [this] { return roleId; };
-        services->inInitialBattle = [this] { return initial; };
         services->leadStarLevel = [this] { return starLevel; };
         services->leadSkillIds = [this] { return skills; };
         services->playerLevel = [] { return 12; };
@@ -232,14 +237,14 @@ TEST_F(ResultTest, AStagesUnseenEndStoryComesFirstAndThePanelFollowsTheStory) {
     EXPECT_FALSE(viewOf(m)->hasPanel());
     EXPECT_FALSE(viewOf(m)->visible());
     EXPECT_EQ(storyOpenings(), 1);
-    storySeen = true;
+    story.seen = {7};
     Module::SendNotification(FightResultMediator::CONST_BATTLE_END);
     EXPECT_TRUE(viewOf(m)->hasPanel());
 
     // A defeat on an ordinary stage shows the panel at once.
     Module::CloseModule("FightResultModule");
     raid = 103;
-    storySeen = false;
+    story.seen.clear();
     auto d = open(false);
     ASSERT_TRUE(d);
     EXPECT_TRUE(viewOf(d)->hasPanel());
@@ -247,7 +252,7 @@ TEST_F(ResultTest, AStagesUnseenEndStoryComesFirstAndThePanelFollowsTheStory) {
     // Without a story module to play it, an unseen end story cannot hold the panel back.
     Module::CloseModule("FightResultModule");
     raid = 102;
-    services->dramaCompleted = nullptr;
+    story.withdraw();
     auto w = open(true);
     ASSERT_TRUE(w);
     EXPECT_TRUE(viewOf(w)->hasPanel());
@@ -288,22 +293,9 @@ TEST_F(ResultTest, AResultWhoseBattleIsGoneClosesItselfAndAReplayAsksForTheRecor
 // "战斗结算" when the pop-in ends, its "确定按钮" step dims the screen but for the
 // exit button, the exit advances the tutorial, and closing unregisters.
 TEST_F(ResultTest, TheTutorialPointsAtTheExitButtonAndAdvancesOnExit) {
-    std::vector<std::string> guide;
-    std::function<void(const std::string&)> step;
-    std::optional<platform::Rectangle> window;
-    services->guideRegister = [&](const std::string& name, std::function<void(const std::string&)> onStep) {
-        guide.push_back("register " + name);
-        step = std::move(onStep);
-    };
-    services->guideUnregister = [&](const std::string& name) { guide.push_back("unregister " + name); };
-    services->guideNextStep = [&] { guide.push_back("next"); };
-    services->guideResume = [&] { guide.push_back("resume"); };
-    services->guideShowMask = [&](platform::DisplayObjectContainer&, const platform::Rectangle& r, double alpha,
-                                  std::uint32_t colour) {
-        window = r;
-        EXPECT_DOUBLE_EQ(alpha, 0.5);
-        EXPECT_EQ(colour, 0u);
-    };
+    std::vector<std::string>& guide = tutorial.calls;
+    std::function<void(const std::string&)>& step = tutorial.step;
+    std::optional<platform::Rectangle>& window = tutorial.mask;
     for (bool win : {true, false}) {
         guide.clear();
         window.reset();
@@ -319,6 +311,8 @@ TEST_F(ResultTest, TheTutorialPointsAtTheExitButtonAndAdvancesOnExit) {
         EXPECT_FALSE(window);
         step("确定按钮");
         ASSERT_TRUE(window);
+        EXPECT_DOUBLE_EQ(tutorial.alpha, 0.5);
+        EXPECT_EQ(tutorial.colour, 0u);
         auto* panel = win ? static_cast<FightResult::ResultPanel*>(v->successPanel())
                           : static_cast<FightResult::ResultPanel*>(v->failPanel());
         EXPECT_EQ(v->guideTarget(), panel->child("ExitBtn"));

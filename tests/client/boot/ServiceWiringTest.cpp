@@ -29,7 +29,7 @@
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
-#include "client/NetManager/BattleServices.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
@@ -46,9 +46,11 @@
 #include "client/com/sound/SoundSources.h"
 #include "client/com/utils/Record.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "client/normalRaid/NormalRaidServices.h"
+#include "client/mainStory/StoryProgress.h"
 #include "client/popup/ChangeNameServices.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/StoryPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ConfigResManager.h"
@@ -124,8 +126,13 @@ std::vector<Provided> services() {
     };
 }
 
-void expectAll(bool provided, const char* when) {
+// The ports the feature modules provide when the client starts.
+std::vector<Provided> featurePorts() { return {port<client::StoryPort>(), port<client::TutorialPort>()}; }
+
+void expectAll(bool provided, const char* when, bool features = false) {
     for (const Provided& p : services()) EXPECT_EQ(p.provided(), provided) << p.name << " " << when;
+    if (!features) return;
+    for (const Provided& p : featurePorts()) EXPECT_EQ(p.provided(), provided) << p.name << " " << when;
 }
 
 class ServiceWiringTest : public ::testing::Test {
@@ -388,9 +395,9 @@ class ClientStartWiring : public boot_test::BootFixture {};
 TEST_F(ClientStartWiring, TheClientProvidesEveryServiceWhileItRuns) {
     platform::Settings settings;
     auto start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
-    expectAll(true, "while the client runs");
+    expectAll(true, "while the client runs", true);
     start.reset();
-    expectAll(false, "after the client");
+    expectAll(false, "after the client", true);
 }
 
 // A port that a part of the run takes and nobody provides stops the start with
@@ -412,7 +419,7 @@ TEST_F(ClientStartWiring, APortNobodyProvidesIsReportedWhenTheRunStarts) {
         EXPECT_EQ(std::string(e.what()), "the port \"tower floor\" is not provided; taken by the battle views");
     }
     // Nothing of the refused start is left provided.
-    expectAll(false, "after the refused start");
+    expectAll(false, "after the refused start", true);
 }
 
 }  // namespace
@@ -423,9 +430,11 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     auto& result = platform::needService<FightResult::FightResultServices>();
     auto& views = platform::needService<battle::BattleViewServices>();
     auto& flow = platform::needService<battle::BattleProgress>();
+    mainStory::StoryProgress story;
+    NoviceGuid::TutorialSteps tutorial;
 
     // Without the shared data or a table: no story, no lead fighter, every tip condition off.
-    EXPECT_EQ(result.stageEndStory(101), 0);
+    EXPECT_EQ(story.stageEndStory(101), 0);
     EXPECT_EQ(result.leadStarLevel(), 0);
     EXPECT_TRUE(result.leadSkillIds().empty());
     EXPECT_EQ(result.failTipConditions(), (std::array<bool, 5>{}));
@@ -450,9 +459,9 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     }
     store.setChapters(chapters);
     // The stage's end story from the table; a stage the table lacks has none.
-    EXPECT_EQ(result.stageEndStory(101), 7);
-    EXPECT_EQ(result.stageEndStory(102), 0);
-    EXPECT_EQ(result.stageEndStory(999), 0);
+    EXPECT_EQ(story.stageEndStory(101), 7);
+    EXPECT_EQ(story.stageEndStory(102), 0);
+    EXPECT_EQ(story.stageEndStory(999), 0);
 
     auto proxy = std::make_shared<shareDataModule::ShareDataProxy>();
     ASSERT_TRUE(utils::Module::RegisterProxy(proxy));
@@ -537,14 +546,16 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
         EXPECT_EQ(views.tutorialRedName(), c.at140) << c.stage;
     }
 
-    // The result screen registers with the runner through the adapter the wiring keeps, and gets its step.
+    // The result screen registers with the runner through the adapter the tutorial port keeps, and gets its step.
+    EXPECT_EQ(tutorial.currentSequence(), 140);
     std::vector<std::string> steps;
-    result.guideRegister("战斗结算", [&steps](const std::string& subSeq) { steps.push_back(subSeq); });
+    tutorial.registerScreen("战斗结算", [&steps](const std::string& subSeq) { steps.push_back(subSeq); });
     EXPECT_TRUE(steps.empty());
-    result.guideNextStep();
+    tutorial.nextStep();
     EXPECT_EQ(steps, std::vector<std::string>{"确定按钮"});
-    result.guideUnregister("战斗结算");
-    result.guideUnregister("战斗结算");  // a second time changes nothing
+    EXPECT_EQ(tutorial.currentSequence(), 141);
+    tutorial.unregisterScreen("战斗结算");
+    tutorial.unregisterScreen("战斗结算");  // a second time changes nothing
     runner.unregister(*screen);
 
     utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
@@ -575,28 +586,24 @@ TEST_F(ServiceWiringTest, TheRefusedSkipsWarningGoesUpWithTheSkipFlag) {
 TEST_F(ServiceWiringTest, TheStoryIsAskedThroughItsProxyAndLeavesThroughTheBattleFlow) {
     auto facade = platform::Facade::getInstance("ServiceWiringStoryTest");
     utils::Module::setFacade(facade);
-    auto& result = platform::needService<FightResult::FightResultServices>();
-    auto& campaign = platform::needService<normalRaid::NormalRaidServices>();
+    mainStory::StoryProgress story;
     auto& port = platform::needPort<client::BattleFlowPort>();
-    auto& net = platform::needService<NetManager::BattleServices>();
     auto& flow = platform::needService<battle::BattleProgress>();
     // Without the story proxy nothing is completed and no first battle runs.
-    EXPECT_FALSE(result.dramaCompleted(3));
-    EXPECT_FALSE(campaign.dramaCompleted(3));
-    EXPECT_FALSE(result.inInitialBattle());
-    net.markInitialBattle();
+    EXPECT_FALSE(story.dramaCompleted(3));
+    EXPECT_FALSE(story.inInitialBattle());
+    story.markInitialBattle();
 
     auto proxy = std::make_shared<mainStory::MainStoryProxy>();
     ASSERT_TRUE(utils::Module::RegisterProxy(proxy));
     proxy->allCompleted = {3};
-    EXPECT_TRUE(result.dramaCompleted(3));
-    EXPECT_TRUE(campaign.dramaCompleted(3));
-    EXPECT_FALSE(campaign.dramaCompleted(4));
+    EXPECT_TRUE(story.dramaCompleted(3));
+    EXPECT_FALSE(story.dramaCompleted(4));
     // The server's confirmation of a new role starts the first battle's state.
-    EXPECT_FALSE(result.inInitialBattle());
-    net.markInitialBattle();
+    EXPECT_FALSE(story.inInitialBattle());
+    story.markInitialBattle();
     EXPECT_TRUE(proxy->inInitialBattle);
-    EXPECT_TRUE(result.inInitialBattle());
+    EXPECT_TRUE(story.inInitialBattle());
     EXPECT_EQ(port.inBattle(), flow.inBattle());
     EXPECT_FALSE(port.inBattle());
     // The campaign's stage, set and cleared through the port, is the flow's.

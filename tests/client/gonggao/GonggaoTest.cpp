@@ -11,10 +11,10 @@
 #include "client/gonggao/view/GonggaoList.h"
 #include "client/gonggao/view/GonggaoText.h"
 #include "client/gonggao/view/GonggaoTile.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 namespace {
 
@@ -30,16 +30,15 @@ nettest::Bytes notices(const std::vector<std::tuple<int, int, std::string, std::
 
 class GonggaoTest : public towntest::TownFixture {
 protected:
-    bool tutorial = false;
+    ports_test::FakeTutorial guide;
+    bool& tutorial = guide.running;
 
     void SetUp() override {
         TownFixture::SetUp();
         runtime::ModuleCommandTable::setFactory("GonggaoCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<gonggao::GonggaoCommand>());
         });
-        auto entry = std::make_shared<runtime::BattleEntryServices>();
-        entry->guideIsSetUp = [this] { return tutorial; };
-        loop.services().provide(entry);
+        guide.provide();
     }
     void TearDown() override {
         if (Module::GetMediator("GonggaoModule")) Module::CloseModule("GonggaoModule");

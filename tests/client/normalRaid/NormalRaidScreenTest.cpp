@@ -23,7 +23,6 @@
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/normalRaid/NormalRaidMediator.h"
 #include "client/normalRaid/NormalRaidProxy.h"
-#include "client/normalRaid/NormalRaidServices.h"
 #include "client/normalRaid/NormalRaidView.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
@@ -42,6 +41,7 @@
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/battle/FakeBattleFlow.h"
+#include "tests/support/ports/FakeStory.h"
 
 namespace {
 
@@ -85,11 +85,11 @@ protected:
     platform::TweenManager tweens{loop};
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     std::shared_ptr<GameLogic::NormalRaidManager> campaign = std::make_shared<GameLogic::NormalRaidManager>();
-    std::shared_ptr<normalRaid::NormalRaidServices> services = std::make_shared<normalRaid::NormalRaidServices>();
     battle_test::FakeBattleFlow flow;
     std::vector<std::pair<int, std::vector<std::any>>>& fights = flow.fights;  // battle kind and params asked for
     int& raidId = flow.raid;
-    bool storySeen = false;
+    ports_test::FakeStory story;
+    bool& storySeen = story.allSeen;
 
     void SetUp() override {
         NetFixture::SetUp();
@@ -103,8 +103,7 @@ protected:
         std::string xml((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
         campaign->preLoadXml(platform::XmlDocument::parse(xml), [] {});
         loop.services().provide(campaign);
-        services->dramaCompleted = [this](int) { return storySeen; };
-        loop.services().provide(services);
+        story.provide();
         flow.provide();
         // The town's role bar, as the start-up provides it.
         auto roles = std::make_shared<mainUI::RoleBarServices>();

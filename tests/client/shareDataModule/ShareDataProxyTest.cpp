@@ -1,10 +1,9 @@
 // The shared data store: the login sequence, the role messages, property
 // pushes, the package report, the command routes and logout.
 #include "tests/client/NetManager/NetFixture.h"
+#include "tests/support/ports/FakeStory.h"
 
 #include <algorithm>
-
-#include "client/NetManager/BattleServices.h"
 
 #include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
@@ -123,10 +122,11 @@ TEST_F(ShareDataProxyTest, ANewRoleWaitsForTheRoleCreationDemand) {
 }
 
 TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
-    bool initial = false;
     battle_test::FakeBattleFlow flow;
     flow.provide();
-    platform::Services::current().ensure<NetManager::BattleServices>().markInitialBattle = [&] { initial = true; };
+    ports_test::FakeStory story;
+    story.provide();
+    const bool& initial = story.initial;
     std::vector<std::string> order;
     GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
         order.push_back(store().roleName);  // role creation's own listener, registered later

@@ -6,12 +6,12 @@
 #include <set>
 #include <string_view>
 
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/KeyboardEvent.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/battle/FakeBattleFlow.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 namespace {
 
@@ -263,25 +263,21 @@ TEST_F(ModuleManagerTest, BattleNotificationsGoToTheBattleFlow) {
     battle_test::FakeBattleFlow flow;
     flow.provide();
     flow.raid = 305;
-    auto& hooks = loop.services().ensure<runtime::BattleEntryServices>();
-    bool guide = false;
-    hooks.guideIsSetUp = [&] { return guide; };
-    hooks.guideCurrentStep = [] { return 6; };
-    hooks.reportGuideStep = [&](int step, bool cancel, bool prize) {
-        flow.calls.push_back("report " + std::to_string(step) + (cancel ? " cancel" : "") + (prize ? " prize" : ""));
-    };
+    ports_test::FakeTutorial tutorial;
+    tutorial.provide();
+    tutorial.stepIndex = 6;
+    tutorial.into = &flow.calls;
     Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", 15}}));
     EXPECT_TRUE(UiLoadingBar::isShow());
     Module::SendNotification(Module::LOAD_BATTLE_DATA,
                              com::makeRecord({{"data", platform::ByteArray::fromString("r1")}}));
-    guide = true;
+    tutorial.running = true;
     Module::SendNotification(Module::LOAD_BATTLE_DATA,
                              com::makeRecord({{"data", platform::ByteArray::fromString("r2")}}));
     Module::SendNotification(Module::EXIT_BATTLE);
     EXPECT_EQ(flow.calls, (std::vector<std::string>{"trigger 15", "start r1", "report 7 cancel", "start r2",
                                                     "kind screen", "raid -1"}));
     EXPECT_EQ(flow.raid, -1);
-    hooks = {};
 }
 
 TEST_F(ModuleManagerTest, ScreensStillWaitingForTheirArtDoNotOpenOverANewBattle) {

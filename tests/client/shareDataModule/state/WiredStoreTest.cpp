@@ -2,10 +2,10 @@
 // game server through the per-id listeners and the registry routes, with the
 // side effects that reach other modules.
 #include "tests/client/NetManager/NetFixture.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/BasicMediator.h"
-#include "client/runtime/moduleManager/BattleEntryServices.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/FeatureState.h"
@@ -138,7 +138,9 @@ TEST_F(WiredStoreTest, ChatLinesAndAnnouncements) {
     EXPECT_TRUE(has("ModuleManager_OpenModule", "GonggaoModule"));
     EXPECT_EQ(store().gonggaoInfoVec->at(0).title, "标题");
     // While a guide is set up a new list closes the announcements instead.
-    platform::Services::current().ensure<runtime::BattleEntryServices>().guideIsSetUp = [] { return true; };
+    ports_test::FakeTutorial tutorial;
+    tutorial.running = true;
+    tutorial.provide();
     push(server, 5119, Body().i32(0).bytes());
     EXPECT_TRUE(has("ModuleManager_CloseModule", "GonggaoModule"));
     EXPECT_TRUE(store().gonggaoInfoVec->empty());
