@@ -2,6 +2,7 @@
 #include "client/FightResult/FightResultCommand.h"
 #include "client/basic/FeatureModule.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
@@ -17,6 +18,7 @@ const basic::FeatureModule& feature() {
                                                  run.take<client::BattleFlowPort>();
                                                  run.take<client::StoryPort>();
                                                  run.take<client::TutorialPort>();
+                                                 run.take<client::PlayerPort>();
                                              }};
     return module;
 }

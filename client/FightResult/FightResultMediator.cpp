@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/FightResult/FightResultView.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -22,11 +22,10 @@
 namespace FightResult {
 
 namespace {
-FightResultServices* services() { return platform::findService<FightResultServices>(); }
-template <class R, class F>
-R ask(F member, R fallback) {
-    auto* s = services();
-    return s && s->*member ? (s->*member)() : fallback;
+client::PlayerPort* player() { return platform::findPort<client::PlayerPort>(); }
+int roleId() {
+    const auto* p = player();
+    return p ? p->roleId() : 0;
 }
 client::BattleFlowPort* flow() { return platform::findPort<client::BattleFlowPort>(); }
 int battleKind() {
@@ -92,9 +91,9 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
     const int raid = flow() ? flow()->raidId() : -1;
     if (raid > 0) {
         if (raid != 205 && raid != 315 && raid != 104 && !_result) return showPanel();
-        if (raid == 205 && ask(&FightResultServices::leadStarLevel, 0) / 2.0 > 1) return showPanel();
+        if (raid == 205 && (player() ? player()->leadStarLevel() : 0) / 2.0 > 1) return showPanel();
         if (raid == 315) {
-            const auto skills = ask(&FightResultServices::leadSkillIds, std::vector<int>{});
+            const auto skills = player() ? player()->leadSkillIds() : std::vector<int>{};
             const auto n = std::count_if(skills.begin(), skills.end(), [](int id) { return id == 13 || id == 38; });
             if (n == 2) return showPanel();
         }
@@ -105,12 +104,12 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
         openStory(endStory);
         return;
     }
-    if (ask(&FightResultServices::roleId, 0) > 0 && inInitialBattle() && battleKind() == BATTLE_IN_INITIALBATTEL) {
+    if (roleId() > 0 && inInitialBattle() && battleKind() == BATTLE_IN_INITIALBATTEL) {
         // The story after the first battle is asked for once, with one request for the player's data.
         if (firstStoryAsked_) return;
         firstStoryAsked_ = true;
         openStory(FIRST_BATTLE_STORY);
-        if (auto* s = services(); s && s->requestAllPlayerData) s->requestAllPlayerData();
+        if (auto* p = player()) p->requestAllData();
         return;
     }
     showPanel();
@@ -142,7 +141,7 @@ void FightResultMediator::handleNotification(platform::Notification& n) {
     } else if (n.name() == CONST_BATTLE_END) {
         openMediator();
     } else if (n.name() == CONST_DRAMA_END) {
-        if (ask(&FightResultServices::roleId, 0) > 0 && inInitialBattle()) openMediator();
+        if (roleId() > 0 && inInitialBattle()) openMediator();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "client/FightResult/FightResultView.h"
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/ports/TutorialPort.h"
 #include "platform/loop/Services.h"
 

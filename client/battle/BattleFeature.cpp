@@ -1,10 +1,13 @@
 // The battle as a feature module of the run: its catalog row, its command and
-// the port its views take. The battle flow port itself is provided by the
+// the ports its views take. The battle flow port itself is provided by the
 // battle's wiring (BattleWiring), which the start-up builds with the
 // presentation battles are drawn with.
 #include "client/basic/FeatureModule.h"
 #include "client/battle/BattleModule.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/CampaignPort.h"
+#include "client/ports/PlayerPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace battle {
@@ -14,7 +17,12 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the battle",
                                              {D::BattleModule},
                                              {{D::BattleCommand, basic::commandOf<BattleCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::BattleFlowPort>();
+                                                 run.take<client::PlayerPort>();
+                                                 run.take<client::CampaignPort>();
+                                                 run.take<client::TutorialPort>();
+                                             }};
     return module;
 }
 

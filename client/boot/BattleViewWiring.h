@@ -1,10 +1,9 @@
 #pragma once
-// The services of the battle views and the result screen, filled from the
-// player's data and the tables; provided while the object lives.
-#include <array>
-#include <optional>
-#include <string>
-
+// The services of the battle views and the result screen: the table
+// look-ups and the replay request of the views, and the defeat tips' icons;
+// provided while the object lives. What the views and the result screen need
+// of the battle, the player, the campaign, the story and the tutorial are
+// ports of the run (client/ports/).
 namespace client {
 
 class BattleViewWiring {
@@ -13,16 +12,6 @@ public:
     ~BattleViewWiring();
     BattleViewWiring(const BattleViewWiring&) = delete;
     BattleViewWiring& operator=(const BattleViewWiring&) = delete;
-
-    // The head-up display's stage label for a battle kind: none outside the
-    // campaign, "chapter-stage" of the current stage, or "" to keep the art's
-    // text when the stage table does not know the stage.
-    static std::optional<std::string> chapterLabel(int triggerType);
-    // The role name the tutorial shows for the red fighter, or "".
-    static constexpr int TUTORIAL_NAME_STEP = 140;
-    static std::string tutorialRedName();
-    // The five defeat-tip conditions of the player's team (index 0 is tip 1).
-    static std::array<bool, 5> failTipConditions();
 };
 
 }  // namespace client

@@ -42,9 +42,11 @@
 #include "client/mainUI/view/RoleUI.h"
 #include "client/popup/ChangeNameServices.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/SharedPlayer.h"
 #include "client/tip/TipScreens.h"
 #include "client/tip/TipServices.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
@@ -215,6 +217,9 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     for (const char* taker : {"the module manager", "the connection", "the shared data"})
         ports.take<client::BattleFlowPort>(taker);
     ports.take<client::StoryPort>("the shared data");
+    // The player of the shared data store, for the result screen and the battle.
+    player_ = std::make_unique<shareDataModule::SharedPlayer>();
+    ports.provide<client::PlayerPort>(*player_);
     for (const char* taker : {"the module manager", "the shared data"}) ports.take<client::TutorialPort>(taker);
     battleViews_ = std::make_unique<BattleViewWiring>();
 
@@ -305,6 +310,8 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
 ServiceWiring::~ServiceWiring() {
     battleViews_.reset();
     battle_.reset();
+    if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::PlayerPort>(*player_);
+    player_.reset();
     services_.withdraw<battle::DebugClipboard>();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();

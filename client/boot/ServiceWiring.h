@@ -22,6 +22,7 @@
 //  * the battle engine's flow is the run's "battle flow" service and port;
 //  * the tutorial's step runner (the guide manager) serves the screens and
 //    the town (the tutorial port is the tutorial module's, over it);
+//  * the shared data store's player is the run's "player" port;
 //  * the framework's parts that use the features' ports take them.
 //
 // The destructor withdraws every service again (the sending of the buy-vigour
@@ -64,6 +65,10 @@ class BattleWiring;
 
 namespace guide {
 class GuideManager;
+}
+
+namespace shareDataModule {
+class SharedPlayer;
 }
 
 namespace client {
@@ -137,6 +142,8 @@ private:
     // The battle engine: flow service, battle messages, module and switchboards.
     std::unique_ptr<battle::BattleWiring> battle_;
     std::unique_ptr<BattleViewWiring> battleViews_;
+    // The player port over the shared data store.
+    std::unique_ptr<shareDataModule::SharedPlayer> player_;
 };
 
 }  // namespace client

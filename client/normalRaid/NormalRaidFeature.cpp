@@ -1,7 +1,12 @@
-// The campaign screen as a feature module of the run: its catalog rows, its commands and the ports it takes.
+// The campaign screen as a feature module of the run: its catalog rows, its
+// commands and the ports it takes and provides.
+#include <memory>
+
 #include "client/basic/FeatureModule.h"
+#include "client/normalRaid/CampaignStages.h"
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/CampaignPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -15,6 +20,7 @@ const basic::FeatureModule& feature() {
                                              [](basic::FeatureWiring& run) {
                                                  run.take<client::BattleFlowPort>();
                                                  run.take<client::StoryPort>();
+                                                 run.provide<client::CampaignPort>(std::make_shared<CampaignStages>());
                                              }};
     return module;
 }

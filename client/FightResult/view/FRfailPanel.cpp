@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/utils/records/CommonAward.h"
 #include "platform/loop/Services.h"
 
@@ -49,8 +49,8 @@ void FRfailPanel::showContent(const utils::CommonAward* award, const utils::Comm
                     }
                 }
         show("totalShanghai", true);
-        auto* s = platform::findService<FightResultServices>();
-        const long long hurt = s && s->totalHurtBossBlood ? s->totalHurtBossBlood() : 0;
+        const auto* player = platform::findPort<client::PlayerPort>();
+        const long long hurt = player ? player->bossDamage() : 0;
         if (damage_) damage_->setNumber(static_cast<int>(std::clamp<long long>(hurt, 0, INT_MAX)));
         for (const char* n : {"bgMc", "titleBg", "fengexianMc"}) show(n, true);
         if (auto t = child("titleMc")) t->setY(-290);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
@@ -13,6 +12,7 @@
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/utils/Record.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/tip/TipProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -112,8 +112,8 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
     if (rewards) showMoneyTip(currencies);
     if (k == BATTLE_IN_WORLDBOSS) {
         show("zhanli", true);
-        auto* s = platform::findService<FightResultServices>();
-        const long long hurt = s && s->totalHurtBossBlood ? s->totalHurtBossBlood() : 0;
+        const auto* player = platform::findPort<client::PlayerPort>();
+        const long long hurt = player ? player->bossDamage() : 0;
         if (damage_) damage_->setNumber(static_cast<int>(std::clamp<long long>(hurt, 0, INT_MAX)));
     } else if (k != BATTLE_IN_ZUDUIFUBEN) {
         show("starMc", true);
@@ -181,10 +181,10 @@ void FRsuccessPanel::showMoneyTip(const std::vector<std::pair<int, int>>& curren
     show("moneyMc", true);
     show("moneyMc.expMc", true);
     for (const char* n : {"moneyMc.tongbiMc", "moneyMc.shengwangMc", "moneyMc.teamraidMc"}) show(n, false);
-    auto* s = platform::findService<FightResultServices>();
-    const int level = s && s->playerLevel ? s->playerLevel() : 0;
-    const long long exp = s && s->playerExp ? s->playerExp() : 0;
-    const long long maxExp = s && s->playerMaxExp ? s->playerMaxExp() : 0;
+    const auto* player = platform::findPort<client::PlayerPort>();
+    const int level = player ? player->level() : 0;
+    const long long exp = player ? player->exp() : 0;
+    const long long maxExp = player ? player->maxExp() : 0;
     if (auto tf = textField("moneyMc.expMc.level")) tf->setText("Lv:" + std::to_string(level));
     if (auto bar = child("moneyMc.expMc.pbMc")) bar->setWidth(expBarWidth(exp, maxExp));
     if (auto tf = textField("moneyMc.expMc.expAdd")) tf->setText("+0");

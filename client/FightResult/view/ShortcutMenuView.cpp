@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/basic/Module.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -50,14 +51,14 @@ std::vector<int> ShortcutMenuView::chooseTips(const std::array<bool, 5>& conditi
 }
 
 void ShortcutMenuView::showList() {
-    auto* s = platform::findService<FightResultServices>();
-    const std::array<bool, 5> conditions = s && s->failTipConditions ? s->failTipConditions() : std::array<bool, 5>{};
+    const auto* player = platform::findPort<client::PlayerPort>();
+    const std::array<bool, 5> conditions = player ? player->failTipConditions() : std::array<bool, 5>{};
     offered_.clear();
     for (int index : chooseTips(conditions)) {
         FailTipData tip;
         tip.index = index;
         tip.toUi = kToUi[index];
-        tip.tips = s && s->text ? s->text(20200 + index) : std::string();
+        tip.tips = utils::ConfigResManager::instance().getUiTips(20200 + index);
         offered_.push_back(tip);
     }
     for (std::size_t i = 0; i < slots_.size() && i < offered_.size(); ++i) {

@@ -5,9 +5,13 @@
 
 #include "client/GameLogic/battle/BattleEvents.h"
 #include "client/GameLogic/battle/BattleScene.h"
+#include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/CampaignPort.h"
+#include "client/ports/PlayerPort.h"
+#include "client/ports/TutorialPort.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
@@ -23,6 +27,7 @@ using platform::Tween;
 using platform::TweenVars;
 
 namespace {
+constexpr int BATTLE_IN_NORMALFUBEN = 0;
 constexpr int BATTLE_IN_INITIALBATTEL = 4;
 constexpr int BATTLE_IN_ARENA_VIEW = 12;
 constexpr int BATTLE_IN_TOWERCHECK = 16;
@@ -31,11 +36,10 @@ constexpr int BATTLE_IN_FUBENCHECK = 17;
 constexpr int ICON_NUMBERS[6] = {1, 11, 12, 2, 21, 22};
 constexpr int BATTLE_IN_TRIALBONEMOUNTAIN = 23;
 
-template <class T>
-T serviceValue(std::function<T()> BattleViewServices::*member, T fallback) {
-    auto* s = platform::findService<BattleViewServices>();
-    return s && (s->*member) ? (s->*member)() : fallback;
-}
+// The tutorial shows the player's role name for the red fighter at this step
+// of the fourth stage of the first chapter.
+constexpr int TUTORIAL_NAME_STEP = 140;
+constexpr std::pair<int, int> TUTORIAL_NAME_STAGE = {0, 3};
 
 // The battle's kind and whether it is a replay (0 and no without the battle flow).
 int battleKind() {
@@ -46,7 +50,36 @@ bool battleIsReplay() {
     const auto* flow = platform::findPort<client::BattleFlowPort>();
     return flow && flow->isReplay();
 }
+
+// Where the campaign stage being played lies: nullopt without the player or
+// the campaign, or for a stage the campaign's lists lack.
+std::optional<std::pair<int, int>> currentStagePosition(bool& known) {
+    const auto* player = platform::findPort<client::PlayerPort>();
+    const auto* campaign = platform::findPort<client::CampaignPort>();
+    const auto stage = player ? player->currentStage() : std::nullopt;
+    known = stage && campaign;
+    return known ? campaign->stagePosition(*stage) : std::nullopt;
+}
 }  // namespace
+
+std::optional<std::string> BattleHud::chapterLabel() {
+    if (battleKind() != BATTLE_IN_NORMALFUBEN) return std::nullopt;
+    bool known = false;
+    const auto at = currentStagePosition(known);
+    if (!known) return std::nullopt;
+    // A stage the lists do not know keeps the label as the art has it.
+    if (!at) return std::string();
+    return std::to_string(at->first + 1) + "-" + std::to_string(at->second + 1);
+}
+
+std::string BattleHud::tutorialRedName() {
+    const auto* tutorial = platform::findPort<client::TutorialPort>();
+    if (!tutorial || tutorial->currentSequence() != TUTORIAL_NAME_STEP) return {};
+    bool known = false;
+    if (currentStagePosition(known) != TUTORIAL_NAME_STAGE) return {};
+    const auto* player = platform::findPort<client::PlayerPort>();
+    return player ? player->roleName() : std::string();
+}
 
 int HpBar::percentFrame(long long value, long long max) {
     if (max <= 0) return 1;
@@ -158,7 +191,7 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
             label->setVisible(true);
             updateTowerNums();
         } else {
-            const auto text = serviceValue<std::optional<std::string>>(&BattleViewServices::chapterLabel, std::nullopt);
+            const auto text = chapterLabel();
             label->setVisible(text.has_value());
             if (auto* c = text && !text->empty() ? label->asContainer() : nullptr)
                 if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
@@ -247,7 +280,7 @@ void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const
         if (auto tf = field(left, "PlayerName")) tf->setHtmlText(platform::escapeHtml(name));
         if (auto tf = field(left, "PlayerLevel")) tf->setText(std::to_string(level));
     };
-    const std::string tutorialName = serviceValue<std::string>(&BattleViewServices::tutorialRedName, "");
+    const std::string tutorialName = tutorialRedName();
     set(redLeft, tutorialName.empty() ? redName : tutorialName, redLevel);
     set(!redLeft, blueName, blueLevel);
 }
@@ -266,7 +299,10 @@ void BattleHud::updateTowerNums() {
     auto label = ui_->getChildByName("chapterNumMc");
     auto* c = label ? label->asContainer() : nullptr;
     if (!c) return;
-    auto floor = serviceValue<std::optional<int>>(&BattleViewServices::towerFloor, std::nullopt);
+    // The tower's data, once the tower provides it.
+    const auto* tower = platform::lookupService<TowerFloorSource>();
+    std::optional<int> floor;
+    if (tower && tower->curReachTowerLayer) floor = tower->curReachTowerLayer();
     if (!floor) {
         // The tower's floor before any floor state: 0.
         platform::logInfo("battle: no tower data; the tower fight's floor label shows 0");
@@ -310,8 +346,9 @@ void BattleHud::onSpeed() {
 
 void BattleHud::onSkip() {
     if (destroyed_) return;
-    const int vip = serviceValue<int>(&BattleViewServices::vipLevel, 0);
-    const int level = serviceValue<int>(&BattleViewServices::roleLevel, 0);
+    const auto* player = platform::findPort<client::PlayerPort>();
+    const int vip = player ? player->vipLevel() : 0;
+    const int level = player ? player->level() : 0;
     auto* flow = platform::findPort<client::BattleFlowPort>();
     const int kind = flow ? flow->triggerType() : 0;
     const bool replay = flow && flow->isReplay();

@@ -7,6 +7,7 @@
 // and countdown events of the scene's bus by itself.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
@@ -53,6 +54,14 @@ public:
 
     BattleHud(BattleScene& scene, const proto::BattleStartInfo& start);
     ~BattleHud() override;
+
+    // The stage label of the battle: nullopt hides it (outside the campaign,
+    // or without the player or the campaign), "" keeps the art's text (a
+    // stage the campaign's lists lack), else "chapter-stage".
+    static std::optional<std::string> chapterLabel();
+    // The player's role name while the tutorial shows it for the red fighter
+    // (the fourth stage of the first chapter at tutorial step 140), else "".
+    static std::string tutorialRedName();
 
     void initFighterListIcons(const proto::BattleStartInfo& start, int redFighterId, int blueFighterId) override;
     void updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName,

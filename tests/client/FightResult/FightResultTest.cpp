@@ -10,7 +10,6 @@
 
 #include "client/FightResult/FightResultCommand.h"
 #include "client/FightResult/FightResultMediator.h"
-#include "client/FightResult/FightResultServices.h"
 #include "client/FightResult/FightResultView.h"
 #include "client/FightResult/view/FRfailPanel.h"
 #include "client/FightResult/view/FRsuccessPanel.h"
@@ -41,6 +40,7 @@
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/battle/FakeBattleFlow.h"
+#include "tests/support/ports/FakePlayer.h"
 #include "tests/support/ports/FakeStory.h"
 #include "tests/support/ports/FakeTutorial.h"
 #include "tests/support/ui/UiDriver.h"
@@ -49,7 +49,6 @@
 namespace {
 
 using FightResult::FightResultMediator;
-using FightResult::FightResultServices;
 using FightResult::FightResultView;
 using utils::Module;
 
@@ -62,13 +61,13 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     std::shared_ptr<platform::Movie> mainMovie;
     std::shared_ptr<platform::Facade> facade;
-    std::shared_ptr<FightResultServices> services = std::make_shared<FightResultServices>();
-
-    // What the services answer.
-    int roleId = 0, starLevel = 0;
-    std::vector<int> skills;
-    std::array<bool, 5> tips{};
-    int dataRequests = 0;
+    // What the player answers.
+    ports_test::FakePlayer player;
+    int& roleId = player.role;
+    int& starLevel = player.starLevel;
+    std::vector<int>& skills = player.skills;
+    std::array<bool, 5>& tips = player.tips;
+    int& dataRequests = player.dataRequests;
     // What the battle flow answers and was asked.
     battle_test::FakeBattleFlow flow;
     int& kind = flow.kind;
@@ -97,16 +96,21 @@ protected:
         flow.provide();
         story.provide();
         tutorial.provide();
-        services->roleId = [this] { return roleId; };
-        services->leadStarLevel = [this] { return starLevel; };
-        services->leadSkillIds = [this] { return skills; };
-        services->playerLevel = [] { return 12; };
-        services->playerExp = [] { return 50LL; };
-        services->playerMaxExp = [] { return 100LL; };
-        services->failTipConditions = [this] { return tips; };
-        services->text = [](int id) { return "提示 " + std::to_string(id); };
-        services->requestAllPlayerData = [this] { ++dataRequests; };
-        loop.services().provide(services);
+        player.playerLevel = 12;
+        player.playerExp = 50;
+        player.playerMaxExp = 100;
+        player.provide();
+        // The defeat tips' texts.
+        utils::ConfigResManager::resetInstance();
+        utils::ConfigResManager::instance().setXmlSource(
+            [](const std::string& file) -> std::shared_ptr<platform::XmlDocument> {
+                if (file != "notice.xml") return nullptr;
+                std::string rows;
+                for (int id = 20201; id <= 20205; ++id)
+                    rows += "<UiTips><index>" + std::to_string(id) + "</index><notice>提示 " + std::to_string(id) +
+                            "</notice></UiTips>";
+                return platform::XmlDocument::parse("<root>" + rows + "</root>");
+            });
     }
     void TearDown() override {
         Module::CloseModule("FightResultModule");
@@ -424,7 +428,7 @@ TEST_F(ResultTest, RewardSlotsShowTheirIconsAndATapOpensTheItemsTip) {
 // The world boss: the damage number on either panel; a guild-war replay shows
 // the report's rewards and its score.
 TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
-    services->totalHurtBossBlood = [] { return 98765LL; };
+    player.damage = 98765;
     battleRunning();
     kind = 18;
     {

@@ -37,6 +37,7 @@
 #include "client/basic/ViewButtonServices.h"
 #include "client/battle/BattleDebugPanel.h"
 #include "client/battle/BattleProgress.h"
+#include "client/battle/view/BattleHud.h"
 #include "client/battle/view/BattleViewServices.h"
 #include "client/boot/ClientStart.h"
 #include "client/boot/ServiceWiring.h"
@@ -47,8 +48,11 @@
 #include "client/com/utils/Record.h"
 #include "client/mainStory/MainStoryProxy.h"
 #include "client/mainStory/StoryProgress.h"
+#include "client/normalRaid/CampaignStages.h"
 #include "client/popup/ChangeNameServices.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/CampaignPort.h"
+#include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -123,6 +127,7 @@ std::vector<Provided> services() {
         service<com::ConfigServices>(),       service<client::DeviceServices>(),
         service<popup::ChangeNameServices>(), service<battle::DebugClipboard>(),
         service<FightResult::FailTipItem>(),  port<client::BattleFlowPort>(),
+        port<client::PlayerPort>(),
     };
 }
 
@@ -424,21 +429,26 @@ TEST_F(ClientStartWiring, APortNobodyProvidesIsReportedWhenTheRunStarts) {
 
 }  // namespace
 
-TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
+TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndTheTutorial) {
     auto facade = platform::Facade::getInstance("ServiceWiringTest");
     utils::Module::setFacade(facade);
-    auto& result = platform::needService<FightResult::FightResultServices>();
-    auto& views = platform::needService<battle::BattleViewServices>();
+    auto& player = platform::needPort<client::PlayerPort>();
     auto& flow = platform::needService<battle::BattleProgress>();
+    // The ports of the story, the campaign and the tutorial, as their features provide them.
     mainStory::StoryProgress story;
     NoviceGuid::TutorialSteps tutorial;
+    normalRaid::CampaignStages campaign;
+    auto& ports = platform::Ports::current();
+    ports.provide<client::TutorialPort>(tutorial);
+    ports.provide<client::CampaignPort>(campaign);
 
     // Without the shared data or a table: no story, no lead fighter, every tip condition off.
     EXPECT_EQ(story.stageEndStory(101), 0);
-    EXPECT_EQ(result.leadStarLevel(), 0);
-    EXPECT_TRUE(result.leadSkillIds().empty());
-    EXPECT_EQ(result.failTipConditions(), (std::array<bool, 5>{}));
-    EXPECT_EQ(result.text(20201), "");
+    EXPECT_EQ(player.leadStarLevel(), 0);
+    EXPECT_TRUE(player.leadSkillIds().empty());
+    EXPECT_EQ(player.failTipConditions(), (std::array<bool, 5>{}));
+    EXPECT_EQ(player.currentStage(), std::nullopt);
+    EXPECT_EQ(battle::BattleHud::chapterLabel(), std::nullopt);
 
     auto& store = platform::needService<GameLogic::NormalRaidManager>();
     store.preLoadXml(platform::XmlDocument::parse(
@@ -470,25 +480,17 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     lead->skillIdVec = {13, 38, 5};
     proxy->player = std::make_shared<GameLogic::Player>();
     proxy->player->reelFighter = lead;
-    EXPECT_EQ(result.leadStarLevel(), 3);
-    EXPECT_EQ(result.leadSkillIds(), (std::vector<int>{13, 38, 5}));
+    EXPECT_EQ(player.leadStarLevel(), 3);
+    EXPECT_EQ(player.leadSkillIds(), (std::vector<int>{13, 38, 5}));
     // The world boss's damage from the shared data; a guild report's rewards and score from the flow.
     proxy->totalHurtBossBlood = 4321;
-    EXPECT_EQ(result.totalHurtBossBlood(), 4321);
+    EXPECT_EQ(player.bossDamage(), 4321);
     auto& port = platform::needPort<client::BattleFlowPort>();
     flow.commondAward = std::make_shared<utils::CommonAward>();
     flow.guildScore = 9;
     EXPECT_EQ(port.guildReportAward(), flow.commondAward);
     EXPECT_EQ(port.guildScore(), 9);
     flow.commondAward.reset();
-    // The tower floor from the tower's data, once the tower provides it.
-    EXPECT_EQ(views.towerFloor(), std::nullopt);
-    auto tower = std::make_shared<battle::TowerFloorSource>();
-    tower->curReachTowerLayer = [] { return 17; };
-    loop.services().provide(tower);
-    EXPECT_EQ(views.towerFloor(), 17);
-    loop.services().withdraw<battle::TowerFloorSource>();
-
     // The stage label: campaign battles only, chapter-stage from the merged lists,
     // the art's own text for a stage the lists lack.
     struct Case {
@@ -502,7 +504,7 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     for (const Case& c : cases) {
         flow.trigger.triggerType = c.kind;
         proxy->curDupId = c.stage;
-        EXPECT_EQ(views.chapterLabel(), c.label) << c.kind << " " << c.stage;
+        EXPECT_EQ(battle::BattleHud::chapterLabel(), c.label) << c.kind << " " << c.stage;
     }
     flow.trigger.triggerType = 0;
 
@@ -538,12 +540,12 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     const NameCase nameCases[] = {{104, "", "小明"}, {105, "", ""}, {204, "", ""}};
     for (const NameCase& c : nameCases) {
         proxy->curDupId = c.stage;
-        EXPECT_EQ(views.tutorialRedName(), c.at139) << c.stage;
+        EXPECT_EQ(battle::BattleHud::tutorialRedName(), c.at139) << c.stage;
     }
     runner.nextStep();
     for (const NameCase& c : nameCases) {
         proxy->curDupId = c.stage;
-        EXPECT_EQ(views.tutorialRedName(), c.at140) << c.stage;
+        EXPECT_EQ(battle::BattleHud::tutorialRedName(), c.at140) << c.stage;
     }
 
     // The result screen registers with the runner through the adapter the tutorial port keeps, and gets its step.
@@ -558,6 +560,8 @@ TEST_F(ServiceWiringTest, ResultAndHudServicesReadTheCampaignAndThePlayer) {
     tutorial.unregisterScreen("战斗结算");  // a second time changes nothing
     runner.unregister(*screen);
 
+    ports.withdraw<client::CampaignPort>(campaign);
+    ports.withdraw<client::TutorialPort>(tutorial);
     utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
     utils::Module::setFacade(nullptr);
     platform::Facade::removeCore("ServiceWiringTest");

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "client/GameLogic/battle/BattleEvents.h"
+#include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/battle/view/BattleHud.h"
@@ -97,12 +98,18 @@ struct HudRig : ViewRig {
     RecordingIcons icons;
     battle_test::FakeBattleFlow flow;
     int& kind = flow.kind;
-    std::optional<int> floor;
+    // The tower's data (no floor until a test gives one).
+    std::shared_ptr<battle::TowerFloorSource> tower = std::make_shared<battle::TowerFloorSource>();
+    int floor = 0;
+    void towerAt(int reached) {
+        floor = reached;
+        tower->curReachTowerLayer = [this] { return floor; };
+    }
     HudRig() {
         loop.services().provide(icons.service());
         flow.provide();
         auto views = std::make_shared<BattleViewServices>();
-        views->towerFloor = [this] { return floor; };
+        loop.services().provide(tower);
         views->skillIconId = [](int id) -> std::optional<int> {
             if (id == 99) return std::nullopt;  // no configuration row
             return 1000 + id;
@@ -320,11 +327,11 @@ TEST(HudLabels, TheCountdownAndTheTowerFloorFollowTheBattleKind) {
     {
         HudRig rig;
         rig.kind = 15;
-        rig.floor = 12;
+        rig.towerAt(12);
         rig.start(lineupBattle());
         EXPECT_TRUE(rig.ui("chapterNumMc")->visible());
         EXPECT_EQ(rig.text("chapterNumMc.chapter_number"), "12");
-        rig.floor = 13;  // the climb moved on during the battle
+        rig.towerAt(13);  // the climb moved on during the battle
         rig.hud().updateTowerNums();
         EXPECT_EQ(rig.text("chapterNumMc.chapter_number"), "13");
     }

@@ -17,6 +17,9 @@
 #include "platform/text/TextField.h"
 #include "tests/client/battle/view/BattleViewRig.h"
 #include "tests/support/battle/FakeBattleFlow.h"
+#include "tests/support/ports/FakeCampaign.h"
+#include "tests/support/ports/FakePlayer.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 using namespace battle;
 using namespace battle::testing;
@@ -191,15 +194,14 @@ struct SkipCase {
 
 struct ServicesRig : ViewRig {
     battle_test::FakeBattleFlow flow;
+    ports_test::FakePlayer player;
     int replays = 0;
-    SkipCase c{};
     ServicesRig() {
         auto s = std::make_shared<BattleViewServices>();
-        s->vipLevel = [this] { return c.vip; };
-        s->roleLevel = [this] { return c.level; };
         s->battleReplay = [this] { ++replays; };
         loop.services().provide(s);
         flow.provide();
+        player.provide();
     }
 };
 
@@ -211,7 +213,8 @@ TEST(BattleViewHud, TheSkipButtonFollowsTheVipAndRoleLevelAndTheBattleKind) {
                               {0, 1, 12, false, "result"}, {0, 1, 16, false, "result"}, {0, 1, 23, false, "warning"}};
     for (const auto& c : cases) {
         ServicesRig rig;
-        rig.c = c;
+        rig.player.vip = c.vip;
+        rig.player.playerLevel = c.level;
         rig.flow.kind = c.kind;
         rig.flow.replay = c.replay;
         rig.start(sampleBattle());
@@ -365,9 +368,17 @@ TEST(BattleViewHud, SideBlocksDockToTheScreenEdgesAndTheTutorialNameShowsForRed)
         const double leftPanel = design->getChildByName("redui")->x(),
                      rightPanel = design->getChildByName("blueui")->x();
         rig.visibleWidth = width;
-        auto views = std::make_shared<BattleViewServices>();
-        views->tutorialRedName = [] { return std::string("小明"); };
-        rig.loop.services().provide(views);
+        // The fourth stage of the first chapter at the tutorial's step 140.
+        ports_test::FakePlayer player;
+        player.name = "小明";
+        player.stage = 104;
+        player.provide();
+        ports_test::FakeCampaign campaign;
+        campaign.positions[104] = {0, 3};
+        campaign.provide();
+        ports_test::FakeTutorial tutorial;
+        tutorial.sequence = 140;
+        tutorial.provide();
         rig.start(sampleBattle());
         const double shift = (width - 1136) / 2;
         auto ui = find<platform::Sprite>(*rig.scene->layers().uiLayer(), "__Battle_UI");
