@@ -8,12 +8,10 @@
 #include "platform/settings/Settings.h"
 
 namespace client {
-namespace {
-
 // The bridge of one run, kept by its services: the wrapper and the controller
 // made on first use, the script of the stand-in extension they start with and
 // the deployment's values.
-struct BridgeRun {
+struct GameExtension::RunState {
     static constexpr std::string_view SERVICE_NAME = "native extension bridge";
     platform::NativeScript script;
     std::string billingPublicKey;
@@ -21,6 +19,14 @@ struct BridgeRun {
     std::unique_ptr<GameExtension> wrapper;
     std::unique_ptr<AndroidExtensionControl> control;  // listens to the wrapper: goes first
 };
+
+std::shared_ptr<GameExtension::RunState> GameExtension::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using BridgeRun = GameExtension::RunState;
 BridgeRun& instances() { return platform::Services::current().ensure<BridgeRun>(); }
 
 }  // namespace

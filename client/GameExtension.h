@@ -17,8 +17,9 @@
 #include "platform/native/NativeExtension.h"
 
 namespace platform {
+class Services;
 class Settings;
-}
+}  // namespace platform
 
 namespace client {
 
@@ -68,6 +69,12 @@ public:
 
     // The extension context, or null when the platform has none.
     platform::NativeExtension* context() const { return context_.get(); }
+
+    // The run's bridge (wrapper, controller, script, deployment values): a
+    // member of the run (client::ClientRun); a loop without one makes it on
+    // first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     explicit GameExtension(std::unique_ptr<platform::NativeExtension> context);

@@ -17,15 +17,23 @@ struct StageSize {
     double width = 0, height = 0, scaleX = 1, scaleY = 1;
 };
 
+}  // namespace
+
 // The facade of one run, its module id table, the function run when the
 // facade is set and the stage size, kept by the run's services.
-struct ModuleRoot {
+struct Module::RunState {
     static constexpr std::string_view SERVICE_NAME = "module facade";
     std::shared_ptr<platform::Facade> facade;
     ModuleID ids;
     std::function<void()> callBack;
     StageSize stage;
 };
+
+std::shared_ptr<Module::RunState> Module::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using ModuleRoot = Module::RunState;
 
 // The run's facade; none outside a run.
 const std::shared_ptr<platform::Facade>& facadeSlot() {

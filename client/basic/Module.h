@@ -21,6 +21,7 @@
 #include "platform/mvc/Facade.h"
 
 namespace platform {
+class Services;
 class DisplayObject;
 class DisplayObjectContainer;
 }  // namespace platform
@@ -155,6 +156,11 @@ public:
     // --- debug log (read by nothing; changes no state) ---
     static void LoggerAll(std::string_view text);
     static void LoggerError(std::string_view text);
+
+    // The run's facade slot, module ids and call-back: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace utils

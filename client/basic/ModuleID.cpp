@@ -14,13 +14,17 @@ std::optional<std::string> ModuleID::getModuleNameByID(int id) const {
     return it->second;
 }
 
-namespace {
-
 // The display names of one run, kept by its services.
-struct InstanceNames {
+struct ModuleID::RunState {
     static constexpr std::string_view SERVICE_NAME = "module display names";
     std::map<int, std::string> names;
 };
+
+std::shared_ptr<ModuleID::RunState> ModuleID::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using InstanceNames = ModuleID::RunState;
 
 }  // namespace
 

@@ -2,9 +2,14 @@
 // The map between numeric module ids and module names, and the current run's
 // map from module id to the function's display name (kept by its services).
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace platform {
+class Services;
+}  // namespace platform
 
 namespace utils {
 
@@ -27,6 +32,11 @@ public:
     // The id whose display name is the given text (the display names are all
     // different), or none.
     static std::optional<int> idOfInstanceName(std::string_view displayName);
+
+    // The run's display names: a member of the run (client::ClientRun); a
+    // loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     std::map<int, std::string> ids_;

@@ -9,9 +9,7 @@
 
 namespace basic {
 
-namespace {
-
-struct RunDims {
+struct ScreenDim::RunState {
     static constexpr std::string_view SERVICE_NAME = "screen dims";
     struct Dim {
         std::weak_ptr<platform::Sprite> sprite;
@@ -19,6 +17,12 @@ struct RunDims {
     };
     std::vector<Dim> dims;
 };
+
+std::shared_ptr<ScreenDim::RunState> ScreenDim::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using RunDims = ScreenDim::RunState;
 
 // Where an object is drawn: the child indices from the stage down, so that a
 // later path is drawn above an earlier one.

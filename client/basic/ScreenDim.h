@@ -8,6 +8,10 @@
 
 #include "platform/display/Sprite.h"
 
+namespace platform {
+class Services;
+}  // namespace platform
+
 namespace basic {
 
 class ScreenDim {
@@ -19,6 +23,11 @@ public:
                                                   double h);
     // Applies the rule to the dims on the stage now (after a box was moved to the top).
     static void refresh();
+
+    // The run's dims: a member of the run (client::ClientRun); a loop without
+    // one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace basic

@@ -18,7 +18,6 @@
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadType.h"
 #include "client/com/load/ZipManager.h"
-#include "client/com/utils/PlatformType.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
 #include "client/gonggao/view/GonggaoText.h"
@@ -118,7 +117,6 @@ ClientStart::~ClientStart() {
     GameLogic::SocketConnection::release();
     GameLogic::ServerListSocket::release();
     MainFacade::endRun();
-    if (platform::Services::currentOrNull()) com::PlatformType::setType(0);
     run_.reset();
 }
 

@@ -44,7 +44,7 @@ public:
     // (ClientRun), whose members take the settings. The launcher movie may be
     // missing (the boot then shows a plain progress text). Destroying it ends
     // the run: the boot class goes, the connections close, the facade core is
-    // removed, the platform type is reset and the run's members go, so a
+    // removed and the run's members go (the platform type with them), so a
     // client started again on the same loop starts afresh.
     ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                 const std::filesystem::path& resources, platform::NativeScript nativeScript = {});

@@ -1,7 +1,5 @@
 #include "client/run/ClientRun.h"
 
-#include <initializer_list>
-
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/NetSockets.h"
@@ -16,6 +14,18 @@
 
 namespace client {
 
+namespace {
+
+// Takes the member back from the run's services and lets it go now, while
+// the members released after it are still the run's.
+template <class T>
+void release(platform::Services& run, std::shared_ptr<T>& member) {
+    run.withdraw(member.get());
+    member.reset();
+}
+
+}  // namespace
+
 ClientRun::ClientRun(platform::EventLoop& loop)
     : loop_(loop),
       values_(loop.services().share<ConstValues>()),
@@ -27,19 +37,80 @@ ClientRun::ClientRun(platform::EventLoop& loop)
       sockets_(loop.services().share<GameLogic::NetSockets>()),
       layers_(loop.services().share<GameLogic::Layers>()),
       loadingOverlays_(utils::shareLoadingPanels(loop.services())),
-      sharedState_(loop.services().share<shareDataModule::ShareDataProxy::RunState>()) {}
+      sharedState_(loop.services().share<shareDataModule::ShareDataProxy::RunState>()),
+      commandFactories_(loop.services().share<basic::CommandFactories>()),
+      moduleRoot_(utils::Module::shareRunState(loop.services())),
+      moduleNames_(utils::ModuleID::shareRunState(loop.services())),
+      openModules_(runtime::ModuleManagerMediator::shareRunState(loop.services())),
+      screenDims_(basic::ScreenDim::shareRunState(loop.services())),
+      scene_(loop.services().share<GameLogic::SceneManager::RunState>()),
+      platformType_(loop.services().share<com::PlatformType::RunState>()),
+      extensions_(loop.services().share<ExtensionManager>()),
+      extensionBridge_(GameExtension::shareRunState(loop.services())),
+      touch_(zek::TouchButton::shareRunState(loop.services())),
+      wheelSteps_(loop.services().share<zek::RunWheelSteps>()),
+      sound_(com::SoundManager::shareRunState(loop.services())),
+      frameCaches_(com::BmdCache::shareRunState(loop.services())),
+      loadStallWatch_(com::LoadBlock::shareRunState(loop.services())),
+      loadCaches_(com::LoadManager::shareRunState(loop.services())),
+      loadPackageCount_(loop.services().share<com::LoadPackageCount>()),
+      resourceIds_(GameLogic::ResInfo::shareRunState(loop.services())),
+      stallTimers_(GameLogic::CheckBlockTimer::shareRunState(loop.services())),
+      downloads_(GameLogic::DownloadManager::shareRunState(loop.services())),
+      baseResList_(loop.services().share<GameLogic::BaseResList>()),
+      baseResources_(GameLogic::BaseResManager::shareRunState(loop.services())),
+      iconPictures_(GameLogic::IconContainer::shareRunState(loop.services())),
+      iconHolders_(GameLogic::IconResManager::shareRunState(loop.services())),
+      skillIcons_(GameLogic::SkillIconManager::shareRunState(loop.services())),
+      vipLists_(loop.services().share<shareDataModule::VipPropertyLists>()),
+      vipTable_(shareDataModule::VipState::shareRunState(loop.services())),
+      guildReports_(loop.services().share<shareDataModule::GuildReportLists>()) {}
 
 ClientRun::~ClientRun() {
     platform::Services& run = services();
     // Emptied, not taken: child domains of loaders kept in the load caches
     // still ask the table.
     symbols_->clear();
-    // Taken back; each member then goes with this object, the state values
-    // last (the others may read them as they go).
-    for (const void* member : std::initializer_list<const void*>{
-             sharedState_.get(), loadingOverlays_.get(), layers_.get(), sockets_.get(), folders_.get(),
-             serverClock_.get(), tables_.get(), archives_.get(), values_.get()})
-        run.withdraw(member);
+    // The upper members first: the screens' and the store's state, the
+    // icons, the downloads and loaders, the module framework, and last the
+    // folders, the server clock, the tables, the archives and the values (the
+    // others may read them as they go).
+    release(run, sharedState_);
+    release(run, loadingOverlays_);
+    release(run, layers_);
+    release(run, sockets_);
+    release(run, guildReports_);
+    release(run, vipTable_);
+    release(run, vipLists_);
+    release(run, skillIcons_);
+    release(run, iconHolders_);
+    release(run, iconPictures_);
+    release(run, baseResources_);
+    release(run, baseResList_);
+    release(run, downloads_);
+    release(run, stallTimers_);
+    release(run, resourceIds_);
+    release(run, loadPackageCount_);
+    release(run, loadCaches_);
+    release(run, loadStallWatch_);
+    release(run, frameCaches_);
+    release(run, sound_);
+    release(run, wheelSteps_);
+    release(run, touch_);
+    release(run, extensionBridge_);
+    release(run, extensions_);
+    release(run, platformType_);
+    release(run, scene_);
+    release(run, screenDims_);
+    release(run, openModules_);
+    release(run, moduleNames_);
+    release(run, moduleRoot_);
+    release(run, commandFactories_);
+    release(run, folders_);
+    release(run, serverClock_);
+    release(run, tables_);
+    release(run, archives_);
+    release(run, values_);
 }
 
 platform::Services& ClientRun::services() const { return loop_.services(); }

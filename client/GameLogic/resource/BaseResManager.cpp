@@ -24,8 +24,10 @@ std::string movie(std::string_view path) { return std::string(path) + "." + com:
 // Documents and packed files of a run can be large; a member inflates to at most this.
 constexpr std::size_t kMaxPackedSize = 64u << 20;
 
+}  // namespace
+
 // The run's base resources.
-struct State {
+struct BaseResManager::RunState {
     static constexpr std::string_view SERVICE_NAME = "base resources";
     std::unique_ptr<com::HashMap<std::shared_ptr<com::SwfLoader>, std::shared_ptr<SwfLibPicker>>> swfLibMap;
     platform::EventDispatcher source;
@@ -35,6 +37,14 @@ struct State {
     com::HashMap<std::string, std::shared_ptr<platform::XmlDocument>> xmlS;
     std::vector<platform::ListenerId> packageListeners;
 };
+
+std::shared_ptr<BaseResManager::RunState> BaseResManager::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using State = BaseResManager::RunState;
 
 // The package unsubscribes from the downloader when it goes; when the run ends
 // and its downloads are gone first, there is nothing left to unsubscribe from.

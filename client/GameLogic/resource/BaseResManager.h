@@ -18,6 +18,7 @@
 #include "platform/loop/RunField.h"
 
 namespace platform {
+class Services;
 class Bitmap;
 class DisplayObject;
 class XmlDocument;
@@ -105,6 +106,11 @@ public:
 
     // For tests: a new package, no pickers, documents or listeners.
     static void reset();
+
+    // The run's package, pickers, documents and listeners: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace GameLogic

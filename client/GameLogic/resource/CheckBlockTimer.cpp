@@ -25,13 +25,23 @@ struct BlockTimer {
     }
 };
 
+}  // namespace
+
 // The run's stall timers.
-struct State {
+struct CheckBlockTimer::RunState {
     static constexpr std::string_view SERVICE_NAME = "stall timers";
     std::vector<std::unique_ptr<BlockTimer>> pool;
     std::unordered_map<const ResLoader*, std::unique_ptr<BlockTimer>> map;  // the HashMap of running loaders
     platform::EventDispatcher source;
 };
+
+std::shared_ptr<CheckBlockTimer::RunState> CheckBlockTimer::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using State = CheckBlockTimer::RunState;
 
 State& state() { return platform::Services::current().ensure<State>(); }
 

@@ -11,6 +11,10 @@
 
 #include "platform/events/EventDispatcher.h"
 
+namespace platform {
+class Services;
+}  // namespace platform
+
 namespace GameLogic {
 
 class ResLoader;
@@ -33,6 +37,11 @@ public:
     static std::size_t pooledCount();
     // For tests: stops every timer and forgets the pool and the listeners.
     static void reset();
+
+    // The run's stall timers, their pool and listeners: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace GameLogic

@@ -12,8 +12,10 @@ namespace {
 
 using Queue = std::deque<std::shared_ptr<ResInfo>>;
 
+}  // namespace
+
 // The run's queues, loaders and listeners.
-struct State {
+struct DownloadManager::RunState {
     static constexpr std::string_view SERVICE_NAME = "downloads";
     std::vector<std::shared_ptr<ResLoader>> loading;
     Queue high, low, idle;
@@ -26,6 +28,14 @@ struct State {
     std::unique_ptr<platform::EventDispatcher> source;
     platform::ListenerId blockedListener = 0;
 };
+
+std::shared_ptr<DownloadManager::RunState> DownloadManager::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using State = DownloadManager::RunState;
 
 State& state() { return platform::Services::current().ensure<State>(); }
 

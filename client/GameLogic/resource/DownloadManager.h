@@ -20,6 +20,10 @@
 #include "client/GameLogic/resource/ResInfo.h"
 #include "platform/events/EventDispatcher.h"
 
+namespace platform {
+class Services;
+}  // namespace platform
+
 namespace GameLogic {
 
 class ResLoader;
@@ -66,6 +70,11 @@ public:
 
     // For tests: forgets every request, listener and counter (MAX_SYNC back to 5).
     static void reset();
+
+    // The run's queues, loaders, listeners and counters: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace GameLogic

@@ -8,13 +8,17 @@
 #include "platform/loop/Services.h"
 
 namespace GameLogic {
-namespace {
-
 // The last resource id given in the run; ids count from 1 in every run.
-struct ResIdCounter {
+struct ResInfo::RunState {
     static constexpr std::string_view SERVICE_NAME = "resource ids";
     std::uint32_t last = 0;
 };
+
+std::shared_ptr<ResInfo::RunState> ResInfo::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using ResIdCounter = ResInfo::RunState;
 
 std::uint32_t& idCounter() { return platform::Services::current().ensure<ResIdCounter>().last; }
 

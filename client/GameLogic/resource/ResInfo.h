@@ -12,6 +12,7 @@
 #include "platform/bytes/ByteArray.h"
 
 namespace platform {
+class Services;
 class Bitmap;
 class DisplayObjectContainer;
 class XmlDocument;
@@ -107,6 +108,11 @@ public:
     // before asking, so that a request that completes inside load is heard).
     // Ids count from 1 in each run.
     static std::uint32_t peekNextId();
+
+    // The run's last id given: a member of the run (client::ClientRun); a
+    // loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     std::uint32_t rid_;

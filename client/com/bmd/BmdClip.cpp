@@ -120,13 +120,17 @@ void BmdUnit::release() {
 
 // ------------------------------------------------------------------ BmdCache
 
-namespace {
-
 // The run's cache.
-struct RunBmdCache {
+struct BmdCache::RunState {
     static constexpr std::string_view SERVICE_NAME = "frame caches";
     std::unordered_map<std::string, std::shared_ptr<BmdUnitList>> map;
 };
+
+std::shared_ptr<BmdCache::RunState> BmdCache::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using RunBmdCache = BmdCache::RunState;
 
 // The run's entries to read or release: none outside a run.
 std::unordered_map<std::string, std::shared_ptr<BmdUnitList>>* runEntries() {

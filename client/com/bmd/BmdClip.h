@@ -27,6 +27,7 @@
 #include "platform/events/Event.h"
 
 namespace platform {
+class Services;
 class Bitmap;
 class BitmapData;
 class MovieClip;
@@ -99,6 +100,11 @@ public:
     static std::shared_ptr<BmdUnitList> referenceBmdClipCache(const std::string& name);
     static bool hasBmdClipCache(const std::string& name);
     static void releaseBmdClipCache(const std::string& name);
+
+    // The run's frame caches: a member of the run (client::ClientRun); a loop
+    // without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     static std::unordered_map<std::string, std::shared_ptr<BmdUnitList>>& entries();

@@ -18,14 +18,22 @@ struct Binding {
     LoadItem* item = nullptr;
 };
 
+}  // namespace
+
 // The watch of one run, kept by its services: its timers run on that run's
 // loop and go with it.
-struct State {
+struct LoadBlock::RunState {
     static constexpr std::string_view SERVICE_NAME = "load stall watch";
 
     std::map<int, Binding> active;  // by item id
     std::vector<std::unique_ptr<platform::Timer>> pool;
 };
+
+std::shared_ptr<LoadBlock::RunState> LoadBlock::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using State = LoadBlock::RunState;
 
 State& state() { return platform::Services::current().ensure<State>(); }
 

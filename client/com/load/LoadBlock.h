@@ -4,6 +4,11 @@
 // pooled and reused. The watch belongs to the run (its loop's services): its
 // timers go with the loop they run on, and each run starts with none.
 #include <cstddef>
+#include <memory>
+
+namespace platform {
+class Services;
+}  // namespace platform
 
 namespace com {
 
@@ -22,6 +27,11 @@ public:
     // For tests and diagnostics.
     static std::size_t activeCount();
     static std::size_t pooledCount();
+
+    // The run's stall watch: a member of the run (client::ClientRun); a loop
+    // without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace com

@@ -51,12 +51,22 @@ struct Manager {
     }
 };
 
-struct RunLoading {
+}  // namespace
+
+struct LoadManager::RunState {
     static constexpr std::string_view SERVICE_NAME = "load caches";
 
     Registry registry;
     Manager manager;
 };
+
+std::shared_ptr<LoadManager::RunState> LoadManager::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using RunLoading = LoadManager::RunState;
 
 RunLoading& runLoading() { return platform::Services::current().ensure<RunLoading>(); }
 Registry& registry() { return runLoading().registry; }

@@ -23,6 +23,10 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/RunField.h"
 
+namespace platform {
+class Services;
+}  // namespace platform
+
 namespace com {
 
 class LoadCache;
@@ -178,6 +182,11 @@ public:
     static const std::vector<std::shared_ptr<LoadItem>>& loadQueue();
     // Drops every queued item without starting it (a new run or test).
     static void reset();
+
+    // The run's load caches and manager: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace com

@@ -22,8 +22,10 @@ std::shared_ptr<platform::Sound> loadAsset(std::string_view asset, const std::st
     return system->loadFile(file.string());
 }
 
+}  // namespace
+
 // The sound state of one run.
-struct SoundRun {
+struct SoundManager::RunState {
     static constexpr std::string_view SERVICE_NAME = "sound state of the run";
     SoundManager::ChannelMap channels;
     bool effectsMute = false;
@@ -33,6 +35,14 @@ struct SoundRun {
     bool musicMute = false;
     int musicSetType = 1;
 };
+
+std::shared_ptr<SoundManager::RunState> SoundManager::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using SoundRun = SoundManager::RunState;
 
 // The run's state to change, or nullptr outside a run (the change is dropped).
 SoundRun* run() {

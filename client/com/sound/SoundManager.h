@@ -21,6 +21,7 @@
 #include "client/com/ds/HashMap.h"
 
 namespace platform {
+class Services;
 class Sound;
 class SoundChannel;
 }  // namespace platform
@@ -49,6 +50,11 @@ public:
     using ChannelMap = HashMap<std::string, Playing>;
     // The run's playing channels (empty outside a run).
     static const ChannelMap& channels();
+
+    // The run's channels, mute flags and track: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 class BGMManager {

@@ -13,13 +13,14 @@ struct PlatformType {
     // The run's platform type: 1 opens the server choice as the first screen;
     // the game root sets 0. Outside a run, and until it is set, 0.
     static int type() {
-        const Run* run = platform::lookupService<Run>();
+        const RunState* run = platform::lookupService<RunState>();
         return run ? run->type : 0;
     }
-    static void setType(int value) { platform::Services::current().ensure<Run>().type = value; }
+    static void setType(int value) { platform::Services::current().ensure<RunState>().type = value; }
 
-private:
-    struct Run {
+    // The run's type: a member of the run (client::ClientRun); a loop without
+    // one makes it on first use.
+    struct RunState {
         static constexpr std::string_view SERVICE_NAME = "platform type";
         int type = 0;
     };

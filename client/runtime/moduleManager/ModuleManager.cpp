@@ -47,13 +47,19 @@ ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record)
 
 ModuleManagerMediator::~ModuleManagerMediator() { alive_.revoke(); }
 
-namespace {
-
 // The stack of open modules of one run, kept by its services.
-struct OpenModules {
+struct ModuleManagerMediator::RunState {
     static constexpr std::string_view SERVICE_NAME = "open modules";
     std::vector<std::shared_ptr<basic::BasicMediator>> stack;
 };
+
+std::shared_ptr<ModuleManagerMediator::RunState> ModuleManagerMediator::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using OpenModules = ModuleManagerMediator::RunState;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/core/LifeGuard.h"
 
 namespace platform {
+class Services;
 class Event;
 }  // namespace platform
 
@@ -55,6 +56,11 @@ public:
     bool isPending(const std::string& moduleName) const { return _bodyMap.contains(moduleName); }
 
     // The battle notifications go to the run's battle flow port.
+
+    // The run's stack of open modules: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     void onOpenRequest(const std::string& moduleName, com::RecordPtr record);

@@ -54,14 +54,22 @@ const FieldRef kFields[] = {
 #undef VIP_INT
 #undef VIP_BOOL
 
+}  // namespace
+
 // The run's vip table.
-struct Cache {
+struct VipState::RunState {
     static constexpr std::string_view SERVICE_NAME = "vip table";
     bool docSet = false;
     std::shared_ptr<platform::XmlDocument> doc;
     std::optional<VipTable> table;
     std::optional<std::map<std::int32_t, VipItemPrizes>> prizes;
 };
+
+std::shared_ptr<VipState::RunState> VipState::shareRunState(platform::Services& run) { return run.share<RunState>(); }
+
+namespace {
+
+using Cache = VipState::RunState;
 Cache& cache() { return platform::Services::current().ensure<Cache>(); }
 
 std::shared_ptr<platform::XmlDocument> vipDocument() {

@@ -14,8 +14,9 @@
 #include "platform/loop/RunField.h"
 
 namespace platform {
+class Services;
 class XmlDocument;
-}
+}  // namespace platform
 
 namespace shareDataModule {
 
@@ -156,6 +157,11 @@ public:
     // Uses `doc` as vip.xml from now on and forgets the parsed tables (tests
     // and tools; the game reads the archive's table).
     static void useDocument(std::shared_ptr<platform::XmlDocument> doc);
+
+    // The run's vip table: a member of the run (client::ClientRun); a loop
+    // without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 // Registers 4689 with the message registry.

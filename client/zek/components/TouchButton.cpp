@@ -11,13 +11,19 @@
 #include "platform/tween/Tween.h"
 
 namespace zek {
-namespace {
-
 // The touch state every button of one run shares, kept by its services.
-struct TouchState {
+struct TouchButton::RunState {
     static constexpr std::string_view SERVICE_NAME = "touch buttons";
     bool tempClick = false;
 };
+
+std::shared_ptr<TouchButton::RunState> TouchButton::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using TouchState = TouchButton::RunState;
 
 }  // namespace
 

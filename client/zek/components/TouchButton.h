@@ -19,6 +19,7 @@
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
+class Services;
 class Bitmap;
 class BitmapData;
 class DisplayObject;
@@ -75,6 +76,11 @@ public:
     // The hit area and the animated picture (for tests and screens).
     const std::shared_ptr<platform::Sprite>& hitArea() const { return hitArea_; }
     const std::shared_ptr<platform::DisplayObject>& playTarget() const { return playTarget_; }
+
+    // The click flag every button of the run shares: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     void capture();

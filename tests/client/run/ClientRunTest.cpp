@@ -7,9 +7,14 @@
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/NetSockets.h"
+#include "client/GameLogic/resource/ResInfo.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/com/file/LoadURL.h"
+#include "client/com/load/LoadPackage.h"
 #include "client/com/load/ZipManager.h"
+#include "client/com/utils/PlatformType.h"
+#include "client/runtime/moduleManager/ModuleManagerMediator.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "platform/codec/Json.h"
@@ -81,6 +86,29 @@ TEST(ClientRunTest, ARunWhoseSettingsLackAValueDoesNotInheritTheLastRuns) {
     EXPECT_EQ(second->values().serverIP, "127.0.0.1");
 }
 
+TEST(ClientRunTest, TheNextRunOnTheLoopStartsTheLibrariesStateAfresh) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    {
+        ClientRun first(loop);
+        GameLogic::ResInfo one("art/a.vmv"), two("art/b.vmv");
+        EXPECT_EQ(two.RID(), 2u);
+        GameLogic::SceneManager::setCurScene(GameLogic::SceneType::MAIN_SCENE);
+        com::PlatformType::setType(1);
+        com::LoadPackage::ID = 4;
+        runtime::ModuleManagerMediator::openMediators().push_back(nullptr);
+    }
+    ClientRun second(loop);
+    // Ids count from 1 again, the scene is the login's, the server choice is
+    // not the first screen, no package is counted and no module is open.
+    EXPECT_EQ(GameLogic::ResInfo("art/a.vmv").RID(), 1u);
+    EXPECT_EQ(GameLogic::SceneManager::curScene(), GameLogic::SceneType::LOGIN_SCENE);
+    EXPECT_EQ(com::PlatformType::type(), 0);
+    EXPECT_EQ(com::LoadPackage::ID.get(), 0);
+    EXPECT_TRUE(runtime::ModuleManagerMediator::openMediators().empty());
+}
+
 TEST(ClientRunTest, ARunAdoptsWhatItsLoopMadeBeforeItAndTakesItsMembersBackAtItsEnd) {
     platform::ManualClock clock;
     platform::EventLoop loop(clock);
@@ -114,13 +142,23 @@ TEST(ClientRunTest, TwoRunsDrivenOnOneThreadEachReadTheirOwnValues) {
     runB = startRun(loopB, R"({"server": {"gameHost": "10.0.0.2"}})");
 
     std::string seenByA, seenByB;
-    loopA.setTimeout(10, [&] { seenByA = Const::serverIP; });
-    loopB.setTimeout(10, [&] { seenByB = Const::serverIP; });
+    std::uint32_t idOfA = 0, idOfB = 0;
+    GameLogic::ResInfo earlier("art/b.vmv");  // B's first id
+    loopA.setTimeout(10, [&] {
+        seenByA = Const::serverIP;
+        idOfA = GameLogic::ResInfo("art/a.vmv").RID();
+    });
+    loopB.setTimeout(10, [&] {
+        seenByB = Const::serverIP;
+        idOfB = GameLogic::ResInfo("art/b.vmv").RID();
+    });
     // B's scope is the one installed while A's timer fires.
     loopA.advance(20);
     loopB.advance(20);
     EXPECT_EQ(seenByA, "10.0.0.1");
     EXPECT_EQ(seenByB, "10.0.0.2");
+    EXPECT_EQ(idOfA, 1u);
+    EXPECT_EQ(idOfB, 2u);
     EXPECT_EQ(Const::serverIP, "10.0.0.2");
 
     runB.reset();

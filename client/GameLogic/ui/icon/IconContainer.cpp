@@ -21,12 +21,22 @@ struct UrlCache {
     std::shared_ptr<platform::BitmapData> pixels;
 };
 
+}  // namespace
+
 // The run's last downloaded picture and its failure picture.
-struct RunPictures {
+struct IconContainer::RunState {
     static constexpr std::string_view SERVICE_NAME = "icon pictures";
     std::optional<UrlCache> cache;  // CACHE_MAX_NUM = 1 entry
     std::shared_ptr<platform::BitmapData> failure;
 };
+
+std::shared_ptr<IconContainer::RunState> IconContainer::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using RunPictures = IconContainer::RunState;
 
 RunPictures& runPictures() { return platform::Services::current().ensure<RunPictures>(); }
 std::optional<UrlCache>& urlCache() { return runPictures().cache; }

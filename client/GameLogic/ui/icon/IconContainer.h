@@ -13,6 +13,7 @@
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
+class Services;
 class Bitmap;
 class BitmapData;
 class DisplayObject;
@@ -76,6 +77,11 @@ public:
     static std::shared_ptr<platform::BitmapData> failurePicture();
     // For tests: forgets the cache and the failure picture.
     static void resetShared();
+
+    // The run's last downloaded picture and failure picture: a member of
+    // the run (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 
 private:
     void listen();

@@ -15,11 +15,21 @@ namespace {
 
 using Registry = com::HashMap<IconResManager::Container, std::shared_ptr<IconHolder>>;
 
+}  // namespace
+
 // The run's holders, by container.
-struct RunRegistry {
+struct IconResManager::RunState {
     static constexpr std::string_view SERVICE_NAME = "icon holders";
     Registry holders;
 };
+
+std::shared_ptr<IconResManager::RunState> IconResManager::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using RunRegistry = IconResManager::RunState;
 
 // The holders unsubscribe from the downloader when they go; when the run ends
 // and its downloads are gone first, there is nothing left to unsubscribe from.

@@ -13,6 +13,7 @@
 #include <string>
 
 namespace platform {
+class Services;
 class Bitmap;
 class DisplayObjectContainer;
 }  // namespace platform
@@ -73,6 +74,11 @@ public:
     static std::shared_ptr<IconHolder> holderOf(const Container& container);
     static std::size_t holderCount();
     static void reset();
+
+    // The run's holders by container: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace GameLogic

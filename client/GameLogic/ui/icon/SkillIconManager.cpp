@@ -13,10 +13,8 @@
 #include "platform/xml/Xml.h"
 
 namespace GameLogic {
-namespace {
-
 // The run's sheet and cut pictures.
-struct State {
+struct SkillIconManager::RunState {
     static constexpr std::string_view SERVICE_NAME = "skill icons";
     std::shared_ptr<platform::XmlDocument> atlas;
     std::shared_ptr<platform::BitmapData> sheet;
@@ -25,6 +23,14 @@ struct State {
     std::map<std::weak_ptr<platform::DisplayObjectContainer>, std::shared_ptr<platform::BitmapData>, std::owner_less<>>
         grayCopies;
 };
+
+std::shared_ptr<SkillIconManager::RunState> SkillIconManager::shareRunState(platform::Services& run) {
+    return run.share<RunState>();
+}
+
+namespace {
+
+using State = SkillIconManager::RunState;
 
 State& state() { return platform::Services::current().ensure<State>(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace platform {
+class Services;
 class BitmapData;
 class DisplayObjectContainer;
 }  // namespace platform
@@ -31,6 +32,11 @@ public:
     // The cut picture of an id (cut and cached at the first call), or null
     // when the atlas has no row for it.
     static std::shared_ptr<platform::BitmapData> getSkillIcon(int skillIconId);
+
+    // The run's sheet and cut pictures: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace GameLogic

@@ -10,13 +10,14 @@ namespace GameLogic {
 
 struct SceneManager {
     static int curScene() {
-        const State* state = platform::lookupService<State>();
+        const RunState* state = platform::lookupService<RunState>();
         return state ? state->scene : SceneType::LOGIN_SCENE;
     }
-    static void setCurScene(int scene) { platform::Services::current().ensure<State>().scene = scene; }
+    static void setCurScene(int scene) { platform::Services::current().ensure<RunState>().scene = scene; }
 
-private:
-    struct State {
+    // The run's scene: a member of the run (client::ClientRun); a loop without
+    // one makes it on first use.
+    struct RunState {
         static constexpr std::string_view SERVICE_NAME = "current scene";
         int scene = SceneType::LOGIN_SCENE;
     };
