@@ -7,7 +7,9 @@
 //    row the table lacks stops the start);
 //  * its commands with their factories, installed into the run's table of
 //    command factories (basic::CommandFactories) when the run starts, unless
-//    the table already has one of that name (a test's stand-in);
+//    the table already has one of that name (a test's stand-in); a factory is
+//    given the run's services, so a command that takes them hands what its
+//    proxy and mediator use of the run to them when it makes them;
 //  * its wiring when the run starts: the ports it takes and the ones it
 //    provides (platform/loop/Ports.h; the run keeps what it provides until
 //    it ends), checked once every feature is wired.
@@ -22,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/loop/Ports.h"
@@ -29,9 +32,12 @@
 
 namespace basic {
 
+// Makes a command of a feature for the run whose services it is given.
+using FeatureCommandFactory = std::function<std::unique_ptr<platform::Command>(platform::Services& run)>;
+
 struct FeatureCommand {
     std::string_view command;
-    platform::CommandFactory make;
+    FeatureCommandFactory make;
 };
 
 // The port implementations the features provide for a run: each is provided
@@ -98,10 +104,16 @@ struct FeatureModule {
     std::function<void(FeatureWiring&)> wire;
 };
 
-// A command factory of a command class.
+// A command factory of a command class: made with the run's services when it
+// takes them, else plain.
 template <class C>
-platform::CommandFactory commandOf() {
-    return [] { return std::unique_ptr<platform::Command>(std::make_unique<C>()); };
+FeatureCommandFactory commandOf() {
+    return [](platform::Services& run) -> std::unique_ptr<platform::Command> {
+        if constexpr (std::is_constructible_v<C, platform::Services&>)
+            return std::make_unique<C>(run);
+        else
+            return std::make_unique<C>();
+    };
 }
 
 // One built feature: its library and its descriptor.

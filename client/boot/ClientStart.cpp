@@ -94,9 +94,10 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // The feature modules claim their catalog rows and take their ports; every
     // port a part of the run takes is provided before anything can call it: a
     // missing one stops the start here, named with its takers.
-    featurePorts_ = std::make_unique<basic::FeaturePorts>(platform::Ports::current());
-    wireFeatures(platform::Ports::current(), *featurePorts_);
-    platform::Ports::current().check();
+    platform::Ports& ports = run_->services().ensure<platform::Ports>();
+    featurePorts_ = std::make_unique<basic::FeaturePorts>(ports);
+    wireFeatures(ports, *featurePorts_);
+    ports.check();
 
     launcher_ = loadLauncher(resources, run_->symbols());
 

@@ -5,18 +5,17 @@
 
 #include "client/basic/CommandFactories.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
-#include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 
 namespace client {
 
-void installFeatureCommands() {
-    auto& table = platform::Services::current().ensure<basic::CommandFactories>();
+void installFeatureCommands(platform::Services& run) {
+    auto& table = run.ensure<basic::CommandFactories>();
     for (const basic::BuiltFeature& built : builtFeatures())
         for (const basic::FeatureCommand& command : built.descriptor().commands)
             if (!table.byName.contains(command.command))
-                runtime::ModuleCommandTable::setFactory(command.command, command.make);
+                table.byName.emplace(command.command, [make = command.make, &run] { return make(run); });
 }
 
 void wireFeatures(platform::Ports& ports, basic::FeaturePorts& provided) {

@@ -6,10 +6,11 @@
 
 namespace platform {
 class Ports;
-}
+class Services;
+}  // namespace platform
 namespace basic {
 class FeaturePorts;
-}
+}  // namespace basic
 
 namespace client {
 
@@ -17,10 +18,11 @@ namespace client {
 // generates from the `velmora_feature` lines of the features' CMakeLists.txt).
 std::span<const basic::BuiltFeature> builtFeatures();
 
-// Installs each built feature's command factories into the run's table,
-// keeping an entry the table already has (a stand-in, or an empty entry for a
-// module left out).
-void installFeatureCommands();
+// Installs each built feature's command factories into the table of the run
+// whose services these are, each making its commands for that run, keeping
+// an entry the table already has (a stand-in, or an empty entry for a module
+// left out).
+void installFeatureCommands(platform::Services& run);
 
 // Checks the catalog rows each built feature claims (std::logic_error naming
 // the feature and the row the catalog lacks) and wires each feature into the

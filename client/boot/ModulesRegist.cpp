@@ -14,6 +14,7 @@
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Services.h"
 
 namespace client {
 
@@ -130,7 +131,7 @@ platform::CommandFactory ModulesRegist::factory(std::string_view command) {
 ModulesRegist::ModulesRegist() {
     // The feature modules' commands (the core ones among them), opened by
     // name now or later.
-    installFeatureCommands();
+    installFeatureCommands(platform::Services::current());
     Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(step.command);

@@ -19,7 +19,7 @@ void MainStoryCommand::execute(platform::Notification& notification) {
     } else if (type == Module::CREATE) {
         Module::SendNotification(notification.name(), body, Module::MEDIATOR);
     } else if (type == Module::MEDIATOR) {
-        Module::RegisterMediator(std::make_shared<MainStoryMediator>(body));
+        Module::RegisterMediator(std::make_shared<MainStoryMediator>(body, run_));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
@@ -45,15 +46,15 @@ void enterWar(int kind, std::vector<std::any> params = {}) {
     Module::SendNotification(Module::ReqEnterWar, body);
 }
 
-bool inBattle() {
-    const auto* flow = platform::findPort<client::BattleFlowPort>();
-    return flow && flow->inBattle();
-}
-
 }  // namespace
 
-MainStoryMediator::MainStoryMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(D::MainStoryMediator), std::move(body)) {}
+MainStoryMediator::MainStoryMediator(com::RecordPtr body, platform::Services& run)
+    : basic::BasicMediator(std::string(D::MainStoryMediator), std::move(body)), run_(run) {}
+
+bool MainStoryMediator::inBattle() const {
+    const auto* flow = run_.ensure<platform::Ports>().find<client::BattleFlowPort>();
+    return flow && flow->inBattle();
+}
 
 std::vector<std::string> MainStoryMediator::listNotificationInterests() const {
     return {std::string(MainStoryProxy::CONST_DRAMA_END), std::string(D::MessageBoxWarnOpen),
@@ -129,7 +130,7 @@ void MainStoryMediator::dramaEnded() {
     const int stage = beforeFight ? body->value<int>("raidId", 0) : 0;
     if (beforeFight) {
         if (stage != OPENING_STAGE) {
-            const auto* runner = platform::findService<guide::GuideManager>();
+            const auto* runner = run_.find<guide::GuideManager>();
             const auto* step = runner ? runner->currentStepData() : nullptr;
             if (stage == SECOND_BATTLE_STAGE && step && step->sequence == SECOND_BATTLE_SEQUENCE)
                 enterWar(BATTLE_IN_SECONDBATTLE);
@@ -152,7 +153,7 @@ void MainStoryMediator::dramaEnded() {
     if (drama == FIRST_STORY && shared && shared->isJustLogin) {
         closeMediator();
         if (proxy) proxy->inInitialBattle = false;
-        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->exitBattle(true);
+        if (auto* flow = run_.ensure<platform::Ports>().find<client::BattleFlowPort>()) flow->exitBattle(true);
         shared->isJustLogin = false;
     } else if (inBattle()) {
         // The first battle's story ends the first-battle state in any case, so

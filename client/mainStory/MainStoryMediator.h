@@ -13,6 +13,10 @@
 
 #include "client/basic/BasicMediator.h"
 
+namespace platform {
+class Services;
+}  // namespace platform
+
 namespace mainStory {
 
 class MainStoryView;
@@ -31,7 +35,9 @@ public:
     static constexpr int BATTLE_IN_INITIALBATTEL = 4;
     static constexpr int BATTLE_IN_SECONDBATTLE = 19;
 
-    explicit MainStoryMediator(com::RecordPtr body);
+    // A mediator of the run whose services these are: it asks them for the
+    // battle flow and the tutorial.
+    MainStoryMediator(com::RecordPtr body, platform::Services& run);
 
     std::vector<std::string> listNotificationInterests() const override;
     void onRegister() override;
@@ -50,7 +56,9 @@ private:
     void dramaEnded();
     void startDrama();
     int dramaId() const;
+    bool inBattle() const;
 
+    platform::Services& run_;
     bool closing_ = false;
     // The drama's end asked for a fight; a refusal of it closes the drama.
     bool fightAsked_ = false;

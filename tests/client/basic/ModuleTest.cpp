@@ -1,11 +1,13 @@
 // Module entry points, names and ids, the part bases and the global trace.
 #include "client/basic/Module.h"
 
+#include "client/basic/FeatureModule.h"
 #include "client/basic/ModuleID.h"
 #include "client/com/utils/PlatformType.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/mvc/Command.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/basic/ModuleFixture.h"
 
@@ -202,6 +204,27 @@ TEST(ConstTrace, OnlyWhileDebuggingAndEachValueAfterABlank) {
     EXPECT_EQ(lines, (std::vector<std::string>{" 1 a", " x", " 1.5 true"}));
     EXPECT_EQ(client::Const::StageWidth, 1136u);
     EXPECT_EQ(com::PlatformType::TYPE_QV, com::PlatformType::TYPE_QVKMPL);
+}
+
+// A feature's command that takes the run is made for the run its factory is
+// given, whichever loop is installed; a plain one is made plain.
+struct RunCommand : platform::Command {
+    explicit RunCommand(platform::Services& of) : run(&of) {}
+    void execute(platform::Notification&) override {}
+    platform::Services* run;
+};
+struct PlainCommand : platform::Command {
+    void execute(platform::Notification&) override {}
+};
+
+TEST(FeatureCommands, ACommandThatTakesTheRunIsMadeForTheRunItsFactoryIsGiven) {
+    platform::ManualClock clockA, clockB;
+    platform::EventLoop loopA(clockA), loopB(clockB);
+    platform::EventLoop::Scope scope(loopB);
+    auto command = basic::commandOf<RunCommand>()(loopA.services());
+    ASSERT_NE(dynamic_cast<RunCommand*>(command.get()), nullptr);
+    EXPECT_EQ(static_cast<RunCommand&>(*command).run, &loopA.services());
+    EXPECT_NE(dynamic_cast<PlainCommand*>(basic::commandOf<PlainCommand>()(loopA.services()).get()), nullptr);
 }
 
 }  // namespace

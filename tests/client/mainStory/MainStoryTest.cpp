@@ -66,8 +66,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(resources / "QzMain.vmv"));
         module_test::startOnTheSampleArt(loop, *stage, facade);
         // As at start-up: the command registered and sent with PROXY.
-        Module::RegisterCommand("MainStoryCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<mainStory::MainStoryCommand>());
+        Module::RegisterCommand("MainStoryCommand", [this] {
+            return std::unique_ptr<platform::Command>(std::make_unique<mainStory::MainStoryCommand>(loop.services()));
         });
         Module::SendNotification("MainStoryCommand", com::RecordPtr{}, Module::PROXY);
         tables.set("juqiing.xml",
