@@ -8,7 +8,10 @@ namespace FunctionControler {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the feature guides", {}, {{D::FunctionControlerCommand, FunctionControlerCommand::make}}, nullptr};
+        "the feature guides",
+        {},
+        {{D::FunctionControlerCommand, basic::commandOf<FunctionControlerCommand>()}},
+        nullptr};
     return module;
 }
 

@@ -13,11 +13,13 @@ namespace NoviceGuid {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{
-        "the tutorial", {}, {{D::NoviceGuidCommand, NoviceGuidCommand::make}}, [](basic::FeatureWiring& run) {
-            run.take<client::BattleFlowPort>();
-            run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>());
-        }};
+    static const basic::FeatureModule module{"the tutorial",
+                                             {},
+                                             {{D::NoviceGuidCommand, basic::commandOf<NoviceGuidCommand>()}},
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::BattleFlowPort>();
+                                                 run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>());
+                                             }};
     return module;
 }
 
