@@ -8,7 +8,7 @@ namespace mainUI {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the town", {D::MainUIModule}, {{D::MainUICommand, MainUICommand::factory()}}, nullptr};
+        "the town", {D::MainUIModule}, {{D::MainUICommand, basic::commandOf<MainUICommand>()}}, nullptr};
     return module;
 }
 
