@@ -36,11 +36,9 @@
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/sound/SoundSources.h"
 #include "client/com/version/HttpLoadTransport.h"
-#include "client/mainUI/CardRevealServices.h"
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/RoleBarServices.h"
 #include "client/mainUI/view/RoleUI.h"
-#include "client/popup/ChangeNameServices.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
@@ -49,7 +47,6 @@
 #include "client/shareDataModule/SharedPlayer.h"
 #include "client/tip/TipScreens.h"
 #include "client/tip/TipServices.h"
-#include "client/tip/view/TipsSingleCardPanel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingServices.h"
@@ -267,11 +264,6 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
         if (socket.connected()) socket.sendData(cmdID, body);
     };
     services_.provide(std::move(tips));
-    // The town tutorial's card step shows the tips' card picture panel.
-    auto reveal = std::make_shared<mainUI::CardRevealServices>();
-    reveal->show = tip::revealCard;
-    services_.provide(std::move(reveal));
-    services_.provide(popup::makeChangeNameServices());
     // The campaign screen shows the town's role bar on its own art.
     auto roleBar = std::make_shared<mainUI::RoleBarServices>();
     roleBar->make = [](std::shared_ptr<platform::DisplayObjectContainer> art) -> std::shared_ptr<mainUI::RoleBar> {
@@ -321,10 +313,8 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<GameLogic::LoginLogServices>();
     services_.withdraw<com::HttpLoadServices>();
     services_.withdraw<com::ConfigServices>();
-    services_.withdraw<mainUI::CardRevealServices>();
     services_.withdraw<mainUI::RoleBarServices>();
     services_.withdraw<tip::TipServices>();
-    services_.withdraw<popup::ChangeNameServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();

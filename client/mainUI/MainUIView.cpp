@@ -4,13 +4,13 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/com/load/LoadPicker.h"
-#include "client/mainUI/CardRevealServices.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/mainUI/view/BottomUI.h"
 #include "client/mainUI/view/ChatUI.h"
 #include "client/mainUI/view/MapUI.h"
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
+#include "client/ports/CardRevealPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -265,8 +265,8 @@ void MainUIView::showCard() {
         if (slot && slot->cardItem) fighter = slot->cardItem->fighter;
     }
     auto layer = GameLogic::LayerManager::guideLayer();
-    auto* reveal = platform::findService<CardRevealServices>();
-    if (!fighter || !layer || !reveal || !reveal->show) {
+    auto* reveal = platform::findPort<client::CardRevealPort>();
+    if (!fighter || !layer || !reveal) {
         platform::logWarning(std::string("town: the tutorial's card step has ") +
                              (!fighter ? "no fighter in the first team slot" : "no card to show") + "; the step waits");
         return;

@@ -1,6 +1,6 @@
 #include "client/popup/ChangeNamePanel.h"
 
-#include "client/popup/ChangeNameServices.h"
+#include "client/popup/RenamePanels.h"
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -177,20 +177,17 @@ void ChangeNamePanel::release() {
     }
 }
 
-std::shared_ptr<ChangeNameServices> makeChangeNameServices() {
-    auto services = std::make_shared<ChangeNameServices>();
-    services->open = [](std::shared_ptr<platform::DisplayObjectContainer> art, ChangeNameServices::Send send,
-                        int maxChars, std::function<void(ChangeNamePanel*)> onClosed,
-                        platform::DisplayObjectContainer* parent) {
-        auto panel = std::make_shared<ChangeNamePanel>(std::move(art), std::move(send), maxChars);
-        panel->onClosed = [onClosed = std::move(onClosed), raw = panel.get()] {
-            if (onClosed) onClosed(raw);
-        };
-        if (parent) panel->setParent(*parent);
-        return panel;
+std::shared_ptr<ChangeNamePanel> RenamePanels::open(std::shared_ptr<platform::DisplayObjectContainer> art, Send send,
+                                                    int maxChars, std::function<void(ChangeNamePanel*)> onClosed,
+                                                    platform::DisplayObjectContainer* parent) {
+    auto panel = std::make_shared<ChangeNamePanel>(std::move(art), std::move(send), maxChars);
+    panel->onClosed = [onClosed = std::move(onClosed), raw = panel.get()] {
+        if (onClosed) onClosed(raw);
     };
-    services->release = [](ChangeNamePanel& panel) { panel.release(); };
-    return services;
+    if (parent) panel->setParent(*parent);
+    return panel;
 }
+
+void RenamePanels::release(ChangeNamePanel& panel) { panel.release(); }
 
 }  // namespace popup

@@ -1,7 +1,12 @@
-// The level-up popup as a feature module of the run: its catalog rows, its commands and the ports it takes.
+// The level-up popup's package as a feature module of the run: its catalog
+// rows, its commands, the ports it takes and the rename panel it provides.
+#include <memory>
+
 #include "client/basic/FeatureModule.h"
+#include "client/popup/RenamePanels.h"
 #include "client/popup/UpgradeCommand.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/ChangeNamePort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace popup {
@@ -11,7 +16,10 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the level-up popup",
                                              {D::UpgradeModule},
                                              {{D::UpgradeCommand, basic::commandOf<UpgradeCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::BattleFlowPort>();
+                                                 run.provide<client::ChangeNamePort>(std::make_shared<RenamePanels>());
+                                             }};
     return module;
 }
 

@@ -1,5 +1,11 @@
-// The item tips as a feature module of the run: its catalog rows and its commands.
+// The item tips as a feature module of the run: its catalog rows, its commands
+// and the ports it takes and provides.
+#include <memory>
+
 #include "client/basic/FeatureModule.h"
+#include "client/ports/CardRevealPort.h"
+#include "client/ports/ChangeNamePort.h"
+#include "client/tip/CardReveal.h"
 #include "client/tip/TipCommand.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -8,7 +14,10 @@ namespace tip {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the item tips", {}, {{D::TipCommand, basic::commandOf<TipCommand>()}}, nullptr};
+        "the item tips", {}, {{D::TipCommand, basic::commandOf<TipCommand>()}}, [](basic::FeatureWiring& run) {
+            run.take<client::ChangeNamePort>();
+            run.provide<client::CardRevealPort>(std::make_shared<CardReveal>());
+        }};
     return module;
 }
 

@@ -15,7 +15,7 @@
 #include "client/com/load/LoadItem.h"
 #include "client/com/load/LoadType.h"
 #include "client/com/sound/SoundPlayer.h"
-#include "client/popup/ChangeNameServices.h"
+#include "client/ports/ChangeNamePort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/tip/TipProxy.h"
@@ -295,7 +295,10 @@ void TipMediator::onAction(const std::string& word, const std::any& body) {
 }
 
 void TipMediator::releaseRename() {
-    if (rename_ && releaseRename_) releaseRename_(*rename_);
+    if (!rename_) return;
+    // The panel is closed by the port that made it (which may be gone at the run's end).
+    auto* ports = platform::Ports::currentOrNull();
+    if (ports && ports->has<client::ChangeNamePort>()) ports->need<client::ChangeNamePort>().release(*rename_);
 }
 
 void TipMediator::onUse(const ItemPtr& item) {
@@ -306,8 +309,8 @@ void TipMediator::onUse(const ItemPtr& item) {
         return;
     }
     if (rename_) releaseRename();
-    auto* panels = platform::findService<popup::ChangeNameServices>();
-    if (!panels || !panels->open) return;
+    auto* panels = platform::findPort<client::ChangeNamePort>();
+    if (!panels) return;
     const auto* s = services();
     auto art = platform::SymbolTable::current().createSprite("change_Name");
     if (!art) {
@@ -316,7 +319,6 @@ void TipMediator::onUse(const ItemPtr& item) {
     }
     platform::LifeGuard::Watch alive = alive_.watch();
     auto l = GameLogic::LayerManager::uiLayer();
-    releaseRename_ = panels->release;
     rename_ = panels->open(
         art, [](GameLogic::IClientBinProtocol& request) { sendRequest(request); },
         s ? s->renameMaxChars : TipServices{}.renameMaxChars,

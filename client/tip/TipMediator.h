@@ -77,12 +77,11 @@ private:
     void openSkillIconTip(const std::any& body);
     void closeSkillIconTip();
     void showSkillTips(const std::any& body);
-    // Closes the rename panel (with the call of the service that made it).
+    // Closes the rename panel (through the rename panel port).
     void releaseRename();
 
     std::shared_ptr<BaseTip> tip_;
     std::shared_ptr<popup::ChangeNamePanel> rename_;
-    std::function<void(popup::ChangeNamePanel&)> releaseRename_;
     std::unique_ptr<SkillIconTip> skillIconTip_;
     std::unique_ptr<SkillTips> skillTips_;
     std::shared_ptr<com::LoadItem> art_;

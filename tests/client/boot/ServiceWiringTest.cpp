@@ -49,9 +49,10 @@
 #include "client/mainStory/MainStoryProxy.h"
 #include "client/mainStory/StoryProgress.h"
 #include "client/normalRaid/CampaignStages.h"
-#include "client/popup/ChangeNameServices.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/CampaignPort.h"
+#include "client/ports/CardRevealPort.h"
+#include "client/ports/ChangeNamePort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
@@ -125,14 +126,16 @@ std::vector<Provided> services() {
         service<basic::SoundServices>(),      service<com::SoundSources>(),
         service<utils::LoadingServices>(),    service<basic::ViewButtonServices>(),
         service<com::ConfigServices>(),       service<client::DeviceServices>(),
-        service<popup::ChangeNameServices>(), service<battle::DebugClipboard>(),
-        service<FightResult::FailTipItem>(),  port<client::BattleFlowPort>(),
-        port<client::PlayerPort>(),
+        service<battle::DebugClipboard>(),    service<FightResult::FailTipItem>(),
+        port<client::BattleFlowPort>(),       port<client::PlayerPort>(),
     };
 }
 
 // The ports the feature modules provide when the client starts.
-std::vector<Provided> featurePorts() { return {port<client::StoryPort>(), port<client::TutorialPort>()}; }
+std::vector<Provided> featurePorts() {
+    return {port<client::StoryPort>(), port<client::TutorialPort>(), port<client::CampaignPort>(),
+            port<client::CardRevealPort>(), port<client::ChangeNamePort>()};
+}
 
 void expectAll(bool provided, const char* when, bool features = false) {
     for (const Provided& p : services()) EXPECT_EQ(p.provided(), provided) << p.name << " " << when;

@@ -7,9 +7,10 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
-#include "client/mainUI/CardRevealServices.h"
+#include "client/ports/CardRevealPort.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
 #include "platform/display/Shape.h"
+#include "platform/loop/Ports.h"
 #include "platform/render/StageRenderer.h"
 
 namespace {
@@ -17,20 +18,27 @@ namespace {
 using towntest::TownFixture;
 using utils::Module;
 
+// The tips' card reveal, recording each fighter shown.
+struct RecordingReveal : client::CardRevealPort {
+    std::vector<std::shared_ptr<GameLogic::Fighter>>* shown = nullptr;
+    std::function<void()> show(const std::shared_ptr<GameLogic::Fighter>& f,
+                               platform::DisplayObjectContainer& layer) override {
+        shown->push_back(f);
+        return tip::revealCard(f, layer);
+    }
+};
+
 class MainUIViewTest : public TownFixture {
 protected:
+    RecordingReveal reveal;
     // The card step over the tips' own card panel (its art from the tip art),
     // with the fighter of the first team slot in the shared player.
     void cardStepSetUp() {
         platform::SymbolTable::current().load(
             towntest::readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/tip/tip.vmv"),
             "resource/ui/dialog/tip/tip");
-        auto reveal = std::make_shared<mainUI::CardRevealServices>();
-        reveal->show = [this](const std::shared_ptr<GameLogic::Fighter>& f, platform::DisplayObjectContainer& layer) {
-            shown.push_back(f);
-            return tip::revealCard(f, layer);
-        };
-        loop.services().provide(reveal);
+        reveal.shown = &shown;
+        platform::Ports::current().provide<client::CardRevealPort>(reveal);
         auto card = std::make_shared<GameLogic::FighterCard>();
         card->fighter = std::make_shared<GameLogic::Fighter>();
         card->fighter->id = 1001;

@@ -15,7 +15,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/load/ZipManager.h"
-#include "client/popup/ChangeNameServices.h"
+#include "client/popup/RenamePanels.h"
 #include "client/tip/TipCommand.h"
 #include "client/tip/TipMediator.h"
 #include "client/tip/TipProxy.h"
@@ -25,6 +25,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -67,6 +68,7 @@ inline std::vector<std::uint8_t> bytesOf(const std::function<void(platform::Byte
 
 class TipFixture : public module_test::ModuleFixture {
 protected:
+    popup::RenamePanels renamePanels;
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
         auto& symbols = platform::SymbolTable::current();
@@ -96,7 +98,7 @@ protected:
         svc->lifeSoul = [this]() -> std::optional<tip::LifeSoulState> { return soul; };
         services = svc;
         loop.services().provide(svc);
-        loop.services().provide(popup::makeChangeNameServices());
+        platform::Ports::current().provide<client::ChangeNamePort>(renamePanels);
 
         for (auto name : {utils::ModuleDefined::MessageBoxOpen, utils::ModuleDefined::MessageBoxWarnOpen})
             facade->registerObserver(std::string(name), this, [this](platform::Notification& n) {
