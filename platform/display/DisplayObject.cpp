@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,8 @@ DisplayObject* DisplayObject::allHead_ = nullptr;
 std::uint64_t DisplayObject::changeCount_ = 0;
 DisplayObject* DisplayObject::earHead_ = nullptr;
 std::uint64_t DisplayObject::serialCount_ = 0;
+DisplayObject::TickScope* DisplayObject::tickScope_ = nullptr;
+std::uint64_t DisplayObject::tickCount_ = 0;
 
 namespace {
 
@@ -24,16 +27,6 @@ double normaliseDegrees(double deg) {
     if (r > 180) r -= 360;
     if (r < -180) r += 360;
     return r + 0.0;  // no negative zero
-}
-
-// The screen pixels a filter list adds around its source.
-double filterPadding(const FilterList& filters) {
-    double pad = 0;
-    for (const auto& f : filters) {
-        Rectangle out = f->outputBounds({0, 0, 1, 1});
-        pad += std::max({-out.x, -out.y, out.right() - 1, out.bottom() - 1, 0.0});
-    }
-    return std::ceil(pad);
 }
 
 }  // namespace
@@ -108,11 +101,19 @@ void DisplayObject::setRotation(double degrees) {
     transformChanged();
 }
 
-double DisplayObject::width() const { return boundsIn(matrix(), true).width; }
-double DisplayObject::height() const { return boundsIn(matrix(), true).height; }
+double DisplayObject::width() const {
+    bringUpToDate();
+    return boundsIn(matrix(), true).width;
+}
+
+double DisplayObject::height() const {
+    bringUpToDate();
+    return boundsIn(matrix(), true).height;
+}
 
 void DisplayObject::setWidth(double w) {
     if (!std::isfinite(w) || w < 0) return;
+    bringUpToDate();
     double sign = scaleX_ < 0 ? -1.0 : 1.0;
     if (rotation_ == 0 && skewX_ == 0) {
         double base = boundsIn(Matrix{}, true).width;
@@ -125,6 +126,7 @@ void DisplayObject::setWidth(double w) {
 
 void DisplayObject::setHeight(double h) {
     if (!std::isfinite(h) || h < 0) return;
+    bringUpToDate();
     double sign = scaleY_ < 0 ? -1.0 : 1.0;
     if (rotation_ == 0 && skewX_ == 0) {
         double base = boundsIn(Matrix{}, true).height;
@@ -206,11 +208,12 @@ bool readsBelow(BlendMode mode) { return mode != BlendMode::Normal && mode != Bl
 
 }  // namespace
 
-void DisplayObject::addToSubtreeCounts(int blends, int tickers) {
-    if (blends == 0 && tickers == 0) return;
+void DisplayObject::addToSubtreeCounts(int blends, int tickers, int laggers) {
+    if (blends == 0 && tickers == 0 && laggers == 0) return;
     for (DisplayObject* o = this; o; o = o->parent_) {
         o->blends_ += blends;
         o->tickers_ += tickers;
+        o->laggers_ += laggers;
     }
 }
 
@@ -245,6 +248,87 @@ void DisplayObject::listenersChanged(std::string_view type) {
         earPrev_ = earNext_ = nullptr;
     }
     updateTicks();
+}
+
+void DisplayObject::setLagging(bool on) {
+    if (on == lagging_) return;
+    lagging_ = on;
+    addToSubtreeCounts(0, 0, on ? 1 : -1);
+    if (stage_) {
+        auto& list = stage_->lagging_;
+        if (on) {
+            list.push_back(this);
+        } else if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+            *it = list.back();
+            list.pop_back();
+        }
+    }
+}
+
+void DisplayObject::bringUpToDate() const {
+    if (laggers_ == 0) return;
+    auto hold = weak_from_this().lock();  // a catch-up may drop the last outside reference
+    ownListUpToDate();
+    const auto children = displayChildren();
+    for (std::size_t i = 0; i < children.size() && laggers_ > 0; ++i)
+        if (children[i] && children[i]->laggers_ > 0) children[i]->bringUpToDate();
+}
+
+bool DisplayObject::whollyOffStage(const Rectangle& reach, double reachPad) const {
+    if (!stage_ || scrollRect_ || cacheAsBitmap_ || maskOwner_) return false;
+    const Extent& e = extent();
+    Rectangle local = e.rect.unionWith(reach);
+    if (local.isEmpty()) return true;
+    const double pad = std::max(e.screenPad, reachPad + filterPadding(filters_));
+    Matrix m = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) {
+        if (p->maskOwner_ || p->cacheAsBitmap_ || !p->filters_.empty()) return false;
+        m.concat(p->contentToParent());
+    }
+    Rectangle onStage = m.transformRect(local);
+    onStage.inflate(pad + 2, pad + 2);
+    return !onStage.intersects(
+        {0, 0, static_cast<double>(stage_->stageWidth()), static_cast<double>(stage_->stageHeight())});
+}
+
+DisplayObject::TickScope::TickScope() : number(++tickCount_), outer(tickScope_) { tickScope_ = this; }
+
+DisplayObject::TickScope::~TickScope() { tickScope_ = outer; }
+
+void DisplayObject::TickScope::playJoined() {
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        auto subtree = joined[i];
+        playFrames(*subtree, 1);
+    }
+    joined.clear();
+}
+
+std::uint64_t DisplayObject::tickUnderWay() { return tickScope_ ? tickScope_->number : 0; }
+
+void DisplayObject::joinTick(std::shared_ptr<DisplayObject> subtree) {
+    if (tickScope_ && subtree) tickScope_->joined.push_back(std::move(subtree));
+}
+
+void DisplayObject::playFrames(DisplayObject& subtree, int frames) {
+    std::vector<std::shared_ptr<DisplayObject>> list;
+    Stage* const stage = subtree.stage_;
+    auto hold = subtree.shared_from_this();
+    for (int f = 0; f < frames && subtree.stage_ == stage && subtree.tickers_ > 0; ++f) {
+        list.clear();
+        if (subtree.ticks_) list.push_back(hold);
+        subtree.collectTicking(list);
+        {
+            TickScope scope;
+            for (const auto& o : list)
+                if (o->stage_ == stage) o->advanceFrame();
+            scope.playJoined();
+        }
+        for (const auto& o : list) {
+            if (!o->hasEventListener(Event::ENTER_FRAME)) continue;
+            Event e{std::string(Event::ENTER_FRAME)};
+            o->EventDispatcher::dispatchEvent(e);
+        }
+    }
 }
 
 void DisplayObject::collectTicking(std::vector<std::shared_ptr<DisplayObject>>& out) {
@@ -342,6 +426,7 @@ Rectangle DisplayObject::boundsIn(const Matrix& toTarget, bool withStrokes) cons
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    bringUpToDate();
     Matrix m;
     if (targetSpace && targetSpace != this)
         m = concatenatedMatrix().concatenated(targetSpace->concatenatedMatrix().inverted());
@@ -354,6 +439,7 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
 }
 
 Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
+    bringUpToDate();
     Matrix m;
     if (targetSpace && targetSpace != this)
         m = concatenatedMatrix().concatenated(targetSpace->concatenatedMatrix().inverted());
@@ -376,6 +462,7 @@ double DisplayObject::mouseX() const { return stage_ ? globalToLocal({stage_->po
 double DisplayObject::mouseY() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0; }
 
 bool DisplayObject::hitsShape(const Point& local) const {
+    bringUpToDate();
     Point content = local;
     if (scrollRect_) {
         if (!Rectangle(0, 0, scrollRect_->width, scrollRect_->height).contains(local)) return false;
@@ -391,12 +478,15 @@ bool DisplayObject::hitsShape(const Point& local) const {
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     if (!shapeFlag) {
+        bringUpToDate();
         return boundsIn(concatenatedMatrix(), true).contains(stageX, stageY);
     }
     return hitsShape(globalToLocal({stageX, stageY}));
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    bringUpToDate();
+    other.bringUpToDate();
     Rectangle a = boundsIn(concatenatedMatrix(), true);
     Rectangle b = other.boundsIn(other.concatenatedMatrix(), true);
     return a.intersects(b);
@@ -514,6 +604,9 @@ void DisplayObject::invalidate() {
 
 void DisplayObject::setStage(Stage* stage) {
     if (stage_ == stage) return;
+    // A lagging list catches up while its clips can still play the frames
+    // they missed.
+    if (stage_ && lagging_) catchUp();
     if (stage_) stage_->objectLeaving(this);
     stage_ = stage;
     pendingRedraw_ = false;
@@ -524,7 +617,7 @@ void DisplayObject::setStage(Stage* stage) {
 
 void DisplayObject::adoptChild(DisplayObject& child) {
     child.parent_ = this;
-    addToSubtreeCounts(child.blends_, child.tickers_);
+    addToSubtreeCounts(child.blends_, child.tickers_, child.laggers_);
     boundsChanged();
     child.setStage(stage_);
     child.markRedraw();
@@ -547,7 +640,7 @@ void DisplayObject::releaseChild(DisplayObject& child) {
     child.setStage(nullptr);
     if (child.parent_ == this) {
         child.parent_ = nullptr;
-        addToSubtreeCounts(-child.blends_, -child.tickers_);
+        addToSubtreeCounts(-child.blends_, -child.tickers_, -child.laggers_);
     }
     boundsChanged();
     subtreeChanged_ = true;

@@ -143,9 +143,17 @@ public:
     // resets cached bounds (call it after content bounds change).
     void invalidate();
 
+    // A timeline wholly out of sight lets its display list fall behind its
+    // frame (see MovieClip); this brings every such list of the subtree up to
+    // date. The geometry queries and the containers' accessors call it, and
+    // code that walks displayChildren() for what the timelines show calls it
+    // first.
+    void bringUpToDate() const;
+
     // --- subclass hooks ---
     // The objects drawn inside this one, bottom first (a container's children,
-    // a button's current state).
+    // a button's current state), as they stand: a timeline out of sight may
+    // lag behind its frame (bringUpToDate()).
     virtual std::span<const std::shared_ptr<DisplayObject>> displayChildren() const { return {}; }
 
 protected:
@@ -170,6 +178,36 @@ protected:
     // The tree changed around the object (called before the events are sent).
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
+
+    // --- display lists that fall behind while out of sight ---
+    // An object whose display list lags (setLagging) brings it up to date in
+    // catchUp(); before each render the stage asks every lagging object
+    // whether it has come into sight and brings those up to date. The list is
+    // brought up to date, too, before the object leaves the stage.
+    virtual void catchUp() {}
+    virtual bool comesIntoSight() const { return true; }
+    void setLagging(bool on);
+    bool lagging() const { return lagging_; }
+    // The own list brought up to date (the containers' accessors).
+    void ownListUpToDate() const {
+        if (lagging_) const_cast<DisplayObject*>(this)->catchUp();
+    }
+    // Whether the subtree, with `reach` added to what it holds (an area of its
+    // content space, `reachPad` screen pixels of filters around it), lies
+    // wholly outside the stage and is seen through no mask, filter, scroll
+    // window or cached picture of its own or of a holder.
+    bool whollyOffStage(const Rectangle& reach, double reachPad) const;
+    // Plays `frames` frame ticks over `subtree` as the stage's tick would
+    // have (the advance hooks in display order, then "enterFrame"), for a
+    // subtree made late that was to have played them.
+    static void playFrames(DisplayObject& subtree, int frames);
+    // The frame tick whose advance hooks are under way (the stage's, or one
+    // that playFrames() plays), 0 when none: each tick has its own number.
+    static std::uint64_t tickUnderWay();
+    // A subtree made during the advance hooks of the tick under way, which
+    // was to have had this tick's advance: it gets it after the tick's other
+    // hooks.
+    static void joinTick(std::shared_ptr<DisplayObject> subtree);
 
     // Children hooks for subclasses that hold display objects other than as
     // container children (buttons' states): adopt sets parent and stage links.
@@ -245,8 +283,11 @@ private:
     bool advances_ = false;
     bool hearsEnterFrame_ = false;
     void updateTicks();
+    // Objects in the subtree, this one included, whose display list lags.
+    int laggers_ = 0;
+    bool lagging_ = false;
     // Adds to the counts of this object and of every object it is drawn inside.
-    void addToSubtreeCounts(int blends, int tickers);
+    void addToSubtreeCounts(int blends, int tickers, int laggers = 0);
     // The ticking objects of the subtree below this one, in display order.
     void collectTicking(std::vector<std::shared_ptr<DisplayObject>>& out);
     std::uint64_t serial_ = 0;          // the order objects were made in
@@ -255,6 +296,20 @@ private:
     DisplayObject* earNext_ = nullptr;
     static DisplayObject* earHead_;
     static std::uint64_t serialCount_;
+    // The advance hooks of a frame tick, while they run (innermost first).
+    struct TickScope {
+        TickScope();
+        ~TickScope();
+        TickScope(const TickScope&) = delete;
+        TickScope& operator=(const TickScope&) = delete;
+        // The advance of this tick for the subtrees that joined it.
+        void playJoined();
+        std::uint64_t number;
+        std::vector<std::shared_ptr<DisplayObject>> joined;
+        TickScope* outer;
+    };
+    static TickScope* tickScope_;
+    static std::uint64_t tickCount_;
     std::unique_ptr<RenderCache> cache_;
 
     // Every live display object is on one list, so that "enterFrame" also

@@ -66,7 +66,7 @@ void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std:
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     ++childrenVersion_;
     c.parent_ = this;
-    addToSubtreeCounts(c.blends_, c.tickers_);
+    addToSubtreeCounts(c.blends_, c.tickers_, c.laggers_);
     boundsChanged();
     subtreeChanged_ = true;
     bool joinsStage = stage_ && c.stage_ != stage_;
@@ -81,6 +81,7 @@ void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std:
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::detachAt(std::size_t index) {
     std::shared_ptr<DisplayObject> child = children_[index];
+    child->bringUpToDate();  // what leaves is what the timelines show
     // "removed" and "removedFromStage" go out while the child is still in place.
     Event removed{std::string(Event::REMOVED), true};
     child->dispatchEvent(removed);
@@ -102,6 +103,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw RangeError("addChildAt: no child given");
+    ownListUpToDate();
     if (child.get() == this || (child->asContainer() && child->asContainer()->contains(this)))
         throw RangeError("addChildAt: an object cannot be added to itself or to one of its descendants");
     if (child->parent_ == this) {
@@ -121,17 +123,20 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const DisplayObject& child) {
+    ownListUpToDate();
     int i = indexOf(child);
     if (i < 0) throw RangeError("removeChild: the object is not a child of this container");
     return detachAt(static_cast<std::size_t>(i));
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+    ownListUpToDate();
     if (index < 0 || index >= numChildren()) throw RangeError("removeChildAt: index out of range");
     return detachAt(static_cast<std::size_t>(index));
 }
 
 void DisplayObjectContainer::removeChildren(int begin, int end) {
+    ownListUpToDate();
     if (children_.empty() && begin == 0 && end == -1) return;
     if (end == -1 || end == 0x7fffffff) end = numChildren() - 1;
     if (begin < 0 || begin >= numChildren() || end < begin || end >= numChildren())
@@ -141,23 +146,27 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
 }
 
 const std::shared_ptr<DisplayObject>& DisplayObjectContainer::getChildAt(int index) const {
+    ownListUpToDate();
     if (index < 0 || index >= numChildren()) throw RangeError("getChildAt: index out of range");
     return children_[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
+    ownListUpToDate();
     for (const auto& c : children_)
         if (c->name() == name) return c;
     return nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject& child) const {
+    ownListUpToDate();
     int i = indexOf(child);
     if (i < 0) throw RangeError("getChildIndex: the object is not a child of this container");
     return i;
 }
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index) {
+    ownListUpToDate();
     int from = indexOf(child);
     if (from < 0) throw RangeError("setChildIndex: the object is not a child of this container");
     if (index < 0 || index >= numChildren()) throw RangeError("setChildIndex: index out of range");
@@ -172,12 +181,14 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject& a, const DisplayObject& b) {
+    ownListUpToDate();
     int i = indexOf(a), j = indexOf(b);
     if (i < 0 || j < 0) throw RangeError("swapChildren: the object is not a child of this container");
     swapChildrenAt(i, j);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int i, int j) {
+    ownListUpToDate();
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren())
         throw RangeError("swapChildrenAt: index out of range");
     if (i == j) return;

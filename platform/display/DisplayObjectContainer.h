@@ -21,8 +21,15 @@ public:
     DisplayObjectContainer* asContainer() override { return this; }
     const DisplayObjectContainer* asContainer() const override { return this; }
 
-    int numChildren() const { return static_cast<int>(children_.size()); }
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    // The children as the timeline shows them (see bringUpToDate()).
+    int numChildren() const {
+        ownListUpToDate();
+        return static_cast<int>(children_.size());
+    }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const {
+        ownListUpToDate();
+        return children_;
+    }
     std::span<const std::shared_ptr<DisplayObject>> displayChildren() const override { return children_; }
 
     // Returns the child. Adding an ancestor of this container (or itself) raises
@@ -60,7 +67,10 @@ public:
     bool tabChildren() const { return tabChildren_; }
     void setTabChildren(bool on) { tabChildren_ = on; }
     // Counts the changes to the list of children (added, removed, reordered).
-    std::uint64_t childrenVersion() const { return childrenVersion_; }
+    std::uint64_t childrenVersion() const {
+        ownListUpToDate();
+        return childrenVersion_;
+    }
 
 private:
     void insertAt(std::shared_ptr<DisplayObject> child, std::size_t index);

@@ -134,6 +134,15 @@ FilterList cloneFilters(const FilterList& filters) {
     return out;
 }
 
+double filterPadding(const FilterList& filters) {
+    double pad = 0;
+    for (const auto& f : filters) {
+        Rectangle out = f->outputBounds({0, 0, 1, 1});
+        pad += std::max({-out.x, -out.y, out.right() - 1, out.bottom() - 1, 0.0});
+    }
+    return std::ceil(pad);
+}
+
 Rectangle BlurFilter::outputBounds(const Rectangle& source) const {
     Rectangle r = source;
     r.inflate(radiusOf(blurX) * passesOf(quality), radiusOf(blurY) * passesOf(quality));

@@ -50,6 +50,8 @@ using FilterList = std::vector<std::shared_ptr<const BitmapFilter>>;
 
 // Copies every filter of the list (the list a display object keeps).
 FilterList cloneFilters(const FilterList& filters);
+// The screen pixels a filter list adds around its source, whole.
+double filterPadding(const FilterList& filters);
 
 class BlurFilter : public BitmapFilter {
 public:

@@ -132,6 +132,7 @@ void Stage::forgetChanged(DisplayObject* o) {
 
 void Stage::objectLeaving(DisplayObject* o) {
     forgetChanged(o);
+    if (o->lagging_) std::erase(lagging_, o);
     // Off the stage, a kept picture is memory for nothing.
     if (o->cache_) o->cache_->dropKept();
     if (focus_ == o) setFocus(nullptr);
@@ -179,6 +180,11 @@ Rectangle clipWindow(const DisplayObject& o) {
 }  // namespace
 
 DirtyRegion& Stage::collectDirty() {
+    for (DisplayObject* o : lagging_)
+        if (o->comesIntoSight()) inSight_.push_back(o->weak_from_this().lock());
+    for (const auto& o : inSight_)
+        if (o) o->bringUpToDate();
+    inSight_.clear();
     const Rectangle screen(0, 0, width_, height_);
     for (DisplayObject* o : changed_) {
         o->pendingRedraw_ = false;
@@ -235,10 +241,14 @@ void Stage::tick() {
         }
         tickRoots_.clear();
     }
-    for (std::size_t i = 0; i < tickList_.size(); ++i) {
-        DisplayObject& o = *tickList_[i];
-        bool stillThere = i < onStage ? o.stage_ == this : o.stage_ == nullptr;
-        if (stillThere) o.advanceFrame();
+    {
+        TickScope scope;
+        for (std::size_t i = 0; i < tickList_.size(); ++i) {
+            DisplayObject& o = *tickList_[i];
+            bool stillThere = i < onStage ? o.stage_ == this : o.stage_ == nullptr;
+            if (stillThere) o.advanceFrame();
+        }
+        scope.playJoined();
     }
     for (auto& o : tickList_) {
         if (!o->hasEventListener(Event::ENTER_FRAME)) continue;

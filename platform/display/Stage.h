@@ -94,7 +94,9 @@ public:
     // --- redraw bookkeeping, for the renderer ---
     // Marks a stage area as needing redraw.
     void invalidateArea(const Rectangle& stageRect);
-    // Moves the changed objects' areas into the dirty region and returns it.
+    // Moves the changed objects' areas into the dirty region and returns it;
+    // display lists that lagged out of sight and have come into sight are
+    // brought up to date first.
     DirtyRegion& collectDirty();
     DirtyRegion& dirty() { return dirty_; }
     bool needsRedraw() const { return !dirty_.empty() || !changed_.empty(); }
@@ -135,6 +137,9 @@ private:
     std::vector<DisplayObject*> tickRoots_;                 // reused every frame
     std::vector<DisplayObject*> changed_;
     DirtyRegion dirty_;
+    // The objects on this stage whose display list lags (DisplayObject::setLagging).
+    std::vector<DisplayObject*> lagging_;
+    std::vector<std::shared_ptr<DisplayObject>> inSight_;  // reused every frame
 };
 
 }  // namespace platform

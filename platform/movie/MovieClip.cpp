@@ -95,6 +95,12 @@ void MovieClip::gotoAndPlay(int frame) {
 
 void MovieClip::gotoAndPlay(std::string_view label) { gotoAndPlay(frameOfLabel(label)); }
 
+void MovieClip::stop() {
+    // A clip that stands still no longer counts its missed frames by its own.
+    catchUp();
+    playing_ = false;
+}
+
 void MovieClip::nextFrame() { gotoAndStop(std::min(current_ + 1, total_)); }
 
 void MovieClip::prevFrame() { gotoAndStop(std::max(current_ - 1, 1)); }
@@ -113,16 +119,22 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
 void MovieClip::gotoFrame(int frame) {
     frame = std::clamp(frame, 1, total_);
     if (frame == current_) return;
+    catchUp();
     moveTo(frame);
     runScripts();
 }
 
-void MovieClip::moveTo(int frame) {
+void MovieClip::moveTo(int frame, bool build) {
     const int old = current_;
     current_ = frame;
     scriptPaid();
     scriptPending_ = true;
     if (!clip_) return;
+    moving_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{moving_};
     for (std::size_t i = 0; i < clip_->children.size(); ++i) {
         const Placement& p = clip_->children[i];
         std::shared_ptr<DisplayObject>& slot = instances_[i];
@@ -134,6 +146,8 @@ void MovieClip::moveTo(int frame) {
         } else if (slot && on) {
             if (!p.keys.empty() && p.keyIndexAt(old) != p.keyIndexAt(frame))
                 applyPlacementProps(*slot, p.propsAt(frame));
+        } else if (!slot && on && !build) {
+            setLagging(true);
         } else if (!slot && on) {
             auto child = instantiatePlacement(movie_, p);
             if (!child) continue;
@@ -183,6 +197,7 @@ void MovieClip::runScripts() {
         }
         if (auto script = scripts_[static_cast<std::size_t>(current_ - 1)]) {
             try {
+                catchUp();  // the script sees the frame's children
                 (*script)();
             } catch (...) {
                 inScripts_ = false;
@@ -200,6 +215,12 @@ void MovieClip::scriptPaid() {
 
 void MovieClip::advanceFrame() {
     if (!stage()) return;
+    visitedTick_ = tickUnderWay();
+    inAdvance_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{inAdvance_};
     if (scriptOwed_) {
         // First stage frame: the frame the clip was made on is shown and its
         // script runs; the playhead moves from the next stage frame on.
@@ -209,8 +230,67 @@ void MovieClip::advanceFrame() {
         return;
     }
     if (!playing_ || total_ <= 1) return;
-    moveTo(current_ == total_ ? 1 : current_ + 1);
+    const bool unseen = outOfSight();
+    if (!unseen) catchUp();
+    movedTick_ = visitedTick_;
+    moveTo(current_ == total_ ? 1 : current_ + 1, !unseen);
     runScripts();
+}
+
+bool MovieClip::outOfSight() const {
+    if (!clip_ || clip_->children.empty()) return false;
+    const Reach& reach = timelineReach(movie_, *clip_);
+    return whollyOffStage(reach.rect, reach.pad) && !willTrigger(Event::ADDED) && !willTrigger(Event::REMOVED);
+}
+
+void MovieClip::catchUp() {
+    if (!lagging() || moving_) return;
+    setLagging(false);
+    if (!clip_) return;
+    auto keep = weak_from_this().lock();
+    // The children the frames entered meanwhile would have made, in the order
+    // they would have come (earlier entries first).
+    std::vector<std::size_t> missed;
+    for (std::size_t i = 0; i < clip_->children.size(); ++i)
+        if (!instances_[i] && clip_->children[i].onFrame(current_)) missed.push_back(i);
+    std::stable_sort(missed.begin(), missed.end(), [this](std::size_t a, std::size_t b) {
+        return clip_->children[a].firstFrame < clip_->children[b].firstFrame;
+    });
+    // Where the tick under way stands: a child made now that the tick's
+    // advance hooks have yet to reach gets this tick's advance after them; one
+    // whose advance for the move just made is still to come has had one fewer.
+    const std::uint64_t tick = tickUnderWay();
+    const bool toCome = tick != 0 && (visitedTick_ != tick || inAdvance_);
+    const bool justMoved = tick != 0 && inAdvance_ && movedTick_ == tick;
+    for (std::size_t i : missed) {
+        const Placement& p = clip_->children[i];
+        auto child = instantiatePlacement(movie_, p);
+        if (!child) continue;
+        if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(current_));
+        int index = -1;
+        for (std::size_t j = i + 1; j < instances_.size() && index < 0; ++j)
+            if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]);
+        for (std::size_t j = i; j-- > 0 && index < 0;)
+            if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]) + 1;
+        instances_[i] = child;
+        addChildAt(child, std::max(index, 0));
+        if (auto nested = std::dynamic_pointer_cast<MovieClip>(child); nested && nested->scriptOwed_ && stage()) {
+            nested->scriptPaid();
+            nested->scriptPending_ = true;
+            nested->runScripts();
+        }
+        // The stage frames it has been there since, its entry's included.
+        int age = current_ - p.firstFrame;
+        bool joins = toCome;
+        if (justMoved) {
+            if (age == 0)
+                joins = false;  // made by the move just made, as on time
+            else
+                --age;
+        }
+        if (age > 0) playFrames(*child, age);
+        if (joins) joinTick(child);
+    }
 }
 
 }  // namespace platform

@@ -24,6 +24,17 @@
 // - A child on a range of frames is one instance across that range; it is
 //   created when the playhead enters the range and removed when it leaves.
 //   Children added by code stay above the timeline's own.
+// - Out of sight (wholly outside the stage on every frame of its timeline, not
+//   seen through a mask, filter, scroll window or cached picture, and nobody
+//   listening for "added" or "removed" on it or above it), a playing clip
+//   moves its playhead, takes off the children whose frames end and keys the
+//   ones that stay, but makes the children of the frames it enters only when
+//   something needs them: a frame script runs, the playhead is moved or
+//   stopped by code, the children are looked up or a bound is asked (here or
+//   above), the clip comes into sight or leaves the stage. They are then made
+//   as they would stand had they been made on time (nested clips on the frame
+//   they would have reached), so what code and the screen see is the same.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,7 +83,7 @@ public:
 
     bool isPlaying() const { return playing_; }
     void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void stop();
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
@@ -88,13 +99,17 @@ public:
 
 protected:
     void advanceFrame() override;
+    void catchUp() override;
+    bool comesIntoSight() const override { return !outOfSight(); }
 
 private:
     void buildFirstFrame();
     int frameOfLabel(std::string_view label) const;  // throws RangeError
     // Moves the playhead to `frame` (children and keys), then runs scripts.
     void gotoFrame(int frame);
-    void moveTo(int frame);
+    // `build` off: the children of the frames entered are left to catchUp().
+    void moveTo(int frame, bool build = true);
+    bool outOfSight() const;
     void runScripts();
     void settleNewChildren();
     // The script of the frame the clip was made on has run (or is passed by).
@@ -116,6 +131,12 @@ private:
     bool scriptOwed_ = true;                            // the script of the frame the clip was made on
     bool scriptPending_ = false;
     bool inScripts_ = false;
+    // The frame ticks (DisplayObject::tickUnderWay) in which the clip's advance
+    // hook last ran and last moved the playhead, and whether it runs now.
+    std::uint64_t visitedTick_ = 0;
+    std::uint64_t movedTick_ = 0;
+    bool inAdvance_ = false;
+    bool moving_ = false;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/display/Geometry.h"
 #include "platform/movie/MovieFormat.h"
 
 namespace platform {
@@ -14,11 +15,20 @@ namespace platform {
 class BitmapData;
 class DisplayObject;
 
+// The area a symbol or a timeline may cover in its own space on any of its
+// frames, and the screen pixels its filters add around that.
+struct Reach {
+    Rectangle rect;
+    double pad = 0;
+};
+
 struct MovieContent {
     MovieDescription description;
     // Decoded pictures and sound bytes, by symbol name.
     std::unordered_map<std::string, std::shared_ptr<BitmapData>> bitmaps;
     std::unordered_map<std::string, ByteArray> sounds;
+    // Reaches found so far, by symbol or timeline (timelineReach()).
+    mutable std::unordered_map<const void*, Reach> reaches;
 };
 
 // A new display object for a symbol of `movie` (nullptr for a sound). With
@@ -32,5 +42,9 @@ std::shared_ptr<DisplayObject> instantiatePlacement(const std::shared_ptr<const 
                                                     const Placement& placement);
 // Applies the properties that `props` sets.
 void applyPlacementProps(DisplayObject& object, const PlacementProps& props);
+// What the children of `clip` may cover on any of its frames, in the clip's
+// space: each placement under its own properties and each of its keys, the
+// nested timelines on any of theirs. Worked out once per movie.
+const Reach& timelineReach(const std::shared_ptr<const MovieContent>& movie, const ClipSpec& clip);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/movie/SymbolTable.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Error.h"
@@ -175,6 +176,102 @@ std::shared_ptr<DisplayObject> instantiatePlacement(const std::shared_ptr<const 
     child->setName(p.name);
     applyPlacementProps(*child, p.props);
     return child;
+}
+
+// --- reach --------------------------------------------------------------------
+
+namespace {
+
+const Reach& reachOfContent(const std::shared_ptr<const MovieContent>& movie, const SymbolSpec& s, int depth);
+
+// Past this depth of nesting a timeline counts as reaching everywhere.
+constexpr int kMaxReachDepth = 64;
+
+Reach everywhere() {
+    constexpr double kPlane = 1e9;
+    return {Rectangle(-kPlane, -kPlane, 2 * kPlane, 2 * kPlane), 0};
+}
+
+// A fresh object's own area (a leaf of the movie: its children, if any, are
+// its own still art).
+Reach measured(const std::shared_ptr<DisplayObject>& o) {
+    if (!o) return {};
+    Rectangle r = o->getBounds(o.get());
+    return {r.isEmpty() ? Rectangle{} : r, 0};
+}
+
+Reach reachOfPlacement(const std::shared_ptr<const MovieContent>& movie, const Placement& p, int depth) {
+    Reach inner;
+    if (p.content == Placement::Content::Symbol) {
+        const SymbolSpec* s = movie->description.find(p.symbol);
+        if (!s) return {};
+        inner = reachOfContent(movie, *s, depth + 1);
+    } else {
+        inner = measured(instantiatePlacement(movie, p));
+    }
+    if (inner.rect.isEmpty()) return {};
+    Reach out;
+    auto scratch = std::make_shared<Shape>();
+    auto take = [&](const PlacementProps& props) {
+        applyPlacementProps(*scratch, props);
+        out.rect = out.rect.unionWith(scratch->matrix().transformRect(inner.rect));
+        out.pad = std::max(out.pad, inner.pad + filterPadding(scratch->filters()));
+    };
+    take(p.propsAt(p.firstFrame));
+    for (const auto& key : p.keys)
+        if (p.onFrame(key.first)) take(p.propsAt(key.first));
+    return out;
+}
+
+Reach reachOfList(const std::shared_ptr<const MovieContent>& movie, const std::vector<Placement>& list, int depth) {
+    Reach r;
+    for (const auto& p : list) {
+        Reach one = reachOfPlacement(movie, p, depth);
+        r.rect = r.rect.unionWith(one.rect);
+        r.pad = std::max(r.pad, one.pad);
+    }
+    return r;
+}
+
+const Reach& cachedReach(const std::shared_ptr<const MovieContent>& movie, const void* key, int depth,
+                         const std::function<Reach()>& work) {
+    if (auto it = movie->reaches.find(key); it != movie->reaches.end()) return it->second;
+    Reach r = depth > kMaxReachDepth ? everywhere() : work();
+    return movie->reaches.insert_or_assign(key, r).first->second;
+}
+
+const Reach& reachOfTimeline(const std::shared_ptr<const MovieContent>& movie, const ClipSpec& clip, int depth) {
+    return cachedReach(movie, &clip, depth, [&] { return reachOfList(movie, clip.children, depth); });
+}
+
+const Reach& reachOfContent(const std::shared_ptr<const MovieContent>& movie, const SymbolSpec& s, int depth) {
+    switch (s.kind) {
+    case SymbolKind::Clip:
+    case SymbolKind::Sprite: return reachOfTimeline(movie, s.clip, depth);
+    case SymbolKind::Button:
+        return cachedReach(movie, &s, depth, [&] {
+            Reach r;
+            for (const auto* list : {&s.button.up, &s.button.over, &s.button.down, &s.button.hit}) {
+                Reach one = reachOfList(movie, *list, depth);
+                r.rect = r.rect.unionWith(one.rect);
+                r.pad = std::max(r.pad, one.pad);
+            }
+            return r;
+        });
+    case SymbolKind::Bitmap:
+    case SymbolKind::Shape:
+    case SymbolKind::Text:
+        return cachedReach(movie, &s, depth, [&] { return measured(instantiateSymbol(movie, s, false)); });
+    case SymbolKind::Sound: break;
+    }
+    static const Reach none;
+    return none;
+}
+
+}  // namespace
+
+const Reach& timelineReach(const std::shared_ptr<const MovieContent>& movie, const ClipSpec& clip) {
+    return reachOfTimeline(movie, clip, 0);
 }
 
 // --- Movie --------------------------------------------------------------------

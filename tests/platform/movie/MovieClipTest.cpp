@@ -1,7 +1,10 @@
 #include "platform/movie/MovieClip.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -307,6 +310,174 @@ TEST_F(MovieClipPlaybackTest, ClipsOutOfSightPlayOnWithoutRedrawing) {
         }
         EXPECT_TRUE(ended) << c.where;
     }
+}
+
+// Twin timelines, one in sight and one wholly outside the stage, must show
+// code and the screen the same children: the one out of sight makes the
+// children of the frames it enters only when they are needed.
+const char* kTwins = R"(
+  {"name":"Tip","kind":"clip","frameCount":3,"children":[
+    {"name":"dot","frames":[2,3],"shape":[{"type":"rect","x":0,"y":0,"width":4,"height":4,"fill":"#3366FF"}],
+     "keys":[{"frame":3,"x":3}]}]},
+  {"name":"Spin","kind":"clip","frameCount":5,"children":[
+    {"name":"arm","shape":[{"type":"rect","x":0,"y":0,"width":10,"height":3,"fill":"#FF3300"}],
+     "keys":[{"frame":2,"rotation":30},{"frame":4,"rotation":75}]},
+    {"name":"tip","frames":[2,4],"symbol":"Tip","x":8}]},
+  {"name":"Holder","kind":"sprite","children":[{"name":"spin","symbol":"Spin","y":4}]},
+  {"name":"Tick","kind":"clip","frameCount":2,"children":[
+    {"name":"n","shape":[{"type":"rect","x":0,"y":0,"width":2,"height":2,"fill":"#000000"}]}]},
+  {"name":"Walk","kind":"clip","frameCount":12,"labels":{"start":1,"end":12},"children":[
+    {"name":"bg","shape":[{"type":"rect","x":0,"y":0,"width":60,"height":30,"fill":"#CCCCCC"}],
+     "keys":[{"frame":4,"x":2},{"frame":9,"x":5}]},
+    {"name":"spark","frames":[3,5],"symbol":"Spin","x":10,"y":5},
+    {"name":"flag","frames":[7,12],"shape":[{"type":"rect","x":0,"y":0,"width":8,"height":8,"fill":"#22AA22"}],
+     "x":30,"keys":[{"frame":10,"alpha":0.5}]},
+    {"name":"late","frames":[9,12],"symbol":"Holder","x":40,"y":10},
+    {"name":"tail","frames":[11,12],"symbol":"Spin","x":20,"y":18}]})";
+
+// What code sees of an object's children, nested clips' frames and bounds
+// included (read through the accessors, as code reads them).
+std::string describeChildren(const DisplayObject& o) {
+    std::string out;
+    const auto* c = o.asContainer();
+    if (!c) return out;
+    for (const auto& child : c->children()) {
+        const Rectangle b = child->getBounds(child.get());
+        out += child->name() + "@" + std::to_string(child->x()) + "," + std::to_string(child->y()) + " r" +
+               std::to_string(child->rotation()) + " a" + std::to_string(child->alpha()) + " b" +
+               std::to_string(b.width) + "x" + std::to_string(b.height);
+        if (const auto* mc = dynamic_cast<const MovieClip*>(child.get()))
+            out += " f" + std::to_string(mc->currentFrame());
+        out += "[" + describeChildren(*child) + "];";
+    }
+    return out;
+}
+
+class OutOfSightTest : public ::testing::Test {
+protected:
+    void SetUp() override { table.load(movietest::movie(kTwins)); }
+    std::shared_ptr<MovieClip> twin(Stage& on, double x) {
+        auto mc = table.createMovieClip("Walk");
+        mc->setPosition(x, 10);
+        on.addChild(mc);
+        return mc;
+    }
+    void tickBoth(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            seen->tick();
+            unseen->tick();
+        }
+    }
+    bool samePixels() {
+        seenRenderer.render();
+        unseenRenderer.render();
+        cairo_surface_flush(seenRenderer.surface());
+        cairo_surface_flush(unseenRenderer.surface());
+        const int stride = cairo_image_surface_get_stride(seenRenderer.surface());
+        return std::memcmp(cairo_image_surface_get_data(seenRenderer.surface()),
+                           cairo_image_surface_get_data(unseenRenderer.surface()),
+                           static_cast<std::size_t>(stride) * 100) == 0;
+    }
+
+    SymbolTable table;
+    std::shared_ptr<Stage> seen = Stage::create(200, 100);
+    std::shared_ptr<Stage> unseen = Stage::create(200, 100);
+    StageRenderer seenRenderer{*seen};
+    StageRenderer unseenRenderer{*unseen};
+};
+
+TEST_F(OutOfSightTest, ComesIntoSightShowingTheFrameItWouldHaveShown) {
+    // Frame counts across the entries and ends of the children, the nested
+    // clips' own loops and the timeline's wrap.
+    for (int frames : {1, 2, 3, 5, 8, 11, 12, 13, 20, 37}) {
+        seen->removeChildren();
+        unseen->removeChildren();
+        auto a = twin(*seen, 10);
+        auto b = twin(*unseen, -1000);
+        samePixels();
+        tickBoth(frames);
+        if (frames == 3) {
+            // Frame 4 holds "spark"; the clip out of sight has not made it.
+            EXPECT_EQ(a->displayChildren().size(), 2u);
+            EXPECT_EQ(b->displayChildren().size(), 1u);
+        }
+        b->setPosition(10, 10);
+        if (frames % 2) tickBoth(1);  // it meets the sight in its own advance, not before a render
+        EXPECT_TRUE(samePixels()) << frames << " frames";
+        EXPECT_EQ(describeChildren(*b), describeChildren(*a)) << frames << " frames";
+        // On screen again, both play on alike.
+        tickBoth(7);
+        EXPECT_TRUE(samePixels()) << frames << " frames, then 7 in sight";
+        EXPECT_EQ(describeChildren(*b), describeChildren(*a)) << frames << " frames, then 7 in sight";
+    }
+}
+
+TEST_F(OutOfSightTest, BoundsAndLookupsSeeTheFramesChildren) {
+    auto holderA = std::make_shared<Sprite>(), holderB = std::make_shared<Sprite>();
+    seen->addChild(holderA);
+    unseen->addChild(holderB);
+    auto a = table.createMovieClip("Walk"), b = table.createMovieClip("Walk");
+    holderA->addChild(a);
+    holderB->addChild(b);
+    holderB->setX(-1000);
+    for (int frame = 0; frame < 30; ++frame) {
+        tickBoth(1 + frame % 4);
+        // A holder's bound, a lookup by name and by index, as code asks them.
+        Rectangle ba = holderA->getBounds(holderA.get()), bb = holderB->getBounds(holderB.get());
+        EXPECT_EQ(bb, ba) << "frame " << a->currentFrame();
+        auto sa = std::dynamic_pointer_cast<MovieClip>(a->getChildByName("spark"));
+        auto sb = std::dynamic_pointer_cast<MovieClip>(b->getChildByName("spark"));
+        ASSERT_EQ(sb == nullptr, sa == nullptr) << "frame " << a->currentFrame();
+        if (sa) EXPECT_EQ(sb->currentFrame(), sa->currentFrame());
+        ASSERT_EQ(b->numChildren(), a->numChildren());
+        for (int i = 0; i < a->numChildren(); ++i) EXPECT_EQ(b->getChildAt(i)->name(), a->getChildAt(i)->name());
+    }
+}
+
+TEST_F(OutOfSightTest, ScriptsAndListenersSeeTheSameChildren) {
+    struct Twin {
+        std::shared_ptr<MovieClip> walk, watcher;
+        std::vector<std::string> log;
+        std::shared_ptr<DisplayObject> spark;
+    };
+    auto rig = [this](Stage& on, double x) {
+        auto t = std::make_shared<Twin>();
+        // A clip drawn below the walk reads its children in its scripts,
+        // before the walk's turn in the tick (on the frames "late" is there).
+        t->watcher = table.createMovieClip("Tick");
+        t->watcher->setPosition(x, 60);
+        on.addChild(t->watcher);
+        t->walk = twin(on, x);
+        Twin* w = t.get();
+        for (int frame : {1, 2})
+            t->watcher->addFrameScript(frame, [w] {
+                if (w->walk->currentFrame() < 9) return;
+                if (auto late = w->walk->getChildByName("late"))
+                    w->log.push_back("watcher: " + describeChildren(*late));
+            });
+        t->walk->addFrameScript(4, [w] {
+            w->spark = w->walk->getChildByName("spark");
+            w->log.push_back("4: " + (w->spark ? describeChildren(*w->spark) : std::string("none")));
+        });
+        t->walk->addFrameScript(5, [w] {
+            auto now = w->walk->getChildByName("spark");
+            w->log.push_back("5: same spark " + std::to_string(now && now == w->spark) + " " +
+                             (now ? describeChildren(*now) : std::string()));
+        });
+        t->walk->addFrameScript(12,
+                                [w] { w->log.push_back(w->walk->currentLabel() + ": " + describeChildren(*w->walk)); });
+        t->walk->addEventListener(Event::ENTER_FRAME, [w](Event&) {
+            if (w->walk->currentFrame() == 10) w->log.push_back("enterFrame: " + describeChildren(*w->walk));
+        });
+        return t;
+    };
+    auto a = rig(*seen, 10);
+    auto b = rig(*unseen, -1000);
+    tickBoth(40);
+    EXPECT_EQ(b->log, a->log);
+    const int ends = static_cast<int>(
+        std::count_if(b->log.begin(), b->log.end(), [](const std::string& line) { return line.starts_with("end:"); }));
+    EXPECT_EQ(ends, 3);
 }
 
 }  // namespace
