@@ -20,6 +20,7 @@ void collectTopmostFirst(platform::DisplayObject& o, std::vector<std::weak_ptr<B
 }
 
 std::vector<std::weak_ptr<BasicView>> shownViews(platform::DisplayObject& root) {
+    root.bringUpToDate();
     std::vector<std::weak_ptr<BasicView>> views;
     collectTopmostFirst(root, views);
     return views;

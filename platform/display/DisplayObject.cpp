@@ -275,14 +275,15 @@ void DisplayObject::bringUpToDate() const {
 }
 
 bool DisplayObject::whollyOffStage(const Rectangle& reach, double reachPad) const {
-    if (!stage_ || scrollRect_ || cacheAsBitmap_ || maskOwner_) return false;
+    if (!stage_ || scrollRect_ || maskOwner_) return false;
     const Extent& e = extent();
     Rectangle local = e.rect.unionWith(reach);
     if (local.isEmpty()) return true;
-    const double pad = std::max(e.screenPad, reachPad + filterPadding(filters_));
+    double pad = std::max(e.screenPad, reachPad + filterPadding(filters_));
     Matrix m = matrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) {
-        if (p->maskOwner_ || p->cacheAsBitmap_ || !p->filters_.empty()) return false;
+        if (p->maskOwner_) return false;
+        if (!p->filters_.empty()) pad += filterPadding(p->filters_);
         m.concat(p->contentToParent());
     }
     Rectangle onStage = m.transformRect(local);

@@ -194,8 +194,8 @@ protected:
     }
     // Whether the subtree, with `reach` added to what it holds (an area of its
     // content space, `reachPad` screen pixels of filters around it), lies
-    // wholly outside the stage and is seen through no mask, filter, scroll
-    // window or cached picture of its own or of a holder.
+    // wholly outside the stage, the filters of its holders counted, and is no
+    // mask nor part of one and has no scroll window of its own.
     bool whollyOffStage(const Rectangle& reach, double reachPad) const;
     // Plays `frames` frame ticks over `subtree` as the stage's tick would
     // have (the advance hooks in display order, then "enterFrame"), for a

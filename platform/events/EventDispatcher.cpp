@@ -114,7 +114,9 @@ void EventDispatcher::removeAllEventListeners() {
     listenersChanged({});
 }
 
-bool EventDispatcher::hasEventListener(std::string_view type) const { return lists_.find(type) != lists_.end(); }
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    return !lists_.empty() && lists_.find(type) != lists_.end();
+}
 
 bool EventDispatcher::hasEventListener(std::string_view type, const ListenerKey& key, bool useCapture) const {
     auto it = lists_.find(type);

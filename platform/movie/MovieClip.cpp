@@ -239,8 +239,8 @@ void MovieClip::advanceFrame() {
 
 bool MovieClip::outOfSight() const {
     if (!clip_ || clip_->children.empty()) return false;
-    const Reach& reach = timelineReach(movie_, *clip_);
-    return whollyOffStage(reach.rect, reach.pad) && !willTrigger(Event::ADDED) && !willTrigger(Event::REMOVED);
+    if (!reach_) reach_ = &timelineReach(movie_, *clip_);
+    return whollyOffStage(reach_->rect, reach_->pad) && !willTrigger(Event::ADDED) && !willTrigger(Event::REMOVED);
 }
 
 void MovieClip::catchUp() {

@@ -24,9 +24,9 @@
 // - A child on a range of frames is one instance across that range; it is
 //   created when the playhead enters the range and removed when it leaves.
 //   Children added by code stay above the timeline's own.
-// - Out of sight (wholly outside the stage on every frame of its timeline, not
-//   seen through a mask, filter, scroll window or cached picture, and nobody
-//   listening for "added" or "removed" on it or above it), a playing clip
+// - Out of sight (wholly outside the stage on every frame of its timeline, the
+//   filters around it counted; no mask nor part of one; nobody listening for
+//   "added" or "removed" on it or above it), a playing clip
 //   moves its playhead, takes off the children whose frames end and keys the
 //   ones that stay, but makes the children of the frames it enters only when
 //   something needs them: a frame script runs, the playhead is moved or
@@ -47,6 +47,7 @@ namespace platform {
 
 struct ClipSpec;
 struct MovieContent;
+struct Reach;
 
 struct FrameLabel {
     std::string name;
@@ -137,6 +138,7 @@ private:
     std::uint64_t movedTick_ = 0;
     bool inAdvance_ = false;
     bool moving_ = false;
+    mutable const Reach* reach_ = nullptr;  // what its timeline may cover, found once
 };
 
 }  // namespace platform

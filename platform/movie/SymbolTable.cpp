@@ -1,7 +1,6 @@
 #include "platform/movie/SymbolTable.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Error.h"
@@ -233,8 +232,8 @@ Reach reachOfList(const std::shared_ptr<const MovieContent>& movie, const std::v
     return r;
 }
 
-const Reach& cachedReach(const std::shared_ptr<const MovieContent>& movie, const void* key, int depth,
-                         const std::function<Reach()>& work) {
+template <class Work>
+const Reach& cachedReach(const std::shared_ptr<const MovieContent>& movie, const void* key, int depth, Work work) {
     if (auto it = movie->reaches.find(key); it != movie->reaches.end()) return it->second;
     Reach r = depth > kMaxReachDepth ? everywhere() : work();
     return movie->reaches.insert_or_assign(key, r).first->second;

@@ -466,6 +466,7 @@ void TextField::moveFocus(bool backwards) {
         for (const auto& c : o.displayChildren())
             if (c) walk(*c);
     };
+    st->bringUpToDate();
     walk(*st);
     auto& chain = indexed.empty() ? all : indexed;
     std::stable_sort(indexed.begin(), indexed.end(), [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
