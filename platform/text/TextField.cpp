@@ -178,6 +178,17 @@ void TextField::contentChanged(std::optional<std::size_t> chars) {
 }
 
 void TextField::relayout() {
+    if (autoSize_ == TextFieldAutoSize::None) {
+        // The box stays: only what is drawn inside it waits for the layout.
+        layoutOwed_ = true;
+    } else {
+        layOut();
+    }
+    invalidate();
+}
+
+void TextField::layOut() {
+    layoutOwed_ = false;
     const StyledText& shown = password_ ? passwordText_ : content_;
     const bool grows = autoSize_ != TextFieldAutoSize::None;
     const double inner = std::max(0.0, boxW_ - 2 * kGutter);
@@ -201,11 +212,11 @@ void TextField::relayout() {
     scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
     const double maxH = std::max(0.0, layout_.textWidth() - inner);
     scrollH_ = std::clamp(scrollH_, 0.0, maxH);
-    invalidate();
 }
 
 void TextField::keepCaretInView() {
     if (type_ != TextFieldType::Input) return;
+    layOutIfOwed();
     const double inner = std::max(0.0, boxW_ - 2 * kGutter);
     if (!wordWrap_) {
         double cx = 0, cy = 0, ch = 0;
@@ -220,6 +231,7 @@ void TextField::keepCaretInView() {
 }
 
 std::string TextField::getLineText(int line) const {
+    layOutIfOwed();
     if (line < 0 || line >= numLines()) return {};
     const TextLine& l = layout_.lines()[static_cast<std::size_t>(line)];
     if (password_) return std::string(l.end - l.begin, '*');
@@ -229,12 +241,14 @@ std::string TextField::getLineText(int line) const {
 }
 
 int TextField::getCharIndexAtPoint(double px, double py) const {
+    layOutIfOwed();
     const double top = layout_.lines().empty() ? 0 : layout_.lines()[static_cast<std::size_t>(scrollV_ - 1)].y;
     const std::size_t b = layout_.indexAt(px - kGutter + scrollH_, py - kGutter + top);
     return b == TextLayout::npos ? -1 : charOfDisplayByte(b);
 }
 
 void TextField::setScrollV(int line) {
+    layOutIfOwed();
     const int v = std::clamp(line, 1, maxScrollV());
     if (v == scrollV_) return;
     scrollV_ = v;
@@ -242,6 +256,7 @@ void TextField::setScrollV(int line) {
 }
 
 int TextField::maxScrollV() const {
+    layOutIfOwed();
     const auto& lines = layout_.lines();
     if (lines.empty()) return 1;
     const double visible = boxH_ - 2 * kGutter;
@@ -252,6 +267,7 @@ int TextField::maxScrollV() const {
 }
 
 int TextField::bottomScrollV() const {
+    layOutIfOwed();
     const auto& lines = layout_.lines();
     if (lines.empty()) return 1;
     const double top = lines[static_cast<std::size_t>(scrollV_ - 1)].y;
@@ -539,6 +555,7 @@ void TextField::renderContent(RenderContext& ctx) {
     cairo_rectangle(cr, 0, 0, boxW_, boxH_);
     cairo_clip(cr);
 
+    layOutIfOwed();
     const ColorTransform& ct = ctx.colorTransform();
     if (!(ct == layoutColor_)) {
         if (ct.isIdentity())

@@ -49,7 +49,10 @@ public:
     // Number of characters.
     std::size_t length() const;
     const StyledText& styledText() const { return content_; }
-    const TextLayout& textLayout() const { return layout_; }
+    const TextLayout& textLayout() const {
+        layOutIfOwed();
+        return layout_;
+    }
 
     // --- formats ---
     TextFormat defaultTextFormat() const { return defaultFormat_.toFormat(); }
@@ -73,9 +76,9 @@ public:
     void setWordWrap(bool on);
     bool multiline() const { return multiline_; }
     void setMultiline(bool on) { multiline_ = on; }
-    double textWidth() const { return layout_.textWidth(); }
-    double textHeight() const { return layout_.textHeight(); }
-    int numLines() const { return layout_.numLines(); }
+    double textWidth() const { return textLayout().textWidth(); }
+    double textHeight() const { return textLayout().textHeight(); }
+    int numLines() const { return textLayout().numLines(); }
     // The text of one line (0-based), without its line break.
     std::string getLineText(int line) const;
     // The character under a local point, or -1.
@@ -83,8 +86,14 @@ public:
 
     // Vertical scrolling by lines, 1-based.
     // Horizontal scroll in pixels (input fields follow the caret).
-    double scrollH() const { return scrollH_; }
-    int scrollV() const { return scrollV_; }
+    double scrollH() const {
+        layOutIfOwed();
+        return scrollH_;
+    }
+    int scrollV() const {
+        layOutIfOwed();
+        return scrollV_;
+    }
     void setScrollV(int line);
     int maxScrollV() const;
     int bottomScrollV() const;
@@ -162,6 +171,13 @@ private:
     ResolvedTextFormat defaultFormat_;
     TextLayout layout_;
     ColorTransform layoutColor_;
+    // A field of a fixed box lays its lines out when they are first needed
+    // (drawn, measured, scrolled or edited), not on every change.
+    bool layoutOwed_ = false;
+    void layOut();
+    void layOutIfOwed() const {
+        if (layoutOwed_) const_cast<TextField*>(this)->layOut();
+    }
     std::vector<TextLink> links_;
 
     double boxW_ = 100;
