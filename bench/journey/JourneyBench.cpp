@@ -1,8 +1,12 @@
 // The player's road as the player feels it, on the real stand-in process over
 // loopback, the client headless with its loop time run as fast as the work
 // allows (socket waits are real):
-//   journey/startToLogin  from building the client to the login screen's first
-//                         frame drawn
+//   journey/startToLogin  from the client process's start to the login screen's
+//                         first frame drawn: the client's start-up as its main()
+//                         runs it (settings, runtime, boot, update check, main
+//                         movie, login), headless on virtual time, in a process
+//                         of its own (this binary started again); "cpu ms" is
+//                         that process's CPU time
 //   journey/loginToTown   from pressing the login button (server taken as
 //                         offered) to the town's first frame drawn; "rss MB" is
 //                         the resident memory with the town shown
@@ -15,18 +19,37 @@
 //                         a row; "rss growth MB" is the resident memory after the
 //                         twentieth battle over that after the second
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ClientOptions.h"
+#include "app/ClientRuntime.h"
 #include "bench/journey/BenchRoads.h"
 #include "bench/support/ResidentMemory.h"
+#include "client/boot/ClientStart.h"
+#include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ui/ClientRig.h"
+#include "tests/support/ui/StandInProcess.h"
+
+extern char** environ;
 
 namespace {
 
@@ -37,7 +60,7 @@ using bench::residentMb;
 // The figures of this run, printed with their targets at the end.
 struct Figures {
     std::optional<double> startToLoginMs, loginToTownMs, roadRssMb, roadBattleSpeed, twentyGrowthMb;
-    double townRssMb = 0, twentySpeed = 0;
+    double townRssMb = 0, twentySpeed = 0, startToLoginCpuMs = 0;
 };
 Figures gFigures;
 
@@ -56,30 +79,145 @@ bool reach(testing_support::ClientRig& rig, const char* path) {
     return true;
 }
 
-void BM_StartToLogin(benchmark::State& state) {
-    double totalS = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto rig = newRig(false);  // the stand-in's own start is not the client's
-        if (!rig->ready()) {
-            state.SkipWithError("the stand-in did not start");
-            return;
-        }
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        rig->startClient();
-        if (!reach(*rig, "loginBtn")) {
-            state.SkipWithError("the login screen did not appear");
-            return;
-        }
-        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-        state.SetIterationTime(s);
-        totalS += s;
-        state.PauseTiming();
-        rig.reset();
-        state.ResumeTiming();
+// --- the start as a whole process ---------------------------------------------
+
+constexpr const char* kChildFlag = "--start-to-login";
+
+// Whether a shown object named `name` is on the display list under `o`.
+bool shows(platform::DisplayObject& o, const std::string& name) {
+    if (!o.visible()) return false;
+    if (o.name() == name) return true;
+    const auto* c = o.asContainer();
+    if (!c) return false;
+    for (const auto& child : c->children())
+        if (child && shows(*child, name)) return true;
+    return false;
+}
+
+// The child: the client's start as main() runs it, headless on virtual time,
+// every frame drawn. After each frame (the host's tick and render come first)
+// it looks for the login button; once a drawn frame holds it, it says so on
+// its standard output and ends at once. argv: resources storage --set ...
+int startToLoginChild(int argc, char** argv) {
+    std::vector<std::string> args = {"--headless", "--frames", "3000", "--screenshot",
+                                     (std::filesystem::path(argv[3]) / "unused.png").string()};
+    args.push_back("--resources");
+    args.push_back(argv[2]);
+    args.push_back("--storage");
+    args.push_back(argv[3]);
+    for (int i = 4; i < argc; ++i) args.push_back(argv[i]);
+    const app::ParsedOptions parsed = app::parseClientOptions(args);
+    if (!parsed.ok()) return 2;
+    platform::setLogSink([](platform::LogLevel, std::string_view) {});
+    platform::Settings& settings = platform::Settings::global();
+    app::loadClientSettings(parsed.options, argv[2], settings);
+    app::ClientRuntime runtime(parsed.options, settings);
+    client::ClientStart game(settings, runtime.stage(), runtime.device(), settings.getString("app.resources"),
+                             app::nativeScriptFromSettings(settings));
+    runtime.loop().addFrameListener([&runtime] {
+        if (!shows(runtime.stage(), "loginBtn")) return;
+        const char line[] = "drawn\n";
+        [[maybe_unused]] auto n = ::write(STDOUT_FILENO, line, sizeof line - 1);
+        std::_Exit(0);
+    });
+    runtime.run();
+    return 1;  // the login screen never came
+}
+
+// One start: the child spawned on the stand-in; the wall time from the spawn
+// to its word that the login screen is drawn, and its CPU time.
+struct StartRun {
+    double wallMs = 0, cpuMs = 0;
+    std::string error;
+};
+
+StartRun startOnce(const testing_support::StandInProcess& server) {
+    StartRun out;
+    testing_support::TempDir storage{"velmora-start"};
+    const std::string http = "http://127.0.0.1:" + std::to_string(server.http);
+    std::vector<std::string> args = {"/proc/self/exe",
+                                     kChildFlag,
+                                     VELMORA_RESOURCE_DIR,
+                                     storage.path().string(),
+                                     "--set",
+                                     "server.gamePort=" + std::to_string(server.game),
+                                     "--set",
+                                     "server.serverListPort=" + std::to_string(server.list),
+                                     "--set",
+                                     "web.accountApiBaseUrl=" + http,
+                                     "--set",
+                                     "web.logBaseUrl=" + http,
+                                     "--set",
+                                     "web.updateBaseUrl=" + http + "/version/velmora/v272/",
+                                     "--set",
+                                     "storage.keyring=file"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {0, 0, "no pipe"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    pid_t pid = -1;
+    const auto t0 = Clock::now();
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned != 0) {
+        ::close(pipeFds[0]);
+        return {0, 0, std::string("cannot start the client: ") + std::strerror(spawned)};
     }
-    gFigures.startToLoginMs = totalS * 1000 / static_cast<double>(state.iterations());
+    std::string said;
+    char buf[64];
+    pollfd p{pipeFds[0], POLLIN, 0};
+    while (said.find("drawn") == std::string::npos && ::poll(&p, 1, 30000) > 0) {
+        const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        said.append(buf, static_cast<std::size_t>(n));
+    }
+    const auto t1 = Clock::now();
+    ::close(pipeFds[0]);
+    if (said.find("drawn") == std::string::npos) ::kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (said.find("drawn") == std::string::npos) return {0, 0, "the login screen did not appear"};
+    out.wallMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + t.tv_usec / 1000.0; };
+    out.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    return out;
+}
+
+void BM_StartToLogin(benchmark::State& state) {
+    testing_support::TempDir standIn{"velmora-start-stand-in"};
+    // The stand-in's own start is not the client's.
+    testing_support::StandInProcess server(std::filesystem::path(VELMORA_BINARY_DIR) / "tools/devserver/devserver",
+                                           VELMORA_RESOURCE_DIR, {"--state", (standIn.path() / "state.json").string()});
+    if (!server.ready()) {
+        state.SkipWithError("the stand-in did not start");
+        return;
+    }
+    std::vector<double> wall, cpu;
+    for (auto _ : state) {
+        const StartRun run = startOnce(server);
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.wallMs / 1000);
+        wall.push_back(run.wallMs);
+        cpu.push_back(run.cpuMs);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["cpu ms"] = median(cpu);
+    gFigures.startToLoginMs = median(wall);
+    gFigures.startToLoginCpuMs = median(cpu);
 }
 
 void BM_LoginToTown(benchmark::State& state) {
@@ -179,7 +317,7 @@ void BM_TwentyBattles(benchmark::State& state) {
 
 BENCHMARK(BM_NewPlayerRoad)->Name("journey/newPlayerRoad")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_TwentyBattles)->Name("journey/twentyBattles")->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_StartToLogin)->Name("journey/startToLogin")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToLogin)->Name("journey/startToLogin")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_LoginToTown)->Name("journey/loginToTown")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 const char* mark(bool ok) { return ok ? "ok" : "MISSED"; }
@@ -187,13 +325,16 @@ const char* mark(bool ok) { return ok ? "ok" : "MISSED"; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], kChildFlag) == 0) return startToLoginChild(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const Figures& f = gFigures;
     if (f.startToLoginMs)
-        std::printf("start to the login screen: %.0f ms (target <= 500)  %s\n", *f.startToLoginMs,
-                    mark(*f.startToLoginMs <= 500));
+        std::printf(
+            "process start to the login screen's first frame: %.0f ms, %.0f ms of CPU (median; target <= 300)  "
+            "%s\n",
+            *f.startToLoginMs, f.startToLoginCpuMs, mark(*f.startToLoginMs <= 300));
     if (f.loginToTownMs)
         std::printf("login to the town: %.0f ms (target <= 1000)  %s; rss %.1f MB in the town\n", *f.loginToTownMs,
                     mark(*f.loginToTownMs <= 1000), f.townRssMb);

@@ -254,6 +254,32 @@ TEST_F(SmallDeviceJourney, TheRoadToTheTownFitsASmallDevice) {
     deviceRoad(*ui, *stage, "1024x600", [&](const std::string& name) { screenshot(name); });
 }
 
+// The desktop's start draws no white frame: every frame from the first to the
+// login screen's (the loading picture over the update check, the black stage
+// while the game's movie loads) has no white pixel, and the login screen's
+// first frame shows its own background.
+TEST_F(Journey, NoFrameOfTheStartIsWhite) {
+    platform::StageRenderer renderer(*stage);
+    auto whitePixels = [&] {
+        int white = 0;
+        for (int y = 0; y < renderer.height(); y += 5)
+            for (int x = 0; x < renderer.width(); x += 5)
+                if ((renderer.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu) ++white;
+        return white;
+    };
+    int frames = 0;
+    while (!ui->find("loginBtn") && frames < 900) {
+        renderer.render();
+        ++frames;
+        ASSERT_EQ(whitePixels(), 0) << "frame " << frames << " of the start";
+        ui->idle(1000.0 / 30);
+    }
+    ASSERT_TRUE(ui->find("loginBtn")) << "the login screen after " << frames << " frames";
+    renderer.render();
+    EXPECT_NE(renderer.pixel(2, 2) & 0xFFFFFFu, 0xFFFFFFu) << "the login screen's first frame";
+    EXPECT_GT(frames, 0);
+}
+
 TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     ASSERT_TRUE(ui->waitFor("loginBtn"));
     screenshot("01_login.png");
