@@ -12,6 +12,16 @@ namespace {
 // A chain of scripts that keep moving the playhead is cut off here, so a
 // timeline whose scripts jump back and forth cannot hang the client.
 constexpr int kMaxScriptChain = 10000;
+
+// Where timeline child `i` of `clip` goes: below the next timeline child that
+// is present, else above the previous one, else at the bottom.
+int placeOf(const MovieClip& clip, const std::vector<std::shared_ptr<DisplayObject>>& instances, std::size_t i) {
+    for (std::size_t j = i + 1; j < instances.size(); ++j)
+        if (instances[j] && instances[j]->parentObject() == &clip) return clip.getChildIndex(*instances[j]);
+    for (std::size_t j = i; j-- > 0;)
+        if (instances[j] && instances[j]->parentObject() == &clip) return clip.getChildIndex(*instances[j]) + 1;
+    return 0;
+}
 }  // namespace
 
 MovieClip::MovieClip() : scripts_(1) { setAdvances(true); }
@@ -152,15 +162,9 @@ void MovieClip::moveTo(int frame, bool build) {
             auto child = instantiatePlacement(movie_, p);
             if (!child) continue;
             if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(frame));
-            // Its place: below the next timeline child that is present, else
-            // above the previous one, else at the bottom.
-            int index = -1;
-            for (std::size_t j = i + 1; j < instances_.size() && index < 0; ++j)
-                if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]);
-            for (std::size_t j = i; j-- > 0 && index < 0;)
-                if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]) + 1;
+            const int index = placeOf(*this, instances_, i);
             slot = child;
-            addChildAt(child, std::max(index, 0));
+            addChildAt(child, index);
             if (auto nested = std::dynamic_pointer_cast<MovieClip>(child)) newClips_.push_back(std::move(nested));
         }
     }
@@ -267,18 +271,11 @@ void MovieClip::catchUp() {
         auto child = instantiatePlacement(movie_, p);
         if (!child) continue;
         if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(current_));
-        int index = -1;
-        for (std::size_t j = i + 1; j < instances_.size() && index < 0; ++j)
-            if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]);
-        for (std::size_t j = i; j-- > 0 && index < 0;)
-            if (instances_[j] && instances_[j]->parentObject() == this) index = getChildIndex(*instances_[j]) + 1;
+        const int index = placeOf(*this, instances_, i);
         instances_[i] = child;
-        addChildAt(child, std::max(index, 0));
-        if (auto nested = std::dynamic_pointer_cast<MovieClip>(child); nested && nested->scriptOwed_ && stage()) {
-            nested->scriptPaid();
-            nested->scriptPending_ = true;
-            nested->runScripts();
-        }
+        addChildAt(child, index);
+        if (auto nested = std::dynamic_pointer_cast<MovieClip>(child)) newClips_.push_back(std::move(nested));
+        settleNewChildren();  // as on the move that made it
         // The stage frames it has been there since, its entry's included.
         int age = current_ - p.firstFrame;
         bool joins = toCome;
