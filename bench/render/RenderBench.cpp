@@ -472,6 +472,7 @@ Scene& battle() {
 }
 
 std::map<std::string, double> gMedianNs;      // name -> median ns per frame (from the last run)
+std::map<std::string, double> gMedianCpuNs;   // name -> median CPU ns per frame
 std::map<std::string, double> gInterleaved;   // scene -> full/floor of the alternated run
 std::map<std::string, double> gAlternated;    // counter name -> ratio of medians of alternated frames
 std::map<std::string, double> gNewsPerFrame;  // name -> C++ allocations a frame
@@ -679,6 +680,29 @@ void BM_MainUIIdleOffscreen(benchmark::State& s) {
     scene.stage->removeChild(*copies);
     scene.renderer->render();
 }
+// The same three copies alone on a stage of their own, their clips playing
+// (tick + render): what they add to a steady town frame, in CPU time.
+void BM_OffscreenCopiesAlone(benchmark::State& s) {
+    mainui();  // the town's art is loaded
+    auto stage = Stage::create(kW, kH);
+    StageRenderer renderer(*stage);
+    auto copies = bench::townArtCopies(3);
+    copies->setPosition(kW * 2, kH * 2);
+    stage->addChild(copies);
+    for (int i = 0; i < 4; ++i) {  // warm
+        stage->tick();
+        renderer.render();
+    }
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : s) {
+        stage->tick();
+        renderer.render();
+    }
+    gCounting = false;
+    record(s, gAllocs);
+}
 void BM_RealBattleAnchorVsFull(benchmark::State& s) { runAnchor(s, realbattle()); }
 void BM_MainUIFloor(benchmark::State& s) { runFloor(s, mainui()); }
 void BM_MainUIFull(benchmark::State& s) { runFull(s, mainui()); }
@@ -748,6 +772,7 @@ BENCHMARK(BM_MainUIOneChange)->Name("mainui/oneChange")->Unit(benchmark::kMicros
 BENCHMARK(BM_MainUIOneChangeVsFull)->Name("mainui/oneChangeVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MainUIIdleVsFull)->Name("mainui/idleVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MainUIIdleOffscreen)->Name("mainui/idleOffscreen3")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OffscreenCopiesAlone)->Name("mainui/offscreen3Alone")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RealBattleAnchorVsFull)->Name("realbattle/fullVsAnchor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Collects the median (or the single) real time of each benchmark for the ratios.
@@ -765,8 +790,11 @@ public:
                 if (auto c = r.counters.find(counter); c != r.counters.end())
                     gAlternated[name.substr(0, name.find('/')) + " " + counter] = c->second.value;
             if (auto c = r.counters.find("news/frame"); c != r.counters.end()) gNewsPerFrame[name] = c->second.value;
-            double ns = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+            const double unit = r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0;
+            double ns = r.GetAdjustedRealTime() * unit;
             if (r.run_type == Run::RT_Aggregate || !gMedianNs.count(name)) gMedianNs[name] = ns;
+            if (r.run_type == Run::RT_Aggregate || !gMedianCpuNs.count(name))
+                gMedianCpuNs[name] = r.GetAdjustedCPUTime() * unit;
         }
     }
 };
@@ -828,11 +856,18 @@ int main(int argc, char** argv) {
     line("mainui steady frame, own animation / full", alt("mainui idle/full"), "<=", 0.05);
     line("mainui steady frame, 3 art copies off stage / none", ratio("mainui/idleOffscreen3", "mainui/idle"),
          "<=", 1.05);
+    // What the copies cost on their own over a steady town frame, in CPU time
+    // (the two frames are not alternated: taking the copies off the stage and
+    // back would itself make the children their timelines skipped).
+    auto cpuRatio = [](const std::string& a, const std::string& b) {
+        if (!gMedianCpuNs.count(a) || !gMedianCpuNs.count(b) || gMedianCpuNs[b] <= 0) return -1.0;
+        return gMedianCpuNs[a] / gMedianCpuNs[b];
+    };
+    line("mainui 3 art copies off stage, alone / steady (CPU)", cpuRatio("mainui/offscreen3Alone", "mainui/idle"),
+         "<=", 0.05);
     double news = 0;
-    // (The off-stage copies' timelines build their frames' children, which is
-    // not the display list's doing: mainui/idleOffscreen3 is left out.)
     for (const char* name : {"town/oneChange", "town/nothing", "battle/oneChange", "battle/nothing", "mainui/idle",
-                             "mainui/nothing", "mainui/oneChange"})
+                             "mainui/nothing", "mainui/oneChange", "mainui/idleOffscreen3", "mainui/offscreen3Alone"})
         if (gNewsPerFrame.count(name)) news = std::max(news, gNewsPerFrame[name]);
     line("C++ allocations on a steady frame (most of any)", news, "<=", 0);
     for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
