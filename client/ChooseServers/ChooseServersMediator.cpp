@@ -122,7 +122,8 @@ void ChooseServersMediator::onSocketConnect() {
     // Every connection until a list has arrived carries the request, so a
     // connection that stayed silent does not leave the list missing.
     if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::CMD))
-        ServerListSocket::addCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList);
+        ServerListSocket::addCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList,
+                                         "server choice");
     RequestServerList request(Const::sdkChannel, Const::gameId, Const::sdkVersion, Const::sdkkey);
     ServerListSocket::sendBin(request);
 }
@@ -133,13 +134,10 @@ void ChooseServersMediator::onSocketFailure() {
     GameLogic::mathext::openWarning(150);
 }
 
-void ChooseServersMediator::doReceiveServerList(SocketEvent& e) {
-    std::optional<std::vector<SeverInfoData>> list;
-    if (e.data) {
-        e.data->setPosition(0);
-        SeverListSrvPtl msg(*e.data);  // a short body throws; the socket logs it and reads on
-        list = std::move(msg.serverList);
-    }
+// A body without its count or short of its entries is dropped unread, and the
+// next connection asks again.
+void ChooseServersMediator::doReceiveServerList(SeverListSrvPtl& msg) {
+    std::optional<std::vector<SeverInfoData>> list = std::move(msg.serverList);
     stopRetry();
     if (!list) platform::logInfo("server choice: the server list is empty");
     if (!serverList_ && list) {

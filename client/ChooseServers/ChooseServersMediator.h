@@ -10,13 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "client/ChooseServers/net/SeverListSrvPtl.h"
 #include "client/ChooseServers/vo/SeverInfoData.h"
 #include "client/basic/BasicMediator.h"
 #include "platform/loop/EventLoop.h"
-
-namespace GameLogic {
-class SocketEvent;
-}
 
 namespace ChooseServers {
 
@@ -46,7 +43,7 @@ private:
     void listenSocket(bool on);
     void onSocketConnect();
     void onSocketFailure();
-    void doReceiveServerList(GameLogic::SocketEvent& e);
+    void doReceiveServerList(SeverListSrvPtl& msg);
     void stopRetry();
 
     std::optional<std::vector<SeverInfoData>> serverList_;

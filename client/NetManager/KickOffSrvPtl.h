@@ -15,6 +15,7 @@ struct KickOffSrvPtl {
     explicit KickOffSrvPtl(platform::ByteArray* body) {
         if (body && body->bytesAvailable() >= 4) why = body->readInt();
     }
+    explicit KickOffSrvPtl(platform::ByteArray& body) : KickOffSrvPtl(&body) {}
 };
 
 }  // namespace NetManager

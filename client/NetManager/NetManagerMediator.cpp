@@ -113,7 +113,7 @@ void NetManagerMediator::subscribeSocket() {
     socket.addEventListener(SocketEvent::ERROR, this, &NetManagerMediator::onIoError);
     socket.addEventListener(SocketEvent::SECURITY_ERROR, this, &NetManagerMediator::onSecurityError);
     socket.addEventListener(SocketEvent::OUTPUT_PROGRESS, this, &NetManagerMediator::onOutputProgress);
-    SocketConnection::addCmdListener(KickOffSrvPtl::COMMAND_ID, this, &NetManagerMediator::onKickOff);
+    SocketConnection::addCmdListener(KickOffSrvPtl::COMMAND_ID, this, &NetManagerMediator::onKickOff, "connection");
 }
 
 void NetManagerMediator::unsubscribeSocket() {
@@ -226,8 +226,7 @@ void NetManagerMediator::onSecurityError(SocketEvent& e) {
 
 void NetManagerMediator::onOutputProgress(SocketEvent&) {}
 
-void NetManagerMediator::onKickOff(SocketEvent& e) {
-    KickOffSrvPtl msg(e.data.get());
+void NetManagerMediator::onKickOff(KickOffSrvPtl& msg) {
     Const::TRACE("踢人了。。。。why?", msg.why);
     isKickOff_ = true;
     openBox(BOX_KICKOFF);

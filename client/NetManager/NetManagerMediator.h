@@ -33,6 +33,8 @@
 
 namespace NetManager {
 
+struct KickOffSrvPtl;
+
 class NetManagerMediator : public basic::BasicMediator {
 public:
     static constexpr double TIME_BLOCK = 5000;
@@ -105,7 +107,7 @@ private:
     void onIoError(GameLogic::SocketEvent& e);
     void onSecurityError(GameLogic::SocketEvent& e);
     void onOutputProgress(GameLogic::SocketEvent& e);
-    void onKickOff(GameLogic::SocketEvent& e);
+    void onKickOff(KickOffSrvPtl& msg);
     static void addRoute(std::int32_t cmdID, std::string name, std::string type,
                          GameLogic::MessageRouter::MessageFactory make);
     void subscribeSocket();

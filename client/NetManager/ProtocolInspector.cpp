@@ -1,6 +1,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 
 #include "client/NetManager/ProtocolConst.h"
+#include "platform/loop/Services.h"
 
 namespace NetManager {
 
@@ -67,19 +68,15 @@ std::string ProtocolInspector::classNameOf(std::int32_t id) const {
 std::shared_ptr<GameLogic::ClientProtocol> ProtocolInspector::getInstance(std::int32_t id) const {
     auto it = table_.find(id);
     if (it == table_.end()) return nullptr;
-    auto& all = classes();
-    auto c = all.find(it->second);
-    if (c != all.end() && c->second) return c->second(id);
+    if (const Classes* classes = platform::lookupService<Classes>()) {
+        auto c = classes->byName.find(it->second);
+        if (c != classes->byName.end() && c->second) return c->second(id);
+    }
     return std::make_shared<GameLogic::RawClientProtocol>(id, it->second);
 }
 
 void ProtocolInspector::registerClass(const std::string& className, Factory factory) {
-    classes()[className] = std::move(factory);
-}
-
-std::map<std::string, ProtocolInspector::Factory, std::less<>>& ProtocolInspector::classes() {
-    static std::map<std::string, Factory, std::less<>> all;
-    return all;
+    platform::Services::current().ensure<Classes>().byName[className] = std::move(factory);
 }
 
 }  // namespace NetManager

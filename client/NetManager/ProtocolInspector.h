@@ -1,10 +1,11 @@
 #pragma once
 // ProtocolInspector: the registry from command id to message class of the
-// registry style. The table (id -> class name) is filled by regist; the
-// classes themselves are registered by name by the packages that own them
-// (registerClass), so a feature's message class joins the registry when its
-// package is linked in. A class of the table that is not registered yet gives
-// a RawClientProtocol holding the body unparsed.
+// registry style. The table (id -> class name) is fixed: regist fills an
+// inspector with its rows. The classes themselves are registered by name, for
+// the run, by the packages that own them (registerClass, called when their
+// module is set up), and kept with the run's services: a run sees only the
+// classes registered in it, and a class of the table that its run has not
+// registered gives a RawClientProtocol holding the body unparsed.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,7 +34,8 @@ public:
     std::string classNameOf(std::int32_t id) const;
     std::size_t size() const { return table_.size(); }
 
-    // Message classes by class name (process-wide).
+    // Message classes by class name, for the current run (std::logic_error
+    // outside a run).
     static void registerClass(const std::string& className, Factory factory);
     template <class T>
     static void registerClass(const std::string& className) {
@@ -42,8 +44,13 @@ public:
     // The registry's rows: id and class name, in the order of filling.
     static const std::vector<std::pair<std::int32_t, std::string_view>>& rows();
 
+    // The message classes registered in one run, by class name.
+    struct Classes {
+        static constexpr std::string_view SERVICE_NAME = "message classes";
+        std::map<std::string, Factory, std::less<>> byName;
+    };
+
 private:
-    static std::map<std::string, Factory, std::less<>>& classes();
     std::map<std::int32_t, std::string> table_;
 };
 

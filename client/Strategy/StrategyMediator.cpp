@@ -16,7 +16,6 @@
 namespace Strategy {
 
 using GameLogic::SocketConnection;
-using GameLogic::SocketEvent;
 using utils::Module;
 
 namespace {
@@ -45,7 +44,8 @@ void StrategyMediator::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     if (on)
-        SocketConnection::addCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList);
+        SocketConnection::addCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList,
+                                         "strategy", &StrategyMediator::onDropped);
     else
         SocketConnection::removeCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList);
 }
@@ -96,16 +96,12 @@ void StrategyMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-void StrategyMediator::onList(SocketEvent& e) {
-    platform::ByteArray empty;
-    try {
-        ReturnBossStrategySrvPtl msg(e.data ? *e.data : empty);
-        if (auto v = strategyView(); v && type_ == "boss") v->updateBossInfo(msg.list);
-    } catch (const platform::RangeError& err) {
-        platform::logWarning(std::string("strategy: message 5065 dropped: ") + err.what());
-    }
+void StrategyMediator::onList(ReturnBossStrategySrvPtl& msg) {
+    if (auto v = strategyView(); v && type_ == "boss") v->updateBossInfo(msg.list);
     utils::LoadingBar::hide();
 }
+
+void StrategyMediator::onDropped() { utils::LoadingBar::hide(); }
 
 void StrategyMediator::handleNotification(platform::Notification& n) {
     if (n.name() != REQ_FIGHTVIDEO) return;

@@ -13,11 +13,9 @@
 
 #include "client/basic/BasicMediator.h"
 
-namespace GameLogic {
-class SocketEvent;
-}
-
 namespace Strategy {
+
+struct ReturnBossStrategySrvPtl;
 
 class StrategyView;
 
@@ -42,7 +40,9 @@ public:
     const std::string& type() const { return type_; }
 
 private:
-    void onList(GameLogic::SocketEvent& e);
+    void onList(ReturnBossStrategySrvPtl& msg);
+    // A list dropped unread still ends the wait for it.
+    void onDropped();
     void listen(bool on);
 
     std::string type_;

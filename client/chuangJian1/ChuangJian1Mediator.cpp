@@ -8,6 +8,7 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,7 @@ using utils::Module;
 using utils::ModuleDefined;
 
 namespace {
-constexpr std::int32_t kRoleCreated = 4931;
+constexpr std::int32_t kRoleCreated = shareDataModule::ReturnLoginRoleIdSrvPtl::CMD;
 }
 
 ChuangJian1Mediator::ChuangJian1Mediator(com::RecordPtr record)
@@ -57,7 +58,8 @@ void ChuangJian1Mediator::onRegister() {
         layer->addChild(view);
     GameLogic::LoginLog::writeLoginLog("6");
     if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->loadFirstFightLocal();
-    GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated);
+    GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated,
+                                                "role creation");
     openMediator();
 }
 
@@ -67,7 +69,7 @@ void ChuangJian1Mediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-void ChuangJian1Mediator::onRoleCreated(GameLogic::SocketEvent&) {
+void ChuangJian1Mediator::onRoleCreated(shareDataModule::ReturnLoginRoleIdSrvPtl&) {
     platform::logInfo("role created");
     utils::LoadingBar::hide();
     if (auto p = panel()) p->createCb();

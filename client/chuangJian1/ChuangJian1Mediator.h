@@ -8,8 +8,8 @@
 
 #include "client/basic/BasicMediator.h"
 
-namespace GameLogic {
-class SocketEvent;
+namespace shareDataModule {
+struct ReturnLoginRoleIdSrvPtl;
 }
 
 namespace chuangJian1 {
@@ -31,7 +31,7 @@ public:
     std::shared_ptr<OpenLightPanel> panel() const;
 
 private:
-    void onRoleCreated(GameLogic::SocketEvent& e);
+    void onRoleCreated(shareDataModule::ReturnLoginRoleIdSrvPtl& msg);
 };
 
 }  // namespace chuangJian1

@@ -1,7 +1,6 @@
 #include "client/fullStars/FullStarMediator.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
-#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/com/load/LoadPicker.h"
@@ -15,7 +14,6 @@
 namespace fullStars {
 
 using GameLogic::SocketConnection;
-using GameLogic::SocketEvent;
 
 FullStarMediator::FullStarMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
@@ -31,8 +29,10 @@ void FullStarMediator::listen(bool on) {
     constexpr auto ladder = GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID;
     constexpr auto got = GameLogic::MysticalCampaignFullStarGotSrvPtl::COMMAND_ID;
     if (on) {
-        SocketConnection::addCmdListener(got, this, &FullStarMediator::onFullStarGot);
-        SocketConnection::addCmdListener(ladder, this, &FullStarMediator::onLadder);
+        SocketConnection::addCmdListener(got, this, &FullStarMediator::onFullStarGot, "full stars",
+                                         &FullStarMediator::onDropped);
+        SocketConnection::addCmdListener(ladder, this, &FullStarMediator::onLadder, "full stars",
+                                         &FullStarMediator::onDropped);
     } else {
         SocketConnection::removeCmdListener(got, this, &FullStarMediator::onFullStarGot);
         SocketConnection::removeCmdListener(ladder, this, &FullStarMediator::onLadder);
@@ -66,30 +66,26 @@ void FullStarMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-void FullStarMediator::onLadder(SocketEvent& e) {
-    GameLogic::readOrDrop<GameLogic::ReturnStarPrizeInfoSrvPtl>(
-        e, "full stars", [this](GameLogic::ReturnStarPrizeInfoSrvPtl& msg) {
-            bool ready = false;
-            for (const auto& p : msg.prizes) ready = ready || p.state == 1;
-            sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), ready);
-            if (auto v = starView()) {
-                v->drawAllData(msg.prizes, msg.myStar);
-                if (!v->visible()) {
-                    openMediator();
-                    v->setVisible(true);
-                    v->showAni();
-                }
-            }
-        });
+void FullStarMediator::onLadder(GameLogic::ReturnStarPrizeInfoSrvPtl& msg) {
+    bool ready = false;
+    for (const auto& p : msg.prizes) ready = ready || p.state == 1;
+    sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), ready);
+    if (auto v = starView()) {
+        v->drawAllData(msg.prizes, msg.myStar);
+        if (!v->visible()) {
+            openMediator();
+            v->setVisible(true);
+            v->showAni();
+        }
+    }
     utils::LoadingBar::hide();
 }
 
-void FullStarMediator::onFullStarGot(SocketEvent& e) {
-    GameLogic::readOrDrop<GameLogic::MysticalCampaignFullStarGotSrvPtl>(
-        e, "full stars", [this](GameLogic::MysticalCampaignFullStarGotSrvPtl& msg) {
-            if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->refreshAwardBox(msg.id);
-            closeMediator();
-        });
+void FullStarMediator::onDropped() { utils::LoadingBar::hide(); }
+
+void FullStarMediator::onFullStarGot(GameLogic::MysticalCampaignFullStarGotSrvPtl& msg) {
+    if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->refreshAwardBox(msg.id);
+    closeMediator();
     utils::LoadingBar::hide();
 }
 

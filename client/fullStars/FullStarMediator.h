@@ -7,11 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/basic/BasicMediator.h"
-
-namespace GameLogic {
-class SocketEvent;
-}
 
 namespace fullStars {
 
@@ -32,8 +29,10 @@ public:
     std::shared_ptr<FullStarView> starView() const;
 
 private:
-    void onLadder(GameLogic::SocketEvent& e);
-    void onFullStarGot(GameLogic::SocketEvent& e);
+    void onLadder(GameLogic::ReturnStarPrizeInfoSrvPtl& msg);
+    void onFullStarGot(GameLogic::MysticalCampaignFullStarGotSrvPtl& msg);
+    // An answer dropped unread still ends the wait for it.
+    void onDropped();
     void listen(bool on);
 
     bool listening_ = false;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
@@ -16,7 +15,6 @@
 namespace mainStory {
 
 using GameLogic::SocketConnection;
-using GameLogic::SocketEvent;
 
 MainStoryProxy::MainStoryProxy() : basic::BasicProxy(std::string(NAME)) {}
 
@@ -31,31 +29,23 @@ void MainStoryProxy::onRemove() {
 }
 
 void MainStoryProxy::listen(bool on) {
-    using M = void (MainStoryProxy::*)(SocketEvent&);
-    const std::pair<std::int32_t, M> rows[] = {
-        {NotifyDramaActiveSrvPtl::COMMAND_ID, &MainStoryProxy::onDramaActive},
-        {NotifyAllCompleteDramaSrvPtl::COMMAND_ID, &MainStoryProxy::onAllCompleted},
-    };
-    for (const auto& [id, method] : rows) {
+    const auto listen = [this, on](std::int32_t id, auto method) {
         if (on)
-            SocketConnection::addCmdListener(id, this, method);
+            SocketConnection::addCmdListener(id, this, method, "story");
         else
             SocketConnection::removeCmdListener(id, this, method);
-    }
+    };
+    listen(NotifyDramaActiveSrvPtl::COMMAND_ID, &MainStoryProxy::onDramaActive);
+    listen(NotifyAllCompleteDramaSrvPtl::COMMAND_ID, &MainStoryProxy::onAllCompleted);
 }
 
-void MainStoryProxy::onDramaActive(SocketEvent& e) {
-    GameLogic::readOrDrop<NotifyDramaActiveSrvPtl>(e, "story", [](NotifyDramaActiveSrvPtl& msg) {
-        utils::Module::OpenModule(utils::ModuleDefined::MainStoryModule,
-                                  com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()},
-                                                   {"param", static_cast<int>(msg.dramaId)}}));
-    });
+void MainStoryProxy::onDramaActive(NotifyDramaActiveSrvPtl& msg) {
+    utils::Module::OpenModule(
+        utils::ModuleDefined::MainStoryModule,
+        com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()}, {"param", static_cast<int>(msg.dramaId)}}));
 }
 
-void MainStoryProxy::onAllCompleted(SocketEvent& e) {
-    GameLogic::readOrDrop<NotifyAllCompleteDramaSrvPtl>(
-        e, "story", [this](NotifyAllCompleteDramaSrvPtl& msg) { allCompleted = msg.dramas; });
-}
+void MainStoryProxy::onAllCompleted(NotifyAllCompleteDramaSrvPtl& msg) { allCompleted = msg.dramas; }
 
 bool MainStoryProxy::getDramaIsCompletedAt(std::int32_t dramaId) const {
     return std::find(allCompleted.rbegin(), allCompleted.rend(), dramaId) != allCompleted.rend();

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "client/basic/BasicProxy.h"
-
-namespace GameLogic {
-class SocketEvent;
-}
+#include "client/mainStory/net/MainStoryMessages.h"
 
 namespace mainStory {
 
@@ -40,8 +37,8 @@ public:
     bool inInitialBattle = false;
 
 private:
-    void onDramaActive(GameLogic::SocketEvent& e);
-    void onAllCompleted(GameLogic::SocketEvent& e);
+    void onDramaActive(NotifyDramaActiveSrvPtl& msg);
+    void onAllCompleted(NotifyAllCompleteDramaSrvPtl& msg);
     void listen(bool on);
 };
 

@@ -2,7 +2,6 @@
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
@@ -22,7 +21,8 @@ MessageBoxProxy::MessageBoxProxy() : basic::BasicProxy(std::string(D::MessageBox
 
 void MessageBoxProxy::onRegister() {
     basic::BasicProxy::onRegister();
-    GameLogic::SocketConnection::addCmdListener(ToCntMessageWarning::CMD, this, &MessageBoxProxy::onMessageWarning);
+    GameLogic::SocketConnection::addCmdListener(ToCntMessageWarning::CMD, this, &MessageBoxProxy::onMessageWarning,
+                                                "message box");
 }
 
 void MessageBoxProxy::onRemove() {
@@ -32,17 +32,7 @@ void MessageBoxProxy::onRemove() {
     basic::BasicProxy::onRemove();
 }
 
-void MessageBoxProxy::onMessageWarning(GameLogic::SocketEvent& event) {
-    if (!event.data) {
-        platform::logInfo("message box: an empty server box request (4361) was dropped");
-        return;
-    }
-    try {
-        dispatch(ToCntMessageWarning::parse(*event.data));
-    } catch (const platform::RangeError& e) {
-        platform::logInfo(std::string("message box: a malformed server box request (4361) was dropped: ") + e.what());
-    }
-}
+void MessageBoxProxy::onMessageWarning(ToCntMessageWarning& message) { dispatch(message); }
 
 void MessageBoxProxy::dispatch(const ToCntMessageWarning& m) {
     // Server texts are plain text: the service escapes them where they enter HTML.

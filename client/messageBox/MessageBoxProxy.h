@@ -6,10 +6,6 @@
 
 #include "client/basic/BasicProxy.h"
 
-namespace GameLogic {
-class SocketEvent;
-}
-
 namespace messageBox {
 
 struct ToCntMessageWarning;
@@ -26,7 +22,7 @@ public:
     static void serverBoxAction(int boxId);
 
 private:
-    void onMessageWarning(GameLogic::SocketEvent& event);
+    void onMessageWarning(ToCntMessageWarning& message);
 };
 
 }  // namespace messageBox

@@ -1,7 +1,6 @@
 #include "client/normalRaid/NormalRaidProxy.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
-#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/basic/Module.h"
@@ -13,7 +12,6 @@
 namespace normalRaid {
 
 using GameLogic::SocketConnection;
-using GameLogic::SocketEvent;
 
 std::shared_ptr<shareDataModule::ShareDataProxy> sharedData() {
     return std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
@@ -35,66 +33,51 @@ void NormalRaidProxy::onRemove() {
 }
 
 void NormalRaidProxy::listen(bool on) {
-    using M = void (NormalRaidProxy::*)(SocketEvent&);
-    const std::pair<std::int32_t, M> rows[] = {
-        {GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onChapterList},
-        {GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, &NormalRaidProxy::onStageList},
-        {GameLogic::ReturnStarAwardSimpeInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onStarNotice},
-        {GameLogic::ReturnBuyVigourResSrvPtl::COMMAND_ID, &NormalRaidProxy::onVigourBought},
-        {GameLogic::ReturnResetFightTimesResultSrvPtl::COMMAND_ID, &NormalRaidProxy::onResetTimes},
-    };
-    for (const auto& [id, method] : rows) {
+    const auto listen = [this, on](std::int32_t id, auto method) {
         if (on)
-            SocketConnection::addCmdListener(id, this, method);
+            SocketConnection::addCmdListener(id, this, method, "campaign");
         else
             SocketConnection::removeCmdListener(id, this, method);
-    }
+    };
+    listen(GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onChapterList);
+    listen(GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, &NormalRaidProxy::onStageList);
+    listen(GameLogic::ReturnStarAwardSimpeInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onStarNotice);
+    listen(GameLogic::ReturnBuyVigourResSrvPtl::COMMAND_ID, &NormalRaidProxy::onVigourBought);
+    listen(GameLogic::ReturnResetFightTimesResultSrvPtl::COMMAND_ID, &NormalRaidProxy::onResetTimes);
 }
 
-void NormalRaidProxy::onChapterList(SocketEvent&) {
+void NormalRaidProxy::onChapterList(GameLogic::MysticalCampaignInfoSrvPtl&) {
     // The shared player data has stored the list before this listener runs.
     auto* store = campaignStore();
     if (store && store->Chapters()) sendNotification(std::string(SHOW_CHAPTERMAP));
 }
 
-void NormalRaidProxy::onStageList(SocketEvent& e) {
-    GameLogic::readOrDrop<GameLogic::ReturnMysticalDupInfoPtl>(
-        e, "campaign", [this](GameLogic::ReturnMysticalDupInfoPtl& msg) {
-            if (!msg.difficult) return;  // an empty body carries no stage list
-            auto* store = campaignStore();
-            if (!store) return;
-            // A chapter outside the list was dropped, with its warning, by
-            // the shared data's reader of the same body.
-            if (!store->fillDupinfoByChapterId(msg.chapterId, msg.difficult)) return;
-            auto chapter = store->getChapterInfoByChapterId(msg.chapterId);
-            if (auto s = sharedData()) s->chapter = chapter;
-            sendNotification(std::string(SHOW_RAIDMAP), com::makeRecord({{"chapterInfo", chapter}}));
-        });
+void NormalRaidProxy::onStageList(GameLogic::ReturnMysticalDupInfoPtl& msg) {
+    if (!msg.difficult) return;  // an empty body carries no stage list
+    auto* store = campaignStore();
+    if (!store) return;
+    // A chapter outside the list was dropped, with its warning, by the shared
+    // data's reader of the same body.
+    if (!store->fillDupinfoByChapterId(msg.chapterId, msg.difficult)) return;
+    auto chapter = store->getChapterInfoByChapterId(msg.chapterId);
+    if (auto s = sharedData()) s->chapter = chapter;
+    sendNotification(std::string(SHOW_RAIDMAP), com::makeRecord({{"chapterInfo", chapter}}));
 }
 
-void NormalRaidProxy::onStarNotice(SocketEvent& e) {
-    GameLogic::readOrDrop<GameLogic::ReturnStarAwardSimpeInfoSrvPtl>(
-        e, "campaign", [this](GameLogic::ReturnStarAwardSimpeInfoSrvPtl& msg) {
-            sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), msg.isget);
-        });
+void NormalRaidProxy::onStarNotice(GameLogic::ReturnStarAwardSimpeInfoSrvPtl& msg) {
+    sendNotification(std::string(shareDataModule::ShareDataProxy::PROTOCOL_FULLSTARCALLBACK), msg.isget);
 }
 
-void NormalRaidProxy::onVigourBought(SocketEvent& e) {
-    GameLogic::readOrDrop<GameLogic::ReturnBuyVigourResSrvPtl>(
-        e, "campaign", [this](GameLogic::ReturnBuyVigourResSrvPtl& msg) {
-            if (msg.type <= 0) return;
-            if (auto s = sharedData()) s->curDupId = msg.type;
-            sendNotification(std::string(shareDataModule::ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE), msg.type);
-        });
+void NormalRaidProxy::onVigourBought(GameLogic::ReturnBuyVigourResSrvPtl& msg) {
+    if (msg.type <= 0) return;
+    if (auto s = sharedData()) s->curDupId = msg.type;
+    sendNotification(std::string(shareDataModule::ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE), msg.type);
 }
 
-void NormalRaidProxy::onResetTimes(SocketEvent& e) {
-    GameLogic::readOrDrop<GameLogic::ReturnResetFightTimesResultSrvPtl>(
-        e, "campaign", [this](GameLogic::ReturnResetFightTimesResultSrvPtl& msg) {
-            updateFightTime(msg.id, msg.fighttimes, msg.rsttimes, msg.rstCost);
-            sendNotification(std::string(CONST_RESET_FIGHTTIMES),
-                             std::make_shared<GameLogic::ReturnResetFightTimesResultSrvPtl>(msg));
-        });
+void NormalRaidProxy::onResetTimes(GameLogic::ReturnResetFightTimesResultSrvPtl& msg) {
+    updateFightTime(msg.id, msg.fighttimes, msg.rsttimes, msg.rstCost);
+    sendNotification(std::string(CONST_RESET_FIGHTTIMES),
+                     std::make_shared<GameLogic::ReturnResetFightTimesResultSrvPtl>(msg));
 }
 
 void NormalRaidProxy::updateFightTime(std::int32_t id, std::int32_t time, std::int32_t rsttimes, std::int32_t rstcost) {

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string_view>
 
+#include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/basic/BasicProxy.h"
 
 namespace GameLogic {
-class SocketEvent;
 class NormalRaidManager;
 }  // namespace GameLogic
 
@@ -53,11 +53,11 @@ public:
     std::shared_ptr<shareDataModule::VIPLevelVO> vip;
 
 private:
-    void onChapterList(GameLogic::SocketEvent& e);
-    void onStageList(GameLogic::SocketEvent& e);
-    void onStarNotice(GameLogic::SocketEvent& e);
-    void onVigourBought(GameLogic::SocketEvent& e);
-    void onResetTimes(GameLogic::SocketEvent& e);
+    void onChapterList(GameLogic::MysticalCampaignInfoSrvPtl& msg);
+    void onStageList(GameLogic::ReturnMysticalDupInfoPtl& msg);
+    void onStarNotice(GameLogic::ReturnStarAwardSimpeInfoSrvPtl& msg);
+    void onVigourBought(GameLogic::ReturnBuyVigourResSrvPtl& msg);
+    void onResetTimes(GameLogic::ReturnResetFightTimesResultSrvPtl& msg);
     void listen(bool on);
 };
 

@@ -4,7 +4,6 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/com/load/ZipManager.h"
 #include "client/popup/net/ChangeNameMessages.h"
@@ -91,8 +90,13 @@ ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContaine
         // Return in the field is the confirm button.
         zek::submitOnReturn(*field_, platform::ListenerKey(this), [this] { onSure(); });
     }
-    GameLogic::SocketConnection::addCmdListener(ReciveChangeNamePtl::CMD, platform::ListenerKey(this),
-                                                [this](GameLogic::SocketEvent& e) { onReply(e); });
+    // A result dropped unread still ends the wait for it.
+    GameLogic::SocketConnection::addCmdListener<ReciveChangeNamePtl>(
+        ReciveChangeNamePtl::CMD, platform::ListenerKey(this), "rename",
+        [this](ReciveChangeNamePtl& reply) { onReply(reply); },
+        [this] {
+            if (open_) utils::LoadingBar::hide();
+        });
 }
 
 ChangeNamePanel::~ChangeNamePanel() {
@@ -122,23 +126,9 @@ void ChangeNamePanel::onSure() {
     utils::LoadingBar::show();
 }
 
-void ChangeNamePanel::onReply(GameLogic::SocketEvent& e) {
+void ChangeNamePanel::onReply(ReciveChangeNamePtl& reply) {
     if (!open_) return;
-    int why = -100;
-    if (e.data) {
-        try {
-            e.data->setPosition(0);
-            why = ReciveChangeNamePtl(*e.data).why;
-        } catch (const platform::RangeError& err) {
-            platform::logInfo(std::string("rename: a malformed result (4104) was dropped: ") + err.what());
-            utils::LoadingBar::hide();
-            return;
-        }
-    } else {
-        platform::logInfo("rename: a result (4104) without a body was dropped");
-        utils::LoadingBar::hide();
-        return;
-    }
+    const int why = reply.why;
     if (why == 2) {
         utils::LoadingBar::hide();
         release();

@@ -21,10 +21,11 @@ class TouchButton;
 }
 namespace GameLogic {
 class IClientBinProtocol;
-class SocketEvent;
 }  // namespace GameLogic
 
 namespace popup {
+
+class ReciveChangeNamePtl;
 
 class ChangeNamePanel : public GameLogic::PopupView {
 public:
@@ -55,7 +56,7 @@ public:
     void onRandom();
     void onSure();
     void onFieldTap();
-    void onReply(GameLogic::SocketEvent& e);
+    void onReply(ReciveChangeNamePtl& reply);
 
     bool isOpen() const { return open_; }
     const std::shared_ptr<platform::TextField>& field() const { return field_; }

@@ -20,6 +20,7 @@
 #include "client/shareDataModule/protocols/ApkProtocols.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/shareDataModule/state/StateCommon.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -132,24 +133,18 @@ void ShareDataProxy::onRemove() {
 }
 
 void ShareDataProxy::installListeners(bool on) {
-    struct Row {
-        std::int32_t id;
-        void (ShareDataProxy::*handler)(SocketEvent&);
-    };
-    static const Row rows[] = {
-        {LoginSrvPtl::CMD, &ShareDataProxy::onLoginAck},
-        {ChooseSexSrvPtl::CMD, &ShareDataProxy::onChooseSex},
-        {ReturnLoginRoleIdSrvPtl::CMD, &ShareDataProxy::onGetRoleId},
-        {4352, &ShareDataProxy::onPlayerProperty},
-        {ReturnAPKDisplayInfoSrvPtl::CMD, &ShareDataProxy::isDisplayAPKbtn},
-        {ReturnAPKUrlSrvPtl::CMD, &ShareDataProxy::returnAPKLinkUrl},
-    };
-    for (const auto& row : rows) {
+    const auto listen = [this, on](std::int32_t id, auto handler) {
         if (on)
-            SocketConnection::addCmdListener(row.id, this, row.handler);
+            SocketConnection::addCmdListener(id, this, handler, "shared data");
         else if (SocketConnection::hasSocket())
-            SocketConnection::removeCmdListener(row.id, this, row.handler);
-    }
+            SocketConnection::removeCmdListener(id, this, handler);
+    };
+    listen(LoginSrvPtl::CMD, &ShareDataProxy::onLoginAck);
+    listen(ChooseSexSrvPtl::CMD, &ShareDataProxy::onChooseSex);
+    listen(ReturnLoginRoleIdSrvPtl::CMD, &ShareDataProxy::onGetRoleId);
+    listen(PlayerPropertySrvPtl::CMD, &ShareDataProxy::onPlayerProperty);
+    listen(ReturnAPKDisplayInfoSrvPtl::CMD, &ShareDataProxy::isDisplayAPKbtn);
+    listen(ReturnAPKUrlSrvPtl::CMD, &ShareDataProxy::returnAPKLinkUrl);
     installStateListeners(on);
 }
 
@@ -254,9 +249,7 @@ void ShareDataProxy::requestLogin(const com::RecordPtr& body) {
     }
 }
 
-void ShareDataProxy::onLoginAck(SocketEvent& e) {
-    platform::ByteArray empty;
-    LoginSrvPtl msg(e.data ? *e.data : empty);
+void ShareDataProxy::onLoginAck(LoginSrvPtl& msg) {
     auto& hub = client::ExtensionManager::instance();
     if (!msg.success) {
         platform::logInfo("game login on " + Const::serverNameIdx.get() + " refused: error " +
@@ -297,9 +290,7 @@ void ShareDataProxy::onLoginAck(SocketEvent& e) {
     SocketConnection::sendBin(apkVer);
 }
 
-void ShareDataProxy::onChooseSex(SocketEvent& e) {
-    platform::ByteArray empty;
-    ChooseSexSrvPtl msg(e.data ? *e.data : empty);
+void ShareDataProxy::onChooseSex(ChooseSexSrvPtl& msg) {
     utils::LoadingBar::hide();
     switch (msg.why) {
     case 0:
@@ -325,9 +316,7 @@ void ShareDataProxy::onChooseSex(SocketEvent& e) {
     }
 }
 
-void ShareDataProxy::onGetRoleId(SocketEvent& e) {
-    platform::ByteArray empty;
-    ReturnLoginRoleIdSrvPtl msg(e.data ? *e.data : empty);
+void ShareDataProxy::onGetRoleId(ReturnLoginRoleIdSrvPtl& msg) {
     roleId = msg.fighterId;
     roleName = msg.fighterName;
     Const::platformUserId = msg.userName;
@@ -341,11 +330,9 @@ void ShareDataProxy::onGetRoleId(SocketEvent& e) {
 
 // ------------------------------------------------------------------ player properties
 
-void ShareDataProxy::onPlayerProperty(SocketEvent& e) {
-    if (!e.data || e.data->length() == 0) return;
-    e.data->setPosition(0);
-    auto info = std::make_shared<GameLogic::PlayerBaseInfo>();
-    info->paresBinary(*e.data);
+void ShareDataProxy::onPlayerProperty(PlayerPropertySrvPtl& msg) {
+    if (!msg.info) return;  // an empty body carries no record
+    auto info = std::move(msg.info);
     if (!player) player = std::make_shared<GameLogic::Player>();
     if (!lastBaseInfo) {
         lastBaseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();
@@ -366,16 +353,12 @@ void ShareDataProxy::onPlayerProperty(SocketEvent& e) {
 
 // ------------------------------------------------------------------ download display
 
-void ShareDataProxy::isDisplayAPKbtn(SocketEvent& e) {
-    platform::ByteArray empty;
-    ReturnAPKDisplayInfoSrvPtl msg(e.data ? *e.data : empty);
+void ShareDataProxy::isDisplayAPKbtn(ReturnAPKDisplayInfoSrvPtl& msg) {
     isDisplayAPK = msg.isDisplayAPK;
     sendNotification(std::string(PROTOCOL_RECEIVE_APK_DISPLAY));
 }
 
-void ShareDataProxy::returnAPKLinkUrl(SocketEvent& e) {
-    platform::ByteArray empty;
-    ReturnAPKUrlSrvPtl msg(e.data ? *e.data : empty);
+void ShareDataProxy::returnAPKLinkUrl(ReturnAPKUrlSrvPtl& msg) {
     // The address comes from the server: only http and https go to the opener,
     // and only after the player agreed in a box that names where it leads.
     const std::string host = platform::hostOfUrl(msg.apkLinkUrl);

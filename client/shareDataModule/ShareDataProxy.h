@@ -46,6 +46,13 @@ class CooldownTimer;
 
 namespace shareDataModule {
 
+struct LoginSrvPtl;
+struct ChooseSexSrvPtl;
+struct ReturnLoginRoleIdSrvPtl;
+struct PlayerPropertySrvPtl;
+struct ReturnAPKDisplayInfoSrvPtl;
+struct ReturnAPKUrlSrvPtl;
+
 class ShareDataProxy : public basic::BasicProxy {
 public:
     static constexpr std::string_view NAME = "ShareDataProxy";
@@ -372,13 +379,13 @@ public:
     // --- counters: run().apply_count, tiLi_count, mailCnt, leftTimes, resetTime ---
 
 private:
-    // Per-id handlers.
-    void onLoginAck(GameLogic::SocketEvent& e);
-    void onChooseSex(GameLogic::SocketEvent& e);
-    void onGetRoleId(GameLogic::SocketEvent& e);
-    void onPlayerProperty(GameLogic::SocketEvent& e);
-    void isDisplayAPKbtn(GameLogic::SocketEvent& e);
-    void returnAPKLinkUrl(GameLogic::SocketEvent& e);
+    // Per-id handlers of the messages the router read.
+    void onLoginAck(LoginSrvPtl& msg);
+    void onChooseSex(ChooseSexSrvPtl& msg);
+    void onGetRoleId(ReturnLoginRoleIdSrvPtl& msg);
+    void onPlayerProperty(PlayerPropertySrvPtl& msg);
+    void isDisplayAPKbtn(ReturnAPKDisplayInfoSrvPtl& msg);
+    void returnAPKLinkUrl(ReturnAPKUrlSrvPtl& msg);
 
     void installListeners(bool on);
     // The per-id listeners of the state areas (state/StateWiring.cpp).

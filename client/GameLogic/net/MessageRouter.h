@@ -68,13 +68,17 @@ public:
 
     // A frame listener: reads the body itself.
     void addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener);
-    // A binary message read from the body by its constructor (Msg(ByteArray&));
-    // `who` names the reader in the drop warning.
+    // A binary message read from the body (readBody: Msg::parse(ByteArray&) or
+    // Msg(ByteArray&)); `who` names the reader in the drop warning, and
+    // `dropped`, when given, runs after a message was dropped (to take down
+    // what waited for the answer, such as the loading spinner).
     template <class Msg, class Fn>
-    void addReader(std::int32_t cmdID, const platform::ListenerKey& key, std::string_view who, Fn fn) {
-        addListener(cmdID, key, [who = std::string(who), fn = std::move(fn)](SocketEvent& e) mutable {
-            readOrDrop<Msg>(e, who, fn);
-        });
+    void addReader(std::int32_t cmdID, const platform::ListenerKey& key, std::string_view who, Fn fn,
+                   std::function<void()> dropped = {}) {
+        addListener(cmdID, key,
+                    [who = std::string(who), fn = std::move(fn), dropped = std::move(dropped)](SocketEvent& e) mutable {
+                        if (!readOrDrop<Msg>(e, who, fn) && dropped) dropped();
+                    });
     }
     // The registry's message object of the id, parsed, to `sink`.
     void addMessage(std::int32_t cmdID, const platform::ListenerKey& key, MessageSink sink);

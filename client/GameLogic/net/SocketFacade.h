@@ -46,6 +46,24 @@ public:
         router().template addReader<Msg>(cmdID, platform::ListenerKey(static_cast<const C*>(object), method), who,
                                          [object, method](Msg& msg) { (object->*method)(msg); });
     }
+    // A listener of a binary message under a key of the caller's, with what to
+    // do after a message was dropped (nothing when empty).
+    template <class Msg, class Fn>
+    requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID,
+                                                                         const platform::ListenerKey& key,
+                                                                         std::string_view who, Fn fn,
+                                                                         std::function<void()> dropped = {}) {
+        router().template addReader<Msg>(cmdID, key, who, std::move(fn), std::move(dropped));
+    }
+    // The same, with a member that runs after a message was dropped.
+    template <class Msg, class C>
+    requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID, C* object,
+                                                                         void (C::*method)(Msg&), std::string_view who,
+                                                                         void (C::*dropped)()) {
+        router().template addReader<Msg>(
+            cmdID, platform::ListenerKey(static_cast<const C*>(object), method), who,
+            [object, method](Msg& msg) { (object->*method)(msg); }, [object, dropped] { (object->*dropped)(); });
+    }
     static void removeCmdListener(std::int32_t cmdID, const platform::ListenerKey& key) {
         if (hasSocket()) router().remove(cmdID, key);
     }

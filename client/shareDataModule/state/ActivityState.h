@@ -36,6 +36,11 @@ struct DupOpenStateSrvPtl {
 // the body (from its first byte) without reading it.
 struct ReturnOpActivityInfoSrvPtl {
     static constexpr std::int32_t CMD = 5203;
+    static ReturnOpActivityInfoSrvPtl parse(platform::ByteArray& bytes) {
+        ReturnOpActivityInfoSrvPtl msg{std::make_shared<platform::ByteArray>(bytes)};
+        msg.body->setPosition(0);
+        return msg;
+    }
     std::shared_ptr<platform::ByteArray> body;
 };
 

@@ -11,6 +11,19 @@
 
 namespace shareDataModule {
 
+UpdateDuplicateTeamInfoSrvPtl UpdateDuplicateTeamInfoSrvPtl::parse(platform::ByteArray& bytes) {
+    UpdateDuplicateTeamInfoSrvPtl msg;
+    const std::int32_t n = readCount(bytes, 24);
+    for (std::int32_t i = 0; i < n; ++i) {
+        TeamDuplicateTeamMemberInfo m;
+        for (std::string* f : {&m.leader, &m.guid, &m.name, &m.family}) *f = bytes.readString();
+        m.level = bytes.readInt();
+        m.appr = bytes.readInt();
+        msg.teamInfos.push_back(std::move(m));
+    }
+    return msg;
+}
+
 GuildReportLists& GuildReportLists::run() { return platform::Services::current().ensure<GuildReportLists>(); }
 
 void MyBillBoardInfo::paresBinary(platform::ByteArray& bytes) {

@@ -131,6 +131,38 @@ struct TeamDuplicateTeamMemberInfo {
     std::int32_t level = 0, appr = 0;
 };
 
+// 5257: bool sign, whether the player signed in at the guild today.
+struct SignInGuildInfoSrvPtl {
+    static constexpr std::int32_t CMD = 5257;
+    static SignInGuildInfoSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
+    bool sign = false;
+};
+// 5289: bool success of joining a team-dungeon room.
+struct JoinDuplicateTeamAckSrvPtl {
+    static constexpr std::int32_t CMD = 5289;
+    static JoinDuplicateTeamAckSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
+    bool success = false;
+};
+// 5293: int32 n, then n members (string leader, guid, name, family, int32
+// level, appr) of the room.
+struct UpdateDuplicateTeamInfoSrvPtl {
+    static constexpr std::int32_t CMD = 5293;
+    static UpdateDuplicateTeamInfoSrvPtl parse(platform::ByteArray& bytes);
+    std::vector<TeamDuplicateTeamMemberInfo> teamInfos;
+};
+// 5302: bool isEmpty, whether no invitation is waiting.
+struct NotifyInvitateJoinDuplicateTeamInfoSrvPtl {
+    static constexpr std::int32_t CMD = 5302;
+    static NotifyInvitateJoinDuplicateTeamInfoSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
+    bool isEmpty = false;
+};
+// 5310: int32 id of the team dungeon passed.
+struct PassTeamDuplicateInfoSrvPtl {
+    static constexpr std::int32_t CMD = 5310;
+    static PassTeamDuplicateInfoSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
+    std::int32_t id = 0;
+};
+
 // 5288: join a team-dungeon room; 5282: choose a team dungeon.
 class ReqJoinDuplicateTeamCntPtl : public GameLogic::BinRequest {
 public:

@@ -88,6 +88,31 @@ struct ReturnCheckPersonPropertySrvPtl {
     std::vector<JibanData> fetterVec;
 };
 
+// 6918: an application to a friend was sent; string guid of the player applied to.
+struct ReturnApplyFriendSrvPtl {
+    static constexpr std::int32_t CMD = 6918;
+    static ReturnApplyFriendSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readString()}; }
+    std::string guid;
+};
+// 6948: int32 count of the friend applications waiting.
+struct ReturnFriendApplyCountResponse {
+    static constexpr std::int32_t CMD = 6948;
+    static ReturnFriendApplyCountResponse parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
+    std::int32_t count = 0;
+};
+// 6941: int32 count of the unread mails.
+struct MailNotifySrvPtl {
+    static constexpr std::int32_t CMD = 6941;
+    static MailNotifySrvPtl parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
+    std::int32_t count = 0;
+};
+// 6945: bool suc, whether the mail was sent.
+struct ReturnSendMailAckSrvPtl {
+    static constexpr std::int32_t CMD = 6945;
+    static ReturnSendMailAckSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
+    bool suc = false;
+};
+
 // 6914 (registry class): one chat line; an empty body leaves the defaults.
 class ChatReqProtocol : public GameLogic::ClientProtocol {
 public:

@@ -1,7 +1,8 @@
 // The per-id listeners, registry handlers, queries and logout of the state
-// areas, as members of the store. Each listener parses its frame body into a
-// new value first; a body that is short, truncated or malformed is dropped
-// with a debug trace and the store keeps what it had.
+// areas, as members of the store. Each listener is a typed entry of the
+// game connection's router: the body is read into its message class first,
+// and a body that is short, truncated or malformed is dropped with one
+// counted warning before anything is stored, so the store keeps what it had.
 #include <utility>
 
 #include "client/ExtensionManager.h"
@@ -36,350 +37,228 @@
 namespace shareDataModule {
 
 using GameLogic::SocketConnection;
-using GameLogic::SocketEvent;
 
 namespace {
 
 // Distinguishes the state listeners from the store's own (member-function) keys.
 constexpr std::uintptr_t kStateTag = 0x53544154;
+// The reader named in the warning of a dropped message.
+constexpr std::string_view kWho = "shared data";
 
 Notify notifierOf(ShareDataProxy& s) {
     return [&s](std::string_view name, std::any body) { s.sendNotification(std::string(name), std::move(body)); };
 }
 
-platform::ByteArray& bodyOf(SocketEvent& e) {
-    static thread_local platform::ByteArray empty;
-    if (!e.data) {
-        empty.clear();
-        return empty;
-    }
-    return *e.data;
-}
-
-// One listener row: the id and what to do with the frame.
+// One listener row: the id and how its message is read and handled. The
+// router reads the body into the row's message class first: a body that does
+// not hold what it announces is dropped with one counted warning, and the
+// handler, which writes the store, does not run.
 struct Row {
     std::int32_t id;
-    void (*handle)(ShareDataProxy&, platform::ByteArray&);
+    void (*listen)(ShareDataProxy&, std::int32_t id, const platform::ListenerKey& key);
 };
 
-template <class Msg, class Commit>
-void run(ShareDataProxy& s, platform::ByteArray& bytes, Commit&& commit) {
-    parseOrDrop(std::to_string(Msg::CMD), [&] {
-        Msg msg = Msg::parse(bytes);
-        commit(s, std::move(msg), notifierOf(s));
-    });
+template <class Msg, void (*Handle)(ShareDataProxy&, Msg&)>
+void listenTo(ShareDataProxy& s, std::int32_t id, const platform::ListenerKey& key) {
+    SocketConnection::router().addReader<Msg>(id, key, kWho, [&s](Msg& msg) { Handle(s, msg); });
 }
 
-void onBagAll(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagAllInfos>(
-        s, b, [](ShareDataProxy& st, ToCntBagAllInfos m, const Notify& n) { BagStore::commit(st, std::move(m), n); });
-}
-void onBagChange(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagItemChange>(
-        s, b, [](ShareDataProxy& st, ToCntBagItemChange m, const Notify& n) { BagStore::commit(st, m, n); });
-}
-void onBagIn(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagItemIn>(s, b, [](ShareDataProxy& st, ToCntBagItemIn m, const Notify& n) {
-        BagStore::commit(st, m, n);
-        client::ExtensionManager::instance().notify(
-            client::ExtensionManager::TYPE_GETAWARD,
-            com::makeRecord({{"value", com::makeRecord({{"num", m.item->Stack()}, {"name", m.item->Name()}})}}));
-        // The card-draw hall shows its own result.
-        if (!utils::Module::HasMediator(utils::ModuleDefined::ClawCardMediator))
-            GameLogic::mathext::openText(m.item->ItemID(), m.item->Stack());
-    });
-}
-void onBagOut(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ToCntBagItemOut>(s, b,
-                         [](ShareDataProxy& st, ToCntBagItemOut m, const Notify& n) { BagStore::commit(st, m, n); });
-}
-void onRoleInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    b.setPosition(0);  // read from the first byte
-    run<RoleInfoSrvPtl>(
-        s, b, [](ShareDataProxy& st, RoleInfoSrvPtl m, const Notify& n) { TeamSlots::commit(st, std::move(m), n); });
-}
-void onAllSkill(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnAllSkillInfo>(
-        s, b, [](ShareDataProxy& st, ReturnAllSkillInfo m, const Notify& n) { TeamSlots::commit(st, m, n); });
-}
-void onLevelUpRst(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnLevelUpCardResultSrvPtl>(
-        s, b, [](ShareDataProxy&, ReturnLevelUpCardResultSrvPtl m, const Notify& n) { TeamSlots::commit(m, n); });
-}
-void onTaskList(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnTaskListSrvPtl>(s, b, [](ShareDataProxy& st, ReturnTaskListSrvPtl m, const Notify& n) {
-        TaskLists::commit(st, std::move(m), n);
-    });
-}
-void onAddTask(ShareDataProxy& s, platform::ByteArray& b) {
-    run<AddTaskSrvPtl>(s, b, [](ShareDataProxy& st, AddTaskSrvPtl m, const Notify& n) {
-        client::ExtensionManager::instance().notify(client::ExtensionManager::TYPE_TASKBEGIN,
-                                                    com::makeRecord({{"value", m.task->name}}));
-        TaskLists::commit(st, m, n);
-        utils::LoadingBar::hide();
-    });
-}
-void onDelTask(ShareDataProxy& s, platform::ByteArray& b) {
-    run<DelTaskSrvPtl>(s, b, [](ShareDataProxy& st, DelTaskSrvPtl m, const Notify& n) { TaskLists::commit(st, m, n); });
-}
-void onUpdateTask(ShareDataProxy& s, platform::ByteArray& b) {
-    run<TaskUpdateSrvPtl>(s, b,
-                          [](ShareDataProxy& st, TaskUpdateSrvPtl m, const Notify& n) { TaskLists::commit(st, m, n); });
+template <class Msg, void (*Handle)(ShareDataProxy&, Msg&)>
+constexpr Row row(std::int32_t id) {
+    return {id, &listenTo<Msg, Handle>};
 }
 
-// Messages whose commit keeps or relays the message object itself.
-template <class Msg, class Commit>
-void runShared(ShareDataProxy& s, platform::ByteArray& bytes, Commit&& commit) {
-    parseOrDrop(std::to_string(Msg::CMD), [&] {
-        auto msg = std::make_shared<Msg>(Msg::parse(bytes));
-        commit(s, std::move(msg), notifierOf(s));
-    });
+// The handlers that keep or relay the message object itself take it shared.
+template <class Msg>
+std::shared_ptr<Msg> shared(Msg& msg) {
+    return std::make_shared<Msg>(std::move(msg));
 }
+
+// ---- bag, team, tasks
+void onBagAll(ShareDataProxy& s, ToCntBagAllInfos& m) { BagStore::commit(s, std::move(m), notifierOf(s)); }
+void onBagChange(ShareDataProxy& s, ToCntBagItemChange& m) { BagStore::commit(s, m, notifierOf(s)); }
+void onBagIn(ShareDataProxy& s, ToCntBagItemIn& m) {
+    BagStore::commit(s, m, notifierOf(s));
+    client::ExtensionManager::instance().notify(
+        client::ExtensionManager::TYPE_GETAWARD,
+        com::makeRecord({{"value", com::makeRecord({{"num", m.item->Stack()}, {"name", m.item->Name()}})}}));
+    // The card-draw hall shows its own result.
+    if (!utils::Module::HasMediator(utils::ModuleDefined::ClawCardMediator))
+        GameLogic::mathext::openText(m.item->ItemID(), m.item->Stack());
+}
+void onBagOut(ShareDataProxy& s, ToCntBagItemOut& m) { BagStore::commit(s, m, notifierOf(s)); }
+void onRoleInfo(ShareDataProxy& s, RoleInfoSrvPtl& m) { TeamSlots::commit(s, std::move(m), notifierOf(s)); }
+void onAllSkill(ShareDataProxy& s, ReturnAllSkillInfo& m) { TeamSlots::commit(s, m, notifierOf(s)); }
+void onLevelUpRst(ShareDataProxy& s, ReturnLevelUpCardResultSrvPtl& m) { TeamSlots::commit(m, notifierOf(s)); }
+void onTaskList(ShareDataProxy& s, ReturnTaskListSrvPtl& m) { TaskLists::commit(s, std::move(m), notifierOf(s)); }
+void onAddTask(ShareDataProxy& s, AddTaskSrvPtl& m) {
+    client::ExtensionManager::instance().notify(client::ExtensionManager::TYPE_TASKBEGIN,
+                                                com::makeRecord({{"value", m.task->name}}));
+    TaskLists::commit(s, m, notifierOf(s));
+    utils::LoadingBar::hide();
+}
+void onDelTask(ShareDataProxy& s, DelTaskSrvPtl& m) { TaskLists::commit(s, m, notifierOf(s)); }
+void onUpdateTask(ShareDataProxy& s, TaskUpdateSrvPtl& m) { TaskLists::commit(s, m, notifierOf(s)); }
 
 // ---- shops
-void onRandomShopRes(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnRandomShopResPtl>(s, b, [](ShareDataProxy&, auto m, const Notify& n) { ShopState::commit(m, n); });
+void onRandomShopRes(ShareDataProxy& s, ReturnRandomShopResPtl& m) { ShopState::commit(shared(m), notifierOf(s)); }
+void onBuyRandomShopRes(ShareDataProxy& s, ReturnBuyRandomShopResSrvPtl& m) {
+    utils::LoadingBar::hide();
+    ShopState::commit(shared(m), notifierOf(s));
 }
-void onBuyRandomShopRes(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnBuyRandomShopResSrvPtl>(s, b, [](ShareDataProxy&, auto m, const Notify& n) {
-        utils::LoadingBar::hide();
-        ShopState::commit(m, n);
-    });
-}
-void onResultPayDiscount(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnPayDiscount>(
-        s, b, [](ShareDataProxy& st, ReturnPayDiscount m, const Notify&) { ShopState::commit(st, std::move(m)); });
-}
-void onFirstRecharge(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnFirstRechargeSrvPtl>(
-        s, b, [](ShareDataProxy& st, ReturnFirstRechargeSrvPtl m, const Notify& n) { ShopState::commit(st, m, n); });
-}
-void onBetaChargeState(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnBetaChargeState>(
-        s, b, [](ShareDataProxy&, ReturnBetaChargeState m, const Notify& n) { ShopState::commit(m, n); });
-}
-void onFestivalShopIsOpen(ShareDataProxy& s, platform::ByteArray& b) {
-    run<FestivalShopSrvPtl>(
-        s, b, [](ShareDataProxy& st, FestivalShopSrvPtl m, const Notify& n) { ShopState::commit(st, m, n); });
-}
+void onResultPayDiscount(ShareDataProxy& s, ReturnPayDiscount& m) { ShopState::commit(s, std::move(m)); }
+void onFirstRecharge(ShareDataProxy& s, ReturnFirstRechargeSrvPtl& m) { ShopState::commit(s, m, notifierOf(s)); }
+void onBetaChargeState(ShareDataProxy& s, ReturnBetaChargeState& m) { ShopState::commit(m, notifierOf(s)); }
+void onFestivalShopIsOpen(ShareDataProxy& s, FestivalShopSrvPtl& m) { ShopState::commit(s, m, notifierOf(s)); }
 
 // ---- gift packs
 template <class Msg>
-void onGift(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<Msg>(s, b, [](ShareDataProxy& st, auto m, const Notify& n) { GiftState::commit(st, std::move(m), n); });
-}
-void onOnlineState(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("4727", [&] {
-        auto msg = std::make_shared<ToCntLiBaoOnlineState>(ToCntLiBaoOnlineState::parse(b));
-        GiftState::commit(s, std::move(msg), notifierOf(s));
-    });
+void onGift(ShareDataProxy& s, Msg& m) {
+    GiftState::commit(s, shared(m), notifierOf(s));
 }
 
 // ---- activities and events
-void onActivityState(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ActivityStateSrvPtl>(
-        s, b, [](ShareDataProxy& st, ActivityStateSrvPtl m, const Notify& n) { ActivityState::commit(st, m, n); });
+void onActivityState(ShareDataProxy& s, ActivityStateSrvPtl& m) { ActivityState::commit(s, m, notifierOf(s)); }
+void onReturnOpInfo(ShareDataProxy& s, ReturnOpActivityInfoSrvPtl& m) {
+    ActivityState::commit(shared(m), notifierOf(s));
 }
-void onReturnOpInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    auto msg = std::make_shared<ReturnOpActivityInfoSrvPtl>();
-    msg->body = std::make_shared<platform::ByteArray>(b);
-    msg->body->setPosition(0);
-    ActivityState::commit(msg, notifierOf(s));
+void onGetRechargeAward(ShareDataProxy& s, GetRechageAward& m) { ActivityState::commit(s, shared(m), notifierOf(s)); }
+void onReturnOpenIncome(ShareDataProxy& s, ReturnOpenIncome& m) {
+    ActivityState::commit(s, std::move(m), notifierOf(s));
 }
-void onGetRechargeAward(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<GetRechageAward>(s, b,
-                               [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
+void onReturnShowContentIncome(ShareDataProxy& s, ReturnShowContentIncome& m) {
+    ActivityState::commit(s, std::move(m));
 }
-void onReturnOpenIncome(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnOpenIncome>(s, b, [](ShareDataProxy& st, ReturnOpenIncome m, const Notify& n) {
-        ActivityState::commit(st, std::move(m), n);
-    });
+void onLaMianGuanOpen(ShareDataProxy& s, ToCntLaMianGuanOpen& m) { ActivityState::commit(s, m, notifierOf(s)); }
+void onClawCardInfo(ShareDataProxy& s, ReturnClawCardInfoSrvPtl& m) {
+    ActivityState::commit(s, shared(m), notifierOf(s));
 }
-void onReturnShowContentIncome(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnShowContentIncome>(s, b, [](ShareDataProxy& st, ReturnShowContentIncome m, const Notify&) {
-        ActivityState::commit(st, std::move(m));
-    });
-}
-void onLaMianGuanOpen(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("4941", [&] { ActivityState::commit(s, ToCntLaMianGuanOpen::parse(b), notifierOf(s)); });
-}
-void onClawCardInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnClawCardInfoSrvPtl>(
-        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
-}
-void onPoolInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ExpPoolInfoSrvPtl>(s, b,
-                                 [](ShareDataProxy& st, auto m, const Notify& n) { ActivityState::commit(st, m, n); });
-}
-void onDupOpenState(ShareDataProxy& s, platform::ByteArray& b) {
-    run<DupOpenStateSrvPtl>(
-        s, b, [](ShareDataProxy& st, DupOpenStateSrvPtl m, const Notify& n) { ActivityState::commit(st, m, n); });
-}
+void onPoolInfo(ShareDataProxy& s, ExpPoolInfoSrvPtl& m) { ActivityState::commit(s, shared(m), notifierOf(s)); }
+void onDupOpenState(ShareDataProxy& s, DupOpenStateSrvPtl& m) { ActivityState::commit(s, m, notifierOf(s)); }
 
 // ---- campaign: the chapter list is stored and each stage list merged into
 // the run's campaign store (the campaign screen's proxy reads the same bodies
 // after these listeners).
-void onCampaignChapters(ShareDataProxy&, platform::ByteArray& b) {
-    parseOrDrop("4845", [&] {
-        GameLogic::MysticalCampaignInfoSrvPtl msg(b);
-        if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->setChapters(msg.chapters);
-    });
+void onCampaignChapters(ShareDataProxy&, GameLogic::MysticalCampaignInfoSrvPtl& m) {
+    if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->setChapters(m.chapters);
 }
-void onCampaignStages(ShareDataProxy&, platform::ByteArray& b) {
-    parseOrDrop("4858", [&] {
-        GameLogic::ReturnMysticalDupInfoPtl msg(b);
-        if (!msg.difficult) return;
-        auto* store = platform::findService<GameLogic::NormalRaidManager>();
-        if (store && !store->fillDupinfoByChapterId(msg.chapterId, msg.difficult))
-            throw platform::RangeError("chapter id " + std::to_string(msg.chapterId) + " is not in the chapter list");
-    });
+void onCampaignStages(ShareDataProxy&, GameLogic::ReturnMysticalDupInfoPtl& m) {
+    if (!m.difficult) return;
+    auto* store = platform::findService<GameLogic::NormalRaidManager>();
+    if (store && !store->fillDupinfoByChapterId(m.chapterId, m.difficult))
+        throw platform::RangeError("chapter id " + std::to_string(m.chapterId) + " is not in the chapter list");
 }
 
 // ---- friends, mail, announcements
-void onFriendList(ShareDataProxy& s, platform::ByteArray& b) {
-    run<ReturnFriendListSrvPtl>(s, b, [](ShareDataProxy& st, ReturnFriendListSrvPtl m, const Notify& n) {
-        SocialState::commit(st, std::move(m), n);
-    });
+void onFriendList(ShareDataProxy& s, ReturnFriendListSrvPtl& m) { SocialState::commit(s, std::move(m), notifierOf(s)); }
+void onApplyFriend(ShareDataProxy& s, ReturnApplyFriendSrvPtl& m) {
+    notifierOf(s)(ShareDataProxy::PROTOCOL_APPLY_FRIEND, m.guid);
 }
-void onApplyFriend(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("6918", [&] {
-        std::string guid = b.readString();
-        notifierOf(s)(ShareDataProxy::PROTOCOL_APPLY_FRIEND, guid);
-    });
+void onApplyCount(ShareDataProxy& s, ReturnFriendApplyCountResponse& m) {
+    SocialState::commitApplyCount(m.count, notifierOf(s));
 }
-void onApplyCount(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("6948", [&] { SocialState::commitApplyCount(b.readInt(), notifierOf(s)); });
+void onFriendShipInfo(ShareDataProxy& s, ReturnFriendShipInfoSrvPtl& m) {
+    SocialState::commit(s, shared(m), notifierOf(s));
 }
-void onFriendShipInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnFriendShipInfoSrvPtl>(
-        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { SocialState::commit(st, m, n); });
+void onMailNotify(ShareDataProxy& s, MailNotifySrvPtl& m) { SocialState::commitMailCount(m.count, notifierOf(s)); }
+void onSendMailAck(ShareDataProxy& s, ReturnSendMailAckSrvPtl& m) {
+    notifierOf(s)(ShareDataProxy::PROTOCOL_SENDMAIL_ACK, m.suc);
+    utils::LoadingBar::hide();
 }
-void onMailNotify(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("6941", [&] { SocialState::commitMailCount(b.readInt(), notifierOf(s)); });
+void doGonggao(ShareDataProxy& s, GonggaoInfoSrvPtl& m) {
+    SocialState::commit(s, std::move(m));
+    if (client::tutorialRunning())
+        utils::Module::CloseModule(utils::ModuleDefined::GonggaoModule);
+    else
+        utils::Module::OpenModule(utils::ModuleDefined::GonggaoModule);
 }
-void onSendMailAck(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("6945", [&] {
-        const bool suc = b.readBoolean();
-        notifierOf(s)(ShareDataProxy::PROTOCOL_SENDMAIL_ACK, suc);
-        utils::LoadingBar::hide();
-    });
-}
-void doGonggao(ShareDataProxy& s, platform::ByteArray& b) {
-    run<GonggaoInfoSrvPtl>(s, b, [](ShareDataProxy& st, GonggaoInfoSrvPtl m, const Notify&) {
-        SocialState::commit(st, std::move(m));
-        if (client::tutorialRunning())
-            utils::Module::CloseModule(utils::ModuleDefined::GonggaoModule);
-        else
-            utils::Module::OpenModule(utils::ModuleDefined::GonggaoModule);
-    });
-}
-void onCheckPersonProperty(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<ReturnCheckPersonPropertySrvPtl>(s, b, [](ShareDataProxy&, auto m, const Notify& n) {
-        n(utils::ModuleDefined::PROTOCOL_CHECK_PERSON, com::makeRecord({{"reel", m}}));
-        utils::LoadingBar::hide();
-    });
+void onCheckPersonProperty(ShareDataProxy& s, ReturnCheckPersonPropertySrvPtl& m) {
+    notifierOf(s)(utils::ModuleDefined::PROTOCOL_CHECK_PERSON, com::makeRecord({{"reel", shared(m)}}));
+    utils::LoadingBar::hide();
 }
 
 // ---- guild and team dungeons
-void onJoinGuildInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<JoinGuildInfoSrvPtl>(
-        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ArenaGuildTeamState::commit(st, m, n); });
+void onJoinGuildInfo(ShareDataProxy& s, JoinGuildInfoSrvPtl& m) {
+    ArenaGuildTeamState::commit(s, shared(m), notifierOf(s));
 }
-void onSignInGuildInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("5257", [&] { ArenaGuildTeamState::commitGuildSignIn(s, b.readBoolean(), notifierOf(s)); });
+void onSignInGuildInfo(ShareDataProxy& s, SignInGuildInfoSrvPtl& m) {
+    ArenaGuildTeamState::commitGuildSignIn(s, m.sign, notifierOf(s));
 }
-void onGuildBattleReportInfo(ShareDataProxy& s, platform::ByteArray& b) {
-    runShared<GuildBattleReportInfo>(
-        s, b, [](ShareDataProxy& st, auto m, const Notify& n) { ArenaGuildTeamState::commit(st, m, n); });
+void onGuildBattleReportInfo(ShareDataProxy& s, GuildBattleReportInfo& m) {
+    ArenaGuildTeamState::commit(s, shared(m), notifierOf(s));
 }
-void onJoinTeam(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("5289", [&] {
-        const bool success = b.readBoolean();
-        std::optional<PendingTeamJoin> pending = std::move(s.pendingTeamJoin);
-        s.pendingTeamJoin.reset();
-        if (success && !pending) {
-            notifierOf(s)(ArenaGuildTeamState::JOIN_TEAMRAID, com::makeRecord({{"res", true}}));
-        } else if (success) {
-            utils::Module::OpenModule("TeamRaidModule", com::makeRecord({{"duplicate", pending->duplicate},
-                                                                         {"section", pending->section},
-                                                                         {"isJoin", 2},
-                                                                         {"leader", pending->leader}}));
-            ReqChooseTeamDuplicateCntPtl choose(pending->duplicate);
-            SocketConnection::sendBin(choose);
-            utils::Module::CloseModule(utils::ModuleDefined::ChatModule);
-        }
-        utils::LoadingBar::hide();
-    });
+void onJoinTeam(ShareDataProxy& s, JoinDuplicateTeamAckSrvPtl& m) {
+    std::optional<PendingTeamJoin> pending = std::move(s.pendingTeamJoin);
+    s.pendingTeamJoin.reset();
+    if (m.success && !pending) {
+        notifierOf(s)(ArenaGuildTeamState::JOIN_TEAMRAID, com::makeRecord({{"res", true}}));
+    } else if (m.success) {
+        utils::Module::OpenModule("TeamRaidModule", com::makeRecord({{"duplicate", pending->duplicate},
+                                                                     {"section", pending->section},
+                                                                     {"isJoin", 2},
+                                                                     {"leader", pending->leader}}));
+        ReqChooseTeamDuplicateCntPtl choose(pending->duplicate);
+        SocketConnection::sendBin(choose);
+        utils::Module::CloseModule(utils::ModuleDefined::ChatModule);
+    }
+    utils::LoadingBar::hide();
 }
-void onUpdateDup(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("5293", [&] {
-        std::vector<TeamDuplicateTeamMemberInfo> members;
-        const std::int32_t n = readCount(b, 24);
-        for (std::int32_t i = 0; i < n; ++i) {
-            TeamDuplicateTeamMemberInfo m;
-            for (std::string* f : {&m.leader, &m.guid, &m.name, &m.family}) *f = b.readString();
-            m.level = b.readInt();
-            m.appr = b.readInt();
-            members.push_back(std::move(m));
-        }
-        ArenaGuildTeamState::commitTeamMembers(s, std::move(members), notifierOf(s));
-    });
+void onUpdateDup(ShareDataProxy& s, UpdateDuplicateTeamInfoSrvPtl& m) {
+    ArenaGuildTeamState::commitTeamMembers(s, std::move(m.teamInfos), notifierOf(s));
 }
-void onJoinDupNotify(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("5302", [&] { ArenaGuildTeamState::commitInvite(s, b.readBoolean(), notifierOf(s)); });
+void onJoinDupNotify(ShareDataProxy& s, NotifyInvitateJoinDuplicateTeamInfoSrvPtl& m) {
+    ArenaGuildTeamState::commitInvite(s, m.isEmpty, notifierOf(s));
 }
-void onPassTeam(ShareDataProxy& s, platform::ByteArray& b) {
-    parseOrDrop("5310", [&] { s.curTeamRaidPass = b.readInt(); });
-}
+void onPassTeam(ShareDataProxy& s, PassTeamDuplicateInfoSrvPtl& m) { s.curTeamRaidPass = m.id; }
 
 const Row kRows[] = {
-    {ToCntBagAllInfos::CMD, onBagAll},
-    {ToCntBagItemChange::CMD, onBagChange},
-    {ToCntBagItemOut::CMD, onBagOut},
-    {ToCntBagItemIn::CMD, onBagIn},
-    {RoleInfoSrvPtl::CMD, onRoleInfo},
-    {ReturnAllSkillInfo::CMD, onAllSkill},
-    {ReturnLevelUpCardResultSrvPtl::CMD, onLevelUpRst},
-    {ReturnTaskListSrvPtl::CMD, onTaskList},
-    {AddTaskSrvPtl::CMD, onAddTask},
-    {DelTaskSrvPtl::CMD, onDelTask},
-    {TaskUpdateSrvPtl::CMD, onUpdateTask},
-    {ReturnRandomShopResPtl::CMD, onRandomShopRes},
-    {ReturnBuyRandomShopResSrvPtl::CMD, onBuyRandomShopRes},
-    {ReturnPayDiscount::CMD, onResultPayDiscount},
-    {ReturnFirstRechargeSrvPtl::CMD, onFirstRecharge},
-    {ReturnBetaChargeState::CMD, onBetaChargeState},
-    {FestivalShopSrvPtl::CMD, onFestivalShopIsOpen},
-    {ToCntLiBaoLoginPrize::CMD, onGift<ToCntLiBaoLoginPrize>},
-    {ToCntLiBaoOnlineState::MSGID, onOnlineState},
-    {ReturnLevelPrizeInfo::CMD, onGift<ReturnLevelPrizeInfo>},
-    {ToSevenLoginInfodata::CMD, onGift<ToSevenLoginInfodata>},
-    {ActivityStateSrvPtl::CMD, onActivityState},
-    {ReturnOpActivityInfoSrvPtl::CMD, onReturnOpInfo},
-    {GetRechageAward::CMD, onGetRechargeAward},
-    {ReturnOpenIncome::CMD, onReturnOpenIncome},
-    {ReturnShowContentIncome::CMD, onReturnShowContentIncome},
-    {ToCntLaMianGuanOpen::MSGID, onLaMianGuanOpen},
-    {ReturnClawCardInfoSrvPtl::CMD, onClawCardInfo},
-    {ExpPoolInfoSrvPtl::CMD, onPoolInfo},
-    {DupOpenStateSrvPtl::CMD, onDupOpenState},
-    {GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, onCampaignChapters},
-    {GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, onCampaignStages},
-    {ReturnFriendListSrvPtl::CMD, onFriendList},
-    {6918, onApplyFriend},
-    {6948, onApplyCount},
-    {ReturnFriendShipInfoSrvPtl::CMD, onFriendShipInfo},
-    {6941, onMailNotify},
-    {6945, onSendMailAck},
-    {GonggaoInfoSrvPtl::CMD, doGonggao},
-    {ReturnCheckPersonPropertySrvPtl::CMD, onCheckPersonProperty},
-    {JoinGuildInfoSrvPtl::CMD, onJoinGuildInfo},
-    {5257, onSignInGuildInfo},
-    {GuildBattleReportInfo::CMD, onGuildBattleReportInfo},
-    {5289, onJoinTeam},
-    {5293, onUpdateDup},
-    {5302, onJoinDupNotify},
-    {5310, onPassTeam},
+    row<ToCntBagAllInfos, onBagAll>(ToCntBagAllInfos::CMD),
+    row<ToCntBagItemChange, onBagChange>(ToCntBagItemChange::CMD),
+    row<ToCntBagItemOut, onBagOut>(ToCntBagItemOut::CMD),
+    row<ToCntBagItemIn, onBagIn>(ToCntBagItemIn::CMD),
+    row<RoleInfoSrvPtl, onRoleInfo>(RoleInfoSrvPtl::CMD),
+    row<ReturnAllSkillInfo, onAllSkill>(ReturnAllSkillInfo::CMD),
+    row<ReturnLevelUpCardResultSrvPtl, onLevelUpRst>(ReturnLevelUpCardResultSrvPtl::CMD),
+    row<ReturnTaskListSrvPtl, onTaskList>(ReturnTaskListSrvPtl::CMD),
+    row<AddTaskSrvPtl, onAddTask>(AddTaskSrvPtl::CMD),
+    row<DelTaskSrvPtl, onDelTask>(DelTaskSrvPtl::CMD),
+    row<TaskUpdateSrvPtl, onUpdateTask>(TaskUpdateSrvPtl::CMD),
+    row<ReturnRandomShopResPtl, onRandomShopRes>(ReturnRandomShopResPtl::CMD),
+    row<ReturnBuyRandomShopResSrvPtl, onBuyRandomShopRes>(ReturnBuyRandomShopResSrvPtl::CMD),
+    row<ReturnPayDiscount, onResultPayDiscount>(ReturnPayDiscount::CMD),
+    row<ReturnFirstRechargeSrvPtl, onFirstRecharge>(ReturnFirstRechargeSrvPtl::CMD),
+    row<ReturnBetaChargeState, onBetaChargeState>(ReturnBetaChargeState::CMD),
+    row<FestivalShopSrvPtl, onFestivalShopIsOpen>(FestivalShopSrvPtl::CMD),
+    row<ToCntLiBaoLoginPrize, onGift<ToCntLiBaoLoginPrize>>(ToCntLiBaoLoginPrize::CMD),
+    row<ToCntLiBaoOnlineState, onGift<ToCntLiBaoOnlineState>>(ToCntLiBaoOnlineState::MSGID),
+    row<ReturnLevelPrizeInfo, onGift<ReturnLevelPrizeInfo>>(ReturnLevelPrizeInfo::CMD),
+    row<ToSevenLoginInfodata, onGift<ToSevenLoginInfodata>>(ToSevenLoginInfodata::CMD),
+    row<ActivityStateSrvPtl, onActivityState>(ActivityStateSrvPtl::CMD),
+    row<ReturnOpActivityInfoSrvPtl, onReturnOpInfo>(ReturnOpActivityInfoSrvPtl::CMD),
+    row<GetRechageAward, onGetRechargeAward>(GetRechageAward::CMD),
+    row<ReturnOpenIncome, onReturnOpenIncome>(ReturnOpenIncome::CMD),
+    row<ReturnShowContentIncome, onReturnShowContentIncome>(ReturnShowContentIncome::CMD),
+    row<ToCntLaMianGuanOpen, onLaMianGuanOpen>(ToCntLaMianGuanOpen::MSGID),
+    row<ReturnClawCardInfoSrvPtl, onClawCardInfo>(ReturnClawCardInfoSrvPtl::CMD),
+    row<ExpPoolInfoSrvPtl, onPoolInfo>(ExpPoolInfoSrvPtl::CMD),
+    row<DupOpenStateSrvPtl, onDupOpenState>(DupOpenStateSrvPtl::CMD),
+    row<GameLogic::MysticalCampaignInfoSrvPtl, onCampaignChapters>(GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID),
+    row<GameLogic::ReturnMysticalDupInfoPtl, onCampaignStages>(GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID),
+    row<ReturnFriendListSrvPtl, onFriendList>(ReturnFriendListSrvPtl::CMD),
+    row<ReturnApplyFriendSrvPtl, onApplyFriend>(ReturnApplyFriendSrvPtl::CMD),
+    row<ReturnFriendApplyCountResponse, onApplyCount>(ReturnFriendApplyCountResponse::CMD),
+    row<ReturnFriendShipInfoSrvPtl, onFriendShipInfo>(ReturnFriendShipInfoSrvPtl::CMD),
+    row<MailNotifySrvPtl, onMailNotify>(MailNotifySrvPtl::CMD),
+    row<ReturnSendMailAckSrvPtl, onSendMailAck>(ReturnSendMailAckSrvPtl::CMD),
+    row<GonggaoInfoSrvPtl, doGonggao>(GonggaoInfoSrvPtl::CMD),
+    row<ReturnCheckPersonPropertySrvPtl, onCheckPersonProperty>(ReturnCheckPersonPropertySrvPtl::CMD),
+    row<JoinGuildInfoSrvPtl, onJoinGuildInfo>(JoinGuildInfoSrvPtl::CMD),
+    row<SignInGuildInfoSrvPtl, onSignInGuildInfo>(SignInGuildInfoSrvPtl::CMD),
+    row<GuildBattleReportInfo, onGuildBattleReportInfo>(GuildBattleReportInfo::CMD),
+    row<JoinDuplicateTeamAckSrvPtl, onJoinTeam>(JoinDuplicateTeamAckSrvPtl::CMD),
+    row<UpdateDuplicateTeamInfoSrvPtl, onUpdateDup>(UpdateDuplicateTeamInfoSrvPtl::CMD),
+    row<NotifyInvitateJoinDuplicateTeamInfoSrvPtl, onJoinDupNotify>(NotifyInvitateJoinDuplicateTeamInfoSrvPtl::CMD),
+    row<PassTeamDuplicateInfoSrvPtl, onPassTeam>(PassTeamDuplicateInfoSrvPtl::CMD),
 };
 
 void registerStateProtocols() {
@@ -406,8 +285,7 @@ void ShareDataProxy::installStateListeners(bool on) {
     for (const Row& row : kRows) {
         const platform::ListenerKey key(this, kStateTag ^ static_cast<std::uintptr_t>(row.id));
         if (on) {
-            auto handle = row.handle;
-            SocketConnection::addCmdListener(row.id, key, [this, handle](SocketEvent& e) { handle(*this, bodyOf(e)); });
+            row.listen(*this, row.id, key);
         } else if (SocketConnection::hasSocket()) {
             SocketConnection::removeCmdListener(row.id, key);
         }

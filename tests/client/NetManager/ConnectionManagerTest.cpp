@@ -388,6 +388,9 @@ TEST_F(ConnectionManagerTest, EveryRequestLeavesOnceThroughTheOneSend) {
 }
 
 TEST(ProtocolInspectorTest, IdsToClasses) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
     shareDataModule::registerShareDataProtocols();
     NetManager::ProtocolInspector registry;
     registry.regist();
@@ -405,6 +408,30 @@ TEST(ProtocolInspectorTest, IdsToClasses) {
     EXPECT_EQ(NetManager::ProtocolConst::EnemyListResponse, NetManager::ProtocolConst::RequestGuildMemberList);
     registry.collect(4500, "Other");
     EXPECT_EQ(registry.classNameOf(4500), "Other");
+}
+
+// The message classes are the run's: another run has registered none of them
+// and reads their bodies raw, and no class is registered outside a run.
+TEST(ProtocolInspectorTest, AnotherRunSeesNoneOfTheClassesOfThisOne) {
+    NetManager::ProtocolInspector registry;
+    registry.regist();
+    platform::ManualClock clock;
+    platform::EventLoop first(clock);
+    platform::EventLoop second(clock);
+    {
+        platform::EventLoop::Scope scope(first);
+        shareDataModule::registerShareDataProtocols();
+        EXPECT_NE(std::dynamic_pointer_cast<shareDataModule::BaseTimeReqProtocol>(registry.getInstance(4500)), nullptr);
+    }
+    {
+        platform::EventLoop::Scope scope(second);
+        auto raw = registry.getInstance(4500);
+        ASSERT_NE(raw, nullptr);
+        EXPECT_EQ(std::dynamic_pointer_cast<shareDataModule::BaseTimeReqProtocol>(raw), nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<GameLogic::RawClientProtocol>(raw), nullptr);
+        EXPECT_EQ(raw->className(), "BaseTimeReqProtocol");
+    }
+    EXPECT_THROW(shareDataModule::registerShareDataProtocols(), std::logic_error);
 }
 
 }  // namespace

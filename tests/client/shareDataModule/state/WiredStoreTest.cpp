@@ -4,6 +4,8 @@
 #include "tests/client/NetManager/NetFixture.h"
 #include "tests/support/ports/FakeTutorial.h"
 
+#include <algorithm>
+
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/BasicMediator.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
@@ -11,6 +13,7 @@
 #include "client/shareDataModule/state/FeatureState.h"
 #include "platform/loop/Services.h"
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -69,6 +72,52 @@ TEST_F(WiredStoreTest, ABadBodyIsDroppedAndTheNextFrameStillArrives) {
     EXPECT_TRUE(store().bagMap->empty());
     EXPECT_EQ(mine, (std::vector<std::string>{"RoleBagProxy_ToCntBagAllInfos_UPDATE",
                                               "RoleBagProxy_ToCntBagItemOut_UPDATE"}));
+}
+
+TEST_F(WiredStoreTest, AFaultyBodyOfAStateRowIsDroppedOnceAndStoresNothing) {
+    auto members = [](int n, int written) {
+        Body b;
+        b.i32(n);
+        for (int i = 0; i < written; ++i)
+            b.str("岳川").str("g-" + std::to_string(i)).str("小棠").str("青岚").i32(30).i32(2);
+        return b.bytes();
+    };
+    auto kept = [this] {
+        const auto& s = store();
+        return std::to_string(s.teamInfos ? s.teamInfos->size() : 0) + "/" + std::to_string(s.curTeamRaidPass) + "/" +
+               std::to_string(ShareDataProxy::run().mailCnt) + "/" + std::to_string(s.guildSignIn);
+    };
+    struct Case {
+        const char* what;
+        int id;
+        nettest::Bytes good, faulty;
+    };
+    const Case cases[] = {
+        {"room members short of the second member", 5293, members(1, 1), members(2, 1)},
+        {"a passed dungeon without its id", 5310, Body().i32(7).bytes(), {}},
+        {"an unread-mail count cut to one byte", 6941, Body().i32(3).bytes(), Body().flag(true).bytes()},
+        {"a guild sign-in without its flag", 5257, Body().flag(true).bytes(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        push(server, c.id, c.good);
+        const std::string before = kept();
+        mine.clear();
+        testing_support::LogCapture log;
+        push(server, c.id, c.faulty);
+        push(server, c.id, c.faulty);
+        EXPECT_EQ(kept(), before);
+        EXPECT_TRUE(mine.empty());
+        const std::string line = "shared data: message " + std::to_string(c.id) + " dropped";
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [&](const auto& l) {
+                                    return l.level == platform::LogLevel::Warning &&
+                                           l.text.find(line) != std::string::npos;
+                                }),
+                  1)
+            << "the repeat is counted, not logged again";
+    }
+    EXPECT_EQ(kept(), "1/7/3/1");
 }
 
 TEST_F(WiredStoreTest, TheGainToastIsLeftToTheCardDrawHallWhileItIsOpen) {
