@@ -1,5 +1,7 @@
 // The server list as a feature module of the run: its catalog rows and its commands.
+#include "client/ChooseServers/ChooseServersFeature.h"
 #include "client/ChooseServers/ChooseServersCommand.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -10,7 +12,8 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the server list",
                                              {D::ChooseServersModule},
                                              {{D::ChooseServersCommand, basic::commandOf<ChooseServersCommand>()}},
-                                             nullptr};
+                                             nullptr,
+                                             {{20482, basic::MessageEntry::reader}}};
     return module;
 }
 

@@ -1,4 +1,5 @@
 #include "client/ChooseServers/ChooseServersMediator.h"
+#include "client/ChooseServers/ChooseServersFeature.h"
 
 #include "client/ChooseServers/ChooseServersView.h"
 #include "client/ChooseServers/RecentServers.h"
@@ -123,7 +124,7 @@ void ChooseServersMediator::onSocketConnect() {
     // connection that stayed silent does not leave the list missing.
     if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::CMD))
         ServerListSocket::addCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList,
-                                         "server choice");
+                                         feature());
     RequestServerList request(Const::sdkChannel, Const::gameId, Const::sdkVersion, Const::sdkkey);
     ServerListSocket::sendBin(request);
 }

@@ -19,7 +19,8 @@ const basic::FeatureModule& feature() {
                                                  run.take<client::StoryPort>();
                                                  run.take<client::TutorialPort>();
                                                  run.take<client::PlayerPort>();
-                                             }};
+                                             },
+                                             {}};
     return module;
 }
 

@@ -1,5 +1,7 @@
 // The feature guides as a feature module of the run: its catalog rows and its commands.
+#include "client/FunctionControler/FunctionControlerFeature.h"
 #include "client/FunctionControler/FunctionControlerCommand.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -11,7 +13,8 @@ const basic::FeatureModule& feature() {
         "the feature guides",
         {},
         {{D::FunctionControlerCommand, basic::commandOf<FunctionControlerCommand>()}},
-        nullptr};
+        nullptr,
+        {{4454, basic::MessageEntry::route}}};
     return module;
 }
 

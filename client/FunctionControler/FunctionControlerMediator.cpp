@@ -1,4 +1,5 @@
 #include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerFeature.h"
 
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/FunctionControler/net/ReportSysGuidProtocol.h"
@@ -44,7 +45,7 @@ void FunctionControlerMediator::onRegister() {
     isRemoveCommand = true;
     basic::BasicMediator::onRegister();
     NoviceGuid::registerGuideMessages();
-    NetManager::NetManagerMediator::addProtocolNotifiy(GUIDE_INFO, std::string(GuideInfoResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), GUIDE_INFO, std::string(GuideInfoResponse));
 }
 
 std::vector<std::string> FunctionControlerMediator::listNotificationInterests() const {

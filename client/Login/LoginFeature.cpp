@@ -8,7 +8,7 @@ namespace Login {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the login screen", {D::LoginModule}, {{D::LoginCommand, basic::commandOf<LoginCommand>()}}, nullptr};
+        "the login screen", {D::LoginModule}, {{D::LoginCommand, basic::commandOf<LoginCommand>()}}, nullptr, {}};
     return module;
 }
 

@@ -303,9 +303,14 @@ void NetManagerMediator::addProtocolNotifiy(std::int32_t cmdID, std::string noti
     addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget), {});
 }
 
+void NetManagerMediator::addProtocolNotifiy(const basic::FeatureModule& feature, std::int32_t cmdID,
+                                            std::string notifiyName, std::string notifiyTarget) {
+    addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget), {}, &feature);
+}
+
 void NetManagerMediator::addRoute(std::int32_t cmdID, std::string name, std::string type,
-                                  GameLogic::MessageRouter::MessageFactory make) {
-    SocketConnection::router().addNotification(cmdID, std::move(name), std::move(type), std::move(make));
+                                  GameLogic::MessageRouter::MessageFactory make, const basic::FeatureModule* feature) {
+    SocketConnection::router().addNotification(cmdID, std::move(name), std::move(type), std::move(make), feature);
 }
 
 std::vector<NotifiyStruct> NetManagerMediator::routesOf(std::int32_t cmdID) {

@@ -74,6 +74,16 @@ public:
         addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget),
                  [](std::int32_t id) { return std::make_shared<Msg>(id); });
     }
+    // The routes of a feature module, which its descriptor must list.
+    static void addProtocolNotifiy(const basic::FeatureModule& feature, std::int32_t cmdID, std::string notifiyName,
+                                   std::string notifiyTarget = {});
+    template <class Msg>
+    static void addProtocolNotifiy(const basic::FeatureModule& feature, std::int32_t cmdID, std::string notifiyName,
+                                   std::string notifiyTarget = {}) {
+        addRoute(
+            cmdID, std::move(notifiyName), std::move(notifiyTarget),
+            [](std::int32_t id) { return std::make_shared<Msg>(id); }, &feature);
+    }
     void logout();
 
     // Reconnect actions of the boxes 299/300/301.
@@ -109,7 +119,7 @@ private:
     void onOutputProgress(GameLogic::SocketEvent& e);
     void onKickOff(KickOffSrvPtl& msg);
     static void addRoute(std::int32_t cmdID, std::string name, std::string type,
-                         GameLogic::MessageRouter::MessageFactory make);
+                         GameLogic::MessageRouter::MessageFactory make, const basic::FeatureModule* feature = nullptr);
     void subscribeSocket();
     void unsubscribeSocket();
 

@@ -1,9 +1,13 @@
 // The tutorial as a feature module of the run: its catalog rows, its commands
 // and the ports it takes and provides.
+#include "client/NoviceGuid/NoviceGuidFeature.h"
+
 #include <memory>
 
 #include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/NoviceGuidFeature.h"
 #include "client/NoviceGuid/TutorialSteps.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/TutorialPort.h"
@@ -19,7 +23,8 @@ const basic::FeatureModule& feature() {
                                              [](basic::FeatureWiring& run) {
                                                  run.take<client::BattleFlowPort>();
                                                  run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>());
-                                             }};
+                                             },
+                                             {{4454, basic::MessageEntry::route}, {4453, basic::MessageEntry::route}}};
     return module;
 }
 

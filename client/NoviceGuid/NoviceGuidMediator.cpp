@@ -1,4 +1,5 @@
 #include "client/NoviceGuid/NoviceGuidMediator.h"
+#include "client/NoviceGuid/NoviceGuidFeature.h"
 
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/NetManager/NetManagerMediator.h"
@@ -34,8 +35,8 @@ void NoviceGuidMediator::onRegister() {
     keepMode = true;
     isRemoveCommand = true;
     basic::BasicMediator::onRegister();
-    NetManager::NetManagerMediator::addProtocolNotifiy(GUIDE_INFO, std::string(GuideInfoResponse));
-    NetManager::NetManagerMediator::addProtocolNotifiy(GUIDE_UPDATE, std::string(GuideUpdateResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), GUIDE_INFO, std::string(GuideInfoResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), GUIDE_UPDATE, std::string(GuideUpdateResponse));
 }
 
 std::vector<std::string> NoviceGuidMediator::listNotificationInterests() const {

@@ -1,5 +1,7 @@
 // The strategy screen as a feature module of the run: its catalog rows and its commands.
+#include "client/Strategy/StrategyFeature.h"
 #include "client/Strategy/StrategyCommand.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -10,7 +12,8 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the strategy screen",
                                              {D::StrategyModule},
                                              {{D::StrategyCommand, basic::commandOf<StrategyCommand>()}},
-                                             nullptr};
+                                             nullptr,
+                                             {{5065, basic::MessageEntry::reader}}};
     return module;
 }
 

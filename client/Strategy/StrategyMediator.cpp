@@ -1,4 +1,5 @@
 #include "client/Strategy/StrategyMediator.h"
+#include "client/Strategy/StrategyFeature.h"
 
 #include <any>
 
@@ -45,7 +46,7 @@ void StrategyMediator::listen(bool on) {
     listening_ = on;
     if (on)
         SocketConnection::addCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList,
-                                         "strategy", &StrategyMediator::onDropped);
+                                         feature(), &StrategyMediator::onDropped);
     else
         SocketConnection::removeCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList);
 }

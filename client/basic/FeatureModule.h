@@ -12,13 +12,19 @@
 //    proxy and mediator use of the run to them when it makes them;
 //  * its wiring when the run starts: the ports it takes and the ones it
 //    provides (platform/loop/Ports.h; the run keeps what it provides until
-//    it ends), checked once every feature is wired.
+//    it ends), checked once every feature is wired;
+//  * the server messages it registers on a connection's router, each id with
+//    the kind of its entry. The feature's entries name the descriptor when
+//    they are added (GameLogic::MessageRouter), and an entry the list does not
+//    hold is refused with an error, so the list is what the feature hears.
 //
 // The build collects the feature libraries (`velmora_feature` in their
 // CMakeLists.txt) into a generated list that the start-up reads
 // (client/boot/Features.h); a new feature module is its folder and its
 // catalog row.
+#include <algorithm>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -96,12 +102,28 @@ private:
     FeaturePorts* provided_;
 };
 
+// The kind of a router entry: a listener that reads the frame itself, a
+// binary message class read by the router (readOrDrop), or a notification
+// route for the mediators.
+enum class MessageEntry { frame, reader, route };
+
+struct FeatureMessage {
+    std::int32_t id;
+    MessageEntry entry;
+};
+
 struct FeatureModule {
     // The feature's name in messages ("the result screen").
     std::string_view name;
     std::vector<std::string_view> rows;
     std::vector<FeatureCommand> commands;
     std::function<void(FeatureWiring&)> wire;
+    std::vector<FeatureMessage> messages = {};
+
+    bool lists(std::int32_t id, MessageEntry entry) const {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const FeatureMessage& m) { return m.id == id && m.entry == entry; });
+    }
 };
 
 // A command factory of a command class: made with the run's services when it

@@ -2,6 +2,8 @@
 // the ports its views take. The battle flow port itself is provided by the
 // battle's wiring (BattleWiring), which the start-up builds with the
 // presentation battles are drawn with.
+#include "client/battle/BattleFeature.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/battle/BattleModule.h"
 #include "client/ports/BattleFlowPort.h"
@@ -14,15 +16,17 @@ namespace battle {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the battle",
-                                             {D::BattleModule},
-                                             {{D::BattleCommand, basic::commandOf<BattleCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::BattleFlowPort>();
-                                                 run.take<client::PlayerPort>();
-                                                 run.take<client::CampaignPort>();
-                                                 run.take<client::TutorialPort>();
-                                             }};
+    static const basic::FeatureModule module{
+        "the battle",
+        {D::BattleModule},
+        {{D::BattleCommand, basic::commandOf<BattleCommand>()}},
+        [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+            run.take<client::PlayerPort>();
+            run.take<client::CampaignPort>();
+            run.take<client::TutorialPort>();
+        },
+        {{4387, basic::MessageEntry::frame}, {4391, basic::MessageEntry::frame}, {7945, basic::MessageEntry::frame}}};
     return module;
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/battle/BattleFeature.h"
 #include "client/battle/ClientBattleOutbox.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
@@ -27,17 +28,21 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
     platform::Ports::current().provide<client::BattleFlowPort>(port_);
 
     using GameLogic::SocketConnection;
-    SocketConnection::addCmdListener(kRecord, platform::ListenerKey(this, kRecord), [flow](GameLogic::SocketEvent& e) {
-        if (e.data)
-            flow->onRecordMessage(*e.data);
-        else
-            flow->onRecordMessage(platform::ByteArray());
-    });
-    SocketConnection::addCmdListener(kAward, platform::ListenerKey(this, kAward), [flow](GameLogic::SocketEvent& e) {
-        flow->onAwardMessage(e.data ? *e.data : platform::ByteArray());
-    });
-    SocketConnection::addCmdListener(kPreloadDone, platform::ListenerKey(this, kPreloadDone),
-                                     [](GameLogic::SocketEvent&) {});
+    SocketConnection::addCmdListener(
+        kRecord, platform::ListenerKey(this, kRecord),
+        [flow](GameLogic::SocketEvent& e) {
+            if (e.data)
+                flow->onRecordMessage(*e.data);
+            else
+                flow->onRecordMessage(platform::ByteArray());
+        },
+        &feature());
+    SocketConnection::addCmdListener(
+        kAward, platform::ListenerKey(this, kAward),
+        [flow](GameLogic::SocketEvent& e) { flow->onAwardMessage(e.data ? *e.data : platform::ByteArray()); },
+        &feature());
+    SocketConnection::addCmdListener(
+        kPreloadDone, platform::ListenerKey(this, kPreloadDone), [](GameLogic::SocketEvent&) {}, &feature());
 }
 
 BattleWiring::~BattleWiring() {

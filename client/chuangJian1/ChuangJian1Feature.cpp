@@ -1,4 +1,6 @@
 // Role creation as a feature module of the run: its catalog rows, its commands and the ports it takes.
+#include "client/chuangJian1/ChuangJian1Feature.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/ports/BattleFlowPort.h"
@@ -11,7 +13,8 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"role creation",
                                              {D::ChuangJian1Module},
                                              {{D::ChuangJian1Command, basic::commandOf<ChuangJian1Command>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
+                                             {{4931, basic::MessageEntry::reader}}};
     return module;
 }
 

@@ -1,4 +1,5 @@
 #include "client/chuangJian1/ChuangJian1Mediator.h"
+#include "client/chuangJian1/ChuangJian1Feature.h"
 
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/LoginLog.h"
@@ -58,8 +59,7 @@ void ChuangJian1Mediator::onRegister() {
         layer->addChild(view);
     GameLogic::LoginLog::writeLoginLog("6");
     if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->loadFirstFightLocal();
-    GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated,
-                                                "role creation");
+    GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated, feature());
     openMediator();
 }
 

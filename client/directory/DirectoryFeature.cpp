@@ -7,8 +7,11 @@ namespace directory {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{
-        "the directory", {D::DirectoryModule}, {{D::DirectoryCommand, basic::commandOf<DirectoryCommand>()}}, nullptr};
+    static const basic::FeatureModule module{"the directory",
+                                             {D::DirectoryModule},
+                                             {{D::DirectoryCommand, basic::commandOf<DirectoryCommand>()}},
+                                             nullptr,
+                                             {}};
     return module;
 }
 

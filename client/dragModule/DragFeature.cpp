@@ -8,7 +8,7 @@ namespace dragModule {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the drag layer", {}, {{D::DragCommand, basic::commandOf<DragCommand>()}}, nullptr};
+        "the drag layer", {}, {{D::DragCommand, basic::commandOf<DragCommand>()}}, nullptr, {}};
     return module;
 }
 

@@ -1,4 +1,6 @@
 // The feedback screen as a feature module of the run: its catalog rows and its commands.
+#include "client/fankui/FankuiFeature.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/fankui/FankuiCommand.h"
 #include "client/utils/ModuleDefined.h"
@@ -7,8 +9,11 @@ namespace fankui {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{
-        "the feedback screen", {D::FankuiModule}, {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}}, nullptr};
+    static const basic::FeatureModule module{"the feedback screen",
+                                             {D::FankuiModule},
+                                             {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}},
+                                             nullptr,
+                                             {{4944, basic::MessageEntry::route}, {4943, basic::MessageEntry::route}}};
     return module;
 }
 

@@ -1,4 +1,5 @@
 #include "client/fankui/FankuiMediator.h"
+#include "client/fankui/FankuiFeature.h"
 
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
@@ -33,8 +34,10 @@ std::vector<std::string> FankuiMediator::listNotificationInterests() const {
 void FankuiMediator::onRegister() {
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
-    NetManager::NetManagerMediator::addProtocolNotifiy(FankuiProtocolIds::SuggestInfo_resp, std::string(HISTORY_INFOS));
-    NetManager::NetManagerMediator::addProtocolNotifiy(FankuiProtocolIds::SaveSuggest_resp, std::string(SUGGEST_INFO));
+    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), FankuiProtocolIds::SuggestInfo_resp,
+                                                       std::string(HISTORY_INFOS));
+    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), FankuiProtocolIds::SaveSuggest_resp,
+                                                       std::string(SUGGEST_INFO));
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("modulefankui") : nullptr;
     if (!art) platform::logWarning("feedback: the module art has no modulefankui symbol");
     view = basic::BasicView::create<FankuiView>(shared_from_this(), art);

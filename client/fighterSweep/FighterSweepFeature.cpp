@@ -1,4 +1,6 @@
 // The sweep screen as a feature module of the run: its catalog rows and its commands.
+#include "client/fighterSweep/FighterSweepFeature.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/fighterSweep/FighterSweepCommand.h"
 #include "client/utils/ModuleDefined.h"
@@ -10,7 +12,8 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the sweep screen",
                                              {D::FighterSweepModule},
                                              {{D::FighterSweepCommand, basic::commandOf<FighterSweepCommand>()}},
-                                             nullptr};
+                                             nullptr,
+                                             {{4853, basic::MessageEntry::reader}}};
     return module;
 }
 

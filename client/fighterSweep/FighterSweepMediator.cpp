@@ -1,4 +1,5 @@
 #include "client/fighterSweep/FighterSweepMediator.h"
+#include "client/fighterSweep/FighterSweepFeature.h"
 
 #include "client/GameLogic/NormalRaid/RaidRecords.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -42,7 +43,7 @@ void FighterSweepMediator::listen(bool on) {
     listening_ = on;
     if (on)
         SocketConnection::addCmdListener(ReturnFighterSweepInfoSrvPtl::COMMAND_ID, this,
-                                         &FighterSweepMediator::onSweepInfo, "sweep");
+                                         &FighterSweepMediator::onSweepInfo, feature());
     else
         SocketConnection::removeCmdListener(ReturnFighterSweepInfoSrvPtl::COMMAND_ID, this,
                                             &FighterSweepMediator::onSweepInfo);

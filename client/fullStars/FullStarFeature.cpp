@@ -1,4 +1,6 @@
 // The full-stars screen as a feature module of the run: its catalog rows and its commands.
+#include "client/fullStars/FullStarFeature.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/fullStars/FullStarCommand.h"
 #include "client/utils/ModuleDefined.h"
@@ -7,10 +9,12 @@ namespace fullStars {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the full-stars screen",
-                                             {D::FullStarModule},
-                                             {{D::FullStarCommand, basic::commandOf<FullStarCommand>()}},
-                                             nullptr};
+    static const basic::FeatureModule module{
+        "the full-stars screen",
+        {D::FullStarModule},
+        {{D::FullStarCommand, basic::commandOf<FullStarCommand>()}},
+        nullptr,
+        {{4851, basic::MessageEntry::reader}, {5050, basic::MessageEntry::reader}}};
     return module;
 }
 

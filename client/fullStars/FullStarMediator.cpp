@@ -1,4 +1,5 @@
 #include "client/fullStars/FullStarMediator.h"
+#include "client/fullStars/FullStarFeature.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -29,9 +30,9 @@ void FullStarMediator::listen(bool on) {
     constexpr auto ladder = GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID;
     constexpr auto got = GameLogic::MysticalCampaignFullStarGotSrvPtl::COMMAND_ID;
     if (on) {
-        SocketConnection::addCmdListener(got, this, &FullStarMediator::onFullStarGot, "full stars",
+        SocketConnection::addCmdListener(got, this, &FullStarMediator::onFullStarGot, feature(),
                                          &FullStarMediator::onDropped);
-        SocketConnection::addCmdListener(ladder, this, &FullStarMediator::onLadder, "full stars",
+        SocketConnection::addCmdListener(ladder, this, &FullStarMediator::onLadder, feature(),
                                          &FullStarMediator::onDropped);
     } else {
         SocketConnection::removeCmdListener(got, this, &FullStarMediator::onFullStarGot);

@@ -8,7 +8,7 @@ namespace gonggao {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the notice board", {D::GonggaoModule}, {{D::GonggaoCommand, basic::commandOf<GonggaoCommand>()}}, nullptr};
+        "the notice board", {D::GonggaoModule}, {{D::GonggaoCommand, basic::commandOf<GonggaoCommand>()}}, nullptr, {}};
     return module;
 }
 

@@ -8,7 +8,7 @@ namespace help {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the help screen", {D::HelpModule}, {{D::HelpCommand, basic::commandOf<HelpCommand>()}}, nullptr};
+        "the help screen", {D::HelpModule}, {{D::HelpCommand, basic::commandOf<HelpCommand>()}}, nullptr, {}};
     return module;
 }
 

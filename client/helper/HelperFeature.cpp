@@ -8,7 +8,7 @@ namespace helper {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the helper screen", {D::HelperModule}, {{D::HelperCommand, basic::commandOf<HelperCommand>()}}, nullptr};
+        "the helper screen", {D::HelperModule}, {{D::HelperCommand, basic::commandOf<HelperCommand>()}}, nullptr, {}};
     return module;
 }
 

@@ -1,5 +1,7 @@
 // The story as a feature module of the run: its catalog rows, its commands and
 // the ports it takes and provides.
+#include "client/mainStory/MainStoryFeature.h"
+
 #include <memory>
 
 #include "client/basic/FeatureModule.h"
@@ -14,10 +16,14 @@ namespace mainStory {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the story", {}, {{D::MainStoryCommand, basic::commandOf<MainStoryCommand>()}}, [](basic::FeatureWiring& run) {
+        "the story",
+        {},
+        {{D::MainStoryCommand, basic::commandOf<MainStoryCommand>()}},
+        [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
             run.provide<client::StoryPort>(std::make_shared<StoryProgress>());
-        }};
+        },
+        {{4450, basic::MessageEntry::reader}, {4452, basic::MessageEntry::reader}, {4572, basic::MessageEntry::route}}};
     return module;
 }
 

@@ -1,4 +1,5 @@
 #include "client/mainStory/MainStoryMediator.h"
+#include "client/mainStory/MainStoryFeature.h"
 
 #include <any>
 #include <vector>
@@ -76,7 +77,7 @@ void MainStoryMediator::onRegister() {
     basic::BasicMediator::onRegister();
     // A refused fight (4572), heard after the store has reopened its screen.
     NetManager::NetManagerMediator::addProtocolNotifiy(
-        kFightRefused, std::string(shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP));
+        feature(), kFightRefused, std::string(shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP));
 }
 
 void MainStoryMediator::onRemove() {

@@ -1,4 +1,5 @@
 #include "client/mainStory/MainStoryProxy.h"
+#include "client/mainStory/MainStoryFeature.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ void MainStoryProxy::onRemove() {
 void MainStoryProxy::listen(bool on) {
     const auto listen = [this, on](std::int32_t id, auto method) {
         if (on)
-            SocketConnection::addCmdListener(id, this, method, "story");
+            SocketConnection::addCmdListener(id, this, method, feature());
         else
             SocketConnection::removeCmdListener(id, this, method);
     };

@@ -1,4 +1,6 @@
 // The message boxes as a feature module of the run: its catalog rows, its commands and the ports it takes.
+#include "client/messageBox/MessageBoxFeature.h"
+
 #include "client/basic/FeatureModule.h"
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/ports/BattleFlowPort.h"
@@ -11,7 +13,8 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the message boxes",
                                              {},
                                              {{D::MessageBoxCommand, basic::commandOf<MessageBoxCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); }};
+                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
+                                             {{4361, basic::MessageEntry::reader}}};
     return module;
 }
 

@@ -1,4 +1,5 @@
 #include "client/messageBox/MessageBoxProxy.h"
+#include "client/messageBox/MessageBoxFeature.h"
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -22,7 +23,7 @@ MessageBoxProxy::MessageBoxProxy() : basic::BasicProxy(std::string(D::MessageBox
 void MessageBoxProxy::onRegister() {
     basic::BasicProxy::onRegister();
     GameLogic::SocketConnection::addCmdListener(ToCntMessageWarning::CMD, this, &MessageBoxProxy::onMessageWarning,
-                                                "message box");
+                                                feature());
 }
 
 void MessageBoxProxy::onRemove() {

@@ -1,5 +1,7 @@
 // The campaign screen as a feature module of the run: its catalog rows, its
 // commands and the ports it takes and provides.
+#include "client/normalRaid/NormalRaidFeature.h"
+
 #include <memory>
 
 #include "client/basic/FeatureModule.h"
@@ -21,7 +23,13 @@ const basic::FeatureModule& feature() {
                                                  run.take<client::BattleFlowPort>();
                                                  run.take<client::StoryPort>();
                                                  run.provide<client::CampaignPort>(std::make_shared<CampaignStages>());
-                                             }};
+                                             },
+                                             {{4845, basic::MessageEntry::reader},
+                                              {4858, basic::MessageEntry::reader},
+                                              {5053, basic::MessageEntry::reader},
+                                              {5110, basic::MessageEntry::reader},
+                                              {5196, basic::MessageEntry::reader},
+                                              {4689, basic::MessageEntry::route}}};
     return module;
 }
 

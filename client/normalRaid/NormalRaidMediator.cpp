@@ -1,4 +1,5 @@
 #include "client/normalRaid/NormalRaidMediator.h"
+#include "client/normalRaid/NormalRaidFeature.h"
 
 #include <any>
 
@@ -92,7 +93,7 @@ void NormalRaidMediator::onRegister() {
     if (!art) platform::logWarning("campaign: the art has no NormalRaid_ui; the campaign shows an empty screen");
     view = basic::BasicView::create<NormalRaidView>(shared_from_this(), art);
     if (layer) layer->addChild(view);
-    NetManager::NetManagerMediator::addProtocolNotifiy(shareDataModule::VIPInfoRespProtocol::CMD,
+    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), shareDataModule::VIPInfoRespProtocol::CMD,
                                                        std::string(VIP_INFO_RESP));
     shareDataModule::VIPInfoReqProtocol vipRequest;
     NetManager::NetManagerMediator::send(vipRequest);

@@ -1,4 +1,5 @@
 #include "client/normalRaid/NormalRaidProxy.h"
+#include "client/normalRaid/NormalRaidFeature.h"
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -35,7 +36,7 @@ void NormalRaidProxy::onRemove() {
 void NormalRaidProxy::listen(bool on) {
     const auto listen = [this, on](std::int32_t id, auto method) {
         if (on)
-            SocketConnection::addCmdListener(id, this, method, "campaign");
+            SocketConnection::addCmdListener(id, this, method, feature());
         else
             SocketConnection::removeCmdListener(id, this, method);
     };

@@ -1,6 +1,7 @@
 #include "client/popup/ChangeNamePanel.h"
 
 #include "client/popup/RenamePanels.h"
+#include "client/popup/UpgradeFeature.h"
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -92,7 +93,7 @@ ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContaine
     }
     // A result dropped unread still ends the wait for it.
     GameLogic::SocketConnection::addCmdListener<ReciveChangeNamePtl>(
-        ReciveChangeNamePtl::CMD, platform::ListenerKey(this), "rename",
+        ReciveChangeNamePtl::CMD, platform::ListenerKey(this), feature(),
         [this](ReciveChangeNamePtl& reply) { onReply(reply); },
         [this] {
             if (open_) utils::LoadingBar::hide();

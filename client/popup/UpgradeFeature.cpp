@@ -1,5 +1,7 @@
 // The level-up popup's package as a feature module of the run: its catalog
 // rows, its commands, the ports it takes and the rename panel it provides.
+#include "client/popup/UpgradeFeature.h"
+
 #include <memory>
 
 #include "client/basic/FeatureModule.h"
@@ -13,13 +15,15 @@ namespace popup {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the level-up popup",
-                                             {D::UpgradeModule},
-                                             {{D::UpgradeCommand, basic::commandOf<UpgradeCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::BattleFlowPort>();
-                                                 run.provide<client::ChangeNamePort>(std::make_shared<RenamePanels>());
-                                             }};
+    static const basic::FeatureModule module{
+        "the level-up popup",
+        {D::UpgradeModule},
+        {{D::UpgradeCommand, basic::commandOf<UpgradeCommand>()}},
+        [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+            run.provide<client::ChangeNamePort>(std::make_shared<RenamePanels>());
+        },
+        {{4104, basic::MessageEntry::reader}, {4382, basic::MessageEntry::route}, {4399, basic::MessageEntry::route}}};
     return module;
 }
 

@@ -1,4 +1,5 @@
 #include "client/popup/UpgradeMediator.h"
+#include "client/popup/UpgradeFeature.h"
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
@@ -75,8 +76,9 @@ void UpgradeMediator::onRegister() {
     buildPanel();
     openMediator();
     com::ZipManager::Instance().loadZips();
-    NetManager::NetManagerMediator::addProtocolNotifiy<LevelUpMessage>(LevelUpInfo::CMD, std::string(LEVEL_UP));
-    NetManager::NetManagerMediator::addProtocolNotifiy<RealmPromotionMessage>(RealmPromotion::CMD,
+    NetManager::NetManagerMediator::addProtocolNotifiy<LevelUpMessage>(feature(), LevelUpInfo::CMD,
+                                                                       std::string(LEVEL_UP));
+    NetManager::NetManagerMediator::addProtocolNotifiy<RealmPromotionMessage>(feature(), RealmPromotion::CMD,
                                                                               std::string(ARENA_LEVEL_UP));
 }
 

@@ -8,7 +8,7 @@ namespace setup {
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
     static const basic::FeatureModule module{
-        "the settings screen", {D::SetupModule}, {{D::SetupCommand, basic::commandOf<SetupCommand>()}}, nullptr};
+        "the settings screen", {D::SetupModule}, {{D::SetupCommand, basic::commandOf<SetupCommand>()}}, nullptr, {}};
     return module;
 }
 

@@ -55,11 +55,11 @@ Gaps featureGaps(const deps::Graph& graph, std::span<const basic::BuiltFeature> 
 // --- the check itself, on a small build ---
 
 const basic::FeatureModule& shopFeature() {
-    static const basic::FeatureModule m{"the shop", {"ShopModule"}, {}, nullptr};
+    static const basic::FeatureModule m{"the shop", {"ShopModule"}, {}, nullptr, {}};
     return m;
 }
 const basic::FeatureModule& wheelFeature() {
-    static const basic::FeatureModule m{"the wheel", {"WheelModule", "LostModule"}, {}, nullptr};
+    static const basic::FeatureModule m{"the wheel", {"WheelModule", "LostModule"}, {}, nullptr, {}};
     return m;
 }
 

@@ -41,12 +41,24 @@ void MessageRouter::add(std::int32_t cmdID, EntryPtr entry) {
     list.push_back(std::move(entry));
 }
 
-void MessageRouter::addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener) {
-    if (holdsKey(entries_, cmdID, key)) return;
+bool MessageRouter::allowed(std::int32_t cmdID, const basic::FeatureModule* feature, basic::MessageEntry entry) {
+    if (!feature || feature->lists(cmdID, entry)) return true;
+    static constexpr std::string_view kKinds[] = {"a frame listener", "a message reader", "a notification route"};
+    platform::logError(std::string(feature->name) + " registers message " + std::to_string(cmdID) + " as " +
+                       std::string(kKinds[static_cast<int>(entry)]) +
+                       ", which its descriptor does not list; the entry is refused");
+    return false;
+}
+
+bool MessageRouter::addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener,
+                                const basic::FeatureModule* feature) {
+    if (!allowed(cmdID, feature, basic::MessageEntry::frame)) return false;
+    if (holdsKey(entries_, cmdID, key)) return true;
     auto entry = std::make_shared<Entry>();
     entry->key = key;
     entry->listener = std::move(listener);
     add(cmdID, std::move(entry));
+    return true;
 }
 
 void MessageRouter::addMessage(std::int32_t cmdID, const platform::ListenerKey& key, MessageSink sink) {
@@ -57,7 +69,9 @@ void MessageRouter::addMessage(std::int32_t cmdID, const platform::ListenerKey& 
     add(cmdID, std::move(entry));
 }
 
-bool MessageRouter::addNotification(std::int32_t cmdID, std::string name, std::string type, MessageFactory make) {
+bool MessageRouter::addNotification(std::int32_t cmdID, std::string name, std::string type, MessageFactory make,
+                                    const basic::FeatureModule* feature) {
+    if (!allowed(cmdID, feature, basic::MessageEntry::route)) return false;
     auto it = entries_.find(cmdID);
     if (it != entries_.end())
         for (const auto& e : it->second)

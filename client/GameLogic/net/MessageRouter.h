@@ -24,6 +24,11 @@
 //
 // The router subscribes one listener per id to its socket, so a frame reaches
 // the router once however many entries its id has.
+//
+// A feature module names its descriptor when it adds an entry (EntryOwner):
+// the descriptor lists the ids the feature registers with the kind of each
+// entry, and an entry it does not list is refused with an error naming the
+// feature, the id and the kind.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +44,7 @@
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketEvent.h"
+#include "client/basic/FeatureModule.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace GameLogic {
@@ -50,6 +56,22 @@ class SocketImpl;
 struct NotificationRoute {
     std::string notifiyName;
     std::string notifiyTarget;
+};
+
+// Who adds an entry: the reader's name in the drop warning and, for a feature
+// module, its descriptor, which must list the entry. Only for the call that
+// adds the entry (it keeps a view of the name).
+class EntryOwner {
+public:
+    EntryOwner(std::string_view who) : who_(who) {}
+    EntryOwner(const char* who) : who_(who) {}
+    EntryOwner(const basic::FeatureModule& feature) : who_(feature.name), feature_(&feature) {}
+    std::string_view who() const { return who_; }
+    const basic::FeatureModule* feature() const { return feature_; }
+
+private:
+    std::string_view who_;
+    const basic::FeatureModule* feature_ = nullptr;
 };
 
 class MessageRouter {
@@ -66,19 +88,23 @@ public:
     MessageRouter(const MessageRouter&) = delete;
     MessageRouter& operator=(const MessageRouter&) = delete;
 
-    // A frame listener: reads the body itself.
-    void addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener);
+    // A frame listener: reads the body itself. False when refused (an entry
+    // its feature's descriptor does not list).
+    bool addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener,
+                     const basic::FeatureModule* feature = nullptr);
     // A binary message read from the body (readBody: Msg::parse(ByteArray&) or
     // Msg(ByteArray&)); `who` names the reader in the drop warning, and
     // `dropped`, when given, runs after a message was dropped (to take down
     // what waited for the answer, such as the loading spinner).
     template <class Msg, class Fn>
-    void addReader(std::int32_t cmdID, const platform::ListenerKey& key, std::string_view who, Fn fn,
+    bool addReader(std::int32_t cmdID, const platform::ListenerKey& key, EntryOwner owner, Fn fn,
                    std::function<void()> dropped = {}) {
-        addListener(cmdID, key,
-                    [who = std::string(who), fn = std::move(fn), dropped = std::move(dropped)](SocketEvent& e) mutable {
-                        if (!readOrDrop<Msg>(e, who, fn) && dropped) dropped();
-                    });
+        if (!allowed(cmdID, owner.feature(), basic::MessageEntry::reader)) return false;
+        return addListener(
+            cmdID, key,
+            [who = std::string(owner.who()), fn = std::move(fn), dropped = std::move(dropped)](SocketEvent& e) mutable {
+                if (!readOrDrop<Msg>(e, who, fn) && dropped) dropped();
+            });
     }
     // The registry's message object of the id, parsed, to `sink`.
     void addMessage(std::int32_t cmdID, const platform::ListenerKey& key, MessageSink sink);
@@ -92,8 +118,10 @@ public:
     }
     // A notification route: the registry's message object of the id (or, with
     // `make`, an object of the route's own class), parsed, as the body of the
-    // notification. False when the id already routes to that name.
-    bool addNotification(std::int32_t cmdID, std::string name, std::string type = {}, MessageFactory make = {});
+    // notification. False when the id already routes to that name, or when
+    // refused (a route its feature's descriptor does not list).
+    bool addNotification(std::int32_t cmdID, std::string name, std::string type = {}, MessageFactory make = {},
+                         const basic::FeatureModule* feature = nullptr);
 
     // Removes the listeners and message entries of that key (routes stay).
     void remove(std::int32_t cmdID, const platform::ListenerKey& key);
@@ -127,6 +155,9 @@ private:
     using EntryPtr = std::shared_ptr<Entry>;
 
     void add(std::int32_t cmdID, EntryPtr entry);
+    // Whether the feature's descriptor lists the entry (always, for entries
+    // of no feature); an error names what it lacks.
+    static bool allowed(std::int32_t cmdID, const basic::FeatureModule* feature, basic::MessageEntry entry);
     MessagePtr readMessage(const MessageFactory& make, SocketEvent& frame, std::int32_t cmdID);
     template <class Fn>
     bool guarded(std::int32_t cmdID, Fn&& fn);

@@ -28,21 +28,24 @@ public:
     static MessageRouter& router() { return holder().router(); }
 
     // A listener of the frames of an id, reading the body itself. The same key
-    // added twice for one id is one listener.
-    static void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, SocketImpl::CmdListener fn) {
-        router().addListener(cmdID, key, std::move(fn));
+    // added twice for one id is one listener. A feature module names its
+    // descriptor, which must list the entry.
+    static void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, SocketImpl::CmdListener fn,
+                               const basic::FeatureModule* feature = nullptr) {
+        router().addListener(cmdID, key, std::move(fn), feature);
     }
     template <class C>
     static void addCmdListener(std::int32_t cmdID, C* object, void (C::*method)(SocketEvent&)) {
         router().addListener(cmdID, platform::ListenerKey(static_cast<const C*>(object), method),
                              [object, method](SocketEvent& e) { (object->*method)(e); });
     }
-    // A listener of a binary message, read from the body by its constructor;
-    // a faulty body is dropped with one counted warning naming `who`.
+    // A listener of a binary message, read from the body by the router
+    // (readBody); a faulty body is dropped with one counted warning naming
+    // `who`: a name, or the descriptor of the feature module that listens,
+    // which must list the entry.
     template <class Msg, class C>
     requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID, C* object,
-                                                                         void (C::*method)(Msg&),
-                                                                         std::string_view who) {
+                                                                         void (C::*method)(Msg&), EntryOwner who) {
         router().template addReader<Msg>(cmdID, platform::ListenerKey(static_cast<const C*>(object), method), who,
                                          [object, method](Msg& msg) { (object->*method)(msg); });
     }
@@ -51,14 +54,14 @@ public:
     template <class Msg, class Fn>
     requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID,
                                                                          const platform::ListenerKey& key,
-                                                                         std::string_view who, Fn fn,
+                                                                         EntryOwner who, Fn fn,
                                                                          std::function<void()> dropped = {}) {
         router().template addReader<Msg>(cmdID, key, who, std::move(fn), std::move(dropped));
     }
     // The same, with a member that runs after a message was dropped.
     template <class Msg, class C>
     requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID, C* object,
-                                                                         void (C::*method)(Msg&), std::string_view who,
+                                                                         void (C::*method)(Msg&), EntryOwner who,
                                                                          void (C::*dropped)()) {
         router().template addReader<Msg>(
             cmdID, platform::ListenerKey(static_cast<const C*>(object), method), who,

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/basic/FeatureModule.h"
 #include "client/basic/Module.h"
 #include "platform/core/Error.h"
 #include "platform/loop/Clock.h"
@@ -128,6 +130,70 @@ TEST_F(MessageRouterTest, AFaultyBodyIsDroppedWithOneCountedWarningAndNothingSto
     EXPECT_EQ(warningsAbout(log, "levels: message 4701 dropped"), 1u);
     frame(kBinaryId, {12});
     EXPECT_EQ(levels, std::vector<int>{12});
+}
+
+// A feature module registers only what its descriptor lists, id and kind of
+// entry both; anything else is refused with an error and never delivered.
+TEST_F(MessageRouterTest, AFeatureRegistersOnlyTheMessagesItsDescriptorLists) {
+    using E = basic::MessageEntry;
+    static const basic::FeatureModule levels{
+        "the levels screen", {}, {}, nullptr, {{kBinaryId, E::reader}, {kRegistryId, E::route}}};
+    std::vector<std::string> heard;
+    struct Owner {
+        std::vector<std::string>* heard;
+        void onLevel(Level& m) { heard->push_back("level " + std::to_string(m.level)); }
+    } owner{&heard};
+    observe("PairRoute");
+
+    testing_support::LogCapture log;
+    EXPECT_TRUE(router().addReader<Level>(kBinaryId, platform::ListenerKey(&owner), levels,
+                                          [&](Level& m) { owner.onLevel(m); }));
+    EXPECT_TRUE(router().addNotification(kRegistryId, "PairRoute", {}, {}, &levels));
+    EXPECT_FALSE(log.has("levels screen", platform::LogLevel::Error));
+
+    struct Refused {
+        const char* what;
+        std::function<bool()> add;
+        const char* error;
+    };
+    const Refused refused[] = {
+        {"a reader of an id listed as a route",
+         [&] {
+             return router().addReader<Level>(kRegistryId, platform::ListenerKey(&heard, 1), levels,
+                                              [&](Level&) { heard.push_back("reader 4700"); });
+         },
+         "the levels screen registers message 4700 as a message reader"},
+        {"a route of an id listed as a reader",
+         [&] { return router().addNotification(kBinaryId, "LevelRoute", {}, {}, &levels); },
+         "the levels screen registers message 4701 as a notification route"},
+        {"a frame listener of a listed id",
+         [&] {
+             return router().addListener(
+                 kBinaryId, platform::ListenerKey(&heard, 2), [&](SocketEvent&) { heard.push_back("frame 4701"); },
+                 &levels);
+         },
+         "the levels screen registers message 4701 as a frame listener"},
+        {"an id it does not list",
+         [&] {
+             return router().addReader<Level>(4702, platform::ListenerKey(&heard, 3), levels,
+                                              [&](Level&) { heard.push_back("reader 4702"); });
+         },
+         "the levels screen registers message 4702 as a message reader"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        log.clear();
+        EXPECT_FALSE(r.add());
+        EXPECT_TRUE(log.has(r.error, platform::LogLevel::Error));
+    }
+    EXPECT_FALSE(router().has(4702));
+
+    observe("LevelRoute");
+    frame(kBinaryId, {12});
+    frame(kRegistryId, {7, 8});
+    frame(4702, {1});
+    EXPECT_EQ(heard, std::vector<std::string>{"level 12"});
+    EXPECT_EQ(notes, std::vector<std::string>{"PairRoute/"});
 }
 
 TEST_F(MessageRouterTest, AMessageIsDeliveredOnceWhicheverFrontDoorRegisteredIt) {
