@@ -537,6 +537,7 @@ void DisplayObject::stampChanged() {
     // itself lives (masks of masks a few levels deep: mask chains may loop).
     auto stamp = [now](auto& self, DisplayObject* from, int depth) -> void {
         if (depth > 4) return;
+        from->ownChangedAt_ = now;
         for (DisplayObject* p = from; p; p = p->parent_) {
             p->changedAt_ = now;
             if (p->maskOwner_) self(self, p->maskOwner_, depth + 1);

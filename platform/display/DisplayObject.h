@@ -268,6 +268,9 @@ private:
     // The last change to the object or anything inside it, on one count of
     // changes shared by every object (kept pictures of runs of children).
     std::uint64_t changedAt_ = 0;
+    // The last change to the object itself (its content, its mask, the list of
+    // its children), on the same count.
+    std::uint64_t ownChangedAt_ = 0;
     static std::uint64_t changeCount_;
     // Objects in the subtree, this one included, composed with a blend mode
     // other than "normal" or "layer" (which read what lies below).

@@ -43,9 +43,48 @@ double segmentDistance(const Point& p, double ax, double ay, double bx, double b
 
 constexpr int kQuadSteps = 12;  // straight pieces per curve for hit tests
 
+// How far a line reaches beyond its path: half its width, more at mitred
+// joins (up to the miter limit) and at the corners of square caps.
+double lineReach(double width, CapsStyle caps, JointStyle joints, double miterLimit) {
+    const double half = std::max(width, 1.0) / 2;
+    const double caps2 = caps == CapsStyle::Square ? std::numbers::sqrt2 : 1.0;
+    return half * std::max(caps2, joints == JointStyle::Miter ? std::max(miterLimit, 1.0) : 1.0);
+}
+
+// Masks of more pixels than this cover only the target (and are made again
+// when the shape moves); past the second limit the paint is drawn directly.
+constexpr double kWholeMaskPixels = 1 << 20;
+constexpr double kMaxMaskPixels = 1 << 22;
+
 }  // namespace
 
+struct Graphics::Coverage {
+    cairo_surface_t* mask = nullptr;
+    int capacityW = 0;
+    int capacityH = 0;
+    Matrix key;        // the device matrix without its whole-pixel translation
+    Rectangle area;    // the mask's pixels in the key's space
+    bool cut = false;  // only the part on the target: good for that translation only
+    double fixedX = 0, fixedY = 0;
+    bool valid = false;
+
+    Coverage() = default;
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
+    ~Coverage() {
+        if (mask) cairo_surface_destroy(mask);
+    }
+};
+
+void Graphics::CoverageDeleter::operator()(Coverage* c) const { delete c; }
+
+Graphics::Graphics(DisplayObject* owner) : owner_(owner) {}
+
+Graphics::~Graphics() = default;
+
 void Graphics::changed() {
+    for (auto& c : coverage_)
+        if (c) c->valid = false;
     if (owner_) owner_->invalidate();
 }
 
@@ -96,7 +135,8 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
     fillColor_ = color & 0xFFFFFF;
     fillAlpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;
     fillBegin_ = segs_.size();
-    strokeBeginOfFill_ = strokeSegs_.size();
+    // The line going on through the fill is drawn over it too.
+    strokeBeginOfFill_ = lining_ ? strokeBegin_ : strokeSegs_.size();
     segs_.push_back({Op::Move, penX_, penY_, 0, 0});
     startX_ = penX_;
     startY_ = penY_;
@@ -252,11 +292,13 @@ Rectangle Graphics::bounds(bool withStrokes) const {
         if (p.fill)
             extend(segs_, p.begin, p.end, 0);
         else
-            extend(strokeSegs_, p.begin, p.end, withStrokes ? std::max(p.line.width, 1.0) / 2 : 0);
+            extend(strokeSegs_, p.begin, p.end,
+                   withStrokes ? lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit) : 0);
     }
     if (filling_) extend(segs_, fillBegin_, segs_.size(), 0);
     if (lining_)
-        extend(strokeSegs_, strokeBegin_, strokeSegs_.size(), withStrokes ? std::max(line_.width, 1.0) / 2 : 0);
+        extend(strokeSegs_, strokeBegin_, strokeSegs_.size(),
+               withStrokes ? lineReach(line_.width, line_.caps, line_.joints, line_.miterLimit) : 0);
     if (!(l <= r) || !(t <= b)) return {};
     return {l, t, r - l, b - t};
 }
@@ -297,48 +339,172 @@ void tracePath(cairo_t* cr, const auto& segs, std::size_t from, std::size_t to, 
 
 }  // namespace
 
+namespace {
+
+// Bounds of a range of segments (a paint), widened by `pad`.
+template <typename Seg>
+Rectangle rangeBounds(const std::vector<Seg>& segs, std::size_t from, std::size_t to, double pad) {
+    double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+    double px = 0, py = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const Seg& s = segs[i];
+        if (s.op == decltype(s.op)::Quad) {
+            double lo = INFINITY, hi = -INFINITY;
+            quadExtent(px, s.x1, s.x2, lo, hi);
+            l = std::min(l, lo), r = std::max(r, hi);
+            lo = INFINITY, hi = -INFINITY;
+            quadExtent(py, s.y1, s.y2, lo, hi);
+            t = std::min(t, lo), b = std::max(b, hi);
+            px = s.x2, py = s.y2;
+        } else {
+            l = std::min(l, s.x1), r = std::max(r, s.x1), t = std::min(t, s.y1), b = std::max(b, s.y1);
+            px = s.x1, py = s.y1;
+        }
+    }
+    if (!(l <= r) || !(t <= b)) return {};
+    return {l - pad, t - pad, r - l + 2 * pad, b - t + 2 * pad};
+}
+
+void setStroke(cairo_t* cr, double width, CapsStyle caps, JointStyle joints, double miterLimit) {
+    if (width <= 0) {
+        // A hairline: one device pixel whatever the scale.
+        double ux = 1, uy = 1;
+        cairo_device_to_user_distance(cr, &ux, &uy);
+        cairo_set_line_width(cr, std::max(std::abs(ux), std::abs(uy)));
+    } else {
+        cairo_set_line_width(cr, width);
+    }
+    cairo_set_line_cap(cr, caps == CapsStyle::Round  ? CAIRO_LINE_CAP_ROUND
+                           : caps == CapsStyle::None ? CAIRO_LINE_CAP_BUTT
+                                                     : CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_join(cr, joints == JointStyle::Round   ? CAIRO_LINE_JOIN_ROUND
+                            : joints == JointStyle::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                          : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, miterLimit);
+}
+
+}  // namespace
+
+bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std::size_t from, std::size_t to,
+                            std::uint32_t color, double alpha, const LineStyle& line) const {
+    const Matrix& m = ctx.matrix();
+    const double det = m.determinant();
+    if (det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return true;
+    // Room for the line's width, its joins and caps, and the antialiased edge.
+    const double pad = fill ? 0 : lineReach(line.width, line.caps, line.joints, line.miterLimit);
+    Rectangle device = m.transformRect(rangeBounds(fill ? segs_ : strokeSegs_, from, to, pad));
+    device.inflate(2, 2);
+    const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+    Matrix key = m;
+    key.tx -= ix;
+    key.ty -= iy;
+    Rectangle area(device.x - ix, device.y - iy, device.width, device.height);
+    area = area.roundedOut();
+    const bool cut = area.width * area.height > kWholeMaskPixels;
+    if (cut) {
+        area = area.intersection(Rectangle(-ix, -iy, ctx.targetWidth(), ctx.targetHeight())).roundedOut();
+        if (area.isEmpty()) return true;
+        if (area.width * area.height > kMaxMaskPixels) return false;
+    }
+    if (area.isEmpty()) return true;
+    if (coverage_.size() <= slot) coverage_.resize(slot + 1);
+    auto& c = coverage_[slot];
+    if (!c) c.reset(new Coverage);
+    const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+    if (!c->valid || !(c->key == key) || !(c->area == area) || c->cut != cut ||
+        (cut && (c->fixedX != ix || c->fixedY != iy))) {
+        c->valid = false;
+        if (!c->mask || c->capacityW < w || c->capacityH < h) {
+            if (c->mask) cairo_surface_destroy(c->mask);
+            c->capacityW = std::max(w, c->capacityW);
+            c->capacityH = std::max(h, c->capacityH);
+            c->mask = cairo_image_surface_create(CAIRO_FORMAT_A8, c->capacityW, c->capacityH);
+            if (cairo_surface_status(c->mask) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(c->mask);
+                c->mask = nullptr;
+                c->capacityW = c->capacityH = 0;
+                return false;
+            }
+        }
+        cairo_t* mc = cairo_create(c->mask);
+        cairo_set_operator(mc, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(mc);
+        cairo_set_operator(mc, CAIRO_OPERATOR_OVER);
+        // The same limits whatever the mask's capacity.
+        cairo_rectangle(mc, 0, 0, w, h);
+        cairo_clip(mc);
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, key.a, key.b, key.c, key.d, key.tx - area.x, key.ty - area.y);
+        cairo_set_matrix(mc, &cm);
+        cairo_new_path(mc);
+        cairo_set_source_rgba(mc, 0, 0, 0, 1);
+        if (fill) {
+            tracePath(mc, segs_, from, to, true);
+            cairo_set_fill_rule(mc, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_fill(mc);
+        } else {
+            tracePath(mc, strokeSegs_, from, to, false);
+            setStroke(mc, line.width, line.caps, line.joints, line.miterLimit);
+            cairo_stroke(mc);
+        }
+        const bool drawn = cairo_status(mc) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(mc);
+        if (!drawn) return false;
+        c->key = key;
+        c->area = area;
+        c->cut = cut;
+        c->fixedX = ix;
+        c->fixedY = iy;
+        c->valid = true;
+    }
+    cairo_t* cr = ctx.cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    const double x = ix + area.x, y = iy + area.y;
+    // Bounded modes need no more than the mask's part in use; "alpha" clears
+    // what the mask leaves out, as a fill of the same shape does.
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_DEST_IN) {
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+    }
+    ctx.setSourceColor(color, alpha);
+    cairo_mask_surface(cr, c->mask, x, y);
+    cairo_restore(cr);
+    return true;
+}
+
 void Graphics::render(RenderContext& ctx) const {
     if (paints_.empty() && !filling_ && !lining_) return;
     cairo_t* cr = ctx.cairo();
-    auto fill = [&](std::size_t from, std::size_t to, std::uint32_t color, double alpha) {
+    auto fill = [&](std::size_t slot, std::size_t from, std::size_t to, std::uint32_t color, double alpha) {
         if (alpha <= 0) return;  // an alpha-0 fill is only there for hits
+        if (paintCovered(ctx, slot, true, from, to, color, alpha, line_)) return;
         cairo_new_path(cr);
         tracePath(cr, segs_, from, to, true);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         ctx.setSourceColor(color, alpha);
         cairo_fill(cr);
     };
-    auto stroke = [&](std::size_t from, std::size_t to, const LineStyle& ls) {
+    auto stroke = [&](std::size_t slot, std::size_t from, std::size_t to, const LineStyle& ls) {
         if (ls.alpha <= 0) return;
+        if (paintCovered(ctx, slot, false, from, to, ls.color, ls.alpha, ls)) return;
         cairo_new_path(cr);
         tracePath(cr, strokeSegs_, from, to, false);
         ctx.setSourceColor(ls.color, ls.alpha);
-        if (ls.width <= 0) {
-            // A hairline: one device pixel whatever the scale.
-            double ux = 1, uy = 1;
-            cairo_device_to_user_distance(cr, &ux, &uy);
-            cairo_set_line_width(cr, std::max(std::abs(ux), std::abs(uy)));
-        } else {
-            cairo_set_line_width(cr, ls.width);
-        }
-        cairo_set_line_cap(cr, ls.caps == CapsStyle::Round  ? CAIRO_LINE_CAP_ROUND
-                               : ls.caps == CapsStyle::None ? CAIRO_LINE_CAP_BUTT
-                                                            : CAIRO_LINE_CAP_SQUARE);
-        cairo_set_line_join(cr, ls.joints == JointStyle::Round   ? CAIRO_LINE_JOIN_ROUND
-                                : ls.joints == JointStyle::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                                                 : CAIRO_LINE_JOIN_MITER);
-        cairo_set_miter_limit(cr, ls.miterLimit);
+        setStroke(cr, ls.width, ls.caps, ls.joints, ls.miterLimit);
         cairo_stroke(cr);
     };
-    for (const Paint& p : paints_) {
+    for (std::size_t i = 0; i < paints_.size(); ++i) {
+        const Paint& p = paints_[i];
         if (p.fill)
-            fill(p.begin, p.end, p.color, p.alpha);
+            fill(i, p.begin, p.end, p.color, p.alpha);
         else
-            stroke(p.begin, p.end, p.line);
+            stroke(i, p.begin, p.end, p.line);
     }
     // A fill still open is drawn as if it were ended now.
-    if (filling_ && segs_.size() > fillBegin_) fill(fillBegin_, segs_.size(), fillColor_, fillAlpha_);
-    if (lining_ && strokeSegs_.size() > strokeBegin_ + 1) stroke(strokeBegin_, strokeSegs_.size(), line_);
+    if (filling_ && segs_.size() > fillBegin_) fill(paints_.size(), fillBegin_, segs_.size(), fillColor_, fillAlpha_);
+    if (lining_ && strokeSegs_.size() > strokeBegin_ + 1)
+        stroke(paints_.size() + 1, strokeBegin_, strokeSegs_.size(), line_);
     cairo_new_path(cr);
 }
 

@@ -5,8 +5,15 @@
 // Fills use the even-odd rule, so a shape drawn inside another shape of the same
 // fill cuts a hole (a dim mask with clear windows is one fill of several
 // rectangles). A fill of alpha 0 draws nothing but still takes pointer hits.
+//
+// Each fill and outline is rasterised whole into a coverage mask kept with the
+// graphics for the device matrix it was drawn at (whole-pixel moves keep it),
+// and every drawing fills its colour through that mask: an outline is stroked
+// once while it does not change, and what is drawn does not depend on the area
+// being redrawn (cairo rasterises a shape cut by a clip a little differently).
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/display/DrawingTypes.h"
@@ -22,7 +29,10 @@ enum class JointStyle { Round, Bevel, Miter };
 
 class Graphics {
 public:
-    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    explicit Graphics(DisplayObject* owner = nullptr);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     // Starts a fill (closing any open fill); colour 0xRRGGBB.
     void beginFill(std::uint32_t color, double alpha = 1);
@@ -78,6 +88,17 @@ private:
         std::size_t begin = 0, end = 0;  // range in segs_
     };
 
+    // The coverage of one paint at one device matrix (its whole-pixel
+    // translation apart): an A8 mask of the pixels it covers.
+    struct Coverage;
+    struct CoverageDeleter {
+        void operator()(Coverage* c) const;
+    };
+    // Fills (or strokes) the paint's colour through its coverage mask; false
+    // when the paint is too large for one (it is then drawn directly).
+    bool paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std::size_t from, std::size_t to,
+                      std::uint32_t color, double alpha, const LineStyle& line) const;
+
     void changed();
     void closeFill();
     void flushStroke();
@@ -97,6 +118,8 @@ private:
     std::size_t strokeBegin_ = 0;
     double penX_ = 0, penY_ = 0;
     double startX_ = 0, startY_ = 0;  // of the current fill's sub-path
+    // One per paint, then the open fill and the open line.
+    mutable std::vector<std::unique_ptr<Coverage, CoverageDeleter>> coverage_;
 
     friend class Painter;
 };

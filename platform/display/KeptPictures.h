@@ -5,7 +5,10 @@
 // frames that drew it is drawn once into a picture of its on-screen part, at
 // the whole-pixel device offset and scale it is shown at, and later frames
 // compose that picture instead of drawing the subtree again. Any change inside
-// drops the picture. The pictures' memory has a cap: past it the least
+// drops the picture. When some children keep changing (an animation), or are
+// composed with a mode that reads what lies below them ("add"), the picture
+// holds the still children below the first of them, and the rest are drawn
+// over it each frame. The pictures' memory has a cap: past it the least
 // recently used picture goes.
 #include <cairo.h>
 
@@ -34,6 +37,14 @@ struct KeptPicture {
     std::uint64_t seen = 0;  // the latest change inside it seen (DisplayObject::changedAt_)
     int still = 0;
     signed char eligible = -1;  // -1 not known yet, 0 no, 1 yes
+    // The children below `live` have not changed since `stillSince`; those
+    // from `live` on may be changing (an animation over still panels). The
+    // picture holds the object's own content and its first `held` children,
+    // and the children from `held` on are drawn over it as they are.
+    int live = kAll;
+    int held = kAll;
+    std::uint64_t stillSince = 0;
+    static constexpr int kAll = 1 << 30;
     // The picture, when there is one.
     cairo_surface_t* surface = nullptr;
     int capacityW = 0;

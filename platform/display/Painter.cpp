@@ -150,13 +150,19 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
     if (transparentColor(ct) && o.filters_.empty()) return;
 
+    if (options.sumAlpha) op = CAIRO_OPERATOR_ADD;
     if (o.cacheAsBitmap_ || !o.filters_.empty()) {
         paintCached(ctx, o, world, ct, op, options, area);
         return;
     }
-    if (options.kept && op == CAIRO_OPERATOR_OVER && o.blend_ == BlendMode::Normal && !o.displayChildren().empty() &&
-        paintKept(ctx, o, world, ct, options, area))
-        return;
+    if (options.kept && op == CAIRO_OPERATOR_OVER && o.blend_ == BlendMode::Normal && !o.displayChildren().empty()) {
+        const std::size_t from = paintKept(ctx, o, world, ct, options, area);
+        if (from != kNotKept) {
+            // The rest drawn over the picture of what lies below them.
+            if (from < o.displayChildren().size()) paintInside(ctx, o, world, ct, op, options, from, SIZE_MAX, false);
+            return;
+        }
+    }
 
     // A blend mode applies to the object as a whole: with several things inside,
     // they are composed on a layer first.
@@ -170,7 +176,7 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         std::size_t pieces = o.displayChildren().size() + (o.contentBounds(true).isEmpty() ? 0 : 1);
         group = pieces > 1;
     }
-    if (!group) {
+    if (!group || options.sumAlpha) {
         paintInside(ctx, o, world, ct, op, options);
         return;
     }
@@ -211,7 +217,8 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 }
 
 void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
-                          cairo_operator_t op, const Options& options) {
+                          cairo_operator_t op, const Options& options, std::size_t firstChild, std::size_t endChild,
+                          bool withContent) {
     cairo_t* cr = ctx.cairo();
     RenderContext::State saved = ctx.state();
     bool clipped = o.scrollRect_.has_value() || o.mask_ != nullptr;
@@ -251,12 +258,15 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
     ctx.setState({content, ct, clip});
     ctx.applyMatrix();
-    if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, op);
-    o.renderContent(ctx);
-    if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (withContent) {
+        if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, op);
+        o.renderContent(ctx);
+        if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
 
-    for (const auto& child : o.displayChildren())
-        if (child) paintChild(ctx, *child, content, ct, op, options);
+    const auto children = o.displayChildren();
+    for (std::size_t i = firstChild, end = std::min(endChild, children.size()); i < end; ++i)
+        if (const auto& child = children[i]) paintChild(ctx, *child, content, ct, op, options);
 
     ctx.setState(saved);
     if (clipped) cairo_restore(cr);
@@ -385,63 +395,134 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
 namespace platform {
 
-bool Painter::keepable(const DisplayObject& o, int& pieces, int enough) {
-    for (const auto& child : o.displayChildren()) {
-        if (!child || child->maskOwner_ || !child->visible_) continue;
-        if (child->blend_ != BlendMode::Normal && child->blend_ != BlendMode::Layer) {
-            // Wholly off the screen it draws nothing there; once it comes on
-            // screen, the change drops the picture.
-            const Stage* stage = child->stage_;
-            if (!stage || child->stageExtent().intersects(Rectangle(0, 0, stage->stageWidth(), stage->stageHeight())))
-                return false;
-            continue;
-        }
-        if (pieces < enough && !child->contentBounds(true).isEmpty()) ++pieces;
-        if (pieces >= enough && child->blends_ == 0) continue;  // nothing more to learn inside
-        if (!keepable(*child, pieces, enough)) return false;
+bool Painter::keepableChild(const DisplayObject& c, int& pieces, int enough) {
+    if (c.maskOwner_ || !c.visible_) return true;
+    if (c.blend_ != BlendMode::Normal && c.blend_ != BlendMode::Layer) {
+        // Wholly off the screen it draws nothing there; once it comes on
+        // screen, the change drops the picture.
+        const Stage* stage = c.stage_;
+        return stage && !c.stageExtent().intersects(Rectangle(0, 0, stage->stageWidth(), stage->stageHeight()));
     }
+    if (pieces < enough && !c.contentBounds(true).isEmpty()) ++pieces;
+    if (pieces >= enough && c.blends_ == 0) return true;  // nothing more to learn inside
+    return keepable(c, pieces, enough);
+}
+
+bool Painter::keepable(const DisplayObject& o, int& pieces, int enough) {
+    for (const auto& child : o.displayChildren())
+        if (child && !keepableChild(*child, pieces, enough)) return false;
     return true;
 }
 
-bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
-                        const Options& options, const Rectangle& area) {
+std::size_t Painter::keepablePrefix(const DisplayObject& o, std::size_t upTo, int& pieces, int enough) {
+    const auto children = o.displayChildren();
+    upTo = std::min(upTo, children.size());
+    for (std::size_t i = 0; i < upTo; ++i)
+        if (children[i] && !keepableChild(*children[i], pieces, enough)) return i;
+    return upTo;
+}
+
+std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                               const Options& options, const Rectangle& area) {
     KeptPictures& store = *options.kept;
     const KeptPictureOptions& settings = store.options();
-    if (settings.capBytes == 0) return false;
+    if (settings.capBytes == 0) return kNotKept;
     if (!o.cache_) o.cache_ = std::make_unique<RenderCache>();
     KeptPicture& k = o.cache_->kept;
     if (!k.store) store.adopt(k);
-    if (k.store != &store) return false;  // another renderer's
-    if (o.changedAt_ > k.seen || !(k.world == world) || !(k.tint == ct)) {
-        // Changed inside, moved or tinted: drawn directly until still again.
-        k.seen = o.changedAt_;
-        k.world = world;
-        k.tint = ct;
+    if (k.store != &store) return kNotKept;  // another renderer's
+    const auto children = o.displayChildren();
+    const std::size_t n = children.size();
+    auto restart = [&](int live) {
+        // Drawn directly until still again.
+        k.live = live;
+        k.stillSince = k.seen;
         k.still = std::min(k.still, 0);
         k.eligible = -1;
         store.dropSurface(k);
-        return false;
+    };
+    if (!(k.world == world) || !(k.tint == ct)) {
+        // Moved or tinted.
+        k.world = world;
+        k.tint = ct;
+        k.seen = o.changedAt_;
+        restart(KeptPicture::kAll);
+        return kNotKept;
     }
-    // Cut to the screen.
-    Rectangle need = area.intersection(Rectangle(0, 0, ctx.targetWidth(), ctx.targetHeight())).roundedOut();
-    if (need.isEmpty()) return false;
-    // Grown with nothing changed on screen (the bounds of something beside the
-    // screen turning): made again at once at the new size.
-    if (k.surface && !k.area.containsRect(need)) store.dropSurface(k);
+    if (o.changedAt_ > k.seen) {
+        // What changed: the object itself (everything starts again), or the
+        // children from the lowest one changed on.
+        const bool own = o.ownChangedAt_ > k.seen;
+        std::size_t lowest = 0;
+        if (!own)
+            while (lowest < n && (!children[lowest] || children[lowest]->changedAt_ <= k.seen)) ++lowest;
+        k.seen = o.changedAt_;
+        if (own) {
+            restart(KeptPicture::kAll);
+            return kNotKept;
+        }
+        if (lowest < static_cast<std::size_t>(k.held)) {
+            store.dropSurface(k);
+            k.eligible = -1;
+        }
+        if (lowest < static_cast<std::size_t>(k.live)) {
+            restart(static_cast<int>(lowest));
+            return kNotKept;
+        }
+    }
+    const Rectangle screen(0, 0, ctx.targetWidth(), ctx.targetHeight());
     if (!k.surface) {
         if (k.still < settings.stillFrames) ++k.still;
-        if (k.still < settings.stillFrames) return false;
+        if (k.still < settings.stillFrames) return kNotKept;
         if (k.eligible < 0) {
+            // The children still since the still spell began, below the first
+            // that may not be kept.
+            std::size_t upTo = std::min(static_cast<std::size_t>(k.live), n);
+            while (upTo < n && (!children[upTo] || children[upTo]->changedAt_ <= k.stillSince)) ++upTo;
             int pieces = o.contentBounds(true).isEmpty() ? 0 : 1;
-            bool ok = keepable(o, pieces, settings.minPieces);
-            k.eligible = ok && pieces >= settings.minPieces ? 1 : 0;
+            const std::size_t held = keepablePrefix(o, upTo, pieces, settings.minPieces);
+            k.held = held == n ? KeptPicture::kAll : static_cast<int>(held);
+            k.eligible = pieces >= settings.minPieces ? 1 : 0;
         }
-        if (k.eligible == 0) return false;
+        if (k.eligible == 0) return kNotKept;
+    }
+    const bool whole = k.held == KeptPicture::kAll;
+    // Cut to the screen.
+    Rectangle need;
+    if (whole) {
+        need = area.intersection(screen).roundedOut();
+        // Grown with nothing changed on screen (the bounds of something beside
+        // the screen turning): made again at once at the new size.
+        if (k.surface && !k.area.containsRect(need)) store.dropSurface(k);
+    } else if (!k.surface) {
+        // What the held part covers (the bounds of the children drawn over it
+        // move with them).
+        Matrix content = world;
+        if (o.scrollRect_) content = Matrix::translation(-o.scrollRect_->x, -o.scrollRect_->y).concatenated(world);
+        Rectangle held;
+        if (const Rectangle own = o.contentBounds(true); !own.isEmpty()) {
+            held = content.transformRect(own);
+            held.inflate(1, 1);
+        }
+        for (std::size_t i = 0; i < static_cast<std::size_t>(k.held); ++i) {
+            const DisplayObject* c = children[i].get();
+            if (!c || c->maskOwner_ || !c->visible_) continue;
+            const DisplayObject::Extent& ext = c->extent();
+            if (ext.rect.isEmpty()) continue;
+            Rectangle r = c->matrix().concatenated(content).transformRect(ext.rect);
+            r.inflate(ext.screenPad + 1, ext.screenPad + 1);
+            held = held.unionWith(r);
+        }
+        need = held.intersection(area).intersection(screen).roundedOut();
+    }
+    if (!k.surface) {
+        if (need.isEmpty()) return kNotKept;
         const int w = static_cast<int>(need.width), h = static_cast<int>(need.height);
         cairo_surface_t* surface = store.reserve(k, w, h);
         if (!surface) {
             k.still = -8 * std::max(1, settings.stillFrames);
-            return false;
+            k.eligible = -1;
+            return kNotKept;
         }
         // Drawn at the very device position it is shown at, so the picture
         // holds the same pixels as drawing the subtree there.
@@ -458,7 +539,8 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
         Options inner;  // the whole on-screen part; nothing kept inside
         inner.record = options.record;
         inner.recordScale = options.recordScale;
-        paintInside(ctx, o, world, ct, CAIRO_OPERATOR_OVER, inner);
+        const std::size_t held = whole ? n : static_cast<std::size_t>(k.held);
+        paintInside(ctx, o, world, ct, CAIRO_OPERATOR_OVER, inner, 0, held);
         ctx.swapCairo(parent);
         ctx.setState(saved);
         const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -467,11 +549,19 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
         if (!drawn) {
             store.dropSurface(k);
             k.still = -8 * std::max(1, settings.stillFrames);
-            return false;
+            k.eligible = -1;
+            return kNotKept;
+        }
+        // Below children drawn each frame (which may read what lies below
+        // them), only a picture that composes exactly is kept.
+        if (!whole && !composesExactly(ctx, o, world, ct, held, surface, need)) {
+            store.dropSurface(k);
+            k.eligible = 0;
+            return kNotKept;
         }
         k.area = need;
-        for (const auto& child : o.displayChildren())
-            if (child) dropInnerPictures(*child, store);
+        for (std::size_t i = 0; i < held; ++i)
+            if (children[i]) dropInnerPictures(*children[i], store);
     }
     store.touch(k);
     cairo_t* cr = ctx.cairo();
@@ -482,7 +572,67 @@ bool Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& worl
     cairo_rectangle(cr, k.area.x, k.area.y, k.area.width, k.area.height);
     cairo_fill(cr);
     cairo_restore(cr);
-    return true;
+    return whole ? n : static_cast<std::size_t>(k.held);
+}
+
+bool Painter::composesExactly(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                              std::size_t held, cairo_surface_t* picture, const Rectangle& area) {
+    // Composing a picture rounds once where drawing its pieces one by one
+    // rounds once for each piece. The two agree where one piece alone covers
+    // a pixel (the pieces' alphas, summed, are the picture's alpha there), and
+    // where the picture is opaque because a piece is (what lies below does
+    // not show: drawn over white, the pieces give the picture's pixel).
+    const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+    cairo_surface_t* sum = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_surface_t* white = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    auto drawInto = [&](cairo_surface_t* target, bool sumAlpha) {
+        cairo_surface_set_device_offset(target, -area.x, -area.y);
+        cairo_t* cr = cairo_create(target);
+        if (!sumAlpha) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+        }
+        cairo_rectangle(cr, area.x, area.y, w, h);
+        cairo_clip(cr);
+        RenderContext::State saved = ctx.state();
+        cairo_t* parent = ctx.swapCairo(cr);
+        ctx.setState({world, ct, area});
+        Options inner;
+        inner.sumAlpha = sumAlpha;
+        paintInside(ctx, o, world, ct, sumAlpha ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER, inner, 0, held);
+        ctx.swapCairo(parent);
+        ctx.setState(saved);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+    };
+    bool exact =
+        cairo_surface_status(sum) == CAIRO_STATUS_SUCCESS && cairo_surface_status(white) == CAIRO_STATUS_SUCCESS;
+    if (exact) {
+        drawInto(sum, true);
+        drawInto(white, false);
+        cairo_surface_flush(picture);
+    }
+    const unsigned char* sums = cairo_image_surface_get_data(sum);
+    const unsigned char* whites = cairo_image_surface_get_data(white);
+    const unsigned char* pixels = cairo_image_surface_get_data(picture);
+    const int sumStride = cairo_image_surface_get_stride(sum), whiteStride = cairo_image_surface_get_stride(white);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = 0; y < h && exact; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* overWhite =
+            reinterpret_cast<const std::uint32_t*>(whites + static_cast<std::ptrdiff_t>(y) * whiteStride);
+        const unsigned char* total = sums + static_cast<std::ptrdiff_t>(y) * sumStride;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha == 255 ? overWhite[x] != row[x] : alpha != total[x]) {
+                exact = false;
+                break;
+            }
+        }
+    }
+    cairo_surface_destroy(sum);
+    cairo_surface_destroy(white);
+    return exact;
 }
 
 void Painter::dropInnerPictures(const DisplayObject& o, KeptPictures& store) {

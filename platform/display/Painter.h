@@ -6,6 +6,9 @@
 // show through each other). Layers are made only where they are needed: filters
 // and cache-as-bitmap (kept pictures), blend modes on containers with several
 // children. Masks and scroll rectangles clip.
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/display/DirtyRegion.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/KeptPictures.h"
@@ -20,6 +23,9 @@ public:
         bool record = false;                  // remember drawn areas (stage redraw)
         KeptPictures* kept = nullptr;         // keep pictures of still subtrees (stage redraw)
         double recordScale = 1;               // target pixels per stage pixel of the recorded areas
+        // Every piece added with "add", none composed in a group first: the
+        // alpha drawn is the sum of the pieces' alphas at each pixel.
+        bool sumAlpha = false;
     };
     // Draws `object` with its own transform, colour and blend mode; `parentToDevice`
     // maps its parent's space to the target's pixels.
@@ -34,18 +40,34 @@ private:
     struct Frame;
     static void paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                             cairo_operator_t op, const Options& options);
+    // Draws the object's content (when `withContent`) and its children from
+    // `firstChild` up to `endChild`, inside its scroll rectangle and mask.
     static void paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
-                            cairo_operator_t op, const Options& options);
+                            cairo_operator_t op, const Options& options, std::size_t firstChild = 0,
+                            std::size_t endChild = SIZE_MAX, bool withContent = true);
     static void paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                             cairo_operator_t op, const Options& options, const Rectangle& area);
-    // Draws a still container from its kept picture (made when it has been
-    // still for long enough); false when it is to be drawn directly.
-    static bool paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
-                          const Options& options, const Rectangle& area);
+    // Draws a still container, or its still children below the first that
+    // changes, from its kept picture (made when they have been still for long
+    // enough). Returns the index of the first child still to be drawn (all
+    // drawn: the number of children), or kNotKept when it is to be drawn
+    // directly.
+    static std::size_t paintKept(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                                 const Options& options, const Rectangle& area);
+    static constexpr std::size_t kNotKept = SIZE_MAX;
+    // Whether composing the picture of the object's content and first `held`
+    // children gives what drawing them one by one over any backdrop gives:
+    // where the picture is not opaque, at most one piece covers each pixel.
+    static bool composesExactly(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                                std::size_t held, cairo_surface_t* picture, const Rectangle& area);
     // Whether a subtree may be kept as a picture: everything in it is composed
     // with "normal" or "layer" (other modes read what lies below, which a
     // picture of its own does not hold). Counts the pieces drawn, up to `enough`.
     static bool keepable(const DisplayObject& o, int& pieces, int enough);
+    static bool keepableChild(const DisplayObject& c, int& pieces, int enough);
+    // How many of the first `upTo` children a picture may hold: those below
+    // the first that may not be kept.
+    static std::size_t keepablePrefix(const DisplayObject& o, std::size_t upTo, int& pieces, int enough);
     static void paintChild(RenderContext& ctx, DisplayObject& c, const Matrix& content, const ColorTransform& ct,
                            cairo_operator_t op, const Options& options);
     // Drops the pictures kept inside a subtree that is kept whole.

@@ -221,6 +221,29 @@ public:
         for (int i = 0; i < 6; ++i) add(containerAt(pick(containers_.size())), 0);
     }
 
+    // Adds `count` effects that change on every frame (a glow turning, a
+    // walker walking) over the still scene, most composed with a mode that
+    // reads what lies below them.
+    void addAnimations(int count) {
+        for (int i = 0; i < count; ++i) {
+            DisplayObjectContainer& parent = containerAt(pick(containers_.size()));
+            auto effect = pick(2) == 0 ? circle(colour(), real(0, 60), real(0, 60), real(6, 20), real(0.4, 1))
+                                       : square(colour(), real(0, 60), real(0, 60), real(6, 30), real(0.4, 1));
+            if (pick(4) != 0) effect->setBlendMode(randomBlend(false));
+            // Anywhere among the still children, not only on top.
+            parent.addChildAt(effect, pick(static_cast<std::size_t>(parent.numChildren()) + 1));
+            animated_.push_back(effect);
+        }
+    }
+
+    // One frame of the effects: each turns and moves a little.
+    void animate() {
+        for (const auto& effect : animated_) {
+            effect->setRotation(effect->rotation() + 7);
+            effect->setX(effect->x() + (effect->x() < 100 ? 1.5 : -40));
+        }
+    }
+
     // One random change; says what it did (for the failure message).
     std::string mutate() {
         const int what = pick(12);
@@ -285,11 +308,12 @@ private:
         return c ? static_cast<DisplayObjectContainer&>(*c) : static_cast<DisplayObjectContainer&>(stage_);
     }
 
-    BlendMode randomBlend() {
+    BlendMode randomBlend(bool withNormal = true) {
         static constexpr BlendMode kModes[] = {
             BlendMode::Normal,  BlendMode::Layer,     BlendMode::Add,        BlendMode::Screen,   BlendMode::Multiply,
             BlendMode::Lighten, BlendMode::Darken,    BlendMode::Difference, BlendMode::Subtract, BlendMode::Invert,
             BlendMode::Overlay, BlendMode::Hardlight, BlendMode::Alpha,      BlendMode::Erase};
+        if (!withNormal) return kModes[1 + pick(std::size(kModes) - 1)];
         return pick(3) == 0 ? BlendMode::Normal : kModes[pick(std::size(kModes))];
     }
 
@@ -374,6 +398,7 @@ private:
     std::shared_ptr<BitmapData> picture_;
     std::vector<std::shared_ptr<DisplayObject>> objects_;
     std::vector<std::shared_ptr<Sprite>> containers_;
+    std::vector<std::shared_ptr<DisplayObject>> animated_;
 };
 
 }  // namespace
@@ -393,6 +418,7 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
         KeptPictureOptions kept;
         int clipTolerance;
         double scale = 1;
+        int animations = 0;  // effects changing on every frame, most blended
     };
     const Case cases[] = {
         {"drawn directly", {0, 3, 4}, 0},
@@ -400,6 +426,8 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
         {"pictures kept under a tiny cap", {24 * 1024, 1, 1}, 2},
         {"drawn directly at 1.6 times", {0, 3, 4}, 0, 1.6},
         {"pictures kept at 0.7 times", {std::size_t{64} << 20, 1, 1}, 2, 0.7},
+        {"pictures kept below animated blends", {std::size_t{64} << 20, 1, 1}, 2, 1, 3},
+        {"pictures kept below animated blends, held three frames", {std::size_t{64} << 20, 3, 2}, 2, 1, 2},
     };
     for (const Case& c : cases) {
         std::size_t framesWithPictures = 0;
@@ -409,6 +437,7 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
             renderer.setKeptPictureOptions(c.kept);
             renderer.setScale(c.scale);
             RandomScene scene(*stage, seed);
+            scene.addAnimations(c.animations);
             renderer.render();
             Frame previous = frameOf(renderer);
             ASSERT_EQ(compare(previous, fullRedraw(*stage, c.scale), renderer.width(), 0), "")
@@ -416,7 +445,10 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
             std::string history;
             for (int step = 0; step < 30; ++step) {
                 // Some frames change nothing but what the pictures are made of.
-                history += step % 3 == 2 ? std::string("redraw all; ") : scene.mutate() + "; ";
+                if (c.animations > 0) scene.animate();
+                // With animations, most frames change nothing else.
+                const bool mutates = c.animations == 0 || step % 4 == 0;
+                history += step % 3 == 2 ? std::string("redraw all; ") : mutates ? scene.mutate() + "; " : "animate; ";
                 if (step % 3 == 2) renderer.invalidateAll();
                 if (!renderer.render()) continue;
                 const Frame frame = frameOf(renderer);

@@ -300,3 +300,141 @@ TEST_F(Render, SnapshotWritesAPng) {
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
     std::filesystem::remove(path);
 }
+
+// Outlines and fills are drawn through a coverage mask kept with their
+// graphics: the pixels are those of cairo stroking and filling the same path
+// straight onto the frame (the outline over the fill it was drawn with), at
+// fractional positions, rotated and scaled, for every kind of join and cap,
+// thin and thick, and after whole-pixel moves (mitred corners reach beyond
+// half the line's width, and their old place is redrawn) and a changed-area
+// redraw that cuts through them.
+TEST(Outlines, KeptOutlinesMatchAPlainStroke) {
+    struct Op {
+        char kind;  // 'M'ove, 'L'ine, 'Q'uadratic (control, anchor)
+        double x1, y1, x2 = 0, y2 = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Op> path;
+        double thickness;
+        CapsStyle caps;
+        JointStyle joints;
+        Matrix place;
+        bool filled = false;
+    };
+    const std::vector<Op> box = {{'M', 0, 0}, {'L', 50, 0}, {'L', 50, 30}, {'L', 0, 30}, {'L', 0, 0}};
+    const std::vector<Op> zigzag = {{'M', 0, 20}, {'L', 15, 0}, {'L', 30, 25}, {'L', 45, 2}, {'L', 60, 28}};
+    const std::vector<Op> curve = {{'M', 0, 0}, {'Q', 40, 0, 40, 30}, {'Q', 40, 45, 10, 40}};
+    const Case cases[] = {
+        {"a box, one pixel, at half pixels", box, 1, CapsStyle::Round, JointStyle::Round,
+         Matrix(1, 0, 0, 1, 10.5, 12.5)},
+        {"a box filled and outlined", box, 2, CapsStyle::Round, JointStyle::Round, Matrix(1, 0, 0, 1, 20.3, 8.7), true},
+        {"a zigzag, thick, mitred", zigzag, 5, CapsStyle::Square, JointStyle::Miter, Matrix(1, 0, 0, 1, 14.25, 30.6)},
+        {"a zigzag, bevelled, no caps", zigzag, 3, CapsStyle::None, JointStyle::Bevel, Matrix(1, 0, 0, 1, 8, 40)},
+        {"a curve, rotated and scaled", curve, 3, CapsStyle::Round, JointStyle::Round,
+         Matrix(1.3, 0.75, -0.75, 1.3, 60.4, 10.2)},
+        {"a hairline at twice the size", curve, 0, CapsStyle::Round, JointStyle::Round, Matrix(2, 0, 0, 2, 5.5, 6.5)},
+        {"a mirrored box", box, 1.5, CapsStyle::Round, JointStyle::Round, Matrix(-1, 0, 0, 1, 110.2, 50.1)},
+    };
+    constexpr int kW = 140, kH = 110;
+    constexpr std::uint32_t kLine = 0xD04020, kFill = 0x3080C0;
+    for (const Case& c : cases) {
+        auto stage = Stage::create(kW, kH);
+        stage->setColor(0x203040);
+        StageRenderer renderer(*stage);
+        auto shape = std::make_shared<Shape>();
+        Graphics& g = shape->graphics();
+        g.lineStyle(c.thickness, kLine, 0.9, c.caps, c.joints, 3);
+        if (c.filled) g.beginFill(kFill, 0.7);
+        for (const Op& op : c.path) {
+            if (op.kind == 'M') g.moveTo(op.x1, op.y1);
+            if (op.kind == 'L') g.lineTo(op.x1, op.y1);
+            if (op.kind == 'Q') g.curveTo(op.x1, op.y1, op.x2, op.y2);
+        }
+        if (c.filled) g.endFill();
+        g.lineStyle();
+        shape->setMatrix(c.place);
+        stage->addChild(shape);
+
+        // The same path filled and stroked by cairo itself.
+        auto plain = [&](double dx) {
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
+            cairo_paint(cr);
+            cairo_matrix_t m;
+            cairo_matrix_init(&m, c.place.a, c.place.b, c.place.c, c.place.d, c.place.tx + dx, c.place.ty);
+            cairo_set_matrix(cr, &m);
+            auto trace = [&] {
+                cairo_new_path(cr);
+                double px = 0, py = 0;
+                for (const Op& op : c.path) {
+                    if (op.kind == 'M') cairo_move_to(cr, op.x1, op.y1);
+                    if (op.kind == 'L') cairo_line_to(cr, op.x1, op.y1);
+                    if (op.kind == 'Q')
+                        cairo_curve_to(cr, px + 2.0 / 3 * (op.x1 - px), py + 2.0 / 3 * (op.y1 - py),
+                                       op.x2 + 2.0 / 3 * (op.x1 - op.x2), op.y2 + 2.0 / 3 * (op.y1 - op.y2), op.x2,
+                                       op.y2);
+                    px = op.kind == 'Q' ? op.x2 : op.x1;
+                    py = op.kind == 'Q' ? op.y2 : op.y1;
+                }
+            };
+            if (c.filled) {
+                trace();
+                cairo_close_path(cr);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                cairo_set_source_rgba(cr, 0x30 / 255.0, 0x80 / 255.0, 0xC0 / 255.0, 0.7);
+                cairo_fill(cr);
+            }
+            trace();
+            double ux = 1, uy = 1;
+            cairo_device_to_user_distance(cr, &ux, &uy);
+            cairo_set_line_width(cr, c.thickness > 0 ? c.thickness : std::max(std::abs(ux), std::abs(uy)));
+            cairo_set_line_cap(cr, c.caps == CapsStyle::Round  ? CAIRO_LINE_CAP_ROUND
+                                   : c.caps == CapsStyle::None ? CAIRO_LINE_CAP_BUTT
+                                                               : CAIRO_LINE_CAP_SQUARE);
+            cairo_set_line_join(cr, c.joints == JointStyle::Round   ? CAIRO_LINE_JOIN_ROUND
+                                    : c.joints == JointStyle::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                    : CAIRO_LINE_JOIN_MITER);
+            cairo_set_miter_limit(cr, 3);
+            cairo_set_source_rgba(cr, 0xD0 / 255.0, 0x40 / 255.0, 0x20 / 255.0, 0.9);
+            cairo_stroke(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
+            return s;
+        };
+        auto expectSame = [&](double dx, const char* when) {
+            cairo_surface_t* want = plain(dx);
+            const auto* pixels = cairo_image_surface_get_data(want);
+            const int stride = cairo_image_surface_get_stride(want);
+            int worst = 0, wx = 0, wy = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(pixels + y * stride)[x];
+                    const std::uint32_t a = p >> 24;
+                    auto straight = [a](std::uint32_t v) {
+                        return a ? std::min<std::uint32_t>(255, (v * 255 + a / 2) / a) : 0;
+                    };
+                    const std::uint32_t expected = (a << 24) | (straight((p >> 16) & 0xFF) << 16) |
+                                                   (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+                    const std::uint32_t got = renderer.pixel(x, y);
+                    for (int s : {0, 8, 16, 24})
+                        if (int d = std::abs(channel(got, s) - channel(expected, s)); d > worst)
+                            worst = d, wx = x, wy = y;
+                }
+            cairo_surface_destroy(want);
+            EXPECT_LE(worst, 2) << c.name << ", " << when << ", at (" << wx << ", " << wy << ")";
+        };
+        renderer.render();
+        expectSame(0, "first drawn");
+        shape->setX(shape->x() + 3);  // a whole-pixel move keeps the outline's mask
+        renderer.render();
+        expectSame(3, "moved by three pixels");
+        auto cover = rect(0x203040, 0, 0, 70, 55);  // a changed area cutting through the outline
+        stage->addChild(cover);
+        renderer.render();
+        stage->removeChild(*cover);
+        renderer.render();
+        expectSame(3, "redrawn in part");
+    }
+}
