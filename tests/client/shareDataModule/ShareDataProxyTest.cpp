@@ -131,8 +131,8 @@ TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
     GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
         order.push_back(store().roleName);  // role creation's own listener, registered later
     });
-    push(server, 4931, Body().i32(10001).str("Naru").str("srv-user").bytes());
-    EXPECT_EQ(order, std::vector<std::string>{"Naru"});
+    push(server, 4931, Body().i32(10001).str("Oskel").str("srv-user").bytes());
+    EXPECT_EQ(order, std::vector<std::string>{"Oskel"});
     EXPECT_EQ(store().roleId, 10001);
     EXPECT_EQ(client::Const::platformUserId, "srv-user");
     EXPECT_TRUE(flow.playerMode());

@@ -27,7 +27,7 @@ TEST(SocialStateTest, ChatLinesAreStoredPerChannelAndInTheWorldList) {
     Recorder rec;
     SocialState::saveLine(store, line(5, "sent"), rec.sink());
     SocialState::saveLine(store, line(6, "guild"), rec.sink());
-    SocialState::saveLine(store, line(7, "12|3|Naru|S3"), rec.sink());
+    SocialState::saveLine(store, line(7, "12|3|Oskel|S3"), rec.sink());
     SocialState::saveLine(store, line(1, "world"), rec.sink());
     SocialState::showGonggaosInChat(store, "", rec.sink());
     EXPECT_EQ(store.infoMap.count(5), 0u);
@@ -198,10 +198,10 @@ TEST_F(ArenaTest, GuildWarReportsAreTrimmedThenAppendedByType) {
 }
 
 TEST_F(ArenaTest, RecruitingLinks) {
-    auto j = ArenaGuildTeamState::parseRecruitLink("12|3|Naru|Valley");
+    auto j = ArenaGuildTeamState::parseRecruitLink("12|3|Oskel|Valley");
     EXPECT_EQ(j.duplicate, 12);
     EXPECT_EQ(j.section, 3);
-    EXPECT_EQ(j.leader, "Naru");
+    EXPECT_EQ(j.leader, "Oskel");
     j = ArenaGuildTeamState::parseRecruitLink("x1|4|Lee");
     EXPECT_EQ(j.duplicate, 0);
     EXPECT_EQ(j.section, 4);

@@ -216,11 +216,11 @@ TEST_F(WiredStoreTest, TheRechargePromptRunsTheCallersActionBeforeTheMallOpens) 
 }
 
 TEST_F(WiredStoreTest, JoiningARoomFromAChatLink) {
-    store().toTeamCopyModule("12|3|Naru|Valley");
+    store().toTeamCopyModule("12|3|Oskel|Valley");
     auto out = sent();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].cmd, 5288);
-    EXPECT_EQ(out[0].body, Body().i32(12).i32(3).str("Naru").bytes());
+    EXPECT_EQ(out[0].body, Body().i32(12).i32(3).str("Oskel").bytes());
     push(server, 5289, Body().flag(true).bytes());
     EXPECT_TRUE(has("ModuleManager_OpenModule", "TeamRaidModule"));
     EXPECT_TRUE(has("ModuleManager_CloseModule", "ChatModule"));
