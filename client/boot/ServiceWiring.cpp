@@ -39,12 +39,14 @@
 #include "client/mainUI/GuideService.h"
 #include "client/mainUI/RoleBarServices.h"
 #include "client/mainUI/view/RoleUI.h"
+#include "client/messageBox/view/BullitenBar.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/SharedPlayer.h"
+#include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/tip/TipScreens.h"
 #include "client/tip/TipServices.h"
 #include "client/utils/CommonUtils.h"
@@ -270,6 +272,14 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
         return std::make_shared<mainUI::RoleUI>(std::move(art));
     };
     services_.provide(std::move(roleBar));
+    // The server's marquee bulletins run on an announcement bar of the store's
+    // own, made at the first one; it waits while a battle runs.
+    auto marquee = std::make_shared<shareDataModule::MarqueeServices>();
+    marquee->pushMarquee = [this](const std::string& text) {
+        if (!marquee_) marquee_ = std::make_shared<messageBox::BullitenBar>([] { return client::battleFighting(); });
+        marquee_->pushMsg(text);
+    };
+    services_.provide(std::move(marquee));
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
@@ -304,6 +314,8 @@ ServiceWiring::~ServiceWiring() {
     battle_.reset();
     if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::PlayerPort>(*player_);
     player_.reset();
+    services_.withdraw<shareDataModule::MarqueeServices>();
+    marquee_.reset();
     services_.withdraw<battle::DebugClipboard>();
     services_.withdraw<ChooseServers::RecentServersStorage>();
     services_.withdraw<Login::LoginStorage>();

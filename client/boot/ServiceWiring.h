@@ -71,6 +71,10 @@ namespace shareDataModule {
 class SharedPlayer;
 }
 
+namespace messageBox {
+class BullitenBar;
+}
+
 namespace client {
 
 class BattleViewWiring;
@@ -123,6 +127,9 @@ public:
     // The meter of the debug layer (nullptr until the layers are set up in
     // debug mode; the newest one when they are set up again).
     GameLogic::SystemStatsViewer* statsViewer() const { return stats_.get(); }
+    // The announcement bar of the server's marquee bulletins (nullptr until the
+    // first one).
+    const std::shared_ptr<messageBox::BullitenBar>& marquee() const { return marquee_; }
 
 private:
     void waveLetters(platform::DisplayObjectContainer& letters, bool play);
@@ -144,6 +151,7 @@ private:
     std::unique_ptr<BattleViewWiring> battleViews_;
     // The player port over the shared data store.
     std::unique_ptr<shareDataModule::SharedPlayer> player_;
+    std::shared_ptr<messageBox::BullitenBar> marquee_;
 };
 
 }  // namespace client

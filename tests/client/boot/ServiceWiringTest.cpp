@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,7 @@
 #include "client/com/utils/Record.h"
 #include "client/mainStory/MainStoryProxy.h"
 #include "client/mainStory/StoryProgress.h"
+#include "client/messageBox/view/BullitenBar.h"
 #include "client/normalRaid/CampaignStages.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/CampaignPort.h"
@@ -57,6 +59,7 @@
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
@@ -121,13 +124,21 @@ Provided port() {
 }
 std::vector<Provided> services() {
     return {
-        service<GameLogic::IconServices>(),   service<GameLogic::WebPageServices>(),
-        service<GameLogic::VigourServices>(), service<GameLogic::LayerServices>(),
-        service<basic::SoundServices>(),      service<com::SoundSources>(),
-        service<utils::LoadingServices>(),    service<basic::ViewButtonServices>(),
-        service<com::ConfigServices>(),       service<client::DeviceServices>(),
-        service<battle::DebugClipboard>(),    service<FightResult::FailTipItem>(),
-        port<client::BattleFlowPort>(),       port<client::PlayerPort>(),
+        service<GameLogic::IconServices>(),
+        service<GameLogic::WebPageServices>(),
+        service<GameLogic::VigourServices>(),
+        service<GameLogic::LayerServices>(),
+        service<basic::SoundServices>(),
+        service<com::SoundSources>(),
+        service<utils::LoadingServices>(),
+        service<basic::ViewButtonServices>(),
+        service<com::ConfigServices>(),
+        service<client::DeviceServices>(),
+        service<battle::DebugClipboard>(),
+        service<FightResult::FailTipItem>(),
+        service<shareDataModule::MarqueeServices>(),
+        port<client::BattleFlowPort>(),
+        port<client::PlayerPort>(),
     };
 }
 
@@ -190,6 +201,23 @@ TEST_F(ServiceWiringTest, EveryServiceIsProvidedAndWithdrawnAgain) {
     EXPECT_FALSE(platform::needService<GameLogic::VigourServices>().sendBuyVigour);
     wiring.reset();
     expectAll(false, "after the wiring");
+}
+
+// The server's marquee bulletins reach one announcement bar, made at the first:
+// it runs on the tips layer, shows one text at a time and queues the next.
+TEST_F(ServiceWiringTest, MarqueeBulletinsReachOneAnnouncementBar) {
+    GameLogic::LayerManager::setup(*stage);
+    EXPECT_EQ(wiring->marquee(), nullptr);
+    auto& marquee = platform::needService<shareDataModule::MarqueeServices>();
+    marquee.pushMarquee("松风村今晚有灯会");
+    auto bar = wiring->marquee();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->running());
+    EXPECT_TRUE(bar->onLayer());
+    EXPECT_TRUE(bar->queue().empty());
+    marquee.pushMarquee("沙岭商队明日到达");
+    EXPECT_EQ(wiring->marquee(), bar);
+    EXPECT_EQ(bar->queue(), std::deque<std::string>{"沙岭商队明日到达"});
 }
 
 // Headless (no window), the debug panel's copies stay in the run's clipboard.
