@@ -12,28 +12,25 @@
 
 namespace client {
 
-BattleViewWiring::BattleViewWiring() {
-    auto& services = platform::Services::current();
+BattleViewWiring::BattleViewWiring(platform::Services& run, utils::ConfigResManager& tables) : run_(run) {
     auto views = std::make_shared<battle::BattleViewServices>();
     views->battleReplay = [] { utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY); };
-    views->skillIconId = [](int id) -> std::optional<int> {
-        auto cfg = utils::ConfigResManager::instance().getSkillCfgById(id);
+    views->skillIconId = [&tables](int id) -> std::optional<int> {
+        auto cfg = tables.getSkillCfgById(id);
         return cfg ? std::optional<int>(cfg->icon) : std::nullopt;
     };
-    views->petSkillIconId = [](int id) -> std::optional<int> {
-        auto row = utils::ConfigResManager::instance().getPetSkillIcon(id);
+    views->petSkillIconId = [&tables](int id) -> std::optional<int> {
+        auto row = tables.getPetSkillIcon(id);
         return row ? std::optional<int>(row->petskillIcon) : std::nullopt;
     };
-    views->creatureHeight = [](int appr) { return utils::ConfigResManager::instance().getBodyHeightByAppr(appr); };
-    services.provide(std::move(views));
-    services.provide(std::make_shared<FightResult::FailTipItem>());
+    views->creatureHeight = [&tables](int appr) { return tables.getBodyHeightByAppr(appr); };
+    run_.provide(std::move(views));
+    run_.provide(std::make_shared<FightResult::FailTipItem>());
 }
 
 BattleViewWiring::~BattleViewWiring() {
-    if (auto* services = platform::Services::currentOrNull()) {
-        services->withdraw<FightResult::FailTipItem>();
-        services->withdraw<battle::BattleViewServices>();
-    }
+    run_.withdraw<FightResult::FailTipItem>();
+    run_.withdraw<battle::BattleViewServices>();
 }
 
 }  // namespace client

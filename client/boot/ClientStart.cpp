@@ -82,14 +82,15 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     const com::UpdateConfig update = com::UpdateConfig::fromSettings(settings, resources);
     update.apply();
 
-    http_ = std::make_unique<platform::HttpClient>(platform::EventLoop::current());
+    http_ = std::make_unique<platform::HttpClient>(run_->loop());
 
     // The configuration tables read the archive manager's documents.
     run_->tables().setXmlSource(
         [&archives = run_->archives()](const std::string& name) { return archives.getXml(name); });
 
     // Before the boot class: the layers it sets up ask for the debug overlay.
-    wiring_ = std::make_unique<ServiceWiring>(device, battle::BattleFlowConfig::fromSettings(settings), resources);
+    wiring_ =
+        std::make_unique<ServiceWiring>(*run_, device, battle::BattleFlowConfig::fromSettings(settings), resources);
     wiring_->wireAccountRoad(settings, *http_, storage);
     // The feature modules claim their catalog rows and take their ports; every
     // port a part of the run takes is provided before anything can call it: a
@@ -105,7 +106,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     options.updateBaseUrl = update.baseUrl;
     options.maxVersionDistance = update.maxVersionDistance;
     options.statement = update.statement;
-    boot_ = QzGame_tolvan::create(stage, device, std::move(options));
+    boot_ = QzGame_tolvan::create(stage, device, run_->services(), std::move(options));
 }
 
 ClientStart::~ClientStart() {
@@ -117,7 +118,7 @@ ClientStart::~ClientStart() {
     // The run ends here: its connections close now and its facade goes.
     GameLogic::SocketConnection::release();
     GameLogic::ServerListSocket::release();
-    MainFacade::endRun();
+    MainFacade::endRun(run_->services());
     run_.reset();
 }
 

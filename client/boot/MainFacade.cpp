@@ -20,9 +20,9 @@ std::shared_ptr<MainFacade> MainFacade::getInstance() {
     return platform::Facade::getInstance<MainFacade>(std::string(MAINFACADE));
 }
 
-void MainFacade::endRun() {
+void MainFacade::endRun(platform::Services& run) {
     utils::Module::setFacade(nullptr);
-    if (auto* services = platform::Services::currentOrNull()) services->withdraw<MainFacadeCore>();
+    run.withdraw<MainFacadeCore>();
     platform::Facade::removeCore(std::string(MAINFACADE));
 }
 

@@ -12,7 +12,8 @@
 
 namespace platform {
 class DisplayObjectContainer;
-}
+class Services;
+}  // namespace platform
 
 namespace client {
 
@@ -28,7 +29,7 @@ public:
     static std::shared_ptr<MainFacade> getInstance();
     // Ends the run's use of the core: Module's facade is cleared and the core
     // removed, so the next getInstance makes a new facade.
-    static void endRun();
+    static void endRun(platform::Services& run);
 
     // Sets Module's facade to this facade (the container plays no part).
     void startUp(platform::DisplayObjectContainer& container);

@@ -119,8 +119,8 @@ void ModulesRegist::setFactory(std::string_view command, platform::CommandFactor
     runtime::ModuleCommandTable::setFactory(command, std::move(factory));
 }
 
-platform::CommandFactory ModulesRegist::factory(std::string_view command) {
-    const auto* table = platform::lookupService<basic::CommandFactories>();
+platform::CommandFactory ModulesRegist::factory(const platform::Services& run, std::string_view command) {
+    const auto* table = run.lookup<basic::CommandFactories>();
     if (table) {
         const auto it = table->byName.find(command);
         if (it != table->byName.end()) return it->second;
@@ -128,13 +128,13 @@ platform::CommandFactory ModulesRegist::factory(std::string_view command) {
     return builtIn(command);
 }
 
-ModulesRegist::ModulesRegist() {
+ModulesRegist::ModulesRegist(platform::Services& run) {
     // The feature modules' commands (the core ones among them), opened by
     // name now or later.
-    installFeatureCommands(platform::Services::current());
+    installFeatureCommands(run);
     Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
     for (const Step& step : steps()) {
-        platform::CommandFactory make = factory(step.command);
+        platform::CommandFactory make = factory(run, step.command);
         if (!make) {
             Module::LoggerError(std::string(step.command) + " is not part of this build; not registered");
             // The level-up popup's opening is what loads the archives; without

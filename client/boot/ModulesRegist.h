@@ -25,6 +25,10 @@
 
 #include "platform/mvc/Facade.h"
 
+namespace platform {
+class Services;
+}
+
 namespace client {
 
 class ModulesRegist {
@@ -41,9 +45,10 @@ public:
     // commands are built in and used while the table has no entry of their
     // name; an entry set to an empty factory leaves the module out.
     static void setFactory(std::string_view command, platform::CommandFactory factory);
-    static platform::CommandFactory factory(std::string_view command);
+    static platform::CommandFactory factory(const platform::Services& run, std::string_view command);
 
-    ModulesRegist();
+    // Registers the core modules of the run.
+    explicit ModulesRegist(platform::Services& run);
 };
 
 }  // namespace client

@@ -110,15 +110,15 @@ std::optional<std::string> QzGame_tolvan::progressText(int phase, double ratio) 
 // ------------------------------------------------------------------ boot
 
 std::shared_ptr<QzGame_tolvan> QzGame_tolvan::create(platform::Stage& stage, platform::Device& device,
-                                                     Options options) {
-    auto boot = std::make_shared<QzGame_tolvan>(stage, device, std::move(options));
+                                                     platform::Services& run, Options options) {
+    auto boot = std::make_shared<QzGame_tolvan>(stage, device, run, std::move(options));
     stage.addChildAt(boot, 0);
     boot->boot();
     return boot;
 }
 
-QzGame_tolvan::QzGame_tolvan(platform::Stage& stage, platform::Device& device, Options options)
-    : stage_(stage), device_(device), options_(std::move(options)) {
+QzGame_tolvan::QzGame_tolvan(platform::Stage& stage, platform::Device& device, platform::Services& run, Options options)
+    : stage_(stage), device_(device), run_(run), options_(std::move(options)) {
     setName("QzGame_tolvan");
 }
 
@@ -316,7 +316,7 @@ void QzGame_tolvan::start() {
     device_.addEventListener(platform::Device::BACK_KEY, this, &QzGame_tolvan::onBackKey);
     listening_ = true;
 
-    qzMain_ = std::make_shared<QzMain>();
+    qzMain_ = std::make_shared<QzMain>(run_);
     addChildAt(qzMain_, 0);
     qzMain_->setX(0);
     qzMain_->setY(0);
@@ -347,7 +347,8 @@ void QzGame_tolvan::onExtensionNotify(platform::Event& event) {
     if (hub->param()->text("type") == ExtensionManager::PAY) {
         // Each purchase carries its own order into the billing call.
         const std::string order = hub->param()->text("orderNumber");
-        platform::callService(&StorePurchaseServices::billingStarted, order.empty() ? Const::orderNum : order);
+        if (auto* purchases = run_.find<StorePurchaseServices>(); purchases && purchases->billingStarted)
+            purchases->billingStarted(order.empty() ? Const::orderNum.get() : order);
     }
     std::weak_ptr<QzMain> weak = qzMain_;
     AndroidExtensionControl::getInstance().route(*hub->param(), [weak] {

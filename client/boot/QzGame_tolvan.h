@@ -31,6 +31,7 @@ namespace platform {
 class Device;
 class Event;
 class Movie;
+class Services;
 class Stage;
 class TextField;
 }  // namespace platform
@@ -80,8 +81,10 @@ public:
         com::StatementPolicy statement{};        // how fresh the update statement must be
     };
 
-    // Builds the boot class on the stage (as its first child) and starts it.
-    static std::shared_ptr<QzGame_tolvan> create(platform::Stage& stage, platform::Device& device, Options options);
+    // Builds the boot class of the run on the stage (as its first child) and
+    // starts it; the run must outlive it.
+    static std::shared_ptr<QzGame_tolvan> create(platform::Stage& stage, platform::Device& device,
+                                                 platform::Services& run, Options options);
     ~QzGame_tolvan() override;
 
     // --- the rules of the boot, without side effects ---
@@ -110,7 +113,7 @@ public:
     // The confirmed exit: bridge, game root, display list, application.
     void exitApplication();
 
-    explicit QzGame_tolvan(platform::Stage& stage, platform::Device& device, Options options);
+    QzGame_tolvan(platform::Stage& stage, platform::Device& device, platform::Services& run, Options options);
 
 private:
     void boot();
@@ -126,6 +129,7 @@ private:
 
     platform::Stage& stage_;
     platform::Device& device_;
+    platform::Services& run_;
     Options options_;
     State state_ = State::Booting;
 

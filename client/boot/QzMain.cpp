@@ -40,7 +40,7 @@ std::string bare(const std::string& text) {
 
 }  // namespace
 
-QzMain::QzMain() {
+QzMain::QzMain(platform::Services& run) : run_(run) {
     Const::platform = std::string(com::PlatformType::TYPE_QV);
     Const::gameId = "50000000";
     setPlatformType();
@@ -56,14 +56,14 @@ void QzMain::start() {
     Module::setScaleX(Const::SCALExy);
     Module::setScaleY(Const::SCALExy);
 
-    Module::callBack([] {
+    Module::callBack([&run = run_] {
         Module::callBack(nullptr);
         runtime::ModuleManagerModule manager;  // registers ModuleManagerCommand
         if (Module::HasCommand(Module::ModuleManagerCommand)) {
             std::shared_ptr<platform::DisplayObjectContainer> tips = GameLogic::LayerManager::tipsLayer();
             Module::SendNotification(Module::ModuleManagerCommand, com::makeRecord({{"layer", tips}}), Module::CREATE);
         }
-        ModulesRegist regist;
+        ModulesRegist regist(run);
     });
 
     _game = std::make_unique<Game>(*this);
@@ -85,7 +85,7 @@ void QzMain::loginSDKCallBack(const std::string& account, const std::string& id)
 
 void QzMain::payCallBack(int /*code*/, const std::optional<std::string>& data) {
     if (!data) return;
-    auto* purchases = platform::findService<StorePurchaseServices>();
+    auto* purchases = run_.find<StorePurchaseServices>();
     if (!purchases || !purchases->reportPurchase) {
         // Without the account web API the purchase cannot be handed on, so it
         // is not announced as complete either.

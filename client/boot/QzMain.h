@@ -12,6 +12,10 @@
 
 #include "platform/display/Sprite.h"
 
+namespace platform {
+class Services;
+}
+
 namespace client {
 
 class Game;
@@ -29,7 +33,8 @@ struct StorePurchaseServices {
 class QzMain : public platform::Sprite {
 public:
     // Const::platform becomes "qv", Const::gameId "50000000", then setPlatformType.
-    QzMain();
+    // The run (whose services it reaches) must outlive it.
+    explicit QzMain(platform::Services& run);
     ~QzMain() override;
 
     void setPlatformType();
@@ -76,6 +81,7 @@ public:
     static std::string formToken();
 
 private:
+    platform::Services& run_;
     std::unique_ptr<Game> _game;
 };
 

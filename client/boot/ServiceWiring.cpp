@@ -44,6 +44,7 @@
 #include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
+#include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/SharedPlayer.h"
 #include "client/shareDataModule/state/MarqueeServices.h"
@@ -159,9 +160,9 @@ void NormalViewButton::destroy() {
     button_->dispose();
 }
 
-ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig battleConfig,
+ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::BattleFlowConfig battleConfig,
                              const std::filesystem::path& resources)
-    : services_(platform::Services::current()) {
+    : run_(run), services_(run.services()) {
     services_.provide(std::make_shared<DeviceServices>(DeviceServices{&device}));
     services_.provide(GameLogic::makeIconServices());
 
@@ -201,7 +202,8 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     };
     sound->stopBackgroundMusic = [] { com::BGMManager::stop(); };
     services_.provide(std::move(sound));
-    services_.provide(std::make_shared<GameLogic::NormalRaidManager>());
+    auto campaign = std::make_shared<GameLogic::NormalRaidManager>();
+    services_.provide(campaign);
     // The clipboard the battle's debug panel copies to (the system's while a
     // window is open).
     platform::Clipboard* clipboard = &services_.ensure<platform::Clipboard>();
@@ -212,7 +214,7 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
     // The framework's parts that reach the ports of the features (the feature
     // modules say so in their descriptors).
-    auto& ports = platform::Ports::current();
+    auto& ports = services_.ensure<platform::Ports>();
     for (const char* taker : {"the module manager", "the connection", "the shared data"})
         ports.take<client::BattleFlowPort>(taker);
     ports.take<client::StoryPort>("the shared data");
@@ -220,7 +222,7 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
     player_ = std::make_unique<shareDataModule::SharedPlayer>();
     ports.provide<client::PlayerPort>(*player_);
     for (const char* taker : {"the module manager", "the shared data"}) ports.take<client::TutorialPort>(taker);
-    battleViews_ = std::make_unique<BattleViewWiring>();
+    battleViews_ = std::make_unique<BattleViewWiring>(services_, run_.tables());
 
     auto sources = std::make_shared<com::SoundSources>();
     if (!resources.empty()) sources->resourceFolder = resources.string();
@@ -240,14 +242,13 @@ ServiceWiring::ServiceWiring(platform::Device& device, battle::BattleFlowConfig 
 
     // The configuration tables read the archive manager's documents.
     auto config = std::make_shared<com::ConfigServices>();
-    config->preLoadItemXml = [](std::function<void()> done) {
-        utils::ConfigResManager::instance().preLoadItemXml(done);
+    config->preLoadItemXml = [&tables = run_.tables()](std::function<void()> done) { tables.preLoadItemXml(done); };
+    config->parserQianghuaConfig = [&tables = run_.tables()](const com::ConfigServices::Doc& doc) {
+        tables.parserQianghuaConfig(doc);
     };
-    config->parserQianghuaConfig = [](const com::ConfigServices::Doc& doc) {
-        utils::ConfigResManager::instance().parserQianghuaConfig(doc);
-    };
-    config->preloadMystical = [](const com::ConfigServices::Doc& doc, std::function<void()> done) {
-        auto* store = platform::findService<GameLogic::NormalRaidManager>();
+    config->preloadMystical = [campaign = std::weak_ptr(campaign)](const com::ConfigServices::Doc& doc,
+                                                                   std::function<void()> done) {
+        const auto store = campaign.lock();
         if (!store) {
             done();
             return;
@@ -312,7 +313,7 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
 ServiceWiring::~ServiceWiring() {
     battleViews_.reset();
     battle_.reset();
-    if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::PlayerPort>(*player_);
+    if (auto* ports = services_.lookup<platform::Ports>()) ports->withdraw<client::PlayerPort>(*player_);
     player_.reset();
     services_.withdraw<shareDataModule::MarqueeServices>();
     marquee_.reset();

@@ -78,6 +78,7 @@ class BullitenBar;
 namespace client {
 
 class BattleViewWiring;
+class ClientRun;
 
 // A module view's button driven by a touch button of the UI kit.
 class TouchViewButton final : public basic::ViewButton {
@@ -109,10 +110,10 @@ private:
 
 class ServiceWiring {
 public:
-    // Provides the services on the current loop's run; the device and the loop
-    // must outlive the wiring.
-    explicit ServiceWiring(platform::Device& device, battle::BattleFlowConfig battle = {},
-                           const std::filesystem::path& resources = {});
+    // Provides the services on the run; the run and the device must outlive
+    // the wiring.
+    ServiceWiring(ClientRun& run, platform::Device& device, battle::BattleFlowConfig battle = {},
+                  const std::filesystem::path& resources = {});
     ~ServiceWiring();
     ServiceWiring(const ServiceWiring&) = delete;
     ServiceWiring& operator=(const ServiceWiring&) = delete;
@@ -134,6 +135,7 @@ public:
 private:
     void waveLetters(platform::DisplayObjectContainer& letters, bool play);
 
+    ClientRun& run_;
     platform::Services& services_;
     std::unique_ptr<GameLogic::SystemStatsViewer> stats_;
     // The wave of the loading panel's letters and the container it moves.

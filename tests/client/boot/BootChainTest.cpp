@@ -60,7 +60,7 @@ protected:
 
 TEST_F(BootChain, WindowsWaits3000MsLoadsTheMainMovieAndStarts500MsLater) {
     makeDevice("Windows 10", 1920, 1080);
-    boot = QzGame_tolvan::create(*stage, *device, {});
+    boot = QzGame_tolvan::create(*stage, *device, loop.services(), {});
     EXPECT_EQ(stage->color(), 0u);
     EXPECT_EQ(boot->deviceType(), 3);
     EXPECT_DOUBLE_EQ(boot->scaleX(), 0.94);
@@ -115,7 +115,8 @@ TEST_F(BootChain, TheFirstFrameIsTheLoadingScreen) {
         SCOPED_TRACE(c.os + std::string(" ") + std::to_string(c.width));
         auto screen = std::make_shared<platform::Stage>(c.width, c.height);
         makeDevice(c.os, c.width, c.height);
-        auto first = QzGame_tolvan::create(*screen, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+        auto first = QzGame_tolvan::create(*screen, *device, loop.services(),
+                                           {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
         ASSERT_TRUE(first->backdrop());
         EXPECT_DOUBLE_EQ(first->backdrop()->alpha(), 1);
         platform::StageRenderer renderer(*screen);
@@ -135,7 +136,8 @@ TEST_F(BootChain, PhoneRunsTheVersionCheckShowsItsTextAndLoadsTheMainMovie) {
     makeDevice("Linux 6.1.0", 1136, 640);
     // An update server that is not there: the check ends with (4, 1) and the
     // client starts with the installed files.
-    boot = QzGame_tolvan::create(*stage, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+    boot = QzGame_tolvan::create(*stage, *device, loop.services(),
+                                 {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
     EXPECT_EQ(boot->deviceType(), 1);
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Updating);
     EXPECT_DOUBLE_EQ(boot->scaleX(), 1.0);
@@ -163,7 +165,8 @@ TEST_F(BootChain, PhoneRunsTheVersionCheckShowsItsTextAndLoadsTheMainMovie) {
 
 TEST_F(BootChain, ProgressReportsWhileUpdatingSetTheTitle) {
     makeDevice("Mac OS", 1136, 640);  // not recognised: 1024 x 600, but updates like a phone
-    boot = QzGame_tolvan::create(*stage, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+    boot = QzGame_tolvan::create(*stage, *device, loop.services(),
+                                 {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
     EXPECT_EQ(boot->deviceType(), 0);
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Updating);
     boot->onCheckVersion(2, 0.42);
@@ -176,7 +179,8 @@ TEST_F(BootChain, ProgressReportsWhileUpdatingSetTheTitle) {
 
 TEST_F(BootChain, TabletTakesTheScaleFromTheWidthAndCentresOnTheScreen) {
     makeDevice("iPhone OS 7.0", 1536, 2048);
-    boot = QzGame_tolvan::create(*stage, *device, {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
+    boot = QzGame_tolvan::create(*stage, *device, loop.services(),
+                                 {"resource/", "http://127.0.0.1:9/version/velmora/v272/"});
     EXPECT_DOUBLE_EQ(boot->scaleX(), 1.81);
     EXPECT_EQ(boot->layout().stageWidth, 2048);
     EXPECT_NEAR(boot->progressSymbol()->x(), 565.7, 0.05);
@@ -188,7 +192,7 @@ TEST_F(BootChain, MissingMainMovieLeavesTheClientLoadingWithItsLastText) {
     std::filesystem::create_directories(empty);
     com::LoadURL::setPackageDirectory(empty);
     makeDevice("Windows 10", 1136, 640);
-    boot = QzGame_tolvan::create(*stage, *device, {});
+    boot = QzGame_tolvan::create(*stage, *device, loop.services(), {});
     loop.advance(3000);
     for (int i = 0; i < 100; ++i) loop.advance(10);
     EXPECT_EQ(boot->state(), QzGame_tolvan::State::Loading);
@@ -203,7 +207,7 @@ protected:
     void SetUp() override {
         BootChain::SetUp();
         makeDevice("Windows 10", 1136, 640);
-        boot = QzGame_tolvan::create(*stage, *device, {});
+        boot = QzGame_tolvan::create(*stage, *device, loop.services(), {});
         runUntil([&] { return boot->qzMain() != nullptr; }, 6000);
         ASSERT_TRUE(boot->qzMain());
         notes.clear();
@@ -262,7 +266,7 @@ protected:
             return std::unique_ptr<platform::Command>(std::make_unique<messageBox::MessageBoxCommand>());
         });
         makeDevice("Windows 10", 1136, 640);
-        boot = QzGame_tolvan::create(*stage, *device, {});
+        boot = QzGame_tolvan::create(*stage, *device, loop.services(), {});
         runUntil([&] { return boot->qzMain() != nullptr; }, 6000);
         ASSERT_TRUE(boot->qzMain());
     }

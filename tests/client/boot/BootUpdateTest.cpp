@@ -88,7 +88,7 @@ protected:
 TEST_F(BootUpdate, InstallsThePublishedVersionsShowsThePhasesAndStartsTheGame) {
     ASSERT_TRUE(std::filesystem::exists(server / "update.dat")) << server;
     makeDevice("Linux 6.1", 1280, 720);
-    boot = QzGame_tolvan::create(*stage, *device, {"resource/", kBase});
+    boot = QzGame_tolvan::create(*stage, *device, loop.services(), {"resource/", kBase});
     auto symbol = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(boot->progressSymbol());
     auto title = std::dynamic_pointer_cast<platform::TextField>(symbol ? symbol->getChildByName("title") : nullptr);
     ASSERT_TRUE(title);

@@ -58,6 +58,7 @@
 #include "client/ports/PlayerPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
+#include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/VipState.h"
@@ -174,7 +175,8 @@ protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         ("wiring-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::unique_ptr<client::ServiceWiring> wiring = std::make_unique<client::ServiceWiring>(device);
+    client::ClientRun run{loop};
+    std::unique_ptr<client::ServiceWiring> wiring = std::make_unique<client::ServiceWiring>(run, device);
 
     void SetUp() override {
         std::filesystem::remove_all(dir);

@@ -25,7 +25,7 @@ protected:
     void startGame(int deviceType = 1) {
         Const::DEVICE_TYPE = deviceType;
         loop.services().ensure<client::DeviceServices>().device = device.get();
-        qz = std::make_shared<QzMain>();
+        qz = std::make_shared<QzMain>(loop.services());
         stage->addChild(qz);
         client::MainFacade::getInstance()->registerObserver("ModuleManager_OpenModule", &registeredAtFirstOpen,
                                                             [this](platform::Notification&) {
