@@ -34,21 +34,21 @@ void FightResultView::showPanel(bool isWin, const utils::CommonAward* award, int
     art->setScale(0.2);
     panel->cancelMouseInGuide(true);
     if (auto* tutorial = platform::findPort<client::TutorialPort>(); tutorial && !isWin) tutorial->resume();
-    platform::Tween::to(art, POP_SECONDS,
-                        platform::TweenVars().scale(1).ease(platform::ease::backOut).onComplete([this, isWin, star] {
-                            ResultPanel* p = success_ ? static_cast<ResultPanel*>(success_.get()) : fail_.get();
-                            if (!p) return;
-                            p->cancelMouseInGuide(false);
-                            if (success_) success_->playStar(isWin, star);
-                            // Registered with the tutorial runner, which may run its next step at once.
-                            auto* tutorial = platform::findPort<client::TutorialPort>();
-                            if (!tutorial || guideRegistered_) return;
-                            guideRegistered_ = true;
-                            std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-                            tutorial->registerScreen(instanceName, [this, self](const std::string& subSeq) {
-                                if (!self.expired()) guideProcess(subSeq);
-                            });
-                        }));
+    platform::Tween::to(
+        art, POP_SECONDS, platform::TweenVars().scale(1).ease(platform::ease::backOut).onComplete([this, isWin, star] {
+            ResultPanel* p = success_ ? static_cast<ResultPanel*>(success_.get()) : fail_.get();
+            if (!p) return;
+            p->cancelMouseInGuide(false);
+            if (success_) success_->playStar(isWin, star);
+            // Registered with the tutorial runner, which may run its next step at once.
+            auto* tutorial = platform::findPort<client::TutorialPort>();
+            if (!tutorial || guideRegistered_) return;
+            guideRegistered_ = true;
+            std::weak_ptr<platform::DisplayObject> self = weak_from_this();
+            tutorial->registerScreen(instanceName, [this, self](const std::string& subSeq, const std::string&) {
+                if (!self.expired()) guideProcess(subSeq);
+            });
+        }));
 }
 
 void FightResultView::guideProcess(const std::string& subSeq) {
@@ -60,7 +60,7 @@ void FightResultView::guideProcess(const std::string& subSeq) {
     auto* tutorial = platform::findPort<client::TutorialPort>();
     auto* parentOfView = parent();
     if (!target || !parentOfView || !tutorial) return;
-    tutorial->showMask(*parentOfView, target->getBounds(this), 0.5, 0x000000);
+    tutorial->showMask(parentOfView, {target->getBounds(this), 0.5, 0x000000, 0, {}});
 }
 
 void FightResultView::unregisterGuide() {

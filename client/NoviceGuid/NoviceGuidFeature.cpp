@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "client/NoviceGuid/NoviceGuidCommand.h"
-#include "client/NoviceGuid/NoviceGuidFeature.h"
 #include "client/NoviceGuid/TutorialSteps.h"
-
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/loop/Services.h"
 
 namespace NoviceGuid {
 
@@ -22,7 +22,10 @@ const basic::FeatureModule& feature() {
                                              {{D::NoviceGuidCommand, basic::commandOf<NoviceGuidCommand>()}},
                                              [](basic::FeatureWiring& run) {
                                                  run.take<client::BattleFlowPort>();
-                                                 run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>());
+                                                 // The run's step runner (the start-up's, which
+                                                 // outlives the features' ports).
+                                                 run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>(
+                                                     platform::Services::current().share<guide::GuideManager>()));
                                              },
                                              {{4454, basic::MessageEntry::route}, {4453, basic::MessageEntry::route}}};
     return module;

@@ -2,25 +2,20 @@
 
 #include <utility>
 
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "platform/display/Geometry.h"
-#include "platform/loop/Services.h"
 
 namespace NoviceGuid {
-
-namespace {
-guide::GuideManager* runner() { return platform::findService<guide::GuideManager>(); }
-}  // namespace
 
 // A screen as a component of the runner: its steps reach the screen's handler
 // by their sub-step label.
 class TutorialSteps::Screen : public guide::IGuideComponent {
 public:
-    Screen(std::string name, std::function<void(const std::string&)> onStep)
-        : name_(std::move(name)), onStep_(std::move(onStep)) {}
+    Screen(std::string name, client::TutorialStepHandler onStep) : name_(std::move(name)), onStep_(std::move(onStep)) {}
     void guideProcess(const guide::GuideStep& data) override {
-        if (onStep_) onStep_(data.subSeq);
+        if (onStep_) onStep_(data.subSeq, data.tips);
     }
     void guideClear() override {}
     const std::string& instanceName() const override { return name_; }
@@ -28,60 +23,67 @@ public:
 
 private:
     std::string name_;
-    std::function<void(const std::string&)> onStep_;
+    client::TutorialStepHandler onStep_;
 };
 
+TutorialSteps::TutorialSteps(std::shared_ptr<guide::GuideManager> runner) : runner_(std::move(runner)) {}
+
 TutorialSteps::~TutorialSteps() {
-    if (auto* r = runner())
-        for (auto& [name, screen] : screens_) r->unregister(*screen);
+    if (runner_)
+        for (auto& [name, screen] : screens_) runner_->unregister(*screen);
 }
 
-bool TutorialSteps::isSetUp() const {
-    const auto* r = runner();
-    return r && r->isSetUp();
-}
+bool TutorialSteps::isSetUp() const { return runner_ && runner_->isSetUp(); }
 
-int TutorialSteps::currentStep() const {
-    const auto* r = runner();
-    return r ? r->currentStep() : -1;
-}
+int TutorialSteps::currentStep() const { return runner_ ? runner_->currentStep() : -1; }
 
 int TutorialSteps::currentSequence() const {
-    const auto* r = runner();
-    const guide::GuideStep* step = r ? r->currentStepData() : nullptr;
+    const guide::GuideStep* step = runner_ ? runner_->currentStepData() : nullptr;
     return step ? step->sequence : -1;
 }
 
 void TutorialSteps::reportStep(int step, bool cancel, bool prize) { reportGuideStep(step, cancel, prize); }
 
-void TutorialSteps::registerScreen(const std::string& instanceName,
-                                   std::function<void(const std::string& subSeq)> onStep) {
-    auto* r = runner();
-    if (!r) return;
+void TutorialSteps::registerScreen(const std::string& instanceName, client::TutorialStepHandler onStep) {
+    if (!runner_) return;
     auto screen = std::make_shared<Screen>(instanceName, std::move(onStep));
-    if (auto old = screens_.find(instanceName); old != screens_.end()) r->unregister(*old->second);
+    if (auto old = screens_.find(instanceName); old != screens_.end()) runner_->unregister(*old->second);
     screens_[instanceName] = screen;
-    r->registerComponent(screen);
+    runner_->registerComponent(screen);
 }
 
 void TutorialSteps::unregisterScreen(const std::string& instanceName) {
     auto it = screens_.find(instanceName);
     if (it == screens_.end()) return;
-    if (auto* r = runner()) r->unregister(*it->second);
+    if (runner_) runner_->unregister(*it->second);
     screens_.erase(it);
 }
 
 void TutorialSteps::nextStep() {
-    if (auto* r = runner()) r->nextStep();
+    if (runner_) runner_->nextStep();
 }
 
 void TutorialSteps::resume() {
-    if (auto* r = runner()) r->resume();
+    if (runner_) runner_->resume();
 }
 
-void TutorialSteps::showMask(platform::DisplayObjectContainer& parent, const platform::Rectangle& window, double alpha,
-                             std::uint32_t colour) {
-    if (auto* r = runner()) r->showScreenMask(window, alpha, colour, &parent);
+void TutorialSteps::showMask(platform::DisplayObjectContainer* parent, const client::TutorialMask& mask) {
+    if (!runner_) return;
+    runner_->showScreenMask(mask.window, mask.alpha, mask.colour, parent, guide::GuideManager::DEFAULT_MASK,
+                            std::nullopt, mask.pointer, mask.caption);
+}
+
+bool TutorialSteps::hasMask() const { return runner_ && runner_->hasScreenMask(); }
+
+void TutorialSteps::hideMask() {
+    if (runner_) runner_->hideScreenMask();
+}
+
+void TutorialSteps::showDialogue(const std::string& tips) {
+    if (!runner_) return;
+    auto& panel = runner_->drama();
+    panel.setTalkTxt(tips, nullptr, GameLogic::LayerManager::guideLayer().get());
+    panel.doAnimate();
 }
 
 }  // namespace NoviceGuid

@@ -1,20 +1,24 @@
 #pragma once
 // The tutorial port of the run (client/ports/TutorialPort.h) over the run's
-// step runner (guide::GuideManager, found at each call: without it the
-// tutorial does not run and the calls do nothing). Screens that host steps by
-// name get an adapter of the runner's component interface, kept here until
-// they unregister or this goes (the runner holds its screens weakly).
+// step runner (guide::GuideManager, given when the tutorial is wired and kept
+// while the port lives). Screens that host steps by name get an adapter of
+// the runner's component interface, kept here until they unregister or this
+// goes (the runner holds its screens weakly).
 #include <map>
 #include <memory>
 #include <string>
 
 #include "client/ports/TutorialPort.h"
 
+namespace guide {
+class GuideManager;
+}
+
 namespace NoviceGuid {
 
 class TutorialSteps final : public client::TutorialPort {
 public:
-    TutorialSteps() = default;
+    explicit TutorialSteps(std::shared_ptr<guide::GuideManager> runner);
     ~TutorialSteps() override;
     TutorialSteps(const TutorialSteps&) = delete;
     TutorialSteps& operator=(const TutorialSteps&) = delete;
@@ -23,16 +27,18 @@ public:
     int currentStep() const override;
     int currentSequence() const override;
     void reportStep(int step, bool cancel, bool prize) override;
-    void registerScreen(const std::string& instanceName,
-                        std::function<void(const std::string& subSeq)> onStep) override;
+    void registerScreen(const std::string& instanceName, client::TutorialStepHandler onStep) override;
     void unregisterScreen(const std::string& instanceName) override;
     void nextStep() override;
     void resume() override;
-    void showMask(platform::DisplayObjectContainer& parent, const platform::Rectangle& window, double alpha,
-                  std::uint32_t colour) override;
+    void showMask(platform::DisplayObjectContainer* parent, const client::TutorialMask& mask) override;
+    bool hasMask() const override;
+    void hideMask() override;
+    void showDialogue(const std::string& tips) override;
 
 private:
     class Screen;
+    std::shared_ptr<guide::GuideManager> runner_;
     std::map<std::string, std::shared_ptr<Screen>> screens_;
 };
 

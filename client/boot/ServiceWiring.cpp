@@ -36,9 +36,6 @@
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/sound/SoundSources.h"
 #include "client/com/version/HttpLoadTransport.h"
-#include "client/mainUI/GuideService.h"
-#include "client/mainUI/RoleBarServices.h"
-#include "client/mainUI/view/RoleUI.h"
 #include "client/messageBox/view/BullitenBar.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/PlayerPort.h"
@@ -97,35 +94,6 @@ std::shared_ptr<basic::ViewButton> wrapViewButton(const std::shared_ptr<platform
     return nullptr;
 }
 
-// The town's view of the run's guide manager.
-class TownGuide : public mainUI::GuideService {
-public:
-    explicit TownGuide(guide::GuideManager& runner) : runner_(runner) {}
-    bool isSetUp() const override { return runner_.isSetUp(); }
-    bool hasScreenMask() const override { return runner_.hasScreenMask(); }
-    void nextStep() override { runner_.nextStep(); }
-    void hideScreenMask() override { runner_.hideScreenMask(); }
-    void showScreenMask(const platform::Rectangle& window, double alpha, int effectType,
-                        platform::DisplayObjectContainer* layer, const std::string& tips) override {
-        std::optional<platform::Rectangle> clear;
-        if (window.width > 0 || window.height > 0) clear = window;
-        runner_.showScreenMask(clear, alpha, 0, layer, guide::GuideManager::DEFAULT_MASK, std::nullopt, effectType,
-                               tips);
-    }
-    void showDialogue(const std::string& tips) override {
-        auto& panel = runner_.drama();
-        panel.setTalkTxt(tips, nullptr, GameLogic::LayerManager::guideLayer().get());
-        panel.doAnimate();
-    }
-    void registerComponent(std::shared_ptr<mainUI::IGuideComponent> component) override {
-        runner_.registerComponent(component);
-    }
-    void unregisterComponent(const mainUI::IGuideComponent& component) override { runner_.unregister(component); }
-
-private:
-    guide::GuideManager& runner_;
-};
-
 }  // namespace
 
 TouchViewButton::TouchViewButton(std::shared_ptr<platform::DisplayObjectContainer> art, bool cacheAsBitmap,
@@ -166,11 +134,10 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     services_.provide(std::make_shared<DeviceServices>(DeviceServices{&device}));
     services_.provide(GameLogic::makeIconServices());
 
-    // The tutorial's step runner and guide mask, and the town's and the
-    // module framework's view of it.
+    // The tutorial's step runner and guide mask (the tutorial's port is over
+    // it).
     guide_ = std::make_shared<guide::GuideManager>();
     services_.provide(guide_);
-    services_.provide<mainUI::GuideService>(std::make_shared<TownGuide>(*guide_));
 
     auto pages = std::make_shared<GameLogic::WebPageServices>();
     pages->openUrl = [&device](const std::string& url, const std::string&) { device.openURL(url); };
@@ -257,22 +224,15 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     };
     services_.provide(std::move(config));
 
-    // The item tips: the tutorial's state, the game socket and the screens'
-    // records in the shared data.
+    // The item tips: the game socket and the screens' records in the shared
+    // data.
     auto tips = std::make_shared<tip::TipServices>();
     tip::readScreensFromShareData(*tips);
-    tips->tutorialRunning = [] { return mainUI::guideIsSetUp(); };
     tips->send = [](std::int32_t cmdID, platform::ByteArray& body) {
         auto& socket = GameLogic::SocketConnection::mainSocket();
         if (socket.connected()) socket.sendData(cmdID, body);
     };
     services_.provide(std::move(tips));
-    // The campaign screen shows the town's role bar on its own art.
-    auto roleBar = std::make_shared<mainUI::RoleBarServices>();
-    roleBar->make = [](std::shared_ptr<platform::DisplayObjectContainer> art) -> std::shared_ptr<mainUI::RoleBar> {
-        return std::make_shared<mainUI::RoleUI>(std::move(art));
-    };
-    services_.provide(std::move(roleBar));
     // The server's marquee bulletins run on an announcement bar of the store's
     // own, made at the first one; it waits while a battle runs.
     auto marquee = std::make_shared<shareDataModule::MarqueeServices>();
@@ -326,7 +286,6 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<GameLogic::LoginLogServices>();
     services_.withdraw<com::HttpLoadServices>();
     services_.withdraw<com::ConfigServices>();
-    services_.withdraw<mainUI::RoleBarServices>();
     services_.withdraw<tip::TipServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
@@ -337,7 +296,6 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<GameLogic::VigourServices>();
     services_.withdraw<GameLogic::WebPageServices>();
     services_.withdraw<GameLogic::IconServices>();
-    services_.withdraw<mainUI::GuideService>();
     services_.withdraw<guide::GuideManager>();
     guide_.reset();
     services_.withdraw<DeviceServices>();

@@ -1,8 +1,13 @@
 // The town as a feature module of the run: its catalog rows, its commands and
-// the ports it takes.
+// the ports it takes and provides.
+#include <memory>
+
 #include "client/basic/FeatureModule.h"
 #include "client/mainUI/MainUICommand.h"
+#include "client/mainUI/RoleBars.h"
 #include "client/ports/CardRevealPort.h"
+#include "client/ports/RoleBarPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace mainUI {
@@ -12,7 +17,11 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the town",
                                              {D::MainUIModule},
                                              {{D::MainUICommand, basic::commandOf<MainUICommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::CardRevealPort>(); }};
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::CardRevealPort>();
+                                                 run.take<client::TutorialPort>();
+                                                 run.provide<client::RoleBarPort>(std::make_shared<RoleBars>());
+                                             }};
     return module;
 }
 

@@ -12,7 +12,6 @@
 #include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
-#include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/MainUIView.h"
 #include "client/mainUI/TownModules.h"
@@ -21,6 +20,7 @@
 #include "client/mainUI/view/MapUI.h"
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -164,7 +164,13 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
     if (!hasGonggaoList()) send(TownRequestIds::GONGGAO);
     send(TownRequestIds::SEVEN_LOGIN);
     // 7.
-    if (auto guide = guideService(); guide && townView_) guide->registerComponent(townView_);
+    if (auto* guide = platform::findPort<client::TutorialPort>(); guide && townView_) {
+        std::weak_ptr<MainUIView> town = townView_;
+        guide->registerScreen(std::string(MainUIView::INSTANCE_NAME),
+                              [town](const std::string& subSeq, const std::string& tips) {
+                                  if (auto v = town.lock()) v->guideProcess(subSeq, tips);
+                              });
+    }
     // 8.
     if (guidui_ == 0) {
         Module::SendNotification(ShareDataProxy::SHOW_UPGRADE_EFFECT);
@@ -185,7 +191,8 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
 }
 
 void MainUIMediator::closeMediator() {
-    if (auto guide = guideService(); guide && townView_) guide->unregisterComponent(*townView_);
+    if (auto* guide = platform::findPort<client::TutorialPort>(); guide && townView_)
+        guide->unregisterScreen(std::string(MainUIView::INSTANCE_NAME));
     basic::BasicMediator::closeMediator();
     guidui_ = 0;
 }
@@ -233,7 +240,7 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         auto* m = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (m && *m && m->get() != this) pause((*m)->mediatorName(), name == Module::Module_Opened);
     } else if (name == ShareDataProxy::MAINUI_CLICK) {
-        if (auto guide = guideService()) guide->hideScreenMask();
+        if (auto* guide = platform::findPort<client::TutorialPort>()) guide->hideMask();
         route(n.type());
     } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
         if (!v) return;
@@ -387,7 +394,7 @@ void MainUIMediator::special(const std::string& type) {
 void MainUIMediator::pause(const std::string& mediatorName, bool opened) {
     const auto& list = coveringScreens();
     if (std::find(list.begin(), list.end(), mediatorName) == list.end()) return;
-    if (opened && mediatorName == "UpgradeMediator" && guideHasScreenMask()) return;
+    if (opened && mediatorName == "UpgradeMediator" && client::tutorialMasked()) return;
     if (!opened && mediatorName == "BillboardMediator" && Module::IsOpenModule("ArenaModule")) return;
     if (!townView_) return;
     auto map = townView_->mapUI();

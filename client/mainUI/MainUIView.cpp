@@ -11,6 +11,7 @@
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
 #include "client/ports/CardRevealPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -206,7 +207,7 @@ void MainUIView::stopAlpha() {
 
 void MainUIView::maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw,
                             double dh, const std::string& tips) {
-    auto* guide = guideService();
+    auto* guide = platform::findPort<client::TutorialPort>();
     auto* layer = parent();
     if (!guide || !target || !layer) return;
     // The layer's coordinates take the map's scroll into account.
@@ -215,7 +216,10 @@ void MainUIView::maskTarget(const std::shared_ptr<platform::DisplayObject>& targ
     r.y += dy;
     r.width += dw;
     r.height += dh;
-    guide->showScreenMask(r, 0.5, 0, layer, tips);
+    // A target of no size leaves no window: the mask covers everything.
+    std::optional<platform::Rectangle> window;
+    if (r.width > 0 || r.height > 0) window = r;
+    guide->showMask(layer, {window, 0.5, 0, 0, tips});
 }
 
 void MainUIView::maskBuilding(std::string_view name, double dx, double dy, double dw, double dh,
@@ -227,17 +231,15 @@ void MainUIView::maskBuilding(std::string_view name, double dx, double dy, doubl
     maskTarget(target, dx, dy, dw, dh, tips);
 }
 
-void MainUIView::guideProcess(const guide::GuideStep& data) {
-    const std::string& subSeq = data.subSeq;
-    const std::string& tips = data.tips;
-    auto* guide = guideService();
+void MainUIView::guideProcess(const std::string& subSeq, const std::string& tips) {
+    auto* guide = platform::findPort<client::TutorialPort>();
     if (!guide) return;
     auto bottomGuide = [this](std::string_view name) -> std::shared_ptr<platform::DisplayObject> {
         auto element = bottom_ ? bottom_->element(name) : nullptr;
         return art::child(element, "guidMc");
     };
     if (subSeq == "剧情") {
-        guide->showScreenMask({}, 0.5, -1, parent(), tips);
+        guide->showMask(parent(), {std::nullopt, 0.5, 0, -1, tips});
         guide->showDialogue(tips);
     } else if (subSeq == "木叶之门") {
         maskBuilding("deathforestMc", 0, 0, 0, 0, tips);
@@ -293,7 +295,7 @@ void MainUIView::takeCardAway() {
 void MainUIView::onCardTap() {
     if (!takeCard_) return;
     takeCardAway();
-    guideNextStep();
+    client::tutorialNextStep();
 }
 
 void MainUIView::startSystemGuide(int uiid) {

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "client/basic/BasicView.h"
-#include "client/mainUI/GuideService.h"
 
 namespace GameLogic {
 class Player;
@@ -27,7 +26,7 @@ class MapUI;
 class RoleUI;
 class TopUI;
 
-class MainUIView : public basic::BasicView, public IGuideComponent {
+class MainUIView : public basic::BasicView {
 public:
     static constexpr std::string_view INSTANCE_NAME = "主城";
 
@@ -51,11 +50,9 @@ public:
     void startAlpha();
     void stopAlpha();
 
-    // IGuideComponent
-    void guideProcess(const guide::GuideStep& data) override;
-    void guideClear() override {}
-    const std::string& instanceName() const override { return instanceName_; }
-    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
+    // A step of the tutorial that the town hosts (under INSTANCE_NAME): points
+    // at the control its sub-step label names, or shows the dialogue.
+    void guideProcess(const std::string& subSeq, const std::string& tips);
 
     const std::shared_ptr<RoleUI>& roleUI() const { return role_; }
     const std::shared_ptr<BottomUI>& bottomUI() const { return bottom_; }
@@ -88,7 +85,6 @@ private:
     std::shared_ptr<platform::DisplayObject> ownDragSp_;
     std::function<void()> takeCard_;
     std::shared_ptr<platform::DisplayObjectContainer> cardLayer_;
-    std::string instanceName_{INSTANCE_NAME};
 };
 
 }  // namespace mainUI

@@ -9,6 +9,7 @@
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/CampaignPort.h"
+#include "client/ports/RoleBarPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -22,6 +23,7 @@ const basic::FeatureModule& feature() {
                                              [](basic::FeatureWiring& run) {
                                                  run.take<client::BattleFlowPort>();
                                                  run.take<client::StoryPort>();
+                                                 run.take<client::RoleBarPort>();
                                                  run.provide<client::CampaignPort>(std::make_shared<CampaignStages>());
                                              },
                                              {{4845, basic::MessageEntry::reader},

@@ -11,10 +11,10 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
-#include "client/mainUI/RoleBarServices.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
+#include "client/ports/RoleBarPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -53,8 +53,7 @@ void NormalRaidView::initialize() {
     auto pick = picker();
     // The role bar, filled from the shared player.
     if (auto bar = art->getChild<platform::DisplayObjectContainer>("roleUI")) {
-        if (auto* roles = platform::findService<mainUI::RoleBarServices>(); roles && roles->make)
-            roleUI = roles->make(bar);
+        if (auto* roles = platform::findPort<client::RoleBarPort>()) roleUI = roles->make(bar);
         updatePlayer(utils::CommonUtils::GetPlayer());
     }
     // The chapter map.

@@ -26,7 +26,7 @@ namespace zek {
 class TouchButton;
 }
 
-namespace mainUI {
+namespace client {
 class RoleBar;
 }
 
@@ -95,7 +95,7 @@ public:
     std::shared_ptr<RaidDetailPanel> detailPanel;
     std::unique_ptr<RaidMapView> raidMapView;
     // The role bar (null without the role-bar service or its art).
-    std::shared_ptr<mainUI::RoleBar> roleUI;
+    std::shared_ptr<client::RoleBar> roleUI;
     bool isShowList() const { return isShowList_; }
     const std::shared_ptr<GameLogic::RaidChapterInfo>& currChapter() const { return _currChapter; }
     const std::shared_ptr<platform::DisplayObjectContainer>& menuContent() const { return menuContent_; }

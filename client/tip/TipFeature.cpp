@@ -5,6 +5,7 @@
 #include "client/basic/FeatureModule.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/tip/CardReveal.h"
 #include "client/tip/TipCommand.h"
 #include "client/utils/ModuleDefined.h"
@@ -16,6 +17,7 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the item tips", {}, {{D::TipCommand, basic::commandOf<TipCommand>()}}, [](basic::FeatureWiring& run) {
             run.take<client::ChangeNamePort>();
+            run.take<client::TutorialPort>();
             run.provide<client::CardRevealPort>(std::make_shared<CardReveal>());
         }};
     return module;

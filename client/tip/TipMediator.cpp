@@ -16,6 +16,7 @@
 #include "client/com/load/LoadType.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/ports/ChangeNamePort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/tip/TipProxy.h"
@@ -119,7 +120,8 @@ std::optional<LifeSoulState> lifeSoul() {
 
 }  // namespace
 
-TipMediator::TipMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+TipMediator::TipMediator(com::RecordPtr body, client::TutorialPort& tutorial, client::ChangeNamePort& renamePanels)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial), renamePanels_(renamePanels) {}
 
 TipMediator::~TipMediator() { alive_.revoke(); }
 
@@ -216,7 +218,7 @@ void TipMediator::openTip(const std::any& body) {
     if (!item && r->has("id")) item = GameLogic::ItemFactory::CreateItemById(intOf(*r, "id", 0));
     const int fromType = intOf(*r, "fromType");
     const int fromPos = intOf(*r, "fromPos");
-    if (tutorialRunning()) return;
+    if (tutorial_.isSetUp()) return;
     if (!platform::SymbolTable::current().createInstance("share_baseTip")) {
         platform::logWarning("item tip: the tip art is not loaded yet; the tip does not open");
         return;
@@ -296,7 +298,9 @@ void TipMediator::onAction(const std::string& word, const std::any& body) {
 
 void TipMediator::releaseRename() {
     if (!rename_) return;
-    // The panel is closed by the port that made it (which may be gone at the run's end).
+    // The panel is closed by the port that made it. This runs when the run
+    // ends too, after the features' ports are withdrawn: the port is looked
+    // up, never the one given at the start.
     auto* ports = platform::Ports::currentOrNull();
     if (ports && ports->has<client::ChangeNamePort>()) ports->need<client::ChangeNamePort>().release(*rename_);
 }
@@ -309,8 +313,6 @@ void TipMediator::onUse(const ItemPtr& item) {
         return;
     }
     if (rename_) releaseRename();
-    auto* panels = platform::findPort<client::ChangeNamePort>();
-    if (!panels) return;
     const auto* s = services();
     auto art = platform::SymbolTable::current().createSprite("change_Name");
     if (!art) {
@@ -319,7 +321,7 @@ void TipMediator::onUse(const ItemPtr& item) {
     }
     platform::LifeGuard::Watch alive = alive_.watch();
     auto l = GameLogic::LayerManager::uiLayer();
-    rename_ = panels->open(
+    rename_ = renamePanels_.open(
         art, [](GameLogic::IClientBinProtocol& request) { sendRequest(request); },
         s ? s->renameMaxChars : TipServices{}.renameMaxChars,
         [this, alive](popup::ChangeNamePanel* panel) {

@@ -23,6 +23,10 @@ class Item;
 namespace popup {
 class ChangeNamePanel;
 }
+namespace client {
+class ChangeNamePort;
+class TutorialPort;
+}  // namespace client
 
 namespace tip {
 
@@ -42,7 +46,9 @@ public:
     static constexpr std::string_view SKILLTIP_UPDATE_LEVELUP = "SkillProxy_UpdateLevelUpSkillTip";
     static constexpr std::string_view CARD_UPGRADE_MODULE = "CardUpgradeModule";
 
-    explicit TipMediator(com::RecordPtr body = nullptr);
+    // The tips of a run: the tutorial stops them while it runs, the rename
+    // panel opens through the level-up popup's port.
+    TipMediator(com::RecordPtr body, client::TutorialPort& tutorial, client::ChangeNamePort& renamePanels);
     ~TipMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
@@ -81,6 +87,8 @@ private:
     void releaseRename();
 
     std::shared_ptr<BaseTip> tip_;
+    client::TutorialPort& tutorial_;
+    client::ChangeNamePort& renamePanels_;
     std::shared_ptr<popup::ChangeNamePanel> rename_;
     std::unique_ptr<SkillIconTip> skillIconTip_;
     std::unique_ptr<SkillTips> skillTips_;

@@ -21,11 +21,6 @@ void sendRequest(GameLogic::IClientBinProtocol& request) {
     s->send(request.cmdID(), body ? *body : empty);
 }
 
-bool tutorialRunning() {
-    const auto* s = platform::lookupService<TipServices>();
-    return s && s->tutorialRunning && s->tutorialRunning();
-}
-
 const TipServices* services() { return platform::lookupService<TipServices>(); }
 
 }  // namespace tip

@@ -11,8 +11,6 @@ namespace tip {
 // Sends the request through TipServices::send; a missing service or send
 // refuses it with one warning line.
 void sendRequest(GameLogic::IClientBinProtocol& request);
-// The tutorial is installed (false without the service or its call).
-bool tutorialRunning();
 // The services, or nullptr without a word.
 const TipServices* services();
 

@@ -3,8 +3,8 @@
 // (platform/loop/Services.h) that the start-up fills in
 // client/boot/ServiceWiring.cpp (the screens' state from the shared data,
 // TipScreens.h) and tests provide themselves. A call that is left empty stands
-// for a screen that is not there: no tutorial, no bag data, no life-soul data,
-// no pet or skill screen.
+// for a screen that is not there: no bag data, no life-soul data, no pet or
+// skill screen. The tutorial is the run's port (client/ports/TutorialPort.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,8 +42,6 @@ struct LifeSoulState {
 struct TipServices {
     static constexpr std::string_view SERVICE_NAME = "item tips";
 
-    // A tutorial is installed (its step runner is set up): no tip opens.
-    std::function<bool()> tutorialRunning;
     // Sends one request on the game socket: its command id and body. The
     // socket drops it while it is not connected.
     std::function<void(std::int32_t cmdID, platform::ByteArray& body)> send;

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "client/basic/FeatureModule.h"
 #include "client/boot/Features.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "tests/deps/DependencyGraph.h"
 
 namespace {
@@ -106,6 +110,38 @@ TEST(FeatureCatalog, CommandsAndRowsHaveOneFeatureEach) {
         }
         for (std::string_view row : f.descriptor().rows)
             EXPECT_TRUE(rows.insert(row).second) << row << " claimed again by " << f.library;
+    }
+}
+
+// A run whose features leave out the owner of a port stops at its start: the
+// port is named with the features that take it.
+TEST(FeatureCatalog, APortWhoseOwnerIsLeftOutIsReportedWithItsTakers) {
+    struct Case {
+        std::string_view owner;           // the feature library left out
+        std::string port;                 // the missing line begins so
+        std::vector<std::string> takers;  // and names these among its takers
+    };
+    const Case cases[] = {
+        {"client_mainUI", "the port \"role bar\" is not provided", {"the campaign screen"}},
+        {"client_NoviceGuid", "the port \"tutorial\" is not provided", {"the town", "the item tips"}},
+    };
+    for (const Case& c : cases) {
+        platform::ManualClock clock;
+        platform::EventLoop loop(clock);
+        platform::EventLoop::Scope scope(loop);
+        platform::Ports ports;
+        basic::FeaturePorts provided(ports);
+        for (const basic::BuiltFeature& f : client::builtFeatures()) {
+            if (f.library == c.owner || !f.descriptor().wire) continue;
+            basic::FeatureWiring wiring(ports, f.descriptor().name, &provided);
+            f.descriptor().wire(wiring);
+        }
+        const auto gaps = ports.missing();
+        const auto line =
+            std::find_if(gaps.begin(), gaps.end(), [&](const std::string& g) { return g.rfind(c.port, 0) == 0; });
+        ASSERT_NE(line, gaps.end()) << c.owner << " left out";
+        for (const std::string& taker : c.takers) EXPECT_NE(line->find(taker), std::string::npos) << *line;
+        EXPECT_THROW(ports.check(), platform::MissingPort) << c.owner << " left out";
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/view/ArtKit.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
@@ -95,7 +95,7 @@ bool BottomUI::anyNotice() {
 }
 
 void BottomUI::onTap(platform::Event& e) {
-    guideNextStep();
+    client::tutorialNextStep();
     auto* target = dynamic_cast<platform::DisplayObject*>(e.currentTarget());
     if (!target || target->alpha() == 0) return;
     Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, target->name());

@@ -6,9 +6,9 @@
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/view/ArtKit.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
@@ -212,7 +212,7 @@ void MapUI::onPress(platform::MouseEvent& e) {
 
 void MapUI::onStageMove(platform::MouseEvent& e) {
     // No dragging while a tutorial or a guide mask is up.
-    if (guideIsSetUp() || guideHasScreenMask()) return;
+    if (client::tutorialRunning() || client::tutorialMasked()) return;
     reachX_ = trunc(e.stageX);
     if (std::abs(reachX_ - initX_) > MOVE_THRESHOLD) {
         isMoved_ = true;
@@ -240,7 +240,7 @@ void MapUI::onStageUp(platform::MouseEvent&) {
 // The wheel moves the map as a drag would (a notch up as a drag to the right),
 // within the edges where a drag springs back to.
 void MapUI::onWheel(platform::MouseEvent& e) {
-    if (!enabled_ || isPress_ || e.delta == 0 || guideIsSetUp() || guideHasScreenMask()) return;
+    if (!enabled_ || isPress_ || e.delta == 0 || client::tutorialRunning() || client::tutorialMasked()) return;
     stopSpring();
     const double lowest = HALF_GAP, highest = std::max<double>(lowest, w_ - nearRect_.width - HALF_GAP);
     nearRect_.x = std::clamp(nearRect_.x - e.delta * zek::currentWheelSteps.get().map, lowest, highest);
@@ -352,7 +352,7 @@ void MapUI::onBuildingPress(const std::shared_ptr<platform::DisplayObjectContain
 }
 
 void MapUI::onBuildingRelease(const std::string& name) {
-    guideNextStep();
+    client::tutorialNextStep();
     if (!isMoved_) Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, name);
 }
 

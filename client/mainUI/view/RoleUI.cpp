@@ -9,10 +9,10 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/mainUI/GuideService.h"
 #include "client/mainUI/TownModules.h"
 #include "client/mainUI/view/ArtKit.h"
 #include "client/mainUI/view/CenterUI.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/MessageBoxCfg.h"
@@ -65,7 +65,7 @@ RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::
     skillBtn_ = wrap("skillBtn");
     if (skillBtn_)
         skillBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 1), [](platform::Event&) {
-            guideNextStep();
+            client::tutorialNextStep();
             toggleFeature(ModuleDefined::SkillModule);
         });
     missionBtn_ = wrap("missionBtn");
@@ -169,7 +169,7 @@ void RoleUI::regEvents() {
                                       [](platform::Event&) {
                                           auto s = store();
                                           if (s && s->hasFunction(ModuleDefined::MissionModuleID)) {
-                                              guideNextStep();
+                                              client::tutorialNextStep();
                                               openFeature(ModuleDefined::MissionModule);
                                           } else {
                                               GameLogic::mathext::openMessageBox(kMissionLockedBox);
@@ -204,7 +204,7 @@ void RoleUI::onRemoved(platform::Event&) { unregEvents(); }
 void RoleUI::onHead(platform::MouseEvent& e) {
     e.stopPropagation();
     Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "iconMc");
-    guideNextStep();
+    client::tutorialNextStep();
     if (skillBtn_) skillBtn_->cancelMouseInGuide(false);
 }
 

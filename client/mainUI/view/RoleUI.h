@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/mainUI/RoleBarServices.h"
+#include "client/ports/RoleBarPort.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -35,7 +35,7 @@ namespace mainUI {
 
 class CenterUI;
 
-class RoleUI : public RoleBar {
+class RoleUI : public client::RoleBar {
 public:
     explicit RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
     ~RoleUI() override;

@@ -2,8 +2,8 @@
 
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/mainUI/GuideService.h"
 #include "client/mainUI/view/ArtKit.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/BlendMode.h"
@@ -63,7 +63,7 @@ void TopUI::onFrame(platform::Event&) {
 }
 
 void TopUI::onClick(platform::Event&) {
-    guideNextStep();
+    client::tutorialNextStep();
     utils::Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "NormalRaidLik");
 }
 

@@ -298,7 +298,7 @@ TEST_F(ResultTest, AResultWhoseBattleIsGoneClosesItselfAndAReplayAsksForTheRecor
 // exit button, the exit advances the tutorial, and closing unregisters.
 TEST_F(ResultTest, TheTutorialPointsAtTheExitButtonAndAdvancesOnExit) {
     std::vector<std::string>& guide = tutorial.calls;
-    std::function<void(const std::string&)>& step = tutorial.step;
+    client::TutorialStepHandler& step = tutorial.step;
     std::optional<platform::Rectangle>& window = tutorial.mask;
     for (bool win : {true, false}) {
         guide.clear();
@@ -311,9 +311,9 @@ TEST_F(ResultTest, TheTutorialPointsAtTheExitButtonAndAdvancesOnExit) {
         loop.advance(700);
         ASSERT_FALSE(guide.empty());
         EXPECT_EQ(guide.back(), "register 战斗结算");
-        step("另一步");
+        step("另一步", "");
         EXPECT_FALSE(window);
-        step("确定按钮");
+        step("确定按钮", "");
         ASSERT_TRUE(window);
         EXPECT_DOUBLE_EQ(tutorial.alpha, 0.5);
         EXPECT_EQ(tutorial.colour, 0u);

@@ -469,7 +469,7 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     auto& flow = platform::needService<battle::BattleProgress>();
     // The ports of the story, the campaign and the tutorial, as their features provide them.
     mainStory::StoryProgress story;
-    NoviceGuid::TutorialSteps tutorial;
+    NoviceGuid::TutorialSteps tutorial(platform::Services::current().share<guide::GuideManager>());
     normalRaid::CampaignStages campaign;
     auto& ports = platform::Ports::current();
     ports.provide<client::TutorialPort>(tutorial);
@@ -584,7 +584,8 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     // The result screen registers with the runner through the adapter the tutorial port keeps, and gets its step.
     EXPECT_EQ(tutorial.currentSequence(), 140);
     std::vector<std::string> steps;
-    tutorial.registerScreen("战斗结算", [&steps](const std::string& subSeq) { steps.push_back(subSeq); });
+    tutorial.registerScreen("战斗结算",
+                            [&steps](const std::string& subSeq, const std::string&) { steps.push_back(subSeq); });
     EXPECT_TRUE(steps.empty());
     tutorial.nextStep();
     EXPECT_EQ(steps, std::vector<std::string>{"确定按钮"});

@@ -30,15 +30,13 @@ nettest::Bytes notices(const std::vector<std::tuple<int, int, std::string, std::
 
 class GonggaoTest : public towntest::TownFixture {
 protected:
-    ports_test::FakeTutorial guide;
-    bool& tutorial = guide.running;
+    bool& tutorial = guide->running;
 
     void SetUp() override {
         TownFixture::SetUp();
         runtime::ModuleCommandTable::setFactory("GonggaoCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<gonggao::GonggaoCommand>());
         });
-        guide.provide();
     }
     void TearDown() override {
         if (Module::GetMediator("GonggaoModule")) Module::CloseModule("GonggaoModule");

@@ -41,7 +41,7 @@ TEST_F(MainUIMediatorTest, OpeningShowsThePlayerAndAsksForTheTownsListsInOrder) 
     EXPECT_EQ(text(center->coinTf()), "0");
     EXPECT_EQ(text(center->goldTf()), "980");
     EXPECT_EQ(text(center->engTf()), "0/60");
-    EXPECT_EQ(guide->registered, (std::vector<std::string>{"主城"}));
+    EXPECT_EQ(guide->calls, (std::vector<std::string>{"register 主城"}));
     EXPECT_TRUE(has("UpgradeMediator_showUpgradeEffect")) << "no feature guide pending";
 
     // The map opens with the arena 140 left of the middle, not clamped.
@@ -124,7 +124,7 @@ TEST_F(MainUIMediatorTest, EveryControlRoutesToItsModuleOrItsLockedBox) {
     for (const Case& c : cases) {
         opens.clear();
         boxes.clear();
-        guide->mask = true;
+        guide->masked = true;
         int hides = guide->hides;
         Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, c.type);
         EXPECT_EQ(guide->hides, hides + 1) << c.type << ": the guide mask goes first";
@@ -358,7 +358,7 @@ TEST_F(MainUIMediatorTest, CoveringScreensPauseTheMapAndTheRaidGlow) {
     EXPECT_TRUE(top->moving());
 
     // The level-up popup pauses only while no guide mask is up.
-    guide->mask = true;
+    guide->masked = true;
     auto upgrade = std::make_shared<basic::BasicMediator>("UpgradeMediator", nullptr);
     Module::SendNotification(Module::Module_Opened, std::shared_ptr<basic::BasicMediator>(upgrade));
     EXPECT_TRUE(map->moving());

@@ -57,14 +57,6 @@ protected:
     std::shared_ptr<GameLogic::Fighter> fighter;
 };
 
-guide::GuideStep step(const std::string& subSeq, const std::string& tips) {
-    guide::GuideStep s;
-    s.instanceName = "主城";
-    s.subSeq = subSeq;
-    s.tips = tips;
-    return s;
-}
-
 TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     openTown();
     auto& v = view();
@@ -85,7 +77,7 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     };
     for (const Case& c : cases) {
         guide->windows.clear();
-        v.guideProcess(step(c.subSeq, "tips"));
+        v.guideProcess(c.subSeq, "tips");
         ASSERT_EQ(guide->windows.size(), 1u) << c.subSeq;
         auto r = c.target()->getBounds(layer);
         EXPECT_GE(r.x, -1) << c.subSeq << ": a building is scrolled into view first";
@@ -96,13 +88,13 @@ TEST_F(MainUIViewTest, TutorialStepsMaskTheirTargetsWithTheirAdjustments) {
     }
     // The story step: no window, no pointer effect, and the dialogue box.
     guide->windows.clear();
-    guide->effects.clear();
-    v.guideProcess(step("剧情", "欢迎来到松风村"));
-    EXPECT_EQ(guide->effects, (std::vector<int>{-1}));
+    guide->pointers.clear();
+    v.guideProcess("剧情", "欢迎来到松风村");
+    EXPECT_EQ(guide->pointers, (std::vector<int>{-1}));
     EXPECT_EQ(guide->dialogues, (std::vector<std::string>{"欢迎来到松风村"}));
     // An unknown step shows nothing.
     guide->windows.clear();
-    v.guideProcess(step("未知", ""));
+    v.guideProcess("未知", "");
     EXPECT_TRUE(guide->windows.empty());
 }
 
@@ -136,7 +128,7 @@ TEST_F(MainUIViewTest, TheCardStepRevealsTheFirstSlotsFighterAndOneTapMovesTheTu
     openTown();
     auto guideLayer = GameLogic::LayerManager::guideLayer();
     const int before = guideLayer->numChildren();
-    view().guideProcess(step("托文卡", ""));
+    view().guideProcess("托文卡", "");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], fighter) << "the fighter of the first team slot";
     EXPECT_TRUE(guide->windows.empty()) << "no screen mask";
@@ -174,7 +166,7 @@ TEST_F(MainUIViewTest, ADoubleTapOrClosingTheTownEndsTheCardStepOnce) {
     auto guideLayer = GameLogic::LayerManager::guideLayer();
     const int before = guideLayer->numChildren();
     // Two taps in one go, before the reveal has finished.
-    view().guideProcess(step("托文卡", ""));
+    view().guideProcess("托文卡", "");
     frames(2);
     auto backdrop = guideLayer->getChildAt(before);
     for (int i = 0; i < 2; ++i) {
@@ -188,7 +180,7 @@ TEST_F(MainUIViewTest, ADoubleTapOrClosingTheTownEndsTheCardStepOnce) {
     EXPECT_EQ(guideLayer->numChildren(), before);
 
     // Closing the town while the card is up cancels its reveal and takes it away.
-    view().guideProcess(step("托文卡", ""));
+    view().guideProcess("托文卡", "");
     auto card = guideLayer->getChildByName("SingleCardMc2");
     ASSERT_TRUE(card);
     frames(2);
@@ -208,7 +200,7 @@ TEST_F(MainUIViewTest, TheCardStepWaitsWithoutAFighterOrCardArt) {
     auto guideLayer = GameLogic::LayerManager::guideLayer();
     const int before = guideLayer->numChildren();
     // No fighter in the first team slot and no card service: nothing shows.
-    view().guideProcess(step("托文卡", ""));
+    view().guideProcess("托文卡", "");
     EXPECT_FALSE(view().showsCard());
     EXPECT_EQ(guideLayer->numChildren(), before);
     platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));

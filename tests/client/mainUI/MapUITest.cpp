@@ -121,8 +121,8 @@ TEST_F(MapUITest, ATapOnABuildingRoutesItsNameAndADragDoesNot) {
 TEST_F(MapUITest, NoSwipesWhileATutorialIsInstalledOrAGuideMaskIsUp) {
     placeAt(1000);
     for (bool setUp : {true, false}) {
-        guide->setUp = setUp;
-        guide->mask = !setUp;
+        guide->running = setUp;
+        guide->masked = !setUp;
         stage->pointerDown(400, kSkyY);
         stage->pointerMove(600, kSkyY);
         frames(5);
@@ -147,7 +147,7 @@ TEST_F(MapUITest, TheWheelMovesTheMapWithinItsEdges) {
         stage->pointerWheel(400, kSkyY, c.notches);
         EXPECT_DOUBLE_EQ(nearX(), c.want) << c.notches;
     }
-    guide->setUp = true;
+    guide->running = true;
     stage->pointerWheel(400, kSkyY, -3);
     EXPECT_DOUBLE_EQ(nearX(), 50) << "a tutorial holds the map";
     EXPECT_TRUE(drags.empty());

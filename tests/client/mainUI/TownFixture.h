@@ -13,7 +13,6 @@
 #include "client/basic/BasicProxy.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
-#include "client/mainUI/GuideService.h"
 #include "client/mainUI/MainUICommand.h"
 #include "client/mainUI/MainUIMediator.h"
 #include "client/mainUI/MainUIProxy.h"
@@ -32,41 +31,11 @@
 #include "platform/tween/Tween.h"
 #include "tests/client/NetManager/NetFixture.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 namespace towntest {
 
 using utils::Module;
-
-// The tutorial as the town sees it.
-class FakeGuide : public mainUI::GuideService {
-public:
-    bool setUp = false;
-    bool mask = false;
-    int steps = 0;
-    int hides = 0;
-    std::vector<platform::Rectangle> windows;
-    std::vector<int> effects;
-    std::vector<std::string> dialogues;
-    std::vector<std::string> registered;
-    bool isSetUp() const override { return setUp; }
-    bool hasScreenMask() const override { return mask; }
-    void nextStep() override { ++steps; }
-    void hideScreenMask() override {
-        ++hides;
-        mask = false;
-    }
-    void showScreenMask(const platform::Rectangle& window, double, int effectType, platform::DisplayObjectContainer*,
-                        const std::string&) override {
-        windows.push_back(window);
-        effects.push_back(effectType);
-        mask = true;
-    }
-    void showDialogue(const std::string& tips) override { dialogues.push_back(tips); }
-    void registerComponent(std::shared_ptr<mainUI::IGuideComponent> c) override {
-        registered.push_back(c->instanceName());
-    }
-    void unregisterComponent(const mainUI::IGuideComponent&) override { registered.push_back("-"); }
-};
 
 inline platform::ByteArray readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -114,7 +83,8 @@ protected:
     std::shared_ptr<platform::Stage> stage = platform::Stage::create(1136, 640);
     std::shared_ptr<platform::Sprite> game = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Movie> mainMovie;
-    std::shared_ptr<FakeGuide> guide = std::make_shared<FakeGuide>();
+    // The tutorial as the town sees it.
+    std::shared_ptr<ports_test::FakeTutorial> guide = std::make_shared<ports_test::FakeTutorial>();
     nettest::LoopbackPeer server;
     std::vector<std::string> clicks;  // MAINUI_CLICK types
     std::vector<std::string> opens;   // modules asked to open
@@ -150,7 +120,7 @@ protected:
             featureCommands.push_back(Module::GetCommandNameByModuleName(m));
         for (const auto& c : featureCommands)
             if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, module_test::testCommandFactory());
-        loop.services().provide<mainUI::GuideService>(guide);
+        guide->provide();
         facade->registerObserver("MainUIProxy_MAINUI_CLICK", &clicks,
                                  [this](platform::Notification& n) { clicks.push_back(n.type()); });
         facade->registerObserver("ModuleManager_OpenModule", &opens,

@@ -17,7 +17,7 @@
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
-#include "client/mainUI/RoleBarServices.h"
+#include "client/mainUI/RoleBars.h"
 #include "client/mainUI/view/CenterUI.h"
 #include "client/mainUI/view/RoleUI.h"
 #include "client/normalRaid/NormalRaidCommand.h"
@@ -89,6 +89,8 @@ protected:
     std::vector<std::pair<int, std::vector<std::any>>>& fights = flow.fights;  // battle kind and params asked for
     int& raidId = flow.raid;
     ports_test::FakeStory story;
+    // The town's role bar, as the town provides it.
+    mainUI::RoleBars roles;
     bool& storySeen = story.allSeen;
 
     void SetUp() override {
@@ -105,12 +107,7 @@ protected:
         loop.services().provide(campaign);
         story.provide();
         flow.provide();
-        // The town's role bar, as the start-up provides it.
-        auto roles = std::make_shared<mainUI::RoleBarServices>();
-        roles->make = [](std::shared_ptr<platform::DisplayObjectContainer> art) -> std::shared_ptr<mainUI::RoleBar> {
-            return std::make_shared<mainUI::RoleUI>(std::move(art));
-        };
-        loop.services().provide(roles);
+        platform::Ports::current().provide<client::RoleBarPort>(roles);
         observe({"ModuleManager_Module_Opened", "ReqEnterWar", "RAID_OPEN_DETAIL", "const_req_fighterchallenge",
                  "CONST_RESET_FIGHTTIMES", "show_raid_map", "show_chapter_map"});
         connectTo(server);

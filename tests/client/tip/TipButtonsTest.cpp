@@ -193,10 +193,10 @@ TEST_F(TipButtons, GoodsOfferBuyOnlyWithoutAPurchaseLimit) {
 
 TEST_F(TipButtons, NoTipOpensWhileATutorialIsInstalled) {
     const int before = GameLogic::LayerManager::uiLayer()->numChildren();
-    tutorial = true;
+    tutorial.running = true;
     EXPECT_EQ(open(plain(2, 7101, 10), 0, 3), nullptr);
     EXPECT_EQ(GameLogic::LayerManager::uiLayer()->numChildren(), before);
-    tutorial = false;
+    tutorial.running = false;
     auto t = open(plain(2, 7101, 10), 0, 3);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->parent(), GameLogic::LayerManager::uiLayer().get());

@@ -32,6 +32,7 @@
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 namespace tip_test {
 
@@ -85,7 +86,6 @@ protected:
         platform::Services::current().ensure<utils::PlayerServices>().player = [this] { return player; };
 
         auto svc = std::make_shared<tip::TipServices>();
-        svc->tutorialRunning = [this] { return tutorial; };
         svc->send = [this](std::int32_t cmd, platform::ByteArray& body) {
             Sent s{cmd, {}};
             body.setPosition(0);
@@ -99,6 +99,7 @@ protected:
         services = svc;
         loop.services().provide(svc);
         platform::Ports::current().provide<client::ChangeNamePort>(renamePanels);
+        tutorial.provide();
 
         for (auto name : {utils::ModuleDefined::MessageBoxOpen, utils::ModuleDefined::MessageBoxWarnOpen})
             facade->registerObserver(std::string(name), this, [this](platform::Notification& n) {
@@ -111,7 +112,8 @@ protected:
                                      [this](platform::Notification& n) { notices.push_back(n.name()); });
         Module::RegisterCommand(
             utils::ModuleDefined::TipCommand,
-            [] { return std::unique_ptr<platform::Command>(std::make_unique<tip::TipCommand>()); }, Module::CREATE);
+            [this] { return std::unique_ptr<platform::Command>(std::make_unique<tip::TipCommand>(loop.services())); },
+            Module::CREATE);
         service = std::dynamic_pointer_cast<tip::TipMediator>(Module::RetrieveMediator(tip::TipMediator::NAME));
         ASSERT_TRUE(service);
     }
@@ -233,7 +235,8 @@ protected:
     std::shared_ptr<GameLogic::Player> player = std::make_shared<GameLogic::Player>();
     std::shared_ptr<tip::TipServices> services;
     std::shared_ptr<tip::TipMediator> service;
-    bool tutorial = false;
+    // The tutorial (tips stay shut while it runs).
+    ports_test::FakeTutorial tutorial;
     std::optional<int> bagSlot = 0;
     std::set<int> confirmed;
     std::optional<tip::LifeSoulState> soul;

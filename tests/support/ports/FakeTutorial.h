@@ -3,8 +3,10 @@
 // receives written to `calls` in order ("register 战斗结算", "next", "resume",
 // "report 4 cancel", ...), or to `into` when a test sets it (to keep one order
 // with another stand-in's calls); the handler of the last registered screen
-// is kept in `step`. `provide()` offers it to the test's run and it withdraws itself
-// when it goes.
+// is kept in `step`, the next steps are counted in `steps`, every mask's
+// window, pointer and the dialogues are kept in order, and `masked` says
+// whether a mask is up. `provide()` offers it to the test's run and it
+// withdraws itself when it goes.
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,19 +31,30 @@ public:
     void reportStep(int s, bool cancel, bool prize) override {
         record("report " + std::to_string(s) + (cancel ? " cancel" : "") + (prize ? " prize" : ""));
     }
-    void registerScreen(const std::string& name, std::function<void(const std::string&)> onStep) override {
+    void registerScreen(const std::string& name, client::TutorialStepHandler onStep) override {
         record("register " + name);
         step = std::move(onStep);
     }
     void unregisterScreen(const std::string& name) override { record("unregister " + name); }
-    void nextStep() override { record("next"); }
-    void resume() override { record("resume"); }
-    void showMask(platform::DisplayObjectContainer&, const platform::Rectangle& window, double a,
-                  std::uint32_t c) override {
-        mask = window;
-        alpha = a;
-        colour = c;
+    void nextStep() override {
+        ++steps;
+        record("next");
     }
+    void resume() override { record("resume"); }
+    void showMask(platform::DisplayObjectContainer*, const client::TutorialMask& m) override {
+        mask = m.window;
+        alpha = m.alpha;
+        colour = m.colour;
+        if (m.window) windows.push_back(*m.window);
+        pointers.push_back(m.pointer);
+        masked = true;
+    }
+    bool hasMask() const override { return masked; }
+    void hideMask() override {
+        ++hides;
+        masked = false;
+    }
+    void showDialogue(const std::string& tips) override { dialogues.push_back(tips); }
 
     void record(std::string call) { (into ? *into : calls).push_back(std::move(call)); }
 
@@ -50,10 +63,16 @@ public:
     int sequence = -1;
     std::vector<std::string> calls;
     std::vector<std::string>* into = nullptr;
-    std::function<void(const std::string&)> step;
+    client::TutorialStepHandler step;
+    int steps = 0;
     std::optional<platform::Rectangle> mask;
     double alpha = 0;
     std::uint32_t colour = 0;
+    std::vector<platform::Rectangle> windows;
+    std::vector<int> pointers;
+    std::vector<std::string> dialogues;
+    bool masked = false;
+    int hides = 0;
 };
 
 }  // namespace ports_test

@@ -1,15 +1,14 @@
 #pragma once
-// The player's role bar on screens other than the town (the campaign screen
-// shows it at its top-left): a service of the run (platform/loop/Services.h)
-// that the start-up provides over the town's own role bar, so a screen of
-// another package builds the same bar on its art. Without the service the
-// screen keeps the bar's art as drawn; tests provide their own.
-#include <functional>
+// The town's role bar as the other screens see it: the campaign screen shows
+// the same bar on its own art (at its top-left). The town implements it over
+// its role bar (client/mainUI/RoleBars) and provides it for the run; the
+// campaign screen takes it.
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "platform/display/Geometry.h"
+#include "platform/loop/Ports.h"
 
 namespace platform {
 class DisplayObject;
@@ -24,7 +23,7 @@ namespace zek {
 class TouchButton;
 }
 
-namespace mainUI {
+namespace client {
 
 // One role bar over its art: the head, name, level, experience, VIP level and
 // fight power, the skill and mission buttons with the mission's red dot and,
@@ -48,10 +47,12 @@ public:
     virtual const std::shared_ptr<zek::TouchButton>& missionBtn() const = 0;
 };
 
-struct RoleBarServices {
-    static constexpr std::string_view SERVICE_NAME = "role bar";
+class RoleBarPort {
+public:
+    static constexpr std::string_view PORT_NAME = "role bar";
+    virtual ~RoleBarPort() = default;
     // A new role bar over the art (the bar's sprite of the screen's movie).
-    std::function<std::shared_ptr<RoleBar>(std::shared_ptr<platform::DisplayObjectContainer> art)> make;
+    virtual std::shared_ptr<RoleBar> make(std::shared_ptr<platform::DisplayObjectContainer> art) = 0;
 };
 
-}  // namespace mainUI
+}  // namespace client

@@ -1,0 +1,13 @@
+#include "client/mainUI/RoleBars.h"
+
+#include <utility>
+
+#include "client/mainUI/view/RoleUI.h"
+
+namespace mainUI {
+
+std::shared_ptr<client::RoleBar> RoleBars::make(std::shared_ptr<platform::DisplayObjectContainer> art) {
+    return std::make_shared<RoleUI>(std::move(art));
+}
+
+}  // namespace mainUI
