@@ -1,8 +1,10 @@
-// The feature guides as a feature module of the run: its catalog rows and its commands.
+// The feature guides as a feature module of the run: its catalog rows, its
+// commands and the port it takes (the tutorial's mask, which they share).
 #include "client/FunctionControler/FunctionControlerFeature.h"
 #include "client/FunctionControler/FunctionControlerCommand.h"
 
 #include "client/basic/FeatureModule.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace FunctionControler {
@@ -13,7 +15,7 @@ const basic::FeatureModule& feature() {
         "the feature guides",
         {},
         {{D::FunctionControlerCommand, basic::commandOf<FunctionControlerCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) { run.take<client::TutorialPort>(); },
         {{4454, basic::MessageEntry::route}}};
     return module;
 }

@@ -6,9 +6,10 @@
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/NoviceGuid/guide/GuideStep.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -149,7 +150,7 @@ void FunctionControlerMediator::advance() {
 }
 
 void FunctionControlerMediator::finishStep(int k) {
-    if (auto* runner = platform::lookupService<guide::GuideManager>()) runner->hideScreenMask();
+    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->hideMask();
     if (!list_ || k < 0 || static_cast<std::size_t>(k) >= list_->steps.size()) return;
     if (list_->steps[static_cast<std::size_t>(k)]->record != 1) return;
     if (auto proxy = guides()) proxy->systemGuideMap[ui_] = k;
@@ -158,8 +159,7 @@ void FunctionControlerMediator::finishStep(int k) {
 }
 
 void FunctionControlerMediator::save() {
-    auto* runner = platform::lookupService<guide::GuideManager>();
-    if (!runner || !runner->hasScreenMask()) return;
+    if (!client::tutorialMasked()) return;
     finishStep(current_);
 }
 

@@ -18,6 +18,7 @@ public:
         if (onStep_) onStep_(data.subSeq, data.tips);
     }
     void guideClear() override {}
+    void setHandler(client::TutorialStepHandler onStep) { onStep_ = std::move(onStep); }
     const std::string& instanceName() const override { return name_; }
     void setInstanceName(std::string name) override { name_ = std::move(name); }
 
@@ -42,12 +43,23 @@ int TutorialSteps::currentSequence() const {
     return step ? step->sequence : -1;
 }
 
+std::string TutorialSteps::nextStepScreen() const {
+    const auto next = runner_ ? runner_->nextStepInstance() : std::nullopt;
+    return next ? *next : std::string();
+}
+
 void TutorialSteps::reportStep(int step, bool cancel, bool prize) { reportGuideStep(step, cancel, prize); }
 
 void TutorialSteps::registerScreen(const std::string& instanceName, client::TutorialStepHandler onStep) {
     if (!runner_) return;
+    // A screen registered again (the campaign at each map it draws) keeps its
+    // place with the runner, which would otherwise show its waiting step once
+    // more; only its handler changes.
+    if (auto held = screens_.find(instanceName); held != screens_.end()) {
+        held->second->setHandler(std::move(onStep));
+        return;
+    }
     auto screen = std::make_shared<Screen>(instanceName, std::move(onStep));
-    if (auto old = screens_.find(instanceName); old != screens_.end()) runner_->unregister(*old->second);
     screens_[instanceName] = screen;
     runner_->registerComponent(screen);
 }

@@ -26,6 +26,7 @@ public:
     bool isSetUp() const override;
     int currentStep() const override;
     int currentSequence() const override;
+    std::string nextStepScreen() const override;
     void reportStep(int step, bool cancel, bool prize) override;
     void registerScreen(const std::string& instanceName, client::TutorialStepHandler onStep) override;
     void unregisterScreen(const std::string& instanceName) override;

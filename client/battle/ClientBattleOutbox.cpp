@@ -9,11 +9,11 @@
 #include "client/GameLogic/net/IClientProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerMediator.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
@@ -93,14 +93,15 @@ void ClientBattleOutbox::hideLoading() {
 
 void ClientBattleOutbox::stopAllSounds() { platform::callService(&basic::SoundServices::stopAllSound); }
 
+// The battle flow is made by the start-up before the features provide their
+// ports, so the tutorial's is found when the battle asks.
 void ClientBattleOutbox::hideGuideMask() {
-    if (auto* runner = platform::lookupService<guide::GuideManager>()) runner->hideScreenMask();
+    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->hideMask();
 }
 
 std::string ClientBattleOutbox::nextGuideStepName() const {
-    const auto* runner = platform::lookupService<guide::GuideManager>();
-    const auto next = runner ? runner->nextStepInstance() : std::nullopt;
-    return next ? *next : std::string();
+    const auto* tutorial = platform::findPort<client::TutorialPort>();
+    return tutorial ? tutorial->nextStepScreen() : std::string();
 }
 
 int ClientBattleOutbox::currChapterIndex() const {

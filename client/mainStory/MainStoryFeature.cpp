@@ -9,6 +9,7 @@
 #include "client/mainStory/StoryProgress.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/StoryPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace mainStory {
@@ -21,6 +22,7 @@ const basic::FeatureModule& feature() {
         {{D::MainStoryCommand, basic::commandOf<MainStoryCommand>()}},
         [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
+            run.take<client::TutorialPort>();
             run.provide<client::StoryPort>(std::make_shared<StoryProgress>());
         },
         {{4450, basic::MessageEntry::reader}, {4452, basic::MessageEntry::reader}, {4572, basic::MessageEntry::route}}};

@@ -7,12 +7,12 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerMediator.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/mainStory/MainStoryProxy.h"
 #include "client/mainStory/MainStoryView.h"
 #include "client/mainStory/net/MainStoryMessages.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -131,9 +131,8 @@ void MainStoryMediator::dramaEnded() {
     const int stage = beforeFight ? body->value<int>("raidId", 0) : 0;
     if (beforeFight) {
         if (stage != OPENING_STAGE) {
-            const auto* runner = run_.find<guide::GuideManager>();
-            const auto* step = runner ? runner->currentStepData() : nullptr;
-            if (stage == SECOND_BATTLE_STAGE && step && step->sequence == SECOND_BATTLE_SEQUENCE)
+            const auto* tutorial = run_.ensure<platform::Ports>().find<client::TutorialPort>();
+            if (stage == SECOND_BATTLE_STAGE && tutorial && tutorial->currentSequence() == SECOND_BATTLE_SEQUENCE)
                 enterWar(BATTLE_IN_SECONDBATTLE);
             else
                 enterWar(BATTLE_IN_NORMALFUBEN, {std::any(stage)});

@@ -13,7 +13,6 @@
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/NetManagerMediator.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
@@ -62,8 +61,9 @@ void requestFight(int stageId) {
 
 }  // namespace
 
-NormalRaidMediator::NormalRaidMediator(com::RecordPtr body)
+NormalRaidMediator::NormalRaidMediator(com::RecordPtr body, CampaignPorts ports)
     : basic::BasicMediator(std::string(D::NormalRaidMediator), std::move(body)),
+      ports_(ports),
       clickLock_(std::make_unique<GameLogic::CDControler>()) {}
 
 NormalRaidMediator::~NormalRaidMediator() = default;
@@ -91,7 +91,7 @@ void NormalRaidMediator::onRegister() {
     basic::BasicMediator::onRegister();
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("NormalRaid_ui") : nullptr;
     if (!art) platform::logWarning("campaign: the art has no NormalRaid_ui; the campaign shows an empty screen");
-    view = basic::BasicView::create<NormalRaidView>(shared_from_this(), art);
+    view = basic::BasicView::create<NormalRaidView>(shared_from_this(), art, ports_);
     if (layer) layer->addChild(view);
     NetManager::NetManagerMediator::addProtocolNotifiy(feature(), shareDataModule::VIPInfoRespProtocol::CMD,
                                                        std::string(VIP_INFO_RESP));
@@ -123,8 +123,7 @@ void NormalRaidMediator::openMediator(com::RecordPtr body) {
 }
 
 void NormalRaidMediator::closeMediator() {
-    if (auto* guide = platform::findService<guide::GuideManager>(); guide && view)
-        if (auto v = raidView()) guide->unregister(*v);
+    if (raidView()) ports_.tutorial.unregisterScreen(std::string(NormalRaidView::INSTANCE_NAME));
     params_.reset();
     if (clickLock_) clickLock_->destory();
     basic::BasicMediator::closeMediator();
@@ -196,7 +195,7 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
         drama = row->dramabegin;
         background = row->openingBackground();
     }
-    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->setRaidId(stageId);
+    ports_.flow.setRaidId(stageId);
     auto info = baseInfo();
     int needLevel = 0;
     if (!levelText.empty()) {
@@ -207,9 +206,7 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
         }
     }
     if (drama == 0 || (!levelText.empty() && (info ? info->level : 0) < needLevel)) return requestFight(stageId);
-    const auto* story = platform::findPort<client::StoryPort>();
-    // Without the story module's answer the stage is fought at once (no story can be shown).
-    if (!story || story->dramaCompleted(drama)) return requestFight(stageId);
+    if (ports_.story.dramaCompleted(drama)) return requestFight(stageId);
     if (info && info->vigour > 0) {
         Module::CloseModule(D::NormalRaidModule);
         Module::OpenModule(D::MainStoryModule, com::makeRecord({{"layer", GameLogic::LayerManager::storyLayer()},
@@ -272,9 +269,15 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
             utils::LoadingBar::show();
         }
         v->openDetail(stage);
-        if (auto* guide = platform::findService<guide::GuideManager>()) guide->nextStep();
+        ports_.tutorial.nextStep();
     } else if (name == ShareDataProxy::CHAPTER_MAP_DRAW) {
-        if (auto* guide = platform::findService<guide::GuideManager>(); guide && v) guide->registerComponent(v);
+        if (v) {
+            std::weak_ptr<NormalRaidView> screen = v;
+            ports_.tutorial.registerScreen(std::string(NormalRaidView::INSTANCE_NAME),
+                                           [screen](const std::string& subSeq, const std::string& tips) {
+                                               if (auto shown = screen.lock()) shown->guideProcess(subSeq, tips);
+                                           });
+        }
     } else if (name == ShareDataProxy::CONST_REQ_FIGHTERSWEEP) {
         if (guard_ || dragging()) return;
         auto* stage = n.bodyAs<std::shared_ptr<GameLogic::RaidSectionInfo>>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/basic/BasicMediator.h"
+#include "client/normalRaid/CampaignPorts.h"
 
 namespace GameLogic {
 class CDControler;
@@ -23,7 +24,7 @@ public:
     static constexpr std::string_view VIP_INFO_RESP = "VipInfoResp";
     static constexpr int NO_VIGOUR_MIN_GOLD = 20;
 
-    explicit NormalRaidMediator(com::RecordPtr body);
+    NormalRaidMediator(com::RecordPtr body, CampaignPorts ports);
     ~NormalRaidMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
@@ -47,6 +48,7 @@ private:
     // closes the main fighter's detail.
     void onRoleBarClick(const std::string& type);
 
+    CampaignPorts ports_;
     com::RecordPtr params_;
     bool guard_ = false;
     std::unique_ptr<GameLogic::CDControler> clickLock_;

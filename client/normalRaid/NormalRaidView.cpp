@@ -7,14 +7,12 @@
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
-#include "client/ports/RoleBarPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -41,8 +39,8 @@ std::shared_ptr<GameLogic::RaidChapterInfo> at(const std::shared_ptr<NormalRaidV
 }  // namespace
 
 NormalRaidView::NormalRaidView(std::shared_ptr<basic::BasicMediator> mediator,
-                               std::shared_ptr<platform::DisplayObjectContainer> ui)
-    : basic::BasicView(std::move(mediator), std::move(ui)) {}
+                               std::shared_ptr<platform::DisplayObjectContainer> ui, CampaignPorts ports)
+    : basic::BasicView(std::move(mediator), std::move(ui)), ports_(ports) {}
 
 NormalRaidView::~NormalRaidView() { releaseView(); }
 
@@ -53,7 +51,7 @@ void NormalRaidView::initialize() {
     auto pick = picker();
     // The role bar, filled from the shared player.
     if (auto bar = art->getChild<platform::DisplayObjectContainer>("roleUI")) {
-        if (auto* roles = platform::findPort<client::RoleBarPort>()) roleUI = roles->make(bar);
+        roleUI = ports_.roleBars.make(bar);
         updatePlayer(utils::CommonUtils::GetPlayer());
     }
     // The chapter map.
@@ -213,7 +211,7 @@ void NormalRaidView::openDetail(const std::shared_ptr<GameLogic::RaidSectionInfo
         platform::logWarning("campaign: the art has no stage detail panel");
         return;
     }
-    detailPanel = std::make_shared<RaidDetailPanel>(art, [this] { closeDetail(); });
+    detailPanel = std::make_shared<RaidDetailPanel>(art, ports_.tutorial, [this] { closeDetail(); });
     if (auto* p = parent()) detailPanel->setParent(*p);
     detailPanel->setVisible(true);
     detailPanel->showPanel();
@@ -313,18 +311,13 @@ void NormalRaidView::setEnable(bool on) {
     if (raidMapView) raidMapView->setEnable(on);
 }
 
-void NormalRaidView::guideProcess(const guide::GuideStep& data) {
-    auto* guide = platform::findService<guide::GuideManager>();
+void NormalRaidView::guideProcess(const std::string& step, const std::string& tips) {
     auto* layer = parent();
-    if (!guide || !layer) return;
-    const std::string& step = data.subSeq;
+    if (!layer) return;
     if (step == "剧情") {
         // A dialogue over the dimmed screen; tapping it away moves the tutorial on.
-        guide->showScreenMask(std::nullopt, 0.5, 0, layer, guide::GuideManager::DEFAULT_MASK, std::nullopt, -1,
-                              data.tips);
-        auto& panel = guide->drama();
-        panel.setTalkTxt(data.tips, nullptr, GameLogic::LayerManager::guideLayer().get());
-        panel.doAnimate();
+        ports_.tutorial.showMask(layer, {std::nullopt, 0.5, 0, -1, tips});
+        ports_.tutorial.showDialogue(tips);
         return;
     }
     std::shared_ptr<platform::DisplayObject> target;
@@ -375,8 +368,7 @@ void NormalRaidView::guideProcess(const guide::GuideStep& data) {
     if (!target) return;
     _guideTarget = target;
     if (stopScroll && raidMapView && raidMapView->scrollView) raidMapView->scrollView->setEnable(false);
-    guide->showScreenMask(target->getBounds(this), 0.5, 0, layer, guide::GuideManager::DEFAULT_MASK, std::nullopt,
-                          effect, data.tips);
+    ports_.tutorial.showMask(layer, {target->getBounds(this), 0.5, 0, effect, tips});
 }
 
 void NormalRaidView::releaseView() {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
+#include "client/normalRaid/CampaignPorts.h"
 
 namespace com {
 class LoadPicker;
@@ -44,13 +44,15 @@ namespace normalRaid {
 class RaidMapView;
 class RaidDetailPanel;
 
-class NormalRaidView : public basic::BasicView, public guide::IGuideComponent {
+class NormalRaidView : public basic::BasicView {
 public:
     static constexpr double BOX_DISTANCE_Y = 90;
+    // The guide name under which the screen hosts the tutorial's steps.
+    static constexpr std::string_view INSTANCE_NAME = "副本";
     using ChapterList = GameLogic::NormalRaidManager::ChapterList;
 
-    NormalRaidView(std::shared_ptr<basic::BasicMediator> mediator,
-                   std::shared_ptr<platform::DisplayObjectContainer> ui);
+    NormalRaidView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
+                   CampaignPorts ports);
     ~NormalRaidView() override;
 
     void initialize() override;
@@ -83,10 +85,7 @@ public:
     // chapter 1's map, "战斗按钮" at the open detail panel's challenge button,
     // "剧情" shows the guide dialogue, "角色头像", "技能" and "任务按钮" point at
     // the role bar's head, skill button and mission button.
-    void guideProcess(const guide::GuideStep& data) override;
-    void guideClear() override {}
-    const std::string& instanceName() const override { return _instanceName; }
-    void setInstanceName(std::string name) override { _instanceName = std::move(name); }
+    void guideProcess(const std::string& subSeq, const std::string& tips);
     // What the running tutorial step points at (null when none).
     const std::shared_ptr<platform::DisplayObject>& guideTarget() const { return _guideTarget; }
 
@@ -94,7 +93,7 @@ public:
     std::int32_t curId = 0;
     std::shared_ptr<RaidDetailPanel> detailPanel;
     std::unique_ptr<RaidMapView> raidMapView;
-    // The role bar (null without the role-bar service or its art).
+    // The role bar (null without its art).
     std::shared_ptr<client::RoleBar> roleUI;
     bool isShowList() const { return isShowList_; }
     const std::shared_ptr<GameLogic::RaidChapterInfo>& currChapter() const { return _currChapter; }
@@ -131,7 +130,7 @@ private:
     std::vector<Row> rows_;
     std::shared_ptr<platform::Sprite> _currMap;
     std::shared_ptr<platform::DisplayObject> _guideTarget;
-    std::string _instanceName = "副本";
+    CampaignPorts ports_;
     bool released_ = false;
 };
 

@@ -45,12 +45,15 @@ public:
     virtual bool isSetUp() const = 0;
     virtual int currentStep() const = 0;
     virtual int currentSequence() const = 0;
+    // The guide name of the screen that shows the next step ("" for none).
+    virtual std::string nextStepScreen() const = 0;
     // The guide-step report (message 4437).
     virtual void reportStep(int step, bool cancel, bool prize) = 0;
 
     // A screen hosts the tutorial's steps under its guide name: `onStep`
     // receives each step's sub-step label and text until the screen
-    // unregisters (a second registration under a name replaces the first).
+    // unregisters (a second registration under a name replaces the handler
+    // of the first and shows no step again).
     virtual void registerScreen(const std::string& instanceName, TutorialStepHandler onStep) = 0;
     virtual void unregisterScreen(const std::string& instanceName) = 0;
     // Advances to the next step; resumes a paused tutorial.

@@ -7,10 +7,10 @@
 // screen. The feature guides run their own steps through the same mask,
 // pointers and dialogue box.
 //
-// Screens hold no reference to it: they reach it through the run's services
-// (platform::lookupService<guide::GuideManager>()); registered screens are
-// held weakly, so a screen that goes away without unregistering is simply
-// no longer there.
+// Screens of other features hold no reference to it: they reach it through
+// the tutorial's port (client/ports/TutorialPort.h, NoviceGuid::TutorialSteps
+// over this runner); registered screens are held weakly, so a screen that
+// goes away without unregistering is simply no longer there.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -10,9 +10,9 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/normalRaid/NormalRaidProxy.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/utils/CommonUtils.h"
@@ -47,8 +47,9 @@ std::shared_ptr<NormalRaidProxy> raidProxy() {
 
 }  // namespace
 
-RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> onClose)
-    : GameLogic::PopupView(art, true), onCloseFunc(std::move(onClose)) {
+RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, client::TutorialPort& tutorial,
+                                 std::function<void()> onClose)
+    : GameLogic::PopupView(art, true), tutorial_(tutorial), onCloseFunc(std::move(onClose)) {
     if (art) {
         titleTf_ = art->getChild<platform::TextField>("titleTf");
         descTf_ = art->getChild<platform::TextField>("descTf");
@@ -161,7 +162,7 @@ void RaidDetailPanel::challenge() {
         mathext::openWarning(253);
         return;
     }
-    if (auto* guide = platform::findService<guide::GuideManager>()) guide->nextStep();
+    tutorial_.nextStep();
     auto info = baseInfo();
     if (!info || info->vigour < MIN_VIGOUR) {
         buyVigour();

@@ -21,6 +21,10 @@ namespace GameLogic {
 class CardSlot;
 }
 
+namespace client {
+class TutorialPort;
+}
+
 namespace normalRaid {
 
 class RaidDetailPanel : public GameLogic::PopupView {
@@ -35,7 +39,9 @@ public:
     // The source kind of a view-only item tip.
     static constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 
-    RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> onClose);
+    // `tutorial` moves on when a challenge is asked for.
+    RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, client::TutorialPort& tutorial,
+                    std::function<void()> onClose);
     ~RaidDetailPanel() override;
 
     void updateRaid(std::shared_ptr<GameLogic::RaidSectionInfo> stage);
@@ -69,6 +75,7 @@ private:
     std::shared_ptr<GameLogic::RaidInfo> raidInfo;
     int _challengeNum = 0;
     int _resetNum = 0;
+    client::TutorialPort& tutorial_;
     std::function<void()> onCloseFunc;
     std::shared_ptr<zek::TouchButton> sweepBtn_, sweepMoreBtn_, addBtn_, strategyBtn_;
     std::shared_ptr<platform::DisplayObjectContainer> avatar_;

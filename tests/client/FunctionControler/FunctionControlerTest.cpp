@@ -6,6 +6,7 @@
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 #include "client/basic/Module.h"
@@ -46,6 +47,8 @@ protected:
     nettest::LoopbackPeer server;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     std::shared_ptr<guide::GuideManager> runner = std::make_shared<guide::GuideManager>();
+    // The tutorial's port over the runner, whose mask the guides share.
+    NoviceGuid::TutorialSteps tutorial{runner};
     std::vector<std::string> log;
     std::shared_ptr<FunctionControlerProxy> guides;
     std::shared_ptr<FunctionControlerMediator> mediator;
@@ -71,6 +74,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         loop.services().provide(runner);
+        platform::Ports::current().provide<client::TutorialPort>(tutorial);
         connectTo(server);
         guides = std::make_shared<FunctionControlerProxy>(scripts());
         Module::RegisterProxy(guides);
@@ -84,6 +88,7 @@ protected:
     void TearDown() override {
         Module::RemoveMediator(FunctionControlerMediator::NAME);
         Module::RemoveProxy(FunctionControlerProxy::NAME);
+        platform::Ports::current().withdraw<client::TutorialPort>(tutorial);
         loop.services().withdraw<guide::GuideManager>();
         NetFixture::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "client/Const.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/mainStory/MainStoryCommand.h"
@@ -320,7 +321,9 @@ TEST_F(StoryTest, TheEndOfADramaLeadsWhereItsOpeningSays) {
         rows.push_back(row);
     }
     guide->setUp(rows);
-    loop.services().provide(guide);
+    // The tutorial's port over the runner, as the tutorial provides it.
+    NoviceGuid::TutorialSteps tutorial(guide);
+    platform::Ports::current().provide<client::TutorialPort>(tutorial);
     struct Case {
         const char* what;
         int drama;
@@ -387,7 +390,7 @@ TEST_F(StoryTest, TheEndOfADramaLeadsWhereItsOpeningSays) {
         }
         Module::CloseModule("MainStoryModule");
     }
-    loop.services().withdraw<guide::GuideManager>();
+    platform::Ports::current().withdraw<client::TutorialPort>(tutorial);
 }
 
 TEST_F(StoryTest, TheLoginLogCountsDramasWithoutAStageOrBeforeTheEarlyStages) {

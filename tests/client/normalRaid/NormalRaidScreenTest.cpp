@@ -14,6 +14,7 @@
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
@@ -91,6 +92,9 @@ protected:
     ports_test::FakeStory story;
     // The town's role bar, as the town provides it.
     mainUI::RoleBars roles;
+    // The tutorial over its own step runner.
+    std::shared_ptr<guide::GuideManager> guide = std::make_shared<guide::GuideManager>();
+    NoviceGuid::TutorialSteps tutorial{guide};
     bool& storySeen = story.allSeen;
 
     void SetUp() override {
@@ -98,8 +102,8 @@ protected:
         const std::filesystem::path resources = VELMORA_RESOURCE_DIR;
         ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/normalRaid/normalRaid.vmv"));
         module_test::startOnTheSampleArt(loop, *stage, facade);
-        runtime::ModuleCommandTable::setFactory("NormalRaidCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<normalRaid::NormalRaidCommand>());
+        runtime::ModuleCommandTable::setFactory("NormalRaidCommand", [this] {
+            return std::unique_ptr<platform::Command>(std::make_unique<normalRaid::NormalRaidCommand>(loop.services()));
         });
         std::ifstream table(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/mystical.xml");
         std::string xml((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
@@ -108,6 +112,7 @@ protected:
         story.provide();
         flow.provide();
         platform::Ports::current().provide<client::RoleBarPort>(roles);
+        platform::Ports::current().provide<client::TutorialPort>(tutorial);
         observe({"ModuleManager_Module_Opened", "ReqEnterWar", "RAID_OPEN_DETAIL", "const_req_fighterchallenge",
                  "CONST_RESET_FIGHTTIMES", "show_raid_map", "show_chapter_map"});
         connectTo(server);
@@ -357,8 +362,6 @@ TEST_F(CampaignScreenTest, RepliesTheProxyHandles) {
 // the screen takes the waiting step, which points at the first stage tile;
 // opening that stage's detail moves on to the challenge button.
 TEST_F(CampaignScreenTest, TheTutorialPointsAtTheFirstStageThenAtTheChallengeButton) {
-    auto guide = std::make_shared<guide::GuideManager>();
-    loop.services().provide(guide);
     std::vector<guide::GuideStepPtr> rows;
     for (const char* label : {"1-1", "战斗按钮"}) {
         auto row = std::make_shared<guide::GuideStep>();
@@ -387,7 +390,6 @@ TEST_F(CampaignScreenTest, TheTutorialPointsAtTheFirstStageThenAtTheChallengeBut
     EXPECT_EQ(v->guideTarget(), v->detailPanel->challengeBtn->skin);
     Module::CloseModule("NormalRaidModule");
     settle();
-    loop.services().withdraw<guide::GuideManager>();
 }
 
 // A boss stage's detail shows the boss portrait, its possible rewards as item
@@ -531,8 +533,6 @@ TEST_F(CampaignScreenTest, TheRoleBarShowsThePlayerAndItsTapsReachTheCampaign) {
 // then takes no touches), the skill button and the mission button; the first
 // two hold the map still.
 TEST_F(CampaignScreenTest, TheTutorialPointsAtTheRoleBarsHeadSkillAndMissionButtons) {
-    auto guide = std::make_shared<guide::GuideManager>();
-    loop.services().provide(guide);
     auto m = open(com::makeRecord({{"chapterId", 1}, {"sectionId", 101}, {"raidType", 0}}));
     auto v = viewOf(m);
     ASSERT_NE(v, nullptr);
@@ -554,9 +554,7 @@ TEST_F(CampaignScreenTest, TheTutorialPointsAtTheRoleBarsHeadSkillAndMissionButt
         SCOPED_TRACE(c.step);
         ASSERT_NE(c.target, nullptr);
         v->raidMapView->scrollView->setEnable(true);
-        guide::GuideStep step;
-        step.subSeq = c.step;
-        v->guideProcess(step);
+        v->guideProcess(c.step, "");
         EXPECT_EQ(v->guideTarget(), c.target);
         EXPECT_TRUE(guide->hasScreenMask());
         EXPECT_EQ(v->raidMapView->scrollView->enable(), c.mapScrolls);
@@ -565,7 +563,6 @@ TEST_F(CampaignScreenTest, TheTutorialPointsAtTheRoleBarsHeadSkillAndMissionButt
     EXPECT_FALSE(v->roleUI->skillBtn()->skin->mouseEnabled()) << "the head's step keeps the skill button still";
     Module::CloseModule("NormalRaidModule");
     settle();
-    loop.services().withdraw<guide::GuideManager>();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     bool isSetUp() const override { return running; }
     int currentStep() const override { return stepIndex; }
     int currentSequence() const override { return sequence; }
+    std::string nextStepScreen() const override { return nextScreen; }
     void reportStep(int s, bool cancel, bool prize) override {
         record("report " + std::to_string(s) + (cancel ? " cancel" : "") + (prize ? " prize" : ""));
     }
@@ -61,6 +62,7 @@ public:
     bool running = false;
     int stepIndex = -1;
     int sequence = -1;
+    std::string nextScreen;
     std::vector<std::string> calls;
     std::vector<std::string>* into = nullptr;
     client::TutorialStepHandler step;
