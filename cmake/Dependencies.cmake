@@ -11,6 +11,12 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# SDL2 and SDL2_mixer are opened at run time when first called
+# (platform/sdl/SdlLibrary.h): the build takes their headers, not their libraries.
+add_library(velmora_sdl_headers INTERFACE)
+get_target_property(_sdl_includes SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
+target_include_directories(velmora_sdl_headers SYSTEM INTERFACE ${_sdl_includes} ${SDL2_MIXER_INCLUDE_DIRS})
+target_compile_options(velmora_sdl_headers INTERFACE ${SDL2_MIXER_CFLAGS_OTHER})
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)

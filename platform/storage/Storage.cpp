@@ -322,6 +322,14 @@ ByteArray Storage::read(std::string_view relative, std::size_t maxSize) const {
 }
 
 void Storage::write(std::string_view relative, std::span<const std::uint8_t> bytes, bool) {
+    replaceFile(relative, bytes, true);
+}
+
+void Storage::writeStaged(std::string_view relative, std::span<const std::uint8_t> bytes) {
+    replaceFile(relative, bytes, false);
+}
+
+void Storage::replaceFile(std::string_view relative, std::span<const std::uint8_t> bytes, bool flushFolder) {
     const fs::path target = resolve(relative);
     const std::string p = normalised(relative);
     const std::string leaf = leafOf(p);
@@ -365,7 +373,7 @@ void Storage::write(std::string_view relative, std::span<const std::uint8_t> byt
         ::unlinkat(dir.get(), temp.c_str(), 0);
         throw IoError(message);
     }
-    ::fsync(dir.get());  // best effort: some file systems refuse
+    if (flushFolder) ::fsync(dir.get());  // best effort: some file systems refuse
 }
 
 void Storage::writeText(std::string_view relative, std::string_view text, bool privateFile) {

@@ -82,6 +82,10 @@ public:
         write(relative, bytes.span(), privateFile);
     }
     void writeText(std::string_view relative, std::string_view text, bool privateFile = false);
+    // The same, but the folder's new entry is not flushed: for a file that is
+    // moved elsewhere before it counts, whose target folder is flushed then
+    // (see move and syncFolder). Its bytes are on the disk when this returns.
+    void writeStaged(std::string_view relative, std::span<const std::uint8_t> bytes);
 
     // Creates the folder and every missing parent (mkdir -p).
     void mkdirs(std::string_view relative);
@@ -101,6 +105,7 @@ public:
 
 private:
     unsigned typeAt(std::string_view relative) const;
+    void replaceFile(std::string_view relative, std::span<const std::uint8_t> bytes, bool flushFolder);
 
     std::filesystem::path root_;
 };

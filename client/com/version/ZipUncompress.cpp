@@ -245,7 +245,9 @@ void ZipUncompress::unpackNext() {
             storage_->mkdirs(staged);
         } else {
             platform::ByteArray bytes = zip_->read(index_, MAX_ENTRY_SIZE);
-            storage_->write(stagingFolder() + "/" + joined(parts, parts.size()), bytes);
+            // The staging folder itself need not reach the disk: the commit
+            // flushes the folders the files are moved to.
+            storage_->writeStaged(stagingFolder() + "/" + joined(parts, parts.size()), bytes.span());
         }
     } catch (const std::exception& e) {
         fail("cannot unpack " + zip_->entry(index_).name + ": " + e.what());

@@ -40,6 +40,7 @@ TEST_F(StorageTest, EveryOperationRefusesBadPathsBeforeTouchingTheDisk) {
     Storage storage(root_);
     const std::vector<std::pair<const char*, std::function<void(const char*)>>> ops = {
         {"write", [&](const char* p) { storage.writeText(p, "x"); }},
+        {"writeStaged", [&](const char* p) { storage.writeStaged(p, {}); }},
         {"read", [&](const char* p) { storage.read(p); }},
         {"tryRead", [&](const char* p) { storage.tryRead(p); }},
         {"exists", [&](const char* p) { storage.exists(p); }},
@@ -76,6 +77,11 @@ TEST_F(StorageTest, WritesReadBackAndReplaceWholeFiles) {
 
     storage.write("empty", std::span<const std::uint8_t>());
     EXPECT_EQ(storage.read("empty").length(), 0u);
+
+    // A staged file (its folder's entry left unflushed) replaces and reads
+    // back the same way.
+    storage.writeStaged("resource/ui/dialog/a.bin", b.span());
+    EXPECT_EQ(storage.read("resource/ui/dialog/a.bin"), b);
 
     // No temporary file is left behind.
     EXPECT_EQ(storage.list("resource/ui/dialog"), std::vector<std::string>{"a.bin"});
@@ -165,6 +171,12 @@ TEST_F(StorageTest, NothingIsWrittenThroughALinkPlantedInStorage) {
 
     const std::vector<std::pair<const char*, std::function<void()>>> writes = {
         {"write below a linked folder", [&] { storage.writeText("sdcard/resource/victim", "evil"); }},
+        {"staged write below a linked folder",
+         [&] {
+             const std::string evil = "evil";
+             storage.writeStaged("sdcard/resource/victim",
+                                 {reinterpret_cast<const std::uint8_t*>(evil.data()), evil.size()});
+         }},
         {"mkdirs below a linked folder", [&] { storage.mkdirs("sdcard/resource/deeper"); }},
         {"move below a linked folder", [&] { storage.move("sdcard/staged", "sdcard/resource/victim"); }},
     };
