@@ -21,25 +21,8 @@
 
 namespace FightResult {
 
-namespace {
-client::PlayerPort* player() { return platform::findPort<client::PlayerPort>(); }
-int roleId() {
-    const auto* p = player();
-    return p ? p->roleId() : 0;
-}
-client::BattleFlowPort* flow() { return platform::findPort<client::BattleFlowPort>(); }
-int battleKind() {
-    auto* f = flow();
-    return f ? f->triggerType() : 0;
-}
-bool inInitialBattle() {
-    const auto* story = platform::findPort<client::StoryPort>();
-    return story && story->inInitialBattle();
-}
-}  // namespace
-
-FightResultMediator::FightResultMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(utils::ModuleDefined::FightResultMediator), std::move(body)) {}
+FightResultMediator::FightResultMediator(com::RecordPtr body, ResultPorts ports)
+    : basic::BasicMediator(std::string(utils::ModuleDefined::FightResultMediator), std::move(body)), ports_(ports) {}
 
 std::vector<std::string> FightResultMediator::listNotificationInterests() const {
     return {std::string(FightResultReplay), std::string(CONST_DRAMA_END), std::string(CONST_BATTLE_END)};
@@ -55,12 +38,12 @@ void FightResultMediator::onRegister() {
     basic::BasicMediator::onRegister();
     auto body = viewComponents();
     _result = body ? body->value<bool>("result", false) : false;
-    if (battleKind() == BATTLE_IN_INITIALBATTEL) _result = true;
+    if (ports_.flow.triggerType() == BATTLE_IN_INITIALBATTEL) _result = true;
     std::shared_ptr<platform::DisplayObjectContainer> art =
         picker ? picker->getMovieClip(_result ? "SuccessMc" : "FailMc") : nullptr;
     if (!art) platform::logWarning("fight result: the module art has no result symbol");
     std::weak_ptr<basic::BasicMediator> self = shared_from_this();
-    view = basic::BasicView::create<FightResultView>(shared_from_this(), art, [self] {
+    view = basic::BasicView::create<FightResultView>(shared_from_this(), art, ports_.tutorial, [self] {
         if (auto m = std::dynamic_pointer_cast<FightResultMediator>(self.lock())) m->exitHandler();
     });
     if (layer) layer->addChild(view);
@@ -88,28 +71,27 @@ void FightResultMediator::openMediator(com::RecordPtr body) {
         }
         return;
     }
-    const int raid = flow() ? flow()->raidId() : -1;
+    const int raid = ports_.flow.raidId();
     if (raid > 0) {
         if (raid != 205 && raid != 315 && raid != 104 && !_result) return showPanel();
-        if (raid == 205 && (player() ? player()->leadStarLevel() : 0) / 2.0 > 1) return showPanel();
+        if (raid == 205 && ports_.player.leadStarLevel() / 2.0 > 1) return showPanel();
         if (raid == 315) {
-            const auto skills = player() ? player()->leadSkillIds() : std::vector<int>{};
+            const auto skills = ports_.player.leadSkillIds();
             const auto n = std::count_if(skills.begin(), skills.end(), [](int id) { return id == 13 || id == 38; });
             if (n == 2) return showPanel();
         }
         // Without the story module nothing would ever end the story: the panel shows at once.
-        const auto* story = platform::findPort<client::StoryPort>();
-        const int endStory = story ? story->stageEndStory(raid) : 0;
-        if (endStory == 0 || story->dramaCompleted(endStory)) return showPanel();
+        const int endStory = ports_.story ? ports_.story->stageEndStory(raid) : 0;
+        if (endStory == 0 || ports_.story->dramaCompleted(endStory)) return showPanel();
         openStory(endStory);
         return;
     }
-    if (roleId() > 0 && inInitialBattle() && battleKind() == BATTLE_IN_INITIALBATTEL) {
+    if (ports_.player.roleId() > 0 && inInitialBattle() && ports_.flow.triggerType() == BATTLE_IN_INITIALBATTEL) {
         // The story after the first battle is asked for once, with one request for the player's data.
         if (firstStoryAsked_) return;
         firstStoryAsked_ = true;
         openStory(FIRST_BATTLE_STORY);
-        if (auto* p = player()) p->requestAllData();
+        ports_.player.requestAllData();
         return;
     }
     showPanel();
@@ -126,12 +108,12 @@ void FightResultMediator::showPanel() {
     auto v = resultView();
     if (!v || v->hasPanel()) return;  // a second result never stacks a panel over the first
     v->setVisible(true);
-    const auto award = flow() ? flow()->award() : nullptr;
+    const auto award = ports_.flow.award();
     if (award)
         v->showPanel(_result, &award->award, award->mode, award->starNum, &award->randAward);
     else
         v->showPanel(_result, nullptr, 0, 3, nullptr);
-    if (auto* f = flow()) f->setRaidId(-1);
+    ports_.flow.setRaidId(-1);
 }
 
 void FightResultMediator::handleNotification(platform::Notification& n) {
@@ -141,21 +123,21 @@ void FightResultMediator::handleNotification(platform::Notification& n) {
     } else if (n.name() == CONST_BATTLE_END) {
         openMediator();
     } else if (n.name() == CONST_DRAMA_END) {
-        if (roleId() > 0 && inInitialBattle()) openMediator();
+        if (ports_.player.roleId() > 0 && inInitialBattle()) openMediator();
     }
 }
 
 void FightResultMediator::exitHandler() {
-    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->nextStep();
+    ports_.tutorial.nextStep();
     closeMediator();
-    if (auto* f = flow()) f->exitBattle(true);
+    ports_.flow.exitBattle(true);
 }
 
 void FightResultMediator::closeMediator() {
     if (closing_) return;
     closing_ = true;
     if (auto v = resultView()) v->unregisterGuide();
-    const auto award = flow() ? flow()->award() : nullptr;
+    const auto award = ports_.flow.award();
     basic::BasicMediator::closeMediator();
     if (award) award->destroy();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/FightResult/ResultPorts.h"
 #include "client/basic/BasicMediator.h"
 
 namespace FightResult {
@@ -22,7 +23,7 @@ public:
     static constexpr int BATTLE_IN_INITIALBATTEL = 4;
     static constexpr int FIRST_BATTLE_STORY = 998;
 
-    explicit FightResultMediator(com::RecordPtr body);
+    FightResultMediator(com::RecordPtr body, ResultPorts ports);
 
     std::vector<std::string> listNotificationInterests() const override;
     void onRegister() override;
@@ -39,7 +40,9 @@ public:
 private:
     void showPanel();
     void openStory(int id);
+    bool inInitialBattle() const { return ports_.story && ports_.story->inInitialBattle(); }
 
+    ResultPorts ports_;
     bool _result = false;
     bool firstStoryAsked_ = false;
     bool closing_ = false;

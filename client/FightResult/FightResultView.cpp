@@ -1,7 +1,7 @@
 #include "client/FightResult/FightResultView.h"
 
 #include "client/ports/TutorialPort.h"
-#include "platform/loop/Services.h"
+#include "platform/loop/Ports.h"
 
 #include "client/FightResult/view/FRfailPanel.h"
 #include "client/FightResult/view/FRsuccessPanel.h"
@@ -10,9 +10,9 @@
 namespace FightResult {
 
 FightResultView::FightResultView(std::shared_ptr<basic::BasicMediator> mediator,
-                                 std::shared_ptr<platform::DisplayObjectContainer> ui,
+                                 std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort& tutorial,
                                  std::function<void()> exitHandler)
-    : basic::BasicView(std::move(mediator), std::move(ui)), exit_(std::move(exitHandler)) {}
+    : basic::BasicView(std::move(mediator), std::move(ui)), tutorial_(tutorial), exit_(std::move(exitHandler)) {}
 
 FightResultView::~FightResultView() { destroy(); }
 
@@ -33,7 +33,7 @@ void FightResultView::showPanel(bool isWin, const utils::CommonAward* award, int
     art->setPosition(visibleWidth() * 0.5, visibleHeight() * 0.5);
     art->setScale(0.2);
     panel->cancelMouseInGuide(true);
-    if (auto* tutorial = platform::findPort<client::TutorialPort>(); tutorial && !isWin) tutorial->resume();
+    if (!isWin) tutorial_.resume();
     platform::Tween::to(
         art, POP_SECONDS, platform::TweenVars().scale(1).ease(platform::ease::backOut).onComplete([this, isWin, star] {
             ResultPanel* p = success_ ? static_cast<ResultPanel*>(success_.get()) : fail_.get();
@@ -41,11 +41,10 @@ void FightResultView::showPanel(bool isWin, const utils::CommonAward* award, int
             p->cancelMouseInGuide(false);
             if (success_) success_->playStar(isWin, star);
             // Registered with the tutorial runner, which may run its next step at once.
-            auto* tutorial = platform::findPort<client::TutorialPort>();
-            if (!tutorial || guideRegistered_) return;
+            if (guideRegistered_) return;
             guideRegistered_ = true;
             std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-            tutorial->registerScreen(instanceName, [this, self](const std::string& subSeq, const std::string&) {
+            tutorial_.registerScreen(instanceName, [this, self](const std::string& subSeq, const std::string&) {
                 if (!self.expired()) guideProcess(subSeq);
             });
         }));
@@ -57,16 +56,18 @@ void FightResultView::guideProcess(const std::string& subSeq) {
     const ResultPanel* panel = success_ ? static_cast<const ResultPanel*>(success_.get()) : fail_.get();
     auto target = panel ? panel->child("ExitBtn") : nullptr;
     guideTarget_ = target;
-    auto* tutorial = platform::findPort<client::TutorialPort>();
     auto* parentOfView = parent();
-    if (!target || !parentOfView || !tutorial) return;
-    tutorial->showMask(parentOfView, {target->getBounds(this), 0.5, 0x000000, 0, {}});
+    if (!target || !parentOfView) return;
+    tutorial_.showMask(parentOfView, {target->getBounds(this), 0.5, 0x000000, 0, {}});
 }
 
 void FightResultView::unregisterGuide() {
     if (!guideRegistered_) return;
     guideRegistered_ = false;
-    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->unregisterScreen(instanceName);
+    // Also run by the view's tear-down, which may come after the run has
+    // withdrawn the features' ports: the port is looked up.
+    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
+        ports->need<client::TutorialPort>().unregisterScreen(instanceName);
 }
 
 void FightResultView::destroy() {

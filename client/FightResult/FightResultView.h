@@ -11,6 +11,9 @@
 namespace utils {
 class CommonAward;
 }
+namespace client {
+class TutorialPort;
+}
 
 namespace FightResult {
 
@@ -22,7 +25,8 @@ public:
     static constexpr double POP_SECONDS = 0.7;
 
     FightResultView(std::shared_ptr<basic::BasicMediator> mediator,
-                    std::shared_ptr<platform::DisplayObjectContainer> ui, std::function<void()> exitHandler);
+                    std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort& tutorial,
+                    std::function<void()> exitHandler);
     ~FightResultView() override;
 
     // Builds the panel for the outcome and pops it in; a second call while a
@@ -46,6 +50,7 @@ public:
     std::string instanceName = "战斗结算";
 
 private:
+    client::TutorialPort& tutorial_;
     std::function<void()> exit_;
     std::unique_ptr<FRsuccessPanel> success_;
     std::unique_ptr<FRfailPanel> fail_;

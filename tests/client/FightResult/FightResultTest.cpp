@@ -86,8 +86,9 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(resources / "ui/dialog/fightresult/fightresult.vmv"));
         facade = platform::Facade::getInstance("FightResultFacade");
         mainMovie = module_test::startOnTheSampleArt(loop, *stage, facade);
-        runtime::ModuleCommandTable::setFactory("FightResultCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<FightResult::FightResultCommand>());
+        runtime::ModuleCommandTable::setFactory("FightResultCommand", [this] {
+            return std::unique_ptr<platform::Command>(
+                std::make_unique<FightResult::FightResultCommand>(loop.services()));
         });
         for (const char* name : {"BattleMediator_battleReplay", "ModuleManager_OpenModule"})
             facade->registerObserver(name, this, [this, n = std::string(name)](platform::Notification& note) {
