@@ -81,6 +81,11 @@ inline ::testing::AssertionResult newPlayerToTheChapter(testing_support::ClientR
     BENCH_STEP(ui.waitFor("roleUI/nameTf"));
     ui.idle(1000);
     BENCH_STEP(ui.tap("mc_GuidDailoghWin"));
+    // The card of the role's first fighter is revealed; its tap moves on.
+    BENCH_STEP(ui.waitFor("SingleCardMc2", 10000));
+    ui.idle(1500);
+    BENCH_STEP(ui.tap("SingleCardMc2"));
+    BENCH_STEP(ui.waitUntil([&] { return !ui.find("SingleCardMc2"); }, "the card to go"));
     BENCH_STEP(ui.waitFor("guideMask_hotgirl"));
     ui.idle(500);
     BENCH_STEP(ui.tap("topUI/qRaidBtn/qRaidBtn"));
