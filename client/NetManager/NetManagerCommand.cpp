@@ -8,7 +8,7 @@ namespace NetManager {
 std::shared_ptr<basic::BasicProxy> NetManagerCommand::createProxy() { return std::make_shared<NetManagerProxy>(); }
 
 std::shared_ptr<basic::BasicMediator> NetManagerCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<NetManagerMediator>(std::move(body));
+    return std::make_shared<NetManagerMediator>(run_, std::move(body));
 }
 
 }  // namespace NetManager

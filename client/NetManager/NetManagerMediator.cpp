@@ -32,8 +32,12 @@ constexpr std::string_view FUNCTION_GUIDE_DESTROY = "FunctionControlerMediator_D
 
 }  // namespace
 
-NetManagerMediator::NetManagerMediator(com::RecordPtr viewComponent)
-    : basic::BasicMediator(std::string(ModuleDefined::NetManagerMediator), std::move(viewComponent)) {}
+NetManagerMediator::NetManagerMediator(platform::Services& run, com::RecordPtr viewComponent)
+    : basic::BasicMediator(std::string(ModuleDefined::NetManagerMediator), std::move(viewComponent)), run_(run) {}
+
+client::BattleFlowPort* NetManagerMediator::battleFlow() {
+    return run_.ensure<platform::Ports>().find<client::BattleFlowPort>();
+}
 
 NetManagerMediator::~NetManagerMediator() {
     alive_.revoke();
@@ -188,7 +192,7 @@ void NetManagerMediator::onConnect(SocketEvent&) {
     } else if (Const::platform == com::PlatformType::DEFAULT) {
         if (type == 0 || type == RECONNECT_BACKFROM_CHUANGJIAN) {
             utils::LoadingBar::hide();
-            if (auto* flow = platform::findPort<client::BattleFlowPort>(); flow && flow->fighting()) {
+            if (auto* flow = battleFlow(); flow && flow->fighting()) {
                 flow->exitBattle(false);
                 sendLogin(nullptr);
             } else {
@@ -262,7 +266,7 @@ void NetManagerMediator::closeGuides() {
 }
 
 void NetManagerMediator::leaveBattleIfFighting() {
-    if (auto* flow = platform::findPort<client::BattleFlowPort>(); flow && flow->fighting()) flow->exitBattle(false);
+    if (auto* flow = battleFlow(); flow && flow->fighting()) flow->exitBattle(false);
 }
 
 void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
@@ -271,7 +275,7 @@ void NetManagerMediator::comfirmReconnect(int /*boxId*/) {
     if (client::battlePlayerMode() && utils::CommonUtils::GetPlayer()) {
         closeGuides();
         leaveBattleIfFighting();
-        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->clearReqFightInBattle();
+        if (auto* flow = battleFlow()) flow->clearReqFightInBattle();
         Module::CloseAllModules();
         Module::SendNotification(NetManagerProxy::RECONNECT_SOCKET, com::makeRecord({{"type", RECONNECT_FROM_MAINUI}}));
     } else {
@@ -288,7 +292,7 @@ void NetManagerMediator::logout() {
     SocketConnection::mainSocket().close();
     if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();
     leaveBattleIfFighting();
-    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->clearReqFightInBattle();
+    if (auto* flow = battleFlow()) flow->clearReqFightInBattle();
     Module::CloseAllModules();
     platform::callService(&basic::SoundServices::stopAllSound);
     platform::callService(&basic::SoundServices::stopBackgroundMusic);

@@ -28,6 +28,14 @@
 #include "client/NetManager/NotifiyStruct.h"
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/BasicMediator.h"
+
+namespace platform {
+class Services;
+}
+
+namespace client {
+class BattleFlowPort;
+}
 #include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
@@ -54,7 +62,8 @@ public:
     static constexpr int BOX_KICKOFF = 301;
     static constexpr int WARNING_NO_NETWORK = 150;
 
-    explicit NetManagerMediator(com::RecordPtr viewComponent = nullptr);
+    // The connection's mediator of the run, whose services must outlive it.
+    explicit NetManagerMediator(platform::Services& run, com::RecordPtr viewComponent = nullptr);
     ~NetManagerMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
@@ -111,6 +120,7 @@ private:
     void openBox(int boxId);
     void closeGuides();
     void leaveBattleIfFighting();
+    client::BattleFlowPort* battleFlow();
 
     void onConnect(GameLogic::SocketEvent& e);
     void onClose(GameLogic::SocketEvent& e);
@@ -123,6 +133,7 @@ private:
     void subscribeSocket();
     void unsubscribeSocket();
 
+    platform::Services& run_;
     std::int32_t reconnectTime_ = 0;
     platform::TimerId intervarId_ = 0;
     platform::EventLoop* timerLoop_ = nullptr;

@@ -26,7 +26,10 @@ std::shared_ptr<platform::DisplayObject> childOf(const std::shared_ptr<platform:
 }  // namespace
 
 BasicView::BasicView(std::shared_ptr<BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui)
-    : _mediator(mediator), hasMediator_(mediator != nullptr), _ui(std::move(ui)) {}
+    : _mediator(mediator),
+      hasMediator_(mediator != nullptr),
+      run_(platform::Services::currentOrNull()),
+      _ui(std::move(ui)) {}
 
 BasicView::~BasicView() = default;
 
@@ -77,7 +80,7 @@ std::shared_ptr<platform::DisplayObject> BasicView::wrapButton(const std::shared
         else
             onQuestionBtnHandler();
     };
-    const auto* buttons = platform::lookupService<ViewButtonServices>();
+    const auto* buttons = run_ ? run_->lookup<ViewButtonServices>() : nullptr;
     if (kind != ButtonKind::Plain && buttons && buttons->wrap) wrapper = buttons->wrap(child, kind, !isClose, onClick);
     if (!wrapper)
         child->addEventListener(platform::MouseEvent::CLICK,

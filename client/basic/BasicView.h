@@ -22,7 +22,8 @@
 
 namespace platform {
 class Event;
-}
+class Services;
+}  // namespace platform
 
 namespace com {
 class LoadPicker;
@@ -40,8 +41,9 @@ public:
 
     // Wraps an art button of kind Normal or Touch (cacheAsBitmap: the touch
     // button's bitmap caching) and calls onClick on every click of the
-    // wrapper (the run's ViewButtonServices); without one, or when it gives
-    // nothing, the view listens for the art child's own click instead.
+    // wrapper (the ViewButtonServices of the run the view was made in);
+    // without one, or when it gives nothing, the view listens for the art
+    // child's own click instead.
     using ButtonWrapper =
         std::function<std::shared_ptr<ViewButton>(std::shared_ptr<platform::DisplayObject> child, ButtonKind kind,
                                                   bool cacheAsBitmap, std::function<void()> onClick)>;
@@ -128,6 +130,8 @@ private:
 
     std::weak_ptr<BasicMediator> _mediator;
     bool hasMediator_ = false;
+    // The run the view was made in (none outside a run).
+    platform::Services* run_;
     std::shared_ptr<platform::DisplayObjectContainer> _ui;
     std::shared_ptr<platform::DisplayObject> _CloseBtn;
     std::shared_ptr<platform::DisplayObject> _QuestionBtn;

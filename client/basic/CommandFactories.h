@@ -21,12 +21,17 @@ struct CommandFactories {
 
     std::map<std::string, platform::CommandFactory, std::less<>> byName;
 
-    // The run's factory of a command; empty when none is set or outside a run.
-    static platform::CommandFactory find(std::string_view commandName) {
-        const CommandFactories* table = platform::lookupService<CommandFactories>();
+    // The factory of a command in the run's table; empty when none is set.
+    static platform::CommandFactory find(const platform::Services& run, std::string_view commandName) {
+        const CommandFactories* table = run.lookup<CommandFactories>();
         if (!table) return {};
         auto it = table->byName.find(commandName);
         return it == table->byName.end() ? platform::CommandFactory{} : it->second;
+    }
+    // The same for the current run; empty outside a run.
+    static platform::CommandFactory find(std::string_view commandName) {
+        const platform::Services* run = platform::Services::currentOrNull();
+        return run ? find(*run, commandName) : platform::CommandFactory{};
     }
 };
 

@@ -35,29 +35,39 @@ namespace {
 
 using ModuleRoot = Module::RunState;
 
+// The design's static calls are forwarders to the current run's member: these
+// two are the only places that find it.
+// The run's state to read; nullptr outside a run (or before it has one).
+const ModuleRoot* root() { return platform::lookupService<ModuleRoot>(); }
+// The run's state to change, made on first use; nullptr outside a run.
+ModuleRoot* rootToSet() {
+    platform::Services* run = platform::Services::currentOrNull();
+    return run ? &run->ensure<ModuleRoot>() : nullptr;
+}
+
 // The run's facade; none outside a run.
 const std::shared_ptr<platform::Facade>& facadeSlot() {
     static const std::shared_ptr<platform::Facade> none;
-    const auto* root = platform::lookupService<ModuleRoot>();
-    return root ? root->facade : none;
+    const auto* r = root();
+    return r ? r->facade : none;
 }
 // The run's module id table; an empty one outside a run.
 const ModuleID& ids() {
     static const ModuleID none;
-    const auto* root = platform::lookupService<ModuleRoot>();
-    return root ? root->ids : none;
+    const auto* r = root();
+    return r ? r->ids : none;
 }
 
 // The run's stage; the defaults outside a run.
 StageSize stage() {
-    const auto* root = platform::lookupService<ModuleRoot>();
-    return root ? root->stage : StageSize{};
+    const auto* r = root();
+    return r ? r->stage : StageSize{};
 }
 // The run's stage to change; std::logic_error outside a run.
 StageSize& stageToSet() {
-    auto* services = platform::Services::currentOrNull();
-    if (!services) throw std::logic_error("the stage size is set outside a run");
-    return services->ensure<ModuleRoot>().stage;
+    ModuleRoot* r = rootToSet();
+    if (!r) throw std::logic_error("the stage size is set outside a run");
+    return r->stage;
 }
 
 std::string str(std::string_view s) { return std::string(s); }
@@ -75,23 +85,22 @@ void Module::setScaleY(double scale) { stageToSet().scaleY = scale; }
 
 void Module::setFacade(std::shared_ptr<platform::Facade> f) {
     // The facade belongs to a run; outside one there is none to clear.
-    auto* services = platform::Services::currentOrNull();
-    if (!services && f) throw std::logic_error("a facade is set outside a run");
-    if (!services) return;
-    auto& root = services->ensure<ModuleRoot>();
-    root.facade = std::move(f);
-    root.ids = ModuleID{};
+    ModuleRoot* r = rootToSet();
+    if (!r && f) throw std::logic_error("a facade is set outside a run");
+    if (!r) return;
+    r->facade = std::move(f);
+    r->ids = ModuleID{};
     // A copy: the function usually clears itself while it runs.
-    if (auto fn = root.callBack) fn();
+    if (auto fn = r->callBack) fn();
 }
 
 void Module::callBack(std::function<void()> fn) {
-    auto* services = platform::Services::currentOrNull();
-    if (!services) {
+    ModuleRoot* r = rootToSet();
+    if (!r) {
         if (fn) throw std::logic_error("a facade call-back is set outside a run");
         return;
     }
-    services->ensure<ModuleRoot>().callBack = std::move(fn);
+    r->callBack = std::move(fn);
 }
 
 const std::shared_ptr<platform::Facade>& Module::facade() { return facadeSlot(); }
@@ -253,7 +262,11 @@ std::shared_ptr<platform::DisplayObjectContainer> Module::GetUIByModuleID(int id
 }
 bool Module::HasModuleID(int id) { return ids().hasID(id); }
 std::optional<std::string> Module::GetModuleNameByModuleID(int id) { return ids().getModuleNameByID(id); }
-ModuleID& Module::moduleID() { return platform::Services::current().ensure<ModuleRoot>().ids; }
+ModuleID& Module::moduleID() {
+    ModuleRoot* r = rootToSet();
+    if (!r) throw std::logic_error("the module ids are changed outside a run");
+    return r->ids;
+}
 
 std::string Module::convertName(std::string_view name, std::string_view from, std::string_view to) {
     auto cut = name.rfind(from);

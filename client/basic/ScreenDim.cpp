@@ -37,8 +37,7 @@ std::vector<int> drawOrder(const platform::DisplayObject& o) {
     return path;
 }
 
-void apply(const platform::DisplayObject* leaving) {
-    RunDims* run = platform::lookupService<RunDims>();
+void applyDims(RunDims* run, const platform::DisplayObject* leaving) {
     if (!run) return;
     std::erase_if(run->dims, [](const RunDims::Dim& d) { return d.sprite.expired(); });
     std::shared_ptr<platform::Sprite> top;
@@ -68,13 +67,18 @@ std::shared_ptr<platform::Sprite> ScreenDim::make(const std::string& name, doubl
     // Outside a run (no services) a dim stands alone.
     platform::Services* services = platform::Services::currentOrNull();
     if (!services) return dim;
-    services->ensure<RunDims>().dims.push_back({dim, alpha});
+    // The dims of the run that made it, whichever run is installed when it
+    // enters or leaves the stage; nothing once that run has gone.
+    const std::shared_ptr<RunDims> run = services->share<RunDims>();
+    run->dims.push_back({dim, alpha});
     platform::DisplayObject* self = dim.get();
-    dim->addEventListener(platform::Event::ADDED_TO_STAGE, [](platform::Event&) { apply(nullptr); });
-    dim->addEventListener(platform::Event::REMOVED_FROM_STAGE, [self](platform::Event&) { apply(self); });
+    dim->addEventListener(platform::Event::ADDED_TO_STAGE,
+                          [weak = std::weak_ptr(run)](platform::Event&) { applyDims(weak.lock().get(), nullptr); });
+    dim->addEventListener(platform::Event::REMOVED_FROM_STAGE,
+                          [weak = std::weak_ptr(run), self](platform::Event&) { applyDims(weak.lock().get(), self); });
     return dim;
 }
 
-void ScreenDim::refresh() { apply(nullptr); }
+void ScreenDim::refresh() { applyDims(platform::lookupService<RunDims>(), nullptr); }
 
 }  // namespace basic

@@ -24,16 +24,17 @@ using D = utils::ModuleDefined;
 
 namespace {
 
+// A factory of commands of the run.
 template <class C>
-platform::CommandFactory make() {
-    return [] { return std::unique_ptr<platform::Command>(std::make_unique<C>()); };
+platform::CommandFactory make(platform::Services& run) {
+    return [&run] { return std::unique_ptr<platform::Command>(std::make_unique<C>(run)); };
 }
 
 // The framework's core commands, used when the run's table has no entry of
 // their name (the feature modules' are in the table from their descriptors).
-platform::CommandFactory builtIn(std::string_view command) {
-    if (command == D::NetManagerCommand) return make<NetManager::NetManagerCommand>();
-    if (command == D::ShareDataCommand) return make<shareDataModule::ShareDataCommand>();
+platform::CommandFactory builtIn(platform::Services& run, std::string_view command) {
+    if (command == D::NetManagerCommand) return make<NetManager::NetManagerCommand>(run);
+    if (command == D::ShareDataCommand) return make<shareDataModule::ShareDataCommand>(run);
     return {};
 }
 
@@ -119,13 +120,13 @@ void ModulesRegist::setFactory(std::string_view command, platform::CommandFactor
     runtime::ModuleCommandTable::setFactory(command, std::move(factory));
 }
 
-platform::CommandFactory ModulesRegist::factory(const platform::Services& run, std::string_view command) {
+platform::CommandFactory ModulesRegist::factory(platform::Services& run, std::string_view command) {
     const auto* table = run.lookup<basic::CommandFactories>();
     if (table) {
         const auto it = table->byName.find(command);
         if (it != table->byName.end()) return it->second;
     }
-    return builtIn(command);
+    return builtIn(run, command);
 }
 
 ModulesRegist::ModulesRegist(platform::Services& run) {

@@ -45,7 +45,7 @@ public:
     // commands are built in and used while the table has no entry of their
     // name; an entry set to an empty factory leaves the module out.
     static void setFactory(std::string_view command, platform::CommandFactory factory);
-    static platform::CommandFactory factory(const platform::Services& run, std::string_view command);
+    static platform::CommandFactory factory(platform::Services& run, std::string_view command);
 
     // Registers the core modules of the run.
     explicit ModulesRegist(platform::Services& run);

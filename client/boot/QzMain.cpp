@@ -58,7 +58,7 @@ void QzMain::start() {
 
     Module::callBack([&run = run_] {
         Module::callBack(nullptr);
-        runtime::ModuleManagerModule manager;  // registers ModuleManagerCommand
+        runtime::ModuleManagerModule manager(run);  // registers ModuleManagerCommand
         if (Module::HasCommand(Module::ModuleManagerCommand)) {
             std::shared_ptr<platform::DisplayObjectContainer> tips = GameLogic::LayerManager::tipsLayer();
             Module::SendNotification(Module::ModuleManagerCommand, com::makeRecord({{"layer", tips}}), Module::CREATE);

@@ -11,7 +11,7 @@ using utils::Module;
 void ShareDataCommand::execute(platform::Notification& n) {
     const std::string& type = n.type();
     if (type == Module::PROXY) {
-        if (!Module::HasProxy(ShareDataProxy::NAME)) Module::RegisterProxy(std::make_shared<ShareDataProxy>());
+        if (!Module::HasProxy(ShareDataProxy::NAME)) Module::RegisterProxy(std::make_shared<ShareDataProxy>(run_));
         return;
     }
     auto store = std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));

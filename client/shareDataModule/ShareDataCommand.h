@@ -9,12 +9,21 @@
 // through here: the router hands each to its handler (ShareDataProxy).
 #include "client/basic/BasicCommand.h"
 
+namespace platform {
+class Services;
+}
+
 namespace shareDataModule {
 
 class ShareDataCommand : public basic::BasicCommand {
 public:
     static constexpr std::string_view NAME = "ShareDataCommand";
+    // A command of the run; the store it registers is that run's.
+    explicit ShareDataCommand(platform::Services& run) : run_(run) {}
     void execute(platform::Notification& notification) override;
+
+private:
+    platform::Services& run_;
 };
 
 }  // namespace shareDataModule

@@ -7,6 +7,7 @@
 #include "client/Const.h"
 #include "client/DeviceServices.h"
 #include "client/ExtensionManager.h"
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -30,6 +31,7 @@
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
@@ -91,7 +93,14 @@ void bindMainModuleId() { Module::moduleID().setModuleNameIDMap(0, std::string(M
 
 }  // namespace
 
-ShareDataProxy::ShareDataProxy() : basic::BasicProxy(std::string(NAME)) {}
+ShareDataProxy::ShareDataProxy(platform::Services& run)
+    : basic::BasicProxy(std::string(NAME)), run_(run), state_(run.share<RunState>()) {}
+
+platform::Ports& ShareDataProxy::ports() const { return run_.ensure<platform::Ports>(); }
+
+GameLogic::NormalRaidManager* ShareDataProxy::campaignStore() const {
+    return run_.find<GameLogic::NormalRaidManager>();
+}
 
 ShareDataProxy::~ShareDataProxy() = default;
 
@@ -118,8 +127,7 @@ void ShareDataProxy::onRegister() {
     installListeners(true);
     installRoutes(true);
     // The run's shared player is this store's while it is registered.
-    if (platform::Services* services = platform::Services::currentOrNull())
-        services->ensure<utils::PlayerServices>().player = [this] { return player; };
+    run_.ensure<utils::PlayerServices>().player = [this] { return player; };
     facade().registerObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this,
                               [this](platform::Notification&) { destroy(); });
 }
@@ -127,7 +135,7 @@ void ShareDataProxy::onRegister() {
 void ShareDataProxy::onRemove() {
     installListeners(false);
     installRoutes(false);
-    if (platform::Services* services = platform::Services::currentOrNull()) services->withdraw<utils::PlayerServices>();
+    run_.withdraw<utils::PlayerServices>();
     if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this);
     basic::BasicProxy::onRemove();
 }
@@ -209,7 +217,7 @@ void ShareDataProxy::destroy() {
     chapter.reset();
     friendCount = 0;
     friendMaxNum = 0;
-    run().apply_count = -1;
+    state_->apply_count = -1;
     isWorldBoss = false;
     isAllBossDead = false;
     isTeamCopy = false;
@@ -323,8 +331,8 @@ void ShareDataProxy::onGetRoleId(ReturnLoginRoleIdSrvPtl& msg) {
     auto info = com::makeRecord({{"dataType", std::string("createRole")}});
     info->set("baseInfo", player ? player->baseInfo : std::shared_ptr<GameLogic::PlayerBaseInfo>());
     client::ExtensionManager::instance().notify(client::ExtensionManager::SendGameInfo, info);
-    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->enterPlayerMode();
-    if (auto* story = platform::findPort<client::StoryPort>()) story->markInitialBattle();
+    if (auto* flow = ports().find<client::BattleFlowPort>()) flow->enterPlayerMode();
+    if (auto* story = ports().find<client::StoryPort>()) story->markInitialBattle();
     bindMainModuleId();
 }
 
@@ -368,9 +376,9 @@ void ShareDataProxy::returnAPKLinkUrl(ReturnAPKUrlSrvPtl& msg) {
     }
     GameLogic::mathext::openMessageBox(
         0, GameLogic::mathext::BoxParams{std::string("下载链接将在浏览器中打开，网址来自：") + host + "。是否继续？"},
-        true, [url = msg.apkLinkUrl](int) {
+        true, [url = msg.apkLinkUrl, &run = run_](int) {
             // Without the run's device the link is refused (one warning names the service).
-            if (auto* services = platform::findService<client::DeviceServices>(); services && services->device)
+            if (auto* services = run.find<client::DeviceServices>(); services && services->device)
                 services->device->openURL(url);
         });
 }
@@ -403,7 +411,7 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
     case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
     default: break;
     }
-    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->failedEnterBattle();
+    if (auto* flow = ports().find<client::BattleFlowPort>()) flow->failedEnterBattle();
 }
 
 void ShareDataProxy::setRamenCountdown(const std::shared_ptr<GameLogic::ClientProtocol>& message) {

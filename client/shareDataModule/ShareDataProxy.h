@@ -33,8 +33,10 @@
 #include "platform/loop/RunField.h"
 
 namespace platform {
+class Ports;
+class Services;
 class Settings;
-}
+}  // namespace platform
 
 namespace GameLogic {
 struct RaidChapterInfo;
@@ -42,6 +44,7 @@ class Player;
 class PlayerBaseInfo;
 class Item;
 class CooldownTimer;
+class NormalRaidManager;
 }  // namespace GameLogic
 
 namespace shareDataModule {
@@ -158,7 +161,8 @@ public:
     // Countdown names on cdTimer.
     static constexpr std::string_view SPA_CD_TIMER = "SPA_CD_TIMER";
 
-    ShareDataProxy();
+    // The store of the run, whose services must outlive it.
+    explicit ShareDataProxy(platform::Services& run);
     ~ShareDataProxy() override;
 
     void onRegister() override;
@@ -220,6 +224,10 @@ public:
     static inline platform::RunField<&RunState::tokenSalt> tokenSalt;
     // The current run's values; std::logic_error outside a run.
     static RunState& run();
+
+    // The campaign store of the store's run (nullptr, with one warning, when
+    // the start-up provided none).
+    GameLogic::NormalRaidManager* campaignStore() const;
 
     // The run's countdown timer, created on first use on the current loop and
     // never reset while the run goes on.
@@ -379,6 +387,12 @@ public:
     // --- counters: run().apply_count, tiLi_count, mailCnt, leftTimes, resetTime ---
 
 private:
+    platform::Ports& ports() const;
+
+    // The run the store belongs to and its state there.
+    platform::Services& run_;
+    std::shared_ptr<RunState> state_;
+
     // Per-id handlers of the messages the router read.
     void onLoginAck(LoginSrvPtl& msg);
     void onChooseSex(ChooseSexSrvPtl& msg);

@@ -14,6 +14,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/mvc/Facade.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -32,11 +33,13 @@ struct World {
         client::Const::serverIP = "127.0.0.1";
         client::Const::serverPort = 1;
         utils::Module::RegisterCommand(
-            utils::ModuleDefined::NetManagerCommand, [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+            utils::ModuleDefined::NetManagerCommand,
+            [&run = platform::Services::current()] { return std::make_unique<NetManager::NetManagerCommand>(run); },
             utils::Module::CREATE);
         utils::Module::RegisterCommand(
             shareDataModule::ShareDataCommand::NAME,
-            [] { return std::make_unique<shareDataModule::ShareDataCommand>(); }, utils::Module::PROXY);
+            [&run = platform::Services::current()] { return std::make_unique<shareDataModule::ShareDataCommand>(run); },
+            utils::Module::PROXY);
         utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
         auto& socket = GameLogic::SocketConnection::mainSocket();
         for (std::int32_t id = -32768; id <= 32767; ++id)

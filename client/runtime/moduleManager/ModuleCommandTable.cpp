@@ -35,6 +35,10 @@ platform::CommandFactory ModuleCommandTable::factory(std::string_view commandNam
     return basic::CommandFactories::find(commandName);
 }
 
+platform::CommandFactory ModuleCommandTable::factory(const platform::Services& run, std::string_view commandName) {
+    return basic::CommandFactories::find(run, commandName);
+}
+
 std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) {
     const ModuleRow* row = ModuleCatalog::byCommand(commandName);
     return row ? row->id : std::nullopt;
@@ -43,6 +47,11 @@ std::optional<int> ModuleCommandTable::moduleIdOf(std::string_view commandName) 
 bool ModuleCommandTable::isBuilt(std::string_view moduleName) {
     const std::string command = utils::Module::GetCommandNameByModuleName(moduleName);
     return utils::Module::HasCommand(command) || static_cast<bool>(factory(command));
+}
+
+bool ModuleCommandTable::isBuilt(const platform::Services& run, std::string_view moduleName) {
+    const std::string command = utils::Module::GetCommandNameByModuleName(moduleName);
+    return utils::Module::HasCommand(command) || static_cast<bool>(factory(run, command));
 }
 
 }  // namespace runtime

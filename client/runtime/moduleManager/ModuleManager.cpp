@@ -42,8 +42,8 @@ std::string str(std::string_view s) { return std::string(s); }
 
 // ================================================================ mediator
 
-ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record)
-    : basic::BasicMediator(str(NAME), std::move(record)) {}
+ModuleManagerMediator::ModuleManagerMediator(com::RecordPtr record, platform::Services& run)
+    : basic::BasicMediator(str(NAME), std::move(record)), run_(run), open_(shareRunState(run)) {}
 
 ModuleManagerMediator::~ModuleManagerMediator() { alive_.revoke(); }
 
@@ -67,6 +67,10 @@ std::vector<std::shared_ptr<basic::BasicMediator>>& ModuleManagerMediator::openM
     return platform::Services::current().ensure<OpenModules>().stack;
 }
 
+std::vector<std::shared_ptr<basic::BasicMediator>>& ModuleManagerMediator::stack() { return open_->stack; }
+
+platform::Ports& ModuleManagerMediator::ports() { return run_.ensure<platform::Ports>(); }
+
 std::optional<ModuleArt> ModuleManagerMediator::artOf(std::string_view moduleName) {
     const ModuleRow* row = ModuleCatalog::byModule(moduleName);
     if (!row || row->art.empty()) return std::nullopt;
@@ -83,7 +87,7 @@ std::vector<std::string> ModuleManagerMediator::listNotificationInterests() cons
 }
 
 void ModuleManagerMediator::onRegister() {
-    openMediators().clear();
+    stack().clear();
     _bodyMap.clear();
     keepMode = true;
     inModuleManager = false;
@@ -98,7 +102,7 @@ void ModuleManagerMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-std::any ModuleManagerMediator::mediatorShareData(const std::string&) { return openMediators(); }
+std::any ModuleManagerMediator::mediatorShareData(const std::string&) { return stack(); }
 
 void ModuleManagerMediator::onKeyDown(platform::Event& event) {
     auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
@@ -131,24 +135,24 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
         if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) except = (*r)->text("except");
         closeAll(except);
     } else if (name == Module::Module_CloseTopModule) {
-        if (!openMediators().empty()) openMediators().back()->closeMediator();
+        if (!stack().empty()) stack().back()->closeMediator();
     } else if (name == Module::Module_CloseBottomModule) {
-        if (!openMediators().empty()) openMediators().front()->closeMediator();
+        if (!stack().empty()) stack().front()->closeMediator();
     } else if (name == Module::ReqEnterWar) {
         utils::UiLoadingBar::show(false, false, false);
         com::RecordPtr body;
         if (auto* r = n.bodyAs<com::RecordPtr>()) body = *r;
-        auto* flow = platform::findPort<client::BattleFlowPort>();
+        auto* flow = ports().find<client::BattleFlowPort>();
         if (body && flow)
             flow->triggerBattle(body->value<int>("type", 0),
                                 body->has("params") ? body->fields().find("params")->second : std::any{});
     } else if (name == Module::LOAD_BATTLE_DATA) {
-        if (auto* tutorial = platform::findPort<client::TutorialPort>(); tutorial && tutorial->isSetUp())
+        if (auto* tutorial = ports().find<client::TutorialPort>(); tutorial && tutorial->isSetUp())
             tutorial->reportStep(tutorial->currentStep() + 1, true, false);
         const platform::ByteArray* data = nullptr;
         if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) data = (*r)->get<platform::ByteArray>("data");
         if (!data) return;
-        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->startBattle(*data);
+        if (auto* flow = ports().find<client::BattleFlowPort>()) flow->startBattle(*data);
     } else if (name == Module::ENTER_BATTLE) {
         Module::CloseAllModules();
         // A screen still waiting for its art (the one a battle's exit reopened,
@@ -162,7 +166,7 @@ void ModuleManagerMediator::handleNotification(platform::Notification& n) {
             platform::logInfo("module: " + moduleName + " does not open: a battle begins");
         }
     } else if (name == Module::EXIT_BATTLE) {
-        if (auto* flow = platform::findPort<client::BattleFlowPort>()) {
+        if (auto* flow = ports().find<client::BattleFlowPort>()) {
             flow->returnToKindScreen();
             flow->setRaidId(-1);
         }
@@ -183,7 +187,7 @@ void ModuleManagerMediator::onOpenRequest(const std::string& moduleName, com::Re
     // nothing loads or opens and no overlay covers the screen that asked, so
     // that screen stays usable, whoever asked (a building, a panel's shortcut,
     // a tip's button).
-    if (ModuleCommandTable::contains(commandName) && !ModuleCommandTable::isBuilt(moduleName)) {
+    if (ModuleCommandTable::contains(commandName) && !ModuleCommandTable::isBuilt(run_, moduleName)) {
         platform::logInfo("module: " + moduleName + " is not built yet; nothing opens");
         return;
     }
@@ -197,7 +201,7 @@ void ModuleManagerMediator::onOpenRequest(const std::string& moduleName, com::Re
 
 void ModuleManagerMediator::registerModule(const std::string& commandName) {
     if (Module::HasCommand(commandName) || !ModuleCommandTable::contains(commandName)) return;
-    if (auto factory = ModuleCommandTable::factory(commandName)) {
+    if (auto factory = ModuleCommandTable::factory(run_, commandName)) {
         Module::RegisterCommand(commandName, std::move(factory));
         if (auto id = ModuleCommandTable::moduleIdOf(commandName))
             Module::moduleID().setModuleNameIDMap(*id, Module::GetModuleNameByCommandName(commandName));
@@ -285,7 +289,7 @@ void ModuleManagerMediator::createModule(const std::string& moduleName, const st
 
 void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>& mediator) {
     const std::string& className = mediator->className();
-    auto& stack = openMediators();
+    auto& stack = open_->stack;
     if (std::find(stack.begin(), stack.end(), mediator) != stack.end()) {
         Module::LoggerAll("module opened twice: " + className);
         return;
@@ -300,7 +304,7 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
 
 void ModuleManagerMediator::onClosed(const std::shared_ptr<basic::BasicMediator>& mediator) {
     platform::logDebug("module: " + mediator->className() + " closed");
-    auto& stack = openMediators();
+    auto& stack = open_->stack;
     auto it = std::find(stack.begin(), stack.end(), mediator);
     if (it == stack.end()) {
         Module::LoggerAll("closed module is not on the stack: " + mediator->className());
@@ -310,7 +314,7 @@ void ModuleManagerMediator::onClosed(const std::shared_ptr<basic::BasicMediator>
 }
 
 void ModuleManagerMediator::onToTop(const std::shared_ptr<basic::BasicMediator>& mediator) {
-    auto& stack = openMediators();
+    auto& stack = open_->stack;
     auto it = std::find(stack.begin(), stack.end(), mediator);
     if (it == stack.end()) return;
     stack.erase(it);
@@ -318,7 +322,7 @@ void ModuleManagerMediator::onToTop(const std::shared_ptr<basic::BasicMediator>&
 }
 
 void ModuleManagerMediator::closeAll(const std::string& except) {
-    auto& stack = openMediators();
+    auto& stack = open_->stack;
     std::size_t n = stack.size();
     std::size_t i = 0;
     while (i < n) {
@@ -348,13 +352,13 @@ void ModuleManagerCommand::execute(platform::Notification& n) {
     } else if (type == Module::MEDIATOR) {
         com::RecordPtr record;
         if (auto* r = n.bodyAs<com::RecordPtr>()) record = *r;
-        Module::RegisterMediator(std::make_shared<ModuleManagerMediator>(record));
+        Module::RegisterMediator(std::make_shared<ModuleManagerMediator>(record, run_));
     }
 }
 
-ModuleManagerModule::ModuleManagerModule() {
-    Module::RegisterCommand(Module::ModuleManagerCommand, [] {
-        return std::unique_ptr<platform::Command>(std::make_unique<ModuleManagerCommand>());
+ModuleManagerModule::ModuleManagerModule(platform::Services& run) {
+    Module::RegisterCommand(Module::ModuleManagerCommand, [&run] {
+        return std::unique_ptr<platform::Command>(std::make_unique<ModuleManagerCommand>(run));
     });
 }
 

@@ -4,6 +4,7 @@
 
 namespace platform {
 class Notification;
+class Services;
 }  // namespace platform
 
 namespace runtime {
@@ -12,7 +13,12 @@ namespace runtime {
 // mediator with the body.
 class ModuleManagerCommand : public platform::Command {
 public:
+    // A command of the run; its mediator is that run's.
+    explicit ModuleManagerCommand(platform::Services& run) : run_(run) {}
     void execute(platform::Notification& notification) override;
+
+private:
+    platform::Services& run_;
 };
 
 }  // namespace runtime

@@ -19,8 +19,9 @@
 #include "platform/core/LifeGuard.h"
 
 namespace platform {
-class Services;
 class Event;
+class Ports;
+class Services;
 }  // namespace platform
 
 namespace com {
@@ -37,7 +38,8 @@ public:
     // The movie-kind tag of art item keys (module name + "-" + tag).
     static constexpr std::string_view ART_KEY_TAG = "swf";
 
-    explicit ModuleManagerMediator(com::RecordPtr record);
+    // The module manager of the run, which must outlive it.
+    ModuleManagerMediator(com::RecordPtr record, platform::Services& run);
     ~ModuleManagerMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
@@ -72,6 +74,11 @@ private:
     void createModule(const std::string& moduleName, const std::shared_ptr<com::LoadPicker>& art);
     void onKeyDown(platform::Event& event);
 
+    std::vector<std::shared_ptr<basic::BasicMediator>>& stack();
+    platform::Ports& ports();
+
+    platform::Services& run_;
+    std::shared_ptr<RunState> open_;
     std::map<std::string, com::RecordPtr, std::less<>> _bodyMap;
     platform::LifeGuard alive_;
 };

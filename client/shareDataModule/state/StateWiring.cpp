@@ -139,12 +139,12 @@ void onDupOpenState(ShareDataProxy& s, DupOpenStateSrvPtl& m) { ActivityState::c
 // ---- campaign: the chapter list is stored and each stage list merged into
 // the run's campaign store (the campaign screen's proxy reads the same bodies
 // after these listeners).
-void onCampaignChapters(ShareDataProxy&, GameLogic::MysticalCampaignInfoSrvPtl& m) {
-    if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->setChapters(m.chapters);
+void onCampaignChapters(ShareDataProxy& s, GameLogic::MysticalCampaignInfoSrvPtl& m) {
+    if (auto* store = s.campaignStore()) store->setChapters(m.chapters);
 }
-void onCampaignStages(ShareDataProxy&, GameLogic::ReturnMysticalDupInfoPtl& m) {
+void onCampaignStages(ShareDataProxy& s, GameLogic::ReturnMysticalDupInfoPtl& m) {
     if (!m.difficult) return;
-    auto* store = platform::findService<GameLogic::NormalRaidManager>();
+    auto* store = s.campaignStore();
     if (store && !store->fillDupinfoByChapterId(m.chapterId, m.difficult))
         throw platform::RangeError("chapter id " + std::to_string(m.chapterId) + " is not in the chapter list");
 }
@@ -278,9 +278,9 @@ void registerStateProtocols() {
 
 void ShareDataProxy::installStateListeners(bool on) {
     if (on) registerStateProtocols();
-    if (RunState* state = platform::lookupService<RunState>(); !on && state && state->arenaStepSubscribed) {
+    if (!on && state_->arenaStepSubscribed) {
         cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
-        state->arenaStepSubscribed = false;
+        state_->arenaStepSubscribed = false;
     }
     for (const Row& row : kRows) {
         const platform::ListenerKey key(this, kStateTag ^ static_cast<std::uintptr_t>(row.id));
@@ -315,7 +315,7 @@ void ShareDataProxy::destroyState() {
     gonggaoInfoVec = std::make_shared<std::vector<GonggaoData>>();  // emptied, not dropped
     if (upgradeAlertQueue()) upgradeAlertQueue()->clear();
     upgradeAlertQueue().reset();
-    run().notifiyQueue.clear();
+    state_->notifiyQueue.clear();
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ClientProtocol>>>& ShareDataProxy::upgradeAlertQueue() {
@@ -348,7 +348,7 @@ void ShareDataProxy::showGonggao(const std::shared_ptr<GameLogic::ClientProtocol
     auto msg = std::dynamic_pointer_cast<BulletinSrv>(message);
     if (!msg) return;
     if (msg->type != 1) return;
-    const auto* marquee = platform::findService<MarqueeServices>();
+    const auto* marquee = run_.find<MarqueeServices>();
     if (marquee && marquee->pushMarquee)
         marquee->pushMarquee(msg->msg);
     else
@@ -362,12 +362,12 @@ void ShareDataProxy::onArena(const std::shared_ptr<GameLogic::ClientProtocol>& m
     if (!msg) return;
     ArenaGuildTeamState::commitArena(*msg);
     // One subscription at a time; it ends when the attack countdown reaches 0.
-    run().arenaStepSubscribed = true;
+    state_->arenaStepSubscribed = true;
     cdTimer().addEventListener(
         GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag), [this](platform::Event&) {
             if (ArenaGuildTeamState::arenaStep(*this, notifierOf(*this))) return;
             cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
-            run().arenaStepSubscribed = false;
+            state_->arenaStepSubscribed = false;
         });
 }
 

@@ -7,15 +7,18 @@
 #include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/loop/Services.h"
 
 namespace net_test {
 
 inline void registerNetworkCommands() {
     utils::Module::RegisterCommand(
-        utils::ModuleDefined::NetManagerCommand, [] { return std::make_unique<NetManager::NetManagerCommand>(); },
+        utils::ModuleDefined::NetManagerCommand,
+        [&run = platform::Services::current()] { return std::make_unique<NetManager::NetManagerCommand>(run); },
         utils::Module::CREATE);
     utils::Module::RegisterCommand(
-        shareDataModule::ShareDataCommand::NAME, [] { return std::make_unique<shareDataModule::ShareDataCommand>(); },
+        shareDataModule::ShareDataCommand::NAME,
+        [&run = platform::Services::current()] { return std::make_unique<shareDataModule::ShareDataCommand>(run); },
         utils::Module::PROXY);
 }
 

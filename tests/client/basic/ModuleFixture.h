@@ -23,6 +23,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 #include "tests/client/com/load/TestArt.h"
@@ -102,9 +103,9 @@ inline platform::CommandFactory testCommandFactory() {
 // As the client's start does: the first facade set up brings the module
 // manager up on the tips layer.
 inline void startModuleManagerWithTheFacade() {
-    Module::callBack([] {
+    Module::callBack([&run = platform::Services::current()] {
         Module::callBack(nullptr);
-        runtime::ModuleManagerModule manager;
+        runtime::ModuleManagerModule manager(run);
         Module::SendNotification(
             Module::ModuleManagerCommand,
             com::makeRecord(

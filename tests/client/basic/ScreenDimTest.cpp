@@ -63,3 +63,22 @@ TEST_F(ScreenDimTest, OnlyTheTopmostBoxDimsTheScreen) {
 }
 
 }  // namespace
+
+// The dims made in one run keep to that run's rule when they come and go while
+// another run's loop is the current one (two runs on one thread).
+TEST_F(ScreenDimTest, BoxesKeepTheirRunsRuleWhileAnotherRunIsCurrent) {
+    auto layer = std::make_shared<platform::Sprite>();
+    stage->addChild(layer);
+    auto panel = box("panel", 0.5), buy = box("buy", 0.5);
+    platform::ManualClock otherClock;
+    platform::EventLoop other{otherClock};
+    {
+        platform::EventLoop::Scope otherScope(other);
+        layer->addChild(panel);
+        layer->addChild(buy);
+        EXPECT_EQ(dimOf(buy), 1);
+        EXPECT_EQ(dimOf(panel), 0) << "the panel's dim is hidden by the run that made it";
+        layer->removeChild(*buy);
+        EXPECT_EQ(dimOf(panel), 1);
+    }
+}

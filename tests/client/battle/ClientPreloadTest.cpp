@@ -133,7 +133,7 @@ TEST(ClientOutbox, SharedFlagsOfTheKindsAndTheSkipRefusal) {
     platform::EventLoop::Scope scope{loop};
     auto facade = platform::Facade::getInstance("ClientOutboxTest");
     utils::Module::setFacade(facade);
-    auto store = std::make_shared<shareDataModule::ShareDataProxy>();
+    auto store = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     ASSERT_TRUE(utils::Module::RegisterProxy(store));
     auto watcher = std::make_shared<WarningWatcher>();
     facade->registerMediator(watcher);

@@ -274,7 +274,7 @@ TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndTheStoreAtCallTime) {
     auto facade = platform::Facade::getInstance("ServiceWiringTest");
     utils::Module::setFacade(facade);
     EXPECT_EQ(vigour.payDiscount(6), 1.0);
-    auto store = std::make_shared<shareDataModule::ShareDataProxy>();
+    auto store = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     store->payDiscountVec = std::make_shared<std::vector<shareDataModule::PayDiscountInfo>>();
     shareDataModule::PayDiscountInfo period;
     period.startTime = 0;
@@ -506,7 +506,7 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     EXPECT_EQ(story.stageEndStory(102), 0);
     EXPECT_EQ(story.stageEndStory(999), 0);
 
-    auto proxy = std::make_shared<shareDataModule::ShareDataProxy>();
+    auto proxy = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     ASSERT_TRUE(utils::Module::RegisterProxy(proxy));
     auto lead = std::make_shared<GameLogic::Fighter>();
     lead->starlv = 3;

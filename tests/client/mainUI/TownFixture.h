@@ -104,7 +104,7 @@ protected:
         stage->addChild(game);
         GameLogic::LayerManager::setup(*game);
         loop.addFrameListener([this] { stage->tick(); });
-        runtime::ModuleManagerModule manager;
+        runtime::ModuleManagerModule manager(loop.services());
         Module::SendNotification(
             Module::ModuleManagerCommand,
             com::makeRecord(

@@ -92,7 +92,7 @@ protected:
         GameLogic::LayerManager::setup(*game);
         loop.addFrameListener([this] { stage->tick(); });
         Module::setFacade(facade);
-        runtime::ModuleManagerModule manager;
+        runtime::ModuleManagerModule manager(loop.services());
         Module::SendNotification(
             Module::ModuleManagerCommand,
             com::makeRecord(

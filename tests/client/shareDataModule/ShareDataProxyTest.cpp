@@ -11,8 +11,11 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/shareDataModule/state/MarqueeServices.h"
+#include "client/shareDataModule/state/SocialState.h"
 #include "client/utils/CommonUtils.h"
 #include "platform/device/Device.h"
+#include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 
@@ -278,7 +281,7 @@ TEST_F(ShareDataProxyTest, LogoutEmptiesThePerAccountStateAndTheStoreFillsAgain)
     EXPECT_EQ(ShareDataProxy::run().apply_count, -1);
     EXPECT_EQ(store().isDisplayAPK, 1);  // kept across logouts
     // The store is registered once.
-    EXPECT_FALSE(utils::Module::RegisterProxy(std::make_shared<ShareDataProxy>()));
+    EXPECT_FALSE(utils::Module::RegisterProxy(std::make_shared<ShareDataProxy>(platform::Services::current())));
     connectTo(server);
     push(server, 4352, player(1, 1, 1, 1));
     EXPECT_NE(utils::CommonUtils::GetPlayer(), nullptr);
@@ -335,6 +338,29 @@ TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
         GameLogic::LoginLog::writeLoginLog("1");
         EXPECT_EQ(http.activeTransfers() > before, sent) << base;
     }
+}
+
+// A store reaches the services of the run it was made in, whichever run's
+// loop is current when a message reaches it (two runs on one thread).
+TEST(ShareDataProxyRuns, ABulletinGoesToTheMarqueeOfTheStoresOwnRun) {
+    platform::ManualClock clock;
+    platform::EventLoop mine{clock};
+    platform::EventLoop other{clock};
+    std::vector<std::string> shown, elsewhere;
+    mine.services().ensure<shareDataModule::MarqueeServices>().pushMarquee = [&](const std::string& text) {
+        shown.push_back(text);
+    };
+    other.services().ensure<shareDataModule::MarqueeServices>().pushMarquee = [&](const std::string& text) {
+        elsewhere.push_back(text);
+    };
+    auto store = std::make_shared<ShareDataProxy>(mine.services());
+    platform::EventLoop::Scope scope(other);
+    auto bulletin = std::make_shared<shareDataModule::BulletinSrv>(shareDataModule::BulletinSrv::CMD);
+    bulletin->type = 1;
+    bulletin->msg = "沙岭商队明日到达";
+    store->showGonggao(bulletin);
+    EXPECT_EQ(shown, std::vector<std::string>{"沙岭商队明日到达"});
+    EXPECT_TRUE(elsewhere.empty());
 }
 
 }  // namespace

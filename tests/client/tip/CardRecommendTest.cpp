@@ -143,7 +143,7 @@ TEST_F(CardRecommend, OnePanelFilledOncePerAppearanceUntilTheSkillScreenResetsIt
 // open when a stage of it is cleared or its feature opened, and its go button
 // opens the targets from the last to the first.
 TEST_F(CardRecommend, ThePicturePanelsButtonShowsTheCardsSourcesAndTakesThePlayerThere) {
-    auto share = std::make_shared<shareDataModule::ShareDataProxy>();
+    auto share = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     facade->registerProxy(share);
     share->player = player;
     share->chapterId = 2;

@@ -229,7 +229,7 @@ TEST_F(SkillTipsTest, AGridSkillOffersItsCombinationsAndItsLevelUp) {
     EXPECT_TRUE(upgrade->getChildByName("upContainer")->visible());
     EXPECT_TRUE(upgrade->getChildByName("up_mc")->visible());
     EXPECT_FALSE(p->upgradeButton()->enabled());
-    auto share = std::make_shared<shareDataModule::ShareDataProxy>();
+    auto share = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     facade->registerProxy(share);
     share->player = player;
     share->bagMap = std::make_shared<std::map<std::int32_t, std::shared_ptr<GameLogic::Item>>>();

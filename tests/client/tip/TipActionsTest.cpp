@@ -316,7 +316,7 @@ TEST_F(TipActions, CloseAllReleasesTheTipAndTheRenamePanel) {
 // The start-up's wiring: the bag's, pet's and life-soul screen's records in
 // the shared data decide the team slot, the first-sale boxes and the cells.
 TEST_F(TipActions, TheScreensRecordsInTheSharedDataDriveTheActions) {
-    auto share = std::make_shared<shareDataModule::ShareDataProxy>();
+    auto share = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     facade->registerProxy(share);
     share->player = player;
     tip::readScreensFromShareData(*services);

@@ -10,6 +10,8 @@
 #include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/TaskLists.h"
 #include "client/shareDataModule/state/TeamSlots.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 
 namespace {
 
@@ -19,7 +21,9 @@ using statetest::Recorder;
 
 class StateTest : public ::testing::Test {
 protected:
-    ShareDataProxy store;
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    ShareDataProxy store{loop.services()};
     Recorder rec;
 
     template <class Msg>

@@ -23,7 +23,9 @@ std::shared_ptr<utils::ChatData> line(int channel, std::string text) {
 }
 
 TEST(SocialStateTest, ChatLinesAreStoredPerChannelAndInTheWorldList) {
-    ShareDataProxy store;
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock};
+    ShareDataProxy store(loop.services());
     Recorder rec;
     SocialState::saveLine(store, line(5, "sent"), rec.sink());
     SocialState::saveLine(store, line(6, "guild"), rec.sink());
@@ -57,7 +59,7 @@ TEST(SocialStateTest, FriendsAndCounters) {
     platform::ManualClock clock;  // the counters belong to a run
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    ShareDataProxy store;
+    ShareDataProxy store(loop.services());
     Recorder rec;
     EXPECT_FALSE(store.isMyFriend("g1"));
     Body b;

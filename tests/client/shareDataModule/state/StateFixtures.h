@@ -95,7 +95,7 @@ protected:
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    shareDataModule::ShareDataProxy store;
+    shareDataModule::ShareDataProxy store{loop.services()};
     Recorder rec;
 };
 
