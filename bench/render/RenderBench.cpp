@@ -39,6 +39,7 @@
 #include "bench/render/MainUIScene.h"
 #include "bench/render/RealBattleScene.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -510,12 +511,18 @@ void runFull(benchmark::State& state, Scene& scene) {
     record(state, gAllocs);
 }
 
+// Frames played before a steady frame is measured: two turns of the town's
+// clips (its raid glow turns through 60 frames), so that the shapes' masks of
+// every angle they turn through are made.
+constexpr int kWarmFrames = 120;
+
 void runOneChange(benchmark::State& state, Scene& scene) {
     scene.renderer->render();
     double x0 = scene.small->x();
     int step = 0;
-    for (int i = 0; i < 2; ++i) {  // warm both positions
+    for (int i = 0; i < kWarmFrames; ++i) {  // warm both positions and the clips' turns
         scene.small->setX(x0 + (++step & 1));
+        scene.stage->tick();
         scene.renderer->render();
     }
     gAllocs = 0;
@@ -533,8 +540,10 @@ void runOneChange(benchmark::State& state, Scene& scene) {
 }
 
 void runNothing(benchmark::State& state, Scene& scene) {
-    scene.renderer->render();
-    scene.stage->tick();
+    for (int i = 0; i < kWarmFrames; ++i) {  // warm
+        scene.stage->tick();
+        scene.renderer->render();
+    }
     gAllocs = 0;
     gNews = 0;
     gCounting = true;
@@ -608,7 +617,7 @@ void runAnchor(benchmark::State& state, Scene& scene) {
 
 // A steady frame of the town: its own per-frame work, then the render.
 void runIdle(benchmark::State& state, Scene& scene) {
-    for (int i = 0; i < 4; ++i) {  // warm
+    for (int i = 0; i < kWarmFrames; ++i) {  // warm
         scene.animate();
         scene.renderer->render();
     }
@@ -875,6 +884,20 @@ int main(int argc, char** argv) {
         std::printf("  %-48s %7.2f MB in %zu pictures (cap %.0f MB)\n", (std::string(name) + " kept pictures").c_str(),
                     static_cast<double>(kept.bytes()) / (1 << 20), kept.count(),
                     static_cast<double>(kept.options().capBytes) / (1 << 20));
+    }
+    // The shapes' masks are the process's: each scene's are those made again
+    // from none by a full frame and two turns of its steady frames.
+    CoverageMasks& masks = CoverageMasks::shared();
+    for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
+        masks.clear();
+        fullFrame(*scene);
+        for (int i = 0; i < kWarmFrames; ++i) {
+            scene->animate();
+            scene->renderer->render();
+        }
+        std::printf("  %-48s %7.2f MB in %zu masks (cap %.0f MB)\n", (std::string(name) + " shapes' masks").c_str(),
+                    static_cast<double>(masks.bytes()) / (1 << 20), masks.count(),
+                    static_cast<double>(masks.capBytes()) / (1 << 20));
     }
     benchmark::Shutdown();
     // The scenes are static and hold runs of their own (the real battle's

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderContext.h"
 
@@ -55,24 +56,23 @@ double lineReach(double width, CapsStyle caps, JointStyle joints, double miterLi
 // when the shape moves); past the second limit the paint is drawn directly.
 constexpr double kWholeMaskPixels = 1 << 20;
 constexpr double kMaxMaskPixels = 1 << 22;
+// A paint keeps masks for up to this many device matrices (a clip turning
+// through the same angles), while they hold less than the second figure; past
+// either, the least recently drawn of them is made again for the new matrix.
+constexpr std::size_t kMatricesPerPaint = 64;
+constexpr std::size_t kBytesPerPaint = std::size_t{2} << 20;
 
 }  // namespace
 
-struct Graphics::Coverage {
-    cairo_surface_t* mask = nullptr;
-    int capacityW = 0;
-    int capacityH = 0;
+struct Graphics::Coverage : CoverageMasks::Entry {
     Matrix key;        // the device matrix without its whole-pixel translation
     Rectangle area;    // the mask's pixels in the key's space
     bool cut = false;  // only the part on the target: good for that translation only
     double fixedX = 0, fixedY = 0;
     bool valid = false;
 
-    Coverage() = default;
-    Coverage(const Coverage&) = delete;
-    Coverage& operator=(const Coverage&) = delete;
-    ~Coverage() {
-        if (mask) cairo_surface_destroy(mask);
+    bool fits(const Matrix& k, const Rectangle& a, bool c, double x, double y) const {
+        return valid && surface && key == k && area == a && cut == c && (!c || (fixedX == x && fixedY == y));
     }
 };
 
@@ -83,8 +83,8 @@ Graphics::Graphics(DisplayObject* owner) : owner_(owner) {}
 Graphics::~Graphics() = default;
 
 void Graphics::changed() {
-    for (auto& c : coverage_)
-        if (c) c->valid = false;
+    for (auto& views : coverage_)
+        for (auto& c : views) c->valid = false;
     if (owner_) owner_->invalidate();
 }
 
@@ -408,25 +408,38 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
     }
     if (area.isEmpty()) return true;
     if (coverage_.size() <= slot) coverage_.resize(slot + 1);
-    auto& c = coverage_[slot];
-    if (!c) c.reset(new Coverage);
+    auto& views = coverage_[slot];
+    CoverageMasks& store = CoverageMasks::shared();
     const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
-    if (!c->valid || !(c->key == key) || !(c->area == area) || c->cut != cut ||
-        (cut && (c->fixedX != ix || c->fixedY != iy))) {
-        c->valid = false;
-        if (!c->mask || c->capacityW < w || c->capacityH < h) {
-            if (c->mask) cairo_surface_destroy(c->mask);
-            c->capacityW = std::max(w, c->capacityW);
-            c->capacityH = std::max(h, c->capacityH);
-            c->mask = cairo_image_surface_create(CAIRO_FORMAT_A8, c->capacityW, c->capacityH);
-            if (cairo_surface_status(c->mask) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(c->mask);
-                c->mask = nullptr;
-                c->capacityW = c->capacityH = 0;
-                return false;
-            }
+    Coverage* c = nullptr;
+    for (auto& v : views)
+        if (v->fits(key, area, cut, ix, iy)) {
+            c = v.get();
+            break;
         }
-        cairo_t* mc = cairo_create(c->mask);
+    if (c) {
+        store.touch(*c);
+    } else {
+        // One no longer good (the graphics changed), else a new one while the
+        // paint holds few, else the least recently drawn.
+        std::size_t held = 0;
+        for (auto& v : views) {
+            held += v->bytes;
+            if (!c && !(v->valid && v->surface)) c = v.get();
+        }
+        if (!c && (views.size() >= kMatricesPerPaint || held >= kBytesPerPaint) && !views.empty()) {
+            c = views.front().get();
+            for (auto& v : views)
+                if (v->used < c->used) c = v.get();
+        }
+        if (!c) {
+            views.emplace_back(new Coverage);
+            c = views.back().get();
+        }
+        c->valid = false;
+        cairo_surface_t* mask = store.reserve(*c, w, h);
+        if (!mask) return false;
+        cairo_t* mc = cairo_create(mask);
         cairo_set_operator(mc, CAIRO_OPERATOR_CLEAR);
         cairo_paint(mc);
         cairo_set_operator(mc, CAIRO_OPERATOR_OVER);
@@ -468,7 +481,7 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
         cairo_clip(cr);
     }
     ctx.setSourceColor(color, alpha);
-    cairo_mask_surface(cr, c->mask, x, y);
+    cairo_mask_surface(cr, c->surface, x, y);
     cairo_restore(cr);
     return true;
 }

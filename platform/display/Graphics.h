@@ -11,6 +11,8 @@
 // and every drawing fills its colour through that mask: an outline is stroked
 // once while it does not change, and what is drawn does not depend on the area
 // being redrawn (cairo rasterises a shape cut by a clip a little differently).
+// A few matrices are kept at once, so a shape turning through the same angles
+// again composes its masks; their memory has one cap (CoverageMasks).
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -118,8 +120,10 @@ private:
     std::size_t strokeBegin_ = 0;
     double penX_ = 0, penY_ = 0;
     double startX_ = 0, startY_ = 0;  // of the current fill's sub-path
-    // One per paint, then the open fill and the open line.
-    mutable std::vector<std::unique_ptr<Coverage, CoverageDeleter>> coverage_;
+    // For each paint, then the open fill and the open line: its masks at the
+    // device matrices it was last drawn at (their memory counted by
+    // CoverageMasks, under its cap).
+    mutable std::vector<std::vector<std::unique_ptr<Coverage, CoverageDeleter>>> coverage_;
 
     friend class Painter;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
@@ -28,6 +29,8 @@ StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool hea
     if (megabytes >= 0 && megabytes <= 4096) o.keptPictures.capBytes = static_cast<std::size_t>(megabytes) << 20;
     std::int64_t still = settings.getInt("render.keptPictureStillFrames", o.keptPictures.stillFrames);
     if (still >= 1 && still <= 600) o.keptPictures.stillFrames = static_cast<int>(still);
+    std::int64_t masks = settings.getInt("render.shapeMaskMegabytes", 32);
+    if (masks >= 0 && masks <= 4096) o.shapeMaskBytes = static_cast<std::size_t>(masks) << 20;
     o.placement.width = o.width;
     o.placement.height = o.height;
     if (const JsonValue* p = settings.find("window.placement"); p && p->is_object()) {
@@ -69,6 +72,7 @@ StageHost::StageHost(EventLoop& loop, StageHostOptions options, Device* device)
     stage_ = Stage::create(options_.width, options_.height);
     renderer_ = std::make_unique<StageRenderer>(*stage_);
     renderer_->setKeptPictureOptions(options_.keptPictures);
+    CoverageMasks::shared().setCapBytes(options_.shapeMaskBytes);
     letterbox_ = Letterbox::fit(options_.width, options_.height, options_.width, options_.height);
     if (!options_.headless) {
         WindowPlacement placement = options_.placement;

@@ -45,6 +45,8 @@ struct StageHostOptions {
     // The renderer's pictures of still panels: their memory cap and after how
     // many unchanged frames they are made.
     KeptPictureOptions keptPictures = {};
+    // The memory cap of the vector shapes' coverage masks (CoverageMasks).
+    std::size_t shapeMaskBytes = std::size_t{32} << 20;
     // Headless: skip rendering frames (only ticks) unless a snapshot is asked.
     bool renderHeadless = true;
 };
@@ -53,8 +55,8 @@ struct StageHostOptions {
 // section: width, height (1136 x 640 by default), title; the window's
 // placement as the player left it: "window.placement" {width, height, x, y,
 // fullScreen} (a bad or missing value keeps the default); the kept pictures'
-// cap and still frames from the "render" section (keptPictureMegabytes,
-// keptPictureStillFrames).
+// cap and still frames and the shapes' masks' cap from the "render" section
+// (keptPictureMegabytes, keptPictureStillFrames, shapeMaskMegabytes).
 StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool headless);
 // The placement as the settings' "window.placement" object.
 JsonValue placementJson(const WindowPlacement& placement);

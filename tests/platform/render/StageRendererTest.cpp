@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -437,4 +438,79 @@ TEST(Outlines, KeptOutlinesMatchAPlainStroke) {
         renderer.render();
         expectSame(3, "redrawn in part");
     }
+}
+
+// A shape turning through the same angles again composes the masks it made
+// the first time round (as many as it has angles, their memory counted under
+// the cap), and shows what a shape just drawn shows: after its graphics
+// change too, and under a cap so small that the masks evict each other.
+TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
+    CoverageMasks& masks = CoverageMasks::shared();
+    const std::size_t cap = masks.capBytes();
+    masks.clear();
+    auto draw = [](Graphics& g, std::uint32_t color) {
+        g.clear();
+        g.lineStyle(2, 0xE0C060, 0.8);
+        g.beginFill(color, 0.6);
+        g.moveTo(0, -40);
+        g.lineTo(6, 0);
+        g.lineTo(0, 40);
+        g.lineTo(-6, 0);
+        g.lineTo(0, -40);
+        g.endFill();
+    };
+    auto stage = Stage::create(100, 100);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({0, 3, 4});
+    auto glow = std::make_shared<Shape>();
+    draw(glow->graphics(), 0x60A0FF);
+    glow->setPosition(50.5, 50.25);
+    glow->setBlendMode(BlendMode::Add);
+    stage->addChild(rect(0x302010, 0, 0, 100, 100));
+    stage->addChild(glow);
+    // The same drawing made anew for every frame compared: masks of its own.
+    auto expectAsDrawnAnew = [&](std::uint32_t color, const char* when) {
+        auto twinStage = Stage::create(100, 100);
+        StageRenderer twinRenderer(*twinStage);
+        twinRenderer.setKeptPictureOptions({0, 3, 4});
+        auto twin = std::make_shared<Shape>();
+        draw(twin->graphics(), color);
+        twin->setMatrix(glow->matrix());
+        twin->setBlendMode(BlendMode::Add);
+        twinStage->addChild(rect(0x302010, 0, 0, 100, 100));
+        twinStage->addChild(twin);
+        twinRenderer.render();
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(renderer.pixel(x, y), twinRenderer.pixel(x, y))
+                    << when << " at " << glow->rotation() << " degrees, (" << x << ", " << y << ")";
+    };
+    constexpr int kAngles = 12;
+    auto turn = [&](std::uint32_t color, const char* when) {
+        for (int i = 0; i < kAngles; ++i) {
+            glow->setRotation(i * 30.0 - 180);
+            renderer.render();
+            expectAsDrawnAnew(color, when);
+        }
+    };
+    turn(0x60A0FF, "first turn");
+    const std::size_t afterOneTurn = masks.count(), bytes = masks.bytes();
+    EXPECT_EQ(afterOneTurn, 2u * kAngles + 1);  // fill and outline at each angle, and the backdrop
+    turn(0x60A0FF, "second turn");
+    EXPECT_EQ(masks.count(), afterOneTurn);
+    EXPECT_EQ(masks.bytes(), bytes);
+    draw(glow->graphics(), 0xFF6040);  // the same angles come again with other masks
+    turn(0xFF6040, "after a change");
+    EXPECT_EQ(masks.count(), afterOneTurn);
+
+    masks.setCapBytes(bytes / 5);
+    EXPECT_LE(masks.bytes(), bytes / 5);
+    turn(0xFF6040, "under a small cap");
+    EXPECT_LE(masks.bytes(), bytes / 5);
+    masks.setCapBytes(0);  // nothing kept: drawn directly
+    EXPECT_EQ(masks.count(), 0u);
+    glow->setRotation(45);
+    renderer.render();
+    EXPECT_EQ(masks.count(), 0u);
+    masks.setCapBytes(cap);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The memory of the coverage masks that vector graphics keep
+// (platform/display/Graphics.h), under one cap for the whole process.
+//
+// Each mask belongs to its graphics, which keeps one for each of the few
+// device matrices it is seen at (a clip turning through the same angles over
+// and over composes its masks instead of rasterising them). Their pixels are
+// counted here; past the cap the least recently used masks are freed, and the
+// graphics rasterises them again when they are next drawn.
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+class CoverageMasks {
+public:
+    // One mask's pixels, held by its graphics; freed when it goes.
+    struct Entry {
+        cairo_surface_t* surface = nullptr;  // A8, capacityW x capacityH
+        int capacityW = 0;
+        int capacityH = 0;
+        std::size_t bytes = 0;
+        std::uint64_t used = 0;  // when it was last drawn (the store's count of uses)
+        Entry* prev = nullptr;   // most recently used first
+        Entry* next = nullptr;
+
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        ~Entry();
+    };
+
+    // The process's store (never destroyed: graphics may outlive any owner).
+    static CoverageMasks& shared();
+
+    std::size_t capBytes() const { return capBytes_; }
+    // Masks above a smaller cap are freed at once.
+    void setCapBytes(std::size_t bytes);
+    // Memory held by the masks, and how many there are.
+    std::size_t bytes() const { return bytes_; }
+    std::size_t count() const { return count_; }
+    // Frees every mask (they are made again when next drawn).
+    void clear();
+
+    // --- used by the graphics ---
+    // A surface of at least w x h for the entry (its own when large enough; its
+    // pixels are left as they are), freeing the least recently used masks to
+    // stay under the cap; nullptr when it alone exceeds the cap or cannot be
+    // allocated.
+    cairo_surface_t* reserve(Entry& e, int w, int h);
+    // The entry was drawn: it becomes the most recently used.
+    void touch(Entry& e);
+    void drop(Entry& e);
+
+private:
+    CoverageMasks() = default;
+    void unlink(Entry& e);
+    void linkFirst(Entry& e);
+
+    std::size_t capBytes_ = std::size_t{32} << 20;
+    std::size_t bytes_ = 0;
+    std::size_t count_ = 0;
+    std::uint64_t uses_ = 0;
+    Entry* head_ = nullptr;
+    Entry* tail_ = nullptr;
+};
+
+}  // namespace platform
