@@ -623,6 +623,18 @@ void DisplayObject::adoptChild(DisplayObject& child) {
     boundsChanged();
     child.setStage(stage_);
     child.markRedraw();
+    piecesChanged();
+}
+
+void DisplayObject::piecesChanged() {
+    // Under a blend mode other than "normal", a container of one piece hands
+    // the mode to that piece, and one of more composes them first: a piece
+    // more changes how all of it is composed.
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p->blend_ != BlendMode::Normal) {
+            markRedraw();
+            return;
+        }
 }
 
 namespace {

@@ -215,6 +215,9 @@ protected:
     void releaseChild(DisplayObject& child);
 
 private:
+    // A child came: under a blend mode other than "normal" that changes how
+    // the whole of this object is composed.
+    void piecesChanged();
     friend class DisplayObjectContainer;
     friend class Stage;
     friend class Painter;

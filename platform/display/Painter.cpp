@@ -25,6 +25,14 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
+// Whether a w x h box at the origin falls on whole device pixels.
+bool onWholePixels(const Matrix& m, double w, double h) {
+    if (m.b != 0 || m.c != 0) return false;
+    const Rectangle r = m.transformRect({0, 0, w, h});
+    auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return whole(r.x) && whole(r.y) && whole(r.x + r.width) && whole(r.y + r.height);
+}
+
 // Whether an object is fully transparent (and so draws nothing).
 bool transparentColor(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
@@ -224,9 +232,11 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     bool clipped = o.scrollRect_.has_value() || o.mask_ != nullptr;
     Matrix content = world;
     Rectangle clip = saved.clip;
+    bool soft = o.mask_ != nullptr;
     if (clipped) cairo_save(cr);
     if (o.scrollRect_) {
         const Rectangle& sr = *o.scrollRect_;
+        soft = soft || !onWholePixels(world, sr.width, sr.height);
         setMatrix(cr, world);
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, sr.width, sr.height);
@@ -258,6 +268,7 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
     ctx.setState({content, ct, clip});
     ctx.applyMatrix();
+    if (soft) ctx.enterSoftClip();
     if (withContent) {
         if (op != CAIRO_OPERATOR_OVER) cairo_set_operator(cr, op);
         o.renderContent(ctx);
@@ -267,6 +278,7 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     const auto children = o.displayChildren();
     for (std::size_t i = firstChild, end = std::min(endChild, children.size()); i < end; ++i)
         if (const auto& child = children[i]) paintChild(ctx, *child, content, ct, op, options);
+    if (soft) ctx.leaveSoftClip();
 
     ctx.setState(saved);
     if (clipped) cairo_restore(cr);
@@ -395,7 +407,11 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
 namespace platform {
 
-bool Painter::keepableChild(const DisplayObject& c, int& pieces, int enough) {
+bool Painter::softlyClipped(const DisplayObject& o, const Matrix& world) {
+    return o.mask_ || (o.scrollRect_ && !onWholePixels(world, o.scrollRect_->width, o.scrollRect_->height));
+}
+
+bool Painter::keepableChild(const DisplayObject& c, const Matrix& content, int& pieces, int enough) {
     if (c.maskOwner_ || !c.visible_) return true;
     if (c.blend_ != BlendMode::Normal && c.blend_ != BlendMode::Layer) {
         // Wholly off the screen it draws nothing there; once it comes on
@@ -403,22 +419,30 @@ bool Painter::keepableChild(const DisplayObject& c, int& pieces, int enough) {
         const Stage* stage = c.stage_;
         return stage && !c.stageExtent().intersects(Rectangle(0, 0, stage->stageWidth(), stage->stageHeight()));
     }
+    // A soft edge drawn into a picture is rasterised under the picture's
+    // limits, and a frame redrawn in part would rasterise it under its own.
+    const Matrix world = c.matrix().concatenated(content);
+    if (softlyClipped(c, world)) return false;
     if (pieces < enough && !c.contentBounds(true).isEmpty()) ++pieces;
-    if (pieces >= enough && c.blends_ == 0) return true;  // nothing more to learn inside
-    return keepable(c, pieces, enough);
+    return keepable(c, world, pieces, enough);
 }
 
-bool Painter::keepable(const DisplayObject& o, int& pieces, int enough) {
+bool Painter::keepable(const DisplayObject& o, const Matrix& world, int& pieces, int enough) {
+    const Matrix content =
+        o.scrollRect_ ? Matrix::translation(-o.scrollRect_->x, -o.scrollRect_->y).concatenated(world) : world;
     for (const auto& child : o.displayChildren())
-        if (child && !keepableChild(*child, pieces, enough)) return false;
+        if (child && !keepableChild(*child, content, pieces, enough)) return false;
     return true;
 }
 
-std::size_t Painter::keepablePrefix(const DisplayObject& o, std::size_t upTo, int& pieces, int enough) {
+std::size_t Painter::keepablePrefix(const DisplayObject& o, const Matrix& world, std::size_t upTo, int& pieces,
+                                    int enough) {
+    const Matrix content =
+        o.scrollRect_ ? Matrix::translation(-o.scrollRect_->x, -o.scrollRect_->y).concatenated(world) : world;
     const auto children = o.displayChildren();
     upTo = std::min(upTo, children.size());
     for (std::size_t i = 0; i < upTo; ++i)
-        if (children[i] && !keepableChild(*children[i], pieces, enough)) return i;
+        if (children[i] && !keepableChild(*children[i], content, pieces, enough)) return i;
     return upTo;
 }
 
@@ -431,6 +455,13 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
     KeptPicture& k = o.cache_->kept;
     if (!k.store) store.adopt(k);
     if (k.store != &store) return kNotKept;  // another renderer's
+    // Through a soft edge, a picture composed gives other pixels than its
+    // pieces drawn one by one: kept only where no such edge encloses it (a
+    // picture of the masked or scrolled object itself holds its edge).
+    if (ctx.softClips() > 0 || softlyClipped(o, world)) {
+        store.dropSurface(k);
+        return kNotKept;
+    }
     const auto children = o.displayChildren();
     const std::size_t n = children.size();
     auto restart = [&](int live) {
@@ -480,7 +511,7 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
             std::size_t upTo = std::min(static_cast<std::size_t>(k.live), n);
             while (upTo < n && (!children[upTo] || children[upTo]->changedAt_ <= k.stillSince)) ++upTo;
             int pieces = o.contentBounds(true).isEmpty() ? 0 : 1;
-            const std::size_t held = keepablePrefix(o, upTo, pieces, settings.minPieces);
+            const std::size_t held = keepablePrefix(o, world, upTo, pieces, settings.minPieces);
             k.held = held == n ? KeptPicture::kAll : static_cast<int>(held);
             k.eligible = pieces >= settings.minPieces ? 1 : 0;
         }

@@ -63,11 +63,17 @@ private:
     // Whether a subtree may be kept as a picture: everything in it is composed
     // with "normal" or "layer" (other modes read what lies below, which a
     // picture of its own does not hold). Counts the pieces drawn, up to `enough`.
-    static bool keepable(const DisplayObject& o, int& pieces, int enough);
-    static bool keepableChild(const DisplayObject& c, int& pieces, int enough);
+    // `world` maps the object's space to the target's pixels; `content` the
+    // space of the child's parent's content.
+    static bool keepable(const DisplayObject& o, const Matrix& world, int& pieces, int enough);
+    static bool keepableChild(const DisplayObject& c, const Matrix& content, int& pieces, int enough);
+    // Whether the object clips what it holds with a soft edge: a mask, or a
+    // scroll window whose edges do not fall on whole pixels.
+    static bool softlyClipped(const DisplayObject& o, const Matrix& world);
     // How many of the first `upTo` children a picture may hold: those below
     // the first that may not be kept.
-    static std::size_t keepablePrefix(const DisplayObject& o, std::size_t upTo, int& pieces, int enough);
+    static std::size_t keepablePrefix(const DisplayObject& o, const Matrix& world, std::size_t upTo, int& pieces,
+                                      int enough);
     static void paintChild(RenderContext& ctx, DisplayObject& c, const Matrix& content, const ColorTransform& ct,
                            cairo_operator_t op, const Options& options);
     // Drops the pictures kept inside a subtree that is kept whole.

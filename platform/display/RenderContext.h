@@ -96,6 +96,13 @@ public:
     int enclosingPictures() const { return pictures_; }
     void enterPicture() { ++pictures_; }
     void leavePicture() { --pictures_; }
+    // How many clips with soft edges enclose what is drawn now: masks, and
+    // scroll windows whose edges do not fall on whole pixels (what is drawn
+    // through such an edge depends on how it is drawn, a picture of it or its
+    // pieces one by one).
+    int softClips() const { return softClips_; }
+    void enterSoftClip() { ++softClips_; }
+    void leaveSoftClip() { --softClips_; }
     FilterScratch& filterScratch() { return scratch_; }
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
@@ -112,6 +119,7 @@ private:
     bool forceSmoothing_ = false;
     int depth_ = 0;
     int pictures_ = 0;
+    int softClips_ = 0;
     std::deque<Layer> layers_;  // grows without moving the layers in use
     FilterScratch scratch_;
 };

@@ -194,16 +194,17 @@ DirtyRegion& Stage::collectDirty() {
             continue;
         }
         const Rectangle window = clipWindow(*o);
-        const Rectangle was = o->drawnArea_.intersection(window);
-        dirty_.add(was);  // where it was
+        const Rectangle was = o->drawnArea_;
+        dirty_.add(was.intersection(window));  // where it was
         Rectangle is;
         if (shown(*o))
-            is = o->stageExtent().intersection(window);  // where it is now
+            is = o->stageExtent();  // where it is now
         else
             o->drawnArea_ = {};  // not drawn again while hidden
-        dirty_.add(is);
+        dirty_.add(is.intersection(window));
         // A change wholly off the screen leaves the pictures kept of what holds
-        // it as they are.
+        // it as they are. One hidden by a window or a mask around it does not:
+        // a picture inside the window holds it, and the window may move.
         if (was.intersects(screen) || is.intersects(screen)) o->stampChanged();
     }
     changed_.clear();

@@ -573,3 +573,88 @@ TEST(KeptPictures, ChangesWhollyOffTheScreenKeepThePicture) {
         EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
     }
 }
+
+// Scenes the random ones once found drawn wrong, each reduced to its fault:
+// a second piece under a blend mode changes how the whole container is
+// composed; a panel kept as a picture behind a soft edge (a scroll window off
+// the pixel grid) composed differently from its pieces drawn one by one; and
+// a change hidden by a window was missing from the picture inside the window
+// once the window grew.
+TEST(KeptPictures, ScenesOnceDrawnWrong) {
+    const KeptPictureOptions kept{std::size_t{64} << 20, 1, 1};
+    // Below a panel, it keeps the window holding both from being kept whole.
+    auto glowBelow = [] {
+        auto glow = circle(0x303030, 8, 8, 6);
+        glow->setBlendMode(BlendMode::Add);
+        return glow;
+    };
+    auto settle = [](StageRenderer& renderer) {
+        for (int i = 0; i < 3; ++i) {
+            renderer.invalidateAll();
+            renderer.render();
+        }
+    };
+    {
+        SCOPED_TRACE("a second piece under a blend mode");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        stage->addChild(square(0x3060A0, 0, 0, 120));
+        auto blended = std::make_shared<Sprite>();
+        blended->setBlendMode(BlendMode::Overlay);
+        auto first = square(0xC08020, 40, 30, 30);
+        first->setBlendMode(BlendMode::Difference);
+        blended->addChild(first);
+        stage->addChild(blended);
+        renderer.render();
+        blended->addChild(square(0x20C040, 20, 10, 24));  // above the first, beside most of it
+        renderer.render();
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
+    }
+    {
+        SCOPED_TRACE("a panel behind a scroll window off the pixel grid");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        renderer.setKeptPictureOptions(kept);
+        stage->addChild(square(0x202020, 0, 0, 120));
+        auto window = std::make_shared<Sprite>();
+        window->setPosition(10.5, 10.5);
+        window->setScrollRect(Rectangle{0, 0, 40, 40});
+        auto panel = std::make_shared<Sprite>();
+        panel->addChild(square(0xFF0000, 20, 0, 40));  // both across the window's right edge
+        panel->addChild(square(0x00FF00, 30, 10, 40));
+        window->addChild(glowBelow());
+        window->addChild(panel);
+        stage->addChild(window);
+        settle(renderer);
+        const Frame frame = frameOf(renderer);
+        stage->dirty().addAll();
+        EXPECT_EQ(compare(frame, redrawUnderClip(*stage, frame, renderer.lastRegion()), renderer.width(), 2), "");
+    }
+    {
+        SCOPED_TRACE("a change hidden by a window that then grows");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        renderer.setKeptPictureOptions(kept);
+        stage->addChild(square(0x202020, 0, 0, 120));
+        auto window = std::make_shared<Sprite>();
+        window->setScrollRect(Rectangle{0, 0, 50, 80});
+        auto panel = std::make_shared<Sprite>();
+        panel->addChild(square(0x4040C0, 5, 5, 30));
+        auto hidden = square(0xC04040, 70, 20, 30);  // on the screen, outside the window
+        panel->addChild(hidden);
+        window->addChild(glowBelow());
+        window->addChild(panel);
+        stage->addChild(window);
+        settle(renderer);
+        auto& g = static_cast<Shape&>(*hidden).graphics();
+        g.clear();
+        g.beginFill(0x40C040);
+        g.drawRect(0, 0, 30, 30);
+        g.endFill();
+        renderer.render();
+        window->setScrollRect(Rectangle{0, 0, 120, 80});
+        renderer.render();
+        EXPECT_EQ(renderer.pixel(85, 35), 0xFF40C040u);
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    }
+}
