@@ -885,10 +885,10 @@ int main(int argc, char** argv) {
                     static_cast<double>(kept.bytes()) / (1 << 20), kept.count(),
                     static_cast<double>(kept.options().capBytes) / (1 << 20));
     }
-    // The shapes' masks are the process's: each scene's are those made again
-    // from none by a full frame and two turns of its steady frames.
-    CoverageMasks& masks = CoverageMasks::shared();
+    // Each scene's masks are those its renderer makes again from none by a full
+    // frame and two turns of its steady frames.
     for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
+        CoverageMasks& masks = scene->renderer->coverageMasks();
         masks.clear();
         fullFrame(*scene);
         for (int i = 0; i < kWarmFrames; ++i) {

@@ -4,24 +4,24 @@
 
 namespace platform {
 
-CoverageMasks::Entry::~Entry() { CoverageMasks::shared().drop(*this); }
-
-CoverageMasks& CoverageMasks::shared() {
-    static CoverageMasks* store = new CoverageMasks;
-    return *store;
+CoverageMasks::Entry::~Entry() {
+    if (store) store->drop(*this);
 }
+
+CoverageMasks::~CoverageMasks() { clear(); }
 
 void CoverageMasks::setCapBytes(std::size_t bytes) {
     capBytes_ = bytes;
-    while (tail_ && bytes_ > capBytes_) drop(*tail_);
+    while (lru_.leastRecent() && bytes_ > capBytes_) drop(*lru_.leastRecent());
 }
 
 void CoverageMasks::clear() {
-    while (tail_) drop(*tail_);
+    while (Entry* e = lru_.leastRecent()) drop(*e);
 }
 
 cairo_surface_t* CoverageMasks::reserve(Entry& e, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
+    if (e.store && e.store != this) e.store->drop(e);
     if (e.surface && e.capacityW >= w && e.capacityH >= h) {
         touch(e);
         return e.surface;
@@ -31,7 +31,7 @@ cairo_surface_t* CoverageMasks::reserve(Entry& e, int w, int h) {
     const auto bytes = static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_A8, capacityW)) *
                        static_cast<std::size_t>(capacityH);
     if (bytes > capBytes_) return nullptr;
-    while (tail_ && bytes_ + bytes > capBytes_) drop(*tail_);
+    while (lru_.leastRecent() && bytes_ + bytes > capBytes_) drop(*lru_.leastRecent());
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, capacityW, capacityH);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -41,49 +41,30 @@ cairo_surface_t* CoverageMasks::reserve(Entry& e, int w, int h) {
     e.capacityW = capacityW;
     e.capacityH = capacityH;
     e.bytes = bytes;
+    e.store = this;
     bytes_ += bytes;
     ++count_;
-    linkFirst(e);
+    lru_.pushFront(e);
     e.used = ++uses_;
     return s;
 }
 
 void CoverageMasks::touch(Entry& e) {
+    if (e.store != this) return;
     e.used = ++uses_;
-    if (!e.surface || head_ == &e) return;
-    unlink(e);
-    linkFirst(e);
+    lru_.moveToFront(e);
 }
 
 void CoverageMasks::drop(Entry& e) {
-    if (!e.surface) return;
-    unlink(e);
+    if (!e.surface || e.store != this) return;
+    lru_.remove(e);
+    e.store = nullptr;
     cairo_surface_destroy(e.surface);
     e.surface = nullptr;
     e.capacityW = e.capacityH = 0;
     bytes_ -= e.bytes;
     e.bytes = 0;
     --count_;
-}
-
-void CoverageMasks::linkFirst(Entry& e) {
-    e.prev = nullptr;
-    e.next = head_;
-    if (head_) head_->prev = &e;
-    head_ = &e;
-    if (!tail_) tail_ = &e;
-}
-
-void CoverageMasks::unlink(Entry& e) {
-    if (e.prev)
-        e.prev->next = e.next;
-    else if (head_ == &e)
-        head_ = e.next;
-    if (e.next)
-        e.next->prev = e.prev;
-    else if (tail_ == &e)
-        tail_ = e.prev;
-    e.prev = e.next = nullptr;
 }
 
 }  // namespace platform

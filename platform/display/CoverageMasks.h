@@ -1,6 +1,7 @@
 #pragma once
 // The memory of the coverage masks that vector graphics keep
-// (platform/display/Graphics.h), under one cap for the whole process.
+// (platform/display/Graphics.h), under one cap: each stage renderer has one
+// store for the masks of what it draws.
 //
 // Each mask belongs to its graphics, which keeps one for each of the few
 // device matrices it is seen at (a clip turning through the same angles over
@@ -11,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/core/LruList.h"
 
 namespace platform {
 
@@ -25,6 +28,7 @@ public:
         std::uint64_t used = 0;  // when it was last drawn (the store's count of uses)
         Entry* prev = nullptr;   // most recently used first
         Entry* next = nullptr;
+        CoverageMasks* store = nullptr;  // the store counting the pixels, while there are any
 
         Entry() = default;
         Entry(const Entry&) = delete;
@@ -32,8 +36,12 @@ public:
         ~Entry();
     };
 
-    // The process's store (never destroyed: graphics may outlive any owner).
-    static CoverageMasks& shared();
+    CoverageMasks() = default;
+    // The masks still held by graphics are freed (they are made again when next
+    // drawn by another store); graphics may outlive the store.
+    ~CoverageMasks();
+    CoverageMasks(const CoverageMasks&) = delete;
+    CoverageMasks& operator=(const CoverageMasks&) = delete;
 
     std::size_t capBytes() const { return capBytes_; }
     // Masks above a smaller cap are freed at once.
@@ -48,23 +56,18 @@ public:
     // A surface of at least w x h for the entry (its own when large enough; its
     // pixels are left as they are), freeing the least recently used masks to
     // stay under the cap; nullptr when it alone exceeds the cap or cannot be
-    // allocated.
+    // allocated. An entry another store holds is freed there first.
     cairo_surface_t* reserve(Entry& e, int w, int h);
     // The entry was drawn: it becomes the most recently used.
     void touch(Entry& e);
     void drop(Entry& e);
 
 private:
-    CoverageMasks() = default;
-    void unlink(Entry& e);
-    void linkFirst(Entry& e);
-
     std::size_t capBytes_ = std::size_t{32} << 20;
     std::size_t bytes_ = 0;
     std::size_t count_ = 0;
     std::uint64_t uses_ = 0;
-    Entry* head_ = nullptr;
-    Entry* tail_ = nullptr;
+    LruList<Entry, &Entry::prev, &Entry::next> lru_;
 };
 
 }  // namespace platform

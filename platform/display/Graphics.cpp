@@ -409,14 +409,17 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
     if (area.isEmpty()) return true;
     if (coverage_.size() <= slot) coverage_.resize(slot + 1);
     auto& views = coverage_[slot];
-    CoverageMasks& store = CoverageMasks::shared();
+    CoverageMasks* masks = ctx.coverageMasks();
+    if (!masks) return false;
+    CoverageMasks& store = *masks;
     const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
     Coverage* c = nullptr;
-    for (auto& v : views)
-        if (v->fits(key, area, cut, ix, iy)) {
-            c = v.get();
-            break;
-        }
+    for (auto& v : views) {
+        // A mask another renderer made (the shape was drawn on another stage)
+        // is freed there: an object is drawn by one renderer at a time.
+        if (v->store && v->store != &store) v->store->drop(*v);
+        if (!c && v->fits(key, area, cut, ix, iy)) c = v.get();
+    }
     if (c) {
         store.touch(*c);
     } else {

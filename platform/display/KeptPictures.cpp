@@ -15,11 +15,11 @@ KeptPictures::~KeptPictures() {
 
 void KeptPictures::setOptions(const KeptPictureOptions& options) {
     options_ = options;
-    while (lruTail_ && bytes_ > options_.capBytes) evictOne();
+    while (lru_.leastRecent() && bytes_ > options_.capBytes) evictOne();
 }
 
 void KeptPictures::clear() {
-    while (lruTail_) dropSurface(*lruTail_);
+    while (KeptPicture* k = lru_.leastRecent()) dropSurface(*k);
     for (KeptPicture* k = all_; k; k = k->allNext) k->still = 0;
 }
 
@@ -41,7 +41,7 @@ cairo_surface_t* KeptPictures::reserve(KeptPicture& k, int w, int h) {
         const auto bytes = static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) *
                            static_cast<std::size_t>(h);
         if (bytes > options_.capBytes) return nullptr;
-        while (lruTail_ && bytes_ + bytes > options_.capBytes) evictOne();
+        while (lru_.leastRecent() && bytes_ + bytes > options_.capBytes) evictOne();
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
@@ -53,42 +53,18 @@ cairo_surface_t* KeptPictures::reserve(KeptPicture& k, int w, int h) {
         k.bytes = bytes;
         bytes_ += bytes;
         ++count_;
-    } else {
-        unlinkLru(k);
     }
-    k.lruNext = lruHead_;
-    k.lruPrev = nullptr;
-    if (lruHead_) lruHead_->lruPrev = &k;
-    lruHead_ = &k;
-    if (!lruTail_) lruTail_ = &k;
+    lru_.moveToFront(k);
     return k.surface;
 }
 
 void KeptPictures::touch(KeptPicture& k) {
-    if (!k.surface || lruHead_ == &k) return;
-    unlinkLru(k);
-    k.lruNext = lruHead_;
-    k.lruPrev = nullptr;
-    if (lruHead_) lruHead_->lruPrev = &k;
-    lruHead_ = &k;
-    if (!lruTail_) lruTail_ = &k;
-}
-
-void KeptPictures::unlinkLru(KeptPicture& k) {
-    if (k.lruPrev)
-        k.lruPrev->lruNext = k.lruNext;
-    else if (lruHead_ == &k)
-        lruHead_ = k.lruNext;
-    if (k.lruNext)
-        k.lruNext->lruPrev = k.lruPrev;
-    else if (lruTail_ == &k)
-        lruTail_ = k.lruPrev;
-    k.lruPrev = k.lruNext = nullptr;
+    if (k.surface) lru_.moveToFront(k);
 }
 
 void KeptPictures::dropSurface(KeptPicture& k) {
     if (!k.surface) return;
-    unlinkLru(k);
+    lru_.remove(k);
     cairo_surface_destroy(k.surface);
     k.surface = nullptr;
     k.capacityW = k.capacityH = 0;
@@ -99,7 +75,7 @@ void KeptPictures::dropSurface(KeptPicture& k) {
 }
 
 void KeptPictures::evictOne() {
-    KeptPicture& k = *lruTail_;
+    KeptPicture& k = *lru_.leastRecent();
     dropSurface(k);
     // Made again only after a longer still spell, so that a cap too small for
     // what is on screen does not make a picture every few frames.

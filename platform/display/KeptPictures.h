@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/core/LruList.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -90,12 +91,10 @@ public:
     void forget(KeptPicture& k);  // the candidate goes
 
 private:
-    void unlinkLru(KeptPicture& k);
     void evictOne();
 
     KeptPictureOptions options_;
-    KeptPicture* lruHead_ = nullptr;
-    KeptPicture* lruTail_ = nullptr;
+    LruList<KeptPicture, &KeptPicture::lruPrev, &KeptPicture::lruNext> lru_;
     KeptPicture* all_ = nullptr;
     std::size_t bytes_ = 0;
     std::size_t count_ = 0;

@@ -19,6 +19,7 @@
 namespace platform {
 
 class BitmapData;
+class CoverageMasks;
 class DisplayObject;
 
 class RenderContext {
@@ -104,6 +105,10 @@ public:
     void enterSoftClip() { ++softClips_; }
     void leaveSoftClip() { --softClips_; }
     FilterScratch& filterScratch() { return scratch_; }
+    // Where vector graphics keep their coverage masks (none: they are drawn
+    // directly, as into a BitmapData).
+    CoverageMasks* coverageMasks() const { return masks_; }
+    void setCoverageMasks(CoverageMasks* masks) { masks_ = masks; }
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
 
@@ -117,6 +122,7 @@ private:
     ColorTransform color_;
     Rectangle clip_;
     bool forceSmoothing_ = false;
+    CoverageMasks* masks_ = nullptr;
     int depth_ = 0;
     int pictures_ = 0;
     int softClips_ = 0;

@@ -26,6 +26,7 @@ void StageRenderer::resize() {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw IoError("cannot allocate the stage frame");
     ctx_ = std::make_unique<RenderContext>(surface_, Matrix{}, RenderContext::Target::Frame);
+    ctx_->setCoverageMasks(&masks_);
     stage_.dirty().addAll();
 }
 
@@ -96,6 +97,7 @@ bool StageRenderer::render() {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         logError(std::string("stage rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
         ctx_ = std::make_unique<RenderContext>(surface_, Matrix{}, RenderContext::Target::Frame);
+        ctx_->setCoverageMasks(&masks_);
         stage_.dirty().addAll();
     }
     return true;

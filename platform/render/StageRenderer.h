@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/DirtyRegion.h"
 #include "platform/display/KeptPictures.h"
 #include "platform/display/RenderContext.h"
@@ -45,6 +46,10 @@ public:
     // The kept pictures: their cap and when they are made, their memory.
     void setKeptPictureOptions(const KeptPictureOptions& options) { kept_.setOptions(options); }
     const KeptPictures& keptPictures() const { return kept_; }
+    // The vector shapes' coverage masks of what this renderer draws: their cap
+    // and memory.
+    CoverageMasks& coverageMasks() { return masks_; }
+    const CoverageMasks& coverageMasks() const { return masks_; }
 
     // Frame pixels per stage pixel (1 by default); a change redraws everything.
     void setScale(double scale);
@@ -62,6 +67,7 @@ private:
     void resize();
 
     Stage& stage_;
+    CoverageMasks masks_;
     KeptPictures kept_;
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;

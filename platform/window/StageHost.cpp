@@ -72,7 +72,7 @@ StageHost::StageHost(EventLoop& loop, StageHostOptions options, Device* device)
     stage_ = Stage::create(options_.width, options_.height);
     renderer_ = std::make_unique<StageRenderer>(*stage_);
     renderer_->setKeptPictureOptions(options_.keptPictures);
-    CoverageMasks::shared().setCapBytes(options_.shapeMaskBytes);
+    renderer_->coverageMasks().setCapBytes(options_.shapeMaskBytes);
     letterbox_ = Letterbox::fit(options_.width, options_.height, options_.width, options_.height);
     if (!options_.headless) {
         WindowPlacement placement = options_.placement;

@@ -440,14 +440,38 @@ TEST(Outlines, KeptOutlinesMatchAPlainStroke) {
     }
 }
 
+// Each renderer counts the masks of what it draws: a shape taken to another
+// stage takes its masks there, and a renderer gone before the shapes it drew
+// leaves them drawable elsewhere.
+TEST(ShapeMasks, EachRendererCountsTheMasksOfWhatItDraws) {
+    auto first = Stage::create(60, 60);
+    auto second = Stage::create(60, 60);
+    StageRenderer one(*first);
+    auto shape = rect(0x60A0FF, 10.5, 10.25, 30, 20);
+    shape->setRotation(10);
+    first->addChild(shape);
+    one.render();
+    ASSERT_GT(one.coverageMasks().count(), 0u);
+    const std::uint32_t drawn = one.pixel(25, 22);
+    {
+        StageRenderer two(*second);
+        second->addChild(shape);
+        two.render();
+        EXPECT_EQ(one.coverageMasks().count(), 0u);
+        EXPECT_GT(two.coverageMasks().count(), 0u);
+        EXPECT_EQ(two.pixel(25, 22), drawn);
+    }
+    first->addChild(shape);
+    one.render();
+    EXPECT_GT(one.coverageMasks().count(), 0u);
+    EXPECT_EQ(one.pixel(25, 22), drawn);
+}
+
 // A shape turning through the same angles again composes the masks it made
 // the first time round (as many as it has angles, their memory counted under
 // the cap), and shows what a shape just drawn shows: after its graphics
 // change too, and under a cap so small that the masks evict each other.
 TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
-    CoverageMasks& masks = CoverageMasks::shared();
-    const std::size_t cap = masks.capBytes();
-    masks.clear();
     auto draw = [](Graphics& g, std::uint32_t color) {
         g.clear();
         g.lineStyle(2, 0xE0C060, 0.8);
@@ -462,6 +486,7 @@ TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
     auto stage = Stage::create(100, 100);
     StageRenderer renderer(*stage);
     renderer.setKeptPictureOptions({0, 3, 4});
+    CoverageMasks& masks = renderer.coverageMasks();
     auto glow = std::make_shared<Shape>();
     draw(glow->graphics(), 0x60A0FF);
     glow->setPosition(50.5, 50.25);
@@ -512,5 +537,4 @@ TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
     glow->setRotation(45);
     renderer.render();
     EXPECT_EQ(masks.count(), 0u);
-    masks.setCapBytes(cap);
 }
