@@ -500,6 +500,19 @@ def main():
 
 
 
+def victory_ribbon():
+    """The ribbon across the top edge of the victory panel: a red band with
+    notched ends, gold trim and a gold star with two short bars at its middle."""
+    band = [(-214, -18), (214, -18), (232, 0), (214, 18), (-214, 18), (-232, 0)]
+    items = [kit.path(band, "#8A2A1A", line=kit.stroke(kit.GOLD, 2)),
+             rect(-200, -11, 400, 2, "#E8B64C"), rect(-200, 9, 400, 2, "#E8B64C"),
+             kit.path(kit.star_points(13, 5.5), kit.GOLD, line=kit.stroke("#7A4A10", 1))]
+    for side in (-1, 1):
+        items.append(kit.path([(side * 22, -3), (side * 70, -3), (side * 78, 0), (side * 70, 3), (side * 22, 3)],
+                              kit.GOLD))
+    return items
+
+
 RESULT_OUT = os.path.join(ROOT, "resources", "movies", "ui", "dialog", "fightresult", "fightresult")
 
 
@@ -555,8 +568,7 @@ def result_art():
         dict(money_line("tongbiMc", "", "", 0), x=0), dict(money_line("shengwangMc", "", "", 0), x=200)]})
     symbols.append({"name": "SuccessMc", "kind": "clip", "frameCount": 1, "children": [
         {"name": "bgMc", "shape": kit.scale_items(kit.panel_items(720, 290, "dark", False), 1.0), "x": -360, "y": -114},
-        {"name": "titleBg", "shape": [kit.rrect(-200, -28, 400, 56, 14, "#6A3A12", line=kit.stroke(kit.GOLD, 2))],
-         "y": -134},
+        {"name": "titleBg", "shape": victory_ribbon(), "y": -134},
         {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#C0A060")], "y": 53},
         {"name": "shengliTitle", "symbol": "__result_title_win", "y": -278},
         {"name": "starMc", "symbol": "__result_stars", "y": -46},
