@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/tween/Tween.h"
 
@@ -35,7 +36,21 @@ struct Held {
     std::unique_ptr<mainUI::BottomUI> bottom;
     std::unique_ptr<mainUI::RoleUI> role;
     std::shared_ptr<platform::DisplayObject> dot;
+    // What holdStill(true) stopped, to be let go again.
+    bool mapMoved = false, topMoved = false;
+    std::vector<std::shared_ptr<platform::MovieClip>> stopped;
 };
+
+// Stops every playing timeline of more than one frame under `o`.
+void stopTimelines(platform::DisplayObject& o, std::vector<std::shared_ptr<platform::MovieClip>>& stopped) {
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(&o); clip && clip->isPlaying() && clip->totalFrames() > 1) {
+        clip->stop();
+        stopped.push_back(std::static_pointer_cast<platform::MovieClip>(clip->self()));
+    }
+    if (auto* c = o.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto child = c->getChildAt(i)) stopTimelines(*child, stopped);
+}
 
 std::shared_ptr<platform::DisplayObjectContainer> part(const std::shared_ptr<platform::DisplayObjectContainer>& art,
                                                        const char* name) {
@@ -89,6 +104,20 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     scene.idleFrame = [h, s] {
         if (h->dot) h->dot->setVisible(!h->dot->visible());
         s->tick();
+    };
+    scene.holdStill = [h, s](bool still) {
+        if (still) {
+            h->mapMoved = h->map->moving();
+            h->topMoved = h->top->moving();
+            h->map->unregMoveEvent();
+            h->top->unregMoveEvent();
+            stopTimelines(*s, h->stopped);
+            return;
+        }
+        if (h->mapMoved) h->map->regMoveEvent();
+        if (h->topMoved) h->top->regMoveEvent();
+        for (const auto& clip : h->stopped) clip->play();
+        h->stopped.clear();
     };
     return scene;
 }

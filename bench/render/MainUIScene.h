@@ -16,6 +16,10 @@ namespace bench {
 struct MainUIScene {
     std::shared_ptr<void> keep;       // the views and the loop they run on
     std::function<void()> idleFrame;  // one steady frame: glows turn, a red dot blinks
+    // Holds the town's own animation still (true: the glows stop turning, the
+    // walker stops, the playing timelines stop) or lets it go on where it was
+    // (false); the stage's tick goes on either way.
+    std::function<void(bool)> holdStill;
 };
 
 // Loads the movie at `moviePath` and builds the town on the stage.

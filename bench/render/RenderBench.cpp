@@ -16,7 +16,10 @@
 //           bars built by the town's view classes); its floor blits a ready
 //           picture of every visible piece of art where the stage shows it.
 //           Its idle frame turns the glows, walks the walker and blinks a red
-//           dot, as a steady town frame does.
+//           dot, as a steady town frame does. Its one-change frames hold the
+//           town's own animation still (the stage still ticks), so that they
+//           measure the change alone; "oneChangeOverSteady" moves the same
+//           piece with the animation going on.
 // Counters: allocs/frame counts malloc calls in the measured frames.
 // At the end the run prints the ratios against the targets.
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -161,6 +165,7 @@ struct Scene {
     Floor anchor;                          // the cheapest means: one ready picture per still layer
     std::shared_ptr<DisplayObject> small;  // the one object that moves
     std::function<void()> animate;         // per-frame change of the battle
+    std::function<void(bool)> holdStill;   // holds the scene's own animation still (true) or lets it go on
     Scene() {
         stage->setColor(0x1A1A26);
         renderer = std::make_unique<StageRenderer>(*stage);
@@ -433,6 +438,7 @@ std::unique_ptr<Scene> buildMainUI() {
     static bench::MainUIScene town;
     town = bench::buildMainUIScene(*scene->stage, std::string(VELMORA_RESOURCE_DIR) + "/ui/dialog/mainui/mainui.vmv");
     scene->animate = town.idleFrame;
+    scene->holdStill = town.holdStill;
     scene->renderer->render();
     collectPieces(*scene->stage, scene->floor, Rectangle(0, 0, kW, kH));
     collectLayers(*scene->stage, scene->anchor, Rectangle(0, 0, kW, kH));
@@ -580,28 +586,44 @@ void runInterleaved(benchmark::State& state, Scene& scene) {
     if (!floorNs.empty()) state.counters["full/floor"] = median(fullNs) / median(floorNs);
 }
 
+// The calling thread's CPU time in nanoseconds.
+double threadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
 // Two kinds of frame alternated (a, then b), so that the machine's load hits
-// both alike; the counter is the ratio of their medians.
+// both alike; the counter is the ratio of their medians, "<counter> cpu" the
+// same of their CPU times (which the machine's load moves less).
 void runAlternated(benchmark::State& state, const char* counter, const std::function<void()>& a,
                    const std::function<void()>& b) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> aNs, bNs;
+    std::vector<double> aNs, bNs, aCpu, bCpu;
     a();
     b();
     for (auto _ : state) {
+        const double c0 = threadCpuNs();
         auto t0 = Clock::now();
         a();
         auto t1 = Clock::now();
+        const double c1 = threadCpuNs();
         b();
         auto t2 = Clock::now();
+        const double c2 = threadCpuNs();
         aNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
         bNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+        aCpu.push_back(c1 - c0);
+        bCpu.push_back(c2 - c1);
     }
     auto median = [](std::vector<double>& v) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    if (!aNs.empty()) state.counters[counter] = median(aNs) / median(bNs);
+    if (!aNs.empty()) {
+        state.counters[counter] = median(aNs) / median(bNs);
+        state.counters[std::string(counter) + " cpu"] = median(aCpu) / median(bCpu);
+    }
 }
 
 void fullFrame(Scene& scene) {
@@ -642,23 +664,25 @@ void BM_BattleOneChange(benchmark::State& s) { runOneChange(s, battle()); }
 void BM_BattleNothing(benchmark::State& s) { runNothing(s, battle()); }
 
 void BM_MainUIAnchorVsFull(benchmark::State& s) { runAnchor(s, mainui()); }
-void BM_MainUIOneChange(benchmark::State& s) {
-    if (!mainui().small) {
-        s.SkipWithError("no small piece of art on the town's screen");
-        return;
+// One small change alone: the town's own animation held still for the
+// benchmark (the stage still ticks), so the figure is what the change costs.
+struct HeldStill {
+    Scene& scene;
+    explicit HeldStill(Scene& s) : scene(s) {
+        scene.holdStill(true);
+        scene.stage->tick();  // the animation's last change drawn before the timing
+        scene.renderer->render();
     }
-    runOneChange(s, mainui());
-}
-void BM_MainUIOneChangeVsFull(benchmark::State& s) {
-    Scene& scene = mainui();
-    if (!scene.small) {
-        s.SkipWithError("no small piece of art on the town's screen");
-        return;
-    }
+    ~HeldStill() { scene.holdStill(false); }
+    HeldStill(const HeldStill&) = delete;
+    HeldStill& operator=(const HeldStill&) = delete;
+};
+// The change alternated with full frames: stage tick + render of the change.
+void runOneChangeVsFull(benchmark::State& s, Scene& scene, const char* counter) {
     double x0 = scene.small->x();
     int step = 0;
     runAlternated(
-        s, "oneChange/full",
+        s, counter,
         [&] {
             scene.small->setX(x0 + (++step & 1));
             scene.stage->tick();
@@ -667,6 +691,31 @@ void BM_MainUIOneChangeVsFull(benchmark::State& s) {
         [&] { fullFrame(scene); });
     scene.small->setX(x0);
     scene.renderer->render();
+}
+bool hasSmall(benchmark::State& s, Scene& scene) {
+    if (scene.small) return true;
+    s.SkipWithError("no small piece of art on the town's screen");
+    return false;
+}
+void BM_MainUIOneChange(benchmark::State& s) {
+    if (!hasSmall(s, mainui())) return;
+    HeldStill still(mainui());
+    runOneChange(s, mainui());
+}
+void BM_MainUIOneChangeVsFull(benchmark::State& s) {
+    if (!hasSmall(s, mainui())) return;
+    HeldStill still(mainui());
+    runOneChangeVsFull(s, mainui(), "oneChange/full");
+}
+// The same change with the town's own animation going on: a steady frame plus
+// the change (how the figure was measured before).
+void BM_MainUIOneChangeOverSteady(benchmark::State& s) {
+    if (!hasSmall(s, mainui())) return;
+    runOneChange(s, mainui());
+}
+void BM_MainUIOneChangeOverSteadyVsFull(benchmark::State& s) {
+    if (!hasSmall(s, mainui())) return;
+    runOneChangeVsFull(s, mainui(), "oneChangeOverSteady/full");
 }
 void BM_MainUIIdleVsFull(benchmark::State& s) {
     Scene& scene = mainui();
@@ -779,6 +828,11 @@ BENCHMARK(BM_TextAppend)->Name("text/append")->Arg(50)->Arg(5000)->UseManualTime
 BENCHMARK(BM_MainUIAnchorVsFull)->Name("mainui/fullVsAnchor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MainUIOneChange)->Name("mainui/oneChange")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainUIOneChangeVsFull)->Name("mainui/oneChangeVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MainUIOneChangeOverSteady)->Name("mainui/oneChangeOverSteady")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIOneChangeOverSteadyVsFull)
+    ->Name("mainui/oneChangeOverSteadyVsFull")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 BENCHMARK(BM_MainUIIdleVsFull)->Name("mainui/idleVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MainUIIdleOffscreen)->Name("mainui/idleOffscreen3")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OffscreenCopiesAlone)->Name("mainui/offscreen3Alone")->Unit(benchmark::kMicrosecond);
@@ -795,9 +849,10 @@ public:
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             if (auto c = r.counters.find("full/floor"); c != r.counters.end())
                 gInterleaved[name.substr(0, name.find('/'))] = c->second.value;
-            for (const char* counter : {"full/anchor", "oneChange/full", "idle/full"})
-                if (auto c = r.counters.find(counter); c != r.counters.end())
-                    gAlternated[name.substr(0, name.find('/')) + " " + counter] = c->second.value;
+            for (const char* counter : {"full/anchor", "oneChange/full", "oneChangeOverSteady/full", "idle/full"})
+                for (const std::string& key : {std::string(counter), std::string(counter) + " cpu"})
+                    if (auto c = r.counters.find(key); c != r.counters.end())
+                        gAlternated[name.substr(0, name.find('/')) + " " + key] = c->second.value;
             if (auto c = r.counters.find("news/frame"); c != r.counters.end()) gNewsPerFrame[name] = c->second.value;
             const double unit = r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0;
             double ns = r.GetAdjustedRealTime() * unit;
@@ -862,7 +917,12 @@ int main(int argc, char** argv) {
     }
     line("text: a line appended at 5000 lines / at 50", ratio("text/append/5000", "text/append/50"), "<=", 2.0);
     line("mainui one small change / full", alt("mainui oneChange/full"), "<=", 0.02);
+    line("mainui one small change / full (CPU)", alt("mainui oneChange/full cpu"), "<=", 0.02);
+    std::printf("  %-48s %7.3f, CPU %.3f (the change over a steady frame, the town's animation on)\n",
+                "mainui one small change + steady frame / full", alt("mainui oneChangeOverSteady/full"),
+                alt("mainui oneChangeOverSteady/full cpu"));
     line("mainui steady frame, own animation / full", alt("mainui idle/full"), "<=", 0.05);
+    line("mainui steady frame, own animation / full (CPU)", alt("mainui idle/full cpu"), "<=", 0.05);
     line("mainui steady frame, 3 art copies off stage / none", ratio("mainui/idleOffscreen3", "mainui/idle"),
          "<=", 1.05);
     // What the copies cost on their own over a steady town frame, in CPU time
@@ -875,8 +935,9 @@ int main(int argc, char** argv) {
     line("mainui 3 art copies off stage, alone / steady (CPU)", cpuRatio("mainui/offscreen3Alone", "mainui/idle"),
          "<=", 0.05);
     double news = 0;
-    for (const char* name : {"town/oneChange", "town/nothing", "battle/oneChange", "battle/nothing", "mainui/idle",
-                             "mainui/nothing", "mainui/oneChange", "mainui/idleOffscreen3", "mainui/offscreen3Alone"})
+    for (const char* name :
+         {"town/oneChange", "town/nothing", "battle/oneChange", "battle/nothing", "mainui/idle", "mainui/nothing",
+          "mainui/oneChange", "mainui/oneChangeOverSteady", "mainui/idleOffscreen3", "mainui/offscreen3Alone"})
         if (gNewsPerFrame.count(name)) news = std::max(news, gNewsPerFrame[name]);
     line("C++ allocations on a steady frame (most of any)", news, "<=", 0);
     for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
