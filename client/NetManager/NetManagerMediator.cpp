@@ -7,9 +7,9 @@
 #include "client/NetManager/KickOffSrvPtl.h"
 #include "client/NetManager/NetManagerProxy.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/utils/PlatformType.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -294,8 +294,10 @@ void NetManagerMediator::logout() {
     leaveBattleIfFighting();
     if (auto* flow = battleFlow()) flow->clearReqFightInBattle();
     Module::CloseAllModules();
-    platform::callService(&basic::SoundServices::stopAllSound);
-    platform::callService(&basic::SoundServices::stopBackgroundMusic);
+    if (auto* sound = client::soundOf(run_)) {
+        sound->stopAllSound();
+        sound->stopBackgroundMusic();
+    }
     sendNotification(std::string(CLEAR_SHARED_DATA));
 }
 

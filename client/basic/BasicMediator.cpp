@@ -3,9 +3,9 @@
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/ports/SoundPort.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Services.h"
 
@@ -14,7 +14,8 @@ namespace basic {
 using utils::Module;
 
 BasicMediator::BasicMediator(std::string name, com::RecordPtr record)
-    : platform::Mediator(std::move(name), record ? record : com::makeRecord()) {
+    : platform::Mediator(std::move(name), record ? record : com::makeRecord()),
+      madeIn_(platform::Services::currentOrNull()) {
     if (record) {
         if (auto* l = record->get<std::shared_ptr<platform::DisplayObjectContainer>>("layer")) layer = *l;
         if (auto* p = record->get<std::shared_ptr<com::LoadPicker>>("picker")) picker = *p;
@@ -57,7 +58,7 @@ void BasicMediator::closeMediator() {
         }
         Module::RemoveMediator(mediatorName());
     }
-    platform::callService(&SoundServices::stopAllSound);
+    if (auto* s = sound()) s->stopAllSound();
     if (inModuleManager) Module::SendNotification(Module::Module_Closed, self);
 }
 
@@ -69,6 +70,8 @@ void BasicMediator::release() {
 std::shared_ptr<BasicProxy> BasicMediator::proxy() const {
     return Module::RetrieveProxy(Module::GetProxyNameByMediatorName(mediatorName()));
 }
+
+client::SoundPort* BasicMediator::sound() const { return madeIn_ ? client::soundOf(*madeIn_) : nullptr; }
 
 std::any BasicMediator::mediatorShareData(const std::string& /*name*/) { return {}; }
 

@@ -15,10 +15,14 @@
 namespace platform {
 class DisplayObjectContainer;
 class Event;
+class Services;
 }  // namespace platform
 
 namespace com {
 class LoadPicker;
+}
+namespace client {
+class SoundPort;
 }
 
 namespace basic {
@@ -58,6 +62,17 @@ public:
     // The open record the mediator was made with.
     com::RecordPtr viewComponents() const;
     void updateStageSize(platform::Event* event = nullptr);
+
+protected:
+    // The sound port of the run the mediator was made in; nullptr, after one
+    // warning, when nobody provides it (or outside a run).
+    client::SoundPort* sound() const;
+
+private:
+    // The run the mediator was made in (nullptr outside a run): features make
+    // their mediators with the design's constructors, so the mediator notes
+    // its run once, and a close stops that run's sounds.
+    platform::Services* madeIn_;
 };
 
 }  // namespace basic

@@ -12,7 +12,9 @@
 //    proxy and mediator use of the run to them when it makes them;
 //  * its wiring when the run starts: the ports it takes and the ones it
 //    provides (platform/loop/Ports.h; the run keeps what it provides until
-//    it ends), checked once every feature is wired;
+//    it ends), checked once every feature is wired, and the services of the
+//    run its port implementations are made over (`need`: a missing one stops
+//    the start);
 //  * the server messages it registers on a connection's router, each id with
 //    the kind of its entry. The feature's entries name the descriptor when
 //    they are added (GameLogic::MessageRouter), and an entry the list does not
@@ -74,12 +76,13 @@ private:
     std::vector<Held> held_;
 };
 
-// The ports of a run as one feature wires itself: what it takes is recorded
-// under its name, what it provides is kept by the run's FeaturePorts.
+// The run as one feature wires itself: the ports it takes are recorded under
+// its name, the ones it provides are kept by the run's FeaturePorts, and the
+// services it needs are handed to what it makes.
 class FeatureWiring {
 public:
-    FeatureWiring(platform::Ports& ports, std::string_view feature, FeaturePorts* provided = nullptr)
-        : ports_(ports), feature_(feature), provided_(provided) {}
+    FeatureWiring(platform::Services& run, std::string_view feature, FeaturePorts* provided = nullptr)
+        : run_(run), ports_(run.ensure<platform::Ports>()), feature_(feature), provided_(provided) {}
     template <platform::NamedPort P>
     void take() {
         ports_.take<P>(feature_);
@@ -93,10 +96,17 @@ public:
                                    "\" outside a run");
         provided_->provide<P>(std::move(impl));
     }
+    // A service of the run the feature cannot work without
+    // (platform::MissingService, which stops the start, when it is missing).
+    template <platform::NamedService T>
+    T& need() {
+        return run_.need<T>();
+    }
     platform::Ports& ports() { return ports_; }
     std::string_view feature() const { return feature_; }
 
 private:
+    platform::Services& run_;
     platform::Ports& ports_;
     std::string_view feature_;
     FeaturePorts* provided_;

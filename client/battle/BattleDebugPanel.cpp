@@ -24,8 +24,8 @@ platform::TextFormat panelFormat(std::uint32_t color) {
 }  // namespace
 
 BattleDebugPanel::BattleDebugPanel(platform::Stage* stage, std::shared_ptr<platform::DisplayObjectContainer> tipsLayer,
-                                   bool selfIsRed)
-    : stage_(stage), tips_(std::move(tipsLayer)) {
+                                   platform::Services& run, bool selfIsRed)
+    : stage_(stage), tips_(std::move(tipsLayer)), run_(run) {
     if (stage_) stageRef_ = stage_->self();
     bgSp_ = std::make_shared<platform::Sprite>();
     bgSp_->setName("battleDebugPanel");
@@ -106,8 +106,7 @@ void BattleDebugPanel::toggleScroll() {
         stopScrollV_ = debugInfoTf_->scrollV();
         autoScrollTf_->setText("手动卷屏");
     }
-    auto* services = platform::Services::currentOrNull();
-    auto* clipboard = services ? services->lookup<DebugClipboard>() : nullptr;
+    auto* clipboard = run_.lookup<DebugClipboard>();
     if (clipboard && clipboard->setText)
         clipboard->setText(debugInfoTf_->text());
     else

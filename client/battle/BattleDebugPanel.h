@@ -14,6 +14,7 @@
 
 namespace platform {
 class DisplayObjectContainer;
+class Services;
 class Sprite;
 class Stage;
 class TextField;
@@ -35,9 +36,10 @@ public:
     static constexpr double WIDTH = 800, HEIGHT = 400;
 
     // `stage` gets the keys and the pointer's position, `tipsLayer` shows the
-    // panel; either may be null (nothing to listen to, nowhere to show).
+    // panel; either may be null (nothing to listen to, nowhere to show). The
+    // panel's text is copied to the clipboard of `run`, which must outlive it.
     BattleDebugPanel(platform::Stage* stage, std::shared_ptr<platform::DisplayObjectContainer> tipsLayer,
-                     bool selfIsRed = true);
+                     platform::Services& run, bool selfIsRed = true);
     ~BattleDebugPanel();
     BattleDebugPanel(const BattleDebugPanel&) = delete;
     BattleDebugPanel& operator=(const BattleDebugPanel&) = delete;
@@ -61,6 +63,7 @@ private:
     platform::Stage* stage_;
     std::weak_ptr<void> stageRef_;
     std::shared_ptr<platform::DisplayObjectContainer> tips_;
+    platform::Services& run_;
     std::shared_ptr<platform::Sprite> bgSp_;
     std::shared_ptr<platform::TextField> debugInfoTf_;
     std::shared_ptr<platform::TextField> autoScrollTf_;

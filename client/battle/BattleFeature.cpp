@@ -9,6 +9,7 @@
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/CampaignPort.h"
 #include "client/ports/PlayerPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -25,6 +26,7 @@ const basic::FeatureModule& feature() {
             run.take<client::PlayerPort>();
             run.take<client::CampaignPort>();
             run.take<client::TutorialPort>();
+            run.take<client::SoundPort>();
         },
         {{4387, basic::MessageEntry::frame}, {4391, basic::MessageEntry::frame}, {7945, basic::MessageEntry::frame}}};
     return module;

@@ -3,8 +3,8 @@
 #include "client/GameLogic/battle/ActionListPlayer.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/battle/BattleProgress.h"
+#include "client/ports/SoundPort.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -62,9 +62,10 @@ void BattleView::releaseScene() {
     scene_.reset();
 }
 
-BattleMediator::BattleMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+BattleMediator::BattleMediator(com::RecordPtr body, platform::Services& run)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run) {}
 
-BattleProgress* BattleMediator::flow() const { return platform::findService<BattleProgress>(); }
+BattleProgress* BattleMediator::flow() const { return run_.find<BattleProgress>(); }
 
 BattleView* BattleMediator::battleView() const { return dynamic_cast<BattleView*>(view.get()); }
 
@@ -78,7 +79,7 @@ void BattleMediator::handleNotification(platform::Notification& n) {
     BattleView* v = battleView();
     if (n.name() == kReplay) {
         if (!f || !v || !v->scene()) return;
-        platform::callService(&basic::SoundServices::playBackgroundMusic, std::string(NAME));
+        if (auto* s = sound()) s->playBackgroundMusic(NAME);
         f->replayStarted();
         v->scene()->clear();
         f->player.resetCurPos();
@@ -89,7 +90,7 @@ void BattleMediator::handleNotification(platform::Notification& n) {
         if (v && v->scene() && v->scene()->UI()) v->scene()->UI()->zhankaiSkillProp();
     } else if (n.name() == kNativeLaunch) {
         if (!utils::Module::IsOpenModule("FightResultModule"))
-            platform::callService(&basic::SoundServices::playBackgroundMusic, std::string(NAME));
+            if (auto* s = sound()) s->playBackgroundMusic(NAME);
     } else if (n.name() == kClimbInfo) {
         if (v && v->scene() && v->scene()->UI()) v->scene()->UI()->updateTowerNums();
     }
@@ -146,7 +147,7 @@ void BattleCommand::execute(platform::Notification& n) {
 std::shared_ptr<basic::BasicProxy> BattleCommand::createProxy() { return std::make_shared<BattleProxy>(); }
 
 std::shared_ptr<basic::BasicMediator> BattleCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<BattleMediator>(std::move(body));
+    return std::make_shared<BattleMediator>(std::move(body), run_);
 }
 
 }  // namespace battle

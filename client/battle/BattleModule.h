@@ -10,6 +10,10 @@
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 
+namespace platform {
+class Services;
+}
+
 namespace battle {
 
 class BattleProgress;
@@ -44,7 +48,10 @@ private:
 class BattleMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "BattleMediator";
-    explicit BattleMediator(com::RecordPtr body);
+    // A mediator of the run whose services these are: it plays that run's
+    // battle flow (found when asked: the flow is the start-up's, and a
+    // mediator removed after the run's wiring has gone finds none).
+    BattleMediator(com::RecordPtr body, platform::Services& run);
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
@@ -56,16 +63,24 @@ public:
 
 private:
     BattleProgress* flow() const;
+
+    platform::Services& run_;
 };
 
 class BattleCommand : public basic::BasicCommand {
 public:
     static constexpr std::string_view DISPOSE_BATTLE_PNG = "BattleProxy_dispose_battle_png";
+    // A command of the run whose services these are; its mediator is that
+    // run's.
+    explicit BattleCommand(platform::Services& run) : run_(run) {}
     void execute(platform::Notification& n) override;
 
 protected:
     std::shared_ptr<basic::BasicProxy> createProxy() override;
     std::shared_ptr<basic::BasicMediator> createMediator(com::RecordPtr body) override;
+
+private:
+    platform::Services& run_;
 };
 
 }  // namespace battle

@@ -39,6 +39,8 @@ public:
     virtual void hideLoading() = 0;
     virtual void hideGuideMask() {}
     virtual void stopAllSounds() {}
+    // Every way out of a battle releases the defeat tips' icon pictures.
+    virtual void releaseDefeatTips() {}
     // The instance name of the tutorial's next step ("主城" for the town).
     virtual std::string nextGuideStepName() const { return {}; }
     // Shared values of the player data that the kinds read and write.

@@ -1,6 +1,5 @@
 #include "client/battle/BattleProgress.h"
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/battle/BattleResourcePackage.h"
 #include "platform/bytes/DecodeBudget.h"
@@ -198,7 +197,7 @@ void BattleProgress::exitBattle(bool isNormalExit) {
     beginFirstFight_ = false;
     out_.closeModule("BattleModule");
     out_.stopAllSounds();
-    if (auto* tips = platform::lookupService<FightResult::FailTipItem>()) tips->dispose();
+    out_.releaseDefeatTips();
     inBattle_ = false;
     replay = false;
     if (isNormalExit) {

@@ -31,11 +31,12 @@ bool isPicture(const std::string& path) {
 
 }  // namespace
 
-BattleResourcePackage::BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start, bool debugPanel)
+BattleResourcePackage::BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start,
+                                             platform::Services* debugRun)
     : startInfo_(std::move(start)) {
-    if (debugPanel)
-        debugger_ =
-            std::make_unique<BattleDebugPanel>(GameLogic::LayerManager::stage(), GameLogic::LayerManager::tipsLayer());
+    if (debugRun)
+        debugger_ = std::make_unique<BattleDebugPanel>(GameLogic::LayerManager::stage(),
+                                                       GameLogic::LayerManager::tipsLayer(), *debugRun);
     package_ = com::LoadPackage::create(std::string(LOAD_PACKAGE_NAME), true, com::LoadCache::mainCache(), 1);
     package_->addEventListener(com::LoadEvent::SINGLE_COMPLETE, this, &BattleResourcePackage::onSingleComplete);
     package_->addEventListener(com::LoadEvent::COMPLETE, platform::ListenerKey(this, 1), [this](platform::Event&) {

@@ -30,6 +30,7 @@ namespace platform {
 class Bitmap;
 class BitmapData;
 class MovieClip;
+class Services;
 }  // namespace platform
 
 namespace battle {
@@ -42,9 +43,11 @@ public:
     static constexpr std::string_view PRELOAD_FAIL = "BattleProgressEvent_preload_fail";
     static constexpr std::string_view LOAD_PACKAGE_NAME = "BattleResourcePackage";
 
-    // `debugPanel`: debug mode, the flow's debug panel is made with the package
-    // (on the application's stage and tips layer) and kept with it.
-    explicit BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start, bool debugPanel = false);
+    // `debugRun`: in debug mode, the run whose debug panel is made with the
+    // package (on the application's stage and tips layer, copying to the
+    // run's clipboard) and kept with it; nullptr: no panel.
+    explicit BattleResourcePackage(std::shared_ptr<proto::BattleStartInfo> start,
+                                   platform::Services* debugRun = nullptr);
     ~BattleResourcePackage() override;
     BattleResourcePackage(const BattleResourcePackage&) = delete;
     BattleResourcePackage& operator=(const BattleResourcePackage&) = delete;

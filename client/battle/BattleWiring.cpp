@@ -19,13 +19,14 @@ static_assert(kRecord == GameLogic::SocketHolder::BATTLE_RECORD_CMD, "the socket
 }  // namespace
 
 BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, BattleFlowConfig config)
-    : outbox_(std::make_unique<ClientBattleOutbox>()),
+    : run_(platform::Services::current()),
+      outbox_(std::make_unique<ClientBattleOutbox>(run_)),
       presentation_(presentation ? std::move(presentation) : std::make_shared<HeadlessPresentation>()),
       flow_(std::make_shared<BattleProgress>(*outbox_, *presentation_, config)),
       port_(*flow_) {
     BattleProgress* flow = flow_.get();
-    platform::Services::current().provide(flow_);
-    platform::Ports::current().provide<client::BattleFlowPort>(port_);
+    run_.provide(flow_);
+    run_.ensure<platform::Ports>().provide<client::BattleFlowPort>(port_);
 
     using GameLogic::SocketConnection;
     SocketConnection::addCmdListener(
@@ -49,8 +50,8 @@ BattleWiring::~BattleWiring() {
     using GameLogic::SocketConnection;
     for (int cmd : {kRecord, kAward, kPreloadDone})
         SocketConnection::removeCmdListener(cmd, platform::ListenerKey(this, cmd));
-    if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::BattleFlowPort>(port_);
-    if (auto* services = platform::Services::currentOrNull()) services->withdraw<BattleProgress>();
+    if (auto* ports = run_.lookup<platform::Ports>()) ports->withdraw<client::BattleFlowPort>(port_);
+    run_.withdraw(flow_.get());
 }
 
 }  // namespace battle

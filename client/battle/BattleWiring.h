@@ -1,13 +1,18 @@
 #pragma once
 // Brings the battle engine into the running client: the flow as the run's
 // "battle flow" service and port and its record, award and preload-done
-// messages. Undone by the destructor. (The battle module's command comes with
-// the battle's descriptor, BattleFeature.cpp.)
+// messages, in the run current when it is made (which must outlive it).
+// Undone by the destructor. (The battle module's command comes with the
+// battle's descriptor, BattleFeature.cpp.)
 #include <memory>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
 #include "client/battle/BattleFlow.h"
 #include "client/battle/BattleProgress.h"
+
+namespace platform {
+class Services;
+}
 
 namespace battle {
 
@@ -22,6 +27,7 @@ public:
     BattleProgress& flow() { return *flow_; }
 
 private:
+    platform::Services& run_;
     std::unique_ptr<BattleOutbox> outbox_;
     std::shared_ptr<IBattlePresentation> presentation_;
     std::shared_ptr<BattleProgress> flow_;

@@ -4,15 +4,16 @@
 #include <iterator>
 
 #include "client/Const.h"
+#include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/IClientProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
@@ -91,16 +92,23 @@ void ClientBattleOutbox::hideLoading() {
     utils::UiLoadingBar::hide();
 }
 
-void ClientBattleOutbox::stopAllSounds() { platform::callService(&basic::SoundServices::stopAllSound); }
+void ClientBattleOutbox::stopAllSounds() {
+    if (auto* sound = client::soundOf(run_)) sound->stopAllSound();
+}
+
+void ClientBattleOutbox::releaseDefeatTips() {
+    // The result screen's wiring keeps the pictures; a run without it has none.
+    if (auto* tips = run_.lookup<FightResult::FailTipItem>()) tips->dispose();
+}
 
 // The battle flow is made by the start-up before the features provide their
 // ports, so the tutorial's is found when the battle asks.
 void ClientBattleOutbox::hideGuideMask() {
-    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->hideMask();
+    if (auto* tutorial = run_.ensure<platform::Ports>().find<client::TutorialPort>()) tutorial->hideMask();
 }
 
 std::string ClientBattleOutbox::nextGuideStepName() const {
-    const auto* tutorial = platform::findPort<client::TutorialPort>();
+    const auto* tutorial = run_.ensure<platform::Ports>().find<client::TutorialPort>();
     return tutorial ? tutorial->nextStepScreen() : std::string();
 }
 
@@ -127,7 +135,7 @@ int ClientBattleOutbox::raidType() const {
     return s ? s->raidType : 0;
 }
 
-ClientBattleOutbox::ClientBattleOutbox() = default;
+ClientBattleOutbox::ClientBattleOutbox(platform::Services& run) : run_(run) {}
 
 ClientBattleOutbox::~ClientBattleOutbox() {
     if (package_) package_->removeEventListenersOf(this);
@@ -136,7 +144,7 @@ ClientBattleOutbox::~ClientBattleOutbox() {
 void ClientBattleOutbox::preloadArt(const std::shared_ptr<proto::BattleStartInfo>& start, bool showPicture,
                                     std::function<void()> done, std::function<void()> failed) {
     if (!package_) {
-        package_ = std::make_unique<BattleResourcePackage>(start, client::Const::isDebug);
+        package_ = std::make_unique<BattleResourcePackage>(start, client::Const::isDebug ? &run_ : nullptr);
         package_->showLoadingPicture = [this] { showLoadingPicture(); };
     } else {
         package_->setBattleStartInfo(start);

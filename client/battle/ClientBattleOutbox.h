@@ -1,11 +1,17 @@
 #pragma once
 // The battle flow's outbox on the running client: the game-server socket, the
 // network mediator, the module framework, the loading overlays, the shared
-// player data, the skill table and the packaged resource folder.
+// player data, the skill table and the packaged resource folder. It is made
+// with the run it serves and reaches that run's sound, tutorial and defeat
+// tips.
 #include <memory>
 
 #include "client/battle/BattleOutbox.h"
 #include "client/battle/BattleResourcePackage.h"
+
+namespace platform {
+class Services;
+}
 
 namespace battle {
 
@@ -22,6 +28,7 @@ public:
     void openSkipWarning(int warningId) override;
     void hideLoading() override;
     void stopAllSounds() override;
+    void releaseDefeatTips() override;
     void hideGuideMask() override;
     std::string nextGuideStepName() const override;
     int currChapterIndex() const override;
@@ -38,10 +45,12 @@ public:
     std::shared_ptr<platform::XmlDocument> configXml(const std::string& name) override;
     void setFrameRate(int fps) override;
 
-    ClientBattleOutbox();
+    // The run must outlive the outbox.
+    explicit ClientBattleOutbox(platform::Services& run);
     ~ClientBattleOutbox() override;
 
 private:
+    platform::Services& run_;
     // Made for the first battle and kept for the run.
     std::unique_ptr<BattleResourcePackage> package_;
 };

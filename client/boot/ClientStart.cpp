@@ -97,7 +97,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // missing one stops the start here, named with its takers.
     platform::Ports& ports = run_->services().ensure<platform::Ports>();
     featurePorts_ = std::make_unique<basic::FeaturePorts>(ports);
-    wireFeatures(ports, *featurePorts_);
+    wireFeatures(run_->services(), *featurePorts_);
     ports.check();
 
     launcher_ = loadLauncher(resources, run_->symbols());

@@ -18,14 +18,14 @@ void installFeatureCommands(platform::Services& run) {
                 table.byName.emplace(command.command, [make = command.make, &run] { return make(run); });
 }
 
-void wireFeatures(platform::Ports& ports, basic::FeaturePorts& provided) {
+void wireFeatures(platform::Services& run, basic::FeaturePorts& provided) {
     for (const basic::BuiltFeature& built : builtFeatures()) {
         const basic::FeatureModule& feature = built.descriptor();
         for (std::string_view row : feature.rows)
             if (!runtime::ModuleCatalog::byModule(row))
                 throw std::logic_error(std::string(feature.name) + " (" + std::string(built.library) +
                                        ") claims the module " + std::string(row) + ", which the catalog lacks");
-        basic::FeatureWiring wiring(ports, feature.name, &provided);
+        basic::FeatureWiring wiring(run, feature.name, &provided);
         if (feature.wire) feature.wire(wiring);
     }
 }

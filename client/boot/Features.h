@@ -26,7 +26,8 @@ void installFeatureCommands(platform::Services& run);
 
 // Checks the catalog rows each built feature claims (std::logic_error naming
 // the feature and the row the catalog lacks) and wires each feature into the
-// run's ports, recording what it takes; what it provides is kept by `provided`.
-void wireFeatures(platform::Ports& ports, basic::FeaturePorts& provided);
+// run, recording the ports it takes; what it provides is kept by `provided`
+// (platform::MissingService when a service a feature needs is missing).
+void wireFeatures(platform::Services& run, basic::FeaturePorts& provided);
 
 }  // namespace client

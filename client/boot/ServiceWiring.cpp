@@ -22,7 +22,6 @@
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/basic/ViewButtonServices.h"
 #include "client/battle/BattleDebugPanel.h"
 #include "client/battle/BattleProgress.h"
@@ -32,13 +31,13 @@
 #include "client/boot/QzMain.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ConfigServices.h"
-#include "client/com/sound/SoundManager.h"
-#include "client/com/sound/SoundPlayer.h"
+#include "client/com/sound/ModuleSound.h"
 #include "client/com/sound/SoundSources.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/messageBox/view/BullitenBar.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/PlayerPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/run/ClientRun.h"
@@ -162,13 +161,6 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     };
     services_.provide(std::move(layers));
 
-    auto sound = std::make_shared<basic::SoundServices>();
-    sound->stopAllSound = [] { com::SoundManager::stopAllSound(); };
-    sound->playBackgroundMusic = [](const std::string& mediatorName) {
-        com::SoundPlayer::playBackgroundMusic(mediatorName);
-    };
-    sound->stopBackgroundMusic = [] { com::BGMManager::stop(); };
-    services_.provide(std::move(sound));
     auto campaign = std::make_shared<GameLogic::NormalRaidManager>();
     services_.provide(campaign);
     // The clipboard the battle's debug panel copies to (the system's while a
@@ -185,6 +177,12 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     for (const char* taker : {"the module manager", "the connection", "the shared data"})
         ports.take<client::BattleFlowPort>(taker);
     ports.take<client::StoryPort>("the shared data");
+    // The sound player's module calls: the module framework's close, the
+    // module manager's music, the connection's logout and the loading panel.
+    sound_ = std::make_unique<com::ModuleSound>();
+    ports.provide<client::SoundPort>(*sound_);
+    for (const char* taker : {"the module framework", "the module manager", "the connection", "the loading panel"})
+        ports.take<client::SoundPort>(taker);
     // The player of the shared data store, for the result screen and the battle.
     player_ = std::make_unique<shareDataModule::SharedPlayer>();
     ports.provide<client::PlayerPort>(*player_);
@@ -273,7 +271,10 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
 ServiceWiring::~ServiceWiring() {
     battleViews_.reset();
     battle_.reset();
-    if (auto* ports = services_.lookup<platform::Ports>()) ports->withdraw<client::PlayerPort>(*player_);
+    if (auto* ports = services_.lookup<platform::Ports>()) {
+        ports->withdraw<client::PlayerPort>(*player_);
+        ports->withdraw<client::SoundPort>(*sound_);
+    }
     player_.reset();
     services_.withdraw<shareDataModule::MarqueeServices>();
     marquee_.reset();
@@ -290,7 +291,6 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();
-    services_.withdraw<basic::SoundServices>();
     services_.withdraw<GameLogic::NormalRaidManager>();
     services_.withdraw<GameLogic::LayerServices>();
     services_.withdraw<GameLogic::VigourServices>();

@@ -8,8 +8,9 @@
 //    pay discount from the shared data store (looked up at each call: the
 //    store registers long after start-up);
 //  * debug mode puts the frame-rate and memory meter on the debug layer;
-//  * the module framework stops the effects, plays a mediator's music and
-//    stops the music through the sound player;
+//  * the sound player is the run's "sound" port: the module framework
+//    stops the effects, plays a mediator's music and stops the music through
+//    it;
 //  * sound cues are read from the resource folder, music tracks from the
 //    storage mirror first, else from the resource folder;
 //  * the loading panel shows a tip of the text table and waves its letters;
@@ -73,6 +74,10 @@ class SharedPlayer;
 
 namespace messageBox {
 class BullitenBar;
+}
+
+namespace com {
+class ModuleSound;
 }
 
 namespace client {
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<BattleViewWiring> battleViews_;
     // The player port over the shared data store.
     std::unique_ptr<shareDataModule::SharedPlayer> player_;
+    std::unique_ptr<com::ModuleSound> sound_;
     std::shared_ptr<messageBox::BullitenBar> marquee_;
 };
 

@@ -10,13 +10,13 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
-#include "platform/loop/Services.h"
 
 namespace fullStars {
 
 using GameLogic::SocketConnection;
 
-FullStarMediator::FullStarMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+FullStarMediator::FullStarMediator(com::RecordPtr body, GameLogic::NormalRaidManager& campaign)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), campaign_(campaign) {}
 
 FullStarMediator::~FullStarMediator() { listen(false); }
 
@@ -85,7 +85,7 @@ void FullStarMediator::onLadder(GameLogic::ReturnStarPrizeInfoSrvPtl& msg) {
 void FullStarMediator::onDropped() { utils::LoadingBar::hide(); }
 
 void FullStarMediator::onFullStarGot(GameLogic::MysticalCampaignFullStarGotSrvPtl& msg) {
-    if (auto* store = platform::findService<GameLogic::NormalRaidManager>()) store->refreshAwardBox(msg.id);
+    campaign_.refreshAwardBox(msg.id);
     closeMediator();
     utils::LoadingBar::hide();
 }

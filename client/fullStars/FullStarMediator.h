@@ -10,6 +10,10 @@
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/basic/BasicMediator.h"
 
+namespace GameLogic {
+class NormalRaidManager;
+}
+
 namespace fullStars {
 
 class FullStarView;
@@ -18,7 +22,9 @@ class FullStarMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "FullStarMediator";
 
-    explicit FullStarMediator(com::RecordPtr body);
+    // A taken reward marks its chapter in `campaign`, the run's campaign
+    // store, which must outlive the mediator.
+    FullStarMediator(com::RecordPtr body, GameLogic::NormalRaidManager& campaign);
     ~FullStarMediator() override;
 
     void onRegister() override;
@@ -35,6 +41,7 @@ private:
     void onDropped();
     void listen(bool on);
 
+    GameLogic::NormalRaidManager& campaign_;
     bool listening_ = false;
 };
 

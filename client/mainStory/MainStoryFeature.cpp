@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/mainStory/MainStoryCommand.h"
 #include "client/mainStory/StoryProgress.h"
@@ -23,7 +24,7 @@ const basic::FeatureModule& feature() {
         [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
             run.take<client::TutorialPort>();
-            run.provide<client::StoryPort>(std::make_shared<StoryProgress>());
+            run.provide<client::StoryPort>(std::make_shared<StoryProgress>(run.need<GameLogic::NormalRaidManager>()));
         },
         {{4450, basic::MessageEntry::reader}, {4452, basic::MessageEntry::reader}, {4572, basic::MessageEntry::route}}};
     return module;

@@ -5,7 +5,6 @@
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/Module.h"
 #include "client/mainStory/MainStoryProxy.h"
-#include "platform/loop/Services.h"
 
 namespace mainStory {
 
@@ -30,8 +29,7 @@ void StoryProgress::markInitialBattle() {
 }
 
 int StoryProgress::stageEndStory(int raidId) const {
-    auto* store = platform::findService<GameLogic::NormalRaidManager>();
-    const auto info = store ? store->getRaidInfoById(raidId) : nullptr;
+    const auto info = stages_.getRaidInfoById(raidId);
     return info ? static_cast<int>(info->dramaend) : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "client/mainUI/RoleBars.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/RoleBarPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -20,6 +21,7 @@ const basic::FeatureModule& feature() {
                                              [](basic::FeatureWiring& run) {
                                                  run.take<client::CardRevealPort>();
                                                  run.take<client::TutorialPort>();
+                                                 run.take<client::SoundPort>();
                                                  run.provide<client::RoleBarPort>(std::make_shared<RoleBars>());
                                              }};
     return module;

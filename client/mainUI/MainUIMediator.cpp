@@ -10,7 +10,6 @@
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/MainUIView.h"
@@ -20,6 +19,7 @@
 #include "client/mainUI/view/MapUI.h"
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
@@ -278,7 +278,7 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         auto s = store();
         v->updatePlayer(s ? s->player : nullptr);
     } else if (name == "NativeLaunchGame") {
-        platform::callService(&basic::SoundServices::playBackgroundMusic, str(NAME));
+        if (auto* s = sound()) s->playBackgroundMusic(NAME);
     } else if (name == ShareDataProxy::PROTOCOL_Apply_Count) {
         if (!v || !v->bottomUI()) return;
         if (auto dot = v->bottomUI()->element("haoyouBtn"))

@@ -11,8 +11,9 @@ namespace normalRaid {
 
 class NormalRaidCommand : public basic::BasicCommand {
 public:
-    // A command of the run whose services these are: its mediator takes the
-    // run's ports (client/normalRaid/CampaignPorts.h).
+    // A command of the run whose services these are: its proxy takes the
+    // run's campaign store, its mediator the store and the run's ports
+    // (client/normalRaid/CampaignPorts.h).
     explicit NormalRaidCommand(platform::Services& run) : run_(run) {}
 
 protected:

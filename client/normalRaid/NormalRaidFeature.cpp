@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/normalRaid/CampaignStages.h"
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/CampaignPort.h"
 #include "client/ports/RoleBarPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -24,7 +26,9 @@ const basic::FeatureModule& feature() {
                                                  run.take<client::BattleFlowPort>();
                                                  run.take<client::StoryPort>();
                                                  run.take<client::RoleBarPort>();
-                                                 run.provide<client::CampaignPort>(std::make_shared<CampaignStages>());
+                                                 run.take<client::SoundPort>();
+                                                 run.provide<client::CampaignPort>(std::make_shared<CampaignStages>(
+                                                     run.need<GameLogic::NormalRaidManager>()));
                                              },
                                              {{4845, basic::MessageEntry::reader},
                                               {4858, basic::MessageEntry::reader},

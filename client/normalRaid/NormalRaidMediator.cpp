@@ -14,13 +14,13 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/normalRaid/NormalRaidProxy.h"
 #include "client/normalRaid/NormalRaidView.h"
 #include "client/normalRaid/view/RaidDetailPanel.h"
 #include "client/normalRaid/view/RaidMapView.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
@@ -98,8 +98,7 @@ void NormalRaidMediator::onRegister() {
     shareDataModule::VIPInfoReqProtocol vipRequest;
     NetManager::NetManagerMediator::send(vipRequest);
     openMediator();
-    auto* store = campaignStore();
-    if (!store || !store->Chapters()) {
+    if (!ports_.store.Chapters()) {
         GameLogic::ReqMysticalCampaignInfoCntPtl req;
         GameLogic::SocketConnection::sendBin(req);
     }
@@ -130,9 +129,9 @@ void NormalRaidMediator::closeMediator() {
 }
 
 void NormalRaidMediator::updatePanel() {
-    auto* store = campaignStore();
+    auto* store = &ports_.store;
     auto v = raidView();
-    if (!store || !store->Chapters() || !v) return;
+    if (!store->Chapters() || !v) return;
     guard_ = false;
     sendNotification(std::string(ShareDataProxy::SHOW_UPGRADE_EFFECT));
     auto s = sharedData();
@@ -155,10 +154,10 @@ void NormalRaidMediator::updatePanel() {
 }
 
 void NormalRaidMediator::onProgress() {
-    auto* store = campaignStore();
+    auto* store = &ports_.store;
     auto v = raidView();
     auto s = sharedData();
-    if (!store || !v || !s) return;
+    if (!v || !s) return;
     const int received = s->raidType;
     std::int32_t chapter = received == 0 ? s->chapterId : s->eliteChapterId;
     std::int32_t section = received == 0 ? s->sectionId : s->eliteSectionId;
@@ -187,8 +186,7 @@ void NormalRaidMediator::onChallenge(int stageId, const std::string& levelText) 
     if (dragging() || guard_ || (clickLock_ && clickLock_->State() != 0)) return;
     if (clickLock_) clickLock_->OnEnter();
     guard_ = true;
-    auto* store = campaignStore();
-    auto row = store ? store->getRaidInfoById(stageId, stageId > 10000 ? 1 : 0) : nullptr;
+    auto row = ports_.store.getRaidInfoById(stageId, stageId > 10000 ? 1 : 0);
     int drama = 0, background = 32;
     if (row) {
         if (auto s = sharedData()) s->currChapterIndex = row->chapterId - 1;
@@ -307,9 +305,8 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
     } else if (name == ShareDataProxy::PROTOCOL_FULLSTARCALLBACK) {
         if (auto* on = n.bodyAs<bool>(); on && v) v->updateBox(*on);
     } else if (name == NormalRaidProxy::CLICK_MENU || name == NormalRaidProxy::CLOSE_CHAPTER_SELECT) {
-        auto* store = campaignStore();
         auto s = sharedData();
-        if (v && store) v->showMenuList(store->chapterMap(), s ? s->chapterId : 0, true);
+        if (v) v->showMenuList(ports_.store.chapterMap(), s ? s->chapterId : 0, true);
     } else if (name == NormalRaidProxy::SHOW_ITEM) {
         auto body = record();
         if (v && body) v->showSelectedChapter(body->value<int>("id", 0));
@@ -320,7 +317,7 @@ void NormalRaidMediator::handleNotification(platform::Notification& n) {
     } else if (name == ShareDataProxy::MAINUI_CLICK) {
         onRoleBarClick(n.type());
     } else if (name == D::NativeLaunchGame) {
-        platform::callService(&basic::SoundServices::playBackgroundMusic, std::string(D::NormalRaidMediator));
+        if (auto* s = sound()) s->playBackgroundMusic(D::NormalRaidMediator);
     } else if (name == Module::Module_Opened || name == Module::Module_Closed) {
         auto* m = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (!m || !*m || m->get() == this || !v) return;

@@ -19,9 +19,8 @@ std::shared_ptr<shareDataModule::ShareDataProxy> sharedData() {
         utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
 }
 
-GameLogic::NormalRaidManager* campaignStore() { return platform::findService<GameLogic::NormalRaidManager>(); }
-
-NormalRaidProxy::NormalRaidProxy() : basic::BasicProxy(std::string(NAME)) {}
+NormalRaidProxy::NormalRaidProxy(GameLogic::NormalRaidManager& store)
+    : basic::BasicProxy(std::string(NAME)), store_(store) {}
 
 void NormalRaidProxy::onRegister() {
     basic::BasicProxy::onRegister();
@@ -49,14 +48,12 @@ void NormalRaidProxy::listen(bool on) {
 
 void NormalRaidProxy::onChapterList(GameLogic::MysticalCampaignInfoSrvPtl&) {
     // The shared player data has stored the list before this listener runs.
-    auto* store = campaignStore();
-    if (store && store->Chapters()) sendNotification(std::string(SHOW_CHAPTERMAP));
+    if (store_.Chapters()) sendNotification(std::string(SHOW_CHAPTERMAP));
 }
 
 void NormalRaidProxy::onStageList(GameLogic::ReturnMysticalDupInfoPtl& msg) {
     if (!msg.difficult) return;  // an empty body carries no stage list
-    auto* store = campaignStore();
-    if (!store) return;
+    auto* store = &store_;
     // A chapter outside the list was dropped, with its warning, by the shared
     // data's reader of the same body.
     if (!store->fillDupinfoByChapterId(msg.chapterId, msg.difficult)) return;

@@ -39,7 +39,8 @@ public:
     static constexpr std::string_view CLOSE_CHAPTER_SELECT = "CLOSE_CHAPTER_SELECT";
     static constexpr std::string_view SHOW_ITEM = "show_item";
 
-    NormalRaidProxy();
+    // The run's campaign store, which must outlive the proxy.
+    explicit NormalRaidProxy(GameLogic::NormalRaidManager& store);
 
     void onRegister() override;
     void onRemove() override;
@@ -59,11 +60,11 @@ private:
     void onVigourBought(GameLogic::ReturnBuyVigourResSrvPtl& msg);
     void onResetTimes(GameLogic::ReturnResetFightTimesResultSrvPtl& msg);
     void listen(bool on);
+
+    GameLogic::NormalRaidManager& store_;
 };
 
-// The shared player data and the campaign store of the running client (null
-// when missing).
+// The shared player data of the running client (null when missing).
 std::shared_ptr<shareDataModule::ShareDataProxy> sharedData();
-GameLogic::NormalRaidManager* campaignStore();
 
 }  // namespace normalRaid

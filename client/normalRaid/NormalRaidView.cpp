@@ -211,7 +211,7 @@ void NormalRaidView::openDetail(const std::shared_ptr<GameLogic::RaidSectionInfo
         platform::logWarning("campaign: the art has no stage detail panel");
         return;
     }
-    detailPanel = std::make_shared<RaidDetailPanel>(art, ports_.tutorial, [this] { closeDetail(); });
+    detailPanel = std::make_shared<RaidDetailPanel>(art, ports_.store, ports_.tutorial, [this] { closeDetail(); });
     if (auto* p = parent()) detailPanel->setParent(*p);
     detailPanel->setVisible(true);
     detailPanel->showPanel();
@@ -339,8 +339,7 @@ void NormalRaidView::guideProcess(const std::string& step, const std::string& ti
             auto s = sharedData();
             GameLogic::RaidProgress progress;
             if (s) progress = {s->chapterId, s->sectionId, s->eliteChapterId, s->eliteSectionId};
-            auto* store = campaignStore();
-            if (store && store->isDupPassedByDupId(103, progress)) cell = 3;
+            if (ports_.store.isDupPassedByDupId(103, progress)) cell = 3;
         }
         auto c =
             raidMapView->currentMap()->getChild<platform::DisplayObjectContainer>("raid_cell_" + std::to_string(cell));

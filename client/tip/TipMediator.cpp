@@ -77,25 +77,25 @@ bool is(const Item& item) {
     return typeid(item) == typeid(T);
 }
 
-std::shared_ptr<BaseTip> makeTip(const ItemPtr& item, int fromType, int fromPos) {
+std::shared_ptr<BaseTip> makeTip(const TipRun& tips, const ItemPtr& item, int fromType, int fromPos) {
     using basic::BasicView;
     if (item) {
         const Item& i = *item;
-        if (is<GameLogic::GoodsVO>(i)) return BasicView::create<GoodsTip>(item, fromType, fromPos);
-        if (is<GameLogic::EquipItem>(i)) return BasicView::create<EquipTip>(item, fromType, fromPos);
-        if (is<GameLogic::BuffItem>(i)) return BasicView::create<BuffTip>(item, fromType, fromPos);
-        if (is<GameLogic::FormulaItem>(i)) return BasicView::create<FormulaTip>(item, fromType, fromPos);
-        if (is<GameLogic::MaterialItem>(i)) return BasicView::create<MaterialTip>(item, fromType, fromPos);
-        if (is<GameLogic::ScriptItem>(i)) return BasicView::create<ScriptTip>(item, fromType, fromPos);
-        if (is<GameLogic::PetItem>(i)) return BasicView::create<PetCardTips>(item, fromType, fromPos);
-        if (is<GameLogic::FighterCard>(i)) return BasicView::create<CardTip>(item, fromType, fromPos);
-        if (is<GameLogic::CardComposeItem>(i)) return BasicView::create<ComposeItemTip>(item, fromType, fromPos);
-        if (is<GameLogic::SuipianItem>(i)) return BasicView::create<SuipianTip>(item, fromType, fromPos);
-        if (is<GameLogic::ExpCard>(i)) return BasicView::create<ExpCardTips>(item, fromType, fromPos);
-        if (is<GameLogic::GemItem>(i)) return BasicView::create<GemItemTips>(item, fromType, fromPos);
-        if (is<GameLogic::LifeSoulItem>(i)) return BasicView::create<LifeSoulItemTips>(item, fromType, fromPos);
+        if (is<GameLogic::GoodsVO>(i)) return BasicView::create<GoodsTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::EquipItem>(i)) return BasicView::create<EquipTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::BuffItem>(i)) return BasicView::create<BuffTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::FormulaItem>(i)) return BasicView::create<FormulaTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::MaterialItem>(i)) return BasicView::create<MaterialTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::ScriptItem>(i)) return BasicView::create<ScriptTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::PetItem>(i)) return BasicView::create<PetCardTips>(tips, item, fromType, fromPos);
+        if (is<GameLogic::FighterCard>(i)) return BasicView::create<CardTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::CardComposeItem>(i)) return BasicView::create<ComposeItemTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::SuipianItem>(i)) return BasicView::create<SuipianTip>(tips, item, fromType, fromPos);
+        if (is<GameLogic::ExpCard>(i)) return BasicView::create<ExpCardTips>(tips, item, fromType, fromPos);
+        if (is<GameLogic::GemItem>(i)) return BasicView::create<GemItemTips>(tips, item, fromType, fromPos);
+        if (is<GameLogic::LifeSoulItem>(i)) return BasicView::create<LifeSoulItemTips>(tips, item, fromType, fromPos);
     }
-    auto tip = BasicView::create<BaseTip>(item, fromType, fromPos);
+    auto tip = BasicView::create<BaseTip>(tips, item, fromType, fromPos);
     if (item && fromType != -1 && fromPos != -1) {
         if (item->Type() != 13 && fromType != 7 && item->SoldType() != 0) tip->addBtnSell();
         if (fromType != 7 && fromType != GameLogic::ItemConst::FROM_TYPE_RANDOMSHOP) tip->addBtnShow();
@@ -105,23 +105,28 @@ std::shared_ptr<BaseTip> makeTip(const ItemPtr& item, int fromType, int fromPos)
 }
 
 // The team slot of "equip" and "unequip": the bag's shown slot, else 0.
-int bagSlot() {
-    const auto* s = services();
+int bagSlot(const TipRun& tips) {
+    const auto* s = tips.services();
     if (s && s->bagTeamSlot)
         if (auto slot = s->bagTeamSlot()) return *slot;
     return 0;
 }
 
-std::optional<LifeSoulState> lifeSoul() {
-    const auto* s = services();
+std::optional<LifeSoulState> lifeSoul(const TipRun& tips) {
+    const auto* s = tips.services();
     if (!s || !s->lifeSoul) return std::nullopt;
     return s->lifeSoul();
 }
 
 }  // namespace
 
-TipMediator::TipMediator(com::RecordPtr body, client::TutorialPort& tutorial, client::ChangeNamePort& renamePanels)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial), renamePanels_(renamePanels) {}
+TipMediator::TipMediator(com::RecordPtr body, platform::Services& run, client::TutorialPort& tutorial,
+                         client::ChangeNamePort& renamePanels)
+    : basic::BasicMediator(std::string(NAME), std::move(body)),
+      run_(run),
+      tips_(run),
+      tutorial_(tutorial),
+      renamePanels_(renamePanels) {}
 
 TipMediator::~TipMediator() { alive_.revoke(); }
 
@@ -223,7 +228,7 @@ void TipMediator::openTip(const std::any& body) {
         platform::logWarning("item tip: the tip art is not loaded yet; the tip does not open");
         return;
     }
-    tip_ = makeTip(item, fromType, fromPos);
+    tip_ = makeTip(tips_, item, fromType, fromPos);
     if (auto l = GameLogic::LayerManager::uiLayer()) l->addChild(tip_);
 }
 
@@ -266,7 +271,7 @@ void TipMediator::showSkillTips(const std::any& body) {
     };
     auto ui = GameLogic::LayerManager::uiLayer();
     if (!ui) return;
-    if (!skillTips_) skillTips_ = std::make_unique<SkillTips>();
+    if (!skillTips_) skillTips_ = std::make_unique<SkillTips>(tips_);
     skillTips_->setParent(*ui);
     skillTips_->popupSkillTooltip(*skill, data, flag("isTianfu"), flag("isZhuanjing"));
 }
@@ -301,7 +306,7 @@ void TipMediator::releaseRename() {
     // The panel is closed by the port that made it. This runs when the run
     // ends too, after the features' ports are withdrawn: the port is looked
     // up, never the one given at the start.
-    auto* ports = platform::Ports::currentOrNull();
+    auto* ports = run_.lookup<platform::Ports>();
     if (ports && ports->has<client::ChangeNamePort>()) ports->need<client::ChangeNamePort>().release(*rename_);
 }
 
@@ -309,11 +314,11 @@ void TipMediator::onUse(const ItemPtr& item) {
     if (!item) return;
     if (item->ItemID() != RENAME_ITEM) {
         ToSrvBagItemUse request(item->Guid());
-        sendRequest(request);
+        tips_.send(request);
         return;
     }
     if (rename_) releaseRename();
-    const auto* s = services();
+    const auto* s = tips_.services();
     auto art = platform::SymbolTable::current().createSprite("change_Name");
     if (!art) {
         platform::logWarning("item tip: the rename panel art (change_Name) is not loaded");
@@ -322,7 +327,7 @@ void TipMediator::onUse(const ItemPtr& item) {
     platform::LifeGuard::Watch alive = alive_.watch();
     auto l = GameLogic::LayerManager::uiLayer();
     rename_ = renamePanels_.open(
-        art, [](GameLogic::IClientBinProtocol& request) { sendRequest(request); },
+        art, [tips = tips_](GameLogic::IClientBinProtocol& request) { tips.send(request); },
         s ? s->renameMaxChars : TipServices{}.renameMaxChars,
         [this, alive](popup::ChangeNamePanel* panel) {
             if (!alive.expired() && rename_.get() == panel) rename_.reset();
@@ -333,8 +338,8 @@ void TipMediator::onUse(const ItemPtr& item) {
 void TipMediator::onEquip(const ItemPtr& item, int fromType, int fromPos) {
     if (!item) return;
     if (auto* equip = dynamic_cast<GameLogic::EquipItem*>(item.get())) {
-        shareDataModule::ToSrvBagItemMove request(equip->Guid(), fromType, fromPos, 2, bagSlot(), equip->equipPos);
-        sendRequest(request);
+        shareDataModule::ToSrvBagItemMove request(equip->Guid(), fromType, fromPos, 2, bagSlot(tips_), equip->equipPos);
+        tips_.send(request);
         auto player = CommonUtils::GetPlayer();
         const int level = player && player->baseInfo ? player->baseInfo->level : 0;
         if (equip->equipLevel > level)
@@ -342,10 +347,10 @@ void TipMediator::onEquip(const ItemPtr& item, int fromType, int fromPos) {
         else
             com::SoundPlayer::playBtnZhuangruzhuangbei();
     } else if (dynamic_cast<GameLogic::PetItem*>(item.get())) {
-        PetReelRequest request(PetReelRequest::USE, item->Guid(), bagSlot());
-        sendRequest(request);
+        PetReelRequest request(PetReelRequest::USE, item->Guid(), bagSlot(tips_));
+        tips_.send(request);
     } else if (dynamic_cast<GameLogic::LifeSoulItem*>(item.get())) {
-        auto state = lifeSoul();
+        auto state = lifeSoul(tips_);
         if (!state || state->toReel < 0 || state->toReel >= static_cast<int>(state->lifeCellVec.size())) return;
         const auto& cells = state->lifeCellVec[static_cast<std::size_t>(state->toReel)];
         if (cells.empty()) return;
@@ -363,53 +368,53 @@ void TipMediator::onEquip(const ItemPtr& item, int fromType, int fromPos) {
             }
             if (cell.open) {
                 ReqPutLifeSoulToCellCntPtl request(item->Guid(), state->toReel, static_cast<int>(i), true);
-                sendRequest(request);
+                tips_.send(request);
                 return;
             }
         }
         mathext::openWarning(7607);
     } else if (dynamic_cast<GameLogic::FighterCard*>(item.get())) {
-        SetFighterToReelCntPtl request(item->Guid(), bagSlot());
-        sendRequest(request);
+        SetFighterToReelCntPtl request(item->Guid(), bagSlot(tips_));
+        tips_.send(request);
     }
 }
 
 void TipMediator::onUnequip(const ItemPtr& item, int fromType, int fromPos) {
     if (!item) return;
     if (dynamic_cast<GameLogic::EquipItem*>(item.get())) {
-        shareDataModule::ToSrvBagItemMove request(item->Guid(), fromType, fromPos, 0, bagSlot(), 0);
-        sendRequest(request);
+        shareDataModule::ToSrvBagItemMove request(item->Guid(), fromType, fromPos, 0, bagSlot(tips_), 0);
+        tips_.send(request);
     } else if (dynamic_cast<GameLogic::PetItem*>(item.get())) {
-        PetReelRequest request(PetReelRequest::UNDOWN, item->Guid(), bagSlot());
-        sendRequest(request);
+        PetReelRequest request(PetReelRequest::UNDOWN, item->Guid(), bagSlot(tips_));
+        tips_.send(request);
     } else if (dynamic_cast<GameLogic::LifeSoulItem*>(item.get())) {
-        auto state = lifeSoul();
+        auto state = lifeSoul(tips_);
         if (!state) return;
         if (state->itemCount >= state->size) {
             mathext::openWarning(7512);
             return;
         }
         ReqPutLifeSoulToCellCntPtl request(item->Guid(), state->toReel, state->cellIndex, false);
-        sendRequest(request);
+        tips_.send(request);
     }
 }
 
 void TipMediator::onPickup() {
-    auto state = lifeSoul();
+    auto state = lifeSoul(tips_);
     if (!state) return;
     if (state->size <= state->itemCount) {
         mathext::openWarning(7512);
         return;
     }
     ReqGetLifeSoulCntPtl request(state->pickIndex);
-    sendRequest(request);
+    tips_.send(request);
 }
 
 void TipMediator::onSell(const ItemPtr& item) {
     if (!item) return;
-    auto sellOne = [guid = item->Guid()](int) {
+    auto sellOne = [guid = item->Guid(), tips = tips_](int) {
         ToSrvBagItemSell request({guid});
-        sendRequest(request);
+        tips.send(request);
     };
     if (auto* equip = dynamic_cast<GameLogic::EquipItem*>(item.get())) {
         if (equip->hasGem) {
@@ -430,20 +435,20 @@ void TipMediator::onSell(const ItemPtr& item) {
     }
     if (dynamic_cast<GameLogic::LifeSoulItem*>(item.get())) {
         auto row = CommonUtils::GetItemCfg(item->ItemID());
-        const bool temporary = [] {
-            auto state = lifeSoul();
+        const bool temporary = [this] {
+            auto state = lifeSoul(tips_);
             return state && state->isTempPkgBool;
         }();
         mathext::openMessageBox(5200, mathext::BoxParams{row ? row->price : 0}, true,
-                                [guid = item->Guid(), temporary](int) {
+                                [guid = item->Guid(), temporary, tips = tips_](int) {
                                     utils::LoadingBar::show();
                                     RequestSellLifeSoul request({guid}, temporary);
-                                    sendRequest(request);
+                                    tips.send(request);
                                 });
         return;
     }
     const int kind = item->Type();
-    const auto* s = services();
+    const auto* s = tips_.services();
     const bool bagData = s && s->bagTeamSlot && s->bagTeamSlot().has_value();
     if (bagData && s->bagSaleConfirmed && s->bagSaleConfirmed(kind)) {
         sellOne(0);
@@ -452,9 +457,9 @@ void TipMediator::onSell(const ItemPtr& item) {
     const std::string total = std::to_string(static_cast<long long>(item->SoldMoney()) * item->Stack()) +
                               CommonUtils::getMoneyNameByType(-item->SoldType());
     mathext::openMessageBox(527, mathext::BoxParams{mathext::escapeHtml(item->Name()), total}, true,
-                            [sellOne, kind, bagData](int box) {
+                            [sellOne, kind, bagData, tips = tips_](int box) {
                                 sellOne(box);
-                                const auto* svc = services();
+                                const auto* svc = tips.services();
                                 if (bagData && svc && svc->confirmBagSale) svc->confirmBagSale(kind);
                             });
 }
@@ -464,7 +469,7 @@ void TipMediator::onShow(const ItemPtr& item) {
     auto player = CommonUtils::GetPlayer();
     const std::string sender = player && player->baseInfo ? player->baseInfo->guid : std::string();
     ReqShowItem request(sender, item->Guid(), ReqShowItem::CHAT_IN_WORLD, 0);
-    sendRequest(request);
+    tips_.send(request);
 }
 
 void TipMediator::onDecomp(const ItemPtr& item) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/basic/BasicMediator.h"
+#include "client/tip/TipSend.h"
 #include "platform/core/LifeGuard.h"
 
 namespace com {
@@ -48,7 +49,10 @@ public:
 
     // The tips of a run: the tutorial stops them while it runs, the rename
     // panel opens through the level-up popup's port.
-    TipMediator(com::RecordPtr body, client::TutorialPort& tutorial, client::ChangeNamePort& renamePanels);
+    // A mediator of the run whose services these are: its tips send and read
+    // the screens' state through that run (TipSend.h).
+    TipMediator(com::RecordPtr body, platform::Services& run, client::TutorialPort& tutorial,
+                client::ChangeNamePort& renamePanels);
     ~TipMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
@@ -87,6 +91,8 @@ private:
     void releaseRename();
 
     std::shared_ptr<BaseTip> tip_;
+    platform::Services& run_;
+    TipRun tips_;
     client::TutorialPort& tutorial_;
     client::ChangeNamePort& renamePanels_;
     std::shared_ptr<popup::ChangeNamePanel> rename_;

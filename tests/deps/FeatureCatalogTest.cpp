@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/boot/Features.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
@@ -117,23 +119,26 @@ TEST(FeatureCatalog, CommandsAndRowsHaveOneFeatureEach) {
 // port is named with the features that take it.
 TEST(FeatureCatalog, APortWhoseOwnerIsLeftOutIsReportedWithItsTakers) {
     struct Case {
-        std::string_view owner;           // the feature library left out
+        std::string_view owner;           // the feature library left out ("": the start-up's wiring, here absent)
         std::string port;                 // the missing line begins so
         std::vector<std::string> takers;  // and names these among its takers
     };
     const Case cases[] = {
         {"client_mainUI", "the port \"role bar\" is not provided", {"the campaign screen"}},
         {"client_NoviceGuid", "the port \"tutorial\" is not provided", {"the town", "the item tips"}},
+        {"", "the port \"sound\" is not provided", {"the battle", "the campaign screen", "the town"}},
     };
     for (const Case& c : cases) {
         platform::ManualClock clock;
         platform::EventLoop loop(clock);
         platform::EventLoop::Scope scope(loop);
-        platform::Ports ports;
+        // The campaign store, which the start-up provides before the features are wired.
+        loop.services().provide(std::make_shared<GameLogic::NormalRaidManager>());
+        platform::Ports& ports = loop.services().ensure<platform::Ports>();
         basic::FeaturePorts provided(ports);
         for (const basic::BuiltFeature& f : client::builtFeatures()) {
             if (f.library == c.owner || !f.descriptor().wire) continue;
-            basic::FeatureWiring wiring(ports, f.descriptor().name, &provided);
+            basic::FeatureWiring wiring(loop.services(), f.descriptor().name, &provided);
             f.descriptor().wire(wiring);
         }
         const auto gaps = ports.missing();
@@ -142,6 +147,22 @@ TEST(FeatureCatalog, APortWhoseOwnerIsLeftOutIsReportedWithItsTakers) {
         ASSERT_NE(line, gaps.end()) << c.owner << " left out";
         for (const std::string& taker : c.takers) EXPECT_NE(line->find(taker), std::string::npos) << *line;
         EXPECT_THROW(ports.check(), platform::MissingPort) << c.owner << " left out";
+    }
+}
+
+// The features whose ports are made over the campaign store stop the start of
+// a run that lacks it, naming it, instead of answering "no stage" later.
+TEST(FeatureCatalog, ARunWithoutTheCampaignStoreStopsWhenItsFeaturesAreWired) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    basic::FeaturePorts provided(loop.services().ensure<platform::Ports>());
+    try {
+        client::wireFeatures(loop.services(), provided);
+        ADD_FAILURE() << "the features were wired without the campaign store";
+    } catch (const platform::MissingService& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the service \"" + std::string(GameLogic::NormalRaidManager::SERVICE_NAME) + "\" is not provided");
     }
 }
 

@@ -42,42 +42,42 @@ constexpr int TUTORIAL_NAME_STEP = 140;
 constexpr std::pair<int, int> TUTORIAL_NAME_STAGE = {0, 3};
 
 // The battle's kind and whether it is a replay (0 and no without the battle flow).
-int battleKind() {
-    const auto* flow = platform::findPort<client::BattleFlowPort>();
+int battleKind(platform::Ports& ports) {
+    const auto* flow = ports.find<client::BattleFlowPort>();
     return flow ? flow->triggerType() : 0;
 }
-bool battleIsReplay() {
-    const auto* flow = platform::findPort<client::BattleFlowPort>();
+bool battleIsReplay(platform::Ports& ports) {
+    const auto* flow = ports.find<client::BattleFlowPort>();
     return flow && flow->isReplay();
 }
 
 // Where the campaign stage being played lies: nullopt without the player or
 // the campaign, or for a stage the campaign's lists lack.
-std::optional<std::pair<int, int>> currentStagePosition(bool& known) {
-    const auto* player = platform::findPort<client::PlayerPort>();
-    const auto* campaign = platform::findPort<client::CampaignPort>();
+std::optional<std::pair<int, int>> currentStagePosition(platform::Ports& ports, bool& known) {
+    const auto* player = ports.find<client::PlayerPort>();
+    const auto* campaign = ports.find<client::CampaignPort>();
     const auto stage = player ? player->currentStage() : std::nullopt;
     known = stage && campaign;
     return known ? campaign->stagePosition(*stage) : std::nullopt;
 }
 }  // namespace
 
-std::optional<std::string> BattleHud::chapterLabel() {
-    if (battleKind() != BATTLE_IN_NORMALFUBEN) return std::nullopt;
+std::optional<std::string> BattleHud::chapterLabel(platform::Ports& ports) {
+    if (battleKind(ports) != BATTLE_IN_NORMALFUBEN) return std::nullopt;
     bool known = false;
-    const auto at = currentStagePosition(known);
+    const auto at = currentStagePosition(ports, known);
     if (!known) return std::nullopt;
     // A stage the lists do not know keeps the label as the art has it.
     if (!at) return std::string();
     return std::to_string(at->first + 1) + "-" + std::to_string(at->second + 1);
 }
 
-std::string BattleHud::tutorialRedName() {
-    const auto* tutorial = platform::findPort<client::TutorialPort>();
+std::string BattleHud::tutorialRedName(platform::Ports& ports) {
+    const auto* tutorial = ports.find<client::TutorialPort>();
     if (!tutorial || tutorial->currentSequence() != TUTORIAL_NAME_STEP) return {};
     bool known = false;
-    if (currentStagePosition(known) != TUTORIAL_NAME_STAGE) return {};
-    const auto* player = platform::findPort<client::PlayerPort>();
+    if (currentStagePosition(ports, known) != TUTORIAL_NAME_STAGE) return {};
+    const auto* player = ports.find<client::PlayerPort>();
     return player ? player->roleName() : std::string();
 }
 
@@ -131,13 +131,14 @@ void HpBar::destroy() {
     number_.reset();
 }
 
-BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_(scene) {
+BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&)
+    : scene_(scene), run_(scene.loop().services()), ports_(run_.ensure<platform::Ports>()) {
     ui_ = std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::current().createInstance("__Battle_UI"));
     if (!ui_) ui_ = std::make_shared<platform::Sprite>();
     ui_->setName("__Battle_UI");
     if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);
-    const int kind = battleKind();
-    const bool replay = battleIsReplay();
+    const int kind = battleKind(ports_);
+    const bool replay = battleIsReplay(ports_);
 
     fastplay_ = std::dynamic_pointer_cast<platform::MovieClip>(ui_->getChildByName("fastplay"));
     if (fastplay_) fastplay_->gotoAndStop(scene.isFastPlay() ? 1 : 2);
@@ -174,8 +175,8 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
     auto panel = [this](const char* n) {
         return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui_->getChildByName(n));
     };
-    leftPanel_ = std::make_unique<SkillPropMc>(panel("redui"), true);
-    rightPanel_ = std::make_unique<SkillPropMc>(panel("blueui"), false);
+    leftPanel_ = std::make_unique<SkillPropMc>(panel("redui"), true, run_);
+    rightPanel_ = std::make_unique<SkillPropMc>(panel("blueui"), false, run_);
     // A press anywhere on the battle that no panel stopped closes both panels.
     if (auto& layer = scene.layers().uiLayer())
         if (auto* root = layer->parent()) {
@@ -191,7 +192,7 @@ BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&) : scene_
             label->setVisible(true);
             updateTowerNums();
         } else {
-            const auto text = chapterLabel();
+            const auto text = chapterLabel(ports_);
             label->setVisible(text.has_value());
             if (auto* c = text && !text->empty() ? label->asContainer() : nullptr)
                 if (auto tf = std::dynamic_pointer_cast<platform::TextField>(c->getChildByName("chapter_number")))
@@ -280,7 +281,7 @@ void BattleHud::updatePlayerName(const std::string& redName, int redLevel, const
         if (auto tf = field(left, "PlayerName")) tf->setHtmlText(platform::escapeHtml(name));
         if (auto tf = field(left, "PlayerLevel")) tf->setText(std::to_string(level));
     };
-    const std::string tutorialName = tutorialRedName();
+    const std::string tutorialName = tutorialRedName(ports_);
     set(redLeft, tutorialName.empty() ? redName : tutorialName, redLevel);
     set(!redLeft, blueName, blueLevel);
 }
@@ -295,12 +296,12 @@ void BattleHud::updateFighterProp(const proto::FighterPtr& red, const proto::Fig
 
 void BattleHud::updateTowerNums() {
     if (destroyed_ || !ui_) return;
-    if (battleKind() != BATTLE_IN_TOWER) return;
+    if (battleKind(ports_) != BATTLE_IN_TOWER) return;
     auto label = ui_->getChildByName("chapterNumMc");
     auto* c = label ? label->asContainer() : nullptr;
     if (!c) return;
     // The tower's data, once the tower provides it.
-    const auto* tower = platform::lookupService<TowerFloorSource>();
+    const auto* tower = run_.lookup<TowerFloorSource>();
     std::optional<int> floor;
     if (tower && tower->curReachTowerLayer) floor = tower->curReachTowerLayer();
     if (!floor) {
@@ -346,10 +347,10 @@ void BattleHud::onSpeed() {
 
 void BattleHud::onSkip() {
     if (destroyed_) return;
-    const auto* player = platform::findPort<client::PlayerPort>();
+    const auto* player = ports_.find<client::PlayerPort>();
     const int vip = player ? player->vipLevel() : 0;
     const int level = player ? player->level() : 0;
-    auto* flow = platform::findPort<client::BattleFlowPort>();
+    auto* flow = ports_.find<client::BattleFlowPort>();
     const int kind = flow ? flow->triggerType() : 0;
     const bool replay = flow && flow->isReplay();
     if (vip < SKIP_VIP_LEVEL && level < SKIP_ROLE_LEVEL && !replay && kind != BATTLE_IN_INITIALBATTEL &&
@@ -367,7 +368,8 @@ void BattleHud::onSkip() {
 
 void BattleHud::onReplay() {
     if (destroyed_) return;
-    platform::callService(&BattleViewServices::battleReplay);
+    auto* views = run_.find<BattleViewServices>();
+    if (views && views->battleReplay) views->battleReplay();
 }
 
 void BattleHud::destroy() {

@@ -20,6 +20,8 @@ class NumberBitmapRanger;
 
 namespace platform {
 class MovieClip;
+class Ports;
+class Services;
 class TextField;
 }  // namespace platform
 
@@ -55,13 +57,16 @@ public:
     BattleHud(BattleScene& scene, const proto::BattleStartInfo& start);
     ~BattleHud() override;
 
+    // The display reads the battle flow, the player, the campaign, the
+    // tutorial, the tower and its own services of the run its scene plays in.
+    //
     // The stage label of the battle: nullopt hides it (outside the campaign,
     // or without the player or the campaign), "" keeps the art's text (a
     // stage the campaign's lists lack), else "chapter-stage".
-    static std::optional<std::string> chapterLabel();
+    static std::optional<std::string> chapterLabel(platform::Ports& ports);
     // The player's role name while the tutorial shows it for the red fighter
     // (the fourth stage of the first chapter at tutorial step 140), else "".
-    static std::string tutorialRedName();
+    static std::string tutorialRedName(platform::Ports& ports);
 
     void initFighterListIcons(const proto::BattleStartInfo& start, int redFighterId, int blueFighterId) override;
     void updatePlayerName(const std::string& redName, int redLevel, const std::string& blueName,
@@ -108,6 +113,8 @@ private:
     std::shared_ptr<platform::TextField> field(bool left, const char* name) const;
 
     BattleScene& scene_;
+    platform::Services& run_;
+    platform::Ports& ports_;
     std::shared_ptr<platform::Sprite> ui_;
     std::unique_ptr<HpBar> leftHp_, rightHp_, leftEn_, rightEn_;
     std::shared_ptr<platform::MovieClip> fastplay_;

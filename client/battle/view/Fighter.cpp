@@ -29,7 +29,7 @@ using platform::TweenVars;
 
 Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighterInfo& info, bool isRed)
     : scene_(scene), shared_(shared), info_(info), red_(isRed) {
-    bodyHeight_ = creatureBodyHeight(info_.appr);
+    bodyHeight_ = creatureBodyHeight(scene.loop().services(), info_.appr);
     view_ = std::make_shared<platform::Sprite>();
     view_->setName(std::string("fighter_") + (isRed ? "red" : "blue"));
     view_->setMouseEnabled(false);

@@ -19,6 +19,10 @@
 #include "client/battle/view/SkillNameAndHeadPlayer.h"
 #include "platform/display/Sprite.h"
 
+namespace platform {
+class Services;
+}
+
 namespace battle {
 
 struct BattleViewShared;
@@ -29,9 +33,10 @@ struct EffectTables;
 // signed or mirrored per effect, and the effect's blending.
 void prepareSkillClip(platform::DisplayObject& clip, int effect, bool isA, int spType, const EffectTables& tables);
 
-// The body height of an appearance (its configured height × 1.5 − 40), 150
-// when the configuration has none.
-int creatureBodyHeight(int appr);
+// The body height of an appearance (its configured height × 1.5 − 40, the
+// height read through the battle views' services of `run`), 150 when the
+// configuration has none.
+int creatureBodyHeight(platform::Services& run, int appr);
 
 // What the end of an effect clip asks of the fighters, by the rules of each
 // effect (`skillPlayDone`): the cast's end on the caster, the hit's end on the

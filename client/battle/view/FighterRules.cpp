@@ -122,8 +122,8 @@ SkillEndRule skillEndRule(const SkillPlay& p) {
     return r;
 }
 
-int creatureBodyHeight(int appr) {
-    auto* views = platform::findService<BattleViewServices>();
+int creatureBodyHeight(platform::Services& run, int appr) {
+    auto* views = run.find<BattleViewServices>();
     const int height = views && views->creatureHeight ? views->creatureHeight(appr) : 0;
     // The configured height scaled with the creature art, less its feet and head room.
     const int body = height > 0 ? static_cast<int>(height * 1.5 - 40) : 0;

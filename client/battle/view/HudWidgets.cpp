@@ -27,8 +27,9 @@ void markButton(const std::shared_ptr<platform::DisplayObjectContainer>& c, bool
 }
 
 template <class T>
-std::optional<int> lookUp(std::function<std::optional<int>(int)> BattleViewServices::*member, T id) {
-    auto* s = platform::findService<BattleViewServices>();
+std::optional<int> lookUp(platform::Services& run, std::function<std::optional<int>(int)> BattleViewServices::*member,
+                          T id) {
+    auto* s = run.find<BattleViewServices>();
     return s && (s->*member) ? (s->*member)(id) : std::nullopt;
 }
 
@@ -119,8 +120,8 @@ void FighterIcon::destroy() {
 
 // ---------------------------------------------------------------- SkillPropMc
 
-SkillPropMc::SkillPropMc(std::shared_ptr<platform::DisplayObjectContainer> panel, bool isLeft)
-    : panel_(std::move(panel)), isLeft_(isLeft) {
+SkillPropMc::SkillPropMc(std::shared_ptr<platform::DisplayObjectContainer> panel, bool isLeft, platform::Services& run)
+    : panel_(std::move(panel)), isLeft_(isLeft), run_(run) {
     if (!panel_) return;
     panel_->addEventListener(platform::MouseEvent::MOUSE_DOWN, platform::ListenerKey(this, 1),
                              [this](platform::Event& e) {
@@ -204,7 +205,7 @@ void SkillPropMc::updateInfo(const proto::FighterPtr& record) {
             continue;
         }
         const auto& skill = record->skillList[i];
-        const auto icon = lookUp(&BattleViewServices::skillIconId, skill.ID);
+        const auto icon = lookUp(run_, &BattleViewServices::skillIconId, skill.ID);
         if (!icon) {
             if (i < 6) showSlot(n, false);
             continue;
@@ -235,7 +236,7 @@ void SkillPropMc::updateInfo(const proto::FighterPtr& record) {
         marker(s, "zhuangjing", false);
         marker(s, "tianfu", false);
         if (!has) continue;
-        if (const auto icon = lookUp(&BattleViewServices::petSkillIconId, petSkills[static_cast<std::size_t>(k)]))
+        if (const auto icon = lookUp(run_, &BattleViewServices::petSkillIconId, petSkills[static_cast<std::size_t>(k)]))
             if (auto h = holder(s)) {
                 IconServices::clear(*h);
                 IconServices::icon(*icon, *h);

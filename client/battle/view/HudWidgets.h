@@ -9,6 +9,10 @@
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "platform/display/DisplayObjectContainer.h"
 
+namespace platform {
+class Services;
+}
+
 namespace battle {
 
 // The big icon: the creature picture of the record's appearance, fitted to
@@ -65,7 +69,8 @@ public:
                                                              151, 152, 161, 162, 171, 172, 181, 182, 500, 501};
     static constexpr int EXCLUSIVE_ICON_BASE = 80000;
 
-    SkillPropMc(std::shared_ptr<platform::DisplayObjectContainer> panel, bool isLeft);
+    // The skill pictures come from the battle views' services of `run`.
+    SkillPropMc(std::shared_ptr<platform::DisplayObjectContainer> panel, bool isLeft, platform::Services& run);
     ~SkillPropMc();
     SkillPropMc(const SkillPropMc&) = delete;
     SkillPropMc& operator=(const SkillPropMc&) = delete;
@@ -86,6 +91,7 @@ private:
 
     std::shared_ptr<platform::DisplayObjectContainer> panel_;
     bool isLeft_ = true;
+    platform::Services& run_;
     bool moving_ = false;
     int state_ = 0;
     bool destroyed_ = false;

@@ -47,9 +47,10 @@ std::shared_ptr<NormalRaidProxy> raidProxy() {
 
 }  // namespace
 
-RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, client::TutorialPort& tutorial,
+RaidDetailPanel::RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art,
+                                 GameLogic::NormalRaidManager& store, client::TutorialPort& tutorial,
                                  std::function<void()> onClose)
-    : GameLogic::PopupView(art, true), tutorial_(tutorial), onCloseFunc(std::move(onClose)) {
+    : GameLogic::PopupView(art, true), store_(store), tutorial_(tutorial), onCloseFunc(std::move(onClose)) {
     if (art) {
         titleTf_ = art->getChild<platform::TextField>("titleTf");
         descTf_ = art->getChild<platform::TextField>("descTf");
@@ -99,8 +100,7 @@ void RaidDetailPanel::updateRaid(std::shared_ptr<GameLogic::RaidSectionInfo> sta
     _curData = std::move(stage);
     if (!_curData) return;
     if (titleTf_) titleTf_->setText(_curData->name);
-    auto* store = campaignStore();
-    raidInfo = store ? store->getRaidInfoById(_curData->id, _curData->id > 10000 ? 1 : 0) : nullptr;
+    raidInfo = store_.getRaidInfoById(_curData->id, _curData->id > 10000 ? 1 : 0);
     if (descTf_) descTf_->setText(raidInfo ? raidInfo->storydes : "");
     if (costTf_) costTf_->setText(std::to_string(raidInfo ? raidInfo->costvigour : 0));
     _resetNum = _curData->rsttimes;
@@ -169,7 +169,7 @@ void RaidDetailPanel::challenge() {
         return;
     }
     if (auto s = sharedData()) s->curDupId = _curData->id;
-    if (auto* store = campaignStore()) store->setLastRaid(_curData);
+    store_.setLastRaid(_curData);
     utils::Module::SendNotification(ShareDataProxy::CONST_REQ_FIGHTERCHALLENGE, _curData->id,
                                     std::to_string(_curData->needLevel));
 }
@@ -182,22 +182,23 @@ void RaidDetailPanel::buyVigour() {
     auto vipRow = ShareDataProxy::getVipVOByLevel(info ? info->vip : 0);
     const int limit = vipRow ? vipRow->maxBuyVigourTime : 0;
     auto stage = _curData;
-    mathext::openMessageBox(103, mathext::BoxParams{price, limit - bought}, true, [price, limit, bought, stage](int) {
-        auto now = baseInfo();
-        if (!now || now->gold < price) {
-            utils::Module::SendNotification(utils::ModuleDefined::ShareDataCommand, {},
-                                            ShareDataProxy::OPEN_CHARGE_CONFIRM);
-            return;
-        }
-        if (bought == limit) {
-            mathext::openMessageBox(105, std::nullopt, false);
-            return;
-        }
-        shareDataModule::ToSrvBuyVigour req;
-        req.setData(com::makeRecord({{"type", stage ? stage->id : 0}}));
-        GameLogic::SocketConnection::send(req);
-        if (auto* store = campaignStore()) store->setLastRaid(stage);
-    });
+    mathext::openMessageBox(103, mathext::BoxParams{price, limit - bought}, true,
+                            [price, limit, bought, stage, &store = store_](int) {
+                                auto now = baseInfo();
+                                if (!now || now->gold < price) {
+                                    utils::Module::SendNotification(utils::ModuleDefined::ShareDataCommand, {},
+                                                                    ShareDataProxy::OPEN_CHARGE_CONFIRM);
+                                    return;
+                                }
+                                if (bought == limit) {
+                                    mathext::openMessageBox(105, std::nullopt, false);
+                                    return;
+                                }
+                                shareDataModule::ToSrvBuyVigour req;
+                                req.setData(com::makeRecord({{"type", stage ? stage->id : 0}}));
+                                GameLogic::SocketConnection::send(req);
+                                store.setLastRaid(stage);
+                            });
 }
 
 void RaidDetailPanel::sweep(bool more) {

@@ -19,7 +19,8 @@ class DisplayObject;
 
 namespace GameLogic {
 class CardSlot;
-}
+class NormalRaidManager;
+}  // namespace GameLogic
 
 namespace client {
 class TutorialPort;
@@ -39,9 +40,10 @@ public:
     // The source kind of a view-only item tip.
     static constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 
-    // `tutorial` moves on when a challenge is asked for.
-    RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, client::TutorialPort& tutorial,
-                    std::function<void()> onClose);
+    // The stage rows and the last stage played are the run's campaign
+    // store's; `tutorial` moves on when a challenge is asked for.
+    RaidDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, GameLogic::NormalRaidManager& store,
+                    client::TutorialPort& tutorial, std::function<void()> onClose);
     ~RaidDetailPanel() override;
 
     void updateRaid(std::shared_ptr<GameLogic::RaidSectionInfo> stage);
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<GameLogic::RaidInfo> raidInfo;
     int _challengeNum = 0;
     int _resetNum = 0;
+    GameLogic::NormalRaidManager& store_;
     client::TutorialPort& tutorial_;
     std::function<void()> onCloseFunc;
     std::shared_ptr<zek::TouchButton> sweepBtn_, sweepMoreBtn_, addBtn_, strategyBtn_;

@@ -8,11 +8,11 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/CommandFactories.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -298,7 +298,7 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
     platform::logDebug("module: " + className + " on screen");
     if (className == ModuleDefined::NoviceGuidMediator) return;
     stack.push_back(mediator);
-    platform::callService(&basic::SoundServices::playBackgroundMusic, className);
+    if (auto* sound = client::soundOf(run_)) sound->playBackgroundMusic(className);
     utils::LoadingBar::hide();
 }
 

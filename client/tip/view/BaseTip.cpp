@@ -73,8 +73,9 @@ std::string BaseTip::convertToPercent(int code, double value) {
     return plainNumber(scaled) + "%";
 }
 
-BaseTip::BaseTip(std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos)
+BaseTip::BaseTip(TipRun tips, std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos)
     : basic::BasicView(nullptr, platform::SymbolTable::current().createSprite("share_baseTip")),
+      tips_(tips),
       _baseItem(std::move(item)),
       _fromType(fromType),
       _fromPos(fromPos) {
@@ -334,14 +335,14 @@ void BaseTip::addUseAsHead() {
 void BaseTip::onBtnUseAsHead() {
     if (!_baseItem) return;
     ReqChangeApprCntPtl request(_baseItem->ItemID());
-    sendRequest(request);
+    tips_.send(request);
 }
 
 void BaseTip::addComposeBtn() {
     addButton("share_composeBtn", "compose", [this] {
         if (!_baseItem) return;
         RequestCombineFragment request(_baseItem->Guid());
-        sendRequest(request);
+        tips_.send(request);
         if (_baseItem->Stack() <= 0) release();
     });
 }
@@ -350,7 +351,7 @@ void BaseTip::addSplitBtn() {
     addButton("share_spliteBtn", "split", [this] {
         if (!_baseItem) return;
         RequestSplitFragment request(_baseItem->Guid());
-        sendRequest(request);
+        tips_.send(request);
         if (_baseItem->Stack() <= 0) release();
     });
 }

@@ -7,8 +7,9 @@
 // button press becomes "TipProxy_TIP_BTN_CLICK" with its action word, or one
 // of the tip requests (compose, split, set as head picture).
 //
-// Tips are made with BasicView::create<T>(...): a derived tip's own values
-// are in place before initialize runs.
+// Tips are made with BasicView::create<T>(tips, ...), given the run they
+// serve (its socket and screens' state): a derived tip's own values are in
+// place before initialize runs.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "client/basic/BasicView.h"
+#include "client/tip/TipSend.h"
 
 namespace platform {
 class MovieClip;
@@ -52,7 +54,7 @@ public:
         std::shared_ptr<zek::TouchButton> button;
     };
 
-    explicit BaseTip(std::shared_ptr<GameLogic::Item> item, int fromType = -1, int fromPos = -1);
+    BaseTip(TipRun tips, std::shared_ptr<GameLogic::Item> item, int fromType = -1, int fromPos = -1);
     ~BaseTip() override;
 
     void initialize() override;
@@ -116,6 +118,9 @@ public:
     zek::ScrollView* slider() const { return _slider.get(); }
 
 protected:
+    // The run the tip serves.
+    TipRun tips_;
+
     void addTips();
     TipGroupContainer& getGroup(const std::string& name);
     void updateLayout();

@@ -41,8 +41,8 @@ GameLogic::RaidProgress progress() {
     return p;
 }
 
-bool stageCleared(int id) {
-    const auto* campaign = platform::lookupService<GameLogic::NormalRaidManager>();
+bool stageCleared(const TipRun& tips, int id) {
+    const auto* campaign = tips.campaign();
     if (!campaign) return false;
     return campaign->isDupPassedByDupId(id, progress(), id > 10000 ? 1 : 0);
 }
@@ -61,7 +61,8 @@ std::shared_ptr<platform::TextField> fieldOf(const std::shared_ptr<platform::Dis
 
 // ------------------------------------------------------------------ rows
 
-CardGetNavigateItem::CardGetNavigateItem(std::shared_ptr<platform::DisplayObjectContainer> art) : art_(std::move(art)) {
+CardGetNavigateItem::CardGetNavigateItem(std::shared_ptr<platform::DisplayObjectContainer> art, TipRun tips)
+    : art_(std::move(art)), tips_(tips) {
     if (!art_) return;
     if (auto btn = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("btnMc"))) {
         button_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
@@ -87,7 +88,7 @@ void CardGetNavigateItem::updata(const std::string& text, const std::string& tar
     available_ = false;
     for (int id : ids_) {
         if (id == -1 || id == -2) break;
-        if ((id > 99 && stageCleared(id)) || (id > 0 && id <= 99 && featureOpen(id))) {
+        if ((id > 99 && stageCleared(tips_, id)) || (id > 0 && id <= 99 && featureOpen(id))) {
             available_ = true;
             break;
         }
@@ -107,7 +108,7 @@ void CardGetNavigateItem::go() {
             int stage = id;
             if (!fighterCard_) {
                 stage = -1;
-                if (auto* campaign = platform::findService<GameLogic::NormalRaidManager>()) {
+                if (auto* campaign = tips_.campaign()) {
                     stage = campaign->getChapterLastDupID(chapter, id, elite ? 1 : 0, progress());
                     // A current chapter whose first stage is still open has no
                     // cleared stage.
@@ -158,8 +159,8 @@ void CardGetNavigateItem::release() {
 
 // ------------------------------------------------------------------ popup
 
-CardGetNaviPanel::CardGetNaviPanel(std::shared_ptr<platform::DisplayObjectContainer> art)
-    : GameLogic::PopupView(std::move(art), true) {
+CardGetNaviPanel::CardGetNaviPanel(std::shared_ptr<platform::DisplayObjectContainer> art, TipRun tips)
+    : GameLogic::PopupView(std::move(art), true), tips_(tips) {
     if (!panel_) return;
     content_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel_->getChildByName("contentMc"));
     if (auto cls = std::dynamic_pointer_cast<platform::MovieClip>(panel_->getChildByName("classMc"))) {
@@ -187,7 +188,7 @@ void CardGetNaviPanel::updateData(const utils::CardMatLinkCfg& row) {
     for (std::size_t i = 0; i < row.linkUis.size(); ++i) {
         auto art = platform::SymbolTable::current().createSprite("mc_CardReqLinkItem");
         if (!art) break;
-        auto entry = std::make_unique<CardGetNavigateItem>(art);
+        auto entry = std::make_unique<CardGetNavigateItem>(art, tips_);
         entry->updata(i < row.linkTips.size() ? row.linkTips[i] : std::string(), row.linkUis[i], item->Type());
         art->setY(ROW_GAP * static_cast<double>(i));
         entry->onClick = [this] { remove(); };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/tip/TipSend.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -31,7 +32,8 @@ class CardGetNavigateItem {
 public:
     static constexpr int FIGHTER_CARD = 16;
 
-    explicit CardGetNavigateItem(std::shared_ptr<platform::DisplayObjectContainer> art);
+    // The campaign stages are the campaign store's of the run `tips` serves.
+    CardGetNavigateItem(std::shared_ptr<platform::DisplayObjectContainer> art, TipRun tips);
     ~CardGetNavigateItem();
     CardGetNavigateItem(const CardGetNavigateItem&) = delete;
     CardGetNavigateItem& operator=(const CardGetNavigateItem&) = delete;
@@ -55,6 +57,7 @@ public:
 
 private:
     std::shared_ptr<platform::DisplayObjectContainer> art_;
+    TipRun tips_;
     std::shared_ptr<zek::TouchButton> button_;
     std::vector<int> ids_;
     bool fighterCard_ = false;
@@ -66,7 +69,7 @@ public:
     static constexpr double ROW_GAP = 81;
 
     // Built on its art ("tipsLinkmc" for the card tip); starts hidden.
-    explicit CardGetNaviPanel(std::shared_ptr<platform::DisplayObjectContainer> art);
+    CardGetNaviPanel(std::shared_ptr<platform::DisplayObjectContainer> art, TipRun tips);
     ~CardGetNaviPanel() override;
 
     // Fills the popup from an item's material-link row.
@@ -77,6 +80,7 @@ public:
 
 private:
     void releaseRows();
+    TipRun tips_;
     std::shared_ptr<platform::DisplayObjectContainer> content_;
     std::unique_ptr<GameLogic::ItemLabel> slot_;
     std::vector<std::unique_ptr<CardGetNavigateItem>> rows_;

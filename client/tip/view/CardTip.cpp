@@ -41,9 +41,9 @@ std::shared_ptr<GameLogic::Fighter> fighterOf(const GameLogic::Item* item) {
 
 // The compared card's fighter: the team slot of the bag, pet or skill screen
 // that is open, else slot 0.
-std::shared_ptr<GameLogic::Fighter> comparedFighter() {
+std::shared_ptr<GameLogic::Fighter> comparedFighter(const TipRun& tips) {
     int slot = 0;
-    if (const auto* s = services()) {
+    if (const auto* s = tips.services()) {
         std::optional<int> shown;
         if (s->bagTeamSlot) shown = s->bagTeamSlot();
         if (!shown && s->petTeamSlot) shown = s->petTeamSlot();
@@ -87,8 +87,9 @@ std::vector<int> thresholds(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-CardTip::CardTip(std::shared_ptr<GameLogic::Item> card, int fromType, int fromPos, bool compare, bool recommend)
-    : BaseTip(std::move(card), fromType, fromPos), compare_(compare), recommend_(recommend) {
+CardTip::CardTip(TipRun tips, std::shared_ptr<GameLogic::Item> card, int fromType, int fromPos, bool compare,
+                 bool recommend)
+    : BaseTip(tips, std::move(card), fromType, fromPos), compare_(compare), recommend_(recommend) {
     if (fromType == ItemConst::FROM_TYPE_EQUIP) {
         recommend_ = true;
         compare_ = false;
@@ -133,7 +134,7 @@ void CardTip::initialize() {
     if (_containerCC) _containerCC->setX(7);
     // The navigation popup of the card's sources.
     if (auto links = platform::SymbolTable::current().createSprite("tipsLinkmc"))
-        navi_ = std::make_unique<CardGetNaviPanel>(links);
+        navi_ = std::make_unique<CardGetNaviPanel>(links, tips_);
 
     if (fighter) {
         auto row = config.getFighterInfoById(fighter->id);
@@ -162,7 +163,7 @@ void CardTip::initialize() {
             if (_containerCC) _containerCC->setY(78);
         }
         // 4. Attributes.
-        auto other = compare_ ? comparedFighter() : nullptr;
+        auto other = compare_ ? comparedFighter(tips_) : nullptr;
         addDesc(" ");
         static const int pairs[5][2] = {{30, 32}, {34, 36}, {38, 40}, {42, 48}, {44, 46}};
         auto cell = [&](int code) {
@@ -329,7 +330,7 @@ void CardTip::onBtnUseAsHead() {
     auto fighter = fighterOf(_baseItem.get());
     if (!fighter) return;
     ReqChangeApprCntPtl request(fighter->appr);
-    sendRequest(request);
+    tips_.send(request);
 }
 
 void CardTip::release() {

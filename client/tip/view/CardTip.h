@@ -18,8 +18,8 @@ class TipsSingleCardPanel;
 
 class CardTip : public BaseTip {
 public:
-    CardTip(std::shared_ptr<GameLogic::Item> card, int fromType = -1, int fromPos = -1, bool compare = true,
-            bool recommend = false);
+    CardTip(TipRun tips, std::shared_ptr<GameLogic::Item> card, int fromType = -1, int fromPos = -1,
+            bool compare = true, bool recommend = false);
     ~CardTip() override;
     void initialize() override;
     void release() override;

@@ -105,7 +105,7 @@ void SuipianTip::onProductTap() {
             f->type = r->type;
         }
         card->fighter = f;
-        auto tipView = basic::BasicView::create<CardTip>(card, -1, -1, true, true);
+        auto tipView = basic::BasicView::create<CardTip>(tips_, card, -1, -1, true, true);
         productTip_ = tipView;
         if (narrow)
             tipView->setX(80 * client::Const::SCALExy - 20);
@@ -124,7 +124,7 @@ void SuipianTip::onProductTap() {
         equip->suit = std::make_shared<GameLogic::EquipSuit>();
         equip->equipLevel = cfg->useLv;
         equip->setStack(1);
-        auto tipView = basic::BasicView::create<EquipTip>(equip, -1, -1, true);
+        auto tipView = basic::BasicView::create<EquipTip>(tips_, equip, -1, -1, true);
         productTip_ = tipView;
         tipView->setX(narrow ? 80 * client::Const::SCALExy : -15);
         tipView->setY(tall ? -20 : -45);

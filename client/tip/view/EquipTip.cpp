@@ -36,17 +36,17 @@ std::shared_ptr<shareDataModule::ShareDataProxy> shareData() {
         utils::Module::RetrieveProxy(std::string(shareDataModule::ShareDataProxy::NAME)));
 }
 
-std::optional<int> bagSlot() {
-    const auto* s = services();
+std::optional<int> bagSlot(const TipRun& tips) {
+    const auto* s = tips.services();
     if (!s || !s->bagTeamSlot) return std::nullopt;
     return s->bagTeamSlot();
 }
 
 }  // namespace
 
-EquipTip::EquipTip(std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos, bool showCompare,
+EquipTip::EquipTip(TipRun tips, std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos, bool showCompare,
                    EquipTip* showParent)
-    : BaseTip(std::move(item), fromType, fromPos),
+    : BaseTip(tips, std::move(item), fromType, fromPos),
       parent_(showParent),
       compare_(showCompare || fromType == ItemConst::FROM_TYPE_ROLEBAG) {}
 
@@ -125,7 +125,7 @@ void EquipTip::initialize() {
         if (equip->inSuit()) {
             addLine();
             int slot = 0;
-            if (auto bag = bagSlot()) {
+            if (auto bag = bagSlot(tips_)) {
                 slot = *bag;
             } else if (auto player = CommonUtils::GetPlayer(); player && player->reelInfoVec) {
                 for (std::size_t i = 0; i < player->reelInfoVec->size(); ++i)
@@ -238,7 +238,7 @@ void EquipTip::initialize() {
 bool EquipTip::wornMarkShown() const { return _equipMc && _equipMc->visible(); }
 
 void EquipTip::buildCompare() {
-    auto slot = bagSlot();
+    auto slot = bagSlot(tips_);
     auto* equip = dynamic_cast<GameLogic::EquipItem*>(_baseItem.get());
     if (!slot || !equip || _fromType != ItemConst::FROM_TYPE_ROLEBAG || !ui()) return;
     auto player = CommonUtils::GetPlayer();
@@ -246,7 +246,7 @@ void EquipTip::buildCompare() {
     const auto& reel = (*player->reelInfoVec)[static_cast<std::size_t>(*slot)];
     auto worn = reel ? reel->getEqItemByPos(equip->equipPos) : nullptr;
     if (!worn) return;
-    compareTip_ = basic::BasicView::create<EquipTip>(worn, -1, -1, false, this);
+    compareTip_ = basic::BasicView::create<EquipTip>(tips_, worn, -1, -1, false, this);
     if (auto bg = std::dynamic_pointer_cast<platform::MovieClip>(compareTip_->dragSp())) {
         bg->gotoAndStop(1);
     }

@@ -11,8 +11,8 @@ namespace tip {
 
 class EquipTip : public BaseTip {
 public:
-    EquipTip(std::shared_ptr<GameLogic::Item> item, int fromType = -1, int fromPos = -1, bool showCompare = false,
-             EquipTip* showParent = nullptr);
+    EquipTip(TipRun tips, std::shared_ptr<GameLogic::Item> item, int fromType = -1, int fromPos = -1,
+             bool showCompare = false, EquipTip* showParent = nullptr);
     ~EquipTip() override;
     void initialize() override;
     void release() override;

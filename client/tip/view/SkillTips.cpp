@@ -84,7 +84,7 @@ std::shared_ptr<zek::TouchButton> SkillTips::button(const std::shared_ptr<platfo
     return b;
 }
 
-SkillTips::SkillTips() : GameLogic::PopupView(makeArt(), true) {
+SkillTips::SkillTips(TipRun tips) : GameLogic::PopupView(makeArt(), true), tips_(tips) {
     if (!panel_) return;
     // The shared art also holds the simple icon tooltip's parts: the popup
     // shows only its three panels.
@@ -341,10 +341,10 @@ void SkillTips::onUpgrade() {
     if (!skill_ || !upgradeBtn_ || !upgradeBtn_->enabled()) return;
     utils::LoadingBar::show();
     int slot = 0;
-    if (const auto* s = services(); s && s->skillTeamSlot)
+    if (const auto* s = tips_.services(); s && s->skillTeamSlot)
         if (auto shown = s->skillTeamSlot()) slot = *shown;
     ReqLevelUpSkillCntPtl request(slot, skill_->id);
-    sendRequest(request);
+    tips_.send(request);
 }
 
 void SkillTips::pressCostSlot(int slot) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/tip/TipSend.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -39,7 +40,8 @@ public:
     static constexpr int LEVEL_UP_SKILL = 5216;
     static constexpr std::string_view OPEN_TIPS = "CardUpgradeProxy_OPEN_TIPS";
 
-    SkillTips();
+    // The level-up request goes out through the run `tips` serves.
+    explicit SkillTips(TipRun tips);
     ~SkillTips() override;
 
     // Shows the skill: its record's level (0 without one) and the two flags.
@@ -70,6 +72,7 @@ public:
     void pressCostSlot(int slot);
 
 private:
+    TipRun tips_;
     void fill();
     // Fills a panel's line list at a level; `next` draws the level-up style.
     std::vector<std::string> fillLines(const std::shared_ptr<platform::DisplayObjectContainer>& panel, int level,

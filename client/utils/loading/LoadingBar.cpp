@@ -7,8 +7,8 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/SoundPort.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingServices.h"
 #include "platform/display/MouseEvent.h"
@@ -204,7 +204,9 @@ double LoadingBar::secondAngle() {
 void UiLoadingBar::show(bool loop, bool isDelay, bool isMove,
                         std::shared_ptr<platform::DisplayObjectContainer> parent) {
     Panel& p = panelState();
-    platform::callService(&basic::SoundServices::stopBackgroundMusic);
+    // The panel is the design's class-wide static, shown from every part of
+    // the run: like its state, its sound is the current run's.
+    if (auto* sound = platform::findPort<client::SoundPort>()) sound->stopBackgroundMusic();
     p.isDelay = isDelay;
     if (!p.art) p.art = makeSymbol("__progressBar1");
     p.loop = loop;

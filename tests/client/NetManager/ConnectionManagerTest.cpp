@@ -7,10 +7,10 @@
 
 #include "client/NetManager/ProtocolConst.h"
 #include "client/NetManager/ProtocolInspector.h"
-#include "client/basic/SoundServices.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "platform/core/Log.h"
+#include "tests/support/ports/FakeSound.h"
 
 namespace {
 
@@ -226,11 +226,8 @@ TEST_F(ConnectionManagerTest, ARefusedLoginShowsItsWarningAndStopsReconnectingUn
 }
 
 TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRoutes) {
-    int sounds = 0, music = 0;
-    auto sound = std::make_shared<basic::SoundServices>();
-    sound->stopAllSound = [&] { ++sounds; };
-    sound->stopBackgroundMusic = [&] { ++music; };
-    loop.services().provide(std::move(sound));
+    ports_test::FakeSound sound;
+    sound.provide();
     battle_test::FakeBattleFlow flow;
     flow.provide();
     flow.fightingNow = true;
@@ -248,8 +245,8 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     EXPECT_TRUE(asked("clear fight request"));
     EXPECT_FALSE(asked("exit normal"));
     EXPECT_TRUE(has("Module_CloseAllModules"));
-    EXPECT_EQ(sounds, 1);
-    EXPECT_EQ(music, 1);
+    EXPECT_EQ(sound.stops, 1);
+    EXPECT_EQ(sound.musicStops, 1);
     EXPECT_EQ(store().player, nullptr);
     EXPECT_EQ(store().roleId, 0);
     EXPECT_EQ(NetManagerMediator::routesOf(4521).size(), 1u);

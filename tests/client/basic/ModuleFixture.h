@@ -15,7 +15,6 @@
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
@@ -27,6 +26,7 @@
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 #include "tests/client/com/load/TestArt.h"
+#include "tests/support/ports/FakeSound.h"
 
 namespace module_test {
 
@@ -156,11 +156,7 @@ protected:
         Module::setStageHeight(640);
         Module::setScale(1, 1);
 
-        auto sound = std::make_shared<basic::SoundServices>();
-        sound->playBackgroundMusic = [this](const std::string& name) { music.push_back(name); };
-        sound->stopAllSound = [this] { ++soundStops; };
-        sound->stopBackgroundMusic = [this] { ++musicStops; };
-        loop.services().provide(std::move(sound));
+        sound.provide();
 
         GameLogic::LayerManager::setup(*stage);
         facade = platform::Facade::getInstance(facadeKey());
@@ -242,10 +238,11 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1136, 640);
     std::shared_ptr<platform::Facade> facade;
     std::filesystem::path dir;
-    std::vector<std::string> music;
+    ports_test::FakeSound sound;
+    std::vector<std::string>& music = sound.music;
     std::vector<std::string> sent;
-    int soundStops = 0;
-    int musicStops = 0;
+    int& soundStops = sound.stops;
+    int& musicStops = sound.musicStops;
 };
 
 }  // namespace module_test

@@ -34,7 +34,7 @@ struct PanelTest : ::testing::Test {
         auto clipboard = std::make_shared<DebugClipboard>();
         clipboard->setText = [this](const std::string& t) { copied.push_back(t); };
         loop.services().provide(clipboard);
-        panel = std::make_unique<BattleDebugPanel>(stage.get(), tips);
+        panel = std::make_unique<BattleDebugPanel>(stage.get(), tips, loop.services());
     }
     void ctrlDown(bool ctrl = true, std::uint32_t key = platform::Keyboard::DOWN) {
         platform::KeyModifiers mods;
@@ -112,7 +112,7 @@ TEST(ArtPackagePanel, OnlyInDebugModeAndGoneWithTheDisposal) {
     {
         BattleResourcePackage player(start);
         EXPECT_FALSE(player.debugger());
-        BattleResourcePackage debug(start, true);
+        BattleResourcePackage debug(start, &loop.services());
         ASSERT_TRUE(debug.debugger());
         EXPECT_TRUE(debug.debugger()->hidden());
         EXPECT_FALSE(debug.picker);

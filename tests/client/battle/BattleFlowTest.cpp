@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "client/FightResult/FightResultServices.h"
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Clock.h"
@@ -77,16 +76,12 @@ TEST_F(FlowTest, FromTheFightRequestToTheReopenedScreen) {
 
 // Leaving a battle, by any way out, releases the defeat tips' icon pictures.
 TEST_F(FlowTest, LeavingABattleReleasesTheDefeatTipIcons) {
-    auto tips = std::make_shared<FightResult::FailTipItem>();
-    loop.services().provide(tips);
     for (bool normal : {true, false}) {
-        auto icon = platform::BitmapData::create(4, 4);
-        tips->bmpDatas = {icon, nullptr};
         flow.trigger.triggerBattle(0, {3});
         record(shortBattle());
+        const int before = out.defeatTipReleases;
         flow.exitBattle(normal);
-        EXPECT_TRUE(tips->bmpDatas.empty()) << normal;
-        EXPECT_TRUE(icon->disposed()) << normal;
+        EXPECT_EQ(out.defeatTipReleases, before + 1) << normal;
     }
 }
 

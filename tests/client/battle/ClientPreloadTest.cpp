@@ -55,7 +55,7 @@ TEST(ClientPreload, SampleBattleArtLoadsFromTheResourceFolder) {
     com::LoadURL::setPackageDirectory(VELMORA_RESOURCE_DIR);
     com::LoadURL::setDeviceType(3);  // packaged files only
     {
-        ClientBattleOutbox outbox;
+        ClientBattleOutbox outbox{loop.services()};
         auto start = sampleStart("campaign_won.json");
         ASSERT_TRUE(start);
         int done = 0, failed = 0;
@@ -138,7 +138,7 @@ TEST(ClientOutbox, SharedFlagsOfTheKindsAndTheSkipRefusal) {
     auto watcher = std::make_shared<WarningWatcher>();
     facade->registerMediator(watcher);
     {
-        ClientBattleOutbox outbox;
+        ClientBattleOutbox outbox{loop.services()};
         outbox.setHaveEff(true);
         outbox.setOpenGuildType("report");
         EXPECT_TRUE(store->isHaveEff);

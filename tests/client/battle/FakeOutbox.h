@@ -27,6 +27,8 @@ public:
     BattleProgress* flow = nullptr;
     std::string guideStep;
     int chapter = 2, dup = 105, raid = 1;
+    // How often the flow released the defeat tips' icon pictures.
+    int defeatTipReleases = 0;
     std::optional<bool> haveEff;
     std::string guildType;
     // The preload: done at once unless held.
@@ -86,6 +88,7 @@ public:
     void showLoadingPicture() override { log.push_back("loading picture"); }
     void hideLoading() override { log.push_back("hide loading"); }
     void hideGuideMask() override { log.push_back("hide mask"); }
+    void releaseDefeatTips() override { ++defeatTipReleases; }
     std::string nextGuideStepName() const override { return guideStep; }
     int currChapterIndex() const override { return chapter; }
     int curDupId() const override { return dup; }

@@ -63,7 +63,7 @@ TEST(PreloadedArtView, TheViewsDrawThePackagesClips) {
         auto stage = platform::Stage::create(1136, 640);
         stage->setColor(0x000000);
         loop.addFrameListener([&] { stage->tick(); });
-        ClientBattleOutbox outbox;
+        ClientBattleOutbox outbox{loop.services()};
         proto::ReadContext ctx;
         ctx.random = [](int lo, int) { return lo; };
         platform::ByteArray bytes = sampleRecord("campaign_won.json");

@@ -34,7 +34,6 @@
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
-#include "client/basic/SoundServices.h"
 #include "client/basic/ViewButtonServices.h"
 #include "client/battle/BattleDebugPanel.h"
 #include "client/battle/BattleProgress.h"
@@ -56,6 +55,7 @@
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
 #include "client/ports/PlayerPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/run/ClientRun.h"
@@ -69,6 +69,7 @@
 #include "client/zek/components/NormalButton.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/device/Device.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -129,7 +130,6 @@ std::vector<Provided> services() {
         service<GameLogic::WebPageServices>(),
         service<GameLogic::VigourServices>(),
         service<GameLogic::LayerServices>(),
-        service<basic::SoundServices>(),
         service<com::SoundSources>(),
         service<utils::LoadingServices>(),
         service<basic::ViewButtonServices>(),
@@ -140,6 +140,7 @@ std::vector<Provided> services() {
         service<shareDataModule::MarqueeServices>(),
         port<client::BattleFlowPort>(),
         port<client::PlayerPort>(),
+        port<client::SoundPort>(),
     };
 }
 
@@ -309,13 +310,14 @@ TEST_F(ServiceWiringTest, ModuleSoundHooksReachTheSoundPlayer) {
     };
     com::SoundManager::playSoundClass("btn_click_mp3", "btn_click.mp3");
     ASSERT_EQ(audio.live.size(), 1u);
-    platform::needService<basic::SoundServices>().stopAllSound();
+    auto& port = platform::needPort<client::SoundPort>();
+    port.stopAllSound();
     EXPECT_TRUE(audio.live.empty());
 
     client::Const::DEVICE_TYPE = 0;
-    platform::needService<basic::SoundServices>().playBackgroundMusic(std::string(utils::ModuleDefined::LoginMediator));
+    port.playBackgroundMusic(utils::ModuleDefined::LoginMediator);
     EXPECT_EQ(audio.music, (dir / "pkg" / "sound" / "login.mp3").string());
-    platform::needService<basic::SoundServices>().stopBackgroundMusic();
+    port.stopBackgroundMusic();
     EXPECT_EQ(audio.music, "");
     EXPECT_FALSE(com::BGMManager::playing());
 }
@@ -468,9 +470,10 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     auto& player = platform::needPort<client::PlayerPort>();
     auto& flow = platform::needService<battle::BattleProgress>();
     // The ports of the story, the campaign and the tutorial, as their features provide them.
-    mainStory::StoryProgress story;
+    auto& store = platform::needService<GameLogic::NormalRaidManager>();
+    mainStory::StoryProgress story(store);
     NoviceGuid::TutorialSteps tutorial(platform::Services::current().share<guide::GuideManager>());
-    normalRaid::CampaignStages campaign;
+    normalRaid::CampaignStages campaign(store);
     auto& ports = platform::Ports::current();
     ports.provide<client::TutorialPort>(tutorial);
     ports.provide<client::CampaignPort>(campaign);
@@ -481,9 +484,8 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     EXPECT_TRUE(player.leadSkillIds().empty());
     EXPECT_EQ(player.failTipConditions(), (std::array<bool, 5>{}));
     EXPECT_EQ(player.currentStage(), std::nullopt);
-    EXPECT_EQ(battle::BattleHud::chapterLabel(), std::nullopt);
+    EXPECT_EQ(battle::BattleHud::chapterLabel(platform::Ports::current()), std::nullopt);
 
-    auto& store = platform::needService<GameLogic::NormalRaidManager>();
     store.preLoadXml(platform::XmlDocument::parse(
                          "<root><副本><chapterID>1</chapterID><sectionID>101</sectionID><dramaend>7</dramaend></副本>"
                          "<副本><chapterID>1</chapterID><sectionID>102</sectionID></副本></root>"),
@@ -537,7 +539,7 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     for (const Case& c : cases) {
         flow.trigger.triggerType = c.kind;
         proxy->curDupId = c.stage;
-        EXPECT_EQ(battle::BattleHud::chapterLabel(), c.label) << c.kind << " " << c.stage;
+        EXPECT_EQ(battle::BattleHud::chapterLabel(platform::Ports::current()), c.label) << c.kind << " " << c.stage;
     }
     flow.trigger.triggerType = 0;
 
@@ -573,12 +575,12 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     const NameCase nameCases[] = {{104, "", "小明"}, {105, "", ""}, {204, "", ""}};
     for (const NameCase& c : nameCases) {
         proxy->curDupId = c.stage;
-        EXPECT_EQ(battle::BattleHud::tutorialRedName(), c.at139) << c.stage;
+        EXPECT_EQ(battle::BattleHud::tutorialRedName(platform::Ports::current()), c.at139) << c.stage;
     }
     runner.nextStep();
     for (const NameCase& c : nameCases) {
         proxy->curDupId = c.stage;
-        EXPECT_EQ(battle::BattleHud::tutorialRedName(), c.at140) << c.stage;
+        EXPECT_EQ(battle::BattleHud::tutorialRedName(platform::Ports::current()), c.at140) << c.stage;
     }
 
     // The result screen registers with the runner through the adapter the tutorial port keeps, and gets its step.
@@ -621,10 +623,27 @@ TEST_F(ServiceWiringTest, TheRefusedSkipsWarningGoesUpWithTheSkipFlag) {
     platform::Facade::removeCore("ServiceWiringSkipTest");
 }
 
+// Every way out of a battle releases the defeat tips' icon pictures that the
+// result screen's wiring keeps.
+TEST_F(ServiceWiringTest, LeavingABattleReleasesTheDefeatTipIcons) {
+    auto facade = platform::Facade::getInstance("ServiceWiringTipsTest");
+    utils::Module::setFacade(facade);
+    auto& tips = platform::needService<FightResult::FailTipItem>();
+    for (bool normal : {true, false}) {
+        auto icon = platform::BitmapData::create(4, 4);
+        tips.bmpDatas = {icon, nullptr};
+        platform::needPort<client::BattleFlowPort>().exitBattle(normal);
+        EXPECT_TRUE(tips.bmpDatas.empty()) << normal;
+        EXPECT_TRUE(icon->disposed()) << normal;
+    }
+    utils::Module::setFacade(nullptr);
+    platform::Facade::removeCore("ServiceWiringTipsTest");
+}
+
 TEST_F(ServiceWiringTest, TheStoryIsAskedThroughItsProxyAndLeavesThroughTheBattleFlow) {
     auto facade = platform::Facade::getInstance("ServiceWiringStoryTest");
     utils::Module::setFacade(facade);
-    mainStory::StoryProgress story;
+    mainStory::StoryProgress story(platform::needService<GameLogic::NormalRaidManager>());
     auto& port = platform::needPort<client::BattleFlowPort>();
     auto& flow = platform::needService<battle::BattleProgress>();
     // Without the story proxy nothing is completed and no first battle runs.

@@ -53,11 +53,13 @@ Mark markOf(const ProgressBoxTile& row) {
 class FullStarPopupTest : public campaign_popups::PopupFixture {
 protected:
     std::vector<bool> chestMarks;
+    std::shared_ptr<GameLogic::NormalRaidManager> campaign = std::make_shared<GameLogic::NormalRaidManager>();
 
     void SetUp() override {
         PopupFixture::SetUp();
-        runtime::ModuleCommandTable::setFactory("FullStarCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<fullStars::FullStarCommand>());
+        loop.services().provide(campaign);
+        runtime::ModuleCommandTable::setFactory("FullStarCommand", [this] {
+            return std::unique_ptr<platform::Command>(std::make_unique<fullStars::FullStarCommand>(loop.services()));
         });
         facade->registerObserver("protocol_fullstar_callback", this, [this](platform::Notification& n) {
             if (auto* b = n.bodyAs<bool>()) chestMarks.push_back(*b);
@@ -164,14 +166,12 @@ TEST_F(FullStarPopupTest, AnItemRewardOpensItsTipACurrencyDoesNot) {
 }
 
 TEST_F(FullStarPopupTest, ATakenFullStarRewardMarksTheChapterAndClosesThePopupThatHearsNothingMore) {
-    auto campaign = std::make_shared<GameLogic::NormalRaidManager>();
     auto chapters = std::make_shared<GameLogic::NormalRaidManager::ChapterList>();
     auto c2 = std::make_shared<GameLogic::RaidChapterInfo>();
     c2->id = 2;
     c2->difficulty = std::make_shared<GameLogic::RaidDiffInfo>();
     chapters->push_back(c2);
     campaign->setChapters(chapters);
-    loop.services().provide(campaign);
     auto m = openLadder();
     ASSERT_NE(m, nullptr);
     push(server, 5050, ladder(5, {{10, 0}}));

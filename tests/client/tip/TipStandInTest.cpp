@@ -92,7 +92,8 @@ TEST_F(TipStandIn, ARenameIsRefusedThenAcceptedAndASaleIsAnswered) {
     field->setText("请输入名字");
     art->addChild(field);
     bool closed = false;
-    popup::ChangeNamePanel panel(art, [](GameLogic::IClientBinProtocol& r) { tip::sendRequest(r); }, 12, {});
+    const tip::TipRun tips(loop.services());
+    popup::ChangeNamePanel panel(art, [&tips](GameLogic::IClientBinProtocol& r) { tips.send(r); }, 12, {});
     panel.onClosed = [&] { closed = true; };
     panel.field()->setText("岳川");
     panel.onSure();
@@ -107,7 +108,7 @@ TEST_F(TipStandIn, ARenameIsRefusedThenAcceptedAndASaleIsAnswered) {
     GameLogic::SocketConnection::addCmdListener(4405, platform::ListenerKey(this),
                                                 [this](GameLogic::SocketEvent&) { received.push_back(4405); });
     tip::ToSrvBagItemSell sale({"g-1"});
-    tip::sendRequest(sale);
+    tips.send(sale);
     ASSERT_TRUE(loop.runUntil([&] { return !received.empty(); }, 10000));
     EXPECT_TRUE(server.logged("received 4105"));
     EXPECT_TRUE(server.logged("received 4408"));
