@@ -112,13 +112,15 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
 ClientStart::~ClientStart() {
     if (boot_ && boot_->parent()) stage_.removeChild(*boot_);
     boot_.reset();
-    featurePorts_.reset();
-    wiring_.reset();
-    http_.reset();
-    // The run ends here: its connections close now and its facade goes.
+    // The run ends here: its connections close now and its facade goes, with
+    // the mediators and commands that hold the features' ports and the
+    // start-up's services, before those are withdrawn.
     GameLogic::SocketConnection::release();
     GameLogic::ServerListSocket::release();
     MainFacade::endRun(run_->services());
+    featurePorts_.reset();
+    wiring_.reset();
+    http_.reset();
     run_.reset();
 }
 
