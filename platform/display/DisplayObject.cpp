@@ -206,6 +206,17 @@ namespace {
 
 bool readsBelow(BlendMode mode) { return mode != BlendMode::Normal && mode != BlendMode::Layer; }
 
+bool knocksOut(BlendMode mode) { return mode == BlendMode::Alpha || mode == BlendMode::Erase; }
+
+// Whether "alpha" or "erase" is used in the subtree: it reaches the whole of
+// the pictures and groups around it.
+bool holdsKnockout(const DisplayObject& o) {
+    if (knocksOut(o.blendMode())) return true;
+    for (const auto& child : o.displayChildren())
+        if (child && holdsKnockout(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 void DisplayObject::addToSubtreeCounts(int blends, int tickers, int laggers) {
@@ -343,9 +354,12 @@ void DisplayObject::collectTicking(std::vector<std::shared_ptr<DisplayObject>>& 
 void DisplayObject::setBlendMode(BlendMode mode) {
     if (mode == blend_) return;
     const bool wasAlpha = blend_ == BlendMode::Alpha;
+    // "alpha" and "erase" make a "layer" around them compose its pieces first,
+    // which changes how every piece in it meets what lies below.
+    const bool regroups = knocksOut(mode) != knocksOut(blend_);
     addToSubtreeCounts(int(readsBelow(mode)) - int(readsBelow(blend_)), 0);
     blend_ = mode;
-    markRedraw(wasAlpha);
+    markRedraw(wasAlpha || regroups);
 }
 
 ColorTransform DisplayObject::colorTransform() const {
@@ -622,7 +636,11 @@ void DisplayObject::adoptChild(DisplayObject& child) {
     addToSubtreeCounts(child.blends_, child.tickers_, child.laggers_);
     boundsChanged();
     child.setStage(stage_);
-    child.markRedraw();
+    childArrived(child);
+}
+
+void DisplayObject::childArrived(DisplayObject& child) {
+    child.markRedraw(holdsKnockout(child));
     piecesChanged();
 }
 
@@ -637,20 +655,9 @@ void DisplayObject::piecesChanged() {
         }
 }
 
-namespace {
-
-bool holdsAlpha(const DisplayObject& o) {
-    if (o.blendMode() == BlendMode::Alpha) return true;
-    for (const auto& child : o.displayChildren())
-        if (child && holdsAlpha(*child)) return true;
-    return false;
-}
-
-}  // namespace
-
 void DisplayObject::releaseChild(DisplayObject& child) {
     if (stage_ && !child.drawnArea_.isEmpty()) stage_->invalidateArea(child.drawnArea_);
-    const bool alpha = holdsAlpha(child);
+    const bool knockout = holdsKnockout(child);
     child.setStage(nullptr);
     if (child.parent_ == this) {
         child.parent_ = nullptr;
@@ -658,7 +665,7 @@ void DisplayObject::releaseChild(DisplayObject& child) {
     }
     boundsChanged();
     subtreeChanged_ = true;
-    markRedraw(alpha || blend_ == BlendMode::Alpha);
+    markRedraw(knockout || blend_ == BlendMode::Alpha);
 }
 
 // --- events ------------------------------------------------------------------

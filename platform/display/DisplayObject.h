@@ -218,6 +218,10 @@ private:
     // A child came: under a blend mode other than "normal" that changes how
     // the whole of this object is composed.
     void piecesChanged();
+    // Marks the area of a child just added (and, when it holds "alpha" or
+    // "erase", the whole of the groups around it, which then compose their
+    // pieces first), then what its coming changes in this object.
+    void childArrived(DisplayObject& child);
     friend class DisplayObjectContainer;
     friend class Stage;
     friend class Painter;

@@ -71,8 +71,7 @@ void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std:
     subtreeChanged_ = true;
     bool joinsStage = stage_ && c.stage_ != stage_;
     c.setStage(stage_);
-    c.markRedraw();
-    piecesChanged();
+    childArrived(c);
     // "added" bubbles from the child; then the stage arrival reaches the child
     // and every descendant.
     Event added{std::string(Event::ADDED), true};

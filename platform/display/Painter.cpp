@@ -58,6 +58,16 @@ bool holdsKnockout(const DisplayObject& o) {
     return false;
 }
 
+// Whether something drawn inside the object (not the object itself) uses
+// "alpha".
+bool holdsAlpha(const DisplayObject& o) {
+    for (const auto& child : o.displayChildren()) {
+        if (!child || !child->visible() || child->maskOwner()) continue;
+        if (child->blendMode() == BlendMode::Alpha || holdsAlpha(*child)) return true;
+    }
+    return false;
+}
+
 // "alpha" keeps the enclosing picture only where its source covers: what the
 // current clip holds outside the source's area (all of it when the area is
 // empty) is cleared.
@@ -145,6 +155,8 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     // "alpha" clears its picture outside its own area too, so it is drawn
     // wherever the picture is, whatever its bounds.
     const bool keepsOnlyItself = op == CAIRO_OPERATOR_DEST_IN;
+    // So does one inside the object, beyond the object's own bounds.
+    const bool reachesPicture = keepsOnlyItself || (o.blends_ > 0 && ctx.enclosingPictures() > 0 && holdsAlpha(o));
     const DisplayObject::Extent& ext = o.extent();
     Rectangle area;
     if (!ext.rect.isEmpty() && usable(world)) {
@@ -152,7 +164,7 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         area.inflate(ext.screenPad + 1, ext.screenPad + 1);
     }
     if (options.record) o.drawnArea_ = recorded(area, options.recordScale);
-    if (!keepsOnlyItself) {
+    if (!reachesPicture) {
         if (area.isEmpty() || !area.intersects(ctx.clipBounds())) return;
         if (options.region && !options.region->intersects(area)) return;
     }

@@ -90,21 +90,73 @@ void RenderContext::drawBitmap(const BitmapData& bitmap, bool smoothing, bool sn
         }
     } else {
         cairo_pattern_t* p = bitmap.pattern(false, false, tinted ? &ct : nullptr);
-        cairo_matrix_t pm;
-        cairo_matrix_init_identity(&pm);
-        cairo_pattern_set_matrix(p, &pm);
+        // The picture's pixel under each frame pixel is found from the inverse
+        // matrix in 16.16 fixed point, stepped from pixel to pixel along a row
+        // from where the drawn area starts: with the inverse on that grid
+        // already, each frame pixel finds the same one wherever the area starts.
+        cairo_matrix_t inverse;
+        cairo_matrix_init(&inverse, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
+            cairo_restore(cr_);
+            return;
+        }
+        for (double* v : {&inverse.xx, &inverse.yx, &inverse.xy, &inverse.yy, &inverse.x0, &inverse.y0})
+            *v = std::round(*v * 65536) / 65536;
+        cairo_pattern_set_matrix(p, &inverse);
         cairo_pattern_set_filter(p, smoothing || forceSmoothing_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-        applyMatrix();
+        cairo_identity_matrix(cr_);
         cairo_set_source(cr_, p);
-        cairo_rectangle(cr_, 0, 0, w, h);
-        if (alpha >= 1) {
-            cairo_fill(cr_);
+        // A turned picture's edges are rasterised whole into a coverage mask
+        // first: cairo rasterises a slanted edge a few levels differently
+        // under another clip.
+        double x = 0, y = 0;
+        cairo_surface_t* mask = m.b != 0 || m.c != 0 ? edgeMask(w, h, alpha, x, y) : nullptr;
+        if (mask) {
+            cairo_mask_surface(cr_, mask, x, y);
+            cairo_surface_destroy(mask);
         } else {
-            cairo_clip(cr_);
-            cairo_paint_with_alpha(cr_, alpha);
+            applyMatrix();
+            cairo_rectangle(cr_, 0, 0, w, h);
+            cairo_identity_matrix(cr_);
+            if (alpha >= 1) {
+                cairo_fill(cr_);
+            } else {
+                cairo_clip(cr_);
+                cairo_paint_with_alpha(cr_, alpha);
+            }
         }
     }
     cairo_restore(cr_);
+}
+
+cairo_surface_t* RenderContext::edgeMask(double w, double h, double alpha, double& x, double& y) const {
+    const Matrix& m = matrix_;
+    const Rectangle area = m.transformRect({0, 0, w, h}).roundedOut();
+    constexpr double kMaxPixels = 1 << 22;
+    if (area.isEmpty() || area.width * area.height > kMaxPixels) return nullptr;
+    cairo_surface_t* mask =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(area.width), static_cast<int>(area.height));
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return nullptr;
+    }
+    cairo_t* mc = cairo_create(mask);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx - area.x, m.ty - area.y);
+    cairo_set_matrix(mc, &cm);
+    cairo_rectangle(mc, 0, 0, w, h);
+    cairo_set_source_rgba(mc, 0, 0, 0, alpha);
+    cairo_fill(mc);
+    const bool drawn = cairo_status(mc) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(mc);
+    if (!drawn) {
+        cairo_surface_destroy(mask);
+        return nullptr;
+    }
+    cairo_surface_flush(mask);
+    x = area.x;
+    y = area.y;
+    return mask;
 }
 
 RenderContext::Layer& RenderContext::acquireLayer(int depth, const Rectangle& area) {

@@ -113,6 +113,11 @@ public:
     int targetHeight() const { return height_; }
 
 private:
+    // The coverage of the current matrix's turned w x h box, times alpha, as
+    // an A8 surface to be placed at (x, y) on the target (nullptr when too
+    // large: the box is then filled directly).
+    cairo_surface_t* edgeMask(double w, double h, double alpha, double& x, double& y) const;
+
     cairo_surface_t* target_;
     cairo_t* ownCr_ = nullptr;
     cairo_t* cr_ = nullptr;

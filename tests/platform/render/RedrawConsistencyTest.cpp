@@ -6,11 +6,14 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -403,6 +406,69 @@ private:
 
 }  // namespace
 
+namespace {
+
+struct PropertyCase {
+    const char* name;
+    KeptPictureOptions kept;
+    int clipTolerance;
+    double scale = 1;
+    int animations = 0;  // effects changing on every frame, most blended
+};
+
+// The seeds the property test runs: 1 to 30, or the range set in
+// VELMORA_REDRAW_SEEDS ("FIRST-LAST", or one seed) for a longer search.
+std::pair<unsigned, unsigned> propertySeeds() {
+    std::pair<unsigned, unsigned> seeds{1, 30};
+    if (const char* set = std::getenv("VELMORA_REDRAW_SEEDS")) {
+        unsigned first = 0, last = 0;
+        const int read = std::sscanf(set, "%u-%u", &first, &last);
+        if (read >= 1 && first > 0) seeds = {first, read == 2 && last >= first ? last : first};
+    }
+    return seeds;
+}
+
+// Plays one seed's scene under its changes; "" when every frame agreed, else
+// the first disagreement and the changes that led to it.
+std::string playSeed(const PropertyCase& c, unsigned seed, std::size_t& framesWithPictures) {
+    auto stage = Stage::create(160, 120);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions(c.kept);
+    renderer.setScale(c.scale);
+    RandomScene scene(*stage, seed);
+    scene.addAnimations(c.animations);
+    renderer.render();
+    Frame previous = frameOf(renderer);
+    if (std::string d = compare(previous, fullRedraw(*stage, c.scale), renderer.width(), 0); !d.empty())
+        return "first frame: " + d;
+    std::string history;
+    for (int step = 0; step < 30; ++step) {
+        // Some frames change nothing but what the pictures are made of.
+        if (c.animations > 0) scene.animate();
+        // With animations, most frames change nothing else.
+        const bool mutates = c.animations == 0 || step % 4 == 0;
+        history += step % 3 == 2 ? std::string("redraw all; ") : mutates ? scene.mutate() + "; " : "animate; ";
+        if (step % 3 == 2) renderer.invalidateAll();
+        if (!renderer.render()) continue;
+        const Frame frame = frameOf(renderer);
+        const DirtyRegion region = renderer.lastRegion();
+        if (c.scale == 1) {
+            if (std::string d =
+                    compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance);
+                !d.empty())
+                return "under the same clip " + d + " after " + history;
+        }
+        if (std::string d = compare(frame, fullRedraw(*stage, c.scale), renderer.width(), 16); !d.empty())
+            return "against a full redraw " + d + " after " + history;
+        if (renderer.keptPictures().bytes() > c.kept.capBytes) return "kept pictures above the cap";
+        if (renderer.keptPictures().count() > 0) ++framesWithPictures;
+        previous = frame;
+    }
+    return "";
+}
+
+}  // namespace
+
 // Every changed-area frame equals the same area drawn by a fresh renderer under
 // the same clip (exactly when everything is drawn directly; composing a kept
 // picture rounds its half-covered pixels once more); and it equals a full
@@ -413,14 +479,7 @@ private:
 // frames drawn larger or smaller than the stage (a resized window), compared
 // with full redraws at that scale.
 TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
-    struct Case {
-        const char* name;
-        KeptPictureOptions kept;
-        int clipTolerance;
-        double scale = 1;
-        int animations = 0;  // effects changing on every frame, most blended
-    };
-    const Case cases[] = {
+    const PropertyCase cases[] = {
         {"drawn directly", {0, 3, 4}, 0},
         {"pictures kept", {std::size_t{64} << 20, 1, 1}, 2},
         {"pictures kept under a tiny cap", {24 * 1024, 1, 1}, 2},
@@ -429,45 +488,13 @@ TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
         {"pictures kept below animated blends", {std::size_t{64} << 20, 1, 1}, 2, 1, 3},
         {"pictures kept below animated blends, held three frames", {std::size_t{64} << 20, 3, 2}, 2, 1, 2},
     };
-    for (const Case& c : cases) {
+    const auto [first, last] = propertySeeds();
+    for (const PropertyCase& c : cases) {
         std::size_t framesWithPictures = 0;
-        for (unsigned seed = 1; seed <= 30; ++seed) {
-            auto stage = Stage::create(160, 120);
-            StageRenderer renderer(*stage);
-            renderer.setKeptPictureOptions(c.kept);
-            renderer.setScale(c.scale);
-            RandomScene scene(*stage, seed);
-            scene.addAnimations(c.animations);
-            renderer.render();
-            Frame previous = frameOf(renderer);
-            ASSERT_EQ(compare(previous, fullRedraw(*stage, c.scale), renderer.width(), 0), "")
-                << c.name << " seed " << seed;
-            std::string history;
-            for (int step = 0; step < 30; ++step) {
-                // Some frames change nothing but what the pictures are made of.
-                if (c.animations > 0) scene.animate();
-                // With animations, most frames change nothing else.
-                const bool mutates = c.animations == 0 || step % 4 == 0;
-                history += step % 3 == 2 ? std::string("redraw all; ") : mutates ? scene.mutate() + "; " : "animate; ";
-                if (step % 3 == 2) renderer.invalidateAll();
-                if (!renderer.render()) continue;
-                const Frame frame = frameOf(renderer);
-                const DirtyRegion region = renderer.lastRegion();
-                if (c.scale == 1) {
-                    ASSERT_EQ(
-                        compare(frame, redrawUnderClip(*stage, previous, region), renderer.width(), c.clipTolerance),
-                        "")
-                        << c.name << " seed " << seed << " after " << history;
-                }
-                ASSERT_EQ(compare(frame, fullRedraw(*stage, c.scale), renderer.width(), 16), "")
-                    << c.name << " seed " << seed << " after " << history;
-                ASSERT_LE(renderer.keptPictures().bytes(), c.kept.capBytes) << c.name << " seed " << seed;
-                if (renderer.keptPictures().count() > 0) ++framesWithPictures;
-                previous = frame;
-            }
-        }
+        for (unsigned seed = first; seed <= last; ++seed)
+            EXPECT_EQ(playSeed(c, seed, framesWithPictures), "") << c.name << " seed " << seed;
         // The scenes did draw through kept pictures.
-        if (c.kept.capBytes > 0) {
+        if (c.kept.capBytes > 0 && last - first >= 29) {
             EXPECT_GT(framesWithPictures, 50u) << c.name;
         }
     }
@@ -575,9 +602,12 @@ TEST(KeptPictures, ChangesWhollyOffTheScreenKeepThePicture) {
 }
 
 // Scenes the random ones once found drawn wrong, each reduced to its fault:
-// a second piece under a blend mode changes how the whole container is
-// composed; a panel kept as a picture behind a soft edge (a scroll window off
-// the pixel grid) composed differently from its pieces drawn one by one; and
+// a second piece under a blend mode, or a piece turned to "erase" inside a
+// "layer", changes how the whole container is composed; "alpha" deep inside a
+// layer clears it beyond the bounds of what holds it; a panel kept as a picture behind a soft edge (a scroll window off
+// the pixel grid) composed differently from its pieces drawn one by one; a
+// turned bitmap inside a kept panel drawn a few levels off where only part of
+// it was redrawn; and
 // a change hidden by a window was missing from the picture inside the window
 // once the window grew.
 TEST(KeptPictures, ScenesOnceDrawnWrong) {
@@ -610,6 +640,34 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         renderer.render();
         EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
     }
+    for (const bool added : {false, true}) {
+        // "erase" makes the "layer" around it compose its pieces first, so the
+        // overlay beside it no longer meets the backdrop.
+        SCOPED_TRACE(added ? "a piece with \"erase\" added to a layer" : "a piece of a layer turned to \"erase\"");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        stage->addChild(square(0x3060A0, 0, 0, 120));
+        auto layer = std::make_shared<Sprite>();
+        layer->setBlendMode(BlendMode::Layer);
+        auto inner = std::make_shared<Sprite>();
+        inner->addChild(square(0xC08020, 10, 10, 30));
+        layer->addChild(inner);
+        auto overlay = square(0x20C040, 60, 20, 30);
+        overlay->setBlendMode(BlendMode::Overlay);
+        layer->addChild(overlay);
+        auto cutter = circle(0, 20, 20, 6);
+        if (!added) inner->addChild(cutter);
+        stage->addChild(layer);
+        renderer.render();
+        if (added) {
+            cutter->setBlendMode(BlendMode::Erase);
+            inner->addChild(cutter);
+        } else {
+            cutter->setBlendMode(BlendMode::Erase);
+        }
+        renderer.render();
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
+    }
     {
         SCOPED_TRACE("a panel behind a scroll window off the pixel grid");
         auto stage = Stage::create(120, 80);
@@ -629,6 +687,65 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         const Frame frame = frameOf(renderer);
         stage->dirty().addAll();
         EXPECT_EQ(compare(frame, redrawUnderClip(*stage, frame, renderer.lastRegion()), renderer.width(), 2), "");
+    }
+    {
+        // "alpha" clears the layer around it outside itself, so what holds it
+        // is drawn wherever that layer is redrawn, far from its own bounds.
+        SCOPED_TRACE("\"alpha\" deep inside a layer, redrawn elsewhere");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        stage->addChild(square(0x3060A0, 0, 0, 120));
+        auto layer = std::make_shared<Sprite>();
+        layer->setBlendMode(BlendMode::Layer);
+        layer->addChild(square(0xC08020, 10, 10, 40));  // cleared: outside the "alpha" circle
+        auto holder = std::make_shared<Sprite>();
+        holder->setPosition(80, 40);
+        auto keeper = circle(0xFFFFFF, 10, 10, 8);
+        keeper->setBlendMode(BlendMode::Alpha);
+        holder->addChild(keeper);
+        layer->addChild(holder);
+        stage->addChild(layer);
+        auto passing = square(0x20C040, 20, 20, 6);
+        stage->addChild(passing);
+        renderer.render();
+        passing->setX(26);
+        renderer.render();
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
+    }
+    for (const bool smooth : {false, true}) {
+        // A turned picture's edges, and the pixels it samples, do not depend
+        // on where the redrawn area starts.
+        SCOPED_TRACE(smooth ? "a turned smoothed bitmap in a kept panel" : "a turned bitmap in a kept panel");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        renderer.setKeptPictureOptions(kept);
+        stage->addChild(square(0x202020, 0, 0, 120));
+        auto picture = BitmapData::create(24, 16, true, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                picture->setPixel32(x, y,
+                                    0xFF000000u | std::uint32_t(x * 10) << 16 | std::uint32_t(y * 15) << 8 | 0x80u);
+        auto panel = std::make_shared<Sprite>();
+        for (int i = 0; i < 3; ++i) panel->addChild(square(0x4060A0, 4 + 24 * i, 50, 16));
+        auto turned = std::make_shared<Bitmap>(picture);
+        turned->setSmoothing(smooth);
+        turned->setPosition(32.58, 10.03);
+        turned->setRotation(42.2);
+        panel->addChild(turned);
+        stage->addChild(panel);
+        auto passing = square(0xE0E0E0, 60, 0, 4);
+        stage->addChild(passing);
+        settle(renderer);
+        ASSERT_EQ(renderer.keptPictures().count(), 1u);
+        for (int step = 0; step < 6; ++step) {
+            const Frame before = frameOf(renderer);
+            passing->setPosition(14 + 3 * step, 13 + 3 * step);  // redraws a little of the bitmap
+            renderer.render();
+            const Frame frame = frameOf(renderer);
+            EXPECT_EQ(compare(frame, redrawUnderClip(*stage, before, renderer.lastRegion()), renderer.width(), 2), "")
+                << "step " << step;
+            EXPECT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 2), "") << "step " << step;
+        }
     }
     {
         SCOPED_TRACE("a change hidden by a window that then grows");
