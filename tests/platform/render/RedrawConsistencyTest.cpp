@@ -5,11 +5,13 @@
 
 #include <cairo.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -416,10 +418,12 @@ struct PropertyCase {
     int animations = 0;  // effects changing on every frame, most blended
 };
 
-// The seeds the property test runs: 1 to 30, or the range set in
+void PrintTo(const PropertyCase& c, std::ostream* out) { *out << c.name; }
+
+// The seeds the property test runs: 1 to 60, or the range set in
 // VELMORA_REDRAW_SEEDS ("FIRST-LAST", or one seed) for a longer search.
 std::pair<unsigned, unsigned> propertySeeds() {
-    std::pair<unsigned, unsigned> seeds{1, 30};
+    std::pair<unsigned, unsigned> seeds{1, 60};
     if (const char* set = std::getenv("VELMORA_REDRAW_SEEDS")) {
         unsigned first = 0, last = 0;
         const int read = std::sscanf(set, "%u-%u", &first, &last);
@@ -478,27 +482,35 @@ std::string playSeed(const PropertyCase& c, unsigned seed, std::size_t& framesWi
 // each other, and the memory never goes above the cap. The same holds for
 // frames drawn larger or smaller than the stage (a resized window), compared
 // with full redraws at that scale.
-TEST(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
-    const PropertyCase cases[] = {
-        {"drawn directly", {0, 3, 4}, 0},
-        {"pictures kept", {std::size_t{64} << 20, 1, 1}, 2},
-        {"pictures kept under a tiny cap", {24 * 1024, 1, 1}, 2},
-        {"drawn directly at 1.6 times", {0, 3, 4}, 0, 1.6},
-        {"pictures kept at 0.7 times", {std::size_t{64} << 20, 1, 1}, 2, 0.7},
-        {"pictures kept below animated blends", {std::size_t{64} << 20, 1, 1}, 2, 1, 3},
-        {"pictures kept below animated blends, held three frames", {std::size_t{64} << 20, 3, 2}, 2, 1, 2},
-    };
+class RedrawProperty : public ::testing::TestWithParam<PropertyCase> {};
+
+TEST_P(RedrawProperty, ChangedAreaFramesEqualFreshRedrawsOfRandomScenes) {
+    const PropertyCase& c = GetParam();
     const auto [first, last] = propertySeeds();
-    for (const PropertyCase& c : cases) {
-        std::size_t framesWithPictures = 0;
-        for (unsigned seed = first; seed <= last; ++seed)
-            EXPECT_EQ(playSeed(c, seed, framesWithPictures), "") << c.name << " seed " << seed;
-        // The scenes did draw through kept pictures.
-        if (c.kept.capBytes > 0 && last - first >= 29) {
-            EXPECT_GT(framesWithPictures, 50u) << c.name;
-        }
+    std::size_t framesWithPictures = 0;
+    for (unsigned seed = first; seed <= last; ++seed)
+        EXPECT_EQ(playSeed(c, seed, framesWithPictures), "") << c.name << " seed " << seed;
+    // The scenes did draw through kept pictures.
+    if (c.kept.capBytes > 0 && last - first >= 29) {
+        EXPECT_GT(framesWithPictures, 50u) << c.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedrawProperty,
+    ::testing::Values(
+        PropertyCase{"drawn directly", {0, 3, 4}, 0}, PropertyCase{"pictures kept", {std::size_t{64} << 20, 1, 1}, 2},
+        PropertyCase{"pictures kept under a tiny cap", {24 * 1024, 1, 1}, 2},
+        PropertyCase{"drawn directly at 1.6 times", {0, 3, 4}, 0, 1.6},
+        PropertyCase{"pictures kept at 0.7 times", {std::size_t{64} << 20, 1, 1}, 2, 0.7},
+        PropertyCase{"pictures kept below animated blends", {std::size_t{64} << 20, 1, 1}, 2, 1, 3},
+        PropertyCase{"pictures kept below animated blends, held three frames", {std::size_t{64} << 20, 3, 2}, 2, 1, 2}),
+    [](const ::testing::TestParamInfo<PropertyCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
 
 // A panel kept as a picture shows a change made deep inside it (a shape three
 // containers down recoloured, a mask that lives elsewhere moved), and is kept
