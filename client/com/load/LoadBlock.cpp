@@ -35,12 +35,8 @@ namespace {
 
 using State = LoadBlock::RunState;
 
-State& state() { return platform::Services::current().ensure<State>(); }
-
-void tick(int itemId) {
-    State* s = platform::lookupService<State>();
-    if (!s) return;
-    auto& active = s->active;
+void tick(State& s, int itemId) {
+    auto& active = s.active;
     auto it = active.find(itemId);
     if (it == active.end()) return;
     LoadItem* item = it->second.item;
@@ -53,9 +49,11 @@ void tick(int itemId) {
 }  // namespace
 
 void LoadBlock::addBlock(LoadItem& item) {
-    State& s = state();
-    platform::EventLoop* loop = &platform::EventLoop::current();
     removeBlock(item);
+    const std::shared_ptr<State> watch = platform::Services::current().share<State>();
+    State& s = *watch;
+    item._blockWatch = watch;
+    platform::EventLoop* loop = &platform::EventLoop::current();
     std::unique_ptr<platform::Timer> timer;
     if (!s.pool.empty()) {
         timer = std::move(s.pool.back());
@@ -65,14 +63,16 @@ void LoadBlock::addBlock(LoadItem& item) {
     }
     int id = item.id();
     timer->removeAllEventListeners();
-    timer->addEventListener(platform::TimerEvent::TIMER, [id](platform::Event&) { tick(id); });
+    timer->addEventListener(platform::TimerEvent::TIMER, [&s, id](platform::Event&) { tick(s, id); });
     timer->start();
     s.active[id] = Binding{std::move(timer), &item};
 }
 
 void LoadBlock::removeBlock(LoadItem& item) {
-    // Without a run there is no watch (it went with its loop).
-    State* s = platform::lookupService<State>();
+    // The watch of the run that bound the item, whichever run is current now;
+    // none once that run has ended (its timers went with it).
+    const std::shared_ptr<State> s = item._blockWatch.lock();
+    item._blockWatch.reset();
     if (!s) return;
     auto it = s->active.find(item.id());
     if (it == s->active.end()) return;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "client/com/file/LoadURL.h"
+#include "client/com/load/LoadBlock.h"
 #include "client/com/load/LoadEvent.h"
 #include "client/com/load/LoadTransport.h"
 #include "platform/bytes/ByteArray.h"
@@ -137,6 +138,8 @@ protected:
     std::uint64_t transferGeneration() const { return _generation; }
 
 private:
+    friend class LoadBlock;
+
     void onOpened(double loaded, double total);
     void onProgress(double loaded, double total);
     void onTransferComplete(platform::ByteArray bytes);
@@ -147,6 +150,9 @@ private:
     void send(std::string_view type, std::optional<std::string> error = std::nullopt);
 
     std::shared_ptr<LoadContext> _loadContext;
+    // The stall watch of the run the transfer started in (LoadBlock), which
+    // takes the item back whichever run is current when it stops or goes.
+    std::weak_ptr<LoadBlock::RunState> _blockWatch;
     bool _sameDomain = true;
     int _id = 0;
     std::string _key;

@@ -4,6 +4,7 @@
 
 #include "client/com/load/LoadPicker.h"
 #include "client/com/load/LoadType.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
 
 namespace com {
@@ -40,7 +41,8 @@ struct Manager {
     int connections = 2;
     std::vector<std::shared_ptr<LoadItem>> waiting;
     std::vector<std::shared_ptr<LoadItem>> running;
-    int owner = 0;  // address used as the listener key owner
+    int owner = 0;                        // address used as the listener key owner
+    platform::EventLoop* loop = nullptr;  // the run's loop, where its items start
 
     Manager() = default;
     Manager(const Manager&) = delete;
@@ -69,12 +71,43 @@ namespace {
 using RunLoading = LoadManager::RunState;
 
 RunLoading& runLoading() { return platform::Services::current().ensure<RunLoading>(); }
-Registry& registry() { return runLoading().registry; }
 Manager& manager() { return runLoading().manager; }
 
 void managerUnlisten(Manager& m, const std::shared_ptr<LoadItem>& item) { item->removeEventListenersOf(&m.owner); }
 
 void managerStartNext(Manager& m);
+
+void managerLoad(Manager& m, const std::vector<std::shared_ptr<LoadItem>>& items, int connections) {
+    m.loop = &platform::EventLoop::current();
+    m.connections = connections;
+    m.waiting.insert(m.waiting.end(), items.begin(), items.end());
+    sortByPriority(m.waiting);
+    managerStartNext(m);
+}
+
+void managerCancel(Manager& m, const std::vector<std::shared_ptr<LoadItem>>& items) {
+    for (const auto& item : items) {
+        bool held = containsItem(m.waiting, item.get()) || containsItem(m.running, item.get());
+        if (!held) continue;
+        managerUnlisten(m, item);
+        eraseItem(m.waiting, item.get());
+        eraseItem(m.running, item.get());
+        item->release();
+    }
+}
+
+// Starts the manager's next items on its own run's loop: at once when that loop
+// is the current one, else in its next turn (a release from another run).
+void managerResume(const std::shared_ptr<RunLoading>& run) {
+    Manager& m = run->manager;
+    if (!m.loop || m.loop == platform::EventLoop::currentOrNull()) {
+        managerStartNext(m);
+        return;
+    }
+    m.loop->post([weak = std::weak_ptr<RunLoading>(run)] {
+        if (auto r = weak.lock()) managerStartNext(r->manager);
+    });
+}
 
 void managerOnOutcome(Manager& m, const std::shared_ptr<LoadItem>& item) {
     managerUnlisten(m, item);
@@ -106,10 +139,12 @@ void managerStartNext(Manager& m) {
 std::shared_ptr<LoadPackage> LoadPackage::create(std::optional<std::string> key, bool inManager,
                                                  std::shared_ptr<LoadCache> cache, int connections) {
     const int id = ID;
-    if (platform::Services::currentOrNull()) ID = id + 1;  // outside a run every package is number 0
+    platform::Services* run = platform::Services::currentOrNull();
+    if (run) ID = id + 1;  // outside a run every package is number 0
     if (!cache) cache = LoadCache::mainCache();
     std::string name = key ? *key : std::to_string(id);
     std::shared_ptr<LoadPackage> package(new LoadPackage(name, inManager, cache, connections, id));
+    if (run) package->_run = run->share<RunLoading>();
     if (cache->getPackage(name))
         package->_inert = true;
     else
@@ -160,7 +195,8 @@ void LoadPackage::start(int connections) {
             listen(item);
             _loadQueue.push_back(item);
         }
-        LoadManager::loadArray(moved, connections);
+        // The package's own run's manager (none once that run has ended).
+        if (auto run = _run.lock()) managerLoad(run->manager, moved, connections);
     } else {
         startNext();
     }
@@ -231,7 +267,10 @@ void LoadPackage::onItemFailed(const std::shared_ptr<LoadItem>& item) {
     _loadQueue.clear();
     for (auto& it : running) {
         unlisten(it);
-        if (_inManager) LoadManager::cancelAll({it});
+        if (auto run = _run.lock(); run && _inManager) {
+            managerCancel(run->manager, {it});
+            managerResume(run);
+        }
         it->release();
     }
     release();
@@ -295,7 +334,10 @@ void LoadPackage::releaseAll(bool notUnload) {
         all.insert(all.end(), _loadQueue.begin(), _loadQueue.end());
         for (auto& [url, item] : _items)
             if (!containsItem(all, item.get())) all.push_back(item);
-        LoadManager::cancelAll(all);
+        if (auto run = _run.lock()) {
+            managerCancel(run->manager, all);
+            managerResume(run);
+        }
     }
     while (!_loadUrls.empty()) removeLoadItem(std::string(_loadUrls.front()), notUnload);
     // Items withdrawn from the list without their URL (none normally).
@@ -330,11 +372,13 @@ void LoadPackage::send(std::string_view type, std::shared_ptr<LoadItem> item) {
 // ============================================================ LoadCache
 
 std::shared_ptr<LoadCache> LoadCache::createCache(std::string_view name) {
-    auto& caches = registry().caches;
+    const std::shared_ptr<RunLoading> run = platform::Services::current().share<RunLoading>();
+    auto& caches = run->registry.caches;
     if (auto it = caches.find(name); it != caches.end()) return it->second;
     auto cache = std::make_shared<LoadCache>(std::string(name));
+    cache->_run = run;
     caches.emplace(std::string(name), cache);
-    ++registry().count;
+    ++run->registry.count;
     return cache;
 }
 
@@ -431,8 +475,8 @@ void LoadCache::releaseImpl(bool notUnload) {
     _mapKey.clear();
     _released = true;
     _releasing = false;
-    // Outside its run (the run's end) the registry is already gone.
-    auto* run = platform::lookupService<RunLoading>();
+    // Out of its own run's registry; at that run's end the registry is gone.
+    const auto run = _run.lock();
     if (!run) return;
     auto& caches = run->registry.caches;
     if (auto it = caches.find(_cacheName); it != caches.end() && it->second.get() == this) {
@@ -444,27 +488,15 @@ void LoadCache::releaseImpl(bool notUnload) {
 // ============================================================ LoadManager
 
 void LoadManager::loadArray(const std::vector<std::shared_ptr<LoadItem>>& items, int connections) {
-    Manager& m = manager();
-    m.connections = connections;
-    m.waiting.insert(m.waiting.end(), items.begin(), items.end());
-    sortByPriority(m.waiting);
-    managerStartNext(m);
+    managerLoad(manager(), items, connections);
 }
 
 void LoadManager::cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items) {
     // Outside a run the manager holds nothing.
     auto* run = platform::lookupService<RunLoading>();
     if (!run) return;
-    Manager& m = run->manager;
-    for (const auto& item : items) {
-        bool held = containsItem(m.waiting, item.get()) || containsItem(m.running, item.get());
-        if (!held) continue;
-        managerUnlisten(m, item);
-        eraseItem(m.waiting, item.get());
-        eraseItem(m.running, item.get());
-        item->release();
-    }
-    managerStartNext(m);
+    managerCancel(run->manager, items);
+    managerStartNext(run->manager);
 }
 
 void LoadManager::cancelItem(const std::shared_ptr<LoadItem>& item) {

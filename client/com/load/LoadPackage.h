@@ -37,6 +37,27 @@ struct LoadPackageCount {
     int ID = 0;
 };
 
+// The run's load manager: bounds the simultaneous transfers of all packages
+// that use it.
+class LoadManager {
+public:
+    // On the current run's manager (a package uses the manager of its own run).
+    static void loadArray(const std::vector<std::shared_ptr<LoadItem>>& items, int connections = 2);
+    static void cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items);
+    static void cancelItem(const std::shared_ptr<LoadItem>& item);
+
+    static int connections();
+    static const std::vector<std::shared_ptr<LoadItem>>& waitQueue();
+    static const std::vector<std::shared_ptr<LoadItem>>& loadQueue();
+    // Drops every queued item without starting it (a new run or test).
+    static void reset();
+
+    // The run's load caches and manager: a member of the run
+    // (client::ClientRun); a loop without one makes it on first use.
+    struct RunState;
+    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
+};
+
 class LoadPackage : public platform::EventDispatcher, public std::enable_shared_from_this<LoadPackage> {
 public:
     // The running count of the run's packages (each run counts from 0).
@@ -104,6 +125,9 @@ private:
     std::map<std::string, std::shared_ptr<LoadItem>, std::less<>> _items;  // every item added, by URL
     int _additionIndex = 0;
     std::weak_ptr<LoadCache> _cache;
+    // The run the package was made in: its items queue in that run's load
+    // manager and are cancelled there, whichever run is current at the call.
+    std::weak_ptr<LoadManager::RunState> _run;
     std::shared_ptr<LoadItem> _loadItem;
     bool _loadComplete = false;
     bool _loadFailed = false;
@@ -165,28 +189,12 @@ private:
     std::map<std::string, std::shared_ptr<LoadItem>, std::less<>> _allItem;
     std::map<std::string, std::string, std::less<>> _mapKey;
     std::string _cacheName;
+    // The run whose registry holds the cache (none for a cache made outside
+    // the registry): its release takes it out of that registry, whichever run
+    // is current at the call; a run that has ended has none left.
+    std::weak_ptr<LoadManager::RunState> _run;
     bool _released = false;
     bool _releasing = false;
-};
-
-// The run's load manager: bounds the simultaneous transfers of all packages
-// that use it.
-class LoadManager {
-public:
-    static void loadArray(const std::vector<std::shared_ptr<LoadItem>>& items, int connections = 2);
-    static void cancelAll(const std::vector<std::shared_ptr<LoadItem>>& items);
-    static void cancelItem(const std::shared_ptr<LoadItem>& item);
-
-    static int connections();
-    static const std::vector<std::shared_ptr<LoadItem>>& waitQueue();
-    static const std::vector<std::shared_ptr<LoadItem>>& loadQueue();
-    // Drops every queued item without starting it (a new run or test).
-    static void reset();
-
-    // The run's load caches and manager: a member of the run
-    // (client::ClientRun); a loop without one makes it on first use.
-    struct RunState;
-    static std::shared_ptr<RunState> shareRunState(platform::Services& run);
 };
 
 }  // namespace com

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "client/com/load/LoadBlock.h"
 #include "client/com/load/LoadPicker.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/client/com/load/ScriptedTransport.h"
@@ -179,6 +184,96 @@ TEST(LoadRuns, APackageLeftLoadingInOneRunDoesNotHoldTheNextBack) {
     }
     EXPECT_EQ(LoadCache::getCache(LoadCache::MAINCACHE), nullptr) << "no run, no caches";
     EXPECT_EQ(LoadCache::cacheCount(), 0);
+}
+
+// A cache or package released while another run's loop is the current one
+// leaves the run it was made in: it goes from that run's registry (the name is
+// free again there), its items leave that run's load manager and their stall
+// watch, and the next item of that manager starts on that run's loop (its
+// transport); the current run's cache of the same name, its queue and its
+// watch are untouched.
+TEST(LoadRuns, ReleasedWhileAnotherRunIsCurrentItLeavesItsOwnRun) {
+    platform::ManualClock clockA, clockB;
+    platform::EventLoop loopA{clockA}, loopB{clockB};
+    const auto inRun = [](platform::EventLoop& loop, const std::function<void()>& fn) {
+        loop.post(fn);
+        loop.advance(0);
+    };
+    struct Run {
+        std::unique_ptr<testing_load::ScriptedTransport> transport;
+        std::shared_ptr<LoadCache> smithy;
+        std::shared_ptr<LoadPackage> busy, art, later;
+    };
+    Run a, b;
+    for (auto [loop, run] : {std::pair{&loopA, &a}, std::pair{&loopB, &b}})
+        inRun(*loop, [run] {
+            run->transport = std::make_unique<testing_load::ScriptedTransport>();
+            run->smithy = LoadCache::createCache("SmithyModule");
+            run->busy = LoadPackage::create("busy", true, nullptr, 1);
+            run->busy->add("busy.bin");
+            run->busy->start(1);
+            run->art = LoadPackage::create("SmithyModule", true, run->smithy, 1);
+            run->art->add("smithy.bin");
+            run->art->add("forge.bin");
+            run->art->start(1);  // waits behind busy.bin in the run's manager
+            run->later = LoadPackage::create("later", true, nullptr, 1);
+            run->later->add("later.bin");
+            run->later->start(1);
+        });
+    inRun(loopA, [&] { a.transport->complete("busy.bin"); });  // A runs smithy.bin; later.bin, forge.bin wait
+
+    struct Seen {
+        std::shared_ptr<LoadCache> smithy;
+        std::size_t waiting = 0, running = 0, watched = 0;
+        int caches = 0;
+    };
+    const auto look = [&](platform::EventLoop& loop) {
+        Seen seen;
+        inRun(loop, [&] {
+            seen = {LoadCache::getCache("SmithyModule"), LoadManager::waitQueue().size(),
+                    LoadManager::loadQueue().size(), com::LoadBlock::activeCount(), LoadCache::cacheCount()};
+        });
+        return seen;
+    };
+    const Seen beforeA = look(loopA), beforeB = look(loopB);
+    ASSERT_EQ(beforeA.running, 1u);
+    ASSERT_EQ(beforeA.waiting, 2u);
+    ASSERT_EQ(beforeA.watched, 1u);
+
+    {
+        platform::EventLoop::Scope scope(loopB);  // B is current; A's cache is released from here
+        a.smithy->release();
+    }
+    EXPECT_TRUE(a.art->released());
+    const Seen afterA = look(loopA), afterB = look(loopB);
+    EXPECT_EQ(afterA.smithy.get(), nullptr) << "the released cache left its own run's registry";
+    EXPECT_EQ(afterA.caches, beforeA.caches - 1);
+    EXPECT_EQ(afterA.waiting, 0u) << "forge.bin left A's manager, later.bin started";
+    EXPECT_EQ(afterA.running, 1u) << "later.bin in place of smithy.bin";
+    EXPECT_EQ(afterA.watched, 1u) << "later.bin's transfer is watched, the released smithy.bin's no more";
+    EXPECT_NE(a.transport->live("later.bin"), nullptr) << "on A's own transport";
+    EXPECT_TRUE(b.transport->of("later.bin").empty()) << "B's later.bin still waits behind its busy.bin";
+    EXPECT_EQ(afterB.smithy.get(), b.smithy.get()) << "B's cache of the same name stays";
+    EXPECT_EQ(afterB.caches, beforeB.caches);
+    EXPECT_EQ(afterB.waiting, beforeB.waiting);
+    EXPECT_EQ(afterB.running, beforeB.running);
+    EXPECT_EQ(afterB.watched, beforeB.watched);
+
+    // A reuses the name: a new cache whose package loads.
+    inRun(loopA, [&] {
+        a.transport->complete("later.bin");
+        auto again = LoadPackage::create("SmithyModule", true, LoadCache::createCache("SmithyModule"), 1);
+        EXPECT_FALSE(again->inert());
+        EXPECT_NE(again->cache().get(), a.smithy.get());
+        again->add("smithy.bin");
+        again->start(1);
+        a.transport->complete("smithy.bin", "art");
+        EXPECT_TRUE(again->loadComplete());
+    });
+    // Long past a stall period, A's loop runs no watch of the released item.
+    loopA.advance(3 * com::LoadBlock::PERIOD_MS);
+
+    for (auto [loop, run] : {std::pair{&loopA, &a}, std::pair{&loopB, &b}}) inRun(*loop, [run] { *run = Run{}; });
 }
 
 }  // namespace
