@@ -2,7 +2,6 @@
 #include "client/ChooseServers/ChooseServersFeature.h"
 
 #include "client/ChooseServers/ChooseServersView.h"
-#include "client/ChooseServers/RecentServers.h"
 #include "client/ChooseServers/net/RequestServerList.h"
 #include "client/ChooseServers/net/SeverListSrvPtl.h"
 #include "client/Const.h"
@@ -18,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
-#include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
 namespace ChooseServers {
@@ -28,8 +26,8 @@ using GameLogic::ServerListSocket;
 using GameLogic::SocketEvent;
 using utils::ModuleDefined;
 
-ChooseServersMediator::ChooseServersMediator(com::RecordPtr record)
-    : basic::BasicMediator(std::string(ModuleDefined::ChooseServersMediator), std::move(record)) {}
+ChooseServersMediator::ChooseServersMediator(com::RecordPtr record, platform::Storage* recent)
+    : basic::BasicMediator(std::string(ModuleDefined::ChooseServersMediator), std::move(record)), recent_(recent) {}
 
 ChooseServersMediator::~ChooseServersMediator() { stopRetry(); }
 
@@ -46,11 +44,9 @@ std::shared_ptr<ChooseServersView> ChooseServersMediator::chooseView() const {
 void ChooseServersMediator::onRegister() {
     basic::BasicMediator::onRegister();
     registered_ = true;
-    platform::Storage* storage = nullptr;
-    if (auto* s = platform::findService<RecentServersStorage>()) storage = &s->storage;
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("chooseservers_ui") : nullptr;
     if (!art) platform::logWarning("server choice: the module art has no symbol chooseservers_ui");
-    view = basic::BasicView::create<ChooseServersView>(shared_from_this(), art, picker, storage);
+    view = basic::BasicView::create<ChooseServersView>(shared_from_this(), art, picker, recent_);
     view->setVisible(false);
     if (layer) layer->addChild(view);
     shareDataModule::ShareDataProxy::run().notifiyQueue.clear();

@@ -15,6 +15,10 @@
 #include "client/basic/BasicMediator.h"
 #include "platform/loop/EventLoop.h"
 
+namespace platform {
+class Storage;
+}  // namespace platform
+
 namespace ChooseServers {
 
 class ChooseServersView;
@@ -23,7 +27,8 @@ class ChooseServersMediator : public basic::BasicMediator {
 public:
     static constexpr double RETRY_MS = 15000;
 
-    explicit ChooseServersMediator(com::RecordPtr record);
+    // `recent`: where the view keeps the recent servers (none: not kept).
+    ChooseServersMediator(com::RecordPtr record, platform::Storage* recent);
     ~ChooseServersMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
@@ -46,6 +51,7 @@ private:
     void doReceiveServerList(SeverListSrvPtl& msg);
     void stopRetry();
 
+    platform::Storage* recent_;
     std::optional<std::vector<SeverInfoData>> serverList_;
     platform::TimerId retry_ = 0;
     bool listening_ = false;

@@ -10,15 +10,16 @@
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
-#include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
 namespace Login {
 
 using utils::ModuleDefined;
 
-LoginMediator::LoginMediator(com::RecordPtr record)
-    : basic::BasicMediator(std::string(ModuleDefined::LoginMediator), std::move(record)) {}
+LoginMediator::LoginMediator(com::RecordPtr record, const AccountWeb& web, const LoginStorage* storage)
+    : basic::BasicMediator(std::string(ModuleDefined::LoginMediator), std::move(record)),
+      web_(web),
+      storage_(storage) {}
 
 LoginMediator::~LoginMediator() = default;
 
@@ -30,12 +31,10 @@ std::shared_ptr<LoginView> LoginMediator::loginView() const { return std::dynami
 
 void LoginMediator::onRegister() {
     basic::BasicMediator::onRegister();
-    const AccountWeb* web = platform::findService<AccountWeb>();
-    if (auto* storage = platform::findService<LoginStorage>())
-        remembered_ = std::make_unique<RememberedLogin>(storage->storage, storage->keyring);
+    if (storage_) remembered_ = std::make_unique<RememberedLogin>(storage_->storage, storage_->keyring);
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("login1") : nullptr;
     if (!art) platform::logWarning("login: the module art has no symbol login1");
-    view = basic::BasicView::create<LoginView>(shared_from_this(), art, picker, web, remembered_.get());
+    view = basic::BasicView::create<LoginView>(shared_from_this(), art, picker, &web_, remembered_.get());
     if (layer) layer->addChild(view);
     openMediator();
 }

@@ -2,19 +2,25 @@
 
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/net/NoviceGuidProtocols.h"
+#include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 
 namespace NoviceGuid {
 
-std::unique_ptr<platform::Command> NoviceGuidCommand::make() { return std::make_unique<NoviceGuidCommand>(); }
+std::shared_ptr<guide::GuideManager> NoviceGuidCommand::runner() const {
+    run_.need<guide::GuideManager>();
+    return run_.share<guide::GuideManager>();
+}
 
 std::shared_ptr<basic::BasicProxy> NoviceGuidCommand::createProxy() {
     registerNoviceGuidProtocols();
-    return std::make_shared<NoviceGuidProxy>();
+    return std::make_shared<NoviceGuidProxy>(runner(), run_.ensure<platform::Ports>());
 }
 
 std::shared_ptr<basic::BasicMediator> NoviceGuidCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<NoviceGuidMediator>(std::move(body));
+    return std::make_shared<NoviceGuidMediator>(std::move(body), runner());
 }
 
 }  // namespace NoviceGuid

@@ -11,23 +11,22 @@
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
-#include "platform/loop/Services.h"
 
 namespace NoviceGuid {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the tutorial",
-                                             {},
-                                             {{D::NoviceGuidCommand, basic::commandOf<NoviceGuidCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::BattleFlowPort>();
-                                                 // The run's step runner (the start-up's, which
-                                                 // outlives the features' ports).
-                                                 run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>(
-                                                     platform::Services::current().share<guide::GuideManager>()));
-                                             },
-                                             {{4454, basic::MessageEntry::route}, {4453, basic::MessageEntry::route}}};
+    static const basic::FeatureModule module{
+        "the tutorial",
+        {},
+        {{D::NoviceGuidCommand, basic::commandOf<NoviceGuidCommand>()}},
+        [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+            // The run's step runner (the start-up's, which
+            // outlives the features' ports).
+            run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>(run.needShared<guide::GuideManager>()));
+        },
+        {{4454, basic::MessageEntry::route}, {4453, basic::MessageEntry::route}}};
     return module;
 }
 

@@ -9,7 +9,6 @@
 #include "client/basic/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
-#include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
 namespace NoviceGuid {
@@ -28,8 +27,8 @@ std::shared_ptr<T> messageOf(platform::Notification& n) {
 
 }  // namespace
 
-NoviceGuidMediator::NoviceGuidMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+NoviceGuidMediator::NoviceGuidMediator(com::RecordPtr body, std::shared_ptr<guide::GuideManager> runner)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), runner_(std::move(runner)) {}
 
 void NoviceGuidMediator::onRegister() {
     keepMode = true;
@@ -58,9 +57,9 @@ void NoviceGuidMediator::handleNotification(platform::Notification& n) {
         if (auto proxy = std::dynamic_pointer_cast<NoviceGuidProxy>(Module::RetrieveProxy(NoviceGuidProxy::NAME)))
             proxy->needNewPlayerGuid(info->step);
     } else if (name == NoviceGuid_DESTORY) {
-        if (auto* runner = platform::lookupService<guide::GuideManager>()) {
-            runner->drama().hide();
-            runner->hideScreenMask();
+        if (runner_) {
+            runner_->drama().hide();
+            runner_->hideScreenMask();
         }
     }
 }

@@ -10,6 +10,10 @@
 
 #include "client/basic/BasicMediator.h"
 
+namespace guide {
+class GuideManager;
+}  // namespace guide
+
 namespace NoviceGuid {
 
 class NoviceGuidMediator : public basic::BasicMediator {
@@ -21,11 +25,15 @@ public:
     static constexpr int GUIDE_INFO = 4454;
     static constexpr int GUIDE_UPDATE = 4453;
 
-    explicit NoviceGuidMediator(com::RecordPtr body);
+    // `runner`: the run's step runner, whose dialogue box and mask it hides.
+    NoviceGuidMediator(com::RecordPtr body, std::shared_ptr<guide::GuideManager> runner);
 
     void onRegister() override;
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& notification) override;
+
+private:
+    std::shared_ptr<guide::GuideManager> runner_;
 };
 
 }  // namespace NoviceGuid

@@ -18,7 +18,7 @@
 #include "client/shareDataModule/state/SocialState.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
-#include "platform/loop/Services.h"
+#include "platform/loop/Ports.h"
 
 namespace NoviceGuid {
 
@@ -64,14 +64,16 @@ void reportGuideStep(std::int32_t phase, bool isCancel, bool givePrize) {
     NetManager::NetManagerMediator::send(report);
 }
 
-NoviceGuidProxy::NoviceGuidProxy() : NoviceGuidProxy(readTable()) {}
+NoviceGuidProxy::NoviceGuidProxy(std::shared_ptr<guide::GuideManager> runner, platform::Ports& ports)
+    : NoviceGuidProxy(readTable(), std::move(runner), ports) {}
 
-NoviceGuidProxy::NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows)
-    : basic::BasicProxy(std::string(NAME)), rows_(std::move(rows)) {}
+NoviceGuidProxy::NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows, std::shared_ptr<guide::GuideManager> runner,
+                                 platform::Ports& ports)
+    : basic::BasicProxy(std::string(NAME)), rows_(std::move(rows)), runner_(std::move(runner)), ports_(ports) {}
 
 void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
     finishSteps = s;
-    auto* runner = platform::findService<guide::GuideManager>();
+    guide::GuideManager* runner = runner_.get();
     const bool complete = static_cast<long long>(s) + 1 >= static_cast<long long>(rows_.size());
     if (!complete && runner) {
         if (!runner->isSetUp()) {
@@ -86,7 +88,7 @@ void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
     auto store = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
         Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
     if (!store || !store->isJustLogin) openFirstScreen();
-    if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->enterPlayerMode();
+    if (auto* flow = ports_.find<client::BattleFlowPort>()) flow->enterPlayerMode();
     shareDataModule::ReqFriendListCntPtl friends;
     GameLogic::SocketConnection::sendBin(friends);
     FirstRechargeRequest recharge;
@@ -94,8 +96,7 @@ void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
 }
 
 void NoviceGuidProxy::openFirstScreen() {
-    auto* runner = platform::lookupService<guide::GuideManager>();
-    const auto next = runner ? runner->nextStepInstance() : std::nullopt;
+    const auto next = runner_ ? runner_->nextStepInstance() : std::nullopt;
     const auto id = next ? utils::ModuleID::idOfInstanceName(*next) : std::nullopt;
     if (id && *id != 0) {
         Module::OpenModuleByModuleID(*id);

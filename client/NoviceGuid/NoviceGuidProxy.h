@@ -1,7 +1,8 @@
 #pragma once
 // NoviceGuidProxy: the tutorial's step rows (read from "xinshouyindao.xml"
 // when the proxy is made) and the last finished step as far as the client
-// knows. It starts the run's GuideManager at the server's step and reports
+// knows. It starts the run's GuideManager (the one it is given) at the
+// server's step, puts the run's battle flow into player mode and reports
 // finished steps (4437).
 #include <cstdint>
 #include <memory>
@@ -17,9 +18,14 @@ namespace GameLogic {
 class ClientProtocol;
 }
 
+namespace guide {
+class GuideManager;
+}  // namespace guide
+
 namespace platform {
 class ByteArray;
-}
+class Ports;
+}  // namespace platform
 
 namespace NoviceGuid {
 
@@ -33,10 +39,12 @@ public:
     // The first-recharge state, asked for when the guide information arrives.
     static constexpr std::int32_t FIRST_RECHARGE_REQUEST = 5147;
 
-    // Reads the step table from the configuration archive.
-    NoviceGuidProxy();
+    // Reads the step table from the configuration archive; `runner` is the
+    // run's step runner, `ports` the run's ports (the battle flow).
+    NoviceGuidProxy(std::shared_ptr<guide::GuideManager> runner, platform::Ports& ports);
     // With rows given (tests and tools).
-    explicit NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows);
+    NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows, std::shared_ptr<guide::GuideManager> runner,
+                    platform::Ports& ports);
 
     // The start at the server's step s (the guide information, 4454).
     void needNewPlayerGuid(std::int32_t s);
@@ -50,6 +58,8 @@ private:
     void openFirstScreen();
 
     std::vector<guide::GuideStepPtr> rows_;
+    std::shared_ptr<guide::GuideManager> runner_;
+    platform::Ports& ports_;
 };
 
 // Sends 4437 (phase, isCancel, givePrize) through the network mediator.

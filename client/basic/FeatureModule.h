@@ -77,8 +77,9 @@ private:
 };
 
 // The run as one feature wires itself: the ports it takes are recorded under
-// its name, the ones it provides are kept by the run's FeaturePorts, and the
-// services it needs are handed to what it makes.
+// its name, the ones it provides are kept by the run's FeaturePorts, and a
+// service of the start-up it cannot run without is taken here (and handed to
+// what it makes), so a missing one stops the start.
 class FeatureWiring {
 public:
     FeatureWiring(platform::Services& run, std::string_view feature, FeaturePorts* provided = nullptr)
@@ -97,10 +98,18 @@ public:
         provided_->provide<P>(std::move(impl));
     }
     // A service of the run the feature cannot work without
-    // (platform::MissingService, which stops the start, when it is missing).
+    // (platform::MissingService naming it and the feature, which stops the
+    // start, when it is missing).
     template <platform::NamedService T>
     T& need() {
-        return run_.need<T>();
+        if (T* service = run_.lookup<T>()) return *service;
+        throw platform::MissingService(T::SERVICE_NAME, feature_);
+    }
+    // The same, shared with the run (for an implementation that keeps it).
+    template <platform::NamedService T>
+    std::shared_ptr<T> needShared() {
+        need<T>();
+        return run_.share<T>();
     }
     platform::Ports& ports() { return ports_; }
     std::string_view feature() const { return feature_; }

@@ -5,7 +5,6 @@
 #include "client/basic/FeatureModule.h"
 
 namespace platform {
-class Ports;
 class Services;
 }  // namespace platform
 namespace basic {

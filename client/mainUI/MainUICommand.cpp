@@ -3,11 +3,12 @@
 #include "client/basic/Module.h"
 #include "client/mainUI/MainUIMediator.h"
 #include "client/mainUI/MainUIProxy.h"
+#include "platform/loop/Ports.h"
 
 namespace mainUI {
 
-platform::CommandFactory MainUICommand::factory() {
-    return [] { return std::unique_ptr<platform::Command>(std::make_unique<MainUICommand>()); };
+platform::CommandFactory MainUICommand::factory(platform::Services& run) {
+    return [&run] { return std::unique_ptr<platform::Command>(std::make_unique<MainUICommand>(run)); };
 }
 
 std::shared_ptr<basic::BasicProxy> MainUICommand::createProxy() {
@@ -17,7 +18,7 @@ std::shared_ptr<basic::BasicProxy> MainUICommand::createProxy() {
 }
 
 std::shared_ptr<basic::BasicMediator> MainUICommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<MainUIMediator>(std::move(body));
+    return std::make_shared<MainUIMediator>(std::move(body), run_.ensure<platform::Ports>());
 }
 
 }  // namespace mainUI

@@ -15,15 +15,16 @@ namespace mainUI {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the town",
-                                             {D::MainUIModule},
-                                             {{D::MainUICommand, basic::commandOf<MainUICommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::CardRevealPort>();
-                                                 run.take<client::TutorialPort>();
-                                                 run.take<client::SoundPort>();
-                                                 run.provide<client::RoleBarPort>(std::make_shared<RoleBars>());
-                                             }};
+    static const basic::FeatureModule module{
+        "the town",
+        {D::MainUIModule},
+        {{D::MainUICommand, basic::commandOf<MainUICommand>()}},
+        [](basic::FeatureWiring& run) {
+            run.take<client::CardRevealPort>();
+            run.take<client::TutorialPort>();
+            run.take<client::SoundPort>();
+            run.provide<client::RoleBarPort>(std::make_shared<RoleBars>(run.ports()));
+        }};
     return module;
 }
 

@@ -19,6 +19,7 @@
 #include "client/mainUI/view/MapUI.h"
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
+#include "client/ports/CardRevealPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -26,6 +27,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 #include "platform/text/TextField.h"
@@ -117,17 +119,21 @@ const std::vector<std::string_view>& MainUIMediator::coveringScreens() {
     return list;
 }
 
-MainUIMediator::MainUIMediator(com::RecordPtr record) : basic::BasicMediator(str(NAME), record), created_(record) {
+MainUIMediator::MainUIMediator(com::RecordPtr record, platform::Ports& ports)
+    : basic::BasicMediator(str(NAME), record), ports_(ports), created_(record) {
     if (created_) guidui_ = created_->value<int>("guidui", 0);
 }
 
 MainUIMediator::~MainUIMediator() = default;
 
+client::TutorialPort* MainUIMediator::tutorial() const { return ports_.find<client::TutorialPort>(); }
+
 void MainUIMediator::onRegister() {
     basic::BasicMediator::onRegister();
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("mainui_UI") : nullptr;
     if (!art) platform::logWarning("town: the art has no mainui_UI; the town shows an empty screen");
-    townView_ = basic::BasicView::create<MainUIView>(shared_from_this(), art);
+    townView_ = basic::BasicView::create<MainUIView>(shared_from_this(), art,
+                                                     TownPorts{tutorial(), ports_.find<client::CardRevealPort>()});
     view = townView_;
     if (layer) layer->addChild(townView_);
     openMediator(created_);
@@ -164,7 +170,7 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
     if (!hasGonggaoList()) send(TownRequestIds::GONGGAO);
     send(TownRequestIds::SEVEN_LOGIN);
     // 7.
-    if (auto* guide = platform::findPort<client::TutorialPort>(); guide && townView_) {
+    if (auto* guide = tutorial(); guide && townView_) {
         std::weak_ptr<MainUIView> town = townView_;
         guide->registerScreen(std::string(MainUIView::INSTANCE_NAME),
                               [town](const std::string& subSeq, const std::string& tips) {
@@ -191,8 +197,7 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
 }
 
 void MainUIMediator::closeMediator() {
-    if (auto* guide = platform::findPort<client::TutorialPort>(); guide && townView_)
-        guide->unregisterScreen(std::string(MainUIView::INSTANCE_NAME));
+    if (auto* guide = tutorial(); guide && townView_) guide->unregisterScreen(std::string(MainUIView::INSTANCE_NAME));
     basic::BasicMediator::closeMediator();
     guidui_ = 0;
 }
@@ -240,7 +245,7 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
         auto* m = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (m && *m && m->get() != this) pause((*m)->mediatorName(), name == Module::Module_Opened);
     } else if (name == ShareDataProxy::MAINUI_CLICK) {
-        if (auto* guide = platform::findPort<client::TutorialPort>()) guide->hideMask();
+        if (auto* guide = tutorial()) guide->hideMask();
         route(n.type());
     } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
         if (!v) return;
@@ -394,7 +399,7 @@ void MainUIMediator::special(const std::string& type) {
 void MainUIMediator::pause(const std::string& mediatorName, bool opened) {
     const auto& list = coveringScreens();
     if (std::find(list.begin(), list.end(), mediatorName) == list.end()) return;
-    if (opened && mediatorName == "UpgradeMediator" && client::tutorialMasked()) return;
+    if (auto* guide = tutorial(); opened && mediatorName == "UpgradeMediator" && guide && guide->hasMask()) return;
     if (!opened && mediatorName == "BillboardMediator" && Module::IsOpenModule("ArenaModule")) return;
     if (!townView_) return;
     auto map = townView_->mapUI();

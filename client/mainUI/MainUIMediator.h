@@ -11,6 +11,13 @@
 
 #include "client/basic/BasicMediator.h"
 
+namespace client {
+class TutorialPort;
+}  // namespace client
+namespace platform {
+class Ports;
+}  // namespace platform
+
 namespace mainUI {
 
 class MainUIView;
@@ -43,7 +50,10 @@ public:
     // The mediators whose screens cover the town (its animations pause).
     static const std::vector<std::string_view>& coveringScreens();
 
-    explicit MainUIMediator(com::RecordPtr record);
+    // `ports`: the run's ports; the town reads the tutorial's at each call (the
+    // run withdraws it at its end) and hands it and the card reveal to its view
+    // and bars when it makes them.
+    MainUIMediator(com::RecordPtr record, platform::Ports& ports);
     ~MainUIMediator() override;
 
     void onRegister() override;
@@ -60,7 +70,10 @@ private:
     void route(const std::string& type);
     void special(const std::string& type);
     void pause(const std::string& mediatorName, bool opened);
+    // The run's tutorial (nullptr, with one warning, when nobody provides it).
+    client::TutorialPort* tutorial() const;
 
+    platform::Ports& ports_;
     std::shared_ptr<MainUIView> townView_;
     com::RecordPtr created_;
     int guidui_ = 0;

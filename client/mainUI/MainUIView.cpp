@@ -19,7 +19,6 @@
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
-#include "platform/loop/Services.h"
 
 namespace mainUI {
 
@@ -27,8 +26,8 @@ using shareDataModule::ShareDataProxy;
 using D = utils::ModuleDefined;
 
 MainUIView::MainUIView(std::shared_ptr<basic::BasicMediator> mediator,
-                       std::shared_ptr<platform::DisplayObjectContainer> ui)
-    : basic::BasicView(std::move(mediator), std::move(ui)) {
+                       std::shared_ptr<platform::DisplayObjectContainer> ui, TownPorts ports)
+    : basic::BasicView(std::move(mediator), std::move(ui)), ports_(ports) {
     maskAlpha = 0;
 }
 
@@ -54,11 +53,11 @@ void MainUIView::initialize() {
         platform::logWarning("town: the art lacks one of its bars; the town is not built");
         return;
     }
-    role_ = std::make_shared<RoleUI>(art::box(art, "roleUI"));
+    role_ = std::make_shared<RoleUI>(art::box(art, "roleUI"), ports_.tutorial);
     chat_ = std::make_shared<ChatUI>(art::box(art, "chatUI"));
     chat_->init();
-    top_ = std::make_shared<TopUI>(art::box(art, "topUI"));
-    bottom_ = std::make_shared<BottomUI>(art::box(art, "bottomUI"));
+    top_ = std::make_shared<TopUI>(art::box(art, "topUI"), ports_.tutorial);
+    bottom_ = std::make_shared<BottomUI>(art::box(art, "bottomUI"), ports_.tutorial);
     art::show(bottom_->foldDot(), false);
     showChatUI(true);
 
@@ -66,7 +65,7 @@ void MainUIView::initialize() {
     auto far = artPicker ? artPicker->getSprite("mainbg_far") : nullptr;
     auto near = artPicker ? artPicker->getSprite("mainbg_near") : nullptr;
     if (far && near) {
-        map_ = std::make_shared<MapUI>(far, near);
+        map_ = std::make_shared<MapUI>(far, near, ports_.tutorial);
         map_->init();
         map_->setEnable(true);
     } else {
@@ -207,7 +206,7 @@ void MainUIView::stopAlpha() {
 
 void MainUIView::maskTarget(const std::shared_ptr<platform::DisplayObject>& target, double dx, double dy, double dw,
                             double dh, const std::string& tips) {
-    auto* guide = platform::findPort<client::TutorialPort>();
+    auto* guide = ports_.tutorial;
     auto* layer = parent();
     if (!guide || !target || !layer) return;
     // The layer's coordinates take the map's scroll into account.
@@ -232,7 +231,7 @@ void MainUIView::maskBuilding(std::string_view name, double dx, double dy, doubl
 }
 
 void MainUIView::guideProcess(const std::string& subSeq, const std::string& tips) {
-    auto* guide = platform::findPort<client::TutorialPort>();
+    auto* guide = ports_.tutorial;
     if (!guide) return;
     auto bottomGuide = [this](std::string_view name) -> std::shared_ptr<platform::DisplayObject> {
         auto element = bottom_ ? bottom_->element(name) : nullptr;
@@ -267,7 +266,7 @@ void MainUIView::showCard() {
         if (slot && slot->cardItem) fighter = slot->cardItem->fighter;
     }
     auto layer = GameLogic::LayerManager::guideLayer();
-    auto* reveal = platform::findPort<client::CardRevealPort>();
+    auto* reveal = ports_.cardReveal;
     if (!fighter || !layer || !reveal) {
         platform::logWarning(std::string("town: the tutorial's card step has ") +
                              (!fighter ? "no fighter in the first team slot" : "no card to show") + "; the step waits");
@@ -295,7 +294,7 @@ void MainUIView::takeCardAway() {
 void MainUIView::onCardTap() {
     if (!takeCard_) return;
     takeCardAway();
-    client::tutorialNextStep();
+    if (ports_.tutorial) ports_.tutorial->nextStep();
 }
 
 void MainUIView::startSystemGuide(int uiid) {

@@ -14,6 +14,10 @@
 namespace GameLogic {
 class Player;
 }
+namespace client {
+class CardRevealPort;
+class TutorialPort;
+}  // namespace client
 namespace utils {
 struct ChatData;
 }
@@ -26,11 +30,19 @@ class MapUI;
 class RoleUI;
 class TopUI;
 
+// The ports of other features that the town's view and bars use, its run's
+// (nullptr: not provided).
+struct TownPorts {
+    client::TutorialPort* tutorial = nullptr;
+    client::CardRevealPort* cardReveal = nullptr;
+};
+
 class MainUIView : public basic::BasicView {
 public:
     static constexpr std::string_view INSTANCE_NAME = "主城";
 
-    MainUIView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui);
+    MainUIView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
+               TownPorts ports);
     ~MainUIView() override;
 
     void initialize() override;
@@ -77,6 +89,7 @@ private:
     void maskBuilding(std::string_view name, double dx, double dy, double dw, double dh, const std::string& tips);
     void setFriendDot();
 
+    TownPorts ports_;
     std::shared_ptr<RoleUI> role_;
     std::shared_ptr<ChatUI> chat_;
     std::shared_ptr<TopUI> top_;

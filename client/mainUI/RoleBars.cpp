@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "client/mainUI/view/RoleUI.h"
+#include "client/ports/TutorialPort.h"
+#include "platform/loop/Ports.h"
 
 namespace mainUI {
 
 std::shared_ptr<client::RoleBar> RoleBars::make(std::shared_ptr<platform::DisplayObjectContainer> art) {
-    return std::make_shared<RoleUI>(std::move(art));
+    return std::make_shared<RoleUI>(std::move(art), ports_.find<client::TutorialPort>());
 }
 
 }  // namespace mainUI

@@ -83,9 +83,4 @@ inline bool tutorialMasked() {
     return tutorial && tutorial->hasMask();
 }
 
-// Moves the current run's tutorial to its next step (nothing without one).
-inline void tutorialNextStep() {
-    if (auto* tutorial = platform::findPort<TutorialPort>()) tutorial->nextStep();
-}
-
 }  // namespace client

@@ -37,6 +37,10 @@ class MissingService : public std::logic_error {
 public:
     explicit MissingService(std::string_view name)
         : std::logic_error("the service \"" + std::string(name) + "\" is not provided") {}
+    // The same, naming the part that cannot run without it.
+    MissingService(std::string_view name, std::string_view taker)
+        : std::logic_error("the service \"" + std::string(name) + "\" is not provided; needed by " +
+                           std::string(taker)) {}
 };
 
 class Services {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/boot/Features.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
@@ -115,38 +116,53 @@ TEST(FeatureCatalog, CommandsAndRowsHaveOneFeatureEach) {
     }
 }
 
-// A run whose features leave out the owner of a port stops at its start: the
-// port is named with the features that take it.
-TEST(FeatureCatalog, APortWhoseOwnerIsLeftOutIsReportedWithItsTakers) {
+// A run whose features leave out the owner of a port, or whose start-up lacks
+// a service a feature cannot run without, stops at its start: the port is
+// named with the features that take it, the service with the feature that
+// needs it.
+TEST(FeatureCatalog, AMissingPortOrServiceIsReportedAtTheStartWithItsTakers) {
     struct Case {
-        std::string_view owner;           // the feature library left out ("": the start-up's wiring, here absent)
-        std::string port;                 // the missing line begins so
+        std::string_view owner;           // the feature library left out ("": none; the start-up's wiring is absent)
+        bool runner;                      // the start-up provides the tutorial's step runner
+        std::string line;                 // the error begins so
         std::vector<std::string> takers;  // and names these among its takers
     };
     const Case cases[] = {
-        {"client_mainUI", "the port \"role bar\" is not provided", {"the campaign screen"}},
-        {"client_NoviceGuid", "the port \"tutorial\" is not provided", {"the town", "the item tips"}},
-        {"", "the port \"sound\" is not provided", {"the battle", "the campaign screen", "the town"}},
+        {"client_mainUI", true, "the port \"role bar\" is not provided", {"the campaign screen"}},
+        {"client_NoviceGuid", true, "the port \"tutorial\" is not provided", {"the town", "the item tips"}},
+        {"", true, "the port \"sound\" is not provided", {"the battle", "the campaign screen", "the town"}},
+        {"", false, "the service \"guide manager\" is not provided", {"the tutorial"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         platform::ManualClock clock;
         platform::EventLoop loop(clock);
         platform::EventLoop::Scope scope(loop);
-        // The campaign store, which the start-up provides before the features are wired.
-        loop.services().provide(std::make_shared<GameLogic::NormalRaidManager>());
-        platform::Ports& ports = loop.services().ensure<platform::Ports>();
+        platform::Services& run = loop.services();
+        // The campaign store and the step runner, which the start-up provides
+        // before the features are wired.
+        run.provide(std::make_shared<GameLogic::NormalRaidManager>());
+        if (c.runner) run.provide(std::make_shared<guide::GuideManager>());
+        platform::Ports& ports = run.ensure<platform::Ports>();
         basic::FeaturePorts provided(ports);
-        for (const basic::BuiltFeature& f : client::builtFeatures()) {
-            if (f.library == c.owner || !f.descriptor().wire) continue;
-            basic::FeatureWiring wiring(loop.services(), f.descriptor().name, &provided);
-            f.descriptor().wire(wiring);
+        std::vector<std::string> errors;
+        try {
+            for (const basic::BuiltFeature& f : client::builtFeatures()) {
+                if (f.library == c.owner || !f.descriptor().wire) continue;
+                basic::FeatureWiring wiring(run, f.descriptor().name, &provided);
+                f.descriptor().wire(wiring);
+            }
+            errors = ports.missing();
+            if (!errors.empty()) {
+                EXPECT_THROW(ports.check(), platform::MissingPort);
+            }
+        } catch (const platform::MissingService& e) {
+            errors = {e.what()};
         }
-        const auto gaps = ports.missing();
         const auto line =
-            std::find_if(gaps.begin(), gaps.end(), [&](const std::string& g) { return g.rfind(c.port, 0) == 0; });
-        ASSERT_NE(line, gaps.end()) << c.owner << " left out";
+            std::find_if(errors.begin(), errors.end(), [&](const std::string& g) { return g.rfind(c.line, 0) == 0; });
+        ASSERT_NE(line, errors.end());
         for (const std::string& taker : c.takers) EXPECT_NE(line->find(taker), std::string::npos) << *line;
-        EXPECT_THROW(ports.check(), platform::MissingPort) << c.owner << " left out";
     }
 }
 
@@ -156,13 +172,15 @@ TEST(FeatureCatalog, ARunWithoutTheCampaignStoreStopsWhenItsFeaturesAreWired) {
     platform::ManualClock clock;
     platform::EventLoop loop(clock);
     platform::EventLoop::Scope scope(loop);
+    loop.services().provide(std::make_shared<guide::GuideManager>());  // the start-up's step runner is there
     basic::FeaturePorts provided(loop.services().ensure<platform::Ports>());
     try {
         client::wireFeatures(loop.services(), provided);
         ADD_FAILURE() << "the features were wired without the campaign store";
     } catch (const platform::MissingService& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "the service \"" + std::string(GameLogic::NormalRaidManager::SERVICE_NAME) + "\" is not provided");
+        const std::string named = "the service \"" + std::string(GameLogic::NormalRaidManager::SERVICE_NAME) +
+                                  "\" is not provided; needed by the ";
+        EXPECT_EQ(std::string(e.what()).rfind(named, 0), 0u) << e.what();
     }
 }
 

@@ -22,7 +22,8 @@ namespace {
 constexpr double kDesignWidth = 1136;
 }
 
-BottomUI::BottomUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
+BottomUI::BottomUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial)
+    : ui_(std::move(ui)), tutorial_(tutorial) {
     proxy_ = std::dynamic_pointer_cast<MainUIProxy>(Module::RetrieveProxy(MainUIProxy::NAME));
     featureButtons_[utils::ModuleDefined::FriendModuleID] = art::box(ui_, "haoyouBtn");
     featureButtons_[utils::ModuleDefined::SkillModuleID] = art::box(ui_, "jinengBtn");
@@ -95,7 +96,7 @@ bool BottomUI::anyNotice() {
 }
 
 void BottomUI::onTap(platform::Event& e) {
-    client::tutorialNextStep();
+    if (tutorial_) tutorial_->nextStep();
     auto* target = dynamic_cast<platform::DisplayObject*>(e.currentTarget());
     if (!target || target->alpha() == 0) return;
     Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, target->name());

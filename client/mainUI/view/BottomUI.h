@@ -19,6 +19,10 @@ namespace zek {
 class TouchButton;
 }
 
+namespace client {
+class TutorialPort;
+}  // namespace client
+
 namespace mainUI {
 
 class MainUIProxy;
@@ -30,7 +34,8 @@ public:
     static constexpr std::array<std::string_view, 2> COLUMN = {"shezhiBtn", "gonggaoMc"};
     static constexpr double DURATION = 0.5;
 
-    explicit BottomUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
+    // `tutorial`: the run's tutorial, which a tap on a button moves on.
+    BottomUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial);
     ~BottomUI();
     BottomUI(const BottomUI&) = delete;
     BottomUI& operator=(const BottomUI&) = delete;
@@ -68,6 +73,7 @@ private:
     static bool anyNotice();
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    client::TutorialPort* tutorial_;
     std::shared_ptr<MainUIProxy> proxy_;
     std::vector<Entry> entries_;
     std::map<int, std::shared_ptr<platform::DisplayObjectContainer>> featureButtons_;

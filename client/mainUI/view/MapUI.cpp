@@ -36,8 +36,10 @@ int trunc(double v) { return static_cast<int>(v); }
 }  // namespace
 
 MapUI::MapUI(std::shared_ptr<platform::DisplayObjectContainer> far,
-             std::shared_ptr<platform::DisplayObjectContainer> near)
-    : far_(std::move(far)), near_(std::move(near)) {}
+             std::shared_ptr<platform::DisplayObjectContainer> near, client::TutorialPort* tutorial)
+    : far_(std::move(far)), near_(std::move(near)), tutorial_(tutorial) {}
+
+bool MapUI::heldByTutorial() const { return tutorial_ && (tutorial_->isSetUp() || tutorial_->hasMask()); }
 
 MapUI::~MapUI() = default;
 
@@ -212,7 +214,7 @@ void MapUI::onPress(platform::MouseEvent& e) {
 
 void MapUI::onStageMove(platform::MouseEvent& e) {
     // No dragging while a tutorial or a guide mask is up.
-    if (client::tutorialRunning() || client::tutorialMasked()) return;
+    if (heldByTutorial()) return;
     reachX_ = trunc(e.stageX);
     if (std::abs(reachX_ - initX_) > MOVE_THRESHOLD) {
         isMoved_ = true;
@@ -240,7 +242,7 @@ void MapUI::onStageUp(platform::MouseEvent&) {
 // The wheel moves the map as a drag would (a notch up as a drag to the right),
 // within the edges where a drag springs back to.
 void MapUI::onWheel(platform::MouseEvent& e) {
-    if (!enabled_ || isPress_ || e.delta == 0 || client::tutorialRunning() || client::tutorialMasked()) return;
+    if (!enabled_ || isPress_ || e.delta == 0 || heldByTutorial()) return;
     stopSpring();
     const double lowest = HALF_GAP, highest = std::max<double>(lowest, w_ - nearRect_.width - HALF_GAP);
     nearRect_.x = std::clamp(nearRect_.x - e.delta * zek::currentWheelSteps.get().map, lowest, highest);
@@ -352,7 +354,7 @@ void MapUI::onBuildingPress(const std::shared_ptr<platform::DisplayObjectContain
 }
 
 void MapUI::onBuildingRelease(const std::string& name) {
-    client::tutorialNextStep();
+    if (tutorial_) tutorial_->nextStep();
     if (!isMoved_) Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, name);
 }
 

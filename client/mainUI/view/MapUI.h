@@ -24,6 +24,10 @@ namespace zek {
 class TouchButton;
 }
 
+namespace client {
+class TutorialPort;
+}  // namespace client
+
 namespace mainUI {
 
 class MainUIProxy;
@@ -40,8 +44,10 @@ public:
         "bangMc",         "gateMc",        "jiazuMc",       "shilianzhidiMc"};
 
     // Call init() right after construction (it needs shared_from_this).
-    MapUI(std::shared_ptr<platform::DisplayObjectContainer> far,
-          std::shared_ptr<platform::DisplayObjectContainer> near);
+    // `tutorial`: the run's tutorial, which holds the map still while it
+    // runs or masks and which a building's tap moves on.
+    MapUI(std::shared_ptr<platform::DisplayObjectContainer> far, std::shared_ptr<platform::DisplayObjectContainer> near,
+          client::TutorialPort* tutorial);
     ~MapUI() override;
     void init();
 
@@ -72,6 +78,8 @@ public:
     const std::vector<std::shared_ptr<zek::TouchButton>>& buttons() const { return tbs_; }
 
 private:
+    // The tutorial runs or shows its mask: the map does not move.
+    bool heldByTutorial() const;
     void onPress(platform::MouseEvent& e);
     void onStageMove(platform::MouseEvent& e);
     void onStageUp(platform::MouseEvent& e);
@@ -88,6 +96,7 @@ private:
     void stageListening(bool on);
 
     std::shared_ptr<platform::DisplayObjectContainer> far_, near_;
+    client::TutorialPort* tutorial_;
     std::shared_ptr<MainUIProxy> proxy_;
     platform::Rectangle nearRect_, farRect_;
     int w_ = 0, farW_ = 0;

@@ -44,7 +44,8 @@ constexpr int kMissionLockedBox = 58;
 
 }  // namespace
 
-RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
+RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial)
+    : ui_(std::move(ui)), tutorial_(tutorial) {
     nameTf_ = art::text(ui_, "nameTf");
     expTf_ = art::text(ui_, "expTf");
     levelTf_ = art::text(ui_, "levelTf");
@@ -64,10 +65,11 @@ RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::
 
     skillBtn_ = wrap("skillBtn");
     if (skillBtn_)
-        skillBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 1), [](platform::Event&) {
-            client::tutorialNextStep();
-            toggleFeature(ModuleDefined::SkillModule);
-        });
+        skillBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 1),
+                                    [this](platform::Event&) {
+                                        if (tutorial_) tutorial_->nextStep();
+                                        toggleFeature(ModuleDefined::SkillModule);
+                                    });
     missionBtn_ = wrap("missionBtn");
     if (missionBtn_) art::show(art::dot(missionBtn_->skin), false);
     upBtn_ = wrap("upBtn");
@@ -166,10 +168,10 @@ void RoleUI::regEvents() {
     events_ = true;
     if (missionBtn_)
         missionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 3),
-                                      [](platform::Event&) {
+                                      [this](platform::Event&) {
                                           auto s = store();
                                           if (s && s->hasFunction(ModuleDefined::MissionModuleID)) {
-                                              client::tutorialNextStep();
+                                              if (tutorial_) tutorial_->nextStep();
                                               openFeature(ModuleDefined::MissionModule);
                                           } else {
                                               GameLogic::mathext::openMessageBox(kMissionLockedBox);
@@ -204,7 +206,7 @@ void RoleUI::onRemoved(platform::Event&) { unregEvents(); }
 void RoleUI::onHead(platform::MouseEvent& e) {
     e.stopPropagation();
     Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "iconMc");
-    client::tutorialNextStep();
+    if (tutorial_) tutorial_->nextStep();
     if (skillBtn_) skillBtn_->cancelMouseInGuide(false);
 }
 

@@ -31,13 +31,19 @@ class NumberBitmapRanger;
 class PlayerBaseInfo;
 }  // namespace GameLogic
 
+namespace client {
+class TutorialPort;
+}  // namespace client
+
 namespace mainUI {
 
 class CenterUI;
 
 class RoleUI : public client::RoleBar {
 public:
-    explicit RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
+    // `tutorial`: the run's tutorial, which the bar's taps move on (none: no
+    // tutorial).
+    RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial);
     ~RoleUI() override;
     RoleUI(const RoleUI&) = delete;
     RoleUI& operator=(const RoleUI&) = delete;
@@ -102,6 +108,7 @@ private:
     std::shared_ptr<zek::TouchButton> wrap(std::string_view name);
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    client::TutorialPort* tutorial_;
     std::shared_ptr<platform::TextField> nameTf_, expTf_, levelTf_;
     std::shared_ptr<platform::DisplayObjectContainer> iconMc_, head_, fightPos_;
     std::shared_ptr<platform::DisplayObject> hpMc_;

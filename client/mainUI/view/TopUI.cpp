@@ -13,7 +13,8 @@ namespace mainUI {
 
 using shareDataModule::ShareDataProxy;
 
-TopUI::TopUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
+TopUI::TopUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial)
+    : ui_(std::move(ui)), tutorial_(tutorial) {
     raidBox_ = art::box(ui_, "qRaidBtn");
     if (auto skin = art::box(raidBox_, "qRaidBtn")) {
         quickRaidBtn_ = std::make_shared<zek::TouchButton>(skin, nullptr, false);
@@ -63,7 +64,7 @@ void TopUI::onFrame(platform::Event&) {
 }
 
 void TopUI::onClick(platform::Event&) {
-    client::tutorialNextStep();
+    if (tutorial_) tutorial_->nextStep();
     utils::Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, "NormalRaidLik");
 }
 

@@ -13,11 +13,16 @@ namespace zek {
 class TouchButton;
 }
 
+namespace client {
+class TutorialPort;
+}  // namespace client
+
 namespace mainUI {
 
 class TopUI {
 public:
-    explicit TopUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
+    // `tutorial`: the run's tutorial, which the quick-raid tap moves on.
+    TopUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial);
     ~TopUI();
     TopUI(const TopUI&) = delete;
     TopUI& operator=(const TopUI&) = delete;
@@ -45,6 +50,7 @@ private:
     void onClick(platform::Event&);
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    client::TutorialPort* tutorial_;
     std::shared_ptr<platform::DisplayObjectContainer> raidBox_;
     std::shared_ptr<zek::TouchButton> quickRaidBtn_;
     std::shared_ptr<platform::DisplayObject> effect_;

@@ -2,22 +2,16 @@
 
 #include <cmath>
 
+#include "client/ports/TutorialPort.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/loop/Services.h"
 #include "platform/tween/Tween.h"
 
 namespace zek {
 
-bool SlidePage::maskUp() {
-    const auto* guide = platform::lookupService<GuideState>();
-    return guide && guide->hasScreenMask && guide->hasScreenMask();
-}
-bool SlidePage::guideBlocks() {
-    const auto* guide = platform::lookupService<GuideState>();
-    return (guide && guide->isSetUp && guide->isSetUp()) || maskUp();
-}
+bool SlidePage::maskUp() const { return tutorial_ && tutorial_->hasMask(); }
+bool SlidePage::guideBlocks() const { return (tutorial_ && tutorial_->isSetUp()) || maskUp(); }
 
 bool SlidePage::fromUnderstood(const platform::Event& e) {
     auto* target = dynamic_cast<platform::DisplayObject*>(e.target());
@@ -26,8 +20,9 @@ bool SlidePage::fromUnderstood(const platform::Event& e) {
 }
 
 std::shared_ptr<SlidePage> SlidePage::create(const std::shared_ptr<platform::DisplayObject>& windowClip,
-                                             std::string_view direction) {
+                                             std::string_view direction, const client::TutorialPort* tutorial) {
     auto page = std::make_shared<SlidePage>();
+    page->tutorial_ = tutorial;
     page->init(windowClip, direction);
     return page;
 }

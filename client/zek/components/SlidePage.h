@@ -1,7 +1,9 @@
 #pragma once
 // SlidePage: a row of equally sized pages shown through a window; a quick
 // swipe (800 ms or less) turns one page, a slow drag settles on the nearest.
-// It takes the place of the window clip in the screen's art.
+// It takes the place of the window clip in the screen's art. While the
+// tutorial it is given runs, a press turns no page; while its mask is up, no
+// gesture moves the pages.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,9 +13,12 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 
+namespace client {
+class TutorialPort;
+}  // namespace client
 namespace platform {
 class Tween;
-}
+}  // namespace platform
 
 namespace zek {
 
@@ -23,16 +28,11 @@ struct SlidePageEvent {
 
 class SlidePage : public platform::Sprite {
 public:
-    // Whether the tutorial is installed and whether its screen mask is up: a
-    // service of the run; without it (or a member) the answer is false.
-    struct GuideState {
-        static constexpr std::string_view SERVICE_NAME = "slide page guide state";
-        std::function<bool()> isSetUp;
-        std::function<bool()> hasScreenMask;
-    };
-
+    // `tutorial`: the run's tutorial, from the screen that makes the pages
+    // (none: no tutorial holds them).
     static std::shared_ptr<SlidePage> create(const std::shared_ptr<platform::DisplayObject>& windowClip,
-                                             std::string_view direction = "scroll_horizontal");
+                                             std::string_view direction = "scroll_horizontal",
+                                             const client::TutorialPort* tutorial = nullptr);
     SlidePage() = default;
     ~SlidePage() override;
 
@@ -50,8 +50,8 @@ public:
 private:
     void init(const std::shared_ptr<platform::DisplayObject>& windowClip, std::string_view direction);
     bool horizontal() const { return direction_ != "scroll_vertical"; }
-    static bool guideBlocks();
-    static bool maskUp();
+    bool guideBlocks() const;
+    bool maskUp() const;
     static bool fromUnderstood(const platform::Event& e);
     void onPress(platform::MouseEvent& e);
     void onMove(platform::MouseEvent& e);
@@ -67,6 +67,7 @@ private:
     std::string direction_ = "scroll_horizontal";
     int dst_ = 800;
     double pageW_ = 0, pageH_ = 0;
+    const client::TutorialPort* tutorial_ = nullptr;
     std::shared_ptr<platform::Tween> tw1_;
     platform::Point startPos_;
     double startTime_ = 0;

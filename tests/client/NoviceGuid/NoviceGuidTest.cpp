@@ -14,6 +14,7 @@
 #include "client/basic/ModuleID.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/Ports.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/NetManager/NetFixture.h"
 #include "tests/client/NoviceGuid/GuideFixture.h"
@@ -93,9 +94,7 @@ protected:
                                   (m && *m ? (*m)->mediatorName() : std::string("?")));
             });
         connectTo(server);
-        // The tutorial as the configuration archive's arrival creates it, with these rows.
-        Module::RegisterProxy(std::make_shared<NoviceGuid::NoviceGuidProxy>(rows));
-        Module::RegisterMediator(std::make_shared<NoviceGuid::NoviceGuidMediator>(nullptr));
+        createTutorial();
         NoviceGuid::registerNoviceGuidProtocols();
         frames(server);
         received.clear();
@@ -107,6 +106,15 @@ protected:
         runner.reset();
         GameLogic::LayerManager::destroy();
         NetFixture::TearDown();
+    }
+    // The tutorial as the configuration archive's arrival creates it, with
+    // these rows, over `runner`.
+    void createTutorial() {
+        Module::RemoveMediator(NoviceGuid::NoviceGuidMediator::NAME);
+        Module::RemoveProxy(NoviceGuid::NoviceGuidProxy::NAME);
+        Module::RegisterProxy(
+            std::make_shared<NoviceGuid::NoviceGuidProxy>(rows, runner, loop.services().ensure<platform::Ports>()));
+        Module::RegisterMediator(std::make_shared<NoviceGuid::NoviceGuidMediator>(nullptr, runner));
     }
     void guideInfo(int step, std::vector<std::pair<int, int>> features = {}) {
         Body b;
@@ -163,6 +171,7 @@ TEST_F(NoviceGuidTest, TheServersStepDecidesWhereTheTutorialStartsAndWhichScreen
         auto fresh = std::make_shared<guide::GuideManager>();
         runner = fresh;
         loop.services().provide(runner);
+        createTutorial();
         store().isJustLogin = c.justCreated;
         opened.clear();
         received.clear();

@@ -110,7 +110,7 @@ protected:
             com::makeRecord(
                 {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::tipsLayer())}}),
             Module::CREATE);
-        runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory());
+        runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory(loop.services()));
         // The features the town opens stand in as built modules (without art).
         for (const auto& r : mainUI::MainUIMediator::routes())
             if (!r.module.empty()) featureCommands.push_back(Module::GetCommandNameByModuleName(r.module));

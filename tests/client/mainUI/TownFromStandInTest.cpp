@@ -98,7 +98,7 @@ protected:
             com::makeRecord(
                 {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::tipsLayer())}}),
             Module::CREATE);
-        runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory());
+        runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory(loop.services()));
         Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());  // as the start-up does
         facade->registerObserver("MessageBoxOpen", &boxes, [this](platform::Notification& n) {
             if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) boxes.push_back((*r)->value<int>("id"));
@@ -114,8 +114,9 @@ protected:
         Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
         // The tutorial, as the configuration archive's arrival creates it.
         loop.services().provide(std::make_shared<guide::GuideManager>());
-        Module::RegisterCommand(utils::ModuleDefined::NoviceGuidCommand, NoviceGuid::NoviceGuidCommand::make,
-                                Module::CREATE);
+        Module::RegisterCommand(
+            utils::ModuleDefined::NoviceGuidCommand,
+            [this] { return std::make_unique<NoviceGuid::NoviceGuidCommand>(loop.services()); }, Module::CREATE);
     }
     void TearDown() override {
         if (Module::GetMediator("MainUIModule")) Module::CloseModule("MainUIModule");

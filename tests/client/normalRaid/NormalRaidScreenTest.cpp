@@ -91,7 +91,7 @@ protected:
     int& raidId = flow.raid;
     ports_test::FakeStory story;
     // The town's role bar, as the town provides it.
-    mainUI::RoleBars roles;
+    mainUI::RoleBars roles{loop.services().ensure<platform::Ports>()};
     // The tutorial over its own step runner.
     std::shared_ptr<guide::GuideManager> guide = std::make_shared<guide::GuideManager>();
     NoviceGuid::TutorialSteps tutorial{guide};

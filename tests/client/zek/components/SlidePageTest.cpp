@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "client/zek/components/SlidePage.h"
+#include "tests/support/ports/FakeTutorial.h"
 
 namespace zek {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class SlidePageTest : public uitest::UiFixture {
 protected:
     std::shared_ptr<platform::Sprite> screen = box(0, 0, 1, 1);
+    ports_test::FakeTutorial tutorial;  // the screen's tutorial, not running
     std::shared_ptr<SlidePage> pages;
     int changes = 0, slides = 0;
 
@@ -17,7 +19,7 @@ protected:
         stage->addChild(screen);
         auto window = rect(100, 50, 300, 200);
         screen->addChild(window);
-        pages = SlidePage::create(window);
+        pages = SlidePage::create(window, "scroll_horizontal", &tutorial);
         for (int i = 0; i < 3; ++i) pages->addPage(box(0, 0, 300, 200, 0x224488 + 0x202020 * i));
         pages->addEventListener("change", [this](platform::Event&) { ++changes; });
         pages->addEventListener(SlidePageEvent::SLIDE, [this](platform::Event&) { ++slides; });
@@ -81,7 +83,7 @@ TEST_F(SlidePageTest, SlowDragsSnapToTheNearestPage) {
 }
 
 TEST_F(SlidePageTest, TutorialBlocksThePagesAndIndexJumpsQuietly) {
-    loop.services().ensure<SlidePage::GuideState>().isSetUp = [] { return true; };
+    tutorial.running = true;
     drag(390, 110, 100);
     frames(20);
     EXPECT_EQ(pages->index(), 0);
