@@ -225,6 +225,7 @@ private:
     friend class DisplayObjectContainer;
     friend class Stage;
     friend class Painter;
+    friend class Backdrop;
     friend class StageRenderer;
     friend class InteractiveObject;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -169,6 +170,14 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         if (options.region && !options.region->intersects(area)) return;
     }
     if (transparentColor(ct) && o.filters_.empty()) return;
+    if (options.backdrop) {
+        if (const Backdrop::Step* step = options.backdrop->resumes(o)) {
+            // Drawn from the frame's backdrop, which holds its content and
+            // the children below the step's.
+            paintInside(ctx, o, world, ct, op, options, step->next, SIZE_MAX, false);
+            return;
+        }
+    }
 
     if (options.sumAlpha) op = CAIRO_OPERATOR_ADD;
     if (o.cacheAsBitmap_ || !o.filters_.empty()) {
@@ -288,8 +297,12 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
 
     const auto children = o.displayChildren();
-    for (std::size_t i = firstChild, end = std::min(endChild, children.size()); i < end; ++i)
+    for (std::size_t i = firstChild, end = std::min(endChild, children.size()); i < end; ++i) {
+        if (options.backdrop && options.backdrop->reached(o, i) && ctx.layerDepth() == 0 &&
+            ctx.enclosingPictures() == 0)
+            options.backdrop->take(cr);
         if (const auto& child = children[i]) paintChild(ctx, *child, content, ct, op, options);
+    }
     if (soft) ctx.leaveSoftClip();
 
     ctx.setState(saved);
@@ -421,6 +434,35 @@ namespace platform {
 
 bool Painter::softlyClipped(const DisplayObject& o, const Matrix& world) {
     return o.mask_ || (o.scrollRect_ && !onWholePixels(world, o.scrollRect_->width, o.scrollRect_->height));
+}
+
+bool Painter::alikeUnderAnyClip(const DisplayObject& o, const Matrix& world) {
+    if (o.maskOwner_ || !o.visible_) return true;
+    if (softlyClipped(o, world)) return false;
+    if ((world.b != 0 || world.c != 0) && dynamic_cast<const Bitmap*>(&o)) return false;
+    const Matrix content =
+        o.scrollRect_ ? Matrix::translation(-o.scrollRect_->x, -o.scrollRect_->y).concatenated(world) : world;
+    for (const auto& child : o.displayChildren())
+        if (child && !alikeUnderAnyClip(*child, child->matrix().concatenated(content))) return false;
+    return true;
+}
+
+bool Painter::drawsAlikeUnderAnyClip(const Backdrop& backdrop, const Matrix& device) {
+    Matrix content = device;  // the stage's children's parent space
+    for (std::size_t d = 0; d < backdrop.path().size(); ++d) {
+        const DisplayObject& c = *backdrop.path()[d].raw;
+        if (d > 0) {
+            const Matrix world = c.matrix().concatenated(content);
+            if (softlyClipped(c, world)) return false;
+            content =
+                c.scrollRect_ ? Matrix::translation(-c.scrollRect_->x, -c.scrollRect_->y).concatenated(world) : world;
+        }
+        const auto children = c.displayChildren();
+        for (std::size_t i = 0; i < backdrop.path()[d].next && i < children.size(); ++i)
+            if (children[i] && !alikeUnderAnyClip(*children[i], children[i]->matrix().concatenated(content)))
+                return false;
+    }
+    return true;
 }
 
 bool Painter::keepableChild(const DisplayObject& c, const Matrix& content, int& pieces, int enough) {

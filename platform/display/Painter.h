@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/display/Backdrop.h"
 #include "platform/display/DirtyRegion.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/KeptPictures.h"
@@ -26,11 +27,20 @@ public:
         // Every piece added with "add", none composed in a group first: the
         // alpha drawn is the sum of the pieces' alphas at each pixel.
         bool sumAlpha = false;
+        // The frame's picture of what lies below the first thing that keeps
+        // changing (stage redraw): drawn from, or taken when reached.
+        Backdrop* backdrop = nullptr;
     };
     // Draws `object` with its own transform, colour and blend mode; `parentToDevice`
     // maps its parent's space to the target's pixels.
     static void paint(RenderContext& ctx, DisplayObject& object, const Matrix& parentToDevice,
                       const ColorTransform& parentColor, const Options& options);
+    // Whether what the backdrop's point has below it (drawn with `device`
+    // mapping the stage to the target's pixels) draws the same pixels under
+    // any clip: no soft edge clips it and no picture in it is drawn turned or
+    // skewed (cairo rasterises those edges under the clip's limits), so the
+    // frame drawn whole holds what a frame drawn in part would draw there.
+    static bool drawsAlikeUnderAnyClip(const Backdrop& backdrop, const Matrix& device);
     // Draws `object` as BitmapData::draw does: its own matrix, colour transform
     // and blend mode left out, `device` mapping its local space to the pixels.
     static void paintDetached(RenderContext& ctx, DisplayObject& object, const Matrix& device,
@@ -70,6 +80,7 @@ private:
     // Whether the object clips what it holds with a soft edge: a mask, or a
     // scroll window whose edges do not fall on whole pixels.
     static bool softlyClipped(const DisplayObject& o, const Matrix& world);
+    static bool alikeUnderAnyClip(const DisplayObject& o, const Matrix& world);
     // How many of the first `upTo` children a picture may hold: those below
     // the first that may not be kept.
     static std::size_t keepablePrefix(const DisplayObject& o, const Matrix& world, std::size_t upTo, int& pieces,

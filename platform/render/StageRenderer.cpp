@@ -19,6 +19,7 @@ StageRenderer::~StageRenderer() {
 }
 
 void StageRenderer::resize() {
+    backdrop_.drop(kept_);
     ctx_.reset();
     if (surface_) cairo_surface_destroy(surface_);
     width_ = std::max(1, static_cast<int>(std::lround(stage_.stageWidth() * scale_)));
@@ -46,6 +47,14 @@ bool StageRenderer::render() {
     if (!stage_.needsRedraw()) return false;
     DirtyRegion& region = stage_.collectDirty();
     if (region.empty()) return false;
+    // Taking the backdrop draws the frame whole.
+    const Matrix device(scale_, 0, 0, scale_, 0, 0);
+    Backdrop::Use backdrop = backdrop_.plan(stage_, kept_, width_, height_, surface_, region.all());
+    if (backdrop == Backdrop::Use::Take && !Painter::drawsAlikeUnderAnyClip(backdrop_, device)) {
+        backdrop_.refuse(kept_);
+        backdrop = Backdrop::Use::None;
+    }
+    if (backdrop == Backdrop::Use::Take) region.addAll();
     if (scale_ == 1) {
         last_ = region;
     } else {
@@ -74,9 +83,16 @@ bool StageRenderer::render() {
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     }
     cairo_clip(cr);
-    // The background, then the display list.
-    std::uint32_t c = stage_.color();
-    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    // The background, then the display list; or the backdrop, which holds
+    // both up to the first thing that keeps changing, and the rest.
+    std::size_t first = 0;
+    if (backdrop == Backdrop::Use::DrawFrom) {
+        cairo_set_source_surface(cr, backdrop_.surface(), 0, 0);
+        first = backdrop_.path().front().next;
+    } else {
+        std::uint32_t c = stage_.color();
+        cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -88,9 +104,13 @@ bool StageRenderer::render() {
     options.record = true;
     options.kept = &kept_;
     options.recordScale = scale_;
-    const Matrix device(scale_, 0, 0, scale_, 0, 0);
-    for (const auto& child : stage_.children())
-        if (child) Painter::paint(*ctx_, *child, device, ColorTransform{}, options);
+    options.backdrop = &backdrop_;
+    const auto& children = stage_.children();
+    for (std::size_t i = first; i < children.size(); ++i) {
+        if (backdrop_.reached(stage_, i)) backdrop_.take(cr);
+        if (children[i]) Painter::paint(*ctx_, *children[i], device, ColorTransform{}, options);
+    }
+    backdrop_.finish(kept_);
     cairo_restore(cr);
     cairo_surface_flush(surface_);
     // A drawing error sticks to a cairo context: start the next frame afresh.
@@ -98,6 +118,7 @@ bool StageRenderer::render() {
         logError(std::string("stage rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
         ctx_ = std::make_unique<RenderContext>(surface_, Matrix{}, RenderContext::Target::Frame);
         ctx_->setCoverageMasks(&masks_);
+        backdrop_.drop(kept_);
         stage_.dirty().addAll();
     }
     return true;

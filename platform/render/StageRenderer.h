@@ -11,6 +11,9 @@
 // (platform/display/KeptPictures.h), under a memory cap; both the full and the
 // changed-area redraw compose them. A subtree's picture belongs to one
 // renderer; another renderer of the same stage draws that subtree directly.
+// Below an animation over a still screen, a changed-area redraw starts from a
+// copy of the frame as it stood below the animation
+// (platform/display/Backdrop.h), under the same cap.
 //
 // The frame may be drawn at a scale (a window larger or smaller than the
 // stage): it is then the stage's size times the scale, and shapes, text and
@@ -20,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/Backdrop.h"
 #include "platform/display/CoverageMasks.h"
 #include "platform/display/DirtyRegion.h"
 #include "platform/display/KeptPictures.h"
@@ -69,6 +73,7 @@ private:
     Stage& stage_;
     CoverageMasks masks_;
     KeptPictures kept_;
+    Backdrop backdrop_;  // below the first thing that keeps changing (platform/display/Backdrop.h)
     cairo_surface_t* surface_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;
     int width_ = 0;

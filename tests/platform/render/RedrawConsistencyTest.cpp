@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -415,7 +416,8 @@ struct PropertyCase {
     KeptPictureOptions kept;
     int clipTolerance;
     double scale = 1;
-    int animations = 0;  // effects changing on every frame, most blended
+    int animations = 0;   // effects changing on every frame, most blended
+    int changeEvery = 4;  // with animations, a random change every so many frames
 };
 
 void PrintTo(const PropertyCase& c, std::ostream* out) { *out << c.name; }
@@ -450,7 +452,7 @@ std::string playSeed(const PropertyCase& c, unsigned seed, std::size_t& framesWi
         // Some frames change nothing but what the pictures are made of.
         if (c.animations > 0) scene.animate();
         // With animations, most frames change nothing else.
-        const bool mutates = c.animations == 0 || step % 4 == 0;
+        const bool mutates = c.animations == 0 || step % c.changeEvery == 0;
         history += step % 3 == 2 ? std::string("redraw all; ") : mutates ? scene.mutate() + "; " : "animate; ";
         if (step % 3 == 2) renderer.invalidateAll();
         if (!renderer.render()) continue;
@@ -504,7 +506,11 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"drawn directly at 1.6 times", {0, 3, 4}, 0, 1.6},
         PropertyCase{"pictures kept at 0.7 times", {std::size_t{64} << 20, 1, 1}, 2, 0.7},
         PropertyCase{"pictures kept below animated blends", {std::size_t{64} << 20, 1, 1}, 2, 1, 3},
-        PropertyCase{"pictures kept below animated blends, held three frames", {std::size_t{64} << 20, 3, 2}, 2, 1, 2}),
+        PropertyCase{"pictures kept below animated blends, held three frames", {std::size_t{64} << 20, 3, 2}, 2, 1, 2},
+        // Still long enough below the animations for the frame below them to
+        // be kept and drawn from.
+        PropertyCase{
+            "animations over still scenes, a change now and then", {std::size_t{64} << 20, 1, 1}, 2, 1, 2, 10}),
     [](const ::testing::TestParamInfo<PropertyCase>& info) {
         std::string name;
         for (const char* p = info.param.name; *p; ++p)
@@ -610,6 +616,74 @@ TEST(KeptPictures, ChangesWhollyOffTheScreenKeepThePicture) {
         effect->setRotation(effect->rotation() + 9);
         renderer.render();
         EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    }
+}
+
+// Below an animation over a still screen, the changed-area frames start from a
+// copy of the frame as it stands below the animation (a frame's worth of the
+// kept pictures' memory). A change below the animation (deep inside a panel,
+// a piece added or taken away, the stage's colour), above it or to the
+// animation's own holder shows in the next frames as a fresh drawing shows
+// it, and the copy is taken again once what lies below is still.
+TEST(KeptPictures, AnimationsOverStillScreensDrawFromTheFrameBelowThem) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::pair<int, int> at;  // a pixel the change shows at
+        std::uint32_t shows;
+    };
+    auto stage = Stage::create(200, 100);
+    auto below = std::make_shared<Sprite>();
+    auto ground = square(0x336699, 0, 0, 200);
+    below->addChild(ground);
+    auto row = std::make_shared<Sprite>();
+    for (int i = 0; i < 4; ++i)
+        row->addChild(square(0x44AA00 + 0x20 * static_cast<std::uint32_t>(i), 10 + 45 * i, 30, 30));
+    below->addChild(row);
+    auto holder = std::make_shared<Sprite>();
+    auto walker = circle(0xFFCC00, 20, 50, 8);
+    holder->addChild(walker);
+    auto above = square(0xCC2222, 120, 40, 30, 0.5);
+    stage->addChild(below);
+    stage->addChild(holder);
+    stage->addChild(above);
+    auto added = square(0xFFFFFF, 60, 62, 12);
+    const Case cases[] = {
+        {"a piece deep inside a panel below recoloured",
+         [&] {
+             auto& g = static_cast<Shape&>(*row->getChildAt(1)).graphics();
+             g.clear();
+             g.beginFill(0x00FFFF);
+             g.drawRect(0, 0, 30, 30);
+             g.endFill();
+         },
+         {60, 35},
+         0xFF00FFFFu},
+        {"a piece added below", [&] { row->addChild(added); }, {65, 66}, 0xFFFFFFFFu},
+        {"a piece below taken away", [&] { row->removeChild(*added); }, {65, 66}, 0xFF336699u},
+        {"the stage's colour", [&] { ground->setVisible(false), stage->setColor(0x102030); }, {5, 5}, 0xFF102030u},
+        {"a piece above moved", [&] { above->setX(60); }, {135, 35}, 0xFF102030u},
+        {"the animation's holder moved", [&] { holder->setY(20); }, {5, 5}, 0xFF102030u},
+    };
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 1, 2});
+    const std::size_t frameBytes = 200 * 100 * 4;
+    auto walk = [&](int frames, const char* name) {
+        for (int i = 0; i < frames; ++i) {
+            walker->setX(walker->x() < 170 ? walker->x() + 3 : 20);
+            renderer.render();
+            ASSERT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "")
+                << name << ", frame " << i;
+        }
+    };
+    walk(12, "settling");
+    ASSERT_GE(renderer.keptPictures().bytes(), frameBytes);
+    for (const Case& c : cases) {
+        c.change();
+        walk(2, c.name);
+        EXPECT_EQ(renderer.pixel(c.at.first, c.at.second), c.shows) << c.name;
+        walk(60, c.name);  // the walker crosses what changed, from the frame below it taken again
+        EXPECT_GE(renderer.keptPictures().bytes(), frameBytes) << c.name;
     }
 }
 
