@@ -356,7 +356,9 @@ void DisplayObject::setBlendMode(BlendMode mode) {
     const bool wasAlpha = blend_ == BlendMode::Alpha;
     // "alpha" and "erase" make a "layer" around them compose its pieces first,
     // which changes how every piece in it meets what lies below.
-    const bool regroups = knocksOut(mode) != knocksOut(blend_);
+    // So does a "layer" or another mode turned on or off around them.
+    const bool regroups = knocksOut(mode) != knocksOut(blend_) ||
+                          ((mode == BlendMode::Normal) != (blend_ == BlendMode::Normal) && holdsKnockout(*this));
     addToSubtreeCounts(int(readsBelow(mode)) - int(readsBelow(blend_)), 0);
     blend_ = mode;
     markRedraw(wasAlpha || regroups);
@@ -385,8 +387,14 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
 }
 
 void DisplayObject::setFilters(const FilterList& filters) {
+    // Filters compose the object as a picture of its own: the "alpha" and
+    // "erase" pieces inside it act on that picture instead of the group
+    // around it, so turning them on or off reaches the whole of that group.
+    const bool regroups = filters_.empty() != filters.empty() && !cacheAsBitmap_ && holdsKnockout(*this);
     filters_ = cloneFilters(filters);
-    invalidate();
+    subtreeChanged_ = true;
+    boundsChanged();
+    markRedraw(regroups);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -416,7 +424,11 @@ void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
 void DisplayObject::setCacheAsBitmap(bool on) {
     if (on == cacheAsBitmap_) return;
     cacheAsBitmap_ = on;
-    invalidate();
+    // As with filters, the cached picture encloses the "alpha" and "erase"
+    // pieces inside it.
+    subtreeChanged_ = true;
+    boundsChanged();
+    markRedraw(filters_.empty() && holdsKnockout(*this));
 }
 
 // --- geometry ------------------------------------------------------------------

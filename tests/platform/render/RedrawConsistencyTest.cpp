@@ -270,7 +270,9 @@ public:
         case 2: o.setRotation(real(-180, 180)); return "rotate";
         case 3: o.setScaleX(pick(3) == 0 ? -1 : real(0.5, 1.5)); return "scale";
         case 4: o.setAlpha(pick(3) == 0 ? 1 : real(0.2, 1)); return "alpha";
-        case 5: o.setBlendMode(randomBlend()); return "blend " + std::string(blendModeName(o.blendMode()));
+        case 5:
+            o.setBlendMode(randomBlend());
+            return "blend " + std::string(std::string(blendModeName(o.blendMode())).c_str());
         case 6: o.setVisible(!o.visible()); return "visibility";
         case 7: o.setCacheAsBitmap(!o.cacheAsBitmap()); return "cache";
         case 8: o.setFilters(randomFilters()); return "filters";
@@ -797,6 +799,33 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         passing->setX(26);
         renderer.render();
         EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
+    }
+    for (const char* change : {"cached as a bitmap", "given a filter", "turned to \"layer\""}) {
+        // A picture of its own around an "alpha" piece takes the piece's
+        // clearing from the layer around it, far from the picture's bounds.
+        SCOPED_TRACE(std::string("a holder of \"alpha\" inside a layer ") + change);
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        stage->addChild(square(0x3060A0, 0, 0, 120));
+        auto layer = std::make_shared<Sprite>();
+        layer->setBlendMode(BlendMode::Layer);
+        layer->addChild(square(0xC08020, 10, 10, 40));
+        auto holder = std::make_shared<Sprite>();
+        holder->setPosition(80, 40);
+        auto keeper = circle(0xFFFFFF, 10, 10, 8);
+        keeper->setBlendMode(BlendMode::Alpha);
+        holder->addChild(keeper);
+        layer->addChild(holder);
+        stage->addChild(layer);
+        renderer.render();
+        for (const bool on : {true, false}) {
+            if (change[0] == 'c') holder->setCacheAsBitmap(on);
+            if (change[0] == 'g')
+                holder->setFilters(on ? FilterList{std::make_shared<BlurFilter>(2, 2, 1)} : FilterList{});
+            if (change[0] == 't') holder->setBlendMode(on ? BlendMode::Layer : BlendMode::Normal);
+            renderer.render();
+            EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "") << (on ? "on" : "off");
+        }
     }
     for (const bool smooth : {false, true}) {
         // A turned picture's edges, and the pixels it samples, do not depend
