@@ -467,6 +467,9 @@ bool Painter::drawsAlikeUnderAnyClip(const Backdrop& backdrop, const Matrix& dev
 
 bool Painter::keepableChild(const DisplayObject& c, const Matrix& content, int& pieces, int enough) {
     if (c.maskOwner_ || !c.visible_) return true;
+    // "alpha" clears the picture around it beyond its own bounds, off the
+    // screen too: in a picture of its own it would clear that picture instead.
+    if (c.blend_ == BlendMode::Alpha) return false;
     if (c.blend_ != BlendMode::Normal && c.blend_ != BlendMode::Layer) {
         // Wholly off the screen it draws nothing there; once it comes on
         // screen, the change drops the picture.

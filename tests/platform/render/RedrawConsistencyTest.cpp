@@ -827,6 +827,29 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
             EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "") << (on ? "on" : "off");
         }
     }
+    {
+        // Off the screen, "alpha" still clears the whole layer around it, so
+        // the panel holding it is never kept as a picture of its own.
+        SCOPED_TRACE("a panel holding \"alpha\" off the screen, inside a layer");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        renderer.setKeptPictureOptions(kept);
+        stage->addChild(square(0x3060A0, 0, 0, 120));
+        auto layer = std::make_shared<Sprite>();
+        layer->setBlendMode(BlendMode::Layer);
+        layer->addChild(square(0xC08020, 10, 10, 20));
+        auto panel = std::make_shared<Sprite>();
+        panel->addChild(square(0x20C040, 60, 30, 20));
+        auto keeper = circle(0xFFFFFF, 40, 150, 8);  // below the stage
+        keeper->setBlendMode(BlendMode::Alpha);
+        panel->addChild(keeper);
+        layer->addChild(panel);
+        stage->addChild(layer);
+        settle(renderer);
+        EXPECT_EQ(renderer.pixel(15, 15), 0xFF3060A0u);
+        EXPECT_EQ(renderer.pixel(65, 35), 0xFF3060A0u);
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
+    }
     for (const bool smooth : {false, true}) {
         // A turned picture's edges, and the pixels it samples, do not depend
         // on where the redrawn area starts.
