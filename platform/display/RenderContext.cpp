@@ -31,6 +31,7 @@ RenderContext::~RenderContext() {
     for (Layer& l : layers_) {
         if (l.cr) cairo_destroy(l.cr);
         if (l.surface) cairo_surface_destroy(l.surface);
+        if (l.memory) cairo_surface_destroy(l.memory);
     }
     cairo_destroy(ownCr_);
 }
@@ -164,14 +165,18 @@ RenderContext::Layer& RenderContext::acquireLayer(int depth, const Rectangle& ar
     Layer& l = layers_[static_cast<std::size_t>(depth - 1)];
     Rectangle a = area.roundedOut();
     int w = std::max(1, static_cast<int>(a.width)), h = std::max(1, static_cast<int>(a.height));
-    if (!l.surface || l.width < w || l.height < h) {
-        if (l.cr) cairo_destroy(l.cr), l.cr = nullptr;
-        if (l.surface) cairo_surface_destroy(l.surface);
+    if (l.cr) cairo_destroy(l.cr), l.cr = nullptr;
+    if (l.surface) cairo_surface_destroy(l.surface), l.surface = nullptr;
+    if (!l.memory || l.width < w || l.height < h) {
+        if (l.memory) cairo_surface_destroy(l.memory);
         l.width = std::max(w, l.width);
         l.height = std::max(h, l.height);
-        l.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height);
+        l.memory = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height);
     }
-    if (l.cr) cairo_destroy(l.cr);
+    unsigned char* pixels = cairo_image_surface_get_data(l.memory);
+    l.surface = pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h,
+                                                             cairo_image_surface_get_stride(l.memory))
+                       : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_surface_set_device_offset(l.surface, -a.x, -a.y);
     l.cr = cairo_create(l.surface);
     // Cleared whole and unclipped: cairo then knows the surface is empty, as a

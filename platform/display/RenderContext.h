@@ -77,13 +77,16 @@ public:
     void applyMatrix() const;
 
     // Off-screen layers, one per nesting depth, reused from frame to frame (a
-    // layer's surface only grows, and is cleared whole before each use, so a
+    // layer's memory only grows, and is cleared whole before each use, so a
     // layer never shows what an earlier frame drew). A layer covers `area`
     // (whole target pixels): drawing at target coordinates inside it lands in
-    // the layer.
+    // the layer. Its surface is exactly the area's size, over that memory:
+    // cairo composes an edge that falls inside a larger surface a few levels
+    // differently, so a group would depend on the groups drawn before it.
     struct Layer {
-        cairo_surface_t* surface = nullptr;
+        cairo_surface_t* surface = nullptr;  // the area's size, over `memory`
         cairo_t* cr = nullptr;
+        cairo_surface_t* memory = nullptr;  // width x height
         int width = 0;
         int height = 0;
     };

@@ -850,6 +850,41 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         EXPECT_EQ(renderer.pixel(65, 35), 0xFF3060A0u);
         EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 0), "");
     }
+    {
+        // A group composed under a small changed area, after frames that
+        // composed larger ones: its soft edges as on a layer of its own size.
+        SCOPED_TRACE("a group with a soft edge redrawn in part after larger groups");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        stage->addChild(square(0x336699, 0, 0, 120));
+        auto window = std::make_shared<Sprite>();
+        window->setBlendMode(BlendMode::Add);
+        window->setScaleX(-1);
+        window->setPosition(80.379, 34.577);
+        window->setScrollRect(Rectangle{3.2, 1.7, 22.728, 11.46});
+        auto picture = BitmapData::create(24, 16, true, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                picture->setPixel32(x, y,
+                                    0xFF000000u | std::uint32_t(x * 10) << 16 | std::uint32_t(y * 15) << 8 | 0xC0u);
+        window->addChild(circle(0x204010, 12, 8, 14, 0.7));
+        auto bitmap = std::make_shared<Bitmap>(picture);
+        bitmap->setPosition(4.6467, 2.07844);
+        window->addChild(bitmap);
+        stage->addChild(window);
+        auto passing = square(0xE0E0E0, 30, 60, 4);
+        stage->addChild(passing);
+        renderer.render();
+        for (int step = 0; step < 6; ++step) {
+            const Frame before = frameOf(renderer);
+            passing->setPosition(52 + 2 * step, 40 + step);  // over the window's lower left corner
+            renderer.render();
+            EXPECT_EQ(
+                compare(frameOf(renderer), redrawUnderClip(*stage, before, renderer.lastRegion()), renderer.width(), 0),
+                "")
+                << "step " << step;
+        }
+    }
     for (const bool smooth : {false, true}) {
         // A turned picture's edges, and the pixels it samples, do not depend
         // on where the redrawn area starts.
