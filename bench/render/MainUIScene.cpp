@@ -75,16 +75,17 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     auto near = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainbg_near"));
     if (!art || !far || !near) throw std::runtime_error("the town art lacks its symbols");
 
-    // As the town view stacks them: map, chat bar, top, bottom, role bar.
+    // As the town view stacks them: map, chat bar, top, bottom, role bar; no
+    // tutorial runs.
     stage.addChild(held->view);
-    held->map = std::make_shared<mainUI::MapUI>(far, near);
+    held->map = std::make_shared<mainUI::MapUI>(far, near, nullptr);
     held->map->init();
     held->view->addChild(held->map);
     held->chat = std::make_shared<mainUI::ChatUI>(part(art, "chatUI"));
     held->chat->init();
-    held->top = std::make_unique<mainUI::TopUI>(part(art, "topUI"));
-    held->bottom = std::make_unique<mainUI::BottomUI>(part(art, "bottomUI"));
-    held->role = std::make_unique<mainUI::RoleUI>(part(art, "roleUI"));
+    held->top = std::make_unique<mainUI::TopUI>(part(art, "topUI"), nullptr);
+    held->bottom = std::make_unique<mainUI::BottomUI>(part(art, "bottomUI"), nullptr);
+    held->role = std::make_unique<mainUI::RoleUI>(part(art, "roleUI"), nullptr);
     held->view->addChild(held->chat);
     held->view->addChild(held->top->ui());
     held->view->addChild(held->bottom->ui());
