@@ -513,9 +513,9 @@ INSTANTIATE_TEST_SUITE_P(
         // be kept and drawn from.
         PropertyCase{
             "animations over still scenes, a change now and then", {std::size_t{64} << 20, 1, 1}, 2, 1, 2, 10}),
-    [](const ::testing::TestParamInfo<PropertyCase>& info) {
+    [](const ::testing::TestParamInfo<PropertyCase>& param) {
         std::string name;
-        for (const char* p = info.param.name; *p; ++p)
+        for (const char* p = param.param.name; *p; ++p)
             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         return name;
     });
@@ -776,23 +776,30 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         stage->dirty().addAll();
         EXPECT_EQ(compare(frame, redrawUnderClip(*stage, frame, renderer.lastRegion()), renderer.width(), 2), "");
     }
-    {
-        // "alpha" clears the layer around it outside itself, so what holds it
-        // is drawn wherever that layer is redrawn, far from its own bounds.
-        SCOPED_TRACE("\"alpha\" deep inside a layer, redrawn elsewhere");
-        auto stage = Stage::create(120, 80);
-        StageRenderer renderer(*stage);
-        stage->addChild(square(0x3060A0, 0, 0, 120));
+    // A backdrop, and over it a layer holding a square and, apart from it, a
+    // holder of an "alpha" circle; the square is cleared (it lies outside the
+    // circle). Returns the holder.
+    auto alphaInALayer = [](Stage& stage) {
+        stage.addChild(square(0x3060A0, 0, 0, 120));
         auto layer = std::make_shared<Sprite>();
         layer->setBlendMode(BlendMode::Layer);
-        layer->addChild(square(0xC08020, 10, 10, 40));  // cleared: outside the "alpha" circle
+        layer->addChild(square(0xC08020, 10, 10, 40));
         auto holder = std::make_shared<Sprite>();
         holder->setPosition(80, 40);
         auto keeper = circle(0xFFFFFF, 10, 10, 8);
         keeper->setBlendMode(BlendMode::Alpha);
         holder->addChild(keeper);
         layer->addChild(holder);
-        stage->addChild(layer);
+        stage.addChild(layer);
+        return holder;
+    };
+    {
+        // "alpha" clears the layer around it outside itself, so what holds it
+        // is drawn wherever that layer is redrawn, far from its own bounds.
+        SCOPED_TRACE("\"alpha\" deep inside a layer, redrawn elsewhere");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        alphaInALayer(*stage);
         auto passing = square(0x20C040, 20, 20, 6);
         stage->addChild(passing);
         renderer.render();
@@ -806,17 +813,7 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         SCOPED_TRACE(std::string("a holder of \"alpha\" inside a layer ") + change);
         auto stage = Stage::create(120, 80);
         StageRenderer renderer(*stage);
-        stage->addChild(square(0x3060A0, 0, 0, 120));
-        auto layer = std::make_shared<Sprite>();
-        layer->setBlendMode(BlendMode::Layer);
-        layer->addChild(square(0xC08020, 10, 10, 40));
-        auto holder = std::make_shared<Sprite>();
-        holder->setPosition(80, 40);
-        auto keeper = circle(0xFFFFFF, 10, 10, 8);
-        keeper->setBlendMode(BlendMode::Alpha);
-        holder->addChild(keeper);
-        layer->addChild(holder);
-        stage->addChild(layer);
+        auto holder = alphaInALayer(*stage);
         renderer.render();
         for (const bool on : {true, false}) {
             if (change[0] == 'c') holder->setCacheAsBitmap(on);
