@@ -428,7 +428,9 @@ TEST_F(OutOfSightTest, BoundsAndLookupsSeeTheFramesChildren) {
         auto sa = std::dynamic_pointer_cast<MovieClip>(a->getChildByName("spark"));
         auto sb = std::dynamic_pointer_cast<MovieClip>(b->getChildByName("spark"));
         ASSERT_EQ(sb == nullptr, sa == nullptr) << "frame " << a->currentFrame();
-        if (sa) EXPECT_EQ(sb->currentFrame(), sa->currentFrame());
+        if (sa) {
+            EXPECT_EQ(sb->currentFrame(), sa->currentFrame());
+        }
         ASSERT_EQ(b->numChildren(), a->numChildren());
         for (int i = 0; i < a->numChildren(); ++i) EXPECT_EQ(b->getChildAt(i)->name(), a->getChildAt(i)->name());
     }
