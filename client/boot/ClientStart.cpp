@@ -10,7 +10,9 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/basic/BasicMediator.h"
 #include "client/basic/FeatureModule.h"
+#include "client/basic/Module.h"
 #include "client/boot/Features.h"
 #include "client/boot/MainFacade.h"
 #include "client/boot/QzGame_tolvan.h"
@@ -24,6 +26,7 @@
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
+#include "client/utils/ModuleDefined.h"
 #include "client/zek/components/WheelSteps.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -110,6 +113,14 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
 }
 
 ClientStart::~ClientStart() {
+    // A battle still shown closes its module first, while the battle flow it
+    // plays and the layers it is drawn on are there: its scene, the record's
+    // entries and its view go now. Left to the run's end, the module stack
+    // would keep it past the flow and its scene would keep its view.
+    if (auto battle = utils::Module::RetrieveMediator(utils::ModuleDefined::BattleMediator)) {
+        platform::logInfo("battle: the run ends during a battle; the battle closes");
+        battle->closeMediator();
+    }
     if (boot_ && boot_->parent()) stage_.removeChild(*boot_);
     boot_.reset();
     // The run ends here: its connections close now and its facade goes, with

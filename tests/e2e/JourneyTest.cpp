@@ -19,6 +19,7 @@
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/StageRenderer.h"
@@ -509,6 +510,27 @@ TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateI
     ASSERT_TRUE(ui->waitFor("raid_cell_0/raid_mc", 20000));
     ui->idle(1000);
     EXPECT_TRUE(ui->find("raid_cell_0/star_2")) << "the stage won before the drop keeps its stars";
+}
+
+// The player leaves the game from the middle of a battle: Escape raises the
+// exit box over the paused battle and its OK ends the game. The battle leaves
+// with the run, before the battle flow it plays goes: nothing of its scene
+// stays behind, and the next start begins on the login screen.
+TEST_F(Journey, APlayerWhoLeavesTheGameInABattleLeavesNothingOfTheBattleBehind) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
+    ASSERT_NO_FATAL_FAILURE(challengeFirstStage());
+    ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+    ui->idle(3000);
+    std::weak_ptr<platform::DisplayObject> hud = ui->find("__Battle_UI");
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(501) == 1; }, "the exit box"));
+    ui->idle(500);
+    screenshot("34_exit_box_over_a_battle.png");
+    ASSERT_TRUE(ui->tap("btn1"));
+    EXPECT_TRUE(rig->device->exitRequested()) << "the box's OK ends the game";
+    restart();
+    EXPECT_TRUE(hud.expired()) << "the battle's scene went with the run";
+    ASSERT_TRUE(ui->waitFor("loginBtn", 30000)) << "the next start";
 }
 
 // A returning player ticks "remember", chooses a server other than the
