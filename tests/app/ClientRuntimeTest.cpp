@@ -76,7 +76,10 @@ TEST(ClientRuntimeSettings, DeviceAndWindowComeFromTheSettings) {
 }
 
 TEST(ClientRuntime, AHeadlessRunWithALengthRunsOnVirtualTimeAndWritesItsScreenshot) {
-    const fs::path shot = fs::temp_directory_path() / ("velmora-runtime-" + std::to_string(::getpid()) + ".png");
+    // The picture goes to a folder of this test's own: the machine's temporary
+    // folder is shared with every test and every clone that runs beside it.
+    const testing_support::TempDir dir("velmora-runtime");
+    const fs::path shot = dir.path() / "shot.png";
     ClientOptions o = headlessFor(30);
     o.screenshot = shot;
     const platform::Settings settings = settingsFrom(R"({"window": {"width": 320, "height": 200}})");
@@ -95,7 +98,6 @@ TEST(ClientRuntime, AHeadlessRunWithALengthRunsOnVirtualTimeAndWritesItsScreensh
     const platform::Image image = platform::loadImageFile(shot.string());
     EXPECT_EQ(image.width, 320);
     EXPECT_EQ(image.height, 200);
-    fs::remove(shot);
 
     // Without a run length the run follows the real clock.
     ClientOptions endless;
@@ -104,7 +106,7 @@ TEST(ClientRuntime, AHeadlessRunWithALengthRunsOnVirtualTimeAndWritesItsScreensh
 
     // A screenshot that cannot be written is an error, not a silent success.
     ClientOptions unwritable = headlessFor(1);
-    unwritable.screenshot = "/nonexistent-folder/shot.png";
+    unwritable.screenshot = dir.path() / "no-such-folder" / "shot.png";
     ClientRuntime runtime(unwritable, platform::Settings());
     EXPECT_THROW(runtime.run(), platform::IoError);
 }
