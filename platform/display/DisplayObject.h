@@ -165,6 +165,11 @@ protected:
     // The vector graphics the object draws as its content (shapes and sprites),
     // or nullptr: masks clip to their fills.
     virtual const Graphics* vectorGraphics() const { return nullptr; }
+    // Whether the own content draws glyphs (text). Turned or skewed, cairo
+    // places a glyph that falls near a half pixel one pixel apart on targets
+    // whose device offsets differ, so such content draws other pixels in a
+    // picture of its own than on the frame.
+    virtual bool drawsGlyphs() const { return false; }
     // Whether the own content covers the local point (shapeFlag: the filled area
     // rather than the bounds).
     virtual bool hitTestContent(const Point& local, bool shapeFlag) const;

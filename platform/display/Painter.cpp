@@ -480,6 +480,9 @@ bool Painter::keepableChild(const DisplayObject& c, const Matrix& content, int& 
     // limits, and a frame redrawn in part would rasterise it under its own.
     const Matrix world = c.matrix().concatenated(content);
     if (softlyClipped(c, world)) return false;
+    // Turned or skewed glyphs land a pixel apart in a picture of their own
+    // (its device offset is not the frame's): they are drawn on the frame.
+    if ((world.b != 0 || world.c != 0) && c.drawsGlyphs()) return false;
     if (pieces < enough && !c.contentBounds(true).isEmpty()) ++pieces;
     return keepable(c, world, pieces, enough);
 }

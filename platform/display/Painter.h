@@ -72,7 +72,8 @@ private:
                                 std::size_t held, cairo_surface_t* picture, const Rectangle& area);
     // Whether a subtree may be kept as a picture: everything in it is composed
     // with "normal" or "layer" (other modes read what lies below, which a
-    // picture of its own does not hold). Counts the pieces drawn, up to `enough`.
+    // picture of its own does not hold), and no text in it is turned or skewed
+    // (glyphs placed otherwise under the picture's device offset). Counts the pieces drawn, up to `enough`.
     // `world` maps the object's space to the target's pixels; `content` the
     // space of the child's parent's content.
     static bool keepable(const DisplayObject& o, const Matrix& world, int& pieces, int enough);

@@ -146,6 +146,7 @@ protected:
     Rectangle contentBounds(bool withStrokes) const override;
     void renderContent(RenderContext& ctx) override;
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
+    bool drawsGlyphs() const override { return true; }
 
 private:
     void relayout();

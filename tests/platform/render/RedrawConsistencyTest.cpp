@@ -695,7 +695,7 @@ TEST(KeptPictures, AnimationsOverStillScreensDrawFromTheFrameBelowThem) {
 // layer clears it beyond the bounds of what holds it; a panel kept as a picture behind a soft edge (a scroll window off
 // the pixel grid) composed differently from its pieces drawn one by one; a
 // turned bitmap inside a kept panel drawn a few levels off where only part of
-// it was redrawn; and
+// it was redrawn; turned text in a kept panel a pixel off; and
 // a change hidden by a window was missing from the picture inside the window
 // once the window grew.
 TEST(KeptPictures, ScenesOnceDrawnWrong) {
@@ -916,6 +916,27 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
                 << "step " << step;
             EXPECT_EQ(compare(frame, fullRedraw(*stage), renderer.width(), 2), "") << "step " << step;
         }
+    }
+    {
+        // Turned glyphs near a half pixel land a pixel apart on a picture of
+        // the panel, whose device offset is not the frame's.
+        SCOPED_TRACE("turned text in a kept panel, drawn smaller");
+        auto stage = Stage::create(120, 80);
+        StageRenderer renderer(*stage);
+        renderer.setKeptPictureOptions(kept);
+        renderer.setScale(0.7);
+        stage->addChild(square(0x336699, 0, 0, 120));
+        auto panel = std::make_shared<Sprite>();
+        panel->setPosition(94.5852, 32.6439);
+        auto label = TextField::create();
+        label->setText("标签");
+        label->setTextColor(0xFFCC00);
+        label->setPosition(-5.81451, -6.91681);
+        label->setRotation(-78.6444);
+        panel->addChild(label);
+        stage->addChild(panel);
+        settle(renderer);
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage, 0.7), renderer.width(), 2), "");
     }
     {
         SCOPED_TRACE("a change hidden by a window that then grows");
