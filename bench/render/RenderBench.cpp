@@ -623,6 +623,8 @@ void runAlternated(benchmark::State& state, const char* counter, const std::func
     if (!aNs.empty()) {
         state.counters[counter] = median(aNs) / median(bNs);
         state.counters[std::string(counter) + " cpu"] = median(aCpu) / median(bCpu);
+        state.counters[std::string(counter) + " a_us"] = median(aNs) / 1000;
+        state.counters[std::string(counter) + " b_us"] = median(bNs) / 1000;
     }
 }
 
@@ -678,17 +680,20 @@ struct HeldStill {
     HeldStill& operator=(const HeldStill&) = delete;
 };
 // The change alternated with full frames: stage tick + render of the change.
+// Warmed as runOneChange is: the pictures a changed-area frame draws from
+// (the frame's copy below the change among them) are made over the frames
+// drawn before it, so that without a warm-up the figure hung on what ran
+// before (0.041 alone against 0.013 after the steady frames).
 void runOneChangeVsFull(benchmark::State& s, Scene& scene, const char* counter) {
     double x0 = scene.small->x();
     int step = 0;
-    runAlternated(
-        s, counter,
-        [&] {
-            scene.small->setX(x0 + (++step & 1));
-            scene.stage->tick();
-            scene.renderer->render();
-        },
-        [&] { fullFrame(scene); });
+    auto change = [&] {
+        scene.small->setX(x0 + (++step & 1));
+        scene.stage->tick();
+        scene.renderer->render();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) change();
+    runAlternated(s, counter, change, [&] { fullFrame(scene); });
     scene.small->setX(x0);
     scene.renderer->render();
 }
