@@ -19,25 +19,28 @@ void CoverageMasks::clear() {
     while (Entry* e = lru_.leastRecent()) drop(*e);
 }
 
-cairo_surface_t* CoverageMasks::reserve(Entry& e, int w, int h) {
+cairo_surface_t* CoverageMasks::reserve(Entry& e, int w, int h, cairo_format_t format) {
     if (w <= 0 || h <= 0) return nullptr;
     if (e.store && e.store != this) e.store->drop(e);
-    if (e.surface && e.capacityW >= w && e.capacityH >= h) {
+    if (e.surface && e.format == format && e.capacityW >= w && e.capacityH >= h) {
         touch(e);
         return e.surface;
     }
-    const int capacityW = std::max(w, e.capacityW), capacityH = std::max(h, e.capacityH);
+    const bool sameFormat = e.format == format;
+    const int capacityW = sameFormat ? std::max(w, e.capacityW) : w;
+    const int capacityH = sameFormat ? std::max(h, e.capacityH) : h;
     drop(e);
-    const auto bytes = static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_A8, capacityW)) *
+    const auto bytes = static_cast<std::size_t>(cairo_format_stride_for_width(format, capacityW)) *
                        static_cast<std::size_t>(capacityH);
     if (bytes > capBytes_) return nullptr;
     while (lru_.leastRecent() && bytes_ + bytes > capBytes_) drop(*lru_.leastRecent());
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, capacityW, capacityH);
+    cairo_surface_t* s = cairo_image_surface_create(format, capacityW, capacityH);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
     }
     e.surface = s;
+    e.format = format;
     e.capacityW = capacityW;
     e.capacityH = capacityH;
     e.bytes = bytes;

@@ -21,7 +21,8 @@ class CoverageMasks {
 public:
     // One mask's pixels, held by its graphics; freed when it goes.
     struct Entry {
-        cairo_surface_t* surface = nullptr;  // A8, capacityW x capacityH
+        cairo_surface_t* surface = nullptr;  // of `format`, capacityW x capacityH
+        cairo_format_t format = CAIRO_FORMAT_A8;
         int capacityW = 0;
         int capacityH = 0;
         std::size_t bytes = 0;
@@ -53,11 +54,12 @@ public:
     void clear();
 
     // --- used by the graphics ---
-    // A surface of at least w x h for the entry (its own when large enough; its
-    // pixels are left as they are), freeing the least recently used masks to
-    // stay under the cap; nullptr when it alone exceeds the cap or cannot be
-    // allocated. An entry another store holds is freed there first.
-    cairo_surface_t* reserve(Entry& e, int w, int h);
+    // A surface of at least w x h for the entry (its own when large enough and
+    // of the format; its pixels are left as they are), freeing the least
+    // recently used masks to stay under the cap; nullptr when it alone exceeds
+    // the cap or cannot be allocated. An entry another store holds is freed
+    // there first. Masks are A8; a sum of several paints is ARGB32.
+    cairo_surface_t* reserve(Entry& e, int w, int h, cairo_format_t format = CAIRO_FORMAT_A8);
     // The entry was drawn: it becomes the most recently used.
     void touch(Entry& e);
     void drop(Entry& e);

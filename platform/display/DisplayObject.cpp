@@ -199,6 +199,7 @@ void DisplayObject::setAlpha(double a) {
 void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    if (parent_) parent_->boundsChanged();
     markRedraw();
 }
 
@@ -527,7 +528,7 @@ const DisplayObject::Extent& DisplayObject::extent() const {
     Rectangle r = contentBounds(true);
     double pad = 0;
     for (const auto& child : displayChildren()) {
-        if (!child) continue;
+        if (!child || !child->visible_) continue;  // a hidden child draws nothing
         const Extent& ce = child->extent();
         r = r.unionWith(child->matrix().transformRect(ce.rect));
         pad = std::max(pad, ce.screenPad);
@@ -554,7 +555,10 @@ Rectangle DisplayObject::stageExtent() const {
 
 void DisplayObject::boundsChanged() {
     extentValid_ = false;
-    for (DisplayObject* p = parent_; p && p->extentValid_; p = p->parent_) p->extentValid_ = false;
+    // A hidden object takes no part in its parent's extent (an effect turning
+    // while hidden leaves the extents around it as they are).
+    for (DisplayObject* c = this; c->visible_ && c->parent_ && c->parent_->extentValid_; c = c->parent_)
+        c->parent_->extentValid_ = false;
 }
 
 void DisplayObject::stampChanged() {
@@ -617,10 +621,7 @@ void DisplayObject::markRedraw(bool wholePictures) {
 
 void DisplayObject::transformChanged() {
     matrixValid_ = false;
-    if (parent_) {
-        parent_->extentValid_ = false;
-        for (DisplayObject* p = parent_->parent_; p && p->extentValid_; p = p->parent_) p->extentValid_ = false;
-    }
+    if (parent_ && visible_) parent_->boundsChanged();
     markRedraw();
 }
 

@@ -239,6 +239,8 @@ private:
         Rectangle rect;        // local, strokes included
         double screenPad = 0;  // screen pixels added by filters inside
     };
+    // What the content and the children shown cover (a hidden child draws
+    // nothing, so it counts for nothing).
     const Extent& extent() const;
     // The subtree's area on the stage (filters included), for redraw.
     Rectangle stageExtent() const;

@@ -69,6 +69,8 @@ struct Graphics::Coverage : CoverageMasks::Entry {
     Rectangle area;    // the mask's pixels in the key's space
     bool cut = false;  // only the part on the target: good for that translation only
     double fixedX = 0, fixedY = 0;
+    ColorTransform color;  // a picture of all paints: drawn through this transform,
+    bool add = false;      // with "add", else "over"
     bool valid = false;
 
     bool fits(const Matrix& k, const Rectangle& a, bool c, double x, double y) const {
@@ -85,6 +87,7 @@ Graphics::~Graphics() = default;
 void Graphics::changed() {
     for (auto& views : coverage_)
         for (auto& c : views) c->valid = false;
+    for (auto& c : together_) c->valid = false;
     if (owner_) owner_->invalidate();
 }
 
@@ -413,33 +416,10 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
     if (!masks) return false;
     CoverageMasks& store = *masks;
     const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
-    Coverage* c = nullptr;
-    for (auto& v : views) {
-        // A mask another renderer made (the shape was drawn on another stage)
-        // is freed there: an object is drawn by one renderer at a time.
-        if (v->store && v->store != &store) v->store->drop(*v);
-        if (!c && v->fits(key, area, cut, ix, iy)) c = v.get();
-    }
-    if (c) {
-        store.touch(*c);
-    } else {
-        // One no longer good (the graphics changed), else a new one while the
-        // paint holds few, else the least recently drawn.
-        std::size_t held = 0;
-        for (auto& v : views) {
-            held += v->bytes;
-            if (!c && !(v->valid && v->surface)) c = v.get();
-        }
-        if (!c && (views.size() >= kMatricesPerPaint || held >= kBytesPerPaint) && !views.empty()) {
-            c = views.front().get();
-            for (auto& v : views)
-                if (v->used < c->used) c = v.get();
-        }
-        if (!c) {
-            views.emplace_back(new Coverage);
-            c = views.back().get();
-        }
-        c->valid = false;
+    bool made = false;
+    Coverage* c = pickView(
+        views, store, kBytesPerPaint, [&](const Coverage& v) { return v.fits(key, area, cut, ix, iy); }, made);
+    if (!made) {
         cairo_surface_t* mask = store.reserve(*c, w, h);
         if (!mask) return false;
         cairo_t* mc = cairo_create(mask);
@@ -489,9 +469,149 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
     return true;
 }
 
+template <typename Fits>
+Graphics::Coverage* Graphics::pickView(Views& views, CoverageMasks& store, std::size_t maxBytes, const Fits& fits,
+                                       bool& made) {
+    Coverage* c = nullptr;
+    for (auto& v : views) {
+        // A picture another renderer made (the shape was drawn on another
+        // stage) is freed there: an object is drawn by one renderer at a time.
+        if (v->store && v->store != &store) v->store->drop(*v);
+        if (!c && fits(*v)) c = v.get();
+    }
+    made = c != nullptr;
+    if (c) {
+        store.touch(*c);
+        return c;
+    }
+    std::size_t held = 0;
+    for (auto& v : views) {
+        held += v->bytes;
+        if (!c && !(v->valid && v->surface)) c = v.get();
+    }
+    if (!c && (views.size() >= kMatricesPerPaint || held >= maxBytes) && !views.empty()) {
+        c = views.front().get();
+        for (auto& v : views)
+            if (v->used < c->used) c = v.get();
+    }
+    if (!c) {
+        views.emplace_back(new Coverage);
+        c = views.back().get();
+    }
+    c->valid = false;
+    return c;
+}
+
+template <typename Draw>
+void Graphics::forEachPaint(const Draw& draw) const {
+    for (std::size_t i = 0; i < paints_.size(); ++i) draw(i, paints_[i]);
+    if (filling_ && segs_.size() > fillBegin_) {
+        Paint open;
+        open.color = fillColor_;
+        open.alpha = fillAlpha_;
+        open.begin = fillBegin_;
+        open.end = segs_.size();
+        draw(paints_.size(), open);
+    }
+    if (lining_ && strokeSegs_.size() > strokeBegin_ + 1) {
+        Paint open;
+        open.fill = false;
+        open.line = line_;
+        open.begin = strokeBegin_;
+        open.end = strokeSegs_.size();
+        draw(paints_.size() + 1, open);
+    }
+}
+
+bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
+    auto shows = [](const Paint& p) { return (p.fill ? p.alpha : p.line.alpha) > 0; };
+    int shown = 0;
+    forEachPaint([&](std::size_t, const Paint& p) { shown += shows(p) ? 1 : 0; });
+    if (shown < (add ? 2 : 3)) return false;
+    CoverageMasks* masks = ctx.coverageMasks();
+    if (!masks) return false;
+    const Matrix& m = ctx.matrix();
+    const double det = m.determinant();
+    if (det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return true;
+    Rectangle device;
+    forEachPaint([&](std::size_t, const Paint& p) {
+        if (!shows(p)) return;
+        const double pad = p.fill ? 0 : lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
+        device = device.unionWith(m.transformRect(rangeBounds(p.fill ? segs_ : strokeSegs_, p.begin, p.end, pad)));
+    });
+    if (device.isEmpty()) return true;
+    device.inflate(2, 2);
+    const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+    Matrix key = m;
+    key.tx -= ix;
+    key.ty -= iy;
+    const Rectangle area = Rectangle(device.x - ix, device.y - iy, device.width, device.height).roundedOut();
+    if (area.isEmpty()) return true;
+    if (area.width * area.height > kWholeMaskPixels) return false;
+    const ColorTransform& color = ctx.colorTransform();
+    bool made = false;
+    Coverage* c = pickView(
+        together_, *masks, 4 * kBytesPerPaint,
+        [&](const Coverage& v) {
+            return v.valid && v.surface && v.key == key && v.area == area && v.color == color && v.add == add;
+        },
+        made);
+    const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+    if (!made) {
+        cairo_surface_t* picture = masks->reserve(*c, w, h, CAIRO_FORMAT_ARGB32);
+        if (!picture) return false;
+        cairo_t* pc = cairo_create(picture);
+        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(pc);
+        cairo_set_operator(pc, add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        cairo_rectangle(pc, 0, 0, w, h);
+        cairo_clip(pc);
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, key.a, key.b, key.c, key.d, key.tx - area.x, key.ty - area.y);
+        cairo_set_matrix(pc, &cm);
+        forEachPaint([&](std::size_t, const Paint& p) {
+            if (!shows(p)) return;
+            cairo_new_path(pc);
+            if (p.fill) {
+                tracePath(pc, segs_, p.begin, p.end, true);
+                cairo_set_fill_rule(pc, CAIRO_FILL_RULE_EVEN_ODD);
+                ctx.setSourceColor(pc, p.color, p.alpha);
+                cairo_fill(pc);
+            } else {
+                tracePath(pc, strokeSegs_, p.begin, p.end, false);
+                setStroke(pc, p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
+                ctx.setSourceColor(pc, p.line.color, p.line.alpha);
+                cairo_stroke(pc);
+            }
+        });
+        const bool drawn = cairo_status(pc) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(pc);
+        if (!drawn) return false;
+        c->key = key;
+        c->area = area;
+        c->color = color;
+        c->add = add;
+        c->valid = true;
+    }
+    cairo_t* cr = ctx.cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    const double x = ix + area.x, y = iy + area.y;
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, c->surface, x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 void Graphics::render(RenderContext& ctx) const {
     if (paints_.empty() && !filling_ && !lining_) return;
     cairo_t* cr = ctx.cairo();
+    const cairo_operator_t op = cairo_get_operator(cr);
+    if ((op == CAIRO_OPERATOR_ADD || (op == CAIRO_OPERATOR_OVER && ctx.softClips() == 0)) &&
+        paintTogether(ctx, op == CAIRO_OPERATOR_ADD))
+        return;
     auto fill = [&](std::size_t slot, std::size_t from, std::size_t to, std::uint32_t color, double alpha) {
         if (alpha <= 0) return;  // an alpha-0 fill is only there for hits
         if (paintCovered(ctx, slot, true, from, to, color, alpha, line_)) return;
@@ -510,17 +630,12 @@ void Graphics::render(RenderContext& ctx) const {
         setStroke(cr, ls.width, ls.caps, ls.joints, ls.miterLimit);
         cairo_stroke(cr);
     };
-    for (std::size_t i = 0; i < paints_.size(); ++i) {
-        const Paint& p = paints_[i];
+    forEachPaint([&](std::size_t slot, const Paint& p) {
         if (p.fill)
-            fill(i, p.begin, p.end, p.color, p.alpha);
+            fill(slot, p.begin, p.end, p.color, p.alpha);
         else
-            stroke(i, p.begin, p.end, p.line);
-    }
-    // A fill still open is drawn as if it were ended now.
-    if (filling_ && segs_.size() > fillBegin_) fill(paints_.size(), fillBegin_, segs_.size(), fillColor_, fillAlpha_);
-    if (lining_ && strokeSegs_.size() > strokeBegin_ + 1)
-        stroke(paints_.size() + 1, strokeBegin_, strokeSegs_.size(), line_);
+            stroke(slot, p.begin, p.end, p.line);
+    });
     cairo_new_path(cr);
 }
 

@@ -12,7 +12,11 @@
 // once while it does not change, and what is drawn does not depend on the area
 // being redrawn (cairo rasterises a shape cut by a clip a little differently).
 // A few matrices are kept at once, so a shape turning through the same angles
-// again composes its masks; their memory has one cap (CoverageMasks).
+// again composes its masks; their memory has one cap (CoverageMasks). A shape
+// of several paints keeps one picture of them all instead, composed once:
+// drawn with "add", their sum; drawn normally (outside soft clips, where a
+// picture composed and its paints composed one by one differ), the paints
+// composed over each other.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -23,6 +27,7 @@
 
 namespace platform {
 
+class CoverageMasks;
 class DisplayObject;
 class RenderContext;
 
@@ -100,6 +105,22 @@ private:
     // when the paint is too large for one (it is then drawn directly).
     bool paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std::size_t from, std::size_t to,
                       std::uint32_t color, double alpha, const LineStyle& line) const;
+    // Composes the paints onto the target with "add" (`add`) or "over" from
+    // one picture of them composed so (the same pixels as each paint composed
+    // alone: both operators are associative); false when there are fewer than
+    // two of them, or the picture would be too large (each is then drawn
+    // alone).
+    bool paintTogether(RenderContext& ctx, bool add) const;
+    // Calls `draw(slot, paint)` for each paint in drawing order: the finished
+    // ones, then a fill and a line still open, as if they were ended now.
+    template <typename Draw>
+    void forEachPaint(const Draw& draw) const;
+    using Views = std::vector<std::unique_ptr<Coverage, CoverageDeleter>>;
+    // The view of `views` to draw: the one that `fits` (it is ready: `made` is
+    // set), else one to make again: one no longer valid, else a new one while
+    // they hold fewer than `maxBytes`, else the least recently drawn.
+    template <typename Fits>
+    static Coverage* pickView(Views& views, CoverageMasks& store, std::size_t maxBytes, const Fits& fits, bool& made);
 
     void changed();
     void closeFill();
@@ -123,7 +144,10 @@ private:
     // For each paint, then the open fill and the open line: its masks at the
     // device matrices it was last drawn at (their memory counted by
     // CoverageMasks, under its cap).
-    mutable std::vector<std::vector<std::unique_ptr<Coverage, CoverageDeleter>>> coverage_;
+    mutable std::vector<Views> coverage_;
+    // The pictures of all the paints, for the matrices, colour transforms and
+    // operators they were drawn at.
+    mutable Views together_;
 
     friend class Painter;
 };

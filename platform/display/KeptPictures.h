@@ -26,6 +26,10 @@ struct KeptPictureOptions {
     std::size_t capBytes = std::size_t{48} << 20;  // 0: nothing is kept
     int stillFrames = 3;                           // frames drawn unchanged before a picture is made
     int minPieces = 4;                             // drawn pieces a subtree needs to be kept
+    // Still frames, in units of stillFrames, after which a picture holding the
+    // children below an animation is made again to hold the animation too
+    // (it has stopped).
+    int regrowAfter = 8;
 };
 
 // Internal: what the renderer knows of one candidate subtree.
@@ -45,6 +49,10 @@ struct KeptPicture {
     int live = kAll;
     int held = kAll;
     std::uint64_t stillSince = 0;
+    // Frames drawn from a picture holding only the children below `live` with
+    // nothing inside changed: once the animation above has stood still for
+    // long enough, the picture is made again to hold it too.
+    int quiet = 0;
     static constexpr int kAll = 1 << 30;
     // The picture, when there is one.
     cairo_surface_t* surface = nullptr;

@@ -541,6 +541,7 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
         return kNotKept;
     }
     if (o.changedAt_ > k.seen) {
+        k.quiet = 0;
         // What changed: the object itself (everything starts again), or the
         // children from the lowest one changed on.
         const bool own = o.ownChangedAt_ > k.seen;
@@ -560,6 +561,13 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
             restart(static_cast<int>(lowest));
             return kNotKept;
         }
+    } else if (k.surface && k.live != KeptPicture::kAll &&
+               ++k.quiet >= std::max(1, settings.regrowAfter) * std::max(1, settings.stillFrames)) {
+        // What changed above the picture has stood still: drawn directly until
+        // a picture of all that may be kept is made.
+        k.quiet = 0;
+        restart(KeptPicture::kAll);
+        return kNotKept;
     }
     const Rectangle screen(0, 0, ctx.targetWidth(), ctx.targetHeight());
     if (!k.surface) {

@@ -49,11 +49,11 @@ void RenderContext::applyMatrix() const {
     cairo_set_matrix(cr_, &m);
 }
 
-void RenderContext::setSourceColor(std::uint32_t rgb, double alpha) const {
+void RenderContext::setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) const {
     const ColorTransform& ct = color_;
     auto ch = [](double v) { return std::clamp(v, 0.0, 255.0) / 255.0; };
     double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    cairo_set_source_rgba(cr_, ch(r * ct.redMultiplier + ct.redOffset), ch(g * ct.greenMultiplier + ct.greenOffset),
+    cairo_set_source_rgba(cr, ch(r * ct.redMultiplier + ct.redOffset), ch(g * ct.greenMultiplier + ct.greenOffset),
                           ch(b * ct.blueMultiplier + ct.blueOffset),
                           ch(alpha * 255.0 * ct.alphaMultiplier + ct.alphaOffset));
 }

@@ -48,7 +48,9 @@ public:
 
     // Sets cairo's source to the RGB colour (0xRRGGBB) with the alpha, both passed
     // through the colour transform.
-    void setSourceColor(std::uint32_t rgb, double alpha) const;
+    void setSourceColor(std::uint32_t rgb, double alpha) const { setSourceColor(cr_, rgb, alpha); }
+    // The same for another cairo context (a picture drawn for this one).
+    void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) const;
     // The colour transform applied to a straight 0xAARRGGBB colour.
     std::uint32_t transformColor(std::uint32_t argb) const { return color_.apply(argb); }
 

@@ -187,8 +187,8 @@ void MovieClip::settleNewChildren() {
 }
 
 void MovieClip::runScripts() {
-    if (inScripts_) return;               // the running loop picks the new frame up
-    auto keep = weak_from_this().lock();  // a script may drop the last reference
+    if (inScripts_ || !scriptPending_) return;  // the running loop picks the new frame up
+    auto keep = weak_from_this().lock();        // a script may drop the last reference
     inScripts_ = true;
     int chain = 0;
     while (scriptPending_) {

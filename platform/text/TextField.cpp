@@ -184,7 +184,7 @@ void TextField::relayout() {
     } else {
         layOut();
     }
-    invalidate();
+    redrawContent();
 }
 
 void TextField::layOut() {
@@ -227,7 +227,7 @@ void TextField::keepCaretInView() {
     const int line = layout_.lineOf(displayByteOf(caret_)) + 1;
     if (line > bottomScrollV()) scrollV_ = std::min(maxScrollV(), scrollV_ + (line - bottomScrollV()));
     if (line < scrollV_) scrollV_ = line;
-    invalidate();
+    redrawContent();
 }
 
 std::string TextField::getLineText(int line) const {
@@ -252,7 +252,7 @@ void TextField::setScrollV(int line) {
     const int v = std::clamp(line, 1, maxScrollV());
     if (v == scrollV_) return;
     scrollV_ = v;
-    invalidate();
+    redrawContent();
 }
 
 int TextField::maxScrollV() const {
@@ -286,19 +286,19 @@ int TextField::bottomScrollV() const {
 
 void TextField::setBorder(bool on) {
     border_ = on;
-    invalidate();
+    redrawContent();
 }
 void TextField::setBorderColor(std::uint32_t rgb) {
     borderColor_ = rgb & 0xFFFFFFu;
-    invalidate();
+    redrawContent();
 }
 void TextField::setBackground(bool on) {
     background_ = on;
-    invalidate();
+    redrawContent();
 }
 void TextField::setBackgroundColor(std::uint32_t rgb) {
     backgroundColor_ = rgb & 0xFFFFFFu;
-    invalidate();
+    redrawContent();
 }
 
 // ------------------------------------------------------------------ input
@@ -317,7 +317,7 @@ void TextField::setSelection(int begin, int end) {
     const int n = static_cast<int>(length());
     selAnchor_ = std::clamp(begin, 0, n);
     caret_ = std::clamp(end, 0, n);
-    invalidate();
+    redrawContent();
 }
 
 void TextField::deleteRange(int begin, int end) {
@@ -464,7 +464,7 @@ void TextField::onKeyDown(KeyboardEvent& event) {
 
 void TextField::onFocusChanged(bool focused) {
     focused_ = focused;
-    invalidate();
+    redrawContent();
 }
 
 void TextField::moveFocus(bool backwards) {
@@ -501,7 +501,7 @@ void TextField::onMouseDown(Event& e) {
     if (auto* me = dynamic_cast<MouseEvent*>(&e)) {
         const int i = getCharIndexAtPoint(me->localX, me->localY);
         caret_ = selAnchor_ = i < 0 ? static_cast<int>(length()) : i;
-        invalidate();
+        redrawContent();
     }
 }
 
@@ -514,7 +514,7 @@ void TextField::onMouseMove(Event& e) {
     const int i = getCharIndexAtPoint(me->localX, me->localY);
     if (i >= 0 && i != caret_) {
         caret_ = i;
-        invalidate();
+        redrawContent();
     }
 }
 
@@ -538,17 +538,29 @@ bool TextField::hitTestContent(const Point& local, bool) const {
     return local.x >= 0 && local.y >= 0 && local.x < boxW_ && local.y < boxH_;
 }
 
+void TextField::redrawContent() {
+    picture_.invalidate();
+    invalidate();
+}
+
 void TextField::renderContent(RenderContext& ctx) {
-    cairo_t* cr = ctx.cairo();
+    // Drawn from its picture, but while it is edited (the caret blinks).
+    if (!(focused_ && type_ == TextFieldType::Input) &&
+        picture_.paint(ctx, {0, 0, boxW_, boxH_}, [&](cairo_t* cr) { drawContent(ctx, cr); }))
+        return;
+    drawContent(ctx, ctx.cairo());
+}
+
+void TextField::drawContent(RenderContext& ctx, cairo_t* cr) {
     cairo_save(cr);
     if (background_) {
         cairo_rectangle(cr, 0, 0, boxW_, boxH_);
-        ctx.setSourceColor(backgroundColor_, 1.0);
+        ctx.setSourceColor(cr, backgroundColor_, 1.0);
         cairo_fill(cr);
     }
     if (border_) {
         cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, boxW_ - 1), std::max(0.0, boxH_ - 1));
-        ctx.setSourceColor(borderColor_, 1.0);
+        ctx.setSourceColor(cr, borderColor_, 1.0);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
@@ -578,7 +590,7 @@ void TextField::renderContent(RenderContext& ctx) {
             layout_.caret(std::min(e, l.end), x1, cy, ch);
             cairo_rectangle(cr, kGutter - scrollH_ + x0, kGutter + l.y - top, std::max(1.0, x1 - x0), l.height);
         }
-        ctx.setSourceColor(0x3366CC, 0.35);
+        ctx.setSourceColor(cr, 0x3366CC, 0.35);
         cairo_fill(cr);
     }
     if (focused_ && type_ == TextFieldType::Input) {
@@ -586,7 +598,7 @@ void TextField::renderContent(RenderContext& ctx) {
         layout_.caret(displayByteOf(caret_), cx, cy, ch);
         const double top = layout_.lines().empty() ? 0 : layout_.lines()[static_cast<std::size_t>(first)].y;
         cairo_rectangle(cr, kGutter - scrollH_ + std::round(cx), kGutter + cy - top, 1, ch);
-        ctx.setSourceColor(content_.formatAt(byteOf(caret_), defaultFormat_).color, 1.0);
+        ctx.setSourceColor(cr, content_.formatAt(byteOf(caret_), defaultFormat_).color, 1.0);
         cairo_fill(cr);
     }
     cairo_restore(cr);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display/ContentPicture.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/text/Restrict.h"
 #include "platform/text/StyleSheet.h"
@@ -145,6 +146,9 @@ protected:
     bool onShortcut(const KeyboardEvent& event);
     Rectangle contentBounds(bool withStrokes) const override;
     void renderContent(RenderContext& ctx) override;
+    void drawContent(RenderContext& ctx, cairo_t* cr);
+    // What it draws changed: its picture goes, and it is drawn again.
+    void redrawContent();
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
     bool drawsGlyphs() const override { return true; }
 
@@ -172,6 +176,7 @@ private:
     ResolvedTextFormat defaultFormat_;
     TextLayout layout_;
     ColorTransform layoutColor_;
+    ContentPicture picture_;
     // A field of a fixed box lays its lines out when they are first needed
     // (drawn, measured, scrolled or edited), not on every change.
     bool layoutOwed_ = false;

@@ -29,6 +29,8 @@ StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool hea
     if (megabytes >= 0 && megabytes <= 4096) o.keptPictures.capBytes = static_cast<std::size_t>(megabytes) << 20;
     std::int64_t still = settings.getInt("render.keptPictureStillFrames", o.keptPictures.stillFrames);
     if (still >= 1 && still <= 600) o.keptPictures.stillFrames = static_cast<int>(still);
+    std::int64_t regrow = settings.getInt("render.keptPictureRegrowAfter", o.keptPictures.regrowAfter);
+    if (regrow >= 1 && regrow <= 1000) o.keptPictures.regrowAfter = static_cast<int>(regrow);
     std::int64_t masks = settings.getInt("render.shapeMaskMegabytes", 32);
     if (masks >= 0 && masks <= 4096) o.shapeMaskBytes = static_cast<std::size_t>(masks) << 20;
     o.placement.width = o.width;

@@ -55,8 +55,9 @@ struct StageHostOptions {
 // section: width, height (1136 x 640 by default), title; the window's
 // placement as the player left it: "window.placement" {width, height, x, y,
 // fullScreen} (a bad or missing value keeps the default); the kept pictures'
-// cap and still frames and the shapes' masks' cap from the "render" section
-// (keptPictureMegabytes, keptPictureStillFrames, shapeMaskMegabytes).
+// cap, still frames and regrowing and the shapes' masks' cap from the "render"
+// section (keptPictureMegabytes, keptPictureStillFrames,
+// keptPictureRegrowAfter, shapeMaskMegabytes).
 StageHostOptions stageHostOptionsFromSettings(const Settings& settings, bool headless);
 // The placement as the settings' "window.placement" object.
 JsonValue placementJson(const WindowPlacement& placement);

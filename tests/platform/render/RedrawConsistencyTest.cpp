@@ -621,6 +621,127 @@ TEST(KeptPictures, ChangesWhollyOffTheScreenKeepThePicture) {
     }
 }
 
+// A panel whose picture holds only what lies below an animation in it: once
+// the animation stops, the picture is made again to hold the still pieces
+// above it too, so that a full redraw composes them instead of drawing them;
+// when it moves again it shows as a fresh drawing shows it.
+TEST(KeptPictures, APictureBelowAnAnimationGrowsOnceItStops) {
+    struct Counted : Shape {
+        int draws = 0;
+        void renderContent(RenderContext& ctx) override {
+            ++draws;
+            Shape::renderContent(ctx);
+        }
+    };
+    auto stage = Stage::create(200, 100);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 2, 1, 4});
+    auto panel = std::make_shared<Sprite>();
+    panel->addChild(square(0x203040, 0, 0, 100));
+    auto walker = circle(0xE0A030, 20, 50, 8);
+    panel->addChild(walker);
+    auto above = std::make_shared<Counted>();
+    above->graphics().beginFill(0x40C060);
+    above->graphics().drawRect(60, 10, 30, 30);
+    above->graphics().endFill();
+    panel->addChild(above);
+    panel->addChild(circle(0xC04060, 150, 50, 20));
+    stage->addChild(panel);
+    auto walk = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            walker->setX(walker->x() + 1);
+            renderer.render();
+        }
+    };
+    auto fullFrameDraws = [&] {
+        const int before = above->draws;
+        renderer.invalidateAll();
+        renderer.render();
+        return above->draws - before;
+    };
+    walk(6);
+    ASSERT_GE(renderer.keptPictures().count(), 1u);
+    EXPECT_EQ(fullFrameDraws(), 1) << "the picture holds only what lies below the walker";
+    for (int i = 0; i < 2 * 4 + 2 * 2 + 2; ++i) {  // the walker stands still
+        renderer.invalidateAll();
+        renderer.render();
+    }
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    EXPECT_EQ(fullFrameDraws(), 0) << "the picture holds the pieces above the walker too";
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    walk(3);
+    EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+}
+
+// A hidden child takes no part in its holder's extent: moved while hidden, it
+// shows at its new place once shown, as a fresh drawing shows it; a text
+// drawn from its picture shows each change made to it.
+TEST(KeptPictures, HiddenChildrenAndTextsShowTheirChanges) {
+    auto stage = Stage::create(200, 100);
+    stage->setColor(0x000000);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 2, 2});
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(square(0x336699, 0, 0, 40));
+    auto hidden = square(0xE0A030, 10, 10, 16);
+    hidden->setVisible(false);
+    holder->addChild(hidden);
+    auto label = TextField::create();
+    label->setText("灯塔 7");
+    label->setTextColor(0xFFFFFF);
+    label->setPosition(60.4, 30.7);
+    holder->addChild(label);
+    stage->addChild(holder);
+    auto settle = [&] {
+        for (int i = 0; i < 4; ++i) {
+            renderer.invalidateAll();
+            renderer.render();
+        }
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"moved while hidden", [&] { hidden->setPosition(150, 60); }},
+        {"shown", [&] { hidden->setVisible(true); }},
+        {"text changed", [&] { label->setText("灯塔 12"); }},
+        {"text recoloured", [&] { label->setTextColor(0xFF8040); }},
+        {"text moved by part of a pixel", [&] { label->setX(61.1); }},
+        {"holder tinted",
+         [&] {
+             ColorTransform tint;
+             tint.blueOffset = 80;
+             holder->setColorTransform(tint);
+         }},
+        {"hidden again and moved",
+         [&] {
+             hidden->setVisible(false);
+             hidden->setPosition(100, 5);
+         }},
+    };
+    settle();
+    for (const Step& step : steps) {
+        step.change();
+        renderer.render();
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "") << step.name;
+        settle();
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "") << step.name << ", settled";
+    }
+    // Drawn directly (no renderer's store of pictures) it looks the same.
+    BitmapData direct(200, 100, false, 0xFF000000);
+    direct.draw(*stage);
+    int worst = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const std::uint32_t a = renderer.pixel(x, y), b = direct.getPixel32(x, y);
+            for (int sh = 0; sh < 24; sh += 8)
+                worst =
+                    std::max(worst, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
+        }
+    EXPECT_LE(worst, 2);
+}
+
 // Below an animation over a still screen, the changed-area frames start from a
 // copy of the frame as it stands below the animation (a frame's worth of the
 // kept pictures' memory). A change below the animation (deep inside a panel,

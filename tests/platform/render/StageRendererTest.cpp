@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/CoverageMasks.h"
@@ -467,6 +468,80 @@ TEST(ShapeMasks, EachRendererCountsTheMasksOfWhatItDraws) {
     EXPECT_EQ(one.pixel(25, 22), drawn);
 }
 
+// A shape of several paints drawn with "add" composes one picture of their
+// sum: the pixels of each paint added alone (shapes of one paint each), where
+// they overlap and saturate too, through a colour transform and after it
+// changes, and when the sum would be too large for a picture.
+TEST(ShapeMasks, PaintsAddedTogetherMatchEachAddedAlone) {
+    using Paint = std::function<void(Graphics&)>;
+    const std::vector<Paint> paints = {
+        [](Graphics& g) {
+            g.beginFill(0xFFC040, 0.7);
+            g.moveTo(0, -30);
+            g.lineTo(6, 0);
+            g.lineTo(0, 30);
+            g.lineTo(-6, 0);
+            g.endFill();
+        },
+        [](Graphics& g) {
+            g.beginFill(0xFFE080, 0.8);
+            g.moveTo(-30, 0);
+            g.lineTo(0, 6);
+            g.lineTo(30, 0);
+            g.lineTo(0, -6);
+            g.endFill();
+        },
+        [](Graphics& g) {
+            g.lineStyle(3, 0x80FF40, 0.9);
+            g.drawCircle(0, 0, 12);
+            g.lineStyle();
+        },
+    };
+    struct Case {
+        const char* name;
+        double scale;
+    };
+    for (const Case& c : {Case{"small", 1}, Case{"larger than a picture may be", 18}}) {
+        const int size = static_cast<int>(80 * c.scale);
+        auto stageOf = [&](std::vector<std::shared_ptr<Shape>>& shapes, bool together) {
+            auto stage = Stage::create(size, size);
+            stage->addChild(rect(0x404060, 0, 0, size, size));
+            for (std::size_t i = 0; i < (together ? 1 : paints.size()); ++i) {
+                auto s = std::make_shared<Shape>();
+                for (std::size_t k = 0; k < paints.size(); ++k)
+                    if (together || k == i) paints[k](s->graphics());
+                s->setMatrix(Matrix::box(c.scale, c.scale, 0.3, 40.4 * c.scale, 39.7 * c.scale));
+                s->setBlendMode(BlendMode::Add);
+                stage->addChild(s);
+                shapes.push_back(s);
+            }
+            return stage;
+        };
+        std::vector<std::shared_ptr<Shape>> sum, alone;
+        auto sumStage = stageOf(sum, true), aloneStage = stageOf(alone, false);
+        StageRenderer sumRenderer(*sumStage), aloneRenderer(*aloneStage);
+        auto expectAlike = [&](const char* when) {
+            sumRenderer.render();
+            aloneRenderer.render();
+            for (int y = 0; y<size; y += c.scale> 1 ? 7 : 1)
+                for (int x = 0; x<size; x += c.scale> 1 ? 7 : 1)
+                    ASSERT_THAT(sumRenderer.pixel(x, y), NearColor(aloneRenderer.pixel(x, y), 1))
+                        << c.name << ", " << when << ", at (" << x << ", " << y << ")";
+        };
+        expectAlike("plain");
+        ColorTransform dim;
+        dim.alphaMultiplier = 0.6;
+        dim.redOffset = -40;
+        for (auto& s : sum) s->setColorTransform(dim);
+        for (auto& s : alone) s->setColorTransform(dim);
+        expectAlike("dimmed");
+        dim.blueOffset = 90;
+        for (auto& s : sum) s->setColorTransform(dim);
+        for (auto& s : alone) s->setColorTransform(dim);
+        expectAlike("tinted blue");
+    }
+}
+
 // A shape turning through the same angles again composes the masks it made
 // the first time round (as many as it has angles, their memory counted under
 // the cap), and shows what a shape just drawn shows: after its graphics
@@ -520,7 +595,9 @@ TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
     };
     turn(0x60A0FF, "first turn");
     const std::size_t afterOneTurn = masks.count(), bytes = masks.bytes();
-    EXPECT_EQ(afterOneTurn, 2u * kAngles + 1);  // fill and outline at each angle, and the backdrop
+    // Drawn with "add": one picture of fill and outline at each angle, and the
+    // backdrop's mask.
+    EXPECT_EQ(afterOneTurn, std::size_t{kAngles} + 1);
     turn(0x60A0FF, "second turn");
     EXPECT_EQ(masks.count(), afterOneTurn);
     EXPECT_EQ(masks.bytes(), bytes);
