@@ -466,7 +466,8 @@ std::string playSeed(const PropertyCase& c, unsigned seed, std::size_t& framesWi
                 !d.empty())
                 return "under the same clip " + d + " after " + history;
         }
-        if (std::string d = compare(frame, fullRedraw(*stage, c.scale), renderer.width(), 16); !d.empty())
+        // Seeds 1 to 3,000 differ from a full redraw by 10 levels at most.
+        if (std::string d = compare(frame, fullRedraw(*stage, c.scale), renderer.width(), 12); !d.empty())
             return "against a full redraw " + d + " after " + history;
         if (renderer.keptPictures().bytes() > c.kept.capBytes) return "kept pictures above the cap";
         if (renderer.keptPictures().count() > 0) ++framesWithPictures;
