@@ -530,7 +530,7 @@ const DisplayObject::Extent& DisplayObject::extent() const {
     for (const auto& child : displayChildren()) {
         if (!child || !child->visible_) continue;  // a hidden child draws nothing
         const Extent& ce = child->extent();
-        r = r.unionWith(child->matrix().transformRect(ce.rect));
+        r = r.unionWith(child->extentInParent());
         pad = std::max(pad, ce.screenPad);
     }
     if (scrollRect_) {
@@ -544,6 +544,14 @@ const DisplayObject::Extent& DisplayObject::extent() const {
     return extent_;
 }
 
+const Rectangle& DisplayObject::extentInParent() const {
+    if (!extentInParentValid_) {
+        extentInParent_ = matrix().transformRect(extent().rect);
+        extentInParentValid_ = true;
+    }
+    return extentInParent_;
+}
+
 Rectangle DisplayObject::stageExtent() const {
     const Extent& e = extent();
     if (e.rect.isEmpty()) return {};
@@ -555,10 +563,13 @@ Rectangle DisplayObject::stageExtent() const {
 
 void DisplayObject::boundsChanged() {
     extentValid_ = false;
+    extentInParentValid_ = false;
     // A hidden object takes no part in its parent's extent (an effect turning
     // while hidden leaves the extents around it as they are).
-    for (DisplayObject* c = this; c->visible_ && c->parent_ && c->parent_->extentValid_; c = c->parent_)
+    for (DisplayObject* c = this; c->visible_ && c->parent_ && c->parent_->extentValid_; c = c->parent_) {
         c->parent_->extentValid_ = false;
+        c->parent_->extentInParentValid_ = false;
+    }
 }
 
 void DisplayObject::stampChanged() {
@@ -621,6 +632,7 @@ void DisplayObject::markRedraw(bool wholePictures) {
 
 void DisplayObject::transformChanged() {
     matrixValid_ = false;
+    extentInParentValid_ = false;
     if (parent_ && visible_) parent_->boundsChanged();
     markRedraw();
 }

@@ -277,6 +277,12 @@ private:
     // Redraw bookkeeping (owned by the stage's renderer).
     mutable Extent extent_;
     mutable bool extentValid_ = false;
+    // The extent's rectangle in the parent's space (the matrix applied), kept
+    // until either changes: a holder of many children measuring itself anew
+    // after one of them moved transforms only that one.
+    mutable Rectangle extentInParent_;
+    mutable bool extentInParentValid_ = false;
+    const Rectangle& extentInParent() const;
     Rectangle drawnArea_;         // where the subtree was drawn last, stage pixels
     bool pendingRedraw_ = false;  // queued on the stage's changed list
     bool subtreeChanged_ = true;  // something inside changed since the cached picture
