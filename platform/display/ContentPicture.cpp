@@ -43,11 +43,9 @@ bool ContentPicture::paint(RenderContext& ctx, const Rectangle& local, const std
     Rectangle device = m.transformRect(local);
     if (device.isEmpty()) return false;
     device.inflate(1, 1);
-    const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-    Matrix key = m;
-    key.tx -= ix;
-    key.ty -= iy;
-    const Rectangle area = Rectangle(device.x - ix, device.y - iy, device.width, device.height).roundedOut();
+    const PicturePlace place = picturePlace(m, device);
+    const Matrix& key = place.key;
+    const Rectangle& area = place.area;
     if (area.isEmpty() || area.width * area.height > kMaxPixels) return false;
     if (!view_) view_ = std::make_unique<View>();
     View& v = *view_;
@@ -61,15 +59,7 @@ bool ContentPicture::paint(RenderContext& ctx, const Rectangle& local, const std
         v.valid = false;
         cairo_surface_t* picture = store->reserve(v, w, h, CAIRO_FORMAT_ARGB32);
         if (!picture) return false;
-        cairo_t* pc = cairo_create(picture);
-        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(pc);
-        cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
-        cairo_rectangle(pc, 0, 0, w, h);
-        cairo_clip(pc);
-        cairo_matrix_t cm;
-        cairo_matrix_init(&cm, key.a, key.b, key.c, key.d, key.tx - area.x, key.ty - area.y);
-        cairo_set_matrix(pc, &cm);
+        cairo_t* pc = startPicture(picture, key, area, w, h);
         draw(pc);
         const bool drawn = cairo_status(pc) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(pc);
@@ -80,14 +70,7 @@ bool ContentPicture::paint(RenderContext& ctx, const Rectangle& local, const std
         v.color = ctx.colorTransform();
         v.valid = true;
     }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    const double x = ix + area.x, y = iy + area.y;
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, v.surface, x, y);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    composePicture(cr, v.surface, place.ix + area.x, place.iy + area.y, w, h);
     return true;
 }
 

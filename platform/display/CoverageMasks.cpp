@@ -1,8 +1,45 @@
 #include "platform/display/CoverageMasks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+PicturePlace picturePlace(const Matrix& m, const Rectangle& device) {
+    PicturePlace p;
+    p.ix = std::floor(m.tx);
+    p.iy = std::floor(m.ty);
+    p.key = m;
+    p.key.tx -= p.ix;
+    p.key.ty -= p.iy;
+    p.area = Rectangle(device.x - p.ix, device.y - p.iy, device.width, device.height).roundedOut();
+    return p;
+}
+
+cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectangle& area, int w, int h,
+                      cairo_operator_t op) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, op);
+    // The same limits whatever the surface's capacity.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, key.a, key.b, key.c, key.d, key.tx - area.x, key.ty - area.y);
+    cairo_set_matrix(cr, &cm);
+    return cr;
+}
+
+void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, picture, x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
 
 CoverageMasks::Entry::~Entry() {
     if (store) store->drop(*this);

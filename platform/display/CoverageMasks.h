@@ -14,8 +14,30 @@
 #include <cstdint>
 
 #include "platform/core/LruList.h"
+#include "platform/display/Geometry.h"
 
 namespace platform {
+
+// Where a picture of what covers `device` (target pixels) at the device
+// matrix `m` lies: `key` is m without its whole-pixel translation (ix, iy),
+// `area` the whole pixels covered in the key's space. A picture made for a key
+// serves every whole-pixel move of it.
+struct PicturePlace {
+    Matrix key;
+    double ix = 0, iy = 0;
+    Rectangle area;
+};
+PicturePlace picturePlace(const Matrix& m, const Rectangle& device);
+
+// A context drawing onto `surface`, cleared, through `key` (a device matrix
+// without its whole-pixel translation) moved so that the corner of `area` (in
+// the key's space) falls on the surface's origin, clipped to w x h; composing
+// with `op`. The caller destroys it.
+cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectangle& area, int w, int h,
+                      cairo_operator_t op = CAIRO_OPERATOR_OVER);
+// Composes w x h of `picture` onto `cr` (with cr's operator), its corner at
+// the device pixel (x, y).
+void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h);
 
 class CoverageMasks {
 public:

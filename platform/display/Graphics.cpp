@@ -397,12 +397,10 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
     const double pad = fill ? 0 : lineReach(line.width, line.caps, line.joints, line.miterLimit);
     Rectangle device = m.transformRect(rangeBounds(fill ? segs_ : strokeSegs_, from, to, pad));
     device.inflate(2, 2);
-    const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-    Matrix key = m;
-    key.tx -= ix;
-    key.ty -= iy;
-    Rectangle area(device.x - ix, device.y - iy, device.width, device.height);
-    area = area.roundedOut();
+    const PicturePlace place = picturePlace(m, device);
+    const Matrix& key = place.key;
+    const double ix = place.ix, iy = place.iy;
+    Rectangle area = place.area;
     const bool cut = area.width * area.height > kWholeMaskPixels;
     if (cut) {
         area = area.intersection(Rectangle(-ix, -iy, ctx.targetWidth(), ctx.targetHeight())).roundedOut();
@@ -422,16 +420,7 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
     if (!made) {
         cairo_surface_t* mask = store.reserve(*c, w, h);
         if (!mask) return false;
-        cairo_t* mc = cairo_create(mask);
-        cairo_set_operator(mc, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(mc);
-        cairo_set_operator(mc, CAIRO_OPERATOR_OVER);
-        // The same limits whatever the mask's capacity.
-        cairo_rectangle(mc, 0, 0, w, h);
-        cairo_clip(mc);
-        cairo_matrix_t cm;
-        cairo_matrix_init(&cm, key.a, key.b, key.c, key.d, key.tx - area.x, key.ty - area.y);
-        cairo_set_matrix(mc, &cm);
+        cairo_t* mc = startPicture(mask, key, area, w, h);
         cairo_new_path(mc);
         cairo_set_source_rgba(mc, 0, 0, 0, 1);
         if (fill) {
@@ -541,11 +530,9 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
     });
     if (device.isEmpty()) return true;
     device.inflate(2, 2);
-    const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-    Matrix key = m;
-    key.tx -= ix;
-    key.ty -= iy;
-    const Rectangle area = Rectangle(device.x - ix, device.y - iy, device.width, device.height).roundedOut();
+    const PicturePlace place = picturePlace(m, device);
+    const Matrix& key = place.key;
+    const Rectangle& area = place.area;
     if (area.isEmpty()) return true;
     if (area.width * area.height > kWholeMaskPixels) return false;
     const ColorTransform& color = ctx.colorTransform();
@@ -560,15 +547,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
     if (!made) {
         cairo_surface_t* picture = masks->reserve(*c, w, h, CAIRO_FORMAT_ARGB32);
         if (!picture) return false;
-        cairo_t* pc = cairo_create(picture);
-        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(pc);
-        cairo_set_operator(pc, add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
-        cairo_rectangle(pc, 0, 0, w, h);
-        cairo_clip(pc);
-        cairo_matrix_t cm;
-        cairo_matrix_init(&cm, key.a, key.b, key.c, key.d, key.tx - area.x, key.ty - area.y);
-        cairo_set_matrix(pc, &cm);
+        cairo_t* pc = startPicture(picture, key, area, w, h, add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
         forEachPaint([&](std::size_t, const Paint& p) {
             if (!shows(p)) return;
             cairo_new_path(pc);
@@ -593,15 +572,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
         c->add = add;
         c->valid = true;
     }
-    cairo_t* cr = ctx.cairo();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    const double x = ix + area.x, y = iy + area.y;
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, c->surface, x, y);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    composePicture(ctx.cairo(), c->surface, place.ix + area.x, place.iy + area.y, w, h);
     return true;
 }
 
