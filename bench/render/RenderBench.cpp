@@ -683,7 +683,7 @@ struct HeldStill {
 // Warmed as runOneChange is: the pictures a changed-area frame draws from
 // (the frame's copy below the change among them) are made over the frames
 // drawn before it, so that without a warm-up the figure hung on what ran
-// before (0.041 alone against 0.013 after the steady frames).
+// before it.
 void runOneChangeVsFull(benchmark::State& s, Scene& scene, const char* counter) {
     double x0 = scene.small->x();
     int step = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The memory of the coverage masks that vector graphics keep
-// (platform/display/Graphics.h), under one cap: each stage renderer has one
-// store for the masks of what it draws.
+// (platform/display/Graphics.h), and of the pictures of whole contents (a
+// shape's paints together, a text: ContentPicture.h), under one cap: each stage
+// renderer has one store for the masks of what it draws.
 //
 // Each mask belongs to its graphics, which keeps one for each of the few
 // device matrices it is seen at (a clip turning through the same angles over
@@ -80,7 +81,7 @@ public:
     // of the format; its pixels are left as they are), freeing the least
     // recently used masks to stay under the cap; nullptr when it alone exceeds
     // the cap or cannot be allocated. An entry another store holds is freed
-    // there first. Masks are A8; a sum of several paints is ARGB32.
+    // there first. Masks are A8; pictures of whole contents are ARGB32.
     cairo_surface_t* reserve(Entry& e, int w, int h, cairo_format_t format = CAIRO_FORMAT_A8);
     // The entry was drawn: it becomes the most recently used.
     void touch(Entry& e);

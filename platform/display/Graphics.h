@@ -14,9 +14,9 @@
 // A few matrices are kept at once, so a shape turning through the same angles
 // again composes its masks; their memory has one cap (CoverageMasks). A shape
 // of several paints keeps one picture of them all instead, composed once:
-// drawn with "add", their sum; drawn normally (outside soft clips, where a
-// picture composed and its paints composed one by one differ), the paints
-// composed over each other.
+// drawn with "add", their sum; drawn normally with three or more paints
+// (outside soft clips, where a picture composed and its paints composed one by
+// one differ), the paints composed over each other.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -108,8 +108,9 @@ private:
     // Composes the paints onto the target with "add" (`add`) or "over" from
     // one picture of them composed so (the same pixels as each paint composed
     // alone: both operators are associative); false when there are fewer than
-    // two of them, or the picture would be too large (each is then drawn
-    // alone).
+    // two of them ("add") or three ("over": two paints' masks hold half the
+    // memory their picture would), or the picture would be too large (each is
+    // then drawn alone).
     bool paintTogether(RenderContext& ctx, bool add) const;
     // Calls `draw(slot, paint)` for each paint in drawing order: the finished
     // ones, then a fill and a line still open, as if they were ended now.

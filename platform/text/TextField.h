@@ -146,13 +146,14 @@ protected:
     bool onShortcut(const KeyboardEvent& event);
     Rectangle contentBounds(bool withStrokes) const override;
     void renderContent(RenderContext& ctx) override;
-    void drawContent(RenderContext& ctx, cairo_t* cr);
-    // What it draws changed: its picture goes, and it is drawn again.
-    void redrawContent();
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
     bool drawsGlyphs() const override { return true; }
 
 private:
+    // Draws the background, border, lines, selection and caret onto `cr`.
+    void drawContent(RenderContext& ctx, cairo_t* cr);
+    // What it draws changed: its picture goes, and it is drawn again.
+    void redrawContent();
     void relayout();
     // Relayout, clamp caret and scroll, redraw; `chars`: the length of the
     // text in characters when the caller knows it.
