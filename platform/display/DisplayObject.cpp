@@ -223,9 +223,11 @@ bool holdsKnockout(const DisplayObject& o) {
 void DisplayObject::addToSubtreeCounts(int blends, int tickers, int laggers) {
     if (blends == 0 && tickers == 0 && laggers == 0) return;
     for (DisplayObject* o = this; o; o = o->parent_) {
+        const bool ticked = o->tickers_ > 0;
         o->blends_ += blends;
         o->tickers_ += tickers;
         o->laggers_ += laggers;
+        if (ticked != (o->tickers_ > 0) && o->parent_) o->parent_->tickingChildrenStale_ = true;
     }
 }
 
@@ -337,7 +339,7 @@ void DisplayObject::playFrames(DisplayObject& subtree, int frames) {
             scope.playJoined();
         }
         for (const auto& o : list) {
-            if (!o->hasEventListener(Event::ENTER_FRAME)) continue;
+            if (!o->hearsEnterFrame_) continue;
             Event e{std::string(Event::ENTER_FRAME)};
             o->EventDispatcher::dispatchEvent(e);
         }
@@ -345,6 +347,15 @@ void DisplayObject::playFrames(DisplayObject& subtree, int frames) {
 }
 
 void DisplayObject::collectTicking(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (const DisplayObjectContainer* c = asContainer()) {
+        // Only the children on the way to what ticks, not every child.
+        for (std::uint32_t i : c->tickingChildren()) {
+            const auto& child = c->children_[i];
+            if (child->ticks_) out.push_back(child);
+            child->collectTicking(out);
+        }
+        return;
+    }
     for (const auto& child : displayChildren()) {
         if (!child || child->tickers_ == 0) continue;
         if (child->ticks_) out.push_back(child);
@@ -730,6 +741,12 @@ bool DisplayObject::dispatchEvent(Event& event) {
 bool DisplayObject::willTrigger(std::string_view type) const {
     for (const DisplayObject* p = this; p; p = p->parent_)
         if (p->hasEventListener(type)) return true;
+    return false;
+}
+
+bool DisplayObject::willTrigger(std::string_view type, std::string_view other) const {
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p->hasEventListener(type) || p->hasEventListener(other)) return true;
     return false;
 }
 

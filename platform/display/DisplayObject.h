@@ -137,6 +137,8 @@ public:
     // --- events: capture, target and bubble over the parent chain ---
     bool dispatchEvent(Event& event) override;
     bool willTrigger(std::string_view type) const override;
+    // Whether a listener of either type is here or above (one walk up).
+    bool willTrigger(std::string_view type, std::string_view other) const;
 
     // Marks what this object draws as changed: its area is redrawn on the next
     // frame and cached pictures of it and its ancestors are refreshed. Also
@@ -304,6 +306,9 @@ private:
     // "enterFrame" (ticks_ for this one).
     int tickers_ = 0;
     bool ticks_ = false;
+    // A child's part in the tick changed (a container then lists its ticking
+    // children again).
+    mutable bool tickingChildrenStale_ = false;
     bool advances_ = false;
     bool hearsEnterFrame_ = false;
     void updateTicks();

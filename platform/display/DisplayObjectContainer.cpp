@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "platform/core/Error.h"
@@ -59,6 +60,24 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parent_)
         if (o == this) return true;
     return false;
+}
+
+const std::vector<std::uint32_t>& DisplayObjectContainer::tickingChildren() const {
+    if (tickingChildrenVersion_ != childrenVersion_ || tickingChildrenStale_) {
+        tickingChildren_.clear();
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            if (children_[i] && children_[i]->tickers_ > 0) tickingChildren_.push_back(static_cast<std::uint32_t>(i));
+        tickingChildrenVersion_ = childrenVersion_;
+        tickingChildrenStale_ = false;
+    }
+#ifndef NDEBUG
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i] && children_[i]->tickers_ > 0)
+            assert(at < tickingChildren_.size() && tickingChildren_[at++] == i);
+    assert(at == tickingChildren_.size());
+#endif
+    return tickingChildren_;
 }
 
 void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std::size_t index) {

@@ -77,9 +77,16 @@ private:
     std::shared_ptr<DisplayObject> detachAt(std::size_t index);
     int indexOf(const DisplayObject& child) const;
     static void stageChange(DisplayObject& root, bool arriving);
+    friend class DisplayObject;
+    // The indices of the children that take part in the frame tick or hold
+    // something that does, in display order; made again when the list of
+    // children or a child's part in the tick changes.
+    const std::vector<std::uint32_t>& tickingChildren() const;
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::uint64_t childrenVersion_ = 0;
+    mutable std::vector<std::uint32_t> tickingChildren_;
+    mutable std::uint64_t tickingChildrenVersion_ = UINT64_MAX;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };

@@ -110,7 +110,14 @@ struct Matrix {
         return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
                 c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
-    void concat(const Matrix& m) { *this = concatenated(m); }
+    void concat(const Matrix& m) {
+        if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {  // a move alone (most holders): the same sums
+            tx += m.tx;
+            ty += m.ty;
+            return;
+        }
+        *this = concatenated(m);
+    }
     // The inverse; a singular matrix inverts to a matrix that maps everything
     // to the translation's negation (nothing can be hit through it).
     Matrix inverted() const {

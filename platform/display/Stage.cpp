@@ -252,7 +252,7 @@ void Stage::tick() {
         scope.playJoined();
     }
     for (auto& o : tickList_) {
-        if (!o->hasEventListener(Event::ENTER_FRAME)) continue;
+        if (!o->hearsEnterFrame_) continue;
         Event e{std::string(Event::ENTER_FRAME)};
         o->EventDispatcher::dispatchEvent(e);
     }

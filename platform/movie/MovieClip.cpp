@@ -188,7 +188,11 @@ void MovieClip::settleNewChildren() {
 
 void MovieClip::runScripts() {
     if (inScripts_ || !scriptPending_) return;  // the running loop picks the new frame up
-    auto keep = weak_from_this().lock();        // a script may drop the last reference
+    if (newClips_.empty() && !scripts_[static_cast<std::size_t>(current_ - 1)]) {
+        scriptPending_ = false;  // a frame without a script: nothing to run
+        return;
+    }
+    auto keep = weak_from_this().lock();  // a script may drop the last reference
     inScripts_ = true;
     int chain = 0;
     while (scriptPending_) {
@@ -244,7 +248,7 @@ void MovieClip::advanceFrame() {
 bool MovieClip::outOfSight() const {
     if (!clip_ || clip_->children.empty()) return false;
     if (!reach_) reach_ = &timelineReach(movie_, *clip_);
-    return whollyOffStage(reach_->rect, reach_->pad) && !willTrigger(Event::ADDED) && !willTrigger(Event::REMOVED);
+    return whollyOffStage(reach_->rect, reach_->pad) && !willTrigger(Event::ADDED, Event::REMOVED);
 }
 
 void MovieClip::catchUp() {

@@ -178,3 +178,43 @@ TEST(DisplayList, FrameTickRunsHooksInDisplayOrderThenEnterFrame) {
     stage->tick();
     EXPECT_EQ(std::count(log.begin(), log.end(), "advance a1"), 2);
 }
+
+// The tick keeps the list of the children it walks to; each change to the
+// children, or to which of them tick, shows in the next tick's order.
+TEST(DisplayList, FrameTickFollowsTheChildrenAsTheyChange) {
+    struct Probe : Sprite {
+        std::vector<std::string>* log = nullptr;
+        void advanceFrame() override { log->push_back(name()); }
+        void ticking(bool on) { setAdvances(on); }
+    };
+    std::vector<std::string> log;
+    auto stage = Stage::create(50, 50);
+    auto box = std::make_shared<Sprite>();
+    stage->addChild(box);
+    std::vector<std::shared_ptr<Probe>> p;
+    for (const char* n : {"a", "b", "c", "d"}) {
+        p.push_back(std::make_shared<Probe>());
+        p.back()->setName(n);
+        p.back()->log = &log;
+        box->addChild(p.back());
+    }
+    p[1]->ticking(true);
+    p[3]->ticking(true);
+    auto tick = [&] {
+        log.clear();
+        stage->tick();
+        return log;
+    };
+    using L = std::vector<std::string>;
+    EXPECT_EQ(tick(), (L{"b", "d"}));
+    box->swapChildren(*p[1], *p[3]);
+    EXPECT_EQ(tick(), (L{"d", "b"}));
+    p[0]->ticking(true);  // a still child starts
+    p[2]->addChild(p[1]);  // a ticking child moves under a still one
+    EXPECT_EQ(tick(), (L{"a", "d", "b"}));
+    box->setChildIndex(*p[0], 2);
+    p[3]->ticking(false);
+    EXPECT_EQ(tick(), (L{"b", "a"}));
+    box->removeChild(*p[2]);
+    EXPECT_EQ(tick(), (L{"a"}));
+}
