@@ -32,13 +32,19 @@ cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectang
 }
 
 void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h) {
-    cairo_save(cr);
+    // A box of whole pixels filled from the picture: cairo composes it as one
+    // rectangle, without the set-up of a clip of its own (the same pixels).
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
     cairo_identity_matrix(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
     cairo_set_source_surface(cr, picture, x, y);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_set_source(cr, source);
+    cairo_pattern_destroy(source);
+    cairo_set_matrix(cr, &user);
 }
 
 CoverageMasks::Entry::~Entry() {

@@ -535,21 +535,39 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 const DisplayObject::Extent& DisplayObject::extent() const {
     if (extentValid_) return extent_;
+    auto add = [this](const Rectangle& piece) {
+        if (piece.isEmpty()) return;
+        extentLeft_ = extentCovers_ ? std::min(extentLeft_, piece.x) : piece.x;
+        extentTop_ = extentCovers_ ? std::min(extentTop_, piece.y) : piece.y;
+        extentRight_ = extentCovers_ ? std::max(extentRight_, piece.right()) : piece.right();
+        extentBottom_ = extentCovers_ ? std::max(extentBottom_, piece.bottom()) : piece.bottom();
+        extentCovers_ = true;
+    };
+    const DisplayObject* grows = extentGrowsBy_;
+    extentGrowsBy_ = nullptr;
+    const double growsPad = grows ? grows->extent().screenPad : 0;
+    if (grows && (extentGrowsPad_ < extentChildPad_ || growsPad >= extentGrowsPad_)) {
+        add(grows->extentInParent());
+        extentChildPad_ = std::max(extentChildPad_, growsPad);
+    } else {
+        extentCovers_ = false;
+        add(contentBounds(true));
+        double pad = 0;
+        for (const auto& child : displayChildren()) {
+            if (!child || !child->visible_) continue;  // a hidden child draws nothing
+            const Extent& ce = child->extent();
+            add(child->extentInParent());
+            pad = std::max(pad, ce.screenPad);
+        }
+        extentChildPad_ = pad;
+    }
     Extent e;
-    Rectangle r = contentBounds(true);
-    double pad = 0;
-    for (const auto& child : displayChildren()) {
-        if (!child || !child->visible_) continue;  // a hidden child draws nothing
-        const Extent& ce = child->extent();
-        r = r.unionWith(child->extentInParent());
-        pad = std::max(pad, ce.screenPad);
-    }
+    if (extentCovers_) e.rect = {extentLeft_, extentTop_, extentRight_ - extentLeft_, extentBottom_ - extentTop_};
     if (scrollRect_) {
-        r.offset(-scrollRect_->x, -scrollRect_->y);
-        r = r.intersection({0, 0, scrollRect_->width, scrollRect_->height});
+        e.rect.offset(-scrollRect_->x, -scrollRect_->y);
+        e.rect = e.rect.intersection({0, 0, scrollRect_->width, scrollRect_->height});
     }
-    e.rect = r;
-    e.screenPad = pad + filterPadding(filters_);
+    e.screenPad = extentChildPad_ + filterPadding(filters_);
     extent_ = e;
     extentValid_ = true;
     return extent_;
@@ -573,13 +591,38 @@ Rectangle DisplayObject::stageExtent() const {
 }
 
 void DisplayObject::boundsChanged() {
+    const bool known = extentInParentValid_;
+    const Rectangle was = extentInParent_;
     extentValid_ = false;
+    extentGrowsBy_ = nullptr;
     extentInParentValid_ = false;
+    renewExtentsAbove(known, was);
+}
+
+void DisplayObject::renewExtentsAbove(bool wasKnown, const Rectangle& was) {
+    bool known = wasKnown;
+    Rectangle old = was;
     // A hidden object takes no part in its parent's extent (an effect turning
     // while hidden leaves the extents around it as they are).
-    for (DisplayObject* c = this; c->visible_ && c->parent_ && c->parent_->extentValid_; c = c->parent_) {
-        c->parent_->extentValid_ = false;
-        c->parent_->extentInParentValid_ = false;
+    for (DisplayObject* c = this; c->visible_ && c->parent_; c = c->parent_) {
+        DisplayObject* p = c->parent_;
+        if (!p->extentValid_) {
+            // Marked already, and everything above it; a second child changed
+            // has the holder measure itself anew.
+            if (p->extentGrowsBy_ != c) p->extentGrowsBy_ = nullptr;
+            return;
+        }
+        const bool inside = old.isEmpty() || (p->extentCovers_ && old.x > p->extentLeft_ && old.y > p->extentTop_ &&
+                                              old.right() < p->extentRight_ && old.bottom() < p->extentBottom_);
+        // (A button's states not shown have it as their parent too: only a
+        // container's children are all its pieces.)
+        const bool grows = known && inside && p->asContainer();
+        p->extentGrowsBy_ = grows ? c : nullptr;
+        p->extentGrowsPad_ = c->extent_.screenPad;
+        known = p->extentInParentValid_;
+        old = p->extentInParent_;
+        p->extentValid_ = false;
+        p->extentInParentValid_ = false;
     }
 }
 
@@ -643,8 +686,10 @@ void DisplayObject::markRedraw(bool wholePictures) {
 
 void DisplayObject::transformChanged() {
     matrixValid_ = false;
+    const bool known = extentInParentValid_;
+    const Rectangle was = extentInParent_;
     extentInParentValid_ = false;
-    if (parent_ && visible_) parent_->boundsChanged();
+    renewExtentsAbove(known, was);
     markRedraw();
 }
 

@@ -285,6 +285,22 @@ private:
     mutable Rectangle extentInParent_;
     mutable bool extentInParentValid_ = false;
     const Rectangle& extentInParent() const;
+    // The edges of what the content and the children shown cover, before a
+    // scroll window (valid with extent_ when `extentCovers_`): minimum and
+    // maximum of each piece's edges, whatever order the pieces come in.
+    mutable double extentLeft_ = 0, extentTop_ = 0, extentRight_ = 0, extentBottom_ = 0;
+    mutable bool extentCovers_ = false;
+    mutable double extentChildPad_ = 0;  // the most screen pixels a child's filters add
+    // One child whose place changed while it lay wholly inside the extent's
+    // edges: the extent is then the old one grown by the child's new place
+    // (the other pieces still reach every edge), unless the filters' pixels
+    // it added were the most and are now fewer (`extentGrowsPad_`: those it
+    // added before).
+    mutable const DisplayObject* extentGrowsBy_ = nullptr;
+    mutable double extentGrowsPad_ = 0;
+    // The extents above this object after its place in its parent changed;
+    // `wasKnown` and `was` tell where it lay before.
+    void renewExtentsAbove(bool wasKnown, const Rectangle& was);
     Rectangle drawnArea_;         // where the subtree was drawn last, stage pixels
     bool pendingRedraw_ = false;  // queued on the stage's changed list
     bool subtreeChanged_ = true;  // something inside changed since the cached picture

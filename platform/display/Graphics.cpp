@@ -388,14 +388,25 @@ void setStroke(cairo_t* cr, double width, CapsStyle caps, JointStyle joints, dou
 
 }  // namespace
 
-bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std::size_t from, std::size_t to,
-                            std::uint32_t color, double alpha, const LineStyle& line) const {
+Rectangle Graphics::reach(const Paint& p) const {
+    if (!p.reach) {
+        const double pad = p.fill ? 0 : lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
+        p.reach = rangeBounds(p.fill ? segs_ : strokeSegs_, p.begin, p.end, pad);
+    }
+    return *p.reach;
+}
+
+bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p) const {
+    const bool fill = p.fill;
+    const std::size_t from = p.begin, to = p.end;
+    const std::uint32_t color = fill ? p.color : p.line.color;
+    const double alpha = fill ? p.alpha : p.line.alpha;
+    const LineStyle& line = p.line;
     const Matrix& m = ctx.matrix();
     const double det = m.determinant();
     if (det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return true;
     // Room for the line's width, its joins and caps, and the antialiased edge.
-    const double pad = fill ? 0 : lineReach(line.width, line.caps, line.joints, line.miterLimit);
-    Rectangle device = m.transformRect(rangeBounds(fill ? segs_ : strokeSegs_, from, to, pad));
+    Rectangle device = m.transformRect(reach(p));
     device.inflate(2, 2);
     const PicturePlace place = picturePlace(m, device);
     const Matrix& key = place.key;
@@ -442,19 +453,19 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std
         c->fixedY = iy;
         c->valid = true;
     }
+    // The mask is clear beyond its part in use, which is all a bounded mode
+    // changes; "alpha" clears what the mask leaves out, as a fill of the same
+    // shape does.
     cairo_t* cr = ctx.cairo();
-    cairo_save(cr);
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
     cairo_identity_matrix(cr);
-    const double x = ix + area.x, y = iy + area.y;
-    // Bounded modes need no more than the mask's part in use; "alpha" clears
-    // what the mask leaves out, as a fill of the same shape does.
-    if (cairo_get_operator(cr) != CAIRO_OPERATOR_DEST_IN) {
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_clip(cr);
-    }
     ctx.setSourceColor(color, alpha);
-    cairo_mask_surface(cr, c->surface, x, y);
-    cairo_restore(cr);
+    cairo_mask_surface(cr, c->surface, ix + area.x, iy + area.y);
+    cairo_set_source(cr, source);
+    cairo_pattern_destroy(source);
+    cairo_set_matrix(cr, &user);
     return true;
 }
 
@@ -525,8 +536,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
     Rectangle device;
     forEachPaint([&](std::size_t, const Paint& p) {
         if (!shows(p)) return;
-        const double pad = p.fill ? 0 : lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
-        device = device.unionWith(m.transformRect(rangeBounds(p.fill ? segs_ : strokeSegs_, p.begin, p.end, pad)));
+        device = device.unionWith(m.transformRect(reach(p)));
     });
     if (device.isEmpty()) return true;
     device.inflate(2, 2);
@@ -583,29 +593,21 @@ void Graphics::render(RenderContext& ctx) const {
     if ((op == CAIRO_OPERATOR_ADD || (op == CAIRO_OPERATOR_OVER && ctx.softClips() == 0)) &&
         paintTogether(ctx, op == CAIRO_OPERATOR_ADD))
         return;
-    auto fill = [&](std::size_t slot, std::size_t from, std::size_t to, std::uint32_t color, double alpha) {
-        if (alpha <= 0) return;  // an alpha-0 fill is only there for hits
-        if (paintCovered(ctx, slot, true, from, to, color, alpha, line_)) return;
-        cairo_new_path(cr);
-        tracePath(cr, segs_, from, to, true);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        ctx.setSourceColor(color, alpha);
-        cairo_fill(cr);
-    };
-    auto stroke = [&](std::size_t slot, std::size_t from, std::size_t to, const LineStyle& ls) {
-        if (ls.alpha <= 0) return;
-        if (paintCovered(ctx, slot, false, from, to, ls.color, ls.alpha, ls)) return;
-        cairo_new_path(cr);
-        tracePath(cr, strokeSegs_, from, to, false);
-        ctx.setSourceColor(ls.color, ls.alpha);
-        setStroke(cr, ls.width, ls.caps, ls.joints, ls.miterLimit);
-        cairo_stroke(cr);
-    };
     forEachPaint([&](std::size_t slot, const Paint& p) {
-        if (p.fill)
-            fill(slot, p.begin, p.end, p.color, p.alpha);
-        else
-            stroke(slot, p.begin, p.end, p.line);
+        if ((p.fill ? p.alpha : p.line.alpha) <= 0) return;  // an alpha-0 fill is only there for hits
+        if (paintCovered(ctx, slot, p)) return;
+        cairo_new_path(cr);
+        if (p.fill) {
+            tracePath(cr, segs_, p.begin, p.end, true);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            ctx.setSourceColor(p.color, p.alpha);
+            cairo_fill(cr);
+        } else {
+            tracePath(cr, strokeSegs_, p.begin, p.end, false);
+            ctx.setSourceColor(p.line.color, p.line.alpha);
+            setStroke(cr, p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
+            cairo_stroke(cr);
+        }
     });
     cairo_new_path(cr);
 }

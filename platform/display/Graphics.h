@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DrawingTypes.h"
@@ -93,7 +94,11 @@ private:
         double alpha = 1;
         LineStyle line;
         std::size_t begin = 0, end = 0;  // range in segs_
+        // The local area its pixels fall in (the line's reach included),
+        // once asked for (reach()).
+        mutable std::optional<Rectangle> reach;
     };
+    Rectangle reach(const Paint& p) const;
 
     // The coverage of one paint at one device matrix (its whole-pixel
     // translation apart): an A8 mask of the pixels it covers.
@@ -103,8 +108,7 @@ private:
     };
     // Fills (or strokes) the paint's colour through its coverage mask; false
     // when the paint is too large for one (it is then drawn directly).
-    bool paintCovered(RenderContext& ctx, std::size_t slot, bool fill, std::size_t from, std::size_t to,
-                      std::uint32_t color, double alpha, const LineStyle& line) const;
+    bool paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p) const;
     // Composes the paints onto the target with "add" (`add`) or "over" from
     // one picture of them composed so (the same pixels as each paint composed
     // alone: both operators are associative); false when there are fewer than

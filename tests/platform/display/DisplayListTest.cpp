@@ -209,7 +209,7 @@ TEST(DisplayList, FrameTickFollowsTheChildrenAsTheyChange) {
     EXPECT_EQ(tick(), (L{"b", "d"}));
     box->swapChildren(*p[1], *p[3]);
     EXPECT_EQ(tick(), (L{"d", "b"}));
-    p[0]->ticking(true);  // a still child starts
+    p[0]->ticking(true);   // a still child starts
     p[2]->addChild(p[1]);  // a ticking child moves under a still one
     EXPECT_EQ(tick(), (L{"a", "d", "b"}));
     box->setChildIndex(*p[0], 2);
