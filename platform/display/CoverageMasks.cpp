@@ -1,7 +1,10 @@
 #include "platform/display/CoverageMasks.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -31,19 +34,106 @@ cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectang
     return cr;
 }
 
+namespace {
+
+// The pixman image over an ARGB32 image surface's pixels, made once and freed
+// with the surface.
+const cairo_user_data_key_t kPixels{};
+
+pixman_image_t* pixelsOf(cairo_surface_t* s) {
+    if (auto* image = static_cast<pixman_image_t*>(cairo_surface_get_user_data(s, &kPixels))) return image;
+    pixman_image_t* image = pixman_image_create_bits_no_clear(
+        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_stride(s));
+    if (!image) return nullptr;
+    if (cairo_surface_set_user_data(s, &kPixels, image, [](void* p) {
+            pixman_image_unref(static_cast<pixman_image_t*>(p));
+        }) != CAIRO_STATUS_SUCCESS) {
+        pixman_image_unref(image);
+        return nullptr;
+    }
+    return image;
+}
+
+bool argbImage(cairo_surface_t* s) {
+    return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 && cairo_image_surface_get_data(s);
+}
+
+bool whole(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
+
+// Composes the picture with pixman itself, box by box of the clip, as cairo's
+// image compositor does for a picture at a whole-pixel place under a clip of
+// whole pixels (the same pixels, without cairo's set-up for each call); false
+// where that does not hold (the caller then leaves it to cairo). The user
+// matrix is the identity.
+bool composeDirectly(cairo_t* cr, cairo_surface_t* picture, int x, int y, int w, int h) {
+    pixman_op_t op;
+    switch (cairo_get_operator(cr)) {
+    case CAIRO_OPERATOR_OVER: op = PIXMAN_OP_OVER; break;
+    case CAIRO_OPERATOR_ADD: op = PIXMAN_OP_ADD; break;
+    case CAIRO_OPERATOR_SOURCE: op = PIXMAN_OP_SRC; break;  // where the box holds the whole clip (below)
+    default: return false;
+    }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !argbImage(picture)) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (!target || !argbImage(target)) return false;
+    double sx = 1, sy = 1, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (sx != 1 || sy != 1 || !whole(ox) || !whole(oy)) return false;
+    w = std::min(w, cairo_image_surface_get_width(picture));
+    h = std::min(h, cairo_image_surface_get_height(picture));
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool aligned = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; aligned && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        aligned = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
+        // "source" clears what the clip holds beyond the picture.
+        if (op == PIXMAN_OP_SRC && (r.x < x || r.y < y || r.x + r.width > x + w || r.y + r.height > y + h))
+            aligned = false;
+    }
+    pixman_image_t* from = aligned ? pixelsOf(picture) : nullptr;
+    pixman_image_t* to = from ? pixelsOf(target) : nullptr;
+    if (!to) {
+        cairo_rectangle_list_destroy(clip);
+        return false;
+    }
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    const int dx = static_cast<int>(ox), dy = static_cast<int>(oy);
+    cairo_surface_flush(target);
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        // The box, the picture and the target in the target's pixels.
+        const int l = std::max({static_cast<int>(r.x) + dx, x + dx, 0});
+        const int t = std::max({static_cast<int>(r.y) + dy, y + dy, 0});
+        const int rr = std::min({static_cast<int>(r.x + r.width) + dx, x + w + dx, tw});
+        const int b = std::min({static_cast<int>(r.y + r.height) + dy, y + h + dy, th});
+        if (rr <= l || b <= t) continue;
+        pixman_image_composite32(op, from, nullptr, to, l - x - dx, t - y - dy, 0, 0, l, t, rr - l, b - t);
+    }
+    cairo_rectangle_list_destroy(clip);
+    cairo_surface_mark_dirty_rectangle(target, x, y, w, h);
+    return true;
+}
+
+}  // namespace
+
 void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h) {
-    // A box of whole pixels filled from the picture: cairo composes it as one
-    // rectangle, without the set-up of a clip of its own (the same pixels).
     cairo_matrix_t user;
     cairo_get_matrix(cr, &user);
-    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, picture, x, y);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-    cairo_set_source(cr, source);
-    cairo_pattern_destroy(source);
+    if (!whole(x) || !whole(y) || !composeDirectly(cr, picture, static_cast<int>(x), static_cast<int>(y), w, h)) {
+        // A box of whole pixels filled from the picture: cairo composes it as
+        // one rectangle, without the set-up of a clip of its own.
+        cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
+        cairo_set_source_surface(cr, picture, x, y);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+        cairo_set_source(cr, source);
+        cairo_pattern_destroy(source);
+    }
     cairo_set_matrix(cr, &user);
 }
 

@@ -37,7 +37,8 @@ PicturePlace picturePlace(const Matrix& m, const Rectangle& device);
 cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectangle& area, int w, int h,
                       cairo_operator_t op = CAIRO_OPERATOR_OVER);
 // Composes w x h of `picture` onto `cr` (with cr's operator), its corner at
-// the device pixel (x, y).
+// the device pixel (x, y); with "source", what the clip holds beyond that box
+// is left as it is.
 void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h);
 
 class CoverageMasks {

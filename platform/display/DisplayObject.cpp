@@ -138,9 +138,14 @@ void DisplayObject::setHeight(double h) {
 }
 
 void DisplayObject::updateMatrix() const {
-    double ry = rotation_ * kDegToRad;
-    double rx = ry + skewX_;
-    matrix_ = {scaleX_ * std::cos(ry), scaleX_ * std::sin(ry), -scaleY_ * std::sin(rx), scaleY_ * std::cos(rx), x_, y_};
+    if (rotation_ == 0 && skewX_ == 0) {
+        matrix_ = {scaleX_, 0, 0, scaleY_, x_, y_};  // what the sines and cosines of 0 give
+    } else {
+        double ry = rotation_ * kDegToRad;
+        double rx = ry + skewX_;
+        matrix_ = {
+            scaleX_ * std::cos(ry), scaleX_ * std::sin(ry), -scaleY_ * std::sin(rx), scaleY_ * std::cos(rx), x_, y_};
+    }
     // Exact zeros for the right angles, so axis-aligned objects stay on the fast path.
     auto snap = [](double& v) {
         if (std::abs(v) < 1e-12) v = 0;

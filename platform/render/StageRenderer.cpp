@@ -7,6 +7,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/Painter.h"
 
 namespace platform {
@@ -86,15 +87,15 @@ bool StageRenderer::render() {
     // The background, then the display list; or the backdrop, which holds
     // both up to the first thing that keeps changing, and the rest.
     std::size_t first = 0;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     if (backdrop == Backdrop::Use::DrawFrom) {
-        cairo_set_source_surface(cr, backdrop_.surface(), 0, 0);
+        composePicture(cr, backdrop_.surface(), 0, 0, width_, height_);  // the frame's size: all of the clip
         first = backdrop_.path().front().next;
     } else {
         std::uint32_t c = stage_.color();
         cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+        cairo_paint(cr);
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     Rectangle box = last_.boundingBox();
