@@ -36,17 +36,24 @@ Backdrop::Use Backdrop::plan(Stage& stage, KeptPictures& store, int width, int h
     if (picture_.surface) {
         if (width == width_ && height == height_ && stage.color() == colour_ && stillBelow(picture_.seen)) {
             if (full) return use_;  // a full redraw draws everything
-            store.touch(picture_);
             ++uses_;
-            use_ = Use::DrawFrom;
-            cursor_ = 1;  // the stage's own step is the renderer's
-            return use_;
+            if (uses_ % kRegrowCheck != 0 || !pointMovedOn(stage, store)) {
+                store.touch(picture_);
+                use_ = Use::DrawFrom;
+                cursor_ = 1;  // the stage's own step is the renderer's
+                return use_;
+            }
+            // What kept changing at the point has stood still: the picture is
+            // taken again further on (it lasted: no longer wait).
+            store.dropSurface(picture_);
+            wait_ = base;
+        } else {
+            store.dropSurface(picture_);
+            path_.clear();
+            // Taking it costs a full frame: where it does not last, it waits
+            // longer next time.
+            wait_ = uses_ < wait_ ? std::min(2 * wait_, kHistory - 1) : base;
         }
-        store.dropSurface(picture_);
-        path_.clear();
-        // Taking it costs a full frame: where it does not last, it waits
-        // longer next time.
-        wait_ = uses_ < wait_ ? std::min(2 * wait_, kHistory - 1) : base;
         picture_.still = std::min(picture_.still, 0);
     }
     // No picture: one of what has not changed for a good many frames below
@@ -56,7 +63,7 @@ Backdrop::Use Backdrop::plan(Stage& stage, KeptPictures& store, int width, int h
         return use_;
     }
     wait_ = std::max(wait_, base);
-    findFirstChange(stage, seenFramesAgo(wait_));
+    findFirstChange(stage, seenFramesAgo(wait_), path_);
     std::size_t below = 0;
     for (const Step& s : path_) below += s.next;
     if (below > 0 && frames_ >= wait_ && store.reserve(picture_, width, height)) {
@@ -129,23 +136,41 @@ bool Backdrop::stillBelow(std::uint64_t since) const {
     return true;
 }
 
-void Backdrop::findFirstChange(Stage& stage, std::uint64_t since) {
-    path_.clear();
+bool Backdrop::pointMovedOn(Stage& stage, const KeptPictures& store) {
+    const std::size_t frames = std::min(
+        kHistory - 1,
+        static_cast<std::size_t>(std::max(1, store.options().regrowAfter) * std::max(1, store.options().stillFrames)));
+    if (frames_ < frames) return false;
+    findFirstChange(stage, seenFramesAgo(frames), candidate_);
+    // Later in the drawing order: the same containers down to one where the
+    // candidate starts at a later child, or goes on inside the child the
+    // picture's point stands before.
+    for (std::size_t d = 0; d < candidate_.size() && d < path_.size(); ++d) {
+        if (candidate_[d].raw != path_[d].raw) return false;
+        if (candidate_[d].next != path_[d].next) return candidate_[d].next > path_[d].next;
+    }
+    if (candidate_.size() <= path_.size()) return false;
+    path_.swap(candidate_);
+    return true;
+}
+
+void Backdrop::findFirstChange(Stage& stage, std::uint64_t since, std::vector<Step>& path) {
+    path.clear();
     DisplayObject* c = &stage;
     while (true) {
         if (c->ownChangedAt_ > since) {
             // The container itself changed: the point is before it.
-            if (path_.empty()) path_.push_back({c->weak_from_this(), c, 0});
+            if (path.empty()) path.push_back({c->weak_from_this(), c, 0});
             return;
         }
         const auto children = c->displayChildren();
         std::size_t i = 0;
         while (i < children.size() && (!children[i] || children[i]->changedAt_ <= since)) ++i;
         if (i == children.size()) {
-            if (path_.empty()) path_.push_back({c->weak_from_this(), c, 0});
+            if (path.empty()) path.push_back({c->weak_from_this(), c, 0});
             return;
         }
-        path_.push_back({c->weak_from_this(), c, i});
+        path.push_back({c->weak_from_this(), c, i});
         DisplayObject* child = children[i].get();
         if (!plainContainer(*child)) return;
         c = child;

@@ -80,8 +80,15 @@ private:
     // Whether nothing drawn before the point (nor the path itself) changed
     // after `since`.
     bool stillBelow(std::uint64_t since) const;
-    // The point of the first change after `since` in drawing order.
-    void findFirstChange(Stage& stage, std::uint64_t since);
+    // The point of the first change after `since` in drawing order, into `path`.
+    void findFirstChange(Stage& stage, std::uint64_t since, std::vector<Step>& path);
+    // Whether, every few frames drawn from the picture, the first change of
+    // the last render.keptPictureRegrowAfter times the still frames lies
+    // further on than the picture's point (what changed there stood still):
+    // the path is then that point's.
+    bool pointMovedOn(Stage& stage, const KeptPictures& store);
+    static constexpr std::size_t kRegrowCheck = 8;
+    std::vector<Step> candidate_;  // kept for its memory
     // The count of changes at the end of the frame drawn `frames` ago (0 when
     // fewer were drawn).
     std::uint64_t seenFramesAgo(std::size_t frames) const;

@@ -85,6 +85,8 @@ Graphics::Graphics(DisplayObject* owner) : owner_(owner) {}
 Graphics::~Graphics() = default;
 
 void Graphics::changed() {
+    bounds_[0].reset();
+    bounds_[1].reset();
     for (auto& views : coverage_)
         for (auto& c : views) c->valid = false;
     for (auto& c : together_) c->valid = false;
@@ -155,6 +157,8 @@ void Graphics::endFill() {
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, CapsStyle caps, JointStyle joints,
                          double miterLimit) {
     flushStroke();
+    bounds_[0].reset();  // an open line's pen counts with its width
+    bounds_[1].reset();
     if (std::isnan(thickness)) {
         lining_ = false;
         return;
@@ -268,6 +272,12 @@ void Graphics::clear() {
 }
 
 Rectangle Graphics::bounds(bool withStrokes) const {
+    std::optional<Rectangle>& known = bounds_[withStrokes ? 1 : 0];
+    if (!known) known = measure(withStrokes);
+    return *known;
+}
+
+Rectangle Graphics::measure(bool withStrokes) const {
     double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
     auto extend = [&](const std::vector<Seg>& segs, std::size_t from, std::size_t to, double pad) {
         double px = 0, py = 0;

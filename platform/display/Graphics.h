@@ -132,6 +132,9 @@ private:
     void flushStroke();
     void segment(Op op, double x1, double y1, double x2 = 0, double y2 = 0);
 
+    Rectangle measure(bool withStrokes) const;
+    mutable std::optional<Rectangle> bounds_[2];  // bounds(false), bounds(true), once asked for
+
     DisplayObject* owner_;
     std::vector<Seg> segs_;        // fill paths
     std::vector<Seg> strokeSegs_;  // line paths

@@ -28,7 +28,8 @@ struct KeptPictureOptions {
     int minPieces = 4;                             // drawn pieces a subtree needs to be kept
     // Still frames, in units of stillFrames, after which a picture holding the
     // children below an animation is made again to hold the animation too
-    // (it has stopped).
+    // (it has stopped), and the frame's copy below an animation is taken
+    // again further on.
     int regrowAfter = 8;
 };
 

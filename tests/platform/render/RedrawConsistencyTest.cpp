@@ -811,6 +811,47 @@ TEST(KeptPictures, AnimationsOverStillScreensDrawFromTheFrameBelowThem) {
     }
 }
 
+// The frame's copy below an animation is taken again further on once the
+// animation stops and something above it keeps changing: a piece between the
+// two is then in the copy, no longer drawn in each changed-area frame.
+TEST(KeptPictures, TheFrameBelowAnAnimationIsTakenAgainAboveItOnceItStops) {
+    struct Counted : Shape {
+        int draws = 0;
+        void renderContent(RenderContext& ctx) override {
+            ++draws;
+            Shape::renderContent(ctx);
+        }
+    };
+    auto stage = Stage::create(200, 100);
+    stage->addChild(square(0x336699, 0, 0, 200));
+    auto walker = circle(0xFFCC00, 20, 50, 8);
+    stage->addChild(walker);
+    auto between = std::make_shared<Counted>();
+    between->graphics().beginFill(0x40C060);
+    between->graphics().drawRect(100, 20, 60, 60);
+    between->graphics().endFill();
+    stage->addChild(between);
+    auto blinker = square(0xCC2222, 120, 40, 12);
+    stage->addChild(blinker);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 1, 2, 4});
+    auto frames = [&](int n, bool walking) {
+        const int before = between->draws;
+        for (int i = 0; i < n; ++i) {
+            if (walking) walker->setX(walker->x() < 60 ? walker->x() + 2 : 20);
+            blinker->setX(i % 2 ? 120 : 121);
+            renderer.render();
+            EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "") << "frame " << i;
+        }
+        return between->draws - before;
+    };
+    frames(40, true);
+    EXPECT_EQ(frames(8, true), 8) << "drawn over the copy below the walker";
+    frames(40, false);
+    EXPECT_EQ(frames(8, false), 0) << "in the copy taken below the blinker";
+    EXPECT_EQ(frames(8, true), 8) << "the walker walks again";
+}
+
 // Scenes the random ones once found drawn wrong, each reduced to its fault:
 // a second piece under a blend mode, or a piece turned to "erase" inside a
 // "layer", changes how the whole container is composed; "alpha" deep inside a
