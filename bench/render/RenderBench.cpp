@@ -600,6 +600,24 @@ void runAlternated(benchmark::State& state, const char* counter, const std::func
                    const std::function<void()>& b) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> aNs, bNs, aCpu, bCpu;
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    // What the clocks' own reading adds to a frame's interval (the thread's
+    // CPU clock is a system call here, a few tenths of a microsecond): taken
+    // off both frames alike.
+    for (int i = 0; i < 1001; ++i) {
+        const double c0 = threadCpuNs();
+        auto t0 = Clock::now();
+        auto t1 = Clock::now();
+        const double c1 = threadCpuNs();
+        aNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+        aCpu.push_back(c1 - c0);
+    }
+    const double clockNs = median(aNs), clockCpu = median(aCpu);
+    aNs.clear();
+    aCpu.clear();
     a();
     b();
     for (auto _ : state) {
@@ -611,15 +629,11 @@ void runAlternated(benchmark::State& state, const char* counter, const std::func
         b();
         auto t2 = Clock::now();
         const double c2 = threadCpuNs();
-        aNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
-        bNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
-        aCpu.push_back(c1 - c0);
-        bCpu.push_back(c2 - c1);
+        aNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count() - clockNs);
+        bNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count() - clockNs);
+        aCpu.push_back(c1 - c0 - clockCpu);
+        bCpu.push_back(c2 - c1 - clockCpu);
     }
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     if (!aNs.empty()) {
         state.counters[counter] = median(aNs) / median(bNs);
         state.counters[std::string(counter) + " cpu"] = median(aCpu) / median(bCpu);

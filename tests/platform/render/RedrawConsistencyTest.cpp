@@ -836,14 +836,16 @@ TEST(KeptPictures, TheFrameBelowAnAnimationIsTakenAgainAboveItOnceItStops) {
     StageRenderer renderer(*stage);
     renderer.setKeptPictureOptions({std::size_t{8} << 20, 1, 2, 4});
     auto frames = [&](int n, bool walking) {
-        const int before = between->draws;
+        int draws = 0;  // by the renderer (the fresh drawing compared with draws it too)
         for (int i = 0; i < n; ++i) {
             if (walking) walker->setX(walker->x() < 60 ? walker->x() + 2 : 20);
             blinker->setX(i % 2 ? 120 : 121);
+            const int before = between->draws;
             renderer.render();
+            draws += between->draws - before;
             EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "") << "frame " << i;
         }
-        return between->draws - before;
+        return draws;
     };
     frames(40, true);
     EXPECT_EQ(frames(8, true), 8) << "drawn over the copy below the walker";
