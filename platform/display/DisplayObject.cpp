@@ -249,6 +249,7 @@ void DisplayObject::setAdvances(bool on) {
 }
 
 void DisplayObject::listenersChanged(std::string_view type) {
+    if (type.empty() || type == Event::ADDED || type == Event::REMOVED) sightChanged();
     if (!type.empty() && type != Event::ENTER_FRAME) return;
     const bool hears = hasEventListener(Event::ENTER_FRAME);
     if (hears == hearsEnterFrame_) return;
@@ -293,7 +294,19 @@ void DisplayObject::bringUpToDate() const {
         if (children[i] && children[i]->laggers_ > 0) children[i]->bringUpToDate();
 }
 
+void DisplayObject::sightChanged() const {
+    if (stage_ && laggers_ > 0) ++stage_->sightChanges_;
+}
+
+bool DisplayObject::stillOffStage(const Rectangle& reach) const {
+    if (!stage_ || offStageAt_ != stage_->sightChanges_ + 1) return false;
+    const Extent& e = extent();
+    // Off the stage with more than it holds now: off it still.
+    return (e.rect.isEmpty() || reach.containsRect(e.rect)) && e.screenPad <= offStagePad_;
+}
+
 bool DisplayObject::whollyOffStage(const Rectangle& reach, double reachPad) const {
+    offStageAt_ = 0;
     if (!stage_ || scrollRect_ || maskOwner_) return false;
     const Extent& e = extent();
     Rectangle local = e.rect.unionWith(reach);
@@ -307,8 +320,14 @@ bool DisplayObject::whollyOffStage(const Rectangle& reach, double reachPad) cons
     }
     Rectangle onStage = m.transformRect(local);
     onStage.inflate(pad + 2, pad + 2);
-    return !onStage.intersects(
-        {0, 0, static_cast<double>(stage_->stageWidth()), static_cast<double>(stage_->stageHeight())});
+    if (onStage.intersects(
+            {0, 0, static_cast<double>(stage_->stageWidth()), static_cast<double>(stage_->stageHeight())}))
+        return false;
+    if (reach.containsRect(e.rect) || e.rect.isEmpty()) {  // what it holds counts no more than its reach
+        offStageAt_ = stage_->sightChanges_ + 1;
+        offStagePad_ = e.screenPad;
+    }
+    return true;
 }
 
 DisplayObject::TickScope::TickScope() : number(++tickCount_), outer(tickScope_) { tickScope_ = this; }
@@ -409,6 +428,7 @@ void DisplayObject::setFilters(const FilterList& filters) {
     // around it, so turning them on or off reaches the whole of that group.
     const bool regroups = filters_.empty() != filters.empty() && !cacheAsBitmap_ && holdsKnockout(*this);
     filters_ = cloneFilters(filters);
+    sightChanged();
     subtreeChanged_ = true;
     boundsChanged();
     markRedraw(regroups);
@@ -426,6 +446,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask_) {
         if (mask_->maskOwner_ && mask_->maskOwner_ != this) mask_->maskOwner_->setMask(nullptr);
         mask_->maskOwner_ = this;
+        mask_->sightChanged();
         mask_->markRedraw();
     }
     subtreeChanged_ = true;
@@ -435,6 +456,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
     if (r == scrollRect_) return;
     scrollRect_ = r;
+    sightChanged();
     invalidate();
 }
 
@@ -691,6 +713,7 @@ void DisplayObject::markRedraw(bool wholePictures) {
 
 void DisplayObject::transformChanged() {
     matrixValid_ = false;
+    sightChanged();
     const bool known = extentInParentValid_;
     const Rectangle was = extentInParent_;
     extentInParentValid_ = false;
@@ -711,6 +734,7 @@ void DisplayObject::setStage(Stage* stage) {
     if (stage_ && lagging_) catchUp();
     if (stage_) stage_->objectLeaving(this);
     stage_ = stage;
+    offStageAt_ = 0;
     pendingRedraw_ = false;
     if (stage_) markRedraw();
     for (const auto& child : displayChildren())

@@ -204,6 +204,11 @@ protected:
     // wholly outside the stage, the filters of its holders counted, and is no
     // mask nor part of one and has no scroll window of its own.
     bool whollyOffStage(const Rectangle& reach, double reachPad) const;
+    // Whether the subtree found wholly off the stage by the last of those
+    // tests still is: nothing that could bring it into sight changed since
+    // (Stage::sightChanges_), and what it holds still lies inside `reach` with
+    // no more filters' pixels. False when that is not known.
+    bool stillOffStage(const Rectangle& reach) const;
     // Plays `frames` frame ticks over `subtree` as the stage's tick would
     // have (the advance hooks in display order, then "enterFrame"), for a
     // subtree made late that was to have played them.
@@ -331,6 +336,12 @@ private:
     // Objects in the subtree, this one included, whose display list lags.
     int laggers_ = 0;
     bool lagging_ = false;
+    // When whollyOffStage() last found the subtree off the stage (the stage's
+    // count of changes of sight, 0: not known) and the filters' pixels inside.
+    mutable std::uint64_t offStageAt_ = 0;
+    mutable double offStagePad_ = 0;
+    // A change that may bring a lagging subtree here or below into sight.
+    void sightChanged() const;
     // Adds to the counts of this object and of every object it is drawn inside.
     void addToSubtreeCounts(int blends, int tickers, int laggers = 0);
     // The ticking objects of the subtree below this one, in display order.

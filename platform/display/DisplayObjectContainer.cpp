@@ -90,6 +90,7 @@ void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std:
     subtreeChanged_ = true;
     bool joinsStage = stage_ && c.stage_ != stage_;
     c.setStage(stage_);
+    c.sightChanged();  // under other holders
     childArrived(c);
     // "added" bubbles from the child; then the stage arrival reaches the child
     // and every descendant.

@@ -95,6 +95,7 @@ void Stage::setSize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
+    ++sightChanges_;
     dirty_.clear();
     dirty_.setBounds({0, 0, static_cast<double>(width), static_cast<double>(height)});
     dirty_.addAll();

@@ -139,6 +139,10 @@ private:
     DirtyRegion dirty_;
     // The objects on this stage whose display list lags (DisplayObject::setLagging).
     std::vector<DisplayObject*> lagging_;
+    // Counts the changes that may bring such an object into sight: a move,
+    // filters, a scroll window or a mask of it or of what holds it, its tree
+    // joining a holder, listeners of "added" or "removed", the stage's size.
+    std::uint64_t sightChanges_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> inSight_;  // reused every frame
 };
 

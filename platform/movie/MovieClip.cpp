@@ -245,6 +245,13 @@ void MovieClip::advanceFrame() {
     runScripts();
 }
 
+bool MovieClip::comesIntoSight() const {
+    // Found out of sight by this frame's tick, with nothing since that could
+    // change it: no need to test again.
+    if (reach_ && stillOffStage(reach_->rect)) return false;
+    return !outOfSight();
+}
+
 bool MovieClip::outOfSight() const {
     if (!clip_ || clip_->children.empty()) return false;
     if (!reach_) reach_ = &timelineReach(movie_, *clip_);

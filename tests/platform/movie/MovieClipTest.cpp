@@ -412,6 +412,51 @@ TEST_F(OutOfSightTest, ComesIntoSightShowingTheFrameItWouldHaveShown) {
     }
 }
 
+// Whatever brings a timeline out of sight into sight between a tick and a
+// render (a holder moved or its scroll window, the stage grown), the render
+// shows the frame it would have shown.
+TEST_F(OutOfSightTest, ComesIntoSightWhateverBringsItThere) {
+    struct Case {
+        const char* what;
+        double holderX;     // of the unseen one's holder
+        bool scrolledAway;  // the holder of its holder shows another part through a scroll window
+        bool narrowStage;   // the unseen stage is half as wide at first
+        std::function<void(Stage& stage, Sprite& outer, Sprite& holder)> bring;
+    };
+    const Case cases[] = {
+        {"its holder moved", -1000, false, false, [](Stage&, Sprite&, Sprite& holder) { holder.setX(0); }},
+        {"the holder of its holder moved", -1000, false, false,
+         [](Stage&, Sprite& outer, Sprite&) { outer.setX(1000); }},
+        {"a scroll window moved to it", 0, true, false,
+         [](Stage&, Sprite& outer, Sprite&) {
+             outer.setScrollRect(Rectangle{0, 0, 400, 100});
+         }},
+        {"the stage grown", 0, false, true, [](Stage& stage, Sprite&, Sprite&) { stage.setSize(400, 100); }},
+    };
+    for (const Case& c : cases) {
+        seen->setSize(400, 100);
+        unseen->setSize(c.narrowStage ? 200 : 400, 100);
+        seen->removeChildren();
+        unseen->removeChildren();
+        auto a = twin(*seen, 210);
+        auto outer = std::make_shared<Sprite>();
+        auto holder = std::make_shared<Sprite>();
+        unseen->addChild(outer);
+        outer->addChild(holder);
+        holder->setX(c.holderX);
+        if (c.scrolledAway) outer->setScrollRect(Rectangle{500, 0, 400, 100});
+        auto b = table.createMovieClip("Walk");
+        b->setPosition(210, 10);
+        holder->addChild(b);
+        samePixels();
+        tickBoth(3);  // frame 4 holds "spark"
+        EXPECT_LT(b->displayChildren().size(), a->displayChildren().size()) << c.what << ": not made out of sight";
+        c.bring(*unseen, *outer, *holder);
+        EXPECT_TRUE(samePixels()) << c.what;
+        EXPECT_EQ(describeChildren(*b), describeChildren(*a)) << c.what;
+    }
+}
+
 TEST_F(OutOfSightTest, BoundsAndLookupsSeeTheFramesChildren) {
     auto holderA = std::make_shared<Sprite>(), holderB = std::make_shared<Sprite>();
     seen->addChild(holderA);
