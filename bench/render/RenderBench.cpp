@@ -748,14 +748,62 @@ void BM_MainUIIdleVsFull(benchmark::State& s) {
 }
 // The steady town frame with three more copies of the town's art wholly off
 // the stage (their clips play on).
+std::shared_ptr<DisplayObject> offStageCopies() {
+    static std::shared_ptr<DisplayObject> copies = [] {
+        auto c = bench::townArtCopies(3);
+        c->setPosition(kW * 2, kH * 2);
+        return c;
+    }();
+    return copies;
+}
 void BM_MainUIIdleOffscreen(benchmark::State& s) {
     Scene& scene = mainui();
-    static std::shared_ptr<DisplayObject> copies = bench::townArtCopies(3);
-    copies->setPosition(kW * 2, kH * 2);
+    auto copies = offStageCopies();
     scene.stage->addChild(copies);
     runIdle(s, scene);
     scene.stage->removeChild(*copies);
     scene.renderer->render();
+}
+// The steady town frame with and without the three copies, in blocks of
+// frames alternated in one run, each frame timed: the counter "copies/none"
+// is the ratio of the two kinds' medians. Adding the copies to the stage or
+// taking them off changes the stage, so each block first plays long enough
+// for the pictures kept and the frame's copy below the animation to be made
+// again; separate runs of the two differ by more than the copies cost, with
+// the state the process leaves the town in.
+void BM_MainUIIdleOffscreenVsNone(benchmark::State& s) {
+    Scene& scene = mainui();
+    auto copies = offStageCopies();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> with, without;
+    constexpr int kSettle = 4 * kWarmFrames, kBlock = 2 * kWarmFrames;
+    for (auto _ : s) {
+        for (bool on : {true, false}) {
+            if (on)
+                scene.stage->addChild(copies);
+            else
+                scene.stage->removeChild(*copies);
+            for (int i = 0; i < kSettle; ++i) {
+                scene.animate();
+                scene.renderer->render();
+            }
+            for (int i = 0; i < kBlock; ++i) {
+                const auto t0 = Clock::now();
+                scene.animate();
+                scene.renderer->render();
+                (on ? with : without).push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            }
+        }
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    if (with.empty()) return;
+    const double a = median(with), b = median(without);
+    s.counters["copies/none"] = a / b;
+    s.counters["copies/none a_us"] = a;
+    s.counters["copies/none b_us"] = b;
 }
 // The same three copies alone on a stage of their own, their clips playing
 // (tick + render): what they add to a steady town frame, in CPU time.
@@ -854,6 +902,10 @@ BENCHMARK(BM_MainUIOneChangeOverSteadyVsFull)
     ->MinTime(2.0);
 BENCHMARK(BM_MainUIIdleVsFull)->Name("mainui/idleVsFull")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_MainUIIdleOffscreen)->Name("mainui/idleOffscreen3")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainUIIdleOffscreenVsNone)
+    ->Name("mainui/idleOffscreen3VsNone")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(24);
 BENCHMARK(BM_OffscreenCopiesAlone)->Name("mainui/offscreen3Alone")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RealBattleAnchorVsFull)->Name("realbattle/fullVsAnchor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -868,7 +920,8 @@ public:
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             if (auto c = r.counters.find("full/floor"); c != r.counters.end())
                 gInterleaved[name.substr(0, name.find('/'))] = c->second.value;
-            for (const char* counter : {"full/anchor", "oneChange/full", "oneChangeOverSteady/full", "idle/full"})
+            for (const char* counter :
+                 {"full/anchor", "oneChange/full", "oneChangeOverSteady/full", "idle/full", "copies/none"})
                 for (const std::string& key : {std::string(counter), std::string(counter) + " cpu"})
                     if (auto c = r.counters.find(key); c != r.counters.end())
                         gAlternated[name.substr(0, name.find('/')) + " " + key] = c->second.value;
@@ -942,8 +995,9 @@ int main(int argc, char** argv) {
                 alt("mainui oneChangeOverSteady/full cpu"));
     line("mainui steady frame, own animation / full", alt("mainui idle/full"), "<=", 0.05);
     line("mainui steady frame, own animation / full (CPU)", alt("mainui idle/full cpu"), "<=", 0.05);
-    line("mainui steady frame, 3 art copies off stage / none", ratio("mainui/idleOffscreen3", "mainui/idle"),
-         "<=", 1.05);
+    line("mainui steady frame, 3 art copies off stage / none", alt("mainui copies/none"), "<=", 1.05);
+    std::printf("  %-48s %7.3f (separate runs: each moves with the state the process leaves the town in)\n",
+                "the same, separate runs", ratio("mainui/idleOffscreen3", "mainui/idle"));
     // What the copies cost on their own over a steady town frame, in CPU time
     // (the two frames are not alternated: taking the copies off the stage and
     // back would itself make the children their timelines skipped).

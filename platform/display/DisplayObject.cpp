@@ -236,10 +236,15 @@ void DisplayObject::addToSubtreeCounts(int blends, int tickers, int laggers) {
     }
 }
 
+void DisplayObject::tickOrderMayChange() const {
+    if (stage_) ++stage_->tickStructure_;
+}
+
 void DisplayObject::updateTicks() {
     const bool on = advances_ || hearsEnterFrame_;
     if (on == ticks_) return;
     ticks_ = on;
+    tickOrderMayChange();
     addToSubtreeCounts(0, on ? 1 : -1);
 }
 
@@ -742,6 +747,7 @@ void DisplayObject::setStage(Stage* stage) {
 }
 
 void DisplayObject::adoptChild(DisplayObject& child) {
+    if (child.tickers_ > 0) tickOrderMayChange();
     child.parent_ = this;
     addToSubtreeCounts(child.blends_, child.tickers_, child.laggers_);
     boundsChanged();
@@ -766,6 +772,7 @@ void DisplayObject::piecesChanged() {
 }
 
 void DisplayObject::releaseChild(DisplayObject& child) {
+    if (child.tickers_ > 0) tickOrderMayChange();
     if (stage_ && !child.drawnArea_.isEmpty()) stage_->invalidateArea(child.drawnArea_);
     const bool knockout = holdsKnockout(child);
     child.setStage(nullptr);

@@ -225,6 +225,10 @@ protected:
     // container children (buttons' states): adopt sets parent and stage links.
     void adoptChild(DisplayObject& child);
     void releaseChild(DisplayObject& child);
+    // Which objects on the stage take part in the frame tick, or their order,
+    // may have changed (an object started or stopped ticking, a child holding
+    // one came, went or moved, a button shows another state).
+    void tickOrderMayChange() const;
 
 private:
     // A child came: under a blend mode other than "normal" that changes how

@@ -84,6 +84,7 @@ void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, std:
     DisplayObject& c = *child;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     ++childrenVersion_;
+    if (c.tickers_ > 0) tickOrderMayChange();
     c.parent_ = this;
     addToSubtreeCounts(c.blends_, c.tickers_, c.laggers_);
     boundsChanged();
@@ -195,6 +196,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, moving);
     ++childrenVersion_;
+    if (moving->tickers_ > 0) tickOrderMayChange();
     moving->markRedraw();
     subtreeChanged_ = true;
     markRedraw();
@@ -214,6 +216,8 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j) {
     if (i == j) return;
     std::swap(children_[static_cast<std::size_t>(i)], children_[static_cast<std::size_t>(j)]);
     ++childrenVersion_;
+    if (children_[static_cast<std::size_t>(i)]->tickers_ > 0 || children_[static_cast<std::size_t>(j)]->tickers_ > 0)
+        tickOrderMayChange();
     children_[static_cast<std::size_t>(i)]->markRedraw();
     children_[static_cast<std::size_t>(j)]->markRedraw();
     subtreeChanged_ = true;

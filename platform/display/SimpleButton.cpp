@@ -86,6 +86,7 @@ void SimpleButton::show(State s) {
     const auto& obj = stateObject(s);
     if (obj == shown_[0]) return;
     shown_[0] = obj;
+    tickOrderMayChange();
     invalidate();
 }
 

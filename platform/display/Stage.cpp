@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -218,8 +219,21 @@ void Stage::tick() {
     ++frames_;
     tickList_.clear();
     // Only what takes part: clips with a timeline to play and listeners of
-    // "enterFrame" (the counts kept up the tree lead to them).
-    collectTicking(tickList_);
+    // "enterFrame" (the counts kept up the tree lead to them), found again
+    // when what ticks or its order changed.
+    if (tickOrderAt_ != tickStructure_) {
+        collectTicking(tickList_);
+        tickOrder_.clear();
+        for (const auto& o : tickList_) tickOrder_.push_back(o.get());
+        tickOrderAt_ = tickStructure_;
+    } else {
+        for (DisplayObject* o : tickOrder_) tickList_.push_back(o->shared_from_this());
+#ifndef NDEBUG
+        std::vector<std::shared_ptr<DisplayObject>> found;
+        collectTicking(found);
+        assert(found == tickList_);
+#endif
+    }
     std::size_t onStage = tickList_.size();
     if (!gPrimaryStage) gPrimaryStage = this;
     if (gPrimaryStage == this) {

@@ -134,7 +134,13 @@ private:
 
     std::uint64_t frames_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> tickList_;  // reused every frame
-    std::vector<DisplayObject*> tickRoots_;                 // reused every frame
+    // The ticking objects on the stage in display order, as the last tick
+    // found them, while nothing changed which objects tick or their order
+    // (tickStructure_ counts those changes; DisplayObject::tickOrderMayChange).
+    std::vector<DisplayObject*> tickOrder_;
+    std::uint64_t tickOrderAt_ = ~std::uint64_t{0};
+    std::uint64_t tickStructure_ = 0;
+    std::vector<DisplayObject*> tickRoots_;  // reused every frame
     std::vector<DisplayObject*> changed_;
     DirtyRegion dirty_;
     // The objects on this stage whose display list lags (DisplayObject::setLagging).

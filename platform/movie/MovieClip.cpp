@@ -245,16 +245,13 @@ void MovieClip::advanceFrame() {
     runScripts();
 }
 
-bool MovieClip::comesIntoSight() const {
-    // Found out of sight by this frame's tick, with nothing since that could
-    // change it: no need to test again.
-    if (reach_ && stillOffStage(reach_->rect)) return false;
-    return !outOfSight();
-}
+bool MovieClip::comesIntoSight() const { return !outOfSight(); }
 
 bool MovieClip::outOfSight() const {
     if (!clip_ || clip_->children.empty()) return false;
     if (!reach_) reach_ = &timelineReach(movie_, *clip_);
+    // Found out of sight before, with nothing since that could change it.
+    if (stillOffStage(reach_->rect)) return true;
     return whollyOffStage(reach_->rect, reach_->pad) && !willTrigger(Event::ADDED, Event::REMOVED);
 }
 
