@@ -278,6 +278,7 @@ void DisplayObject::listenersChanged(std::string_view type) {
 void DisplayObject::setLagging(bool on) {
     if (on == lagging_) return;
     lagging_ = on;
+    if (!on) offStageAt_ = 0;
     addToSubtreeCounts(0, 0, on ? 1 : -1);
     if (stage_) {
         auto& list = stage_->lagging_;
@@ -304,7 +305,9 @@ void DisplayObject::sightChanged() const {
 }
 
 bool DisplayObject::stillOffStage(const Rectangle& reach) const {
-    if (!stage_ || offStageAt_ != stage_->sightChanges_ + 1) return false;
+    // Only a lagging list is sure to hear of each move that could bring it
+    // into sight (sightChanged() counts those of what holds lagging lists).
+    if (!lagging_ || !stage_ || offStageAt_ != stage_->sightChanges_ + 1) return false;
     const Extent& e = extent();
     // Off the stage with more than it holds now: off it still.
     return (e.rect.isEmpty() || reach.containsRect(e.rect)) && e.screenPad <= offStagePad_;

@@ -205,9 +205,10 @@ protected:
     // mask nor part of one and has no scroll window of its own.
     bool whollyOffStage(const Rectangle& reach, double reachPad) const;
     // Whether the subtree found wholly off the stage by the last of those
-    // tests still is: nothing that could bring it into sight changed since
-    // (Stage::sightChanges_), and what it holds still lies inside `reach` with
-    // no more filters' pixels. False when that is not known.
+    // tests still is: its list has lagged since, nothing that could bring it
+    // into sight changed (Stage::sightChanges_), and what it holds still lies
+    // inside `reach` with no more filters' pixels. False when that is not
+    // known.
     bool stillOffStage(const Rectangle& reach) const;
     // Plays `frames` frame ticks over `subtree` as the stage's tick would
     // have (the advance hooks in display order, then "enterFrame"), for a
