@@ -109,6 +109,20 @@ std::shared_ptr<Shape> square(std::uint32_t color, double x, double y, double si
     return s;
 }
 
+// A square that counts the times it is drawn.
+struct CountedSquare : Shape {
+    int draws = 0;
+    CountedSquare(std::uint32_t color, double x, double y, double side) {
+        graphics().beginFill(color);
+        graphics().drawRect(x, y, side, side);
+        graphics().endFill();
+    }
+    void renderContent(RenderContext& ctx) override {
+        ++draws;
+        Shape::renderContent(ctx);
+    }
+};
+
 std::shared_ptr<Shape> circle(std::uint32_t color, double x, double y, double radius, double alpha = 1) {
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(color, alpha);
@@ -627,13 +641,6 @@ TEST(KeptPictures, ChangesWhollyOffTheScreenKeepThePicture) {
 // above it too, so that a full redraw composes them instead of drawing them;
 // when it moves again it shows as a fresh drawing shows it.
 TEST(KeptPictures, APictureBelowAnAnimationGrowsOnceItStops) {
-    struct Counted : Shape {
-        int draws = 0;
-        void renderContent(RenderContext& ctx) override {
-            ++draws;
-            Shape::renderContent(ctx);
-        }
-    };
     auto stage = Stage::create(200, 100);
     StageRenderer renderer(*stage);
     renderer.setKeptPictureOptions({std::size_t{8} << 20, 2, 1, 4});
@@ -641,10 +648,7 @@ TEST(KeptPictures, APictureBelowAnAnimationGrowsOnceItStops) {
     panel->addChild(square(0x203040, 0, 0, 100));
     auto walker = circle(0xE0A030, 20, 50, 8);
     panel->addChild(walker);
-    auto above = std::make_shared<Counted>();
-    above->graphics().beginFill(0x40C060);
-    above->graphics().drawRect(60, 10, 30, 30);
-    above->graphics().endFill();
+    auto above = std::make_shared<CountedSquare>(0x40C060, 60, 10, 30);
     panel->addChild(above);
     panel->addChild(circle(0xC04060, 150, 50, 20));
     stage->addChild(panel);
@@ -815,21 +819,11 @@ TEST(KeptPictures, AnimationsOverStillScreensDrawFromTheFrameBelowThem) {
 // animation stops and something above it keeps changing: a piece between the
 // two is then in the copy, no longer drawn in each changed-area frame.
 TEST(KeptPictures, TheFrameBelowAnAnimationIsTakenAgainAboveItOnceItStops) {
-    struct Counted : Shape {
-        int draws = 0;
-        void renderContent(RenderContext& ctx) override {
-            ++draws;
-            Shape::renderContent(ctx);
-        }
-    };
     auto stage = Stage::create(200, 100);
     stage->addChild(square(0x336699, 0, 0, 200));
     auto walker = circle(0xFFCC00, 20, 50, 8);
     stage->addChild(walker);
-    auto between = std::make_shared<Counted>();
-    between->graphics().beginFill(0x40C060);
-    between->graphics().drawRect(100, 20, 60, 60);
-    between->graphics().endFill();
+    auto between = std::make_shared<CountedSquare>(0x40C060, 100, 20, 60);
     stage->addChild(between);
     auto blinker = square(0xCC2222, 120, 40, 12);
     stage->addChild(blinker);
