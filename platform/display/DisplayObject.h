@@ -193,6 +193,9 @@ protected:
     // brought up to date, too, before the object leaves the stage.
     virtual void catchUp() {}
     virtual bool comesIntoSight() const { return true; }
+    // Whether the object is known, without testing again, to lie wholly off
+    // the stage with all it holds (stillOffStage()).
+    virtual bool knownOffStage() const { return false; }
     void setLagging(bool on);
     bool lagging() const { return lagging_; }
     // The own list brought up to date (the containers' accessors).

@@ -195,6 +195,9 @@ DirtyRegion& Stage::collectDirty() {
             o->stampChanged();
             continue;
         }
+        // Never drawn, inside a timeline known to lie wholly off the stage:
+        // neither where it was nor where it is needs drawing.
+        if (o->drawnArea_.isEmpty() && o->parent_ && o->parent_->lagging_ && o->parent_->knownOffStage()) continue;
         const Rectangle window = clipWindow(*o);
         const Rectangle was = o->drawnArea_;
         dirty_.add(was.intersection(window));  // where it was

@@ -239,13 +239,18 @@ void MovieClip::advanceFrame() {
     }
     if (!playing_ || total_ <= 1) return;
     const bool unseen = outOfSight();
-    if (!unseen) catchUp();
+    if (unseen)
+        setLagging(true);  // even with nothing to make: it then hears of every move that could bring it into sight
+    else
+        catchUp();
     movedTick_ = visitedTick_;
     moveTo(current_ == total_ ? 1 : current_ + 1, !unseen);
     runScripts();
 }
 
 bool MovieClip::comesIntoSight() const { return !outOfSight(); }
+
+bool MovieClip::knownOffStage() const { return reach_ && stillOffStage(reach_->rect); }
 
 bool MovieClip::outOfSight() const {
     if (!clip_ || clip_->children.empty()) return false;

@@ -102,6 +102,7 @@ protected:
     void advanceFrame() override;
     void catchUp() override;
     bool comesIntoSight() const override;
+    bool knownOffStage() const override;
 
 private:
     void buildFirstFrame();
