@@ -561,6 +561,12 @@ void runNothing(benchmark::State& state, Scene& scene) {
     record(state, gAllocs);
 }
 
+// The median of the samples (reordered).
+double medianOf(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // Floor and full redraw alternated frame by frame, so that a change in the
 // machine's load hits both alike: the counter is the ratio of their medians.
 void runInterleaved(benchmark::State& state, Scene& scene) {
@@ -579,11 +585,7 @@ void runInterleaved(benchmark::State& state, Scene& scene) {
         floorNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
         fullNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
     }
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    if (!floorNs.empty()) state.counters["full/floor"] = median(fullNs) / median(floorNs);
+    if (!floorNs.empty()) state.counters["full/floor"] = medianOf(fullNs) / medianOf(floorNs);
 }
 
 // The calling thread's CPU time in nanoseconds.
@@ -600,10 +602,6 @@ void runAlternated(benchmark::State& state, const char* counter, const std::func
                    const std::function<void()>& b) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> aNs, bNs, aCpu, bCpu;
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     // What the clocks' own reading adds to a frame's interval (the thread's
     // CPU clock is a system call here, a few tenths of a microsecond): taken
     // off both frames alike.
@@ -615,7 +613,7 @@ void runAlternated(benchmark::State& state, const char* counter, const std::func
         aNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
         aCpu.push_back(c1 - c0);
     }
-    const double clockNs = median(aNs), clockCpu = median(aCpu);
+    const double clockNs = medianOf(aNs), clockCpu = medianOf(aCpu);
     aNs.clear();
     aCpu.clear();
     a();
@@ -635,10 +633,10 @@ void runAlternated(benchmark::State& state, const char* counter, const std::func
         bCpu.push_back(c2 - c1 - clockCpu);
     }
     if (!aNs.empty()) {
-        state.counters[counter] = median(aNs) / median(bNs);
-        state.counters[std::string(counter) + " cpu"] = median(aCpu) / median(bCpu);
-        state.counters[std::string(counter) + " a_us"] = median(aNs) / 1000;
-        state.counters[std::string(counter) + " b_us"] = median(bNs) / 1000;
+        state.counters[counter] = medianOf(aNs) / medianOf(bNs);
+        state.counters[std::string(counter) + " cpu"] = medianOf(aCpu) / medianOf(bCpu);
+        state.counters[std::string(counter) + " a_us"] = medianOf(aNs) / 1000;
+        state.counters[std::string(counter) + " b_us"] = medianOf(bNs) / 1000;
     }
 }
 
@@ -795,12 +793,8 @@ void BM_MainUIIdleOffscreenVsNone(benchmark::State& s) {
             }
         }
     }
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
     if (with.empty()) return;
-    const double a = median(with), b = median(without);
+    const double a = medianOf(with), b = medianOf(without);
     s.counters["copies/none"] = a / b;
     s.counters["copies/none a_us"] = a;
     s.counters["copies/none b_us"] = b;

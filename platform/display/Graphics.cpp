@@ -398,6 +398,21 @@ void setStroke(cairo_t* cr, double width, CapsStyle caps, JointStyle joints, dou
 
 }  // namespace
 
+void Graphics::drawPaint(cairo_t* cr, const Paint& p, const RenderContext* colour) const {
+    cairo_new_path(cr);
+    if (p.fill) {
+        tracePath(cr, segs_, p.begin, p.end, true);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        if (colour) colour->setSourceColor(cr, p.color, p.alpha);
+        cairo_fill(cr);
+    } else {
+        tracePath(cr, strokeSegs_, p.begin, p.end, false);
+        setStroke(cr, p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
+        if (colour) colour->setSourceColor(cr, p.line.color, p.line.alpha);
+        cairo_stroke(cr);
+    }
+}
+
 Rectangle Graphics::reach(const Paint& p) const {
     if (!p.reach) {
         const double pad = p.fill ? 0 : lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
@@ -407,11 +422,8 @@ Rectangle Graphics::reach(const Paint& p) const {
 }
 
 bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p) const {
-    const bool fill = p.fill;
-    const std::size_t from = p.begin, to = p.end;
-    const std::uint32_t color = fill ? p.color : p.line.color;
-    const double alpha = fill ? p.alpha : p.line.alpha;
-    const LineStyle& line = p.line;
+    const std::uint32_t color = p.fill ? p.color : p.line.color;
+    const double alpha = p.fill ? p.alpha : p.line.alpha;
     const Matrix& m = ctx.matrix();
     const double det = m.determinant();
     if (det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return true;
@@ -442,17 +454,8 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p
         cairo_surface_t* mask = store.reserve(*c, w, h);
         if (!mask) return false;
         cairo_t* mc = startPicture(mask, key, area, w, h);
-        cairo_new_path(mc);
         cairo_set_source_rgba(mc, 0, 0, 0, 1);
-        if (fill) {
-            tracePath(mc, segs_, from, to, true);
-            cairo_set_fill_rule(mc, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_fill(mc);
-        } else {
-            tracePath(mc, strokeSegs_, from, to, false);
-            setStroke(mc, line.width, line.caps, line.joints, line.miterLimit);
-            cairo_stroke(mc);
-        }
+        drawPaint(mc, p, nullptr);
         const bool drawn = cairo_status(mc) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(mc);
         if (!drawn) return false;
@@ -569,19 +572,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
         if (!picture) return false;
         cairo_t* pc = startPicture(picture, key, area, w, h, add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
         forEachPaint([&](std::size_t, const Paint& p) {
-            if (!shows(p)) return;
-            cairo_new_path(pc);
-            if (p.fill) {
-                tracePath(pc, segs_, p.begin, p.end, true);
-                cairo_set_fill_rule(pc, CAIRO_FILL_RULE_EVEN_ODD);
-                ctx.setSourceColor(pc, p.color, p.alpha);
-                cairo_fill(pc);
-            } else {
-                tracePath(pc, strokeSegs_, p.begin, p.end, false);
-                setStroke(pc, p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
-                ctx.setSourceColor(pc, p.line.color, p.line.alpha);
-                cairo_stroke(pc);
-            }
+            if (shows(p)) drawPaint(pc, p, &ctx);
         });
         const bool drawn = cairo_status(pc) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(pc);
@@ -605,19 +596,7 @@ void Graphics::render(RenderContext& ctx) const {
         return;
     forEachPaint([&](std::size_t slot, const Paint& p) {
         if ((p.fill ? p.alpha : p.line.alpha) <= 0) return;  // an alpha-0 fill is only there for hits
-        if (paintCovered(ctx, slot, p)) return;
-        cairo_new_path(cr);
-        if (p.fill) {
-            tracePath(cr, segs_, p.begin, p.end, true);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            ctx.setSourceColor(p.color, p.alpha);
-            cairo_fill(cr);
-        } else {
-            tracePath(cr, strokeSegs_, p.begin, p.end, false);
-            ctx.setSourceColor(p.line.color, p.line.alpha);
-            setStroke(cr, p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
-            cairo_stroke(cr);
-        }
+        if (!paintCovered(ctx, slot, p)) drawPaint(cr, p, &ctx);
     });
     cairo_new_path(cr);
 }

@@ -99,6 +99,9 @@ private:
         mutable std::optional<Rectangle> reach;
     };
     Rectangle reach(const Paint& p) const;
+    // Traces the paint on `cr` and fills or strokes it, in its colour through
+    // `colour`'s transform, or in cr's source when `colour` is null (a mask).
+    void drawPaint(cairo_t* cr, const Paint& p, const RenderContext* colour) const;
 
     // The coverage of one paint at one device matrix (its whole-pixel
     // translation apart): an A8 mask of the pixels it covers.

@@ -248,8 +248,6 @@ void MovieClip::advanceFrame() {
     runScripts();
 }
 
-bool MovieClip::comesIntoSight() const { return !outOfSight(); }
-
 bool MovieClip::knownOffStage() const { return reach_ && stillOffStage(reach_->rect); }
 
 bool MovieClip::outOfSight() const {

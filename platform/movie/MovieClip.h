@@ -101,7 +101,7 @@ public:
 protected:
     void advanceFrame() override;
     void catchUp() override;
-    bool comesIntoSight() const override;
+    bool comesIntoSight() const override { return !outOfSight(); }
     bool knownOffStage() const override;
 
 private:
