@@ -61,8 +61,7 @@ bool ContentPicture::paint(RenderContext& ctx, const Rectangle& local, const std
         if (!picture) return false;
         cairo_t* pc = startPicture(picture, key, area, w, h);
         draw(pc);
-        const bool drawn = cairo_status(pc) == CAIRO_STATUS_SUCCESS;
-        cairo_destroy(pc);
+        const bool drawn = endPicture(pc);
         cairo_surface_flush(picture);
         if (!drawn) return false;
         v.key = key;

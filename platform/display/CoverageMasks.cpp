@@ -34,6 +34,12 @@ cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectang
     return cr;
 }
 
+bool endPicture(cairo_t* cr) {
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    return drawn;
+}
+
 namespace {
 
 // The pixman image over an ARGB32 image surface's pixels, made once and freed

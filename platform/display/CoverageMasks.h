@@ -36,6 +36,8 @@ PicturePlace picturePlace(const Matrix& m, const Rectangle& device);
 // with `op`. The caller destroys it.
 cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectangle& area, int w, int h,
                       cairo_operator_t op = CAIRO_OPERATOR_OVER);
+// Ends a context of startPicture(): whether all it drew went well.
+bool endPicture(cairo_t* cr);
 // Composes w x h of `picture` onto `cr` (with cr's operator), its corner at
 // the device pixel (x, y); with "source", what the clip holds beyond that box
 // is left as it is.

@@ -456,8 +456,7 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p
         cairo_t* mc = startPicture(mask, key, area, w, h);
         cairo_set_source_rgba(mc, 0, 0, 0, 1);
         drawPaint(mc, p, nullptr);
-        const bool drawn = cairo_status(mc) == CAIRO_STATUS_SUCCESS;
-        cairo_destroy(mc);
+        const bool drawn = endPicture(mc);
         if (!drawn) return false;
         c->key = key;
         c->area = area;
@@ -574,8 +573,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
         forEachPaint([&](std::size_t, const Paint& p) {
             if (shows(p)) drawPaint(pc, p, &ctx);
         });
-        const bool drawn = cairo_status(pc) == CAIRO_STATUS_SUCCESS;
-        cairo_destroy(pc);
+        const bool drawn = endPicture(pc);
         if (!drawn) return false;
         c->key = key;
         c->area = area;
