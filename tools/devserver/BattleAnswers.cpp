@@ -1,10 +1,13 @@
 #include "tools/devserver/BattleAnswers.h"
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/core/Error.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
 
 namespace devserver {
 
@@ -136,5 +139,29 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
     answer.frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
     return answer;
 }
+
+// ------------------------------------------------------------------ the answer set
+
+namespace {
+
+// Every request that the scenario's "battles" section names is answered with
+// its battle or refused (the campaign's sees a fight first, see
+// CampaignAnswers.cpp).
+class BattleAnswerSet : public AnswerSet {
+public:
+    std::string name() const override { return "battles"; }
+    bool answer(Request& r) override {
+        const BattleAnswer* battle = r.battle();
+        if (!battle) return false;
+        std::cout << "devserver: fight " << r.cmd << (battle->refused ? " refused (" : " answered (")
+                  << printable(battle->choice) << ")" << std::endl;
+        for (const Bytes& frame : battle->frames) r.connection.send(frame);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeBattleAnswers(DevServer&) { return std::make_unique<BattleAnswerSet>(); }
 
 }  // namespace devserver

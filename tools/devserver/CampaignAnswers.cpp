@@ -6,7 +6,11 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "platform/loop/RunClock.h"
+#include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
+#include "tools/devserver/StoryAnswers.h"
+#include "tools/devserver/StoryPushes.h"
 
 namespace devserver {
 
@@ -385,6 +389,47 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
     std::cout << "devserver: campaign request " << cmd << " (" << body.size() << " bytes) is too short; ignored"
               << std::endl;
     return std::vector<Bytes>{};
+}
+
+// ------------------------------------------------------------------ the answer set
+
+namespace {
+
+// The campaign's requests, with the dramas pushed around its stages (see
+// StoryPushes.h); its section of the state file is "campaign".
+class CampaignAnswerSet : public AnswerSet {
+public:
+    explicit CampaignAnswerSet(DevServer& server)
+        : server_(server), campaign_(server.scenario()), pushes_(server.scenario()) {
+        campaign_.useClock([&run = platform::RunClock::current()] { return run.wallMs(); });
+    }
+    std::string name() const override { return "campaign"; }
+    std::vector<int> requests() const override {
+        return {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849, 4852, 4855, 5064};
+    }
+    bool answer(Request& r) override {
+        // The battle is chosen first: a refused fight changes no progress.
+        if (const auto* battle = r.battle(); battle && battle->refused) return false;
+        const auto* stories = server_.answers<StoryAnswerSet>();
+        auto frames = pushes_.answer(campaign_, stories ? stories->progress() : noStories_, r.account, r.cmd, r.body);
+        if (!frames) return false;
+        for (auto& frame : *frames) r.connection.send(std::move(frame));
+        return true;
+    }
+    platform::JsonValue save() const override { return campaign_.save(); }
+    void restore(const platform::JsonValue& saved) override { campaign_.restore(saved); }
+
+private:
+    DevServer& server_;
+    CampaignAnswers campaign_;
+    StoryPushes pushes_;
+    const StoryProgress noStories_;  // without the stories' set: no drama seen
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeCampaignAnswers(DevServer& server) {
+    return std::make_unique<CampaignAnswerSet>(server);
 }
 
 }  // namespace devserver
