@@ -191,4 +191,33 @@ TEST_F(Journey, TheDailyResetGivesAStagesAttemptsBackTheNextMorning) {
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 
+// A won stage lands on the role: the victory's experience and copper, the
+// stage's vigour. The store's player follows at once, and the role bar of
+// the town shows it, in this run and the next (the stand-in keeps it).
+TEST_F(Journey, AWonStageLandsItsAwardAndItsVigourCostOnTheRoleBar) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
+    const auto bar = [&] {
+        return std::vector<std::string>{ui->text("coin_mc/coinTf"), ui->text("gold_mc/goldTf"),
+                                        ui->text("eng_mc/engTf"), ui->text("roleUI/expTf"),
+                                        ui->text("roleUI/levelTf")};
+    };
+    EXPECT_EQ(bar(), (std::vector<std::string>{"12000", "500", "60/100", "3400/5000", "12"}));
+    ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
+    // The award of the sample victory: 120 experience, 500 copper, 5 gold; a
+    // stage costs 6 vigour.
+    auto player = utils::CommonUtils::GetPlayer();
+    ASSERT_TRUE(player && player->baseInfo);
+    EXPECT_EQ(player->baseInfo->silver, 12500);
+    EXPECT_EQ(player->baseInfo->gold, 505);
+    EXPECT_EQ(player->baseInfo->vigour, 54);
+    EXPECT_EQ(player->baseInfo->level, 12);
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
+    ui->idle(1000);
+    EXPECT_EQ(bar(), (std::vector<std::string>{"12500", "505", "54/100", "3520/5000", "12"}));
+    screenshot("69_town_after_a_won_stage.png");
+    EXPECT_EQ(shown("MessageBoxOpen"), 0);
+}
+
 }  // namespace
