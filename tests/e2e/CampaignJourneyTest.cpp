@@ -198,8 +198,7 @@ TEST_F(Journey, AWonStageLandsItsAwardAndItsVigourCostOnTheRoleBar) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
     const auto bar = [&] {
         return std::vector<std::string>{ui->text("coin_mc/coinTf"), ui->text("gold_mc/goldTf"),
-                                        ui->text("eng_mc/engTf"), ui->text("roleUI/expTf"),
-                                        ui->text("roleUI/levelTf")};
+                                        ui->text("eng_mc/engTf"), ui->text("roleUI/expTf"), ui->text("roleUI/levelTf")};
     };
     EXPECT_EQ(bar(), (std::vector<std::string>{"12000", "500", "60/100", "3400/5000", "12"}));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());

@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
         if (!config.scenario.is_object()) throw platform::FormatError("the scenario is not a JSON object");
         config.scenarioDir = std::filesystem::path(scenarioFile).parent_path().string();
         devserver::applyIncludes(config.scenario, config.scenarioDir);
+        devserver::applyFeatureSections(config.scenario, config.scenarioDir);
         // The hot update: the path of the update base, served from the folder the
         // build publishes beside the resource folder unless --update-root names one.
         const std::string base = settings.getString("web.updateBaseUrl");
