@@ -3,6 +3,8 @@
 // the loop its stage (window or headless) with the game's start-up (boot class,
 // hot update, main movie, game root, first screen) or, with --demo, the demo
 // scene, and runs for the requested length.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
         if (chosen) return 1;
     }
     if (logFile) {
-        std::cerr << "client: the log is in " << logFile->path().string() << "\n";
+        std::cerr << "client: the log is in " << logFile->path().string() << " (this run's lines are marked [run "
+                  << ::getpid() << "])\n";
         platform::setLogSink([file = logFile.get(), chosen](platform::LogLevel level, std::string_view message) {
             file->write(level, message);
             if (!chosen)

@@ -179,7 +179,9 @@ void BattleProgress::setSpeedup(bool on) {
 
 void BattleProgress::showBattleResultPanel(bool isWin) {
     fightResult = isWin;
-    platform::logInfo("battle of kind " + std::to_string(trigger.triggerType) + (replay ? " (a replay)" : "") +
+    const bool stage = trigger.triggerType == BattleTrigger::BATTLE_IN_NORMALFUBEN && raidId > 0;
+    platform::logInfo("battle: " + BattleTrigger::kindName(trigger.triggerType) +
+                      (stage ? " of stage " + std::to_string(raidId) : std::string()) + (replay ? " (a replay)" : "") +
                       (isWin ? " won" : " lost"));
     if (trigger.triggerType == BattleTrigger::BATTLE_IN_FUBENCHECK) return;
     auto r = com::makeRecord();

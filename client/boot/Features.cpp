@@ -12,10 +12,12 @@ namespace client {
 
 void installFeatureCommands(platform::Services& run) {
     auto& table = run.ensure<basic::CommandFactories>();
-    for (const basic::BuiltFeature& built : builtFeatures())
+    for (const basic::BuiltFeature& built : builtFeatures()) {
         for (const basic::FeatureCommand& command : built.descriptor().commands)
             if (!table.byName.contains(command.command))
                 table.byName.emplace(command.command, [make = command.make, &run] { return make(run); });
+        for (std::string_view row : built.descriptor().rows) table.screenNames.emplace(row, built.descriptor().name);
+    }
 }
 
 void wireFeatures(platform::Services& run, basic::FeaturePorts& provided) {

@@ -20,7 +20,7 @@ std::span<const basic::BuiltFeature> builtFeatures();
 // Installs each built feature's command factories into the table of the run
 // whose services these are, each making its commands for that run, keeping
 // an entry the table already has (a stand-in, or an empty entry for a module
-// left out).
+// left out), and the name of the screen of each module a feature claims.
 void installFeatureCommands(platform::Services& run);
 
 // Checks the catalog rows each built feature claims (std::logic_error naming

@@ -39,7 +39,8 @@ std::string localTime() {
 
 LogFile::LogFile(fs::path path) : LogFile(std::move(path), Limits{}) {}
 
-LogFile::LogFile(fs::path path, Limits limits) : path_(std::move(path)) {
+LogFile::LogFile(fs::path path, Limits limits)
+    : path_(std::move(path)), runMarker_(" [run " + std::to_string(::getpid()) + "] [") {
     setLimits(limits);
     open();
 }
@@ -85,7 +86,7 @@ void LogFile::rotate() {
 }
 
 void LogFile::write(LogLevel level, std::string_view message) {
-    std::string line = localTime() + " [" + logLevelName(level) + "] ";
+    std::string line = localTime() + runMarker_ + logLevelName(level) + "] ";
     line.append(message);
     line += '\n';
     try {

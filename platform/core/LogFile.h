@@ -2,12 +2,14 @@
 // A log file the process appends to, rotated by size: when a line would take
 // the file past its size limit, FILE becomes FILE.1 (FILE.1 becomes FILE.2,
 // and so on), the oldest beyond the number kept is deleted, and a new FILE
-// begins. Lines are "<local time> [<level>] <message>", each written whole
-// and at once. The folder is created (0700) when missing and the files are
+// begins. Lines are "<local time> [run <process id>] [<level>] <message>",
+// each written whole and at once: two runs that share the file tell their
+// lines apart by the marker. The folder is created (0700) when missing and the files are
 // the user's alone (0600): a log never holds a secret, but it names what the
 // player did.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -48,6 +50,7 @@ private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
     bool reported_ = false;
+    std::string runMarker_;
 };
 
 }  // namespace platform

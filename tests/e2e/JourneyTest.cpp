@@ -624,11 +624,21 @@ TEST_F(Journey, TheLogNamesEachMilestoneOfASessionOnceAndNoSecret) {
     ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
     ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
-    ASSERT_TRUE(ui->waitUntil([&] { return log.has("battle of kind 0 won"); }, "the battle's line"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return log.has("battle: the campaign battle of stage 101 won"); }, "the battle's line"));
 
+    // Screens and battles by what the player sees.
     const std::vector<std::string> milestones = {"account API: Login answered 0000, accepted",
-                                                 "server chosen: 沙岭 (s3)", "game login on s3 accepted",
-                                                 "town entered", "battle of kind 0 won"};
+                                                 "screen: the server list",
+                                                 "server chosen: 沙岭 (s3)",
+                                                 "game login on s3 accepted",
+                                                 "screen: the town",
+                                                 "town entered",
+                                                 "screen: the campaign screen",
+                                                 "screen: stage 101 ",
+                                                 "screen: the battle",
+                                                 "battle: the campaign battle of stage 101 won",
+                                                 "screen: the result screen"};
     std::size_t at = 0;
     for (const auto& milestone : milestones) {
         auto it = std::find_if(log.lines().begin() + static_cast<long>(at), log.lines().end(), [&](const auto& line) {

@@ -303,6 +303,9 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
     // What a development tour waits for: the screens as they come and go.
     platform::logDebug("module: " + className + " on screen");
     if (className == ModuleDefined::NoviceGuidMediator) return;
+    // The screen as the player knows it, once per coming to the front.
+    platform::logInfo("screen: " + basic::CommandFactories::screenName(
+                                       run_, Module::GetModuleNameByMediatorName(className), className));
     stack.push_back(mediator);
     if (auto* sound = client::soundOf(run_)) sound->playBackgroundMusic(className);
     utils::LoadingBar::hide();

@@ -40,8 +40,10 @@ TEST(LogFile, LinesAreAppendedAndTheFileRotatesBySizeKeepingAFew) {
         log.write(LogLevel::Warning, "second");
     }
     const std::string start = read(path);
-    EXPECT_NE(start.find("[info] first\n"), std::string::npos) << start;
-    EXPECT_NE(start.find("[warning] second\n"), std::string::npos) << start;
+    // Each line carries the run's marker, so two runs sharing the file tell their lines apart.
+    const std::string run = "[run " + std::to_string(::getpid()) + "] ";
+    EXPECT_NE(start.find(run + "[info] first\n"), std::string::npos) << start;
+    EXPECT_NE(start.find(run + "[warning] second\n"), std::string::npos) << start;
     EXPECT_LT(start.find("first"), start.find("second"));
 
     LogFile again(path, {200, 2});  // a later run appends
