@@ -498,9 +498,8 @@ def ribbon_items(w, h=40, color=RED):
 
 def currency_box_items(kind, w=150, h=32):
     """A currency box: an opaque dark pill with a gold rim and the currency's icon inside its left end."""
-    s = h + 4
     return ([rrect(0, 0, w, h, h / 2, "#1A1E2C", line=stroke(shade(GOLD, -0.2), 1.5))] +
-            moved(icon_items(kind, s), -4, -2))
+            moved(icon_items(kind, h - 2), 1, 1))
 
 
 def village_scene_items(w=1136, h=640, dusk=False):
