@@ -485,6 +485,11 @@ def title_plate_items(w, h=48):
             rect(t + 4, 7, w - 2 * t - 8, h * 0.28, "#FFFFFF", 0.12)]
 
 
+def title_plate_width(title, size=26, h=48):
+    """The width of a title plate sized to its title."""
+    return max(180, int(len(title) * size * 1.05) + 2 * h)
+
+
 def ribbon_items(w, h=40, color=RED):
     """A ribbon banner: a band with two folded tails behind its ends."""
     tail = h * 0.7
@@ -527,7 +532,7 @@ def village_scene_items(w=1136, h=640, dusk=False):
     items += [path([(w * 0.42, h), (w * 0.47, h * 0.68), (w * 0.53, h * 0.68), (w * 0.58, h)], "#D9C08A")]
     trunks, crowns = [], []
     for i in range(9):
-        tx = w * (0.03 + i * 0.12) + (i % 3) * 9
+        tx = w * (0.035 + i * 0.113) + (i % 3) * 9  # every crown inside the scene's w x h
         ty = h * (0.74 + (i % 2) * 0.07)
         trunks.append([(tx - 3, ty), (tx + 3, ty), (tx + 3, ty + 20), (tx - 3, ty + 20)])
         crowns.append(circle_pts(tx, ty - 4, 18, 12))
@@ -919,8 +924,8 @@ class Kit:
                                   y=top + (h - 3 - size - 8) / 2 + 1))
         return self._symbol(key, kids)
 
-    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", **kw):
-        return placement("symbol", self.face(w, h, color, label, state), name, x, y, **kw)
+    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", size=None, **kw):
+        return placement("symbol", self.face(w, h, color, label, state, size=size), name, x, y, **kw)
 
     def button_symbol(self, name, label, w, h, color=GREEN):
         """A button symbol: up, over, down; hit is the face."""
@@ -1013,7 +1018,7 @@ class Kit:
     def title_plate(self, name, title, w=None, h=48, x=0, y=0, size=26, **kw):
         """A title on a plate (a box's or screen's name): the plate is w wide
         (by default sized to the title), its text centred in cream gold."""
-        w = w or max(180, int(len(title) * size * 1.05) + 2 * h)
+        w = w or title_plate_width(title, size, h)
         key = "kit_plate_" + self._key(w, h, size, tag(title))
         kids = [placement("shape", title_plate_items(w, h)),
                 placement("text", text(w, size + 10, title, size, "#FFE9A8", bold=True), y=(h - size - 10) / 2)]
