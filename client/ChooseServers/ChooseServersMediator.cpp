@@ -8,6 +8,7 @@
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -31,10 +32,19 @@ ChooseServersMediator::ChooseServersMediator(com::RecordPtr record, platform::St
 
 ChooseServersMediator::~ChooseServersMediator() { stopRetry(); }
 
-std::vector<std::string> ChooseServersMediator::listNotificationInterests() const { return {"NativeLaunchGame"}; }
+std::vector<std::string> ChooseServersMediator::listNotificationInterests() const {
+    return {"NativeLaunchGame", std::string(ModuleDefined::returnLogin)};
+}
 
 void ChooseServersMediator::handleNotification(platform::Notification& n) {
     if (n.name() == "NativeLaunchGame") com::SoundPlayer::playBackgroundMusic(ModuleDefined::ChooseServersMediator);
+    if (n.name() == ModuleDefined::returnLogin) {
+        // The player goes back to the login screen: this screen closes (its
+        // server-list connection with it) and the login screen comes to the front.
+        platform::logInfo("server choice: back to the login screen");
+        utils::Module::CloseModule(ModuleDefined::ChooseServersModule);
+        utils::Module::OpenModule(ModuleDefined::LoginModule);
+    }
 }
 
 std::shared_ptr<ChooseServersView> ChooseServersMediator::chooseView() const {

@@ -17,6 +17,7 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/MarqueeScreens.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -69,8 +70,8 @@ std::shared_ptr<Share> shareData() { return std::dynamic_pointer_cast<Share>(Mod
 }  // namespace
 
 const std::vector<std::string>& MessageBoxMediator::CANSHOW_PAOMADENG_MODULES() {
-    static const std::vector<std::string> names = {"MainUIMediator", "NormalRaidMediator", "LostTowerMediator",
-                                                   "AsgardMediator", "MineMediator"};
+    static const std::vector<std::string> names(utils::CANSHOW_PAOMADENG_MODULES.begin(),
+                                                utils::CANSHOW_PAOMADENG_MODULES.end());
     return names;
 }
 
@@ -260,9 +261,6 @@ void MessageBoxMediator::releaseHeld() {
 // ------------------------------------------------------------------ screens
 
 void MessageBoxMediator::onModuleOpened(const std::shared_ptr<basic::BasicMediator>& opened) {
-    const auto& allowed = CANSHOW_PAOMADENG_MODULES();
-    if (marquee_ && opened && std::find(allowed.begin(), allowed.end(), opened->mediatorName()) == allowed.end())
-        marquee_->hide();
     if (fighting()) {
         utils::LoadingBar::hide();
         return;

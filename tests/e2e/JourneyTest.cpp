@@ -549,6 +549,22 @@ TEST_F(Journey, APlayerWhoLeavesTheGameInABattleLeavesNothingOfTheBattleBehind) 
     ASSERT_TRUE(ui->waitFor("loginBtn", 30000)) << "the next start";
 }
 
+// A player on the server choice changes his mind: Escape leads back to the
+// login screen (no quit box), where he logs in again and plays on.
+TEST_F(Journey, EscapeOnTheServerChoiceLeadsBackToTheLoginScreen) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the server choice"));
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitFor("loginBtn", 10000)) << "the login screen";
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("enterMc"); }, "the server choice to close"));
+    EXPECT_EQ(boxesOf(501), 0) << "no quit box";
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
+    EXPECT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
+}
+
 // A returning player ticks "remember", chooses a server other than the
 // recommended one and plays; when he opens the game again, the login form
 // comes filled with "remember" ticked, and the server screen offers the
