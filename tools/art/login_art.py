@@ -141,6 +141,9 @@ def servers():
     # (a warning shows across the middle of the screen: the gap between the
     # two keeps both of them readable under it)
     put(m, "EnterPanel", [shape("panelBg", kit.panel_items(560, 290, "dark", False), x=288, y=140),
+                          shape("divider", [kit.rect(0, -1, 440, 2, kit.shade(kit.GOLD, -0.3)),
+                                            kit.path([(220, -9), (229, 0), (220, 9), (211, 0)], kit.GOLD),
+                                            kit.circle(8, 0, 4, kit.GOLD), kit.circle(432, 0, 4, kit.GOLD)], x=348, y=287),
                           P("symbol", "SelectedArea", "clickarea", x=358, y=168),
                           P("symbol", "EnterButton", "enterBtn", x=448, y=336),
                           k.button("returnBtn", "返回", 120, 50, kit.ROLE["cancel"], x=40, y=560)])
