@@ -3,8 +3,9 @@
 # registration forms, the server choice and its list, the role creation. The
 # movies are hand-written for their structure (names, places the code reads);
 # this rewrites the symbols that a player sees of each, in place:
-#   tools/art/login_art.py   (the movies under resources/movies/ui/dialog, and
-#                             the message box and warning of resources/movies/QzMain)
+#   tools/art/login_art.py   (the movies under resources/movies/ui/dialog, the
+#                             notice panel's colours, and the message box and
+#                             warning of resources/movies/QzMain)
 import json
 import os
 import sys
@@ -206,8 +207,28 @@ def boxes():
     kit.write_movie(path, k.redraw(m))
 
 
+def notice():
+    """The notice panel: badge colours on which their white words read (4.5:1
+    or more), and the chosen row a deep gold with a bright rim rather than a
+    pale fill under white words."""
+    m = load("gonggao/gonggao")
+    recolour = {"#D68910": "#A8650A", "#2E8B57": "#23714A"}
+    for s in m["symbols"]:
+        if s["name"] in ("__badge_guanfang", "__badge_huodong"):
+            for c in s["children"]:
+                for item in c.get("shape", []):
+                    item["fill"] = recolour.get(item["fill"], item["fill"])
+        if s["name"] == "gonggaoItem":
+            for c in s["children"]:
+                if c.get("frames") == 2 and "shape" in c:
+                    c["shape"] = [kit.rrect(0, 0, 266, 64, 8, "#7A5418", line=kit.stroke("#FFE08A", 3)),
+                                  kit.rrect(4, 4, 258, 22, 6, "#FFFFFF", 0.1)]
+    kit.write_movie(os.path.join(ROOT, "gonggao/gonggao", "movie.json"), m)
+
+
 if __name__ == "__main__":
     login()
     servers()
     create()
     boxes()
+    notice()
