@@ -525,9 +525,12 @@ def village_scene_items(w=1136, h=640, dusk=False):
     for i, (bx, bw, col) in enumerate([(0.04, 120, "#8A3A2A"), (0.15, 96, "#5E4E8E"), (0.7, 110, "#7E3A2A"),
                                        (0.83, 130, "#3E5E7E")]):
         x0, y0 = w * bx, h * 0.69
-        items += [rect(x0 + bw * 0.1, y0 - 46, bw * 0.8, 46, "#E8D8B8", line=stroke("#6A5A40", 1.5)),
+        win = lambda wx: [(wx, y0 - 34), (wx + bw * 0.14, y0 - 34), (wx + bw * 0.14, y0 - 22), (wx, y0 - 22)]
+        items += [ellipse(x0, y0 - 6, bw, 14, "#000000", 0.2),
+                  rect(x0 + bw * 0.1, y0 - 46, bw * 0.8, 46, "#E8D8B8", line=stroke("#6A5A40", 1.5)),
                   path([(x0 - 8, y0 - 40), (x0 + bw / 2, y0 - 80), (x0 + bw + 8, y0 - 40)], col,
                        line=stroke(shade(col, -0.45), 2)),
+                  contours([win(x0 + bw * 0.18), win(x0 + bw * 0.68)], "#FFE7A0", line=stroke("#6A5A40", 1)),
                   rect(x0 + bw * 0.42, y0 - 26, bw * 0.16, 26, "#3A2416")]
     items += [path([(w * 0.42, h), (w * 0.47, h * 0.68), (w * 0.53, h * 0.68), (w * 0.58, h)], "#D9C08A")]
     trunks, crowns = [], []
