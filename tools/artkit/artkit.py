@@ -182,6 +182,16 @@ def label_size(w, h, label):
     return size
 
 
+def readable_size(w, h, label):
+    """label_size, but 16 px (a label a player reads at a glance) wherever the
+    label fits the face at that size and the face is tall enough for it."""
+    size = label_size(w, h, label)
+    wide = sum(2 if ord(ch) > 0x2E80 else 1 for ch in label) / 2.0
+    if size < 16 and h >= 26 and wide * 16 <= w - 6:
+        return 16
+    return size
+
+
 def closing_cross(cx, cy, r, t):
     """An X as one outline (two crossing bars)."""
     a = t / math.sqrt(2)
@@ -921,7 +931,7 @@ class Kit:
         key = "kit_btn_" + self._key(w, h, color, state, tag(label) if label else "")
         kids = [placement("shape", face_items(w, h, color, state))]
         if label.strip():
-            size = size or label_size(w, h, label)
+            size = size or readable_size(w, h, label)
             top = 2 if state == "down" else 0
             kids.append(placement("text", text(w, size + 8, label, size, text_color or text_on(color), bold=True),
                                   y=top + (h - 3 - size - 8) / 2 + 1))
@@ -962,7 +972,7 @@ class Kit:
                                           line=stroke(shade(color, 0.25), 1.5)),
                                     rrect(3, 3, w - 6, h * 0.4, min(8, h * 0.2), "#FFFFFF", 0.1)])]
         if label.strip():
-            size = label_size(w, h, label)
+            size = readable_size(w, h, label)
             kids.append(placement("text", text(w, size + 8, label, size, text_on(shade(color, -0.2)), bold=True),
                                   y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
@@ -1005,7 +1015,7 @@ class Kit:
             kids.append(placement("text", text(w, size * 1.3 * len(label) + 6, chars, size, "#FFFFFF", bold=True,
                                                multiline=True), y=(h - size * 1.3 * len(label)) / 2 - 2))
         else:
-            size = label_size(w, h, label)
+            size = readable_size(w, h, label)
             kids.append(placement("text", text(w, size + 8, label, size, "#FFFFFF" if on or luminance(color) < 0.7 else INK,
                                                bold=True), y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
