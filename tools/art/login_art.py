@@ -3,8 +3,9 @@
 # registration forms, the server choice and its list, the role creation. The
 # movies are hand-written for their structure (names, places the code reads);
 # this rewrites the symbols that a player sees of each, in place:
-#   tools/art/login_art.py   (the movies under resources/movies/ui/dialog, and
-#                             the message box and warning of resources/movies/QzMain)
+#   tools/art/login_art.py   (the movies under resources/movies/ui/dialog, the
+#                             notice panel's colours, and the message box and
+#                             warning of resources/movies/QzMain)
 import json
 import os
 import sys
@@ -141,6 +142,9 @@ def servers():
     # (a warning shows across the middle of the screen: the gap between the
     # two keeps both of them readable under it)
     put(m, "EnterPanel", [shape("panelBg", kit.panel_items(560, 290, "dark", False), x=288, y=140),
+                          shape("divider", [kit.rect(0, -1, 440, 2, kit.shade(kit.GOLD, -0.3)),
+                                            kit.path([(220, -9), (229, 0), (220, 9), (211, 0)], kit.GOLD),
+                                            kit.circle(8, 0, 4, kit.GOLD), kit.circle(432, 0, 4, kit.GOLD)], x=348, y=287),
                           P("symbol", "SelectedArea", "clickarea", x=358, y=168),
                           P("symbol", "EnterButton", "enterBtn", x=448, y=336),
                           k.button("returnBtn", "返回", 120, 50, kit.ROLE["cancel"], x=40, y=560)])
@@ -203,8 +207,28 @@ def boxes():
     kit.write_movie(path, k.redraw(m))
 
 
+def notice():
+    """The notice panel: badge colours on which their white words read (4.5:1
+    or more), and the chosen row a deep gold with a bright rim rather than a
+    pale fill under white words."""
+    m = load("gonggao/gonggao")
+    recolour = {"#D68910": "#A8650A", "#2E8B57": "#23714A"}
+    for s in m["symbols"]:
+        if s["name"] in ("__badge_guanfang", "__badge_huodong"):
+            for c in s["children"]:
+                for item in c.get("shape", []):
+                    item["fill"] = recolour.get(item["fill"], item["fill"])
+        if s["name"] == "gonggaoItem":
+            for c in s["children"]:
+                if c.get("frames") == 2 and "shape" in c:
+                    c["shape"] = [kit.rrect(0, 0, 266, 64, 8, "#7A5418", line=kit.stroke("#FFE08A", 3)),
+                                  kit.rrect(4, 4, 258, 22, 6, "#FFFFFF", 0.1)]
+    kit.write_movie(os.path.join(ROOT, "gonggao/gonggao", "movie.json"), m)
+
+
 if __name__ == "__main__":
     login()
     servers()
     create()
     boxes()
+    notice()

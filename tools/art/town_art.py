@@ -92,10 +92,10 @@ currency("eng_box", "vigour", "engTf", "addEngBtn")
 # first row, the invitation and the download beneath the last ones
 # (those shown only at times stand last in their row, so that a hidden one
 # leaves no gap between the others)
-entries = [("mallBtn", "商城", "mall", False), ("FortuneCat", "招财", "fortune", False),
+entries = [("mallBtn", "商城", "mall", False), ("shouchongMc", "首充", "firstpay", False), ("FortuneCat", "招财", "fortune", False),
            ("loginBtn", "礼包", "gift", True), ("huodong", "活动", "event", True), ("SevenBtn", "七天", "seven", True),
            ("zhuanPanBtn", "转盘", "wheel", True), ("luckyBtn", "幸运", "lucky", False), ("festivalShopBtn", "节日", "festival", False),
-           ("shouchongMc", "首充", "firstpay", False), ("teamInvite", "邀请", "invite", False), ("APKBtn", "下载", "download", False)]
+           ("teamInvite", "邀请", "invite", False), ("APKBtn", "下载", "download", False)]
 EW, EH, ES = 52, 58, 57
 center_kids = [inst("coin_box", "coin_mc", 0, 6), inst("gold_box", "gold_mc", 160, 6), inst("eng_box", "eng_mc", 320, 6)]
 for i, (n, label, kind, d) in enumerate(entries):
@@ -103,7 +103,7 @@ for i, (n, label, kind, d) in enumerate(entries):
     col, row = (i, 0) if i < 9 else (i - 2, 1)
     center_kids.append(inst("entry_" + n, n, col * ES, 44 + row * (EH + 8)))
 # the gift's turning light: a thin gold ring round its button, under nothing it would hide
-center_kids.insert(3, shp([kit.rrect(-3, -3, EW + 6, EH + 6, 12, None, line=kit.stroke("#FFE066", 2.5, 0.9))], "libaoeff", 2 * ES, 44))
+center_kids.insert(3, shp([kit.rrect(-3, -3, EW + 6, EH + 6, 12, None, line=kit.stroke("#FFE066", 2.5, 0.9))], "libaoeff", 3 * ES, 44))
 sym("center_bar", "sprite", children=center_kids)
 sym("role_bar", "sprite", children=[
     shp([rrect(0, 0, 420, 100, 12, "#3A2614", 1, line(kit.GOLD, 2)), rrect(6, 6, 408, 88, 9, "#1A2236", 1),

@@ -182,6 +182,16 @@ def label_size(w, h, label):
     return size
 
 
+def readable_size(w, h, label):
+    """label_size, but 16 px (a label a player reads at a glance) wherever the
+    label fits the face at that size and the face is tall enough for it."""
+    size = label_size(w, h, label)
+    wide = sum(2 if ord(ch) > 0x2E80 else 1 for ch in label) / 2.0
+    if size < 16 and h >= 26 and wide * 16 <= w - 6:
+        return 16
+    return size
+
+
 def closing_cross(cx, cy, r, t):
     """An X as one outline (two crossing bars)."""
     a = t / math.sqrt(2)
@@ -525,9 +535,12 @@ def village_scene_items(w=1136, h=640, dusk=False):
     for i, (bx, bw, col) in enumerate([(0.04, 120, "#8A3A2A"), (0.15, 96, "#5E4E8E"), (0.7, 110, "#7E3A2A"),
                                        (0.83, 130, "#3E5E7E")]):
         x0, y0 = w * bx, h * 0.69
-        items += [rect(x0 + bw * 0.1, y0 - 46, bw * 0.8, 46, "#E8D8B8", line=stroke("#6A5A40", 1.5)),
+        win = lambda wx: [(wx, y0 - 34), (wx + bw * 0.14, y0 - 34), (wx + bw * 0.14, y0 - 22), (wx, y0 - 22)]
+        items += [ellipse(x0, y0 - 6, bw, 14, "#000000", 0.2),
+                  rect(x0 + bw * 0.1, y0 - 46, bw * 0.8, 46, "#E8D8B8", line=stroke("#6A5A40", 1.5)),
                   path([(x0 - 8, y0 - 40), (x0 + bw / 2, y0 - 80), (x0 + bw + 8, y0 - 40)], col,
                        line=stroke(shade(col, -0.45), 2)),
+                  contours([win(x0 + bw * 0.18), win(x0 + bw * 0.68)], "#FFE7A0", line=stroke("#6A5A40", 1)),
                   rect(x0 + bw * 0.42, y0 - 26, bw * 0.16, 26, "#3A2416")]
     items += [path([(w * 0.42, h), (w * 0.47, h * 0.68), (w * 0.53, h * 0.68), (w * 0.58, h)], "#D9C08A")]
     trunks, crowns = [], []
@@ -918,7 +931,7 @@ class Kit:
         key = "kit_btn_" + self._key(w, h, color, state, tag(label) if label else "")
         kids = [placement("shape", face_items(w, h, color, state))]
         if label.strip():
-            size = size or label_size(w, h, label)
+            size = size or readable_size(w, h, label)
             top = 2 if state == "down" else 0
             kids.append(placement("text", text(w, size + 8, label, size, text_color or text_on(color), bold=True),
                                   y=top + (h - 3 - size - 8) / 2 + 1))
@@ -959,7 +972,7 @@ class Kit:
                                           line=stroke(shade(color, 0.25), 1.5)),
                                     rrect(3, 3, w - 6, h * 0.4, min(8, h * 0.2), "#FFFFFF", 0.1)])]
         if label.strip():
-            size = label_size(w, h, label)
+            size = readable_size(w, h, label)
             kids.append(placement("text", text(w, size + 8, label, size, text_on(shade(color, -0.2)), bold=True),
                                   y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
@@ -1002,7 +1015,7 @@ class Kit:
             kids.append(placement("text", text(w, size * 1.3 * len(label) + 6, chars, size, "#FFFFFF", bold=True,
                                                multiline=True), y=(h - size * 1.3 * len(label)) / 2 - 2))
         else:
-            size = label_size(w, h, label)
+            size = readable_size(w, h, label)
             kids.append(placement("text", text(w, size + 8, label, size, "#FFFFFF" if on or luminance(color) < 0.7 else INK,
                                                bold=True), y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)

@@ -170,6 +170,23 @@ TEST_F(MainUIViewTest, TheBarsAreOpaqueTheirIconsInTheirBoxesAndNoGuideBoxIsOutl
     }
 }
 
+// A first-recharge state that arrived before the town was built holds in the
+// town: claimed (2), the entry is gone; otherwise it is shown.
+TEST_F(MainUIViewTest, ATownBuiltAfterTheFirstRechargeStateShowsIt) {
+    for (const auto& [state, shown] : {std::pair{2, false}, std::pair{0, true}}) {
+        store().firstRechargeState = state;
+        openTown();
+        auto center = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            view().roleUI()->ui()->getChildByName("center_mc"));
+        ASSERT_TRUE(center);
+        auto entry = center->getChildByName("shouchongMc");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->visible(), shown) << "state " << state;
+        Module::CloseModule("MainUIModule");
+        frames(2);
+    }
+}
+
 TEST_F(MainUIViewTest, TheCardStepRevealsTheFirstSlotsFighterAndOneTapMovesTheTutorialOnOnce) {
     cardStepSetUp();
     openTown();
