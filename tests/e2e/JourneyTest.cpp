@@ -254,6 +254,20 @@ void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std
 
 TEST_F(TabletJourney, TheRoadToTheTownFitsATablet) {
     deviceRoad(*ui, *stage, "tablet", [&](const std::string& name) { screenshot(name); });
+    // The town is shorter than the tablet's screen: its chat and bottom bars
+    // stand on the town's lower edge, not in the band below it.
+    auto ground = ui->find("ground");
+    ASSERT_TRUE(ground);
+    const double townBottom = ground->getBounds(stage).bottom();
+    const double unit = stage->stageWidth() / 1136.0;
+    EXPECT_LT(townBottom, stage->stageHeight() - 100 * unit) << "the town leaves a band below it";
+    for (const char* path : {"chatUI/lastBg", "chatUI/bg", "bottomUI/bgMc", "bottomUI/beibaoBtn"}) {
+        auto bar = ui->find(path);
+        ASSERT_TRUE(bar) << path;
+        const platform::Rectangle r = bar->getBounds(stage);
+        EXPECT_LE(r.bottom(), townBottom + unit) << path << " reaches into the band below the town";
+        EXPECT_GE(r.bottom(), townBottom - 20 * unit) << path << " stands off the town's lower edge";
+    }
 }
 
 TEST_F(SmallDeviceJourney, TheRoadToTheTownFitsASmallDevice) {
@@ -316,6 +330,8 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     EXPECT_TRUE(server->logged("login on s3: accepted"));
     EXPECT_FALSE(server->logged("has no role yet"));
     EXPECT_TRUE(ui->notifications().empty()) << "no box or warning on the road";
+    EXPECT_TRUE(ui->find("roleUI/center_mc/shouchongMc")) << "a level-12 role's first recharge is open";
+    EXPECT_FALSE(ui->find("roleUI/center_mc/festivalShopBtn")) << "and its festival shop is not";
     screenshot("04_town.png");
 }
 
@@ -817,6 +833,10 @@ TEST_F(Journey, TheRoleOfTheWholeGameHasEveryFeatureOpen) {
     for (int feature : {3, 10, 15, 17, 20, 21, 32, 36, 50, 51, 2003})
         EXPECT_TRUE(shared->hasFunction(feature)) << "feature " << feature;
     EXPECT_TRUE(server->logged("login on s3: accepted"));
+    // Its town differs from a new role's: the festival shop's entry is open
+    // and the first recharge, claimed long ago, offers no entry.
+    EXPECT_TRUE(ui->waitFor("roleUI/center_mc/festivalShopBtn", 10000));
+    EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("roleUI/center_mc/shouchongMc"); }, "the first recharge claimed"));
     screenshot("05_town_of_the_whole_game.png");
 }
 

@@ -267,28 +267,277 @@ def icon_items(kind, s, color=None):
                 path(P([(8, 26), (12, 12), (52, 12), (56, 26)]), shade(c, 0.15), line=stroke(INK, 2 * m)),
                 rect(28 * m, 22 * m, 8 * m, 12 * m, GOLD)]
     if kind == "coin":
-        c = c or "#C8CCD4"
-        return [circle(32 * m, 32 * m, 24 * m, c, line=stroke(shade(c, -0.45), 3 * m)),
-                rect(28 * m, 20 * m, 8 * m, 24 * m, shade(c, -0.3))]
+        # 银两: a silver cash coin with its square hole
+        c = c or "#D4D8E0"
+        return [contours([circle_pts(32 * m, 32 * m, 26 * m, 24), [(24 * m, 24 * m), (40 * m, 24 * m), (40 * m, 40 * m),
+                                                                    (24 * m, 40 * m)]], c,
+                         line=stroke(shade(c, -0.55), 2.5 * m)),
+                contours([circle_pts(32 * m, 32 * m, 19 * m, 20), circle_pts(32 * m, 32 * m, 16 * m, 20)], shade(c, -0.25))]
     if kind == "gold":
+        # 元宝: a gold ingot, its two raised ends and the round heap between
         c = c or "#F0C238"
-        return [circle(32 * m, 32 * m, 24 * m, c, line=stroke("#9A6A10", 3 * m)),
-                path([(x, y) for x, y in star_points(13 * m, 6 * m, 5, 32 * m, 32 * m)], "#FFF2B0")]
+        return [path(P([(4, 30), (14, 34), (50, 34), (60, 30), (54, 50), (40, 56), (24, 56), (10, 50)]), c,
+                     line=stroke("#8A5A08", 2.5 * m)),
+                ellipse(18 * m, 16 * m, 28 * m, 24 * m, shade(c, 0.2), line=stroke("#8A5A08", 2 * m)),
+                ellipse(24 * m, 20 * m, 10 * m, 7 * m, "#FFFFFF", 0.55)]
     if kind == "vigour":
+        # 体力: a lightning bolt on a round badge
         c = c or "#4CB4F0"
-        return [path(P([(36, 4), (14, 36), (30, 36), (24, 60), (50, 24), (34, 24), (42, 4)]), c,
-                     line=stroke("#FFFFFF", 2 * m))]
+        return [circle(32 * m, 32 * m, 27 * m, "#1C4A78", line=stroke(c, 2.5 * m)),
+                path(P([(36, 8), (16, 36), (30, 36), (24, 58), (48, 26), (34, 26), (42, 8)]), "#FFE45C",
+                     line=stroke("#8A5A08", 1.5 * m))]
+    if kind == "exp":
+        c = c or "#5ACB7A"
+        return [circle(32 * m, 32 * m, 24 * m, shade(c, -0.35), line=stroke("#E8FFE8", 2 * m)),
+                path(P([(32, 12), (48, 32), (38, 32), (38, 50), (26, 50), (26, 32), (16, 32)]), "#F4FFD8",
+                     line=stroke(shade(c, -0.6), 1.5 * m))]
+    if kind == "stone":
+        c = c or "#6FA8D8"
+        return [path(P([(14, 30), (26, 10), (44, 8), (56, 26), (50, 50), (28, 56), (10, 46)]), c,
+                     line=stroke(shade(c, -0.55), 2 * m)),
+                path(P([(26, 10), (44, 8), (38, 26), (22, 28)]), "#FFFFFF", 0.5)]
+    if kind == "reputation":
+        c = c or "#E0A040"
+        return [path(P([(20, 4), (32, 20), (44, 4), (50, 8), (38, 28), (26, 28), (14, 8)]), RED),
+                circle(32 * m, 40 * m, 18 * m, c, line=stroke(shade(c, -0.5), 2 * m)),
+                path([(x, y) for x, y in star_points(10 * m, 4.5 * m, 5, 32 * m, 40 * m)], "#FFF2B0")]
+    if kind == "honour":
+        c = c or "#C84A40"
+        return [path(P([(32, 4), (56, 12), (54, 36), (32, 60), (10, 36), (8, 12)]), c, line=stroke(GOLD, 3 * m)),
+                path([(x, y) for x, y in star_points(12 * m, 5 * m, 5, 32 * m, 30 * m)], GOLD)]
+    if kind == "soul":
+        c = c or "#A868F0"
+        return [path(P([(32, 4), (44, 22), (52, 40), (44, 56), (32, 60), (20, 56), (12, 40), (22, 28), (26, 36)]), c,
+                     line=stroke("#F0E0FF", 2 * m)), ellipse(24 * m, 36 * m, 16 * m, 20 * m, "#F6EEFF", 0.85)]
+    if kind == "card":
+        c = c or "#3C78C0"
+        return [rrect(12 * m, 4 * m, 40 * m, 56 * m, 5 * m, c, line=stroke(GOLD, 2.5 * m)),
+                circle(32 * m, 26 * m, 9 * m, "#F2CFA8", line=stroke(INK, 1.5 * m)),
+                path(P([(18, 54), (22, 42), (32, 38), (42, 42), (46, 54)]), shade(c, 0.35))]
+    if kind == "gift":
+        c = c or "#D04848"
+        return [rrect(8 * m, 24 * m, 48 * m, 34 * m, 4 * m, c, line=stroke(shade(c, -0.5), 2 * m)),
+                rect(6 * m, 18 * m, 52 * m, 10 * m, shade(c, 0.15), line=stroke(shade(c, -0.5), 2 * m)),
+                path(P([(29, 18), (35, 18), (35, 58), (29, 58)]), GOLD),
+                path(P([(32, 18), (18, 6), (14, 14), (32, 18), (50, 14), (46, 6)]), GOLD, line=stroke("#9A6A10", 1.5 * m))]
     # a plain bundle
     c = c or "#A08060"
     return [rrect(12 * m, 12 * m, 40 * m, 40 * m, 8 * m, c, line=stroke(INK, 2 * m))]
 
 
 ICON_KINDS = ["weapon", "helmet", "armour", "boots", "ring", "potion", "scroll", "fragment", "gem", "chest", "coin",
-              "gold", "vigour"]
+              "gold", "vigour", "exp", "stone", "reputation", "honour", "soul", "card", "gift"]
+
+# The icon kind of each reward a screen names (the reward rows of the tables
+# and the stand-in use these words).
+REWARD_KINDS = {"银两": "coin", "铜币": "coin", "金币": "coin", "元宝": "gold", "体力": "vigour", "经验": "exp",
+                "强化石": "stone", "声望": "reputation", "荣誉": "honour", "命魂": "soul", "武将": "card",
+                "碎片": "fragment", "宝石": "gem", "宝箱": "chest", "礼包": "gift", "药水": "potion", "卷轴": "scroll",
+                "装备": "weapon"}
 
 
 def circle_pts(cx, cy, r, n=20):
     return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+# ---------------------------------------------------------------- roles and pictograms
+# Button colours by role: one colour for each job a button does, on every screen.
+ROLE = {"confirm": GREEN, "cancel": "#8A5A4A", "go": ORANGE, "entry": "#2C5A86", "bar": "#6A4424",
+        "info": BLUE, "warn": RED}
+LIGHT = "#FFF6DC"
+
+
+def pictogram_items(kind, s, color=LIGHT, edge="#1A1410"):
+    """A pictogram of a town entry or bar button, in an s x s box: one light
+    glyph with a dark edge (one to four drawing items)."""
+    m = s / 32.0
+    P = lambda pts: [(x * m, y * m) for x, y in pts]
+    ln = stroke(edge, max(1, 1.4 * m))
+    if kind == "mall":  # a shopping bag
+        return [rrect(5 * m, 11 * m, 22 * m, 18 * m, 3 * m, color, line=ln),
+                contours([circle_pts(16 * m, 11 * m, 6 * m, 14), circle_pts(16 * m, 11 * m, 4 * m, 14)], color, line=ln)]
+    if kind == "firstpay":  # a cut gem
+        return [path(P([(9, 6), (23, 6), (30, 14), (16, 29), (2, 14)]), color, line=ln),
+                path(P([(9, 6), (23, 6), (20, 14), (12, 14)]), "#FFFFFF", 0.6)]
+    if kind == "fortune":  # the beckoning cat's face
+        return [contours([circle_pts(16 * m, 18 * m, 11 * m, 18), [(6 * m, 14 * m), (7 * m, 3 * m), (13 * m, 8 * m)],
+                          [(26 * m, 14 * m), (25 * m, 3 * m), (19 * m, 8 * m)]], color, line=ln),
+                contours([circle_pts(12 * m, 17 * m, 1.8 * m, 8), circle_pts(20 * m, 17 * m, 1.8 * m, 8)], edge),
+                circle(16 * m, 24 * m, 3 * m, GOLD, line=stroke(edge, m))]
+    if kind == "gift":  # a box with its bow
+        return [rect(5 * m, 13 * m, 22 * m, 16 * m, color, line=ln), rect(3 * m, 9 * m, 26 * m, 6 * m, color, line=ln),
+                path(P([(14, 9), (18, 9), (18, 29), (14, 29)]), RED),
+                path(P([(16, 9), (8, 2), (6, 7), (16, 9), (26, 7), (24, 2)]), RED, line=stroke(edge, m))]
+    if kind == "event":  # a flag on its pole
+        return [rect(6 * m, 3 * m, 3 * m, 27 * m, color, line=ln),
+                path(P([(9, 4), (28, 8), (22, 13), (28, 18), (9, 18)]), color, line=ln)]
+    if kind == "seven":  # a calendar leaf
+        return [rrect(4 * m, 6 * m, 24 * m, 23 * m, 3 * m, color, line=ln), rect(4 * m, 6 * m, 24 * m, 7 * m, RED),
+                path(P([(11, 16), (22, 16), (17, 27), (14, 27), (18, 19), (11, 19)]), edge)]
+    if kind == "wheel":  # a prize wheel
+        return [contours([circle_pts(16 * m, 16 * m, 13 * m, 20), circle_pts(16 * m, 16 * m, 3 * m, 10)], color, line=ln),
+                path(P([(16, 3), (19, 16), (16, 29), (13, 16)]), RED), path(P([(3, 16), (16, 13), (29, 16), (16, 19)]), RED)]
+    if kind == "lucky":  # a four-leaf clover
+        return [contours([circle_pts(11 * m, 11 * m, 6 * m, 12), circle_pts(21 * m, 11 * m, 6 * m, 12),
+                          circle_pts(11 * m, 21 * m, 6 * m, 12), circle_pts(21 * m, 21 * m, 6 * m, 12)], color, line=ln),
+                path(P([(15, 16), (17, 16), (22, 30), (20, 31)]), color, line=ln)]
+    if kind == "festival":  # a paper lantern
+        return [ellipse(5 * m, 7 * m, 22 * m, 20 * m, color, line=ln),
+                contours([[(11 * m, 3 * m), (21 * m, 3 * m), (21 * m, 7 * m), (11 * m, 7 * m)],
+                          [(11 * m, 26 * m), (21 * m, 26 * m), (21 * m, 30 * m), (11 * m, 30 * m)]], GOLD, line=ln),
+                rect(15 * m, 10 * m, 2 * m, 14 * m, RED)]
+    if kind == "invite":  # a person and a plus
+        return [circle(12 * m, 10 * m, 6 * m, color, line=ln), path(P([(2, 29), (4, 19), (12, 16), (20, 19), (22, 29)]),
+                                                                     color, line=ln),
+                path(P([(24, 8), (27, 8), (27, 13), (32, 13), (32, 16), (27, 16), (27, 21), (24, 21), (24, 16), (19, 16),
+                        (19, 13), (24, 13)]), color, line=ln)]
+    if kind == "download":  # an arrow into a tray
+        return [path(P([(12, 2), (20, 2), (20, 13), (26, 13), (16, 23), (6, 13), (12, 13)]), color, line=ln),
+                path(P([(3, 20), (7, 20), (7, 25), (25, 25), (25, 20), (29, 20), (29, 30), (3, 30)]), color, line=ln)]
+    if kind == "bag":  # a pack with its flap
+        return [rrect(5 * m, 8 * m, 22 * m, 22 * m, 5 * m, color, line=ln),
+                path(P([(5, 14), (27, 14), (24, 20), (8, 20)]), shade(color, -0.25), line=ln),
+                contours([circle_pts(16 * m, 8 * m, 5 * m, 12), circle_pts(16 * m, 8 * m, 3 * m, 12)], color, line=ln)]
+    if kind == "skill":  # a spell scroll with its star
+        return [rrect(6 * m, 4 * m, 20 * m, 25 * m, 2 * m, color, line=ln),
+                path([(x, y) for x, y in star_points(8 * m, 3.4 * m, 5, 16 * m, 16 * m)], RED)]
+    if kind == "friends":  # two heads
+        return [contours([circle_pts(11 * m, 10 * m, 5 * m, 12), circle_pts(22 * m, 12 * m, 5 * m, 12)], color, line=ln),
+                contours([[(2 * m, 28 * m), (4 * m, 19 * m), (11 * m, 16 * m), (17 * m, 19 * m), (18 * m, 28 * m)],
+                          [(16 * m, 30 * m), (16 * m, 22 * m), (22 * m, 19 * m), (29 * m, 22 * m), (30 * m, 30 * m)]], color,
+                         line=ln)]
+    if kind == "mail":  # an envelope
+        return [rect(3 * m, 8 * m, 26 * m, 18 * m, color, line=ln),
+                path(P([(3, 8), (16, 19), (29, 8), (29, 11), (16, 22), (3, 11)]), edge)]
+    if kind == "soul":  # a flame
+        return [path(P([(16, 2), (23, 11), (27, 20), (23, 28), (16, 30), (9, 28), (5, 20), (11, 14), (13, 18)]), color,
+                     line=ln), ellipse(12 * m, 18 * m, 8 * m, 10 * m, PURPLE)]
+    if kind == "settings":  # a gear
+        teeth = star_points(14 * m, 10 * m, 8, 16 * m, 16 * m)
+        return [contours([teeth, circle_pts(16 * m, 16 * m, 4.5 * m, 12)], color, line=ln)]
+    if kind == "notice":  # a horn
+        return [path(P([(3, 12), (10, 12), (24, 4), (24, 28), (10, 20), (3, 20)]), color, line=ln),
+                path(P([(9, 20), (14, 21), (16, 29), (11, 29)]), color, line=ln)]
+    if kind == "chat":  # a speech bubble
+        return [path(P([(3, 5), (29, 5), (29, 22), (14, 22), (7, 29), (8, 22), (3, 22)]), color, line=ln),
+                contours([circle_pts(10 * m, 13.5 * m, 2 * m, 8), circle_pts(16 * m, 13.5 * m, 2 * m, 8),
+                          circle_pts(22 * m, 13.5 * m, 2 * m, 8)], edge)]
+    if kind == "function":  # four tiles
+        q = lambda x, y: [(x * m, y * m), ((x + 11) * m, y * m), ((x + 11) * m, (y + 11) * m), (x * m, (y + 11) * m)]
+        return [contours([q(4, 4), q(17, 4), q(4, 17), q(17, 17)], color, line=ln)]
+    if kind == "mission":  # a list with its tick
+        return [rrect(5 * m, 3 * m, 22 * m, 27 * m, 3 * m, color, line=ln),
+                path(P([(9, 16), (14, 22), (24, 9), (21, 7), (14, 17), (11, 13)]), GREEN, line=stroke(edge, m))]
+    if kind == "helper":  # a life ring
+        return [contours([circle_pts(16 * m, 16 * m, 13 * m, 20), circle_pts(16 * m, 16 * m, 6 * m, 14)], color, line=ln),
+                path(P([(14, 3), (18, 3), (18, 29), (14, 29)]), RED)]
+    if kind == "feedback":  # a bubble with a pen stroke
+        return [rrect(3 * m, 4 * m, 26 * m, 19 * m, 5 * m, color, line=ln), path(P([(8, 22), (14, 22), (6, 30)]), color),
+                path(P([(9, 15), (21, 9), (23, 12), (11, 18)]), BLUE)]
+    if kind == "raid":  # two crossed swords
+        a = [(6, 2), (9, 2), (27, 23), (24, 26)]
+        b = [(26, 2), (23, 2), (5, 23), (8, 26)]
+        return [contours([P(a), P(b)], color, line=ln),
+                contours([P([(20, 24), (28, 20), (30, 22), (24, 30)]), P([(12, 24), (4, 20), (2, 22), (8, 30)])], GOLD,
+                         line=ln)]
+    if kind == "vip":  # a crown
+        return [path(P([(3, 26), (3, 8), (10, 16), (16, 5), (22, 16), (29, 8), (29, 26)]), GOLD, line=ln)]
+    if kind == "lock":  # a padlock
+        return [contours([circle_pts(16 * m, 12 * m, 8 * m, 14), circle_pts(16 * m, 12 * m, 5 * m, 14)], "#C8CCD4",
+                         line=ln), rrect(6 * m, 13 * m, 20 * m, 16 * m, 3 * m, GOLD, line=ln)]
+    return [circle(16 * m, 16 * m, 12 * m, color, line=ln)]
+
+
+PICTOGRAMS = ["mall", "firstpay", "fortune", "gift", "event", "seven", "wheel", "lucky", "festival", "invite",
+              "download", "bag", "skill", "friends", "mail", "soul", "settings", "notice", "chat", "function",
+              "mission", "helper", "feedback", "raid", "vip", "lock"]
+
+
+def star_items(size, earned=True):
+    """A star mark: gold when earned, a dark well with a pale rim when not."""
+    r = size / 2
+    pts = star_points(r, r * 0.45, 5, r, r)
+    if earned:
+        return [path(pts, "#FFD23C", line=stroke("#8A5A08", max(1, size / 16))),
+                path(star_points(r * 0.5, r * 0.22, 5, r, r * 0.9), "#FFF6C0", 0.8)]
+    return [path(pts, "#2A2E38", line=stroke("#A0A6B4", max(1, size / 16)))]
+
+
+def greyed(items):
+    """The locked look of any drawing list: every colour turned grey."""
+    out = []
+    for it in items:
+        d = dict(it)
+        if isinstance(d.get("fill"), str) and not d["fill"].startswith("$"):
+            d["fill"] = grey_of(d["fill"])
+        if "line" in d and isinstance(d["line"].get("color"), str) and not d["line"]["color"].startswith("$"):
+            d["line"] = dict(d["line"], color=grey_of(d["line"]["color"]))
+        out.append(d)
+    return out
+
+
+def title_plate_items(w, h=48):
+    """A title plate: a dark lacquered board with a gold edge and pointed ends."""
+    t = h * 0.5
+    return [path([(0, t), (t, 0), (w - t, 0), (w, t), (w - t, h), (t, h)], "#3A2010", line=stroke(GOLD, 2.5)),
+            path([(t * 0.55, t), (t + 4, 5), (w - t - 4, 5), (w - t * 0.55, t), (w - t - 4, h - 5), (t + 4, h - 5)],
+                 "#6A3A1C", line=stroke(shade(GOLD, -0.35), 1)),
+            rect(t + 4, 7, w - 2 * t - 8, h * 0.28, "#FFFFFF", 0.12)]
+
+
+def title_plate_width(title, size=26, h=48):
+    """The width of a title plate sized to its title."""
+    return max(180, int(len(title) * size * 1.05) + 2 * h)
+
+
+def ribbon_items(w, h=40, color=RED):
+    """A ribbon banner: a band with two folded tails behind its ends."""
+    tail = h * 0.7
+    dark = shade(color, -0.45)
+    return [path([(-tail, h * 0.3), (tail * 0.3, h * 0.3), (tail * 0.3, h * 1.15), (-tail, h * 1.15), (-tail * 0.55,
+                                                                                                     h * 0.72)], dark),
+            path([(w + tail, h * 0.3), (w - tail * 0.3, h * 0.3), (w - tail * 0.3, h * 1.15), (w + tail, h * 1.15),
+                  (w + tail * 0.55, h * 0.72)], dark),
+            rrect(0, 0, w, h, 4, color, line=stroke(GOLD, 2)), rect(4, 4, w - 8, h * 0.32, "#FFFFFF", 0.16)]
+
+
+def currency_box_items(kind, w=150, h=32):
+    """A currency box: an opaque dark pill with a gold rim and the currency's icon inside its left end."""
+    return ([rrect(0, 0, w, h, h / 2, "#1A1E2C", line=stroke(shade(GOLD, -0.2), 1.5))] +
+            moved(icon_items(kind, h - 2), 1, 1))
+
+
+def village_scene_items(w=1136, h=640, dusk=False):
+    """The painted valley that the login screens open on: the town's sky,
+    mountains and hills, a village's roofs below, a road and trees."""
+    sky_top, sky_low = ("#5B7FB8", "#F2C79A") if dusk else ("#6FB3DF", "#BFE3F4")
+    items = [rect(0, 0, w, h, sky_low), rect(0, 0, w, h * 0.22, sky_top), rect(0, h * 0.22, w, h * 0.14, sky_top, 0.5),
+             circle(w * 0.82, h * 0.17, 40, "#FFF4C8", 0.35), circle(w * 0.82, h * 0.17, 28, "#FFF8DC"),
+             ellipse(w * 0.08, h * 0.12, 150, 34, "#FFFFFF", 0.8), ellipse(w * 0.5, h * 0.08, 120, 28, "#FFFFFF", 0.7),
+             path([(0, h * 0.55), (w * 0.1, h * 0.3), (w * 0.22, h * 0.48), (w * 0.36, h * 0.24), (w * 0.5, h * 0.46),
+                   (w * 0.64, h * 0.28), (w * 0.8, h * 0.47), (w * 0.92, h * 0.32), (w, h * 0.44), (w, h * 0.7), (0, h * 0.7)],
+                  "#6C8FA8"),
+             path([(w * 0.36, h * 0.24), (w * 0.32, h * 0.3), (w * 0.36, h * 0.28), (w * 0.4, h * 0.3)], "#F4F8FC"),
+             path([(w * 0.64, h * 0.28), (w * 0.6, h * 0.34), (w * 0.64, h * 0.32), (w * 0.68, h * 0.34)], "#F4F8FC")]
+    items += hills_items(w, h * 0.6, h * 0.14, "#5E8A6A", 2, 200)
+    items += [rect(0, h * 0.68, w, h * 0.32, "#6BA34A"), rect(0, h * 0.68, w, 10, "#5A8F3C")]
+    # the village's roofs along the hill foot
+    for i, (bx, bw, col) in enumerate([(0.04, 120, "#8A3A2A"), (0.15, 96, "#5E4E8E"), (0.7, 110, "#7E3A2A"),
+                                       (0.83, 130, "#3E5E7E")]):
+        x0, y0 = w * bx, h * 0.69
+        items += [rect(x0 + bw * 0.1, y0 - 46, bw * 0.8, 46, "#E8D8B8", line=stroke("#6A5A40", 1.5)),
+                  path([(x0 - 8, y0 - 40), (x0 + bw / 2, y0 - 80), (x0 + bw + 8, y0 - 40)], col,
+                       line=stroke(shade(col, -0.45), 2)),
+                  rect(x0 + bw * 0.42, y0 - 26, bw * 0.16, 26, "#3A2416")]
+    items += [path([(w * 0.42, h), (w * 0.47, h * 0.68), (w * 0.53, h * 0.68), (w * 0.58, h)], "#D9C08A")]
+    trunks, crowns = [], []
+    for i in range(9):
+        tx = w * (0.035 + i * 0.113) + (i % 3) * 9  # every crown inside the scene's w x h
+        ty = h * (0.74 + (i % 2) * 0.07)
+        trunks.append([(tx - 3, ty), (tx + 3, ty), (tx + 3, ty + 20), (tx - 3, ty + 20)])
+        crowns.append(circle_pts(tx, ty - 4, 18, 12))
+    items += [contours(trunks, "#6B4A2A"), contours(crowns, "#2F7A35", line=stroke("#1F5A25", 1.5))]
+    return items
 
 
 # ---------------------------------------------------------------- buildings and backgrounds
@@ -807,8 +1056,8 @@ class Kit:
                                   y=top + (h - 3 - size - 8) / 2 + 1))
         return self._symbol(key, kids)
 
-    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", **kw):
-        return placement("symbol", self.face(w, h, color, label, state), name, x, y, **kw)
+    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", size=None, **kw):
+        return placement("symbol", self.face(w, h, color, label, state, size=size), name, x, y, **kw)
 
     def button_symbol(self, name, label, w, h, color=GREEN):
         """A button symbol: up, over, down; hit is the face."""
@@ -895,6 +1144,138 @@ class Kit:
         kids = [placement("shape", building_items(w, h, wall, roof, tower), "DragSp"),
                 placement("shape", [rrect(w * 0.12, h + 4, w * 0.76, 26, 8, "#2A1A0C", 0.78)]),
                 placement("text", text(w * 0.76, 24, label, 16, "#FFF2C8", bold=True), x=w * 0.12, y=h + 5)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    # ------------------------------------------------------------ titles, slots, marks and small controls
+    def title_plate(self, name, title, w=None, h=48, x=0, y=0, size=26, **kw):
+        """A title on a plate (a box's or screen's name): the plate is w wide
+        (by default sized to the title), its text centred in cream gold."""
+        w = w or title_plate_width(title, size, h)
+        key = "kit_plate_" + self._key(w, h, size, tag(title))
+        kids = [placement("shape", title_plate_items(w, h)),
+                placement("text", text(w, size + 10, title, size, "#FFE9A8", bold=True), y=(h - size - 10) / 2)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def ribbon(self, name, title, w=None, h=40, color=RED, x=0, y=0, size=22, **kw):
+        """A ribbon banner with a title (a result's 胜利, a chapter's name)."""
+        w = w or max(140, int(len(title) * size * 1.1) + 40)
+        key = "kit_ribbon_" + self._key(w, h, color, size, tag(title))
+        kids = [placement("shape", ribbon_items(w, h, color)),
+                placement("text", text(w, size + 10, title, size, "#FFF6DC", bold=True), y=(h - size - 10) / 2)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def item_slot(self, name, kind, size=72, quality=None, count=None, x=0, y=0, count_name="countTf", **kw):
+        """An item or reward in its quality frame, its count inside the frame's
+        lower right corner (a text child named count_name, so code may set it)."""
+        key = "kit_item_" + self._key(kind, size, quality if quality is not None else "", count_name,
+                                      tag(str(count)) if count is not None else "")
+        kids = [placement("shape", icon_in_slot(kind, size, quality))]
+        if count is not None:
+            cs = max(14, int(size * 0.24))
+            kids.append(placement("shape", [rrect(size * 0.3, size - cs - 8, size * 0.62, cs + 4, 4, "#000000", 0.62)]))
+            kids.append(placement("text", text(size * 0.62 - 4, cs + 6, str(count), cs, "#FFFFFF", align="right",
+                                               bold=True), count_name, x=size * 0.3, y=size - cs - 9))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def reward_slot(self, name, reward, size=72, quality=None, count=None, x=0, y=0, **kw):
+        """item_slot by the reward's word (银两, 经验, 强化石, ...; REWARD_KINDS)."""
+        return self.item_slot(name, REWARD_KINDS.get(reward, reward), size, quality, count, x, y, **kw)
+
+    def currency_box(self, name, kind, text_name, add_name=None, w=150, h=32, x=0, y=0, value="0", **kw):
+        """A currency box: an opaque pill, the currency's icon inside its left
+        end, the amount (a text child named text_name) and a small + button."""
+        key = "kit_money_" + self._key(kind, w, h, text_name, add_name or "")
+        kids = [placement("shape", currency_box_items(kind, w, h), "bg"),
+                placement("text", text(w - h - 34, h - 6, value, 17, "#FFFFFF", align="left", bold=True), text_name,
+                          x=h + 4, y=4)]
+        if add_name:
+            b = h - 6
+            plus = [(0.42, 0.18), (0.58, 0.18), (0.58, 0.42), (0.82, 0.42), (0.82, 0.58), (0.58, 0.58), (0.58, 0.82),
+                    (0.42, 0.82), (0.42, 0.58), (0.18, 0.58), (0.18, 0.42), (0.42, 0.42)]
+            add = self._symbol("kit_money_add_%d" % b, [placement("shape", [
+                circle(b / 2, b / 2, b / 2, GREEN, line=stroke("#E8FFD8", 1.5)),
+                path([(px * b, py * b) for px, py in plus], "#FFFFFF")])])
+            kids.append(placement("symbol", add, add_name, x=w - h + 3, y=3))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def small_button(self, name, label, w=None, h=34, color=None, x=0, y=0, state="up", size=16, **kw):
+        """A small button whose label stays readable (16 px or more)."""
+        color = color or ROLE["go"]
+        w = w or max(56, int(len(label) * size * 1.1) + 24)
+        return placement("symbol", self.face(w, h, color, label, state, size=size), name, x, y, **kw)
+
+    def dropdown(self, name, label, w=200, h=36, x=0, y=0, open_=False, **kw):
+        """A drop-down: a dark field with its current choice and a chevron box."""
+        key = "kit_drop_" + self._key(w, h, "open" if open_ else "", tag(label))
+        cw = h
+        chevron = ([(w - cw * 0.7, h * 0.6), (w - cw / 2, h * 0.38), (w - cw * 0.3, h * 0.6)] if open_ else
+                   [(w - cw * 0.7, h * 0.4), (w - cw / 2, h * 0.62), (w - cw * 0.3, h * 0.4)])
+        kids = [placement("shape", [rrect(0, 0, w, h, 6, "#1A1E2C", line=stroke(shade(GOLD, -0.2), 1.5)),
+                                    rrect(w - cw, 2, cw - 2, h - 4, 5, "#3A2614"), path(chevron, GOLD)]),
+                placement("text", text(w - cw - 12, h - 8, label, 17, "#FFFFFF", align="left"), "labelTf", x=10, y=5)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def entry_button(self, name, label, kind, w=56, h=60, color=None, x=0, y=0, state="up", **kw):
+        """A town entry or bar button: a face, its pictogram above, its label (16 px or more) below."""
+        color = color or ROLE["entry"]
+        base = color if state != "disabled" else grey_of(color)
+        key = "kit_entry_" + self._key(w, h, color, kind, state, tag(label))
+        size = max(16, min(20, int(h * 0.28)))
+        ps = min(w - 10, h - size - 12)
+        glyph = pictogram_items(kind, ps)
+        if state == "disabled":
+            glyph = greyed(glyph)
+        kids = [placement("shape", face_items(w, h, base, "down" if state == "down" else "up")),
+                placement("shape", glyph, x=(w - ps) / 2, y=4),
+                placement("text", text(w + 8, size + 6, label, size, "#FFFFFF", bold=True), x=-4, y=h - size - 9,
+                          filters=[{"type": "glow", "color": "#000000", "alpha": 0.9, "blurX": 3, "blurY": 3,
+                                    "strength": 4}])]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def emblem(self, name, label, kind="raid", r=52, x=0, y=0, **kw):
+        """A round emblem (the campaign's 副本): a gold ring, a red disc, its
+        pictogram and its label on a small plate; (0, 0) is its top left."""
+        key = "kit_emblem_" + self._key(r, kind, tag(label))
+        ps = r * 1.0
+        kids = [placement("shape", [circle(r, r + 3, r, "#3A1008"), circle(r, r, r, GOLD, line=stroke("#8A5A08", 2)),
+                                    circle(r, r, r - 6, "#A8302A"), circle(r, r * 0.8, r * 0.62, "#FFFFFF", 0.1)]),
+                placement("shape", pictogram_items(kind, ps), x=r - ps / 2, y=r * 0.28),
+                placement("shape", [rrect(r * 0.3, r * 1.3, r * 1.4, 28, 8, "#3A2010", line=stroke(GOLD, 1.5))]),
+                placement("text", text(r * 1.4, 28, label, 20, "#FFE9A8", bold=True), x=r * 0.3, y=r * 1.3 + 1)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def star(self, name, earned=True, size=28, x=0, y=0, **kw):
+        key = "kit_star_" + self._key(size, "on" if earned else "off")
+        return placement("symbol", self._symbol(key, [placement("shape", star_items(size, earned))]), name, x, y, **kw)
+
+    def lock(self, name, size=28, x=0, y=0, **kw):
+        """The locked mark: a padlock (put it over a greyed piece)."""
+        key = "kit_lock_%d" % size
+        return placement("symbol", self._symbol(key, [placement("shape", pictogram_items("lock", size))]), name, x, y,
+                         **kw)
+
+    def selected_frame(self, name, w, h, x=0, y=0, **kw):
+        """The selected mark: a bright gold rim with a soft glow round a piece."""
+        key = "kit_sel_" + self._key(w, h)
+        kids = [placement("shape", [rrect(-3, -3, w + 6, h + 6, 12, None, line=stroke("#FFE066", 3)),
+                                    rrect(-7, -7, w + 14, h + 14, 15, None, line=stroke("#FFE066", 3, 0.35))])]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def checkbox(self, name, on=False, size=30, x=0, y=0, **kw):
+        """A check box: a framed well, and its tick (named "seleted") when on."""
+        key = "kit_check_" + self._key(size, "on" if on else "off")
+        kids = [placement("shape", [rrect(0, 0, size, size, 5, "#1A1E2C", line=stroke(GOLD, 2))], "box")]
+        tick = [(0.18, 0.5), (0.42, 0.76), (0.86, 0.2), (0.76, 0.12), (0.42, 0.58), (0.28, 0.42)]
+        kids.append(placement("shape", [path([(a * size, b * size) for a, b in tick], "#7CE08A")], "seleted",
+                              visible=on))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def locked_icon(self, name, kind, size=64, x=0, y=0, **kw):
+        """An icon in its locked look: grey, with the padlock in its corner."""
+        key = "kit_lockedicon_" + self._key(kind, size)
+        ls = size * 0.42
+        kids = [placement("shape", greyed(icon_in_slot(kind, size))),
+                placement("shape", pictogram_items("lock", ls), x=size - ls - 2, y=size - ls - 2)]
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
     # ------------------------------------------------------------ placeholders left in a movie

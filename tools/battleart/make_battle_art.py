@@ -522,11 +522,9 @@ def victory_ribbon():
 
 def fail_back():
     """The defeat panel: an opaque framed panel behind the title and the two
-    tips, with a slate title plate for 失败 across its top edge."""
+    tips, with the kit's title plate for 失败 across its top edge."""
     items = kit.moved(kit.panel_items(720, 390, "dark", False), -360, -200)
-    band = [(-190, -222), (190, -222), (210, -192), (190, -162), (-190, -162), (-210, -192)]
-    items += [kit.path(band, "#3A4458", line=kit.stroke("#B8C0CC", 2)),
-              rect(-176, -214, 352, 2, "#B8C0CC", fillAlpha=0.8), rect(-176, -172, 352, 2, "#B8C0CC", fillAlpha=0.8)]
+    items += kit.moved(kit.title_plate_items(300, 60), -150, -222)
     return items
 
 
@@ -633,7 +631,7 @@ def result_art():
         {"name": "titleBg", "shape": [kit.rrect(-200, -28, 400, 56, 14, "#3A2020", line=kit.stroke("#8A7A6A", 2))],
          "y": -220},
         {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#806040")], "y": -40},
-        {"name": "titleMc", "text": text(300, 56, "失败", 40, "#E8ECF2", bold=True), "x": -150, "y": -220},
+        {"name": "titleMc", "text": text(300, 56, "失败", 40, "#FFE9A8", bold=True), "x": -150, "y": -220},
         {"name": "totalShanghai", "symbol": "__result_damage", "y": -120},
         {"name": "moneyMc", "symbol": "__result_money_fail", "x": -200, "y": -70},
         {"name": "shibai0", "symbol": "__result_tip", "x": -330, "y": -40},

@@ -41,14 +41,9 @@ def rect(x, y, w, h, fill, alpha=1.0):
     return {"shape": [{"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": fill, "fillAlpha": alpha}]}
 
 
-def star(name, x, y):
-    pts = []
-    import math
-    for i in range(10):
-        r = 11 if i % 2 == 0 else 5
-        a = -math.pi / 2 + i * math.pi / 5
-        pts.append([round(r * math.cos(a), 2), round(r * math.sin(a), 2)])
-    return {"name": name, "shape": [{"type": "path", "points": pts, "fill": "#FFD020"}], "x": x, "y": y}
+def star(name, x, y, size=24):
+    """An earned star mark (the kit's), centred on (x, y)."""
+    return {"name": name, "shape": kit.moved(kit.star_items(size, True), -size / 2, -size / 2), "x": x, "y": y}
 
 
 def digit_clip():
@@ -87,11 +82,11 @@ def stage_picture(sky, hill, ground, elite=False):
     return kit.moved(items, -30, -20)
 
 
-def empty_stars(xs_ys, r=11):
-    """The three star marks of a stage before any is earned: dark stars with a
-    pale rim, under the earned gold stars."""
-    return {"name": "starMarks", "shape": [kit.path(kit.star_points(r, r * 0.45, 5, x, y), "#2A2418",
-                                                    line=kit.stroke("#A89870", 1.5)) for x, y in xs_ys]}
+def empty_stars(xs_ys, size=24):
+    """The three star marks of a stage before any is earned (the kit's empty
+    star), under the earned gold stars."""
+    return {"name": "starMarks", "shape": [i for x, y in xs_ys
+                                           for i in kit.moved(kit.star_items(size, False), x - size / 2, y - size / 2)]}
 
 
 def cell():
@@ -218,8 +213,9 @@ def boss_frame():
 
 def panel(name, boss):
     kids = [
-        KIT.panel("DragSp", 620, 420, title_bar=True, tone="dark"),
-        text("titleTf", 300, 30, "", size=22, colour="#FFE080", x=160, y=20),
+        KIT.panel("DragSp", 620, 420, title_bar=False, tone="dark"),
+        {"name": "titlePlate", "shape": kit.title_plate_items(260, 48), "x": 180, "y": -14},
+        text("titleTf", 300, 30, "", size=24, colour="#FFE9A8", x=160, y=-5),
         text("descTf", 360, 80, "", size=14, colour="#E0E0E0", align="left", x=220, y=70),
         text("costLabel", 80, 22, "体力", size=14, align="left", x=220, y=160),
         text("costTf", 60, 22, "", size=14, colour="#80FF80", align="left", x=280, y=160),
@@ -267,8 +263,7 @@ def role_bar():
 
     def currency(name, colour, field, add):
         return {"name": name, "kind": "sprite", "children": [
-            {"shape": [kit.rrect(0, 0, 150, 30, 8, "#1E2A3A", line=kit.stroke("#5A7A9A", 1.5))]},
-            {"shape": kit.icon_items(colour, 26), "x": 3, "y": 2},
+            {"shape": kit.currency_box_items(colour, 150, 30)},
             text(field, 86, 24, "0", size=16, align="left", x=32, y=4),
             {"name": add, "symbol": "__raid_role_add", "x": 122, "y": 2}]}
 

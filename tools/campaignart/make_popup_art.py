@@ -94,8 +94,9 @@ def sweep():
         {"name": "over_sp", "symbol": "__sweep_over", "x": 10, "y": 80},
     ]}
     ui = {"name": "FighterSweep_ui", "kind": "sprite", "children": [
-        KIT.panel("DragSp", 600, 420, title_bar=True),
-        text("titleTf", 600, 36, "扫荡", size=26, colour=kit.GOLD, y=10),
+        KIT.panel("DragSp", 600, 420, title_bar=False),
+        {"name": "titlePlate", "shape": kit.title_plate_items(220, 48), "x": 190, "y": -14},
+        text("titleTf", 600, 36, "扫荡", size=26, colour="#FFE9A8", y=-8),
         {"name": "inputArea", "symbol": "__sweep_area", "x": 20, "y": 60},
         box("CloseBtn", 44, 36, "#884444", "X", x=550, y=4),
         text("tipTf", 600, 24, "关闭即停止扫荡", size=14, colour="#C0C0C0", y=388),
