@@ -649,72 +649,143 @@ def _rot(pts, deg, ox=0.0, oy=0.0):
     return [(ox + (x - ox) * c - (y - oy) * s, oy + (x - ox) * s + (y - oy) * c) for x, y in pts]
 
 
-def _limb(x0, y0, length, width, deg):
-    """A limb from (x0, y0) hanging down at deg (0 = straight down, positive = forward)."""
-    pts = [(-width / 2, 0), (width / 2, 0), (width / 2 * 0.8, length), (-width / 2 * 0.8, length)]
+def _limb(x0, y0, length, width, deg, foot=0.0):
+    """A limb from (x0, y0) hanging down at deg (0 = straight down, positive = forward),
+    tapering, with a foot pointing forward when foot > 0."""
+    if foot:
+        pts = [(-width / 2, 0), (width / 2, 0), (width * 0.4, length - 7), (width * 0.4 + foot, length - 5),
+               (width * 0.4 + foot, length), (-width * 0.5, length)]
+    else:
+        pts = [(-width / 2, 0), (width / 2, 0), (width / 2 * 0.8, length), (-width / 2 * 0.8, length)]
     return [(x0 + x, y0 + y) for x, y in _rot(pts, -deg)]
 
 
+# The build of each silhouette: height and width factors, head radius.
+BUILDS = {"blade": (1.0, 1.0, 15), "mage": (1.04, 0.95, 14), "brute": (1.0, 1.42, 17), "scout": (0.9, 0.82, 14),
+          "lancer": (1.1, 1.08, 15)}
+OUTLINE = "#1A1410"
+
+
 def fighter_items(sil, pose):
-    """One pose of a silhouette: a few filled paths, feet at (0, 0), facing right.
-    Colours are tokens the instantiating tool fills in: $main, $dark, $light,
-    $skin, $hair, $metal."""
+    """One pose of a silhouette: a few filled paths, feet at (0, 0), facing right,
+    a shadow on the ground line under it. Colours are tokens the instantiating
+    tool fills in: $main, $dark, $light, $skin, $hair, $metal, $accent.
+
+    blade: a swordsman in a belted tunic with a scarf and a long sword;
+    mage: a long robe, a wide hat and a staff with a glowing orb;
+    brute: broad, bald with a topknot, a heavy hammer;
+    scout: slim and hooded, a short cape and a dagger;
+    lancer: armoured with shoulder plates, a plumed helmet and a spear."""
     lean, lift, front, back, spread = POSES[pose]
-    big = sil == "brute"
-    tall = 1.08 if sil == "lancer" else 0.92 if sil == "scout" else 1.0
-    wide = 1.35 if big else 0.85 if sil == "scout" else 1.0
-    hip = -44 * tall
-    shoulder = -96 * tall
-    head_y = shoulder - 20
-    items = []
-    # legs (one path of two outlines)
-    legs = [_limb(-7 * wide, hip, -hip, 11 * wide, spread), _limb(7 * wide, hip, -hip, 11 * wide, -spread)]
-    # torso (a robe for the mage)
-    if sil == "mage":
-        torso = [(-16, shoulder), (16, shoulder), (26, 0), (-26, 0)]
-    else:
-        torso = [(-18 * wide, shoulder), (18 * wide, shoulder), (14 * wide, hip + 4), (-14 * wide, hip + 4)]
-    # arms: back and front, the front one with the weapon
-    arm_len = 38 * tall
-    back_arm = _limb(-12 * wide, shoulder + 6, arm_len, 9 * wide, back)
-    front_arm = _limb(12 * wide, shoulder + 6, arm_len, 9 * wide, front)
-    hx, hy = _limb(12 * wide, shoulder + 6, arm_len, 0, front)[2]
-    if sil in ("blade", "scout"):
-        blade_len = 46 if sil == "blade" else 26
-        weapon = [(hx - 3, hy), (hx + 3, hy), (hx + 2, hy + blade_len), (hx, hy + blade_len + 8), (hx - 2, hy + blade_len)]
-        weapon = _rot(weapon, -front + (70 if sil == "blade" else 90), hx, hy)
-    elif sil == "mage":
-        weapon = _rot([(hx - 2, hy - 50), (hx + 2, hy - 50), (hx + 2, hy + 30), (hx - 2, hy + 30)], -front + 0, hx, hy)
-    elif sil == "lancer":
-        weapon = _rot([(hx - 2, hy - 30), (hx + 2, hy - 30), (hx + 2, hy + 70), (hx + 8, hy + 76), (hx, hy + 92),
-                       (hx - 8, hy + 76), (hx - 2, hy + 70)], -front + 90, hx, hy)
-    else:  # brute: a round fist club
-        weapon = _rot([(hx - 6, hy), (hx + 6, hy), (hx + 10, hy + 26), (hx - 10, hy + 26)], -front + 60, hx, hy)
-    # hair or hat
-    if sil == "mage":
-        hair = [(-20, head_y - 4), (20, head_y - 4), (4, head_y - 52), (-2, head_y - 40)]
-    elif sil == "scout":
-        hair = [(-15, head_y - 2), (-14, head_y - 14), (0, head_y - 20), (15, head_y - 12), (16, head_y - 2),
-                (-26, head_y + 4)]
-    elif sil == "brute":
-        hair = [(-14, head_y - 12), (-6, head_y - 22), (6, head_y - 22), (14, head_y - 12)]
-    elif sil == "lancer":
-        hair = [(-15, head_y - 6), (0, head_y - 20), (15, head_y - 6), (6, head_y - 30), (0, head_y - 38)]
-    else:
-        hair = [(-16, head_y), (-12, head_y - 16), (4, head_y - 22), (18, head_y - 10), (16, head_y - 2), (6, head_y - 10),
-                (-6, head_y - 6)]
+    tall, wide, head_r = BUILDS[sil]
+    hip = -46 * tall
+    shoulder = -98 * tall
+    head_y = shoulder - head_r - 5
+    line = stroke(OUTLINE, 1.5)
+    lying = lean <= -45
+    # the shadow stays on the ground line whatever the pose (under the body when it lies)
+    items = [ellipse(-115, -8, 130, 16, "#000000", 0.3) if lying else
+             ellipse(-30 * wide, -7, 60 * wide, 14, "#000000", 0.3 if lift > -20 else 0.18)]
 
     def body(pts):
         return _rot([(x, y + lift) for x, y in pts], lean)
 
+    # cape or scarf behind the body
+    if sil == "blade":
+        items.append(path(body([(-4, shoulder + 2), (6, shoulder - 2), (-22, shoulder + 8), (-40, shoulder + 26),
+                                (-30, shoulder + 10)]), "$accent"))
+    elif sil == "scout":
+        items.append(path(body([(-12, shoulder - 4), (12, shoulder - 2), (-6, hip + 4), (-26, hip + 10)]), "$dark"))
+    # legs with feet
+    leg_w = 11 * wide
+    if sil == "mage":
+        legs = [_limb(-7, hip, -hip, 9, spread, 9), _limb(7, hip, -hip, 9, -spread, 9)]
+    else:
+        legs = [_limb(-7 * wide, hip, -hip, leg_w, spread, 10), _limb(7 * wide, hip, -hip, leg_w, -spread, 10)]
+    items.append(contours([body(p) for p in legs], "$dark", line=line))
+    # back arm
+    arm_len = 38 * tall
+    items.append(path(body(_limb(-12 * wide, shoulder + 6, arm_len, 9 * wide, back)), "$dark", line=line))
+    # torso
+    if sil == "mage":
+        torso = [(-15, shoulder), (15, shoulder), (20, hip), (30, -6), (-30, -6), (-20, hip)]
+    elif sil == "brute":
+        torso = [(-20 * wide, shoulder), (20 * wide, shoulder), (27 * wide, shoulder + 30), (22 * wide, hip + 6),
+                 (-18 * wide, hip + 6), (-24 * wide, shoulder + 28)]
+    elif sil == "lancer":
+        torso = [(-19 * wide, shoulder), (19 * wide, shoulder), (15 * wide, hip + 2), (21 * wide, hip + 16),
+                 (-21 * wide, hip + 16), (-15 * wide, hip + 2)]
+    else:
+        torso = [(-18 * wide, shoulder), (18 * wide, shoulder), (14 * wide, hip), (20 * wide, hip + 14),
+                 (-20 * wide, hip + 14), (-14 * wide, hip)]
+    items.append(path(body(torso), "$main", line=line))
+    # belt, sash or plates
+    if sil == "lancer":
+        items.append(contours([body([(-26, shoulder - 4), (-8, shoulder - 6), (-6, shoulder + 10), (-24, shoulder + 14)]),
+                               body([(8, shoulder - 6), (26, shoulder - 4), (24, shoulder + 14), (6, shoulder + 10)])],
+                              "$metal", line=line))
+    elif sil == "mage":
+        items.append(path(body([(-15, shoulder), (15, shoulder), (6, hip + 10), (-6, hip + 10)]), "$accent"))
+    else:
+        bw = (20 if sil == "brute" else 15) * wide
+        items.append(path(body([(-bw, hip - 6), (bw, hip - 6), (bw, hip + 1), (-bw, hip + 1)]), "$accent"))
+    # head, face and hair or headgear
     hc = body([(2, head_y)])[0]
-    items.append(contours([body(p) for p in legs], "$dark", line=stroke("#1A1410", 1.5)))
-    items.append(path(body(back_arm), "$dark"))
-    items.append(path(body(torso), "$main", line=stroke("#1A1410", 1.5)))
-    items.append(circle(hc[0], hc[1], 15 * (1.1 if big else 1.0), "$skin", line=stroke("#1A1410", 1.5)))
-    items.append(path(body(hair), "$hair"))
-    items.append(contours([body(front_arm), body(weapon)], "$light", line=stroke("#1A1410", 1.5)))
+    items.append(circle(hc[0], hc[1], head_r, "$skin", line=line))
+    ex, ey = body([(9, head_y - 1)])[0]
+    items.append(circle(ex, ey, 2.2, OUTLINE))
+    hy = head_y
+    if sil == "mage":
+        hat = [(-26, hy - 6), (28, hy - 6), (16, hy - 12), (4, hy - 48), (-4, hy - 36), (-12, hy - 12)]
+        items.append(path(body(hat), "$hair", line=line))
+    elif sil == "brute":
+        items.append(path(body([(-4, hy - 16), (6, hy - 16), (8, hy - 26), (2, hy - 30), (-6, hy - 26)]), "$hair"))
+    elif sil == "scout":
+        hood = [(-17, hy + 8), (-16, hy - 10), (-2, hy - 19), (14, hy - 14), (18, hy - 4), (8, hy - 10), (-6, hy - 6),
+                (-8, hy + 12)]
+        items.append(path(body(hood), "$dark", line=line))
+    elif sil == "lancer":
+        helm = [(-17, hy + 2), (-16, hy - 10), (-2, hy - 17), (14, hy - 12), (17, hy - 2), (12, hy - 4), (-10, hy - 4),
+                (-10, hy + 6)]
+        items.append(path(body(helm), "$metal", line=line))
+        items.append(path(body([(-4, hy - 16), (6, hy - 18), (-14, hy - 34), (-30, hy - 26)]), "$accent"))
+    else:
+        hair = [(-16, hy + 4), (-13, hy - 12), (4, hy - 19), (18, hy - 9), (17, hy - 2), (6, hy - 9), (-6, hy - 6),
+                (-10, hy + 2), (-24, hy + 6), (-26, hy - 2)]
+        items.append(path(body(hair), "$hair"))
+    # weapon, then the front arm over its hilt
+    hx, hy2 = _limb(12 * wide, shoulder + 6, arm_len, 0, front)[2]
+    if sil == "blade":
+        w = [(hx - 2.5, hy2 - 8), (hx + 2.5, hy2 - 8), (hx + 3, hy2 + 52), (hx, hy2 + 62), (hx - 3, hy2 + 52)]
+        weapon = _rot(w, -front + 70, hx, hy2)
+        guard = _rot([(hx - 9, hy2 + 2), (hx + 9, hy2 + 2), (hx + 9, hy2 + 6), (hx - 9, hy2 + 6)], -front + 70, hx, hy2)
+        items.append(contours([body(weapon), body(guard)], "$metal", line=line))
+    elif sil == "scout":
+        w = [(hx - 2.5, hy2 - 4), (hx + 2.5, hy2 - 4), (hx + 4, hy2 + 22), (hx, hy2 + 32), (hx - 3, hy2 + 22)]
+        items.append(path(body(_rot(w, -front + 90, hx, hy2)), "$metal", line=line))
+    elif sil == "mage":
+        staff = _rot([(hx - 2, hy2 - 56), (hx + 2, hy2 - 56), (hx + 2, hy2 + 36), (hx - 2, hy2 + 36)], -front, hx, hy2)
+        items.append(path(body(staff), "#7A4E26", line=line))
+        ox, oy = body(_rot([(hx, hy2 - 62)], -front, hx, hy2))[0]
+        items.append(circle(ox, oy, 8, "$accent", line=stroke("#FFFFFF", 2, 0.8)))
+    elif sil == "lancer":
+        spear = _rot([(hx - 2, hy2 - 34), (hx + 2, hy2 - 34), (hx + 2, hy2 + 72), (hx + 8, hy2 + 78), (hx, hy2 + 96),
+                      (hx - 8, hy2 + 78), (hx - 2, hy2 + 72)], -front + 90, hx, hy2)
+        items.append(path(body(spear), "$metal", line=line))
+    else:  # brute: a heavy hammer
+        hammer = _rot([(hx - 3, hy2 - 6), (hx + 3, hy2 - 6), (hx + 3, hy2 + 30), (hx + 14, hy2 + 30), (hx + 14, hy2 + 50),
+                       (hx - 14, hy2 + 50), (hx - 14, hy2 + 30), (hx - 3, hy2 + 30)], -front + 60, hx, hy2)
+        items.append(path(body(hammer), "$metal", line=line))
+    sleeve = "$main" if sil == "mage" else "$light"
+    items.append(path(body(_limb(12 * wide, shoulder + 6, arm_len, (13 if sil == "mage" else 9) * wide, front)),
+                      sleeve, line=line))
+    items.append(circle(*body([(hx, hy2)])[0], 4.5 * (1.2 if sil == "brute" else 1), "$skin", line=line))
     return items
+
+
+# Accent colours (scarf, belt, plume, orb) and hair colours of the palettes.
+ACCENTS = ["#D8453A", "#E8B64C", "#3FA8C8", "#8CC84A", "#C85AB8", "#F08A30"]
+HAIRS = ["#2A1C14", "#6A3A1A", "#D8C070", "#3A3A4A", "#8A2A2A", "#B8B8C0"]
 
 
 def fighter_palette(n):
@@ -723,9 +794,8 @@ def fighter_palette(n):
     import colorsys
     r, g, b = colorsys.hsv_to_rgb(hue, 0.62, 0.86)
     main = hexc(r * 255, g * 255, b * 255)
-    hair = ["#2A1C14", "#6A3A1A", "#D8C070", "#3A3A4A", "#8A2A2A"][n % 5]
     return {"$main": main, "$dark": shade(main, -0.45), "$light": shade(main, 0.35), "$skin": "#F2CFA8",
-            "$hair": hair, "$metal": "#D0D8E0"}
+            "$hair": HAIRS[n % len(HAIRS)], "$metal": "#D0D8E0", "$accent": ACCENTS[(n * 5 + 1) % len(ACCENTS)]}
 
 
 # ---------------------------------------------------------------- effects
@@ -757,30 +827,89 @@ def fog_items():
 
 
 # ---------------------------------------------------------------- heads and portraits
-def head_items(w, h, sil, frame=True):
-    """A head picture (w x h): a backdrop, shoulders, the head and its hair."""
+def head_items(w, h, sil, frame=True, beard=False):
+    """A head picture (w x h): a backdrop, shoulders with a collar, the neck,
+    the face (ears, eyes, brows, mouth) and the hair or headgear of the
+    silhouette; an older character may wear a beard."""
     s = min(w, h)
-    cx, cy = w / 2, h * 0.46
+    cx, cy = w / 2, h * 0.47
     r = s * 0.24
-    items = [rect(0, 0, w, h, "$back")] if frame else []
-    items.append(path([(cx - s * 0.42, h), (cx - s * 0.36, h * 0.8), (cx, h * 0.72), (cx + s * 0.36, h * 0.8),
-                       (cx + s * 0.42, h)], "$main"))
-    items.append(circle(cx, cy, r, "$skin", line=stroke("#1A1410", max(1, s / 60))))
+    t = max(1, s / 70)
+    line = stroke(OUTLINE, t)
+    items = [rect(0, 0, w, h, "$back"), rect(0, h * 0.62, w, h * 0.38, "#000000", 0.18)] if frame else []
+    # hair that falls behind the head
+    if sil in ("blade", "mage"):
+        items.append(path([(cx - r * 1.08, cy - r * 0.3), (cx + r * 1.08, cy - r * 0.3), (cx + r * 1.15, cy + r * 1.25),
+                           (cx - r * 1.15, cy + r * 1.25)], "$hair"))
+    # shoulders and collar
+    sw = s * (0.5 if sil == "brute" else 0.44)
+    items.append(path([(cx - sw, h), (cx - sw * 0.86, h * 0.82), (cx - r * 0.5, cy + r * 1.45), (cx + r * 0.5, cy + r * 1.45),
+                       (cx + sw * 0.86, h * 0.82), (cx + sw, h)], "$main", line=line))
+    if sil == "lancer":
+        items.append(contours([[(cx - sw * 0.98, h * 0.86), (cx - sw * 0.8, h * 0.8), (cx - r * 0.7, h * 0.84),
+                                (cx - r * 0.8, h)], [(cx + sw * 0.98, h * 0.86), (cx + sw * 0.8, h * 0.8),
+                                                     (cx + r * 0.7, h * 0.84), (cx + r * 0.8, h)]], "$metal", line=line))
+    items.append(path([(cx - r * 0.62, cy + r * 1.35), (cx, cy + r * 2.1), (cx + r * 0.62, cy + r * 1.35),
+                       (cx + r * 0.3, h), (cx - r * 0.3, h)], "$accent", line=line))
+    # neck, ears, face
+    items.append(rect(cx - r * 0.36, cy + r * 0.7, r * 0.72, r * 0.8, shade("#F2CFA8", -0.12)))
+    items.append(contours([circle_pts(cx - r * 0.98, cy + r * 0.1, r * 0.2, 8), circle_pts(cx + r * 0.98, cy + r * 0.1, r * 0.2, 8)],
+                          "$skin", line=line))
+    face = [(cx + r * math.cos(a), cy + r * (1.08 if math.sin(a) > 0 else 1.0) * math.sin(a))
+            for a in [2 * math.pi * i / 24 for i in range(24)]]
+    items.append(path(face, "$skin", line=line))
+    # eyes with a glint, brows and mouth
+    ey = cy + r * 0.12
+    items.append(contours([[(cx - r * 0.52, ey - r * 0.13), (cx - r * 0.22, ey - r * 0.13), (cx - r * 0.22, ey + r * 0.13),
+                            (cx - r * 0.52, ey + r * 0.13)],
+                           [(cx + r * 0.22, ey - r * 0.13), (cx + r * 0.52, ey - r * 0.13), (cx + r * 0.52, ey + r * 0.13),
+                            (cx + r * 0.22, ey + r * 0.13)]], "#2A1A10"))
+    items.append(contours([circle_pts(cx - r * 0.3, ey - r * 0.05, r * 0.05, 6), circle_pts(cx + r * 0.44, ey - r * 0.05, r * 0.05, 6)],
+                          "#FFFFFF"))
+    tilt = 0.1 if sil in ("brute", "lancer") else -0.04
+    items.append(contours([[(cx - r * 0.62, ey - r * (0.32 - tilt)), (cx - r * 0.18, ey - r * (0.38 + tilt)),
+                            (cx - r * 0.18, ey - r * (0.28 + tilt)), (cx - r * 0.62, ey - r * (0.22 - tilt))],
+                           [(cx + r * 0.18, ey - r * (0.38 + tilt)), (cx + r * 0.62, ey - r * (0.32 - tilt)),
+                            (cx + r * 0.62, ey - r * (0.22 - tilt)), (cx + r * 0.18, ey - r * (0.28 + tilt))]], "$hair"))
+    my = cy + r * 0.58
+    items.append(path([(cx - r * 0.22, my), (cx + r * 0.22, my), (cx + r * 0.12, my + r * 0.09), (cx - r * 0.12, my + r * 0.09)],
+                      "#A0463A"))
+    if beard:
+        items.append(path([(cx - r * 0.9, cy + r * 0.3), (cx - r * 0.5, cy + r * 0.75), (cx - r * 0.2, my - r * 0.04),
+                           (cx + r * 0.2, my - r * 0.04), (cx + r * 0.5, cy + r * 0.75), (cx + r * 0.9, cy + r * 0.3),
+                           (cx + r * 0.6, cy + r * 1.3), (cx, cy + r * 1.7), (cx - r * 0.6, cy + r * 1.3)], "$hair",
+                          line=line))
+    # hair or headgear on top
     if sil == "mage":
-        hair = [(cx - r * 1.4, cy - r * 0.5), (cx + r * 1.4, cy - r * 0.5), (cx + r * 0.2, cy - r * 2.6)]
+        items.append(path([(cx - r * 1.7, cy - r * 0.55), (cx + r * 1.7, cy - r * 0.55), (cx + r * 0.95, cy - r * 0.95),
+                           (cx + r * 0.5, cy - r * 2.2), (cx - r * 0.1, cy - r * 1.95), (cx - r * 0.95, cy - r * 0.95)],
+                          "$hair", line=line))
+        items.append(path([(cx - r * 0.95, cy - r * 0.95), (cx + r * 0.95, cy - r * 0.95), (cx + r * 0.85, cy - r * 0.75),
+                           (cx - r * 0.85, cy - r * 0.75)], "$accent"))
     elif sil == "brute":
-        hair = [(cx - r, cy - r * 0.6), (cx - r * 0.4, cy - r * 1.1), (cx + r * 0.4, cy - r * 1.1), (cx + r, cy - r * 0.6)]
+        items.append(path([(cx - r * 0.3, cy - r * 0.96), (cx + r * 0.3, cy - r * 0.96), (cx + r * 0.4, cy - r * 1.5),
+                           (cx, cy - r * 1.72), (cx - r * 0.4, cy - r * 1.5)], "$hair", line=line))
     elif sil == "scout":
-        hair = [(cx - r * 1.1, cy), (cx - r, cy - r), (cx, cy - r * 1.3), (cx + r * 1.1, cy - r * 0.8),
-                (cx + r * 1.1, cy + r * 0.2), (cx + r * 0.4, cy - r * 0.5), (cx - r * 0.5, cy - r * 0.4)]
+        items.append(path([(cx - r * 1.25, cy + r * 1.2), (cx - r * 1.3, cy - r * 0.4), (cx - r * 0.6, cy - r * 1.3),
+                           (cx + r * 0.4, cy - r * 1.4), (cx + r * 1.2, cy - r * 0.8), (cx + r * 1.3, cy + r * 1.2),
+                           (cx + r * 1.0, cy + r * 1.2), (cx + r * 0.9, cy - r * 0.35), (cx - r * 0.9, cy - r * 0.35),
+                           (cx - r * 1.0, cy + r * 1.2)], "$dark", line=line))
+        items.append(path([(cx - r * 0.9, cy - r * 0.35), (cx - r * 0.2, cy - r * 0.95), (cx + r * 0.9, cy - r * 0.35),
+                           (cx + r * 0.2, cy - r * 0.6)], "$hair"))
     elif sil == "lancer":
-        hair = [(cx - r * 1.1, cy - r * 0.2), (cx, cy - r * 1.3), (cx + r * 1.1, cy - r * 0.2), (cx + r * 0.3, cy - r * 1.9)]
-    else:
-        hair = [(cx - r * 1.1, cy), (cx - r * 0.9, cy - r * 1.1), (cx + r * 0.3, cy - r * 1.3), (cx + r * 1.2, cy - r * 0.6),
-                (cx + r * 1.1, cy), (cx + r * 0.3, cy - r * 0.6), (cx - r * 0.4, cy - r * 0.4)]
-    items.append(path(hair, "$hair"))
-    items.append(contours([circle_pts(cx - r * 0.38, cy + r * 0.05, r * 0.11, 8),
-                           circle_pts(cx + r * 0.38, cy + r * 0.05, r * 0.11, 8)], "#2A1A10"))
+        items.append(path([(cx - r * 1.15, cy + r * 0.2), (cx - r * 1.1, cy - r * 0.6), (cx - r * 0.5, cy - r * 1.15),
+                           (cx + r * 0.5, cy - r * 1.15), (cx + r * 1.1, cy - r * 0.6), (cx + r * 1.15, cy + r * 0.2),
+                           (cx + r * 0.85, cy - r * 0.3), (cx - r * 0.85, cy - r * 0.3)], "$metal", line=line))
+        items.append(path([(cx - r * 0.12, cy - r * 1.1), (cx + r * 0.12, cy - r * 1.1), (cx + r * 0.5, cy - r * 2.0),
+                           (cx - r * 0.9, cy - r * 1.7)], "$accent", line=line))
+    else:  # blade: spiky hair with a headband
+        items.append(path([(cx - r * 1.12, cy + r * 0.1), (cx - r * 1.3, cy - r * 0.9), (cx - r * 0.7, cy - r * 1.05),
+                           (cx - r * 0.6, cy - r * 1.55), (cx, cy - r * 1.2), (cx + r * 0.4, cy - r * 1.6),
+                           (cx + r * 0.7, cy - r * 1.1), (cx + r * 1.3, cy - r * 1.0), (cx + r * 1.12, cy + r * 0.1),
+                           (cx + r * 0.8, cy - r * 0.45), (cx + r * 0.1, cy - r * 0.7), (cx - r * 0.8, cy - r * 0.45)],
+                          "$hair", line=line))
+        items.append(path([(cx - r * 1.02, cy - r * 0.5), (cx + r * 1.02, cy - r * 0.5), (cx + r * 0.98, cy - r * 0.3),
+                           (cx - r * 0.98, cy - r * 0.3)], "$accent"))
     return items
 
 
@@ -887,6 +1016,9 @@ def battle_templates():
         },
         "fog": [look(i) for i in [scale_items(fog_items(), 0.6, 0.9, 0, -20), fog_items(),
                                   scale_items(fog_items(), 1.2, 0.5, 0, -20)]],
+        "pet": {p: look(scale_items(beast_items(p), 0.75)) for p in POSES},
+        "icons": {k: item_icon(k, 64) for k in ITEM_ICON_KINDS},
+        "characters": {str(i): character_templates(c) for c in CHARACTERS.values() for i in c["ids"]},
         "heads": {sil: head_items(64, 64, sil) for sil in SILHOUETTES},
         "lineups": {sil: head_items(141, 79, sil) for sil in SILHOUETTES},
         "portraits": {sil: head_items(200, 240, sil, frame=False) for sil in SILHOUETTES},
@@ -1231,3 +1363,121 @@ def write_movie(path, movie):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(movie, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+# ---------------------------------------------------------------- named characters and pets (second round)
+# Every named character has one look wherever it shows: its figure in battle,
+# its head and lineup pictures, its story portrait and the guide's box. The
+# ids are its story speaker id and its battle appearance.
+CHARACTERS = {
+    "韩墨山": {"ids": [1004, 10004], "silhouette": "blade", "beard": True,
+             "palette": {"$main": "#2F5D9A", "$hair": "#B8B8C0", "$accent": "#E8B64C"}},
+    "岳川": {"ids": [1002, 10002], "silhouette": "scout", "beard": False,
+           "palette": {"$main": "#A8323A", "$hair": "#2A1C14", "$accent": "#3A3A4A"}},
+    "秋原": {"ids": [1001, 10001], "silhouette": "lancer", "beard": False,
+           "palette": {"$main": "#D5832F", "$hair": "#6A3A1A", "$accent": "#2A4A8A"}},
+    "小棠": {"ids": [1003, 10003], "silhouette": "mage", "beard": False,
+           "palette": {"$main": "#3FA86A", "$hair": "#5A2A1A", "$accent": "#F0D060"}},
+    "村外首领": {"ids": [20002], "silhouette": "brute", "beard": True,
+             "palette": {"$main": "#6A2A5A", "$hair": "#2A1C14", "$accent": "#C8A030"}},
+}
+# The player's own looks (role appearances 1 and 2).
+CHARACTERS["player1"] = {"ids": [1], "silhouette": "blade", "beard": False,
+                         "palette": {"$main": "#C0463A", "$hair": "#2A1C14", "$accent": "#E8B64C"}}
+CHARACTERS["player2"] = {"ids": [2], "silhouette": "mage", "beard": False,
+                         "palette": {"$main": "#8450B0", "$hair": "#3A2A4A", "$accent": "#5AD0F0"}}
+
+
+def character_palette(c):
+    main = c["palette"]["$main"]
+    return {"$main": main, "$dark": shade(main, -0.45), "$light": shade(main, 0.35), "$skin": "#F2CFA8",
+            "$hair": c["palette"]["$hair"], "$metal": "#D0D8E0", "$accent": c["palette"]["$accent"],
+            "$back": shade(main, -0.55)}
+
+
+def character_templates(c):
+    pal = character_palette(c)
+    fill = lambda items: [fill_tokens(i, pal) for i in items]
+    return {"silhouette": c["silhouette"], "palette": pal,
+            "head": fill(head_items(64, 64, c["silhouette"], beard=c["beard"])),
+            "lineup": fill(head_items(141, 79, c["silhouette"], beard=c["beard"])),
+            "portrait": fill(head_items(200, 240, c["silhouette"], frame=False, beard=c["beard"]))}
+
+
+def speaker_portrait(name, w, h):
+    """The portrait of a named character in a w x h window (its backdrop, then
+    the story portrait scaled to the window's height and centred)."""
+    c = CHARACTERS[name]
+    pal = character_palette(c)
+    k = h / 240.0
+    face = scale_items([fill_tokens(i, pal) for i in head_items(200, 240, c["silhouette"], frame=False, beard=c["beard"])], k)
+    return [rect(0, 0, w, h, pal["$back"]), rect(0, h * 0.62, w, h * 0.38, "#000000", 0.18)] + moved(face, (w - 200 * k) / 2, 0)
+
+
+def beast_items(pose):
+    """A pet: a spirit fox with a plumed tail, feet at (0, 0), facing right,
+    its shadow on the ground line; the pose leans and lifts it like a fighter."""
+    lean, lift, front, back, spread = POSES[pose]
+    lean = max(-60, min(20, lean * 0.6))
+    line = stroke(OUTLINE, 1.5)
+
+    def body(pts):
+        return _rot([(x, y + lift) for x, y in pts], lean)
+
+    legs = [_limb(-22, -30, 30, 8, spread * 0.8, 6), _limb(-12, -30, 30, 8, -spread * 0.8, 6),
+            _limb(14, -30, 30, 8, spread * 0.8, 6), _limb(24, -30, 30, 8, -spread * 0.8, 6)]
+    items = [ellipse(-40, -7, 80, 14, "#000000", 0.3 if lift > -20 else 0.18)]
+    items.append(path(body([(-26, -44), (-44, -70), (-66, -78), (-60, -60), (-42, -38)]), "$main", line=line))
+    items.append(path(body([(-62, -76), (-66, -78), (-60, -60), (-56, -66)]), "#FFFFFF"))
+    items.append(contours([body(p) for p in legs], "$dark", line=line))
+    items.append(path(body([(-32, -48), (-16, -56), (16, -56), (34, -50), (36, -34), (22, -26), (-24, -26), (-34, -32)]),
+                      "$main", line=line))
+    items.append(path(body([(22, -52), (30, -74), (36, -64), (44, -76), (48, -60), (60, -50), (56, -42), (40, -38),
+                            (28, -40)]), "$main", line=line))
+    items.append(path(body([(48, -52), (60, -50), (56, -44)]), "#FFFFFF"))
+    ex, ey = body([(44, -56)])[0]
+    items.append(circle(ex, ey, 2.2, OUTLINE))
+    items.append(path(body([(-20, -30), (20, -30), (16, -26), (-16, -26)]), "$accent"))
+    return items
+
+
+# ---------------------------------------------------------------- item pictures (second round)
+def _exp_items(s):
+    m = s / 64.0
+    return [circle(32 * m, 32 * m, 24 * m, "#3A8A4A", line=stroke("#F4E08A", 3 * m)),
+            path([(x * m, y * m) for x, y in [(20, 22), (26, 22), (32, 34), (38, 22), (44, 22), (35, 38), (44, 50),
+                                              (38, 50), (32, 41), (26, 50), (20, 50), (29, 38)]], "#F4E08A")]
+
+
+def _stone_items(s, c=None):
+    m = s / 64.0
+    c = c or "#7AC8D8"
+    return [path([(x * m, y * m) for x, y in [(14, 40), (20, 18), (38, 10), (54, 22), (52, 46), (34, 56), (18, 52)]], c,
+                 line=stroke(shade(c, -0.5), 2 * m)),
+            path([(x * m, y * m) for x, y in [(20, 18), (38, 10), (36, 26), (24, 30)]], "#FFFFFF", 0.45)]
+
+
+def _soul_items(s, c=None):
+    m = s / 64.0
+    c = c or "#B058E8"
+    return [path([(x * m, y * m) for x, y in [(32, 6), (44, 26), (40, 40), (48, 52), (32, 58), (16, 52), (22, 40), (20, 24)]],
+                 c, line=stroke("#FFFFFF", 1.5 * m, 0.8)), circle(32 * m, 42 * m, 7 * m, "#FFFFFF", 0.7)]
+
+
+def _bag_items(s, c=None):
+    m = s / 64.0
+    c = c or "#A0703C"
+    return [path([(x * m, y * m) for x, y in [(24, 14), (40, 14), (36, 22), (50, 34), (52, 54), (12, 54), (14, 34), (28, 22)]],
+                 c, line=stroke(INK, 2 * m)), circle(32 * m, 40 * m, 8 * m, "#F0C238", line=stroke("#9A6A10", 1.5 * m))]
+
+
+EXTRA_ICONS = {"exp": _exp_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items}
+ITEM_ICON_KINDS = ICON_KINDS + [k for k in EXTRA_ICONS if k not in ICON_KINDS]
+
+
+def item_icon(kind, s, color=None):
+    """An item picture of a kind in an s x s box: the kit's icons, and the
+    experience, stone, soul and bag pictures that the item tables need."""
+    if kind in ICON_KINDS:
+        return icon_items(kind, s, color)
+    return EXTRA_ICONS[kind](s) if kind == "exp" else EXTRA_ICONS[kind](s, color)
