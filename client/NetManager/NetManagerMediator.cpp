@@ -288,11 +288,13 @@ void NetManagerMediator::cancelReconnect(int /*boxId*/) { comfirmReconnect(0); }
 
 void NetManagerMediator::logout() {
     loggedOut_ = true;
-    GameLogic::ServerListSocket::release();
-    SocketConnection::mainSocket().close();
+    // The battle is left once, before the connection closes: what its exit
+    // sends (the first battle's record, 4946) still reaches the server.
     if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();
     leaveBattleIfFighting();
     if (auto* flow = battleFlow()) flow->clearReqFightInBattle();
+    GameLogic::ServerListSocket::release();
+    SocketConnection::mainSocket().close();
     Module::CloseAllModules();
     if (auto* sound = client::soundOf(run_)) {
         sound->stopAllSound();

@@ -206,7 +206,10 @@ void BattleProgress::exitBattle(bool isNormalExit) {
         // Every way out clears the battle flag, so held warnings show afterwards.
         trigger.fighting = false;
     }
+    // The first battle is recorded once: a second way out of it (a logout
+    // after its exit, a refused record) sends nothing more.
     if (player.isFirstTimeBattle) out_.sendJson(RecordFirstBattle, std::nullopt);
+    player.isFirstTimeBattle = false;
     initEntry_.reset();
 }
 

@@ -64,6 +64,18 @@ std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resou
 ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                          const std::filesystem::path& resources, platform::NativeScript nativeScript)
     : stage_(stage), run_(std::make_unique<ClientRun>(platform::EventLoop::current())) {
+    // A start stopped on the way (a port nobody provides, a service the
+    // features need) ends the run as a finished one does, then reports.
+    try {
+        start(settings, device, resources, std::move(nativeScript));
+    } catch (...) {
+        end();
+        throw;
+    }
+}
+
+void ClientStart::start(const platform::Settings& settings, platform::Device& device,
+                        const std::filesystem::path& resources, platform::NativeScript nativeScript) {
     run_->values().loadSettings(settings);
     AndroidExtensionControl::loadSettings(settings);
     shareDataModule::ShareDataProxy::loadSettings(settings);
@@ -109,10 +121,13 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     options.updateBaseUrl = update.baseUrl;
     options.maxVersionDistance = update.maxVersionDistance;
     options.statement = update.statement;
-    boot_ = QzGame_tolvan::create(stage, device, run_->services(), std::move(options));
+    boot_ = QzGame_tolvan::create(stage_, device, run_->services(), std::move(options));
 }
 
-ClientStart::~ClientStart() {
+ClientStart::~ClientStart() { end(); }
+
+void ClientStart::end() {
+    if (!run_) return;
     // A battle still shown closes its module first, while the battle flow it
     // plays and the layers it is drawn on are there: its scene, the record's
     // entries and its view go now. Left to the run's end, the module stack

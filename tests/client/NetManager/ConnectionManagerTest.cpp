@@ -255,6 +255,34 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     EXPECT_TRUE(boxes.empty());
 }
 
+// A logout in a battle leaves the battle once, while the connection is still
+// open (what the exit sends reaches the server), and the reconnect of the
+// settings screen's logout that follows leaves nothing again.
+TEST_F(ConnectionManagerTest, ALogoutInABattleLeavesItOnceBeforeTheConnectionCloses) {
+    struct Flow : battle_test::FakeBattleFlow {
+        std::vector<bool> connectedAtExit;
+        void exitBattle(bool isNormalExit) override {
+            FakeBattleFlow::exitBattle(isNormalExit);
+            connectedAtExit.push_back(GameLogic::SocketConnection::mainSocket().connected());
+            fightingNow = false;  // as the battle flow does on every way out
+        }
+    } flow;
+    flow.provide();
+    flow.fightingNow = true;
+    LoopbackPeer server;
+    connectTo(server);
+    utils::Module::SendNotification(NetManagerMediator::GAME_LOGOUT);
+    EXPECT_EQ(flow.exits, std::vector<bool>{false});
+    EXPECT_EQ(flow.connectedAtExit, std::vector<bool>{true});
+    EXPECT_FALSE(GameLogic::SocketConnection::mainSocket().connected());
+    flow.fightingNow = true;  // even a flow that still reads as fighting is not left again
+    utils::Module::SendNotification(std::string(NetManager::NetManagerProxy::RECONNECT_SOCKET),
+                                    com::makeRecord({{"type", NetManagerMediator::RECONNECT_BACKFROM_CHUANGJIAN}}));
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
+    EXPECT_EQ(flow.exits, std::vector<bool>{false});
+}
+
 TEST_F(ConnectionManagerTest, AReconnectAfterALogoutEndsOnTheLoginScreenNotInTheOldSession) {
     LoopbackPeer server;
     connectTo(server);

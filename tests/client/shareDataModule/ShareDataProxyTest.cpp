@@ -18,6 +18,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/net/HostileUrls.h"
 
 namespace {
 
@@ -337,6 +338,12 @@ TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
         client::Const::logURL = base;
         GameLogic::LoginLog::writeLoginLog("1");
         EXPECT_EQ(http.activeTransfers() > before, sent) << base;
+    }
+    for (std::string_view base : testing_support::kHostileLoopbackUrls) {
+        const std::size_t before = http.activeTransfers();
+        client::Const::logURL = std::string(base);
+        GameLogic::LoginLog::writeLoginLog("1");
+        EXPECT_EQ(http.activeTransfers(), before) << base;
     }
 }
 

@@ -108,6 +108,16 @@ Bytes stages(int n) {
     return bytesOf(b);
 }
 
+// A star prize list of `n` prizes with empty reward lists (12 bytes each).
+Bytes starPrizes(int n) {
+    auto b = littleEndian();
+    b.writeInt(0);
+    b.writeInt(n);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) b.writeInt(0);
+    return bytesOf(b);
+}
+
 class MessageMemoryTest : public ::testing::Test {
 protected:
     platform::ManualClock clock;
@@ -144,6 +154,8 @@ protected:
         listen(GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, "stages", [](platform::ByteArray& body) {
             return GameLogic::ReturnMysticalDupInfoPtl(body).difficult != nullptr;
         });
+        listen(GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID, "star prizes",
+               [](platform::ByteArray& body) { return !GameLogic::ReturnStarPrizeInfoSrvPtl(body).prizes.empty(); });
         platform::setLogSink([this](platform::LogLevel level, std::string_view m) {
             if (level >= platform::LogLevel::Warning) warnings.emplace_back(m);
         });
@@ -182,6 +194,9 @@ TEST_F(MessageMemoryTest, SmallFramesThatWouldTakeGigabytesAreDroppedWithinAFewM
     cases.push_back({"200,000 chapters", chapterList, chapters(200000), "memory budget"});
     cases.push_back({"400,000 hits without items", record, recordOfHits(400000), "memory budget"});
     cases.push_back({"400,000 bodiless events", record, recordOfEvents(400000), "memory budget"});
+    // 1 MiB of prizes, each holding a reward list of its own (once 22 MB).
+    cases.push_back(
+        {"87,000 star prizes", GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID, starPrizes(87000), "memory budget"});
     // The four frames as they were found: past the inflate cap of their kind.
     cases.push_back({"4 million hits without items", record, recordOfHits(4000000), "inflates past"});
     cases.push_back({"4 million bodiless events", record, recordOfEvents(4000000), nullptr});
