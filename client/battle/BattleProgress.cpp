@@ -73,6 +73,10 @@ void BattleProgress::onRecordMessage(const platform::ByteArray& body) {
     out_.notify("LOAD_BATTLE_DATA", r);
 }
 
+void BattleProgress::onAward(proto::NormalAwardSrvPtl& award) {
+    fightResultAward = std::make_shared<proto::NormalAwardSrvPtl>(std::move(award));
+}
+
 void BattleProgress::onAwardMessage(const platform::ByteArray& body) {
     platform::ByteArray bytes = body;
     try {

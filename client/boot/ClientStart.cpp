@@ -8,6 +8,7 @@
 #include "client/GameExtension.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/NetSockets.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/BasicMediator.h"
@@ -22,7 +23,6 @@
 #include "client/com/load/ZipManager.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
-#include "client/gonggao/view/GonggaoText.h"
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
@@ -77,9 +77,9 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
 void ClientStart::start(const platform::Settings& settings, platform::Device& device,
                         const std::filesystem::path& resources, platform::NativeScript nativeScript) {
     run_->values().loadSettings(settings);
+    run_->sockets().configure(run_->values());
     AndroidExtensionControl::loadSettings(settings);
     shareDataModule::ShareDataProxy::loadSettings(settings);
-    gonggao::TextLimits::loadSettings(settings);
     zek::WheelSteps::loadSettings(settings);
     GameExtension::reset(std::move(nativeScript));
 
@@ -111,8 +111,8 @@ void ClientStart::start(const platform::Settings& settings, platform::Device& de
     // port a part of the run takes is provided before anything can call it: a
     // missing one stops the start here, named with its takers.
     platform::Ports& ports = run_->services().ensure<platform::Ports>();
-    featurePorts_ = std::make_unique<basic::FeaturePorts>(ports);
-    wireFeatures(run_->services(), *featurePorts_);
+    featurePorts_ = std::make_unique<basic::FeaturePorts>(run_->services());
+    wireFeatures(run_->services(), *featurePorts_, &settings);
     ports.check();
 
     launcher_ = loadLauncher(resources, run_->symbols());

@@ -7,6 +7,7 @@
 
 #include "client/NetManager/ProtocolConst.h"
 #include "client/NetManager/ProtocolInspector.h"
+#include "client/basic/FeatureModule.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "platform/core/Log.h"
@@ -317,9 +318,16 @@ TEST_F(ConnectionManagerTest, RoutesCarryOneParsedObjectInRegistrationOrderAfter
     connectTo(server);
     // The store's own entry of 4382 came first; two routes follow it, and the
     // same name routed again adds nothing (its first type stays).
-    NetManagerMediator::addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
-    NetManagerMediator::addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
-    NetManagerMediator::addProtocolNotifiy(4382, "UpgradeMediator_showUpgradeEffect", "second");
+    using Level = shareDataModule::OneGeneralLevelAndExpProtocol;
+    static const basic::FeatureModule screens{
+        "the level screens",
+        {},
+        {},
+        nullptr,
+        {basic::routes<Level>("MAINUI_GeneralLevelAndExp"), basic::routes<Level>("UpgradeMediator_showUpgradeEffect")}};
+    NetManagerMediator::addProtocolNotifiy<Level>(screens, "MAINUI_GeneralLevelAndExp");
+    NetManagerMediator::addProtocolNotifiy<Level>(screens, "MAINUI_GeneralLevelAndExp", "ignored");
+    NetManagerMediator::addProtocolNotifiy<Level>(screens, "UpgradeMediator_showUpgradeEffect", "second");
     const auto routes = NetManagerMediator::routesOf(4382);
     ASSERT_EQ(routes.size(), 2u);
     EXPECT_EQ(routes[0].notifiyTarget, "");
