@@ -40,9 +40,12 @@ void ChooseServersMediator::handleNotification(platform::Notification& n) {
     if (n.name() == "NativeLaunchGame") com::SoundPlayer::playBackgroundMusic(ModuleDefined::ChooseServersMediator);
     if (n.name() == ModuleDefined::returnLogin) {
         // The player goes back to the login screen: this screen closes (its
-        // server-list connection with it) and the login screen comes to the front.
+        // server-list connection with it) and the login screen opens afresh,
+        // so that its next login leads to the server choice again (the one
+        // underneath has logged in once and would enter the game at once).
         platform::logInfo("server choice: back to the login screen");
         utils::Module::CloseModule(ModuleDefined::ChooseServersModule);
+        utils::Module::CloseModule(ModuleDefined::LoginModule);
         utils::Module::OpenModule(ModuleDefined::LoginModule);
     }
 }
