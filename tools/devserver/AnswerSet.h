@@ -67,6 +67,8 @@ public:
     virtual std::optional<Bytes> rewrite(const std::string& /*account*/, int /*cmd*/, const Bytes& /*body*/) {
         return std::nullopt;
     }
+    // A fight of the request was answered with `battle` (not refused).
+    virtual void fought(Request& /*request*/, const BattleAnswer& /*battle*/) {}
     // A role was created for the account: what the set keeps of it starts again.
     virtual void roleCreated(const std::string& /*account*/) {}
     // Its section of the state file: null when it keeps nothing between runs.

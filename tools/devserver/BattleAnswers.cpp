@@ -132,10 +132,10 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
     if (file.empty()) return std::nullopt;
     const platform::JsonValue battle = readBattle(dir, file);
     // A recorded fight is watched again: it brings no award.
-    if (cmd != kRecordedFight)
-        answer.frames.push_back(buildFrame(
-            kAward,
-            toBytes(battlerecord::buildAward(battle.contains("award") ? battle["award"] : platform::JsonValue()))));
+    if (cmd != kRecordedFight) {
+        if (battle.contains("award")) answer.award = battle["award"];
+        answer.frames.push_back(buildFrame(kAward, toBytes(battlerecord::buildAward(answer.award))));
+    }
     answer.frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
     return answer;
 }
@@ -149,6 +149,7 @@ namespace {
 // CampaignAnswers.cpp).
 class BattleAnswerSet : public AnswerSet {
 public:
+    explicit BattleAnswerSet(DevServer& server) : server_(server) {}
     std::string name() const override { return "battles"; }
     bool answer(Request& r) override {
         const BattleAnswer* battle = r.battle();
@@ -156,12 +157,16 @@ public:
         std::cout << "devserver: fight " << r.cmd << (battle->refused ? " refused (" : " answered (")
                   << printable(battle->choice) << ")" << std::endl;
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
+        if (!battle->refused) server_.fought(r, *battle);
         return true;
     }
+
+private:
+    DevServer& server_;
 };
 
 }  // namespace
 
-std::unique_ptr<AnswerSet> makeBattleAnswers(DevServer&) { return std::make_unique<BattleAnswerSet>(); }
+std::unique_ptr<AnswerSet> makeBattleAnswers(DevServer& server) { return std::make_unique<BattleAnswerSet>(server); }
 
 }  // namespace devserver

@@ -100,6 +100,25 @@ void DevServer::roleCreated(const std::string& account) {
     for (const auto& set : sets_) set->roleCreated(account);
 }
 
+void DevServer::fought(Request& request, const BattleAnswer& battle) {
+    for (const auto& set : sets_) set->fought(request, battle);
+}
+
+std::optional<Bytes> DevServer::scriptedBody(const std::string& account, const std::string& key, int cmd) const {
+    const auto& scenario = config_.scenario;
+    if (!scenario.contains("game") || !scenario["game"].is_object() || !scenario["game"].contains(key)) return {};
+    const auto& frames = scenario["game"][key];
+    if (!frames.is_array()) return {};
+    auto vars = [this, &account](std::string_view n) { return var(n, account); };
+    for (const auto& scripted : frames) {
+        const auto& f = roleFrame(account, scripted);
+        if (!f.is_object() || !f.contains("cmd") || !f["cmd"].is_number_integer() || f["cmd"].get<int>() != cmd)
+            continue;
+        return buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars);
+    }
+    return {};
+}
+
 const BattleAnswer* Request::battle() {
     if (!battle_) battle_ = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, cmd, body);
     return *battle_ ? &**battle_ : nullptr;

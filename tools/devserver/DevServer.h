@@ -35,12 +35,16 @@ struct Config {
     std::string updatePath;
     std::string updateRoot;
     platform::JsonValue scenario;  // see resources/devserver/README.md
-    // Whether the scenario's timed pushes are sent (devserver.timedPushes).
-    bool timedPushes = true;
+    // Whether the scenario's timed pushes are sent (devserver.timedPushes):
+    // demonstrations of the boxes and pushes for the runs that ask for them.
+    bool timedPushes = false;
     AccountApiKeys accountKeys;  // the account web API's seeds and package code
     // In lockstep, the Unix second the clock starts at instead of the
     // scenario's "clock"."start" (devserver.clockStart; 0: the scenario's).
     double clockStart = 0;
+    // The vigour a campaign fight costs instead of the scenario's
+    // "campaign"."vigourCost" (devserver.vigourCost; below 0: the scenario's).
+    int vigourCost = -1;
     // The file the accounts, roles and progress are kept in between runs
     // (see StandInState.h); empty: they live until the stand-in stops.
     std::string statePath;
@@ -88,6 +92,12 @@ public:
     std::string var(std::string_view name, const std::string& account = {}) const;
     // A role was created for the account: every answer set hears of it.
     void roleCreated(const std::string& account);
+    // A fight was answered with a battle: every answer set hears of it.
+    void fought(Request& request, const BattleAnswer& battle);
+    // The body of the first frame of id `cmd` that the game section's entry
+    // `key` sends to `account` (its role's frame of that id, see roleFrames),
+    // none when it sends none.
+    std::optional<Bytes> scriptedBody(const std::string& account, const std::string& key, int cmd) const;
 
 private:
     enum class Service { Game, List };
