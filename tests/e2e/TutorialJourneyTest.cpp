@@ -5,6 +5,7 @@
 namespace {
 
 using journeys::Journey;
+using journeys::luminance;
 
 // A new role is guided by the tutorial: after the first battle the town opens
 // with the guide's dialogue, a tap moves on to the campaign entry under the
