@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::LogFile> logFile;
     const bool chosen = !options.logFile.empty();
     try {
-        logFile = std::make_unique<platform::LogFile>(chosen ? options.logFile
-                                                             : platform::LogFile::defaultPath("velmora", "client.log"));
+        logFile =
+            chosen ? std::make_unique<platform::LogFile>(options.logFile)
+                   : std::make_unique<platform::LogFile>(platform::LogFile::defaultPath("velmora", "client.log"),
+                                                         platform::LogFile::Limits{}, platform::LogFile::Folder::Own);
     } catch (const std::exception& e) {
         std::cerr << "client: " << e.what() << "\n";
         if (chosen) return 1;

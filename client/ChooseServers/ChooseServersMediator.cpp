@@ -132,8 +132,8 @@ void ChooseServersMediator::onSocketConnect() {
     // Every connection until a list has arrived carries the request, so a
     // connection that stayed silent does not leave the list missing.
     if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::CMD))
-        ServerListSocket::addCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList,
-                                         feature());
+        ServerListSocket::addCmdListener<SeverListSrvPtl>(feature(),
+                                                          {this, &ChooseServersMediator::doReceiveServerList});
     RequestServerList request(Const::sdkChannel, Const::gameId, Const::sdkVersion, Const::sdkkey);
     ServerListSocket::sendBin(request);
 }
@@ -156,7 +156,7 @@ void ChooseServersMediator::doReceiveServerList(SeverListSrvPtl& msg) {
         if (auto v = chooseView()) v->updateInfo(*serverList_);
     }
     utils::LoadingBar::hide();
-    ServerListSocket::removeCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList);
+    ServerListSocket::removeCmdListener(this, &ChooseServersMediator::doReceiveServerList);
 }
 
 }  // namespace ChooseServers

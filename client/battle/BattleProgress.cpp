@@ -73,6 +73,10 @@ void BattleProgress::onRecordMessage(const platform::ByteArray& body) {
     out_.notify("LOAD_BATTLE_DATA", r);
 }
 
+void BattleProgress::onAward(proto::NormalAwardSrvPtl& award) {
+    fightResultAward = std::make_shared<proto::NormalAwardSrvPtl>(std::move(award));
+}
+
 void BattleProgress::onAwardMessage(const platform::ByteArray& body) {
     platform::ByteArray bytes = body;
     try {
@@ -208,7 +212,10 @@ void BattleProgress::exitBattle(bool isNormalExit) {
         // Every way out clears the battle flag, so held warnings show afterwards.
         trigger.fighting = false;
     }
+    // The first battle is recorded once: a second way out of it (a logout
+    // after its exit, a refused record) sends nothing more.
     if (player.isFirstTimeBattle) out_.sendJson(RecordFirstBattle, std::nullopt);
+    player.isFirstTimeBattle = false;
     initEntry_.reset();
 }
 

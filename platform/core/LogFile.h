@@ -6,7 +6,10 @@
 // each written whole and at once: two runs that share the file tell their
 // lines apart by the marker. The folder is created (0700) when missing and the files are
 // the user's alone (0600): a log never holds a secret, but it names what the
-// player did.
+// player did. A file found open to others is narrowed to 0600 through its
+// descriptor, and so is the log's own folder (0700); the file is opened
+// without following a link and must be a plain file. What was narrowed is
+// the first line written.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,9 +26,13 @@ public:
         int kept = 3;  // rotated files kept besides the current one
     };
 
+    // Whose the file's folder is: one the user chose (left as it is), or the
+    // log's own (the user's state folder, narrowed to 0700 when open to others).
+    enum class Folder { Chosen, Own };
+
     // Opens (or creates) the file for appending; IoError when it cannot.
     explicit LogFile(std::filesystem::path path);
-    LogFile(std::filesystem::path path, Limits limits);
+    LogFile(std::filesystem::path path, Limits limits, Folder folder = Folder::Chosen);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -43,10 +50,13 @@ public:
 
 private:
     void open();
+    void narrowFolder(const std::filesystem::path& folder);
     void rotate();
 
     std::filesystem::path path_;
     Limits limits_;
+    Folder folder_ = Folder::Chosen;
+    std::string narrowed_;  // what open() narrowed, written as the next line
     int fd_ = -1;
     std::uint64_t size_ = 0;
     bool reported_ = false;

@@ -8,7 +8,8 @@
 // server.* ports are never taken for them, so two stand-ins do not clash); a
 // port it cannot have ends it with one line naming the port and exit 1. The
 // token salt comes from login.tokenSalt of DIR/settings.json, whether the
-// scenario's timed pushes are sent from devserver.timedPushes; --set
+// scenario's timed pushes are sent from devserver.timedPushes (off unless a
+// run asks for them: the player's state alone makes the pushes); --set
 // overrides any setting. With --state the accounts, roles and their progress
 // are read from FILE at the start and written back to it after each change
 // (see StandInState.h). When ready it prints
@@ -119,8 +120,9 @@ int main(int argc, char** argv) {
         config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 0));
         config.statePath = stateFile;
         config.tokenSalt = settings.getString("login.tokenSalt");
-        config.timedPushes = settings.getBool("devserver.timedPushes", true);
+        config.timedPushes = settings.getBool("devserver.timedPushes", false);
         config.clockStart = settings.getDouble("devserver.clockStart", 0);
+        config.vigourCost = static_cast<int>(settings.getInt("devserver.vigourCost", -1));
         config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
                               settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
         if (!config.scenario.is_object()) throw platform::FormatError("the scenario is not a JSON object");
         config.scenarioDir = std::filesystem::path(scenarioFile).parent_path().string();
         devserver::applyIncludes(config.scenario, config.scenarioDir);
+        devserver::applyFeatureSections(config.scenario, config.scenarioDir);
         // The hot update: the path of the update base, served from the folder the
         // build publishes beside the resource folder unless --update-root names one.
         const std::string base = settings.getString("web.updateBaseUrl");

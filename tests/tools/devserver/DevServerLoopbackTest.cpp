@@ -28,6 +28,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/FeatureModule.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataCommand.h"
@@ -45,6 +46,7 @@
 #include "tests/support/TempDir.h"
 
 extern char** environ;
+#include "tests/support/net/RawBody.h"
 
 namespace {
 
@@ -236,14 +238,16 @@ TEST_F(DevServerLoopbackTest, ServerListAndBadInputClosesOnlyThatConnection) {
     };
     std::string host, port, name, index;
     int count = -1, state = -1;
-    GameLogic::ServerListSocket::addCmdListener(20482, platform::ListenerKey(this), [&](GameLogic::SocketEvent& e) {
-        count = e.data->readInt();
-        host = e.data->readString();
-        port = e.data->readString();
-        name = e.data->readString();
-        index = e.data->readString();
-        state = e.data->readInt();
-    });
+    using List = testing_support::RawBody<20482>;
+    static const basic::FeatureModule chooser{"the server check", {}, {}, nullptr, {basic::reads<List>()}};
+    GameLogic::ServerListSocket::addCmdListener<List>(chooser, {platform::ListenerKey(this), [&](List& m) {
+                                                                    count = m.body.readInt();
+                                                                    host = m.body.readString();
+                                                                    port = m.body.readString();
+                                                                    name = m.body.readString();
+                                                                    index = m.body.readString();
+                                                                    state = m.body.readInt();
+                                                                }});
     auto& list = GameLogic::ServerListSocket::mainSocket();
     list.connect("127.0.0.1", server.list);
     ASSERT_TRUE(loop.runUntil([&] { return list.connected(); }, 5000));
