@@ -214,8 +214,8 @@ TEST_F(Journey, TheLogNamesEachMilestoneOfASessionOnceAndNoSecret) {
     ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
     ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
-    ASSERT_TRUE(ui->waitUntil([&] { return log.has("battle: the campaign battle of stage 101 won"); },
-                              "the battle's line"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return log.has("battle: the campaign battle of stage 101 won"); }, "the battle's line"));
 
     // Screens and battles by what the player sees.
     const std::vector<std::string> milestones = {"account API: Login answered 0000, accepted",
