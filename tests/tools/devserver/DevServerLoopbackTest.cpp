@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,11 +32,13 @@
 #include "client/basic/FeatureModule.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
+#include "client/com/version/UpdateStatement.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/codec/Crypto.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -298,6 +301,24 @@ TEST_F(DevServerLoopbackTest, PublishesTheUpdateFolderAndNothingOutsideIt) {
     fetch(base + "update.dat", status, body);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(body, expected);
+
+    // The statement is signed when the stand-in starts, for a week: a replay
+    // of an old one can hold an installation for days at most.
+    fetch(base + "update.dat.sig", status, body);
+    EXPECT_EQ(status, 200);
+    std::ifstream keyFile(binaryDir() / "sample-resources/update-signing.pub");
+    std::string key((std::istreambuf_iterator<char>(keyFile)), std::istreambuf_iterator<char>());
+    while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+    const auto statement = com::UpdateStatement::open(body, platform::Crypto::base64Decode(key));
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    EXPECT_LE(statement.issued, now);
+    EXPECT_GE(statement.issued, now - 600) << "signed at the start";
+    EXPECT_EQ(statement.notAfter - statement.issued, 7 * 24 * 3600);
+    std::ifstream publishedStatement(published.string() + ".sig", std::ios::binary);
+    const std::vector<std::uint8_t> onDisk((std::istreambuf_iterator<char>(publishedStatement)),
+                                           std::istreambuf_iterator<char>());
+    EXPECT_EQ(statement.version, com::UpdateStatement::parse(onDisk).version) << "the same publication";
+    EXPECT_NE(body, onDisk) << "signed afresh";
     for (const char* outside :
          {"..", "../../../../sample-resources/settings.json", "%2e%2e/settings.json", "missing.zip"}) {
         fetch(base + outside, status, body);
