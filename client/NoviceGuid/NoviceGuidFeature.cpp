@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
@@ -26,7 +28,8 @@ const basic::FeatureModule& feature() {
             // outlives the features' ports).
             run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>(run.needShared<guide::GuideManager>()));
         },
-        {{4454, basic::MessageEntry::route}, {4453, basic::MessageEntry::route}}};
+        {basic::routes<NoviceGuidInfoResponseProtocol>(NoviceGuidMediator::GuideInfoResponse),
+         basic::routes<NoviceGuidUpdateResponseProtocol>(NoviceGuidMediator::GuideUpdateResponse)}};
     return module;
 }
 

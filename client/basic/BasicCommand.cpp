@@ -3,7 +3,6 @@
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
 #include "client/basic/Module.h"
-#include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Notification.h"
 #include "platform/xml/Xml.h"
 
@@ -39,24 +38,8 @@ std::shared_ptr<BasicProxy> BasicCommand::proxy() const {
     return Module::RetrieveProxy(Module::GetProxyNameByCommandName(className_));
 }
 
-std::shared_ptr<BasicProxy> BasicCommand::createProxy() {
-    auto p = platform::ClassRegistry::global().create<platform::Proxy>(Module::GetProxyNameByCommandName(className_));
-    return std::dynamic_pointer_cast<BasicProxy>(p);
-}
+std::shared_ptr<BasicProxy> BasicCommand::createProxy() { return nullptr; }
 
-std::shared_ptr<BasicMediator> BasicCommand::createMediator(com::RecordPtr body) {
-    auto& classes = mediatorClasses();
-    auto it = classes.find(Module::GetMediatorNameByCommandName(className_));
-    return it == classes.end() ? nullptr : it->second(std::move(body));
-}
-
-std::map<std::string, BasicCommand::MediatorFactory>& BasicCommand::mediatorClasses() {
-    static std::map<std::string, MediatorFactory> classes;
-    return classes;
-}
-
-void BasicCommand::registerMediatorClass(const std::string& name, MediatorFactory factory) {
-    mediatorClasses()[name] = std::move(factory);
-}
+std::shared_ptr<BasicMediator> BasicCommand::createMediator(com::RecordPtr /*body*/) { return nullptr; }
 
 }  // namespace basic

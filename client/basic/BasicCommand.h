@@ -7,10 +7,7 @@
 //            of the proxy then registered;
 //   MEDIATOR registers the module's mediator, built with the body.
 // Feature commands override createProxy and createMediator (or the run
-// operation itself); the base finds the classes by name in the class registry
-// (a proxy class under the proxy name, a mediator under the mediator name).
-#include <functional>
-#include <map>
+// operation itself); the base makes neither.
 #include <memory>
 #include <string>
 
@@ -24,8 +21,6 @@ class BasicMediator;
 
 class BasicCommand : public platform::Command {
 public:
-    using MediatorFactory = std::function<std::shared_ptr<BasicMediator>(com::RecordPtr body)>;
-
     void execute(platform::Notification& notification) override;
 
     // The class name: the name of the notification that runs the command.
@@ -33,15 +28,11 @@ public:
     // The proxy registered under the command's name with "Command" -> "Proxy".
     std::shared_ptr<BasicProxy> proxy() const;
 
-    // Mediator classes by name, for the base's MEDIATOR step.
-    static void registerMediatorClass(const std::string& name, MediatorFactory factory);
-
 protected:
     virtual std::shared_ptr<BasicProxy> createProxy();
     virtual std::shared_ptr<BasicMediator> createMediator(com::RecordPtr body);
 
 private:
-    static std::map<std::string, MediatorFactory>& mediatorClasses();
     std::string className_;
 };
 

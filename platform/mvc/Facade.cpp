@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
-#include "platform/mvc/ClassRegistry.h"
 
 namespace platform {
 namespace {
@@ -41,13 +40,6 @@ Facade& Notifier::facade() const {
 }
 
 bool Notifier::hasFacade() const { return !key_.empty() && Facade::hasCore(key_); }
-
-// ---------------------------------------------------------------- ClassRegistry
-
-ClassRegistry& ClassRegistry::global() {
-    static ClassRegistry registry;
-    return registry;
-}
 
 // ---------------------------------------------------------------- Facade
 

@@ -14,11 +14,6 @@ namespace {
 
 thread_local TweenManager* gCurrent = nullptr;
 
-std::vector<TweenTarget::Resolver>& resolvers() {
-    static std::vector<TweenTarget::Resolver> list;
-    return list;
-}
-
 }  // namespace
 
 // --- TweenTarget ---
@@ -32,13 +27,9 @@ bool TweenTarget::alive(std::shared_ptr<void>& hold) const {
     return hold != nullptr;
 }
 
-void TweenTarget::addResolver(Resolver r) { resolvers().push_back(std::move(r)); }
-
 std::optional<TweenProperty> TweenTarget::resolve(std::string_view name) const {
     DisplayObject* d = display_;
     if (!d) return std::nullopt;
-    for (const auto& r : resolvers())
-        if (auto p = r(*d, name)) return p;
     auto make = [&](double (DisplayObject::*get)() const, void (DisplayObject::*set)(double)) {
         return TweenProperty{std::string(name), [d, get] { return (d->*get)(); }, [d, set](double v) { (d->*set)(v); }};
     };

@@ -46,8 +46,8 @@ struct TweenProperty {
 class TweenTarget {
 public:
     TweenTarget() = default;  // no target (delayed calls)
-    // A display object: x, y, alpha, scaleX, scaleY, rotation, width, height,
-    // plus names that registered resolvers know (a clip's "frame").
+    // A display object: x, y, alpha, scaleX, scaleY, rotation, width, height
+    // and a timeline clip's "frame".
     template <class T>
     requires std::is_convertible_v<T*, DisplayObject*> TweenTarget(
         const std::shared_ptr<T>& obj)  // NOLINT: implicit on purpose
@@ -76,11 +76,6 @@ public:
     bool alive(std::shared_ptr<void>& hold) const;
     // The accessor for a standard property name, if the target has one.
     std::optional<TweenProperty> resolve(std::string_view name) const;
-
-    // Adds a resolver of further display-object property names (for example a
-    // timeline clip's "frame"); tried before the standard names.
-    using Resolver = std::function<std::optional<TweenProperty>(DisplayObject&, std::string_view)>;
-    static void addResolver(Resolver r);
 
 private:
     const void* key_ = nullptr;

@@ -18,6 +18,18 @@ TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateI
     server->control("silence");
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("1 game connection(s) silenced"); }, "the silence"));
     screenshot("31_battle_when_the_network_goes.png");
+    // Every figure stands on the field: the lowest point of what it draws (its
+    // shadow) is at its feet, and its feet are on the ground, below the hills.
+    for (const std::string figure : {"fighter_red", "fighter_blue", "pet_red"}) {
+        const bool pet = figure.starts_with("pet");
+        const auto view = ui->find(figure);
+        if (!view && pet) continue;  // a side without a pet
+        ASSERT_TRUE(view) << figure;
+        const auto feet = view->localToGlobal({0, 0});
+        const auto drawn = ui->bounds(pet ? figure : figure + "/body");
+        EXPECT_NEAR(drawn.y + drawn.height, feet.y, 12) << figure << " stands on its ground line";
+        EXPECT_GT(feet.y, 0.6 * 640) << figure << " stands on the field's ground";
+    }
 
     // The battle plays to its result; leaving it asks the stand-in for the chapter again.
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));

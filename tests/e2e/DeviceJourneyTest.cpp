@@ -45,6 +45,20 @@ void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std
 
 TEST_F(TabletJourney, TheRoadToTheTownFitsATablet) {
     deviceRoad(*ui, *stage, "tablet", [&](const std::string& name) { screenshot(name); });
+    // The town is shorter than the tablet's screen: its chat and bottom bars
+    // stand on the town's lower edge, not in the band below it.
+    auto ground = ui->find("ground");
+    ASSERT_TRUE(ground);
+    const double townBottom = ground->getBounds(stage).bottom();
+    const double unit = stage->stageWidth() / 1136.0;
+    EXPECT_LT(townBottom, stage->stageHeight() - 100 * unit) << "the town leaves a band below it";
+    for (const char* path : {"chatUI/lastBg", "chatUI/bg", "bottomUI/bgMc", "bottomUI/beibaoBtn"}) {
+        auto bar = ui->find(path);
+        ASSERT_TRUE(bar) << path;
+        const platform::Rectangle r = bar->getBounds(stage);
+        EXPECT_LE(r.bottom(), townBottom + unit) << path << " reaches into the band below the town";
+        EXPECT_GE(r.bottom(), townBottom - 20 * unit) << path << " stands off the town's lower edge";
+    }
 }
 
 TEST_F(SmallDeviceJourney, TheRoadToTheTownFitsASmallDevice) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -35,6 +36,11 @@
 namespace journeys {
 
 namespace fs = std::filesystem;
+
+// The relative luminance of a pixel 0xAARRGGBB (0 black .. 1 white).
+inline double luminance(std::uint32_t argb) {
+    return (0.299 * ((argb >> 16) & 255) + 0.587 * ((argb >> 8) & 255) + 0.114 * (argb & 255)) / 255.0;
+}
 
 class Journey : public ::testing::Test {
 protected:

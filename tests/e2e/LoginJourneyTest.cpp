@@ -70,6 +70,8 @@ TEST_F(Journey, AReturningPlayerLogsInChoosesAServerAndSeesTheTown) {
     EXPECT_TRUE(server->logged("login on s3: accepted"));
     EXPECT_FALSE(server->logged("has no role yet"));
     EXPECT_TRUE(ui->notifications().empty()) << "no box or warning on the road";
+    EXPECT_TRUE(ui->find("roleUI/center_mc/shouchongMc")) << "a level-12 role's first recharge is open";
+    EXPECT_FALSE(ui->find("roleUI/center_mc/festivalShopBtn")) << "and its festival shop is not";
     screenshot("04_town.png");
 }
 
@@ -119,6 +121,22 @@ TEST_F(Journey, AnIdlePlayerInTheTownSeesNoBoxAndStaysConnected) {
     EXPECT_FALSE(server->logged("reconnect on")) << "two quiet minutes are no reason to reconnect";
     EXPECT_TRUE(ui->find("roleUI/nameTf")) << "still in the town";
     screenshot("40_town_after_two_minutes.png");
+}
+
+// A player on the server choice changes his mind: Escape leads back to the
+// login screen (no quit box), where he logs in again and plays on.
+TEST_F(Journey, EscapeOnTheServerChoiceLeadsBackToTheLoginScreen) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the server choice"));
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitFor("loginBtn", 10000)) << "the login screen";
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("enterMc"); }, "the server choice to close"));
+    EXPECT_EQ(boxesOf(501), 0) << "no quit box";
+    ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
+    EXPECT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
 }
 
 // A returning player ticks "remember", chooses a server other than the
@@ -196,11 +214,21 @@ TEST_F(Journey, TheLogNamesEachMilestoneOfASessionOnceAndNoSecret) {
     ASSERT_TRUE(testing_support::logInAndEnter(*rig, "ninja01", "123456"));
     ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
-    ASSERT_TRUE(ui->waitUntil([&] { return log.has("battle of kind 0 won"); }, "the battle's line"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return log.has("battle: the campaign battle of stage 101 won"); }, "the battle's line"));
 
+    // Screens and battles by what the player sees.
     const std::vector<std::string> milestones = {"account API: Login answered 0000, accepted",
-                                                 "server chosen: 沙岭 (s3)", "game login on s3 accepted",
-                                                 "town entered", "battle of kind 0 won"};
+                                                 "screen: the server list",
+                                                 "server chosen: 沙岭 (s3)",
+                                                 "game login on s3 accepted",
+                                                 "screen: the town",
+                                                 "town entered",
+                                                 "screen: the campaign screen",
+                                                 "screen: stage 101 ",
+                                                 "screen: the battle",
+                                                 "battle: the campaign battle of stage 101 won",
+                                                 "screen: the result screen"};
     std::size_t at = 0;
     for (const auto& milestone : milestones) {
         auto it = std::find_if(log.lines().begin() + static_cast<long>(at), log.lines().end(), [&](const auto& line) {

@@ -23,6 +23,9 @@ TEST_F(Journey, TheRoleOfTheWholeGameHasEveryFeatureOpen) {
     for (int feature : {3, 10, 15, 17, 20, 21, 32, 36, 50, 51, 2003})
         EXPECT_TRUE(shared->hasFunction(feature)) << "feature " << feature;
     EXPECT_TRUE(server->logged("login on s3: accepted"));
+    // Its town differs from a new role's: the festival shop's entry is open too.
+    EXPECT_TRUE(ui->waitFor("roleUI/center_mc/festivalShopBtn", 10000));
+    EXPECT_TRUE(ui->find("roleUI/center_mc/shouchongMc"));
     screenshot("05_town_of_the_whole_game.png");
 }
 

@@ -5,6 +5,7 @@
 namespace {
 
 using journeys::Journey;
+using journeys::luminance;
 
 // A new role is guided by the tutorial: after the first battle the town opens
 // with the guide's dialogue, a tap moves on to the campaign entry under the
@@ -71,10 +72,25 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ASSERT_TRUE(ui->waitFor("guideMask_hotgirl"));
     ui->idle(500);
     screenshot("23_tutorial_first_stage.png");
+    {
+        // The next stage's highlight sits on its tile: centred on the stage's picture.
+        auto icon = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui->find("raid_cell_0/iconMc"));
+        ASSERT_TRUE(icon && icon->numChildren() > 1) << "the highlight is in the tile's icon";
+        const auto picture = icon->getChildAt(0)->getBounds(icon.get());
+        const auto ring = icon->getChildAt(icon->numChildren() - 1)->getBounds(icon.get());
+        EXPECT_NEAR(ring.x + ring.width / 2, picture.x + picture.width / 2, 3);
+        EXPECT_NEAR(ring.y + ring.height / 2, picture.y + picture.height / 2, 3);
+        EXPECT_GT(ring.width, picture.width) << "the highlight goes round the picture";
+    }
+    // A point of the map beside the first stage, under the guide's one dim.
+    const double mapUnderOneDim = luminance(ui->pixel(120, 470));
     ASSERT_TRUE(ui->tap("raid_cell_0/raid_mc"));
     ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
     ui->idle(1000);
     screenshot("24_tutorial_challenge.png");
+    // The stage detail over the map and the guide's frame round its challenge
+    // button dim the map once, not once each.
+    EXPECT_NEAR(luminance(ui->pixel(120, 470)), mapUnderOneDim, 0.04);
     ASSERT_TRUE(ui->tap("challengeBtn"));
     // The stage's opening story comes first.
     ASSERT_NO_FATAL_FAILURE(readStory(10000, "24b_stage_story.png"));
@@ -100,17 +116,18 @@ TEST_F(TutorialJourney, ANewRoleIsGuidedFromTheTownTowardsTheFirstStage) {
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
     ASSERT_TRUE(ui->waitFor("raid_cell_0/raid_mc", 20000));
+    // The chapter of the won stage brings the story pushed after it, once.
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("drama 4 pushed"); }, "the story after the first stage"));
+    ASSERT_NO_FATAL_FAILURE(readStory(10000, "28_story_after_the_first_stage.png"));
+    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("drama 4 of journey2 completed"); }, "its report"));
+    EXPECT_EQ(server->count("drama 4 pushed"), 1);
+    // The story read, the chapter shows again with the won stage's stars.
     ui->idle(1000);
     screenshot("27_chapter_with_star.png");
     EXPECT_TRUE(ui->find("raid_cell_0/star_2")) << "the won stage shows its three stars";
     EXPECT_FALSE(ui->find("raid_cell_1/star_0")) << "the next stage, open, has none yet";
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the tutorial is over";
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
-    // The chapter of the won stage brings the story pushed after it, once.
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("drama 4 pushed"); }, "the story after the first stage"));
-    ASSERT_NO_FATAL_FAILURE(readStory(10000, "28_story_after_the_first_stage.png"));
-    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("drama 4 of journey2 completed"); }, "its report"));
-    EXPECT_EQ(server->count("drama 4 pushed"), 1);
     // Everything the client asked on the way had an answer (or needs none).
     EXPECT_EQ(server->count("no scripted answer"), 0);
     // One next-match message per change of fighters but the first: one in

@@ -456,6 +456,12 @@ bool DevServer::serveUpdateFile(Connection& c, const std::string& path) {
     // Only plain file names of the update folder: update.dat, resource<v>.zip(.sig).
     const std::string name = path.substr(config_.updatePath.size());
     const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    if (name == "update.dat.sig" && !config_.updateStatement.empty()) {
+        std::cout << "devserver: update file update.dat.sig (signed at the start)" << std::endl;
+        httpAnswer(c, 200, "application/octet-stream",
+                   Bytes(config_.updateStatement.begin(), config_.updateStatement.end()));
+        return true;
+    }
     std::ifstream f;
     if (plain) f.open(std::filesystem::path(config_.updateRoot) / name, std::ios::binary);
     if (!f.is_open()) {

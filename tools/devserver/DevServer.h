@@ -34,6 +34,9 @@ struct Config {
     // at updatePath (e.g. "/version/velmora/v272/update.dat"). Empty: none.
     std::string updatePath;
     std::string updateRoot;
+    // The update statement served for "update.dat.sig" in place of the file,
+    // signed when the stand-in started (empty: the file's, as published).
+    std::string updateStatement;
     platform::JsonValue scenario;  // see resources/devserver/README.md
     // Whether the scenario's timed pushes are sent (devserver.timedPushes):
     // demonstrations of the boxes and pushes for the runs that ask for them.

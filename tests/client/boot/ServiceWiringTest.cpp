@@ -458,8 +458,19 @@ TEST_F(ClientStartWiring, APortNobodyProvidesIsReportedWhenTheRunStarts) {
     } catch (const platform::MissingPort& e) {
         EXPECT_EQ(std::string(e.what()), "the port \"tower floor\" is not provided; taken by the battle views");
     }
-    // Nothing of the refused start is left provided.
+    // Nothing of the refused start is left provided: its run ended as a
+    // finished one does, so a start on the same loop begins afresh.
     expectAll(false, "after the refused start", true);
+    EXPECT_FALSE(platform::Facade::hasCore("MainFacade"));
+    struct Floor : TowerFloorPort {
+        int floor() const override { return 3; }
+    } floor;
+    platform::Ports::current().provide<TowerFloorPort>(floor);
+    auto again = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+    expectAll(true, "while the next client runs", true);
+    again.reset();
+    expectAll(false, "after the next client", true);
+    platform::Ports::current().withdraw<TowerFloorPort>(floor);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/mvc/ClassRegistry.h"
 
 namespace platform {
 namespace {
@@ -271,24 +270,6 @@ TEST_F(FacadeTest, AThrowingHandlerIsLoggedAndLaterListenersStillHear) {
     EXPECT_EQ(calls.back(), "Good:n:");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken view"), std::string::npos);
-}
-
-TEST(ClassRegistry, CreatesRegisteredClassesByNameAndBase) {
-    struct SmithyProxy : Proxy {
-        SmithyProxy() : Proxy("SmithyProxy") {}
-    };
-    ClassRegistry registry;
-    registry.add<SmithyProxy, Proxy>("client.smithy.SmithyProxy");
-    ASSERT_TRUE(registry.has("client.smithy.SmithyProxy"));
-    auto p = registry.create<Proxy>("client.smithy.SmithyProxy");
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->proxyName(), "SmithyProxy");
-    EXPECT_NE(registry.create<Proxy>("client.smithy.SmithyProxy"), p);           // a new object each time
-    EXPECT_EQ(registry.create<Mediator>("client.smithy.SmithyProxy"), nullptr);  // other base
-    EXPECT_EQ(registry.create<Proxy>("client.smithy.Unknown"), nullptr);
-    registry.remove("client.smithy.SmithyProxy");
-    EXPECT_FALSE(registry.has("client.smithy.SmithyProxy"));
-    EXPECT_EQ(&ClassRegistry::global(), &ClassRegistry::global());
 }
 
 }  // namespace
