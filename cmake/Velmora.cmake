@@ -83,8 +83,21 @@ function(velmora_test name)
   add_library(${name} OBJECT ${A_SOURCES})
   _velmora_test_setup(${name})
   target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest GTest::gmock PRIVATE velmora_warnings)
+  # What the folder finds for itself (find_package in its CMakeLists.txt) and
+  # links, the program links too: made global once the folder is read.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _velmora_share_imports [[${name}]])")
   set_property(GLOBAL APPEND PROPERTY VELMORA_TEST_PROGRAMS ${_program})
   set_property(GLOBAL APPEND PROPERTY VELMORA_TESTS_OF_${_program} ${name})
+endfunction()
+
+function(_velmora_share_imports name)
+  get_property(_local DIRECTORY PROPERTY IMPORTED_TARGETS)
+  get_target_property(_links ${name} LINK_LIBRARIES)
+  foreach(_l IN LISTS _links)
+    if(_l IN_LIST _local)
+      set_property(TARGET ${_l} PROPERTY IMPORTED_GLOBAL TRUE)
+    endif()
+  endforeach()
 endfunction()
 
 # Makes the test programs of the trees (see velmora_test) once every folder
