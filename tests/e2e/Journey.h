@@ -170,7 +170,8 @@ protected:
     // Waits for a story dialogue and taps through its lines until its box goes.
     void readStory(double timeoutMs, const std::string& shot) {
         ASSERT_TRUE(ui->waitFor("darma_ui/DragSp", timeoutMs));
-        ui->idle(1000);
+        // The line types out at 20 characters a second: the picture shows it whole.
+        ui->idle(2000);
         screenshot(shot);
         for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
             ASSERT_TRUE(ui->tap("darma_ui/contentTf"));

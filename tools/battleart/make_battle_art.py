@@ -166,25 +166,35 @@ def figure_children(kind, frames):
 PLATE_W, PLATE_H = 200, 44
 
 
+PLATE_FILLS = [(150, 30, 40), (40, 70, 150), (100, 40, 140), (30, 110, 70), (160, 80, 20)]
+
+
 def name_plate(sid):
-    """A gold-edged red plate with the skill id in seven-segment digits."""
+    """A skill's name plate: gold-edged, in a colour of its own (by its id),
+    with a gold blade emblem between two diamonds (the plain plate, id 0, has
+    none). The sample skills have no name pictures of their own, and a plate
+    shows no id."""
+    fill = PLATE_FILLS[sid % len(PLATE_FILLS)] + (235,)
+    gold, pale = (255, 210, 80, 255), (255, 240, 170, 255)
+    cx, cy = PLATE_W / 2, PLATE_H / 2
     pixels = []
     for y in range(PLATE_H):
         row = []
         for x in range(PLATE_W):
             edge = x < 3 or y < 3 or x >= PLATE_W - 3 or y >= PLATE_H - 3
-            row.append((255, 210, 80, 255) if edge else (150, 30, 40, 230))
+            inner = 5 <= x < PLATE_W - 5 and y in (5, PLATE_H - 6)
+            c = gold if edge else pale if inner else fill
+            if sid > 0 and not edge:
+                # the blade: a slim lens along the plate, its edge pale
+                u, v = (x - cx) / 46.0, (y - cy) / 7.0
+                lens = u * u + v * v * (1 + 3 * u * u)
+                if lens < 1:
+                    c = pale if lens > 0.55 else gold
+                for dx in (-64, 64):
+                    if abs(x - cx - dx) + abs(y - cy) < 7:
+                        c = gold
+            row.append(c)
         pixels.append(row)
-    if sid > 0:
-        digits = str(sid)
-        x0 = (PLATE_W - CW * len(digits)) // 2
-        y0 = (PLATE_H - CH) // 2
-        for i, ch in enumerate(digits):
-            g = glyph_pixels(ch, (255, 230, 120))
-            for y in range(CH):
-                for x in range(CW):
-                    if g[y][x][3]:
-                        pixels[y0 + y][x0 + i * CW + x] = g[y][x]
     return png(PLATE_W, PLATE_H, pixels)
 
 
