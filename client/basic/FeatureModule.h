@@ -136,8 +136,8 @@ public:
     template <platform::NamedService T>
     void serve(std::shared_ptr<T> service) {
         if (!provided_)
-            throw std::logic_error(std::string(feature_) + " provides the service \"" +
-                                   std::string(T::SERVICE_NAME) + "\" outside a run");
+            throw std::logic_error(std::string(feature_) + " provides the service \"" + std::string(T::SERVICE_NAME) +
+                                   "\" outside a run");
         provided_->serve<T>(std::move(service), feature_);
     }
     // A service of the run the feature cannot work without

@@ -30,7 +30,6 @@ void installFeatureCommands(platform::Services& run);
 // run, recording the ports it takes; what they provide is kept by `provided`,
 // which must hold the run's services (platform::MissingService when a service
 // a feature needs is missing). `settings` are the run's (none in a test).
-void wireFeatures(platform::Services& run, basic::FeaturePorts& provided,
-                  const platform::Settings* settings = nullptr);
+void wireFeatures(platform::Services& run, basic::FeaturePorts& provided, const platform::Settings* settings = nullptr);
 
 }  // namespace client
