@@ -24,12 +24,15 @@ const basic::FeatureModule& feature() {
         {{D::NoviceGuidCommand, basic::commandOf<NoviceGuidCommand>()}},
         [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
-            // The run's step runner (the start-up's, which
-            // outlives the features' ports).
+            // Over the run's step runner, which the tutorial makes first (and
+            // which outlives the port).
             run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>(run.needShared<guide::GuideManager>()));
         },
         {basic::routes<NoviceGuidInfoResponseProtocol>(NoviceGuidMediator::GuideInfoResponse),
-         basic::routes<NoviceGuidUpdateResponseProtocol>(NoviceGuidMediator::GuideUpdateResponse)}};
+         basic::routes<NoviceGuidUpdateResponseProtocol>(NoviceGuidMediator::GuideUpdateResponse)},
+        // The step runner and guide mask of the run, which the screens and
+        // the town use through the tutorial's port.
+        [](basic::FeatureWiring& run) { run.serve(std::make_shared<guide::GuideManager>()); }};
     return module;
 }
 

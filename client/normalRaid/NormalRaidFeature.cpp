@@ -1,5 +1,5 @@
 // The campaign screen as a feature module of the run: its catalog rows, its
-// commands and the ports it takes and provides.
+// commands, the ports it takes and provides and the campaign store it makes.
 #include "client/normalRaid/NormalRaidFeature.h"
 
 #include <memory>
@@ -37,7 +37,10 @@ const basic::FeatureModule& feature() {
         {basic::reads<GameLogic::MysticalCampaignInfoSrvPtl>(), basic::reads<GameLogic::ReturnMysticalDupInfoPtl>(),
          basic::reads<GameLogic::ReturnStarAwardSimpeInfoSrvPtl>(), basic::reads<GameLogic::ReturnBuyVigourResSrvPtl>(),
          basic::reads<GameLogic::ReturnResetFightTimesResultSrvPtl>(),
-         basic::routes<shareDataModule::VIPInfoRespProtocol>(NormalRaidMediator::VIP_INFO_RESP)}};
+         basic::routes<shareDataModule::VIPInfoRespProtocol>(NormalRaidMediator::VIP_INFO_RESP)},
+        // The campaign store is the campaign's: the shared data, the story,
+        // the full-stars screen and the tips read it.
+        [](basic::FeatureWiring& run) { run.serve(std::make_shared<GameLogic::NormalRaidManager>()); }};
     return module;
 }
 

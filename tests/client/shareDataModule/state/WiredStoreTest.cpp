@@ -109,7 +109,7 @@ TEST_F(WiredStoreTest, AFaultyBodyOfAStateRowIsDroppedOnceAndStoresNothing) {
         push(server, c.id, c.faulty);
         EXPECT_EQ(kept(), before);
         EXPECT_TRUE(mine.empty());
-        const std::string line = "shared data: message " + std::to_string(c.id) + " dropped";
+        const std::string line = "socket: message " + std::to_string(c.id) + " dropped (shared data)";
         EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                                 [&](const auto& l) {
                                     return l.level == platform::LogLevel::Warning &&
