@@ -22,6 +22,7 @@
 #include "client/com/load/ZipManager.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
+#include "client/com/version/UpdateSigning.h"
 #include "client/gonggao/view/GonggaoText.h"
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -83,7 +84,7 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     }
     if (!storage.empty()) com::LoadURL::setStorageDirectory(storage);
     const com::UpdateConfig update = com::UpdateConfig::fromSettings(settings, resources);
-    update.apply();
+    run_->updateKey().publicKey = update.publicKey;
 
     http_ = std::make_unique<platform::HttpClient>(run_->loop());
 
