@@ -23,6 +23,7 @@
 #include "client/com/load/ZipManager.h"
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
+#include "client/com/version/UpdateSigning.h"
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
@@ -95,7 +96,7 @@ void ClientStart::start(const platform::Settings& settings, platform::Device& de
     }
     if (!storage.empty()) com::LoadURL::setStorageDirectory(storage);
     const com::UpdateConfig update = com::UpdateConfig::fromSettings(settings, resources);
-    update.apply();
+    run_->updateKey().publicKey = update.publicKey;
 
     http_ = std::make_unique<platform::HttpClient>(run_->loop());
 

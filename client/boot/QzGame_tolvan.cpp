@@ -163,7 +163,7 @@ void QzGame_tolvan::boot() {
             [this, alive](int phase, double ratio) {
                 if (!alive.expired()) onCheckVersion(phase, ratio);
             },
-            com::UpdateSigning::publicKey(), options_.maxVersionDistance, options_.statement);
+            run_.ensure<com::UpdateKey>().publicKey, options_.maxVersionDistance, options_.statement);
     } else {
         state_ = State::Waiting;
         platform::LifeGuard::Watch alive = alive_.watch();
@@ -177,7 +177,7 @@ void QzGame_tolvan::boot() {
 
 void QzGame_tolvan::showProgress() {
     // The loading picture covers the visible stage from the first frame.
-    backdrop_ = platform::SymbolTable::current().createInstance(BACKDROP_SYMBOL);
+    backdrop_ = run_.ensure<platform::SymbolTable>().createInstance(BACKDROP_SYMBOL);
     if (backdrop_) {
         const double w = layout_.scale > 0 ? layout_.stageWidth / layout_.scale : DESIGN_WIDTH;
         const double h = layout_.scale > 0 ? layout_.stageHeight / layout_.scale : DESIGN_HEIGHT;
@@ -195,7 +195,7 @@ void QzGame_tolvan::showProgress() {
     } else {
         platform::logWarning("boot: no loading picture " + std::string(BACKDROP_SYMBOL) + "; the stage stays black");
     }
-    auto symbol = platform::SymbolTable::current().createInstance(PROGRESS_SYMBOL);
+    auto symbol = run_.ensure<platform::SymbolTable>().createInstance(PROGRESS_SYMBOL);
     auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(symbol);
     if (container) title_ = std::dynamic_pointer_cast<platform::TextField>(container->getChildByName("title"));
     if (!container || !title_) {
@@ -265,7 +265,7 @@ void QzGame_tolvan::loadMainMovieFromFolder() {
     handlers.onComplete = [this, alive](platform::ByteArray bytes) {
         if (alive.expired()) return;
         try {
-            mainMovie_ = platform::SymbolTable::current().load(bytes, std::string(MAIN_MOVIE));
+            mainMovie_ = run_.ensure<platform::SymbolTable>().load(bytes, std::string(MAIN_MOVIE));
         } catch (const platform::FormatError& e) {
             platform::logError(std::string("boot: the main movie does not decode: ") + e.what());
             return;

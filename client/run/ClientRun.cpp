@@ -6,6 +6,7 @@
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
+#include "client/com/version/UpdateSigning.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/loop/EventLoop.h"
@@ -33,6 +34,7 @@ ClientRun::ClientRun(platform::EventLoop& loop)
       tables_(loop.services().share<utils::ConfigResManager>()),
       serverClock_(loop.services().share<GameLogic::GlobalTimeManager>()),
       folders_(loop.services().share<com::RunPaths>()),
+      updateKey_(loop.services().share<com::UpdateKey>()),
       symbols_(loop.services().share<platform::SymbolTable>()),
       sockets_(loop.services().share<GameLogic::NetSockets>()),
       layers_(loop.services().share<GameLogic::Layers>()),
@@ -106,6 +108,7 @@ ClientRun::~ClientRun() {
     release(run, moduleNames_);
     release(run, moduleRoot_);
     release(run, commandFactories_);
+    release(run, updateKey_);
     release(run, folders_);
     release(run, serverClock_);
     release(run, tables_);

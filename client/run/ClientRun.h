@@ -1,7 +1,7 @@
 #pragma once
 // ClientRun: the run of the client, the managers and values that one start of
 // the client holds, as members: the archive manager, the configuration
-// tables, the server clock, the resource folders, the symbol table movies
+// tables, the server clock, the resource folders, the update key, the symbol table movies
 // load into, the two sockets, the display layers, the loading overlays, the
 // shared store's run state and the settings and state values of Const, and
 // the state of the libraries below it that belongs to the run (downloads,
@@ -61,6 +61,7 @@ class SymbolTable;
 namespace com {
 class ZipManager;
 struct RunPaths;
+struct UpdateKey;
 }  // namespace com
 
 namespace utils {
@@ -94,7 +95,10 @@ public:
     com::ZipManager& archives() const { return *archives_; }
     utils::ConfigResManager& tables() const { return *tables_; }
     GameLogic::GlobalTimeManager& serverClock() const { return *serverClock_; }
+    // The resource folders with their names and the device (LoadURL's).
     com::RunPaths& folders() const { return *folders_; }
+    // The key the run's updates are checked against (UpdateSigning's).
+    com::UpdateKey& updateKey() const { return *updateKey_; }
     platform::SymbolTable& symbols() const { return *symbols_; }
     GameLogic::NetSockets& sockets() const { return *sockets_; }
     GameLogic::Layers& layers() const { return *layers_; }
@@ -110,6 +114,7 @@ private:
     std::shared_ptr<utils::ConfigResManager> tables_;
     std::shared_ptr<GameLogic::GlobalTimeManager> serverClock_;
     std::shared_ptr<com::RunPaths> folders_;
+    std::shared_ptr<com::UpdateKey> updateKey_;
     std::shared_ptr<platform::SymbolTable> symbols_;
     std::shared_ptr<GameLogic::NetSockets> sockets_;
     std::shared_ptr<GameLogic::Layers> layers_;

@@ -40,7 +40,7 @@ void LoadURL::setStorageDirectory(std::filesystem::path dir) { runPaths().storag
 const std::filesystem::path& LoadURL::storageDirectory() { return paths().storage; }
 std::filesystem::path LoadURL::mirrorDirectory() {
     if (storageDirectory().empty()) return {};
-    return storageDirectory() / SDCARD;
+    return storageDirectory() / SDCARD.get();
 }
 
 void LoadURL::setPackageDirectory(std::filesystem::path dir) { runPaths().package = absoluteFolder(std::move(dir)); }

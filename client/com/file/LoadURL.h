@@ -17,12 +17,19 @@
 #include <string_view>
 
 #include "client/com/file/FileItem.h"
+#include "platform/loop/RunField.h"
 
 namespace com {
 
-// The folders and device of one run (LoadURL's), held by the run.
+// The folders, their names and the device of one run (LoadURL's), held by
+// the run.
 struct RunPaths {
     static constexpr std::string_view SERVICE_NAME = "resource folders";
+    // The name of the storage mirror folder in private storage.
+    std::string mirrorName = "com.phone.velmora272";
+    // The name of the resource base folder; also the first word of update
+    // archives.
+    std::string assetsName = "resource";
     std::filesystem::path storage;
     std::filesystem::path package;
     int deviceType = 0;
@@ -31,10 +38,10 @@ struct RunPaths {
 
 class LoadURL {
 public:
-    // Name of the storage mirror folder in private storage.
-    static inline std::string SDCARD = "com.phone.velmora272";
-    // Name of the resource base folder; also the first word of update archives.
-    static inline std::string ASSETS = "resource";
+    // The names of the storage mirror folder and of the resource base folder
+    // (RunPaths): the current run's, read like the design's class-wide fields.
+    static inline platform::RunField<&RunPaths::mirrorName> SDCARD;
+    static inline platform::RunField<&RunPaths::assetsName> ASSETS;
     // The run's device: 0 not yet set (storage first), 1 Android, 2 iOS, 3
     // Windows (never storage). The game root sets it on start.
     static int deviceType();

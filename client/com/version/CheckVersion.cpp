@@ -40,9 +40,6 @@ std::int64_t StatementPolicy::time() const {
 
 std::string CheckVersion::keptStatementPath() { return LoadURL::SDCARD + ".statement"; }
 
-CheckVersion::CheckVersion(std::string url, std::string checkUrl, Callback checkComplete)
-    : CheckVersion(std::move(url), std::move(checkUrl), std::move(checkComplete), UpdateSigning::publicKey()) {}
-
 CheckVersion::CheckVersion(std::string url, std::string checkUrl, Callback checkComplete,
                            std::vector<std::uint8_t> publicKey, std::int64_t maxVersionDistance, StatementPolicy policy)
     : url_(std::move(url)),

@@ -77,10 +77,9 @@ public:
     // `url` the local base ("resource/"), `checkUrl` the update base (ending
     // in "/version/velmora/v272/"), `checkComplete` the progress callback.
     // Starts at once; reports on later turns. `publicKey` is the signing key
-    // of archives and of the published version file (UpdateSigning::publicKey()
-    // by default); `maxVersionDistance` how far the published version may be
-    // ahead of the installed one (at least 1).
-    CheckVersion(std::string url, std::string checkUrl, Callback checkComplete);
+    // of archives and of the published version file (the run's,
+    // UpdateSigning::publicKey); `maxVersionDistance` how far the published
+    // version may be ahead of the installed one (at least 1).
     CheckVersion(std::string url, std::string checkUrl, Callback checkComplete, std::vector<std::uint8_t> publicKey,
                  std::int64_t maxVersionDistance = DEFAULT_MAX_VERSION_DISTANCE, StatementPolicy policy = {});
     // Stops the update silently (no further reports).

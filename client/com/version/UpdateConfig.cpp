@@ -31,6 +31,4 @@ UpdateConfig UpdateConfig::fromSettings(const platform::Settings& settings, cons
     return config;
 }
 
-void UpdateConfig::apply() const { UpdateSigning::setPublicKey(publicKey); }
-
 }  // namespace com

@@ -32,8 +32,6 @@ struct UpdateConfig {
     StatementPolicy statement{};
 
     static UpdateConfig fromSettings(const platform::Settings& settings, const std::filesystem::path& resourceDir);
-    // Makes the key the one CheckVersion checks archives with.
-    void apply() const;
 };
 
 }  // namespace com

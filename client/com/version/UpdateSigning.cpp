@@ -11,11 +11,6 @@
 namespace com {
 namespace {
 
-std::vector<std::uint8_t>& keySlot() {
-    static std::vector<std::uint8_t> key;
-    return key;
-}
-
 std::string trim(std::string text) {
     auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
     while (!text.empty() && isSpace(text.back())) text.pop_back();
@@ -36,10 +31,6 @@ std::vector<std::uint8_t> decodeKey(const std::string& base64, std::string_view 
 }
 
 }  // namespace
-
-const std::vector<std::uint8_t>& UpdateSigning::publicKey() { return keySlot(); }
-
-void UpdateSigning::setPublicKey(std::vector<std::uint8_t> key) { keySlot() = std::move(key); }
 
 std::vector<std::uint8_t> UpdateSigning::keyFromSettings(const platform::Settings& settings,
                                                          const std::filesystem::path& resourceDir) {

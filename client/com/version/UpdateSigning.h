@@ -14,11 +14,15 @@
 //                                holds the key in Base64 (the development build
 //                                writes one next to the sample resources).
 // Without a key every archive fails the check, so no update is installed.
+// The key in use is the run's (UpdateKey, held by client::ClientRun, which
+// ClientStart fills from the settings when the run starts).
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/loop/RunField.h"
 
 namespace platform {
 class Settings;
@@ -26,15 +30,21 @@ class Settings;
 
 namespace com {
 
+// The signing key of one run's updates (empty: none configured).
+struct UpdateKey {
+    static constexpr std::string_view SERVICE_NAME = "update key";
+    std::vector<std::uint8_t> publicKey;
+};
+
 class UpdateSigning {
 public:
     static constexpr std::string_view SIGNATURE_SUFFIX = ".sig";
     static constexpr std::size_t KEY_SIZE = 32;
     static constexpr std::size_t SIGNATURE_SIZE = 64;
 
-    // The key archives are checked against (empty: none configured).
-    static const std::vector<std::uint8_t>& publicKey();
-    static void setPublicKey(std::vector<std::uint8_t> key);
+    // The current run's key archives are checked against (empty: none
+    // configured); a run is given it when it starts.
+    static inline platform::RunField<&UpdateKey::publicKey> publicKey;
 
     // The key the settings name (see above), or an empty key when none is set
     // or it is malformed (logged).

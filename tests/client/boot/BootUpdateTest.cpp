@@ -64,7 +64,7 @@ protected:
         com::LoadURL::setStorageDirectory(storage);
         platform::Settings settings;
         settings.applyOverride("update.signingPublicKeyFile=update-signing.pub");
-        com::UpdateSigning::setPublicKey(com::UpdateSigning::keyFromSettings(settings, resources));
+        loop.services().ensure<com::UpdateKey>().publicKey = com::UpdateSigning::keyFromSettings(settings, resources);
         loop.services().ensure<com::HttpLoadServices>().fetch = [this](const std::string& url,
                                                                        com::LoadTransferHandlers handlers) {
             fetched.push_back(url);
@@ -79,7 +79,6 @@ protected:
         if (boot && boot->parent()) stage->removeChild(*boot);
         boot.reset();
         loop.services().withdraw<com::HttpLoadServices>();
-        com::UpdateSigning::setPublicKey({});
         std::filesystem::remove_all(storage);
         BootFixture::TearDown();
     }

@@ -190,10 +190,10 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("velmora_loaditem_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "pkg" / "ui");
-        std::filesystem::create_directories(dir / "storage" / com::LoadURL::SDCARD / "resource" / "ui");
+        std::filesystem::create_directories(dir / "storage" / com::LoadURL::SDCARD.get() / "resource" / "ui");
         std::ofstream(dir / "pkg" / "ui" / "a.txt") << "packaged";
         std::ofstream(dir / "pkg" / "ui" / "b.txt") << "packaged b";
-        std::ofstream(dir / "storage" / com::LoadURL::SDCARD / "resource" / "ui" / "b.txt") << "updated b";
+        std::ofstream(dir / "storage" / com::LoadURL::SDCARD.get() / "resource" / "ui" / "b.txt") << "updated b";
         com::LoadURL::setPackageDirectory(dir / "pkg");
         com::LoadURL::setStorageDirectory(dir / "storage");
     }

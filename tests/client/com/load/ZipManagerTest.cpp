@@ -97,7 +97,7 @@ TEST_F(ZipManagerTest, StorageCopyOfTheArchiveWins) {
     client::Const::DEVICE_TYPE = 1;
     com::LoadURL::setDeviceType(1);
     com::LoadURL::setStorageDirectory(dir / "storage");
-    writeZip(dir / "storage" / com::LoadURL::SDCARD / "resource" / "zipfile" / "xmlfile.zip",
+    writeZip(dir / "storage" / com::LoadURL::SDCARD.get() / "resource" / "zipfile" / "xmlfile.zip",
              {{"item.xml", "<updated/>"}, {"mystical.xml", "<root/>"}});
     writeZip(dir / "zipfile" / "xmlfile.zip", {{"item.xml", "<installed/>"}});
     auto& zips = ZipManager::Instance();

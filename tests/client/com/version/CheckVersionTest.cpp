@@ -82,7 +82,7 @@ public:
         fs::remove_all(root);
     }
 
-    fs::path mirror() const { return root / "storage" / com::LoadURL::SDCARD; }
+    fs::path mirror() const { return root / "storage" / com::LoadURL::SDCARD.get(); }
 
     void packagedVersion(int v) {
         updatepack::writeFile(root / "package" / "update.dat", com::VersionFile::encode(v, "2026-01-01").release());

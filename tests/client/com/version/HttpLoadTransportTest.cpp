@@ -93,7 +93,7 @@ TEST_F(HttpLoadTransport, AnUpdateInstallsOverLoopbackHttp) {
     }
     loop.services().withdraw<com::HttpLoadServices>();
     EXPECT_EQ(codes.back(), 4);
-    fs::path mirror = root / "storage" / com::LoadURL::SDCARD;
+    fs::path mirror = root / "storage" / com::LoadURL::SDCARD.get();
     std::ifstream in(mirror / "resource/art/pic.txt");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "pic");
     std::ifstream v(mirror / "resource/update.dat", std::ios::binary);

@@ -8,6 +8,8 @@
 #include "client/com/version/UpdateConfig.h"
 #include "client/com/version/UpdateSigning.h"
 #include "platform/codec/Crypto.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 #include "tools/updatepack/UpdatePack.h"
 
@@ -64,9 +66,28 @@ TEST(UpdateConfigTest, TheBundledSettingsNameTheBaseAndTheBuildsKeyFile) {
     auto config = com::UpdateConfig::fromSettings(s, resources);
     EXPECT_TRUE(config.baseUrl.ends_with("/version/velmora/v272/"));
     EXPECT_EQ(config.publicKey.size(), 32u);
-    config.apply();
-    EXPECT_EQ(com::UpdateSigning::publicKey(), config.publicKey);
-    com::UpdateSigning::setPublicKey({});
+}
+
+// The key archives are checked against is the run's: a second run in the
+// process (another loop) starts without the first run's key, and nothing
+// outside a run can set one.
+TEST(UpdateSigning, TheKeyInUseIsTheRuns) {
+    const auto pair = Crypto::ed25519Generate();
+    platform::ManualClock clock;
+    platform::EventLoop first(clock), second(clock);
+    {
+        platform::EventLoop::Scope scope(first);
+        com::UpdateSigning::publicKey = pair.publicKey;
+        EXPECT_EQ(first.services().ensure<com::UpdateKey>().publicKey, pair.publicKey);
+    }
+    {
+        platform::EventLoop::Scope scope(second);
+        EXPECT_TRUE(com::UpdateSigning::publicKey.get().empty());
+    }
+    EXPECT_TRUE(com::UpdateSigning::publicKey.get().empty());
+    EXPECT_THROW(com::UpdateSigning::publicKey = pair.publicKey, std::logic_error);
+    platform::EventLoop::Scope scope(first);
+    EXPECT_EQ(com::UpdateSigning::publicKey.get(), pair.publicKey);
 }
 
 }  // namespace

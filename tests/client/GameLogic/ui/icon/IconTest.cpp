@@ -94,11 +94,11 @@ TEST_F(IconTest, Paths) {
 
     // Only the creature picture looks for a storage copy.
     fs::path storage = dir / "storage";
-    updatepack::writeFile(storage / com::LoadURL::SDCARD / "resource/creature/3001/99006.png", {1});
+    updatepack::writeFile(storage / com::LoadURL::SDCARD.get() / "resource/creature/3001/99006.png", {1});
     com::LoadURL::setStorageDirectory(storage);
     com::LoadURL::setDeviceType(1);
     std::string path = IconResManager::getCreatureIconPath(3001, 99006);
-    EXPECT_EQ(path, (storage / com::LoadURL::SDCARD).string() + "/resource/creature/3001/99006.png");
+    EXPECT_EQ(path, (storage / com::LoadURL::SDCARD.get()).string() + "/resource/creature/3001/99006.png");
     EXPECT_EQ(IconResManager::getCreatureIconPath(3001, 99007), "resource/creature/3001/99007.png");
     com::LoadURL::setDeviceType(3);
 }
