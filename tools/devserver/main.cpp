@@ -64,7 +64,8 @@ void signUpdateStatement(devserver::Config& config, const std::filesystem::path&
         !std::filesystem::exists(std::filesystem::path(config.updateRoot) / "update.dat", ec))
         return;
     if (!std::filesystem::exists(key, ec) || seconds <= 0) {
-        std::cout << "devserver: no update signing key at " << key.string()
+        // On the standard error: the standard output begins with the ready line.
+        std::cerr << "devserver: no update signing key at " << key.string()
                   << "; the published update statement is served as it is" << std::endl;
         return;
     }
@@ -72,7 +73,7 @@ void signUpdateStatement(devserver::Config& config, const std::filesystem::path&
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     config.updateStatement =
         updatepack::makeStatement(config.updateRoot, now, seconds, updatepack::readBase64File(key));
-    std::cout << "devserver: the update statement is signed afresh, valid for " << seconds << " s" << std::endl;
+    std::cerr << "devserver: the update statement is signed afresh, valid for " << seconds << " s" << std::endl;
 }
 
 int usage() {
