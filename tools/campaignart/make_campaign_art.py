@@ -227,7 +227,7 @@ def panel(name, boss):
         star("s0", 250, 240), star("s1", 285, 240), star("s2", 320, 240),
     ]
     for i in range(6):
-        kids.append({"name": "item%d" % i, "symbol": "__raid_slot", "x": 40 + i * 92, "y": 270})
+        kids.append({"name": "item%d" % i, "symbol": "__raid_slot", "x": 40 + i * 92, "y": 264})
     kids += [
         box("challengeBtn", 120, 44, "#AA4433", "挑战", x=470, y=360),
         box("sweepBtn", 100, 40, "#447744", "扫荡", x=40, y=362),
@@ -397,8 +397,11 @@ def main():
         {"name": "__raid_name", "kind": "sprite", "children": [
             {"shape": [kit.rrect(0, 0, 130, 26, 8, "#2A1A0C", line=kit.stroke(kit.GOLD, 1.5))]},
             text("nameTf", 130, 24, "", size=15, colour="#FFF2C8", y=2)]},
-        {"name": "__raid_slot", "kind": "sprite", "children": [box("icon", 80, 80, "#806040", "奖励"),
-                                                                text("nameTf", 90, 20, "", size=12, y=82, x=-5)]},
+        # a drop on the stage detail: its icon is fitted into "fit", its name below
+        {"name": "__raid_slot", "kind": "sprite", "children": [
+            {"name": "icon", "shape": kit.slot_items(64)},
+            {"name": "fit", "shape": [kit.rect(6, 6, 52, 52, "#000000", 0)]},
+            text("nameTf", 90, 20, "", size=14, colour="#F3E4C2", y=66, x=-13)]},
         cell(),
         # the current stage's highlight: a gold glow round its picture, centred
         # on the picture (the icon clip's (35, 35)), pulsing

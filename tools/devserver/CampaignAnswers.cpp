@@ -222,7 +222,12 @@ Bytes CampaignAnswers::stageList(Role& r, int chapter, int kind) const {
         b.writeInt(1);          // needLevel
         b.writeInt(s.fighttimes);
         b.writeInt(s.rsttimes);
-        b.writeInt(0);  // no drops listed
+        // The drops the stage may give, shown on its detail: copper and a washing stone.
+        b.writeInt(2);
+        b.writeInt(-2);
+        b.writeInt(100 * (1 + id % 10));
+        b.writeInt(7101);
+        b.writeInt(1);
     }
     b.writeBoolean(false);
     return b.bytes();

@@ -1,6 +1,10 @@
 // The three pointers on the main movie's art: where the frame effect puts its
 // hand and caption, how the ring turns the hand, the stage-map arrow's bob,
 // the drag hand's movement, and that none of them takes a touch.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "tests/client/NoviceGuid/GuideFixture.h"
 
 #include "client/Const.h"
@@ -42,14 +46,18 @@ TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEd
         {"bottom edge", 400, 640 - 50, 100, 60, -60, 640 - 50 - boxH, below},
         {"bottom right corner", 1136 - 60, 640 - 50, 100, 60, -60, 640 - 50 - boxH, insideRight},
         {"left edge", 0, 200, 40, 40, 0, below, 5},
+        {"top edge", 400, 0, 100, 60, 0, below, below},
     };
     for (const Case& c : cases) {
         eff.show(*screenLayer, c.x, c.y, c.w, c.h, "点击这里");
         const double cx = c.x + c.w * 0.5, cy = c.y + c.h * 0.5;
-        EXPECT_DOUBLE_EQ(eff.frame()->x(), c.x - 12) << c.what;
-        EXPECT_DOUBLE_EQ(eff.frame()->y(), c.y - 12) << c.what;
-        EXPECT_NEAR(eff.frame()->width(), c.w + 24, 0.01) << c.what;
-        EXPECT_NEAR(eff.frame()->height(), c.h + 24, 0.01) << c.what;
+        // The frame goes 12 round the target but keeps to the screen, so that every edge of it shows.
+        const double left = std::max(0.0, c.x - 12.0), top = std::max(0.0, c.y - 12.0);
+        const double right = std::min(1136.0, c.x + c.w + 12.0), bottom = std::min(640.0, c.y + c.h + 12.0);
+        EXPECT_DOUBLE_EQ(eff.frame()->x(), left) << c.what;
+        EXPECT_DOUBLE_EQ(eff.frame()->y(), top) << c.what;
+        EXPECT_NEAR(eff.frame()->width(), right - left, 0.01) << c.what;
+        EXPECT_NEAR(eff.frame()->height(), bottom - top, 0.01) << c.what;
         EXPECT_DOUBLE_EQ(eff.ring()->x(), cx) << c.what;
         EXPECT_DOUBLE_EQ(eff.hand()->y(), cy) << c.what;
         EXPECT_NEAR(eff.hand()->rotation(), c.rotation, 0.01) << c.what;
