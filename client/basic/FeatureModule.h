@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "platform/loop/Ports.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
 
 namespace basic {
@@ -113,6 +114,9 @@ public:
     }
     platform::Ports& ports() { return ports_; }
     std::string_view feature() const { return feature_; }
+    // The run's art, the symbol table what the feature makes for the run
+    // (a port's panels) is made from.
+    platform::SymbolTable& art() { return run_.ensure<platform::SymbolTable>(); }
 
 private:
     platform::Services& run_;

@@ -69,8 +69,9 @@ class GuideManager;
 }
 
 namespace shareDataModule {
+class ItemScreens;
 class SharedPlayer;
-}
+}  // namespace shareDataModule
 
 namespace messageBox {
 class BullitenBar;
@@ -158,6 +159,8 @@ private:
     std::unique_ptr<BattleViewWiring> battleViews_;
     // The player port over the shared data store.
     std::unique_ptr<shareDataModule::SharedPlayer> player_;
+    // The item tips' view of the screens' records in the shared data store.
+    std::unique_ptr<shareDataModule::ItemScreens> screens_;
     std::unique_ptr<com::ModuleSound> sound_;
     std::shared_ptr<messageBox::BullitenBar> marquee_;
 };

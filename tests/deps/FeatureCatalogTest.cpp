@@ -20,6 +20,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Ports.h"
+#include "platform/movie/SymbolTable.h"
 #include "tests/deps/DependencyGraph.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST(FeatureCatalog, AMissingPortOrServiceIsReportedAtTheStartWithItsTakers) {
         // The campaign store and the step runner, which the start-up provides
         // before the features are wired.
         run.provide(std::make_shared<GameLogic::NormalRaidManager>());
-        if (c.runner) run.provide(std::make_shared<guide::GuideManager>());
+        if (c.runner) run.provide(std::make_shared<guide::GuideManager>(platform::SymbolTable::current()));
         platform::Ports& ports = run.ensure<platform::Ports>();
         basic::FeaturePorts provided(ports);
         std::vector<std::string> errors;
@@ -172,7 +173,8 @@ TEST(FeatureCatalog, ARunWithoutTheCampaignStoreStopsWhenItsFeaturesAreWired) {
     platform::ManualClock clock;
     platform::EventLoop loop(clock);
     platform::EventLoop::Scope scope(loop);
-    loop.services().provide(std::make_shared<guide::GuideManager>());  // the start-up's step runner is there
+    loop.services().provide(std::make_shared<guide::GuideManager>(
+        platform::SymbolTable::current()));  // the start-up's step runner is there
     basic::FeaturePorts provided(loop.services().ensure<platform::Ports>());
     try {
         client::wireFeatures(loop.services(), provided);

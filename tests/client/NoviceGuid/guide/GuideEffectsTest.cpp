@@ -1,6 +1,7 @@
 // The three pointers on the main movie's art: where the frame effect puts its
 // hand and caption, how the ring turns the hand, the stage-map arrow's bob,
 // the drag hand's movement, and that none of them takes a touch.
+#include "platform/movie/SymbolTable.h"
 #include "tests/client/NoviceGuid/GuideFixture.h"
 
 #include "client/Const.h"
@@ -23,7 +24,7 @@ protected:
 };
 
 TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEdges) {
-    guide::GuideKuangEff eff;
+    guide::GuideKuangEff eff(platform::SymbolTable::current());
     ASSERT_TRUE(eff.frame() && eff.ring() && eff.hand() && eff.captionBox()) << "the art of the main movie";
     const double handH = eff.hand()->height();
     const double boxH = eff.captionBox()->height();
@@ -81,7 +82,7 @@ TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEd
 // The hand points at the target's centre without covering a button's caption
 // there (the victory panel's "确定"), in both of its poses.
 TEST_F(GuideEffectsTest, TheHandLeavesTheTargetsCaptionReadable) {
-    guide::GuideKuangEff eff;
+    guide::GuideKuangEff eff(platform::SymbolTable::current());
     ASSERT_TRUE(eff.hand());
     eff.show(*screenLayer, 500, 300, 150, 52, "");
     const platform::Rectangle caption{575 - 24, 326 - 12, 48, 24};  // a two-character label at the centre
@@ -95,7 +96,7 @@ TEST_F(GuideEffectsTest, TheHandLeavesTheTargetsCaptionReadable) {
 }
 
 TEST_F(GuideEffectsTest, TheRingTurnsOnceIn24FramesAndTheHandChangesPoseThreeTimes) {
-    guide::GuideKuangEff eff;
+    guide::GuideKuangEff eff(platform::SymbolTable::current());
     eff.show(*screenLayer, 400, 200, 100, 60, "");
     std::vector<int> changes;  // frames at which the hand changed pose
     int pose = eff.hand()->currentFrame();
@@ -112,7 +113,7 @@ TEST_F(GuideEffectsTest, TheRingTurnsOnceIn24FramesAndTheHandChangesPoseThreeTim
 }
 
 TEST_F(GuideEffectsTest, TheStageMapArrowBobsThirtyUnitsInThirtyFrames) {
-    guide::GuideMapEff eff;
+    guide::GuideMapEff eff(platform::SymbolTable::current());
     eff.show(*screenLayer, 100, 100, 80, 100);
     ASSERT_TRUE(eff.clip());
     EXPECT_DOUBLE_EQ(eff.clip()->x(), 140);
@@ -128,7 +129,7 @@ TEST_F(GuideEffectsTest, TheStageMapArrowBobsThirtyUnitsInThirtyFrames) {
 }
 
 TEST_F(GuideEffectsTest, TheDragHandMovesFromOneWindowToTheOtherAgainAndAgain) {
-    guide::GuideMoveItemEff eff;
+    guide::GuideMoveItemEff eff(platform::SymbolTable::current());
     eff.show(*screenLayer, platform::Rectangle{100, 100, 40, 40}, platform::Rectangle{500, 300, 60, 60}, "拖到这里");
     ASSERT_TRUE(eff.hand());
     EXPECT_DOUBLE_EQ(eff.hand()->x(), 120);
