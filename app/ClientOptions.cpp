@@ -167,7 +167,8 @@ std::vector<std::filesystem::path> loadClientSettings(const ClientOptions& optio
     std::vector<std::filesystem::path> files = {file};
     std::error_code ec;
     const std::filesystem::path stored = storage / platform::Settings::FILE_NAME;
-    if (std::filesystem::is_regular_file(stored, ec)) files.push_back(stored);
+    if (std::filesystem::symlink_status(stored, ec).type() == std::filesystem::file_type::regular)
+        files.push_back(stored);
     return files;
 }
 

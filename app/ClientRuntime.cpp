@@ -75,9 +75,9 @@ bool displayAvailable() {
 }
 
 bool saveWindowPlacement(const std::filesystem::path& storage, const platform::WindowPlacement& placement) {
-    const std::filesystem::path file = storage / platform::Settings::FILE_NAME;
     try {
-        platform::JsonValue doc = platform::Settings::readFile(file, false);
+        // Read as the start reads it: never through a link, never a FIFO.
+        platform::JsonValue doc = platform::Settings::readStorageFile(storage);
         if (!doc.contains("window") || !doc["window"].is_object()) doc["window"] = platform::JsonValue::object();
         doc["window"]["placement"] = platform::placementJson(placement);
         platform::Storage(storage).writeText(platform::Settings::FILE_NAME, platform::Json::dump(doc, 2) + "\n");

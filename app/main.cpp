@@ -3,6 +3,8 @@
 // the loop its stage (window or headless) with the game's start-up (boot class,
 // hot update, main movie, game root, first screen) or, with --demo, the demo
 // scene, and runs for the requested length.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -75,14 +77,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::LogFile> logFile;
     const bool chosen = !options.logFile.empty();
     try {
-        logFile = std::make_unique<platform::LogFile>(chosen ? options.logFile
-                                                             : platform::LogFile::defaultPath("velmora", "client.log"));
+        logFile =
+            chosen ? std::make_unique<platform::LogFile>(options.logFile)
+                   : std::make_unique<platform::LogFile>(platform::LogFile::defaultPath("velmora", "client.log"),
+                                                         platform::LogFile::Limits{}, platform::LogFile::Folder::Own);
     } catch (const std::exception& e) {
         std::cerr << "client: " << e.what() << "\n";
         if (chosen) return 1;
     }
     if (logFile) {
-        std::cerr << "client: the log is in " << logFile->path().string() << "\n";
+        std::cerr << "client: the log is in " << logFile->path().string() << " (this run's lines are marked [run "
+                  << ::getpid() << "])\n";
         platform::setLogSink([file = logFile.get(), chosen](platform::LogLevel level, std::string_view message) {
             file->write(level, message);
             if (!chosen)

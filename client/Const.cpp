@@ -33,6 +33,7 @@ void ConstValues::loadSettings(const platform::Settings& settings) {
     readSize(settings, "server.maxInflatedBytes", maxInflatedBody);
     readSize(settings, "server.battleRecordMaxInflatedBytes", battleRecordMaxInflatedBody);
     readSize(settings, "server.messageBudgetBytes", messageBudget);
+    readSize(settings, "server.serverListMessageBudgetBytes", serverListMessageBudget);
 }
 
 void Const::loadSettings(const platform::Settings& settings) {

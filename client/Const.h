@@ -91,13 +91,15 @@ struct ConstValues {
     std::size_t battleRecordMaxInflatedBody = std::size_t{4} << 20;
     // What the readers of one message may allocate (bytes).
     std::size_t messageBudget = std::size_t{4} << 20;
+    // The same for a message of the server list.
+    std::size_t serverListMessageBudget = std::size_t{1} << 20;
 
     // Takes the deployment's values from the settings file: server.gameHost
     // (serverIP), server.gamePort (serverPort), server.serverName and
     // server.serverNameIdx, server.serverListHost and server.serverListPort, web.logBaseUrl (logURL), login.testAccount
     // (username), server.serverListKey (sdkkey), app.debug (isDebug), server.maxInflatedBytes (maxInflatedBody),
     // server.battleRecordMaxInflatedBytes (battleRecordMaxInflatedBody) and server.messageBudgetBytes
-    // (messageBudget); a size below 1 is refused with a warning. Absent keys keep the values above.
+    // (messageBudget) and server.serverListMessageBudgetBytes (serverListMessageBudget); a size below 1 is refused with a warning. Absent keys keep the values above.
     void loadSettings(const platform::Settings& settings);
 };
 

@@ -2,7 +2,7 @@
 #
 #   velmora_library(name SOURCES a.cpp ... [DEPS public libs] [PRIVATE_DEPS libs])
 #   velmora_executable(name SOURCES ... [DEPS libs])
-#   velmora_test(name SOURCES ... [DEPS libs])      GoogleTest binary under ctest
+#   velmora_test(name SOURCES ... [DEPS libs] [ALONE]) GoogleTest cases under ctest
 #   velmora_benchmark(name SOURCES ... [DEPS libs]) Google Benchmark binary
 #   velmora_fuzz(name [SOURCES ...] DEPS libs)      libFuzzer target fuzz_<name>
 #
@@ -22,25 +22,138 @@ function(velmora_executable name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} velmora_warnings)
 endfunction()
 
-function(velmora_test name)
-  # tests/support joins a benchmark build for its libraries; its tests do not.
-  if(NOT VELMORA_TESTS)
-    return()
+# The tests of a tree build into one program per tree, linked once: the
+# platform's (tests/platform), the client's framework folders, the client's
+# feature folders and the tools' (see _velmora_test_program). A velmora_test
+# there compiles its folder's sources into an object library of its own name
+# (its compile definitions and resource dependencies stay its own) and lends
+# them to the program; each GoogleTest case of its sources becomes the ctest
+# test "<name>.<Suite>.<Case>", labelled <name>, run alone in its process in
+# the folder's build directory as before. The suites of a folder are the
+# first arguments of the TEST, TEST_F and TEST_P lines of its sources (read
+# after each link), so a suite name belongs to one folder of a program. Elsewhere (app, deps, e2e,
+# support), or with ALONE, a velmora_test is a program of its own.
+function(_velmora_test_program out)
+  file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(_framework basic boot com GameLogic NetManager ports run runtime shareDataModule utils zek)
+  set(_program "")
+  if(_rel MATCHES "^tests/platform(/|$)")
+    set(_program platform_tests)
+  elseif(_rel STREQUAL "tests/client")
+    set(_program client_framework_tests)
+  elseif(_rel MATCHES "^tests/client/([^/]+)")
+    if(CMAKE_MATCH_1 IN_LIST _framework)
+      set(_program client_framework_tests)
+    else()
+      set(_program client_feature_tests)
+    endif()
+  elseif(_rel MATCHES "^tests/tools(/|$)")
+    set(_program tools_tests)
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  set(${out} "${_program}" PARENT_SCOPE)
+endfunction()
+
+function(_velmora_test_setup name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock velmora_warnings)
   # Tests find the source tree, the build tree and the assembled resource folder
   # through these string macros, whether ctest or a person runs them.
   target_compile_definitions(${name} PRIVATE
     VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELMORA_BINARY_DIR="${PROJECT_BINARY_DIR}"
     VELMORA_RESOURCE_DIR="${VELMORA_RESOURCE_DIR}")
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+endfunction()
+
+function(velmora_test name)
+  # tests/support joins a benchmark build for its libraries; its tests do not.
+  if(NOT VELMORA_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "ALONE" "" "SOURCES;DEPS" ${ARGN})
+  _velmora_test_program(_program)
+  if(A_ALONE OR NOT _program)
+    add_executable(${name} ${A_SOURCES})
+    _velmora_test_setup(${name})
+    target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock velmora_warnings)
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 300)
+    return()
+  endif()
+  add_library(${name} OBJECT ${A_SOURCES})
+  _velmora_test_setup(${name})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest GTest::gmock PRIVATE velmora_warnings)
+  # What the folder finds for itself (find_package in its CMakeLists.txt) and
+  # links, the program links too: made global once the folder is read.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _velmora_share_imports [[${name}]])")
+  set_property(GLOBAL APPEND PROPERTY VELMORA_TEST_PROGRAMS ${_program})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_TESTS_OF_${_program} ${name})
+endfunction()
+
+function(_velmora_share_imports name)
+  get_property(_local DIRECTORY PROPERTY IMPORTED_TARGETS)
+  get_target_property(_links ${name} LINK_LIBRARIES)
+  foreach(_l IN LISTS _links)
+    if(_l IN_LIST _local)
+      set_property(TARGET ${_l} PROPERTY IMPORTED_GLOBAL TRUE)
+    endif()
+  endforeach()
+endfunction()
+
+# Makes the test programs of the trees (see velmora_test) once every folder
+# has lent its tests: each links its folders' object libraries, and after
+# each link lists its cases and writes their ctest tests
+# (cmake/VelmoraTestList.cmake), refusing a case of no folder's suite.
+function(velmora_write_test_programs)
+  get_property(_programs GLOBAL PROPERTY VELMORA_TEST_PROGRAMS)
+  list(REMOVE_DUPLICATES _programs)
+  foreach(_program IN LISTS _programs)
+    get_property(_tests GLOBAL PROPERTY VELMORA_TESTS_OF_${_program})
+    # The folders' sources (those a leaf added with target_sources too), whose
+    # suites the program's test list reads after each link, and what the
+    # folders link, privately too (an object library passes on only its
+    # public links).
+    set(_sources "")
+    set(_links "")
+    foreach(_test IN LISTS _tests)
+      get_target_property(_src_dir ${_test} SOURCE_DIR)
+      get_target_property(_bin_dir ${_test} BINARY_DIR)
+      get_target_property(_test_sources ${_test} SOURCES)
+      foreach(_src IN LISTS _test_sources)
+        get_filename_component(_abs "${_src}" ABSOLUTE BASE_DIR "${_src_dir}")
+        if(_abs MATCHES "\\.(cpp|cc)$")
+          list(APPEND _sources "${_test}|${_bin_dir}|${_abs}")
+        endif()
+      endforeach()
+      get_target_property(_test_links ${_test} LINK_LIBRARIES)
+      if(_test_links)
+        list(APPEND _links ${_test_links})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES _links)
+    set(_dir "${PROJECT_BINARY_DIR}/tests/${_program}")
+    set(_main "${PROJECT_BINARY_DIR}/generated/tests/${_program}.cpp")
+    file(CONFIGURE OUTPUT "${_main}" CONTENT
+         "// Generated by the build (cmake/Velmora.cmake): the test program ${_program}.\n")
+    add_executable(${_program} "${_main}")
+    set_target_properties(${_program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${_dir}")
+    target_link_libraries(${_program} PRIVATE ${_tests} ${_links} GTest::gtest_main velmora_warnings)
+    # Folder test, its working directory and one of its sources, one per line.
+    # (A new map relinks the program, so that its list follows.)
+    string(REPLACE ";" "\n" _map "${_sources}")
+    file(CONFIGURE OUTPUT "${_dir}/sources.txt" CONTENT "${_map}\n" @ONLY)
+    set_property(TARGET ${_program} APPEND PROPERTY LINK_DEPENDS "${_dir}/sources.txt")
+    set(_list "${_dir}/tests.cmake")
+    add_custom_command(TARGET ${_program} POST_BUILD
+      COMMAND "${CMAKE_COMMAND}" -D "PROGRAM=$<TARGET_FILE:${_program}>" -D "SOURCES=${_dir}/sources.txt"
+              -D "OUT=${_list}" -P "${PROJECT_SOURCE_DIR}/cmake/VelmoraTestList.cmake"
+      VERBATIM)
+    set(_include "${_dir}/include.cmake")
+    file(WRITE "${_include}"
+         "if(EXISTS \"${_list}\")\n  include(\"${_list}\")\nelse()\n"
+         "  add_test(${_program}_NOT_BUILT ${_program}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
+  endforeach()
 endfunction()
 
 function(velmora_benchmark name)

@@ -66,10 +66,12 @@ Figures gFigures;
 
 // A rig whose stand-in follows real time, as a server does (the wall-time
 // figures), or plays in lockstep with the client (the whole roads, the same in
-// every run).
+// every run). Its fights cost no vigour: twenty battles in a row would take
+// more than a role has.
 std::unique_ptr<testing_support::ClientRig> newRig(bool lockstep) {
     return std::make_unique<testing_support::ClientRig>(VELMORA_BINARY_DIR, VELMORA_RESOURCE_DIR,
-                                                        std::vector<std::string>{}, lockstep);
+                                                        std::vector<std::string>{"--set", "devserver.vigourCost=0"},
+                                                        lockstep);
 }
 
 // Runs the client until `path` is shown, then draws one frame.

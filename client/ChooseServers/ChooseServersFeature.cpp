@@ -2,6 +2,7 @@
 #include "client/ChooseServers/ChooseServersFeature.h"
 #include "client/ChooseServers/ChooseServersCommand.h"
 
+#include "client/ChooseServers/net/SeverListSrvPtl.h"
 #include "client/basic/FeatureModule.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -13,7 +14,7 @@ const basic::FeatureModule& feature() {
                                              {D::ChooseServersModule},
                                              {{D::ChooseServersCommand, basic::commandOf<ChooseServersCommand>()}},
                                              nullptr,
-                                             {{20482, basic::MessageEntry::reader}}};
+                                             {basic::reads<SeverListSrvPtl>()}};
     return module;
 }
 

@@ -8,6 +8,7 @@
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -31,10 +32,22 @@ ChooseServersMediator::ChooseServersMediator(com::RecordPtr record, platform::St
 
 ChooseServersMediator::~ChooseServersMediator() { stopRetry(); }
 
-std::vector<std::string> ChooseServersMediator::listNotificationInterests() const { return {"NativeLaunchGame"}; }
+std::vector<std::string> ChooseServersMediator::listNotificationInterests() const {
+    return {"NativeLaunchGame", std::string(ModuleDefined::returnLogin)};
+}
 
 void ChooseServersMediator::handleNotification(platform::Notification& n) {
     if (n.name() == "NativeLaunchGame") com::SoundPlayer::playBackgroundMusic(ModuleDefined::ChooseServersMediator);
+    if (n.name() == ModuleDefined::returnLogin) {
+        // The player goes back to the login screen: this screen closes (its
+        // server-list connection with it) and the login screen opens afresh,
+        // so that its next login leads to the server choice again (the one
+        // underneath has logged in once and would enter the game at once).
+        platform::logInfo("server choice: back to the login screen");
+        utils::Module::CloseModule(ModuleDefined::ChooseServersModule);
+        utils::Module::CloseModule(ModuleDefined::LoginModule);
+        utils::Module::OpenModule(ModuleDefined::LoginModule);
+    }
 }
 
 std::shared_ptr<ChooseServersView> ChooseServersMediator::chooseView() const {
@@ -119,8 +132,8 @@ void ChooseServersMediator::onSocketConnect() {
     // Every connection until a list has arrived carries the request, so a
     // connection that stayed silent does not leave the list missing.
     if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::CMD))
-        ServerListSocket::addCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList,
-                                         feature());
+        ServerListSocket::addCmdListener<SeverListSrvPtl>(feature(),
+                                                          {this, &ChooseServersMediator::doReceiveServerList});
     RequestServerList request(Const::sdkChannel, Const::gameId, Const::sdkVersion, Const::sdkkey);
     ServerListSocket::sendBin(request);
 }
@@ -143,7 +156,7 @@ void ChooseServersMediator::doReceiveServerList(SeverListSrvPtl& msg) {
         if (auto v = chooseView()) v->updateInfo(*serverList_);
     }
     utils::LoadingBar::hide();
-    ServerListSocket::removeCmdListener(SeverListSrvPtl::CMD, this, &ChooseServersMediator::doReceiveServerList);
+    ServerListSocket::removeCmdListener(this, &ChooseServersMediator::doReceiveServerList);
 }
 
 }  // namespace ChooseServers

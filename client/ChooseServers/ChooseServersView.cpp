@@ -117,8 +117,12 @@ void ChooseServersView::showList(bool list) {
 }
 
 bool ChooseServersView::onBackKey() {
-    if (!selected_ || !serverSel_ || !serverSel_->visible()) return false;
-    showList(false);
+    if (selected_ && serverSel_ && serverSel_->visible()) {
+        showList(false);
+        return true;
+    }
+    // Nothing left to close here: the way back leads to the login screen.
+    utils::Module::SendNotification(utils::ModuleDefined::returnLogin);
     return true;
 }
 

@@ -40,7 +40,8 @@ public:
     void onEnter();
     void select(const SeverInfoData& entry);
     void showList(bool list);
-    // The back key closes the list as a tap outside it does.
+    // The back key closes the list as a tap outside it does; without the
+    // list it leads back to the login screen ("returnLogin").
     bool onBackKey() override;
 
     const std::optional<SeverInfoData>& selected() const { return selected_; }

@@ -3,6 +3,8 @@
 #include "client/FunctionControler/FunctionControlerFeature.h"
 #include "client/FunctionControler/FunctionControlerCommand.h"
 
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/basic/FeatureModule.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
@@ -16,7 +18,7 @@ const basic::FeatureModule& feature() {
         {},
         {{D::FunctionControlerCommand, basic::commandOf<FunctionControlerCommand>()}},
         [](basic::FeatureWiring& run) { run.take<client::TutorialPort>(); },
-        {{4454, basic::MessageEntry::route}}};
+        {basic::routes<NoviceGuid::NoviceGuidInfoResponseProtocol>(FunctionControlerMediator::GuideInfoResponse)}};
     return module;
 }
 

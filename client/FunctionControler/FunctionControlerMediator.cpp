@@ -4,6 +4,7 @@
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/FunctionControler/net/ReportSysGuidProtocol.h"
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideStep.h"
@@ -46,7 +47,8 @@ void FunctionControlerMediator::onRegister() {
     isRemoveCommand = true;
     basic::BasicMediator::onRegister();
     NoviceGuid::registerGuideMessages();
-    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), GUIDE_INFO, std::string(GuideInfoResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy<NoviceGuid::NoviceGuidInfoResponseProtocol>(
+        feature(), std::string(GuideInfoResponse));
 }
 
 std::vector<std::string> FunctionControlerMediator::listNotificationInterests() const {

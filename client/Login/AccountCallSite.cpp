@@ -1,11 +1,27 @@
 #include "client/Login/AccountCallSite.h"
 
 #include "client/GameLogic/utils/mathext.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/text/StyledText.h"
 
 namespace Login {
+
+namespace {
+
+// A warning's id beside the text the player reads, for the log.
+std::string warningLine(int id) {
+    const std::string line = "warning " + std::to_string(id);
+    const auto* rows = utils::ConfigResManager::instance().warning();
+    if (rows)
+        if (auto it = rows->find(id); it != rows->end() && it->second)
+            return line + ": " + platform::htmlToPlainText(it->second->notice);
+    return line + ", which the text table lacks";
+}
+
+}  // namespace
 
 void AccountCallSite::send(std::unique_ptr<HttpRequest> request, AccountCall call, OnSuccess onSuccess,
                            std::function<void()> fallback, bool spinnerTimeout) {
@@ -30,7 +46,7 @@ void AccountCallSite::send(std::unique_ptr<HttpRequest> request, AccountCall cal
             const StatusReaction reaction = reactionOf(call, status);
             platform::logInfo("account API: " + name + " answered " + (status.empty() ? "without a status" : status) +
                               (reaction.success ? ", accepted" : ", refused") +
-                              (reaction.warning ? " (box " + std::to_string(reaction.warning) + ")" : std::string()));
+                              (reaction.warning ? " (" + warningLine(reaction.warning) + ")" : std::string()));
             if (reaction.success && onSuccess) onSuccess(reply);
             if (reaction.warning != 0) GameLogic::mathext::openWarning(reaction.warning);
         });

@@ -106,8 +106,6 @@ void NetManagerMediator::start() {
     sendConnect();
     inspector_ = std::make_shared<ProtocolInspector>();
     inspector_->regist();
-    SocketConnection::router().setRegistry(
-        [inspector = inspector_](std::int32_t id) { return inspector->getInstance(id); });
 }
 
 void NetManagerMediator::subscribeSocket() {
@@ -117,7 +115,7 @@ void NetManagerMediator::subscribeSocket() {
     socket.addEventListener(SocketEvent::ERROR, this, &NetManagerMediator::onIoError);
     socket.addEventListener(SocketEvent::SECURITY_ERROR, this, &NetManagerMediator::onSecurityError);
     socket.addEventListener(SocketEvent::OUTPUT_PROGRESS, this, &NetManagerMediator::onOutputProgress);
-    SocketConnection::addCmdListener(KickOffSrvPtl::COMMAND_ID, this, &NetManagerMediator::onKickOff, "connection");
+    SocketConnection::addCmdListener<KickOffSrvPtl>(messages(), {this, &NetManagerMediator::onKickOff});
 }
 
 void NetManagerMediator::unsubscribeSocket() {
@@ -288,11 +286,13 @@ void NetManagerMediator::cancelReconnect(int /*boxId*/) { comfirmReconnect(0); }
 
 void NetManagerMediator::logout() {
     loggedOut_ = true;
-    GameLogic::ServerListSocket::release();
-    SocketConnection::mainSocket().close();
+    // The battle is left once, before the connection closes: what its exit
+    // sends (the first battle's record, 4946) still reaches the server.
     if (Module::HasCommand(ModuleDefined::MainUICommand)) closeGuides();
     leaveBattleIfFighting();
     if (auto* flow = battleFlow()) flow->clearReqFightInBattle();
+    GameLogic::ServerListSocket::release();
+    SocketConnection::mainSocket().close();
     Module::CloseAllModules();
     if (auto* sound = client::soundOf(run_)) {
         sound->stopAllSound();
@@ -305,19 +305,12 @@ void NetManagerMediator::logout() {
 
 void NetManagerMediator::send(GameLogic::ClientProtocol& message) { SocketConnection::send(message); }
 
-void NetManagerMediator::addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget) {
-    addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget), {});
+const basic::FeatureModule& NetManagerMediator::messages() {
+    static const basic::FeatureModule module{"connection", {}, {}, {}, {basic::reads<KickOffSrvPtl>()}};
+    return module;
 }
 
-void NetManagerMediator::addProtocolNotifiy(const basic::FeatureModule& feature, std::int32_t cmdID,
-                                            std::string notifiyName, std::string notifiyTarget) {
-    addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget), {}, &feature);
-}
-
-void NetManagerMediator::addRoute(std::int32_t cmdID, std::string name, std::string type,
-                                  GameLogic::MessageRouter::MessageFactory make, const basic::FeatureModule* feature) {
-    SocketConnection::router().addNotification(cmdID, std::move(name), std::move(type), std::move(make), feature);
-}
+GameLogic::MessageRouter& NetManagerMediator::gameRouter() { return SocketConnection::router(); }
 
 std::vector<NotifiyStruct> NetManagerMediator::routesOf(std::int32_t cmdID) {
     return SocketConnection::router().routesOf(cmdID);

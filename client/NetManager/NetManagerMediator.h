@@ -73,26 +73,18 @@ public:
 
     // Sends a registry-style message while the game socket is connected.
     static void send(GameLogic::ClientProtocol& message);
-    // Routes a command id to a notification (name, type) whose body is the
-    // registry's message object of the id, parsed. The same name for an id is
-    // added once (its first type stays). Routes are never removed.
-    static void addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget = {});
-    // The same with a message class of the route's own.
-    template <class Msg>
-    static void addProtocolNotifiy(std::int32_t cmdID, std::string notifiyName, std::string notifiyTarget = {}) {
-        addRoute(cmdID, std::move(notifiyName), std::move(notifiyTarget),
-                 [](std::int32_t id) { return std::make_shared<Msg>(id); });
-    }
-    // The routes of a feature module, which its descriptor must list.
-    static void addProtocolNotifiy(const basic::FeatureModule& feature, std::int32_t cmdID, std::string notifiyName,
-                                   std::string notifiyTarget = {});
-    template <class Msg>
-    static void addProtocolNotifiy(const basic::FeatureModule& feature, std::int32_t cmdID, std::string notifiyName,
+    // Routes message Msg (a class of the registry style, read once per frame
+    // for all the id's entries) to a notification (name, type) whose body is
+    // the message object, parsed, for the feature `who`, whose descriptor must
+    // list `basic::routes<Msg>(notifiyName)`. The same name for an id is added
+    // once (its first type stays). Routes are never removed.
+    template <basic::ServerMessage Msg>
+    static void addProtocolNotifiy(const basic::FeatureModule& who, std::string notifiyName,
                                    std::string notifiyTarget = {}) {
-        addRoute(
-            cmdID, std::move(notifiyName), std::move(notifiyTarget),
-            [](std::int32_t id) { return std::make_shared<Msg>(id); }, &feature);
+        gameRouter().route<Msg>(who, std::move(notifiyName), std::move(notifiyTarget));
     }
+    // The connection's own entries (the kick-off notice).
+    static const basic::FeatureModule& messages();
     void logout();
 
     // Reconnect actions of the boxes 299/300/301.
@@ -128,8 +120,7 @@ private:
     void onSecurityError(GameLogic::SocketEvent& e);
     void onOutputProgress(GameLogic::SocketEvent& e);
     void onKickOff(KickOffSrvPtl& msg);
-    static void addRoute(std::int32_t cmdID, std::string name, std::string type,
-                         GameLogic::MessageRouter::MessageFactory make, const basic::FeatureModule* feature = nullptr);
+    static GameLogic::MessageRouter& gameRouter();
     void subscribeSocket();
     void unsubscribeSocket();
 

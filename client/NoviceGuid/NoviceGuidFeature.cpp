@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
+#include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
@@ -22,11 +24,15 @@ const basic::FeatureModule& feature() {
         {{D::NoviceGuidCommand, basic::commandOf<NoviceGuidCommand>()}},
         [](basic::FeatureWiring& run) {
             run.take<client::BattleFlowPort>();
-            // The run's step runner (the start-up's, which
-            // outlives the features' ports).
+            // Over the run's step runner, which the tutorial makes first (and
+            // which outlives the port).
             run.provide<client::TutorialPort>(std::make_shared<TutorialSteps>(run.needShared<guide::GuideManager>()));
         },
-        {{4454, basic::MessageEntry::route}, {4453, basic::MessageEntry::route}}};
+        {basic::routes<NoviceGuidInfoResponseProtocol>(NoviceGuidMediator::GuideInfoResponse),
+         basic::routes<NoviceGuidUpdateResponseProtocol>(NoviceGuidMediator::GuideUpdateResponse)},
+        // The step runner and guide mask of the run, which the screens and
+        // the town use through the tutorial's port.
+        [](basic::FeatureWiring& run) { run.serve(std::make_shared<guide::GuideManager>(run.art())); }};
     return module;
 }
 

@@ -2,10 +2,10 @@
 #include "client/NoviceGuid/NoviceGuidFeature.h"
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
-#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
 #include "client/basic/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
@@ -34,8 +34,10 @@ void NoviceGuidMediator::onRegister() {
     keepMode = true;
     isRemoveCommand = true;
     basic::BasicMediator::onRegister();
-    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), GUIDE_INFO, std::string(GuideInfoResponse));
-    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), GUIDE_UPDATE, std::string(GuideUpdateResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy<NoviceGuidInfoResponseProtocol>(feature(),
+                                                                                       std::string(GuideInfoResponse));
+    NetManager::NetManagerMediator::addProtocolNotifiy<NoviceGuidUpdateResponseProtocol>(
+        feature(), std::string(GuideUpdateResponse));
 }
 
 std::vector<std::string> NoviceGuidMediator::listNotificationInterests() const {

@@ -1,6 +1,7 @@
 // The strategy screen as a feature module of the run: its catalog rows and its commands.
 #include "client/Strategy/StrategyFeature.h"
 #include "client/Strategy/StrategyCommand.h"
+#include "client/Strategy/net/StrategyMessages.h"
 
 #include "client/basic/FeatureModule.h"
 #include "client/utils/ModuleDefined.h"
@@ -13,7 +14,7 @@ const basic::FeatureModule& feature() {
                                              {D::StrategyModule},
                                              {{D::StrategyCommand, basic::commandOf<StrategyCommand>()}},
                                              nullptr,
-                                             {{5065, basic::MessageEntry::reader}}};
+                                             {basic::reads<ReturnBossStrategySrvPtl>()}};
     return module;
 }
 

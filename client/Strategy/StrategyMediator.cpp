@@ -45,10 +45,10 @@ void StrategyMediator::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     if (on)
-        SocketConnection::addCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList,
-                                         feature(), &StrategyMediator::onDropped);
+        SocketConnection::addCmdListener<ReturnBossStrategySrvPtl>(
+            feature(), {this, &StrategyMediator::onList, &StrategyMediator::onDropped});
     else
-        SocketConnection::removeCmdListener(ReturnBossStrategySrvPtl::COMMAND_ID, this, &StrategyMediator::onList);
+        SocketConnection::removeCmdListener(this, &StrategyMediator::onList);
 }
 
 void StrategyMediator::onRegister() {

@@ -20,6 +20,18 @@ struct CommandFactories {
     static constexpr std::string_view SERVICE_NAME = "command factories";
 
     std::map<std::string, platform::CommandFactory, std::less<>> byName;
+    // What the player sees of each module a feature claims, by module name:
+    // the feature's name ("the login screen", "the town"), for the log.
+    std::map<std::string, std::string, std::less<>> screenNames;
+
+    // The name of a module's screen in the run's table; `fallback` when none is known.
+    static std::string screenName(const platform::Services& run, std::string_view moduleName,
+                                  std::string_view fallback) {
+        const CommandFactories* table = run.lookup<CommandFactories>();
+        if (table)
+            if (auto it = table->screenNames.find(moduleName); it != table->screenNames.end()) return it->second;
+        return std::string(fallback);
+    }
 
     // The factory of a command in the run's table; empty when none is set.
     static platform::CommandFactory find(const platform::Services& run, std::string_view commandName) {

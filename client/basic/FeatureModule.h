@@ -15,10 +15,15 @@
 //    it ends), checked once every feature is wired, and the services of the
 //    run its port implementations are made over (`need`: a missing one stops
 //    the start);
-//  * the server messages it registers on a connection's router, each id with
-//    the kind of its entry. The feature's entries name the descriptor when
-//    they are added (GameLogic::MessageRouter), and an entry the list does not
-//    hold is refused with an error, so the list is what the feature hears.
+//  * the services of the run it owns and makes (`serves`: the campaign
+//    screen's campaign store, the tutorial's step runner, ...), provided for
+//    every feature before any is wired and withdrawn when the run ends;
+//  * the server messages it hears, each by its class (`reads<Msg>()`,
+//    `routes<Msg>(name)`: the id is the class's own constant, so it is written
+//    once and a class that is no message cannot be listed). The feature's
+//    entries name the descriptor when they are added (GameLogic::MessageRouter),
+//    which takes their turn from it, and an entry the list does not hold is
+//    refused with an error, so the list is what the feature hears.
 //
 // The build collects the feature libraries (`velmora_feature` in their
 // CMakeLists.txt) into a generated list that the start-up reads
@@ -39,6 +44,10 @@
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
 
+namespace platform {
+class Settings;
+}
+
 namespace basic {
 
 // Makes a command of a feature for the run whose services it is given.
@@ -49,12 +58,14 @@ struct FeatureCommand {
     FeatureCommandFactory make;
 };
 
-// The port implementations the features provide for a run: each is provided
-// when its feature is wired and withdrawn (the latest first) and released when
-// this goes, before the run's services do.
+// The port implementations and the services the features provide for a run:
+// each is provided when its feature is wired and withdrawn (the latest first)
+// and released when this goes, before the run's services do.
 class FeaturePorts {
 public:
     explicit FeaturePorts(platform::Ports& ports) : ports_(ports) {}
+    // With the run's services, for the features that make services of the run.
+    explicit FeaturePorts(platform::Services& run) : ports_(run.ensure<platform::Ports>()), services_(&run) {}
     ~FeaturePorts() {
         for (auto it = held_.rbegin(); it != held_.rend(); ++it) it->withdraw();
     }
@@ -67,6 +78,21 @@ public:
         ports_.provide<P>(port);
         held_.push_back({std::move(impl), [&ports = ports_, &port] { ports.withdraw<P>(port); }});
     }
+    // Provides `service` as the run's T until this goes (std::logic_error
+    // without the run's services, or when the run has a T already: a service
+    // has one maker).
+    template <platform::NamedService T>
+    void serve(std::shared_ptr<T> service, std::string_view feature) {
+        if (!services_)
+            throw std::logic_error(std::string(feature) + " provides the service \"" + std::string(T::SERVICE_NAME) +
+                                   "\" outside a run");
+        if (services_->has<T>())
+            throw std::logic_error(std::string(feature) + " provides the service \"" + std::string(T::SERVICE_NAME) +
+                                   "\", which the run has already");
+        const void* held = service.get();
+        services_->provide<T>(service);
+        held_.push_back({std::move(service), [services = services_, held] { services->withdraw(held); }});
+    }
 
 private:
     struct Held {
@@ -74,17 +100,23 @@ private:
         std::function<void()> withdraw;
     };
     platform::Ports& ports_;
+    platform::Services* services_ = nullptr;
     std::vector<Held> held_;
 };
 
 // The run as one feature wires itself: the ports it takes are recorded under
-// its name, the ones it provides are kept by the run's FeaturePorts, and a
-// service of the start-up it cannot run without is taken here (and handed to
-// what it makes), so a missing one stops the start.
+// its name, the ports and services it provides are kept by the run's
+// FeaturePorts, and a service of the start-up it cannot run without is taken
+// here (and handed to what it makes), so a missing one stops the start.
 class FeatureWiring {
 public:
-    FeatureWiring(platform::Services& run, std::string_view feature, FeaturePorts* provided = nullptr)
-        : run_(run), ports_(run.ensure<platform::Ports>()), feature_(feature), provided_(provided) {}
+    FeatureWiring(platform::Services& run, std::string_view feature, FeaturePorts* provided = nullptr,
+                  const platform::Settings* settings = nullptr)
+        : run_(run),
+          ports_(run.ensure<platform::Ports>()),
+          feature_(feature),
+          provided_(provided),
+          settings_(settings) {}
     template <platform::NamedPort P>
     void take() {
         ports_.take<P>(feature_);
@@ -97,6 +129,17 @@ public:
             throw std::logic_error(std::string(feature_) + " provides the port \"" + std::string(P::PORT_NAME) +
                                    "\" outside a run");
         provided_->provide<P>(std::move(impl));
+    }
+    // The feature makes the service T of the run (what it owns: a store, a
+    // step runner), kept until the run ends; given in the descriptor's
+    // `serves`, which runs for every feature before any is wired, so another
+    // feature's wiring finds it (`need`).
+    template <platform::NamedService T>
+    void serve(std::shared_ptr<T> service) {
+        if (!provided_)
+            throw std::logic_error(std::string(feature_) + " provides the service \"" + std::string(T::SERVICE_NAME) +
+                                   "\" outside a run");
+        provided_->serve<T>(std::move(service), feature_);
     }
     // A service of the run the feature cannot work without
     // (platform::MissingService naming it and the feature, which stops the
@@ -113,27 +156,83 @@ public:
         return run_.share<T>();
     }
     platform::Ports& ports() { return ports_; }
+    platform::Services& services() { return run_; }
     std::string_view feature() const { return feature_; }
     // The run's art, the symbol table what the feature makes for the run
     // (a port's panels) is made from.
     platform::SymbolTable& art() { return run_.ensure<platform::SymbolTable>(); }
+    // The run's settings (nullptr where the run is wired without them: a test).
+    const platform::Settings* settings() const { return settings_; }
 
 private:
     platform::Services& run_;
     platform::Ports& ports_;
     std::string_view feature_;
     FeaturePorts* provided_;
+    const platform::Settings* settings_;
 };
 
-// The kind of a router entry: a listener that reads the frame itself, a
-// binary message class read by the router (readOrDrop), or a notification
-// route for the mediators.
-enum class MessageEntry { frame, reader, route };
+// The kind of a router entry: a message class read by the router and handed
+// to a function (`reads<Msg>()`), or a notification route for the mediators,
+// whose body is the message object (`routes<Msg>(name)`).
+enum class MessageEntry { reader, route };
 
+// The turn of an entry among the entries of its id: the shared store's state
+// is written first (`MessageTurn::store`), then the features read it and the
+// routes reach the mediators (`MessageTurn::feature`); entries of one turn run
+// in the order they were added.
+enum class MessageTurn : std::uint8_t { store, feature };
+
+// A server message class: its command id is a constant of the class
+// (`COMMAND_ID`; the design's `MSGID`, or the short `CMD`), written there once.
+template <class Msg>
+concept ServerMessage = requires {
+    { Msg::COMMAND_ID } -> std::convertible_to<std::int32_t>;
+}
+|| requires {
+    { Msg::MSGID } -> std::convertible_to<std::int32_t>;
+}
+|| requires {
+    { Msg::CMD } -> std::convertible_to<std::int32_t>;
+};
+
+template <ServerMessage Msg>
+constexpr std::int32_t commandIdOf() {
+    if constexpr (requires { Msg::COMMAND_ID; })
+        return static_cast<std::int32_t>(Msg::COMMAND_ID);
+    else if constexpr (requires { Msg::MSGID; })
+        return static_cast<std::int32_t>(Msg::MSGID);
+    else
+        return static_cast<std::int32_t>(Msg::CMD);
+}
+
+// The identity of a message class (one address per class in the program).
+template <class Msg>
+inline constexpr char kMessageClassTag = 0;
+template <class Msg>
+constexpr const void* messageClassOf() {
+    return &kMessageClassTag<Msg>;
+}
+
+// One entry of a descriptor: the class it reads, so its id is the class's own.
 struct FeatureMessage {
     std::int32_t id;
     MessageEntry entry;
+    const void* type;             // messageClassOf<Msg>()
+    std::string_view route = {};  // the notification a route sends
+    MessageTurn turn = MessageTurn::feature;
 };
+
+// The feature reads message Msg (handed to a function of its own).
+template <ServerMessage Msg>
+constexpr FeatureMessage reads(MessageTurn turn = MessageTurn::feature) {
+    return {commandIdOf<Msg>(), MessageEntry::reader, messageClassOf<Msg>(), {}, turn};
+}
+// The feature routes message Msg to the notification `name`.
+template <ServerMessage Msg>
+constexpr FeatureMessage routes(std::string_view name, MessageTurn turn = MessageTurn::feature) {
+    return {commandIdOf<Msg>(), MessageEntry::route, messageClassOf<Msg>(), name, turn};
+}
 
 struct FeatureModule {
     // The feature's name in messages ("the result screen").
@@ -142,10 +241,17 @@ struct FeatureModule {
     std::vector<FeatureCommand> commands;
     std::function<void(FeatureWiring&)> wire;
     std::vector<FeatureMessage> messages = {};
+    // The services of the run it makes (`run.serve(...)`), run for every
+    // feature before any feature is wired.
+    std::function<void(FeatureWiring&)> serves = {};
 
-    bool lists(std::int32_t id, MessageEntry entry) const {
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const FeatureMessage& m) { return m.id == id && m.entry == entry; });
+    // The descriptor's entry of that kind, class and (for a route) name;
+    // nullptr when it lists none.
+    const FeatureMessage* find(MessageEntry entry, const void* type, std::string_view route = {}) const {
+        auto it = std::find_if(messages.begin(), messages.end(), [&](const FeatureMessage& m) {
+            return m.entry == entry && m.type == type && (entry != MessageEntry::route || m.route == route);
+        });
+        return it == messages.end() ? nullptr : &*it;
     }
 };
 

@@ -4,6 +4,7 @@
 // presentation battles are drawn with.
 #include "client/battle/BattleFeature.h"
 
+#include "client/GameLogic/protocols/battle/BattleRecords.h"
 #include "client/basic/FeatureModule.h"
 #include "client/battle/BattleModule.h"
 #include "client/ports/BattleFlowPort.h"
@@ -28,7 +29,8 @@ const basic::FeatureModule& feature() {
             run.take<client::TutorialPort>();
             run.take<client::SoundPort>();
         },
-        {{4387, basic::MessageEntry::frame}, {4391, basic::MessageEntry::frame}, {7945, basic::MessageEntry::frame}}};
+        {basic::reads<proto::ZhandouDataSrvPtl>(), basic::reads<proto::NormalAwardSrvPtl>(),
+         basic::reads<proto::BattlePreloadDoneSrvPtl>()}};
     return module;
 }
 

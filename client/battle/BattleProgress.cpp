@@ -73,6 +73,10 @@ void BattleProgress::onRecordMessage(const platform::ByteArray& body) {
     out_.notify("LOAD_BATTLE_DATA", r);
 }
 
+void BattleProgress::onAward(proto::NormalAwardSrvPtl& award) {
+    fightResultAward = std::make_shared<proto::NormalAwardSrvPtl>(std::move(award));
+}
+
 void BattleProgress::onAwardMessage(const platform::ByteArray& body) {
     platform::ByteArray bytes = body;
     try {
@@ -179,7 +183,9 @@ void BattleProgress::setSpeedup(bool on) {
 
 void BattleProgress::showBattleResultPanel(bool isWin) {
     fightResult = isWin;
-    platform::logInfo("battle of kind " + std::to_string(trigger.triggerType) + (replay ? " (a replay)" : "") +
+    const bool stage = trigger.triggerType == BattleTrigger::BATTLE_IN_NORMALFUBEN && raidId > 0;
+    platform::logInfo("battle: " + BattleTrigger::kindName(trigger.triggerType) +
+                      (stage ? " of stage " + std::to_string(raidId) : std::string()) + (replay ? " (a replay)" : "") +
                       (isWin ? " won" : " lost"));
     if (trigger.triggerType == BattleTrigger::BATTLE_IN_FUBENCHECK) return;
     auto r = com::makeRecord();
@@ -206,7 +212,10 @@ void BattleProgress::exitBattle(bool isNormalExit) {
         // Every way out clears the battle flag, so held warnings show afterwards.
         trigger.fighting = false;
     }
+    // The first battle is recorded once: a second way out of it (a logout
+    // after its exit, a refused record) sends nothing more.
     if (player.isFirstTimeBattle) out_.sendJson(RecordFirstBattle, std::nullopt);
+    player.isFirstTimeBattle = false;
     initEntry_.reset();
 }
 

@@ -73,6 +73,8 @@ public:
     // Server messages.
     void onRecordMessage(const platform::ByteArray& body);
     void onAwardMessage(const platform::ByteArray& body);
+    // The award as the router has read it.
+    void onAward(proto::NormalAwardSrvPtl& award);
     // The framework's answer to "LOAD_BATTLE_DATA": reads the record and enters
     // its first entry; a record that cannot be played returns the player to the
     // screen that asked.

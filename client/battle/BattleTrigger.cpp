@@ -72,6 +72,39 @@ BattleTrigger::BattleTrigger(BattleOutbox& out, std::function<void()> destroyAwa
       beginFirstFight_(std::move(beginFirstFight)),
       award_(std::move(award)) {}
 
+std::string BattleTrigger::kindName(int kind) {
+    switch (kind) {
+    case BATTLE_IN_NORMALFUBEN: return "the campaign battle";
+    case BATTLE_IN_JINGJICHANG: return "an arena fight";
+    case BATTLE_IN_ZUDUIFUBEN: return "a team dungeon battle";
+    case BATTLE_IN_HAOYOUQIECUO: return "a sparring match with a friend";
+    case BATTLE_IN_INITIALBATTEL: return "the first battle";
+    case BATTLE_IN_PLUNDERMINE: return "a raid on a mine";
+    case BATTLE_IN_REVANGE: return "a revenge fight";
+    case BATTLE_IN_QIANGJIEPET: return "a fight for a pet";
+    case BATTLE_IN_REVANGEPET: return "a revenge fight for a pet";
+    case BATTLE_IN_REVANGE_NULI: return "a fight to free a servant";
+    case BATTLE_IN_HELPFRIEND: return "a fight to help a friend";
+    case BATTLE_IN_ARENA_REVENGE: return "an arena revenge fight";
+    case BATTLE_IN_ARENA_VIEW: return "an arena fight replayed";
+    case BATTLE_IN_HIRE_FIGHT: return "a fight with a hired fighter";
+    case BATTLE_IN_XIUXIAN: return "a training fight";
+    case BATTLE_IN_TOWER: return "a tower floor";
+    case BATTLE_IN_TOWERCHECK: return "a tower fight replayed";
+    case BATTLE_IN_FUBENCHECK: return "a campaign fight replayed";
+    case BATTLE_IN_WORLDBOSS: return "the world boss";
+    case BATTLE_IN_SECONDBATTLE: return "the second battle";
+    case BATTLE_IN_SARVEKROAD: return "a battle on the expedition road";
+    case BATTLE_IN_GUILDBATTLE_VIEW: return "a guild war fight replayed";
+    case BATTLE_IN_TRIALBONEMOUNTAIN:
+    case BATTLE_IN_TRIALBONEWET: return "a trial land battle";
+    case BATTLE_IN_GUILDRAID: return "a guild raid";
+    case BATTLE_IN_TEAMRAID:
+    case BATTLE_IN_TEAMRAID_FOLLOR: return "a team raid";
+    default: return "a battle of kind " + std::to_string(kind);
+    }
+}
+
 void BattleTrigger::triggerBattle(int type, const Params& p) {
     if (destroyAward_) destroyAward_();
     fighting = true;

@@ -41,6 +41,10 @@ public:
         BATTLE_IN_TEAMRAID_FOLLOR = 28,
     };
 
+    // What the player calls a battle of the kind ("the campaign battle", "an
+    // arena fight"), for the log.
+    static std::string kindName(int kind);
+
     // The params of "ReqEnterWar": a list whose elements are numbers or texts.
     using Params = std::vector<std::any>;
     static Params paramsOf(const std::any& value);

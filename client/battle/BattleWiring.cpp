@@ -12,9 +12,9 @@
 namespace battle {
 
 namespace {
-constexpr int kRecord = proto::BattleMessages::ZhandouDataSrvPtl;
-constexpr int kAward = proto::BattleMessages::NormalAward;
-constexpr int kPreloadDone = proto::BattleMessages::BattlePreloadDoneSrvPtl;
+constexpr int kRecord = proto::ZhandouDataSrvPtl::COMMAND_ID;
+constexpr int kAward = proto::NormalAwardSrvPtl::COMMAND_ID;
+constexpr int kPreloadDone = proto::BattlePreloadDoneSrvPtl::COMMAND_ID;
 static_assert(kRecord == GameLogic::SocketHolder::BATTLE_RECORD_CMD, "the socket gives the record its own body cap");
 }  // namespace
 
@@ -29,21 +29,14 @@ BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, Ba
     run_.ensure<platform::Ports>().provide<client::BattleFlowPort>(port_);
 
     using GameLogic::SocketConnection;
-    SocketConnection::addCmdListener(
-        kRecord, platform::ListenerKey(this, kRecord),
-        [flow](GameLogic::SocketEvent& e) {
-            if (e.data)
-                flow->onRecordMessage(*e.data);
-            else
-                flow->onRecordMessage(platform::ByteArray());
-        },
-        &feature());
-    SocketConnection::addCmdListener(
-        kAward, platform::ListenerKey(this, kAward),
-        [flow](GameLogic::SocketEvent& e) { flow->onAwardMessage(e.data ? *e.data : platform::ByteArray()); },
-        &feature());
-    SocketConnection::addCmdListener(
-        kPreloadDone, platform::ListenerKey(this, kPreloadDone), [](GameLogic::SocketEvent&) {}, &feature());
+    SocketConnection::addCmdListener<proto::ZhandouDataSrvPtl>(
+        feature(), {platform::ListenerKey(this, kRecord),
+                    [flow](proto::ZhandouDataSrvPtl& record) { flow->onRecordMessage(record.body); }});
+    SocketConnection::addCmdListener<proto::NormalAwardSrvPtl>(
+        feature(),
+        {platform::ListenerKey(this, kAward), [flow](proto::NormalAwardSrvPtl& award) { flow->onAward(award); }});
+    SocketConnection::addCmdListener<proto::BattlePreloadDoneSrvPtl>(
+        feature(), {platform::ListenerKey(this, kPreloadDone), [](proto::BattlePreloadDoneSrvPtl&) {}});
 }
 
 BattleWiring::~BattleWiring() {

@@ -8,6 +8,7 @@
 #include "client/GameExtension.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/net/LoginLog.h"
+#include "client/GameLogic/net/NetSockets.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/BasicMediator.h"
@@ -23,7 +24,6 @@
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/com/version/UpdateConfig.h"
 #include "client/com/version/UpdateSigning.h"
-#include "client/gonggao/view/GonggaoText.h"
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
@@ -65,10 +65,22 @@ std::shared_ptr<platform::Movie> loadLauncher(const std::filesystem::path& resou
 ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& stage, platform::Device& device,
                          const std::filesystem::path& resources, platform::NativeScript nativeScript)
     : stage_(stage), run_(std::make_unique<ClientRun>(platform::EventLoop::current())) {
+    // A start stopped on the way (a port nobody provides, a service the
+    // features need) ends the run as a finished one does, then reports.
+    try {
+        start(settings, device, resources, std::move(nativeScript));
+    } catch (...) {
+        end();
+        throw;
+    }
+}
+
+void ClientStart::start(const platform::Settings& settings, platform::Device& device,
+                        const std::filesystem::path& resources, platform::NativeScript nativeScript) {
     run_->values().loadSettings(settings);
+    run_->sockets().configure(run_->values());
     AndroidExtensionControl::loadSettings(settings);
     shareDataModule::ShareDataProxy::loadSettings(settings);
-    gonggao::TextLimits::loadSettings(settings);
     zek::WheelSteps::loadSettings(settings);
     GameExtension::reset(std::move(nativeScript));
 
@@ -100,8 +112,8 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     // port a part of the run takes is provided before anything can call it: a
     // missing one stops the start here, named with its takers.
     platform::Ports& ports = run_->services().ensure<platform::Ports>();
-    featurePorts_ = std::make_unique<basic::FeaturePorts>(ports);
-    wireFeatures(run_->services(), *featurePorts_);
+    featurePorts_ = std::make_unique<basic::FeaturePorts>(run_->services());
+    wireFeatures(run_->services(), *featurePorts_, &settings);
     ports.check();
 
     launcher_ = loadLauncher(resources, run_->symbols());
@@ -110,10 +122,13 @@ ClientStart::ClientStart(const platform::Settings& settings, platform::Stage& st
     options.updateBaseUrl = update.baseUrl;
     options.maxVersionDistance = update.maxVersionDistance;
     options.statement = update.statement;
-    boot_ = QzGame_tolvan::create(stage, device, run_->services(), std::move(options));
+    boot_ = QzGame_tolvan::create(stage_, device, run_->services(), std::move(options));
 }
 
-ClientStart::~ClientStart() {
+ClientStart::~ClientStart() { end(); }
+
+void ClientStart::end() {
+    if (!run_) return;
     // A battle still shown closes its module first, while the battle flow it
     // plays and the layers it is drawn on are there: its scene, the record's
     // entries and its view go now. Left to the run's end, the module stack

@@ -56,6 +56,12 @@ public:
     ClientRun& run() { return *run_; }
 
 private:
+    void start(const platform::Settings& settings, platform::Device& device, const std::filesystem::path& resources,
+               platform::NativeScript nativeScript);
+    // Ends the run (the destructor's work); also after a start that stopped
+    // on the way, so its clean-up runs before the error is reported.
+    void end();
+
     platform::Stage& stage_;
     std::unique_ptr<ClientRun> run_;
     std::unique_ptr<platform::HttpClient> http_;

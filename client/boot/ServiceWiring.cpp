@@ -18,8 +18,6 @@
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
 #include "client/Login/pay/PurchaseOrders.h"
-#include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/basic/ViewButtonServices.h"
@@ -134,11 +132,6 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     services_.provide(std::make_shared<DeviceServices>(DeviceServices{&device}));
     services_.provide(GameLogic::makeIconServices());
 
-    // The tutorial's step runner and guide mask (the tutorial's port is over
-    // it).
-    guide_ = std::make_shared<guide::GuideManager>(run.symbols());
-    services_.provide(guide_);
-
     auto pages = std::make_shared<GameLogic::WebPageServices>();
     pages->openUrl = [&device](const std::string& url, const std::string&) { device.openURL(url); };
     services_.provide(std::move(pages));
@@ -157,8 +150,6 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     };
     services_.provide(std::move(layers));
 
-    auto campaign = std::make_shared<GameLogic::NormalRaidManager>();
-    services_.provide(campaign);
     // The clipboard the battle's debug panel copies to (the system's while a
     // window is open).
     platform::Clipboard* clipboard = &services_.ensure<platform::Clipboard>();
@@ -210,9 +201,10 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     config->parserQianghuaConfig = [&tables = run_.tables()](const com::ConfigServices::Doc& doc) {
         tables.parserQianghuaConfig(doc);
     };
-    config->preloadMystical = [campaign = std::weak_ptr(campaign)](const com::ConfigServices::Doc& doc,
-                                                                   std::function<void()> done) {
-        const auto store = campaign.lock();
+    // The campaign store is the campaign screen's, made when the features
+    // are wired: found when the table arrives.
+    config->preloadMystical = [&services = services_](const com::ConfigServices::Doc& doc, std::function<void()> done) {
+        auto* store = services.lookup<GameLogic::NormalRaidManager>();
         if (!store) {
             done();
             return;
@@ -287,13 +279,10 @@ ServiceWiring::~ServiceWiring() {
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();
-    services_.withdraw<GameLogic::NormalRaidManager>();
     services_.withdraw<GameLogic::LayerServices>();
     services_.withdraw<GameLogic::VigourServices>();
     services_.withdraw<GameLogic::WebPageServices>();
     services_.withdraw<GameLogic::IconServices>();
-    services_.withdraw<guide::GuideManager>();
-    guide_.reset();
     services_.withdraw<DeviceServices>();
     wave_.reset();
     stats_.reset();

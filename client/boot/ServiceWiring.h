@@ -21,8 +21,6 @@
 //  * (wireAccountRoad) the login and server choice screens reach the account
 //    web API and the private storage;
 //  * the battle engine's flow is the run's "battle flow" service and port;
-//  * the tutorial's step runner (the guide manager) serves the screens and
-//    the town (the tutorial port is the tutorial module's, over it);
 //  * the shared data store's player is the run's "player" port;
 //  * the framework's parts that use the features' ports take them.
 //
@@ -62,10 +60,6 @@ class TouchButton;
 
 namespace battle {
 class BattleWiring;
-}
-
-namespace guide {
-class GuideManager;
 }
 
 namespace shareDataModule {
@@ -146,7 +140,6 @@ private:
     std::unique_ptr<GameLogic::SystemStatsViewer> stats_;
     // The wave of the loading panel's letters and the container it moves.
     std::unique_ptr<GameLogic::McWaveAni> wave_;
-    std::shared_ptr<guide::GuideManager> guide_;
     const platform::DisplayObjectContainer* waveLetters_ = nullptr;
     // The private storage of the account road (remembered login, recent servers).
     std::unique_ptr<platform::Storage> storage_;

@@ -4,6 +4,7 @@
 #include "client/basic/FeatureModule.h"
 #include "client/chuangJian1/ChuangJian1Command.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace chuangJian1 {
@@ -14,7 +15,7 @@ const basic::FeatureModule& feature() {
                                              {D::ChuangJian1Module},
                                              {{D::ChuangJian1Command, basic::commandOf<ChuangJian1Command>()}},
                                              [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
-                                             {{4931, basic::MessageEntry::reader}}};
+                                             {basic::reads<shareDataModule::ReturnLoginRoleIdSrvPtl>()}};
     return module;
 }
 

@@ -59,12 +59,13 @@ void ChuangJian1Mediator::onRegister() {
         layer->addChild(view);
     GameLogic::LoginLog::writeLoginLog("6");
     if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->loadFirstFightLocal();
-    GameLogic::SocketConnection::addCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated, feature());
+    GameLogic::SocketConnection::addCmdListener<shareDataModule::ReturnLoginRoleIdSrvPtl>(
+        feature(), {this, &ChuangJian1Mediator::onRoleCreated});
     openMediator();
 }
 
 void ChuangJian1Mediator::onRemove() {
-    GameLogic::SocketConnection::removeCmdListener(kRoleCreated, this, &ChuangJian1Mediator::onRoleCreated);
+    GameLogic::SocketConnection::removeCmdListener(this, &ChuangJian1Mediator::onRoleCreated);
     if (auto p = panel()) p->destroy();
     basic::BasicMediator::onRemove();
 }

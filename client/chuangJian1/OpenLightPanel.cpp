@@ -84,6 +84,7 @@ void OpenLightPanel::centreText() {
 }
 
 void OpenLightPanel::startComic() {
+    platform::logInfo("screen: the opening story");
     com::BGMManager::playBGM(com::SoundPlayer::musicAddress("sound/first.mp3"));
     auto strip = picker_ ? picker_->getSprite("comicCla") : nullptr;
     if (!strip) platform::logWarning("role creation: the module art has no comicCla");
@@ -143,6 +144,7 @@ void OpenLightPanel::openSexSelectView() {
     role_->setPosition(stageW() * 0.5, stageH() * 0.5);
     addChild(role_);
     role_->start();
+    platform::logInfo("screen: the role's name and look");
 }
 
 void OpenLightPanel::createCb() {
@@ -159,6 +161,7 @@ void OpenLightPanel::createCb() {
             comic_->setVisible(true);
             comic_->gotoTargetPage(4);
             addChild(comic_);
+            platform::logInfo("screen: the story after the role's creation");
         }
     });
 }

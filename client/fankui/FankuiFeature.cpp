@@ -3,6 +3,8 @@
 
 #include "client/basic/FeatureModule.h"
 #include "client/fankui/FankuiCommand.h"
+#include "client/fankui/FankuiMediator.h"
+#include "client/fankui/net/FankuiProtocols.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace fankui {
@@ -13,7 +15,8 @@ const basic::FeatureModule& feature() {
                                              {D::FankuiModule},
                                              {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}},
                                              nullptr,
-                                             {{4944, basic::MessageEntry::route}, {4943, basic::MessageEntry::route}}};
+                                             {basic::routes<SuggestHistorySrv>(FankuiMediator::HISTORY_INFOS),
+                                              basic::routes<SuggestInfo>(FankuiMediator::SUGGEST_INFO)}};
     return module;
 }
 

@@ -34,10 +34,8 @@ std::vector<std::string> FankuiMediator::listNotificationInterests() const {
 void FankuiMediator::onRegister() {
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
-    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), FankuiProtocolIds::SuggestInfo_resp,
-                                                       std::string(HISTORY_INFOS));
-    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), FankuiProtocolIds::SaveSuggest_resp,
-                                                       std::string(SUGGEST_INFO));
+    NetManager::NetManagerMediator::addProtocolNotifiy<SuggestHistorySrv>(feature(), std::string(HISTORY_INFOS));
+    NetManager::NetManagerMediator::addProtocolNotifiy<SuggestInfo>(feature(), std::string(SUGGEST_INFO));
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("modulefankui") : nullptr;
     if (!art) platform::logWarning("feedback: the module art has no modulefankui symbol");
     view = basic::BasicView::create<FankuiView>(shared_from_this(), art);

@@ -3,6 +3,7 @@
 
 #include "client/basic/FeatureModule.h"
 #include "client/fighterSweep/FighterSweepCommand.h"
+#include "client/fighterSweep/net/FighterSweepMessages.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace fighterSweep {
@@ -13,7 +14,7 @@ const basic::FeatureModule& feature() {
                                              {D::FighterSweepModule},
                                              {{D::FighterSweepCommand, basic::commandOf<FighterSweepCommand>()}},
                                              nullptr,
-                                             {{4853, basic::MessageEntry::reader}}};
+                                             {basic::reads<ReturnFighterSweepInfoSrvPtl>()}};
     return module;
 }
 

@@ -42,11 +42,10 @@ void FighterSweepMediator::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     if (on)
-        SocketConnection::addCmdListener(ReturnFighterSweepInfoSrvPtl::COMMAND_ID, this,
-                                         &FighterSweepMediator::onSweepInfo, feature());
+        SocketConnection::addCmdListener<ReturnFighterSweepInfoSrvPtl>(feature(),
+                                                                       {this, &FighterSweepMediator::onSweepInfo});
     else
-        SocketConnection::removeCmdListener(ReturnFighterSweepInfoSrvPtl::COMMAND_ID, this,
-                                            &FighterSweepMediator::onSweepInfo);
+        SocketConnection::removeCmdListener(this, &FighterSweepMediator::onSweepInfo);
 }
 
 void FighterSweepMediator::onRegister() {

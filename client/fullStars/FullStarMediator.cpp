@@ -27,16 +27,16 @@ std::shared_ptr<FullStarView> FullStarMediator::starView() const {
 void FullStarMediator::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    constexpr auto ladder = GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID;
-    constexpr auto got = GameLogic::MysticalCampaignFullStarGotSrvPtl::COMMAND_ID;
+    using GameLogic::MysticalCampaignFullStarGotSrvPtl;
+    using GameLogic::ReturnStarPrizeInfoSrvPtl;
     if (on) {
-        SocketConnection::addCmdListener(got, this, &FullStarMediator::onFullStarGot, feature(),
-                                         &FullStarMediator::onDropped);
-        SocketConnection::addCmdListener(ladder, this, &FullStarMediator::onLadder, feature(),
-                                         &FullStarMediator::onDropped);
+        SocketConnection::addCmdListener<MysticalCampaignFullStarGotSrvPtl>(
+            feature(), {this, &FullStarMediator::onFullStarGot, &FullStarMediator::onDropped});
+        SocketConnection::addCmdListener<ReturnStarPrizeInfoSrvPtl>(
+            feature(), {this, &FullStarMediator::onLadder, &FullStarMediator::onDropped});
     } else {
-        SocketConnection::removeCmdListener(got, this, &FullStarMediator::onFullStarGot);
-        SocketConnection::removeCmdListener(ladder, this, &FullStarMediator::onLadder);
+        SocketConnection::removeCmdListener(this, &FullStarMediator::onFullStarGot);
+        SocketConnection::removeCmdListener(this, &FullStarMediator::onLadder);
     }
 }
 

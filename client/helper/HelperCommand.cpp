@@ -1,8 +1,8 @@
 #include "client/helper/HelperCommand.h"
 
+#include "client/GameLogic/protocols/helper/HelperProtocols.h"
 #include "client/helper/HelperMediator.h"
 #include "client/helper/HelperProxy.h"
-#include "client/helper/net/HelperProtocols.h"
 
 namespace helper {
 

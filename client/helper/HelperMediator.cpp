@@ -1,10 +1,10 @@
 #include "client/helper/HelperMediator.h"
 
+#include "client/GameLogic/protocols/helper/HelperProtocols.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/helper/HelperView.h"
-#include "client/helper/net/HelperProtocols.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"

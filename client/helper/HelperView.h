@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "client/GameLogic/protocols/helper/HelperCommonInfo.h"
 #include "client/basic/BasicView.h"
-#include "client/helper/vo/HelperCommonInfo.h"
 
 namespace zek {
 class ScrollView;

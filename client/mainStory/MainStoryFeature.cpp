@@ -8,9 +8,12 @@
 #include "client/basic/FeatureModule.h"
 #include "client/mainStory/MainStoryCommand.h"
 #include "client/mainStory/StoryProgress.h"
+#include "client/mainStory/net/MainStoryMessages.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace mainStory {
@@ -26,7 +29,9 @@ const basic::FeatureModule& feature() {
             run.take<client::TutorialPort>();
             run.provide<client::StoryPort>(std::make_shared<StoryProgress>(run.need<GameLogic::NormalRaidManager>()));
         },
-        {{4450, basic::MessageEntry::reader}, {4452, basic::MessageEntry::reader}, {4572, basic::MessageEntry::route}}};
+        {basic::reads<NotifyDramaActiveSrvPtl>(), basic::reads<NotifyAllCompleteDramaSrvPtl>(),
+         basic::routes<shareDataModule::AreanChallengeFailedRespProtocol>(
+             shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP)}};
     return module;
 }
 

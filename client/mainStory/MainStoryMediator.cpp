@@ -14,6 +14,7 @@
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -76,8 +77,8 @@ void MainStoryMediator::onRegister() {
     openMediator();
     basic::BasicMediator::onRegister();
     // A refused fight (4572), heard after the store has reopened its screen.
-    NetManager::NetManagerMediator::addProtocolNotifiy(
-        feature(), kFightRefused, std::string(shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP));
+    NetManager::NetManagerMediator::addProtocolNotifiy<shareDataModule::AreanChallengeFailedRespProtocol>(
+        feature(), std::string(shareDataModule::ShareDataProxy::AreanChallengeFaild_RESP));
 }
 
 void MainStoryMediator::onRemove() {

@@ -30,14 +30,14 @@ void MainStoryProxy::onRemove() {
 }
 
 void MainStoryProxy::listen(bool on) {
-    const auto listen = [this, on](std::int32_t id, auto method) {
+    const auto listen = [this, on](auto method) {
         if (on)
-            SocketConnection::addCmdListener(id, this, method, feature());
+            SocketConnection::addCmdListener(feature(), GameLogic::MessageHandler(this, method));
         else
-            SocketConnection::removeCmdListener(id, this, method);
+            SocketConnection::removeCmdListener(this, method);
     };
-    listen(NotifyDramaActiveSrvPtl::COMMAND_ID, &MainStoryProxy::onDramaActive);
-    listen(NotifyAllCompleteDramaSrvPtl::COMMAND_ID, &MainStoryProxy::onAllCompleted);
+    listen(&MainStoryProxy::onDramaActive);
+    listen(&MainStoryProxy::onAllCompleted);
 }
 
 void MainStoryProxy::onDramaActive(NotifyDramaActiveSrvPtl& msg) {

@@ -3,6 +3,7 @@
 
 #include "client/basic/FeatureModule.h"
 #include "client/messageBox/MessageBoxCommand.h"
+#include "client/messageBox/net/ToCntMessageWarning.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -14,7 +15,7 @@ const basic::FeatureModule& feature() {
                                              {},
                                              {{D::MessageBoxCommand, basic::commandOf<MessageBoxCommand>()}},
                                              [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
-                                             {{4361, basic::MessageEntry::reader}}};
+                                             {basic::reads<ToCntMessageWarning>()}};
     return module;
 }
 

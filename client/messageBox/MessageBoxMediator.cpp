@@ -17,12 +17,14 @@
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/MarqueeScreens.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
+#include "platform/text/StyledText.h"
 
 namespace messageBox {
 
@@ -31,6 +33,26 @@ using D = utils::ModuleDefined;
 using Share = shareDataModule::ShareDataProxy;
 
 namespace {
+
+// The text the player reads in a box or warning (plain, its markers filled);
+// nullopt when the text table has no row for the id (the stand-by text shows).
+std::optional<std::string> shownText(MessageBoxText::Section section, int id, const std::any& params) {
+    auto row = MessageBoxText::find(section, id);
+    if (!row && id != 0) return std::nullopt;
+    return platform::htmlToPlainText(MessageBoxText::fill(row ? row->notice : "|param1|", params));
+}
+
+// One line per box or warning shown: its id beside the text it shows; a row
+// the text table lacks leaves a warning.
+void logShown(std::string_view what, MessageBoxText::Section section, int id, const std::any& params) {
+    const std::string line = std::string(what) + " " + std::to_string(id) + " on screen";
+    if (auto text = shownText(section, id, params))
+        platform::logInfo(line + ": " + *text);
+    else
+        platform::logWarning(line + " without its text: the text table has no " +
+                             (section == MessageBoxText::Section::Confirm ? "confirm" : "warning") + " row " +
+                             std::to_string(id));
+}
 
 // The resource-change notifications that may raise a toast, with their ids.
 struct ResourceRow {
@@ -69,8 +91,8 @@ std::shared_ptr<Share> shareData() { return std::dynamic_pointer_cast<Share>(Mod
 }  // namespace
 
 const std::vector<std::string>& MessageBoxMediator::CANSHOW_PAOMADENG_MODULES() {
-    static const std::vector<std::string> names = {"MainUIMediator", "NormalRaidMediator", "LostTowerMediator",
-                                                   "AsgardMediator", "MineMediator"};
+    static const std::vector<std::string> names(utils::CANSHOW_PAOMADENG_MODULES.begin(),
+                                                utils::CANSHOW_PAOMADENG_MODULES.end());
     return names;
 }
 
@@ -206,7 +228,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
     }
     box->updateDatas(body);
     box->openView();
-    platform::logDebug("box " + std::to_string(id) + " on screen");
+    logShown("box", MessageBoxText::Section::Confirm, id, rawField(body, "params"));
     if ((id == 299 || id == 300 || id == 301) && container_ && container_->parent()) {
         auto* debug = container_->parent();
         debug->setChildIndex(*container_, debug->numChildren() - 1);
@@ -244,6 +266,7 @@ void MessageBoxMediator::openWarning(const com::RecordPtr& request, bool releasi
     if (container_) container_->addChild(warn);  // on top
     warn->updateDatas(body);
     warn->play();
+    logShown("warning", MessageBoxText::Section::Warning, id, params);
 }
 
 void MessageBoxMediator::releaseHeld() {
@@ -260,9 +283,6 @@ void MessageBoxMediator::releaseHeld() {
 // ------------------------------------------------------------------ screens
 
 void MessageBoxMediator::onModuleOpened(const std::shared_ptr<basic::BasicMediator>& opened) {
-    const auto& allowed = CANSHOW_PAOMADENG_MODULES();
-    if (marquee_ && opened && std::find(allowed.begin(), allowed.end(), opened->mediatorName()) == allowed.end())
-        marquee_->hide();
     if (fighting()) {
         utils::LoadingBar::hide();
         return;

@@ -51,7 +51,9 @@ class Tween;
 class MessageBoxMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "MessageBoxMediator";
-    // Screens over which the marquee may run; opening any other hides it.
+    // Screens over which the marquee may run (the one list, kept in
+    // client/utils/MarqueeScreens.h, which the module manager reads too: opening any
+    // other screen sends MessageBoxBulletinClose, which hides the bar).
     static const std::vector<std::string>& CANSHOW_PAOMADENG_MODULES();
     static constexpr double TOAST_GAP_MS = 500;
     static constexpr std::size_t MAX_RUNNING_TOASTS = 3;

@@ -22,14 +22,13 @@ MessageBoxProxy::MessageBoxProxy() : basic::BasicProxy(std::string(D::MessageBox
 
 void MessageBoxProxy::onRegister() {
     basic::BasicProxy::onRegister();
-    GameLogic::SocketConnection::addCmdListener(ToCntMessageWarning::CMD, this, &MessageBoxProxy::onMessageWarning,
-                                                feature());
+    GameLogic::SocketConnection::addCmdListener<ToCntMessageWarning>(feature(),
+                                                                     {this, &MessageBoxProxy::onMessageWarning});
 }
 
 void MessageBoxProxy::onRemove() {
     if (GameLogic::SocketConnection::hasSocket())
-        GameLogic::SocketConnection::removeCmdListener(ToCntMessageWarning::CMD, this,
-                                                       &MessageBoxProxy::onMessageWarning);
+        GameLogic::SocketConnection::removeCmdListener(this, &MessageBoxProxy::onMessageWarning);
     basic::BasicProxy::onRemove();
 }
 

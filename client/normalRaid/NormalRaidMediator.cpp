@@ -93,8 +93,8 @@ void NormalRaidMediator::onRegister() {
     if (!art) platform::logWarning("campaign: the art has no NormalRaid_ui; the campaign shows an empty screen");
     view = basic::BasicView::create<NormalRaidView>(shared_from_this(), art, ports_);
     if (layer) layer->addChild(view);
-    NetManager::NetManagerMediator::addProtocolNotifiy(feature(), shareDataModule::VIPInfoRespProtocol::CMD,
-                                                       std::string(VIP_INFO_RESP));
+    NetManager::NetManagerMediator::addProtocolNotifiy<shareDataModule::VIPInfoRespProtocol>(
+        feature(), std::string(VIP_INFO_RESP));
     shareDataModule::VIPInfoReqProtocol vipRequest;
     NetManager::NetManagerMediator::send(vipRequest);
     openMediator();

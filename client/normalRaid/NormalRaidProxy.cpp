@@ -33,17 +33,17 @@ void NormalRaidProxy::onRemove() {
 }
 
 void NormalRaidProxy::listen(bool on) {
-    const auto listen = [this, on](std::int32_t id, auto method) {
+    const auto listen = [this, on](auto method) {
         if (on)
-            SocketConnection::addCmdListener(id, this, method, feature());
+            SocketConnection::addCmdListener(feature(), GameLogic::MessageHandler(this, method));
         else
-            SocketConnection::removeCmdListener(id, this, method);
+            SocketConnection::removeCmdListener(this, method);
     };
-    listen(GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onChapterList);
-    listen(GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, &NormalRaidProxy::onStageList);
-    listen(GameLogic::ReturnStarAwardSimpeInfoSrvPtl::COMMAND_ID, &NormalRaidProxy::onStarNotice);
-    listen(GameLogic::ReturnBuyVigourResSrvPtl::COMMAND_ID, &NormalRaidProxy::onVigourBought);
-    listen(GameLogic::ReturnResetFightTimesResultSrvPtl::COMMAND_ID, &NormalRaidProxy::onResetTimes);
+    listen(&NormalRaidProxy::onChapterList);
+    listen(&NormalRaidProxy::onStageList);
+    listen(&NormalRaidProxy::onStarNotice);
+    listen(&NormalRaidProxy::onVigourBought);
+    listen(&NormalRaidProxy::onResetTimes);
 }
 
 void NormalRaidProxy::onChapterList(GameLogic::MysticalCampaignInfoSrvPtl&) {

@@ -367,7 +367,11 @@ void NormalRaidView::guideProcess(const std::string& step, const std::string& ti
     if (!target) return;
     _guideTarget = target;
     if (stopScroll && raidMapView && raidMapView->scrollView) raidMapView->scrollView->setEnable(false);
-    ports_.tutorial.showMask(layer, {target->getBounds(this), 0.5, 0, effect, tips});
+    // The challenge button lies on the stage detail, which already dims the
+    // screen under itself: the guide's mask then only frames the button and
+    // takes the touches, so that the screen is dimmed once.
+    const double dim = step == "战斗按钮" ? 0.0 : 0.5;
+    ports_.tutorial.showMask(layer, {target->getBounds(this), dim, 0, effect, tips});
 }
 
 void NormalRaidView::releaseView() {

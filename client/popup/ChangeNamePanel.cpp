@@ -93,11 +93,10 @@ ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContaine
     }
     // A result dropped unread still ends the wait for it.
     GameLogic::SocketConnection::addCmdListener<ReciveChangeNamePtl>(
-        ReciveChangeNamePtl::CMD, platform::ListenerKey(this), feature(),
-        [this](ReciveChangeNamePtl& reply) { onReply(reply); },
-        [this] {
-            if (open_) utils::LoadingBar::hide();
-        });
+        feature(), {platform::ListenerKey(this), [this](ReciveChangeNamePtl& reply) { onReply(reply); },
+                    [this] {
+                        if (open_) utils::LoadingBar::hide();
+                    }});
 }
 
 ChangeNamePanel::~ChangeNamePanel() {

@@ -7,6 +7,9 @@
 #include "client/basic/FeatureModule.h"
 #include "client/popup/RenamePanels.h"
 #include "client/popup/UpgradeCommand.h"
+#include "client/popup/UpgradeMediator.h"
+#include "client/popup/net/ChangeNameMessages.h"
+#include "client/popup/net/LevelUpInfo.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/ChangeNamePort.h"
 #include "client/utils/ModuleDefined.h"
@@ -23,7 +26,8 @@ const basic::FeatureModule& feature() {
             run.take<client::BattleFlowPort>();
             run.provide<client::ChangeNamePort>(std::make_shared<RenamePanels>());
         },
-        {{4104, basic::MessageEntry::reader}, {4382, basic::MessageEntry::route}, {4399, basic::MessageEntry::route}}};
+        {basic::reads<ReciveChangeNamePtl>(), basic::routes<LevelUpMessage>(UpgradeMediator::LEVEL_UP),
+         basic::routes<RealmPromotionMessage>(UpgradeMediator::ARENA_LEVEL_UP)}};
     return module;
 }
 

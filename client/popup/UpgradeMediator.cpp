@@ -76,10 +76,8 @@ void UpgradeMediator::onRegister() {
     buildPanel();
     openMediator();
     com::ZipManager::Instance().loadZips();
-    NetManager::NetManagerMediator::addProtocolNotifiy<LevelUpMessage>(feature(), LevelUpInfo::CMD,
-                                                                       std::string(LEVEL_UP));
-    NetManager::NetManagerMediator::addProtocolNotifiy<RealmPromotionMessage>(feature(), RealmPromotion::CMD,
-                                                                              std::string(ARENA_LEVEL_UP));
+    NetManager::NetManagerMediator::addProtocolNotifiy<LevelUpMessage>(feature(), std::string(LEVEL_UP));
+    NetManager::NetManagerMediator::addProtocolNotifiy<RealmPromotionMessage>(feature(), std::string(ARENA_LEVEL_UP));
 }
 
 void UpgradeMediator::onRemove() {

@@ -11,6 +11,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/helper/HelperProtocols.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
@@ -21,6 +22,7 @@
 #include "client/shareDataModule/protocols/ApkProtocols.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
+#include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/shareDataModule/state/StateCommon.h"
 #include "client/utils/CommonUtils.h"
@@ -124,8 +126,7 @@ GameLogic::CooldownTimer& ShareDataProxy::cdTimer() {
 void ShareDataProxy::onRegister() {
     basic::BasicProxy::onRegister();
     registerShareDataProtocols();
-    installListeners(true);
-    installRoutes(true);
+    installMessages(true);
     // The run's shared player is this store's while it is registered.
     run_.ensure<utils::PlayerServices>().player = [this] { return player; };
     facade().registerObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this,
@@ -133,66 +134,97 @@ void ShareDataProxy::onRegister() {
 }
 
 void ShareDataProxy::onRemove() {
-    installListeners(false);
-    installRoutes(false);
+    installMessages(false);
     run_.withdraw<utils::PlayerServices>();
     if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::CLEAR_SHARED_DATA), this);
     basic::BasicProxy::onRemove();
 }
 
-void ShareDataProxy::installListeners(bool on) {
-    const auto listen = [this, on](std::int32_t id, auto handler) {
-        if (on)
-            SocketConnection::addCmdListener(id, this, handler, "shared data");
-        else if (SocketConnection::hasSocket())
-            SocketConnection::removeCmdListener(id, this, handler);
-    };
-    listen(LoginSrvPtl::CMD, &ShareDataProxy::onLoginAck);
-    listen(ChooseSexSrvPtl::CMD, &ShareDataProxy::onChooseSex);
-    listen(ReturnLoginRoleIdSrvPtl::CMD, &ShareDataProxy::onGetRoleId);
-    listen(PlayerPropertySrvPtl::CMD, &ShareDataProxy::onPlayerProperty);
-    listen(ReturnAPKDisplayInfoSrvPtl::CMD, &ShareDataProxy::isDisplayAPKbtn);
-    listen(ReturnAPKUrlSrvPtl::CMD, &ShareDataProxy::returnAPKLinkUrl);
-    installStateListeners(on);
+template <class Msg, void (ShareDataProxy::*Handler)(Msg&)>
+ShareDataProxy::MessageRow ShareDataProxy::reader() {
+    return {basic::reads<Msg>(basic::MessageTurn::store), [](ShareDataProxy& s, bool on) {
+                if (on)
+                    SocketConnection::addCmdListener<Msg>(messages(), {&s, Handler});
+                else
+                    SocketConnection::removeCmdListener(&s, Handler);
+            }};
 }
 
-// The registry messages of the store: each reaches its handler directly, parsed
-// once by the router. The daily helper's list only goes on to its screen, and
-// the arena screen hears its message before the store keeps the red dot's part.
-const ShareDataProxy::RouteRow* ShareDataProxy::routeRows(std::size_t& count) {
-    static const RouteRow rows[] = {
-        {4500, &ShareDataProxy::saveServerTime},
-        {4477, &ShareDataProxy::showGonggao},
-        {4572, &ShareDataProxy::processFailedEnterBattle},
-        {6914, &ShareDataProxy::saveChatInfo},
-        {4489, &ShareDataProxy::saveChatInfo},
-        {4492, &ShareDataProxy::saveAnnounceInfo},
-        {5061, &ShareDataProxy::setRamenCountdown},
-        {4554, &ShareDataProxy::onFunctionInfoResponse},
-        {4382, &ShareDataProxy::onFunctionOpenResponse},
-        {4521, &ShareDataProxy::onArena},
+// The registry messages of the store: each reaches its handler directly, read
+// once by the router.
+template <class Msg, void (ShareDataProxy::*Handler)(const std::shared_ptr<GameLogic::ClientProtocol>&)>
+ShareDataProxy::MessageRow ShareDataProxy::registry() {
+    return {basic::reads<Msg>(basic::MessageTurn::store), [](ShareDataProxy& s, bool on) {
+                const platform::ListenerKey key(&s, Handler);
+                if (on)
+                    SocketConnection::addCmdListener<Msg>(
+                        messages(), {key, std::function<void(const std::shared_ptr<Msg>&)>(
+                                              [&s](const std::shared_ptr<Msg>& m) { (s.*Handler)(m); })});
+                else
+                    SocketConnection::removeCmdListener(basic::commandIdOf<Msg>(), key);
+            }};
+}
+
+// The store routes a few registry messages to the screens' notifications
+// (routes are never removed).
+template <class Msg>
+ShareDataProxy::MessageRow ShareDataProxy::route(std::string_view name) {
+    return {basic::routes<Msg>(name, basic::MessageTurn::store), [](ShareDataProxy&, bool on) {
+                if (!on) return;
+                const basic::FeatureModule& store = messages();
+                for (const basic::FeatureMessage& m : store.messages)
+                    if (m.entry == basic::MessageEntry::route && m.type == basic::messageClassOf<Msg>())
+                        NetManager::NetManagerMediator::addProtocolNotifiy<Msg>(store, std::string(m.route));
+            }};
+}
+
+const std::vector<ShareDataProxy::MessageRow>& ShareDataProxy::loginRows() {
+    static const std::vector<MessageRow> rows = {
+        reader<LoginSrvPtl, &ShareDataProxy::onLoginAck>(),
+        reader<ChooseSexSrvPtl, &ShareDataProxy::onChooseSex>(),
+        reader<ReturnLoginRoleIdSrvPtl, &ShareDataProxy::onGetRoleId>(),
+        reader<PlayerPropertySrvPtl, &ShareDataProxy::onPlayerProperty>(),
+        reader<ReturnAPKDisplayInfoSrvPtl, &ShareDataProxy::isDisplayAPKbtn>(),
+        reader<ReturnAPKUrlSrvPtl, &ShareDataProxy::returnAPKLinkUrl>(),
     };
-    count = std::size(rows);
     return rows;
 }
 
-void ShareDataProxy::installRoutes(bool on) {
-    if (on) {
-        NetManager::NetManagerMediator::addProtocolNotifiy(5063, std::string(HelperInfoResp));
-        NetManager::NetManagerMediator::addProtocolNotifiy(4521, std::string(AreanBillboard_INFO_RESP));
-    }
-    std::size_t count = 0;
-    const RouteRow* rows = routeRows(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int32_t id = rows[i].id;
-        const auto handler = rows[i].handler;
-        const platform::ListenerKey key(this, handler);
-        if (on)
-            SocketConnection::router().addMessage(
-                id, key, [this, handler](const std::shared_ptr<GameLogic::ClientProtocol>& m) { (this->*handler)(m); });
-        else
-            SocketConnection::removeCmdListener(id, key);
-    }
+// The daily helper's list only goes on to its screen, and the arena screen
+// hears its message before the store keeps the red dot's part.
+const std::vector<ShareDataProxy::MessageRow>& ShareDataProxy::registryRows() {
+    static const std::vector<MessageRow> rows = {
+        route<helper::HelperInfoRespProtocol>(HelperInfoResp),
+        route<BillboardMyInfoRespProtocol>(AreanBillboard_INFO_RESP),
+        registry<BaseTimeReqProtocol, &ShareDataProxy::saveServerTime>(),
+        registry<BulletinSrv, &ShareDataProxy::showGonggao>(),
+        registry<AreanChallengeFailedRespProtocol, &ShareDataProxy::processFailedEnterBattle>(),
+        registry<ChatReqProtocol, &ShareDataProxy::saveChatInfo>(),
+        registry<ShowItemResp, &ShareDataProxy::saveChatInfo>(),
+        registry<AnnouncementSrvPtl, &ShareDataProxy::saveAnnounceInfo>(),
+        registry<ENGNotifyRespProtocol, &ShareDataProxy::setRamenCountdown>(),
+        registry<FunctionInfoResponseProtocol, &ShareDataProxy::onFunctionInfoResponse>(),
+        registry<OneGeneralLevelAndExpProtocol, &ShareDataProxy::onFunctionOpenResponse>(),
+        registry<BillboardMyInfoRespProtocol, &ShareDataProxy::onArena>(),
+    };
+    return rows;
+}
+
+const basic::FeatureModule& ShareDataProxy::messages() {
+    static const basic::FeatureModule module = [] {
+        std::vector<basic::FeatureMessage> entries;
+        for (const auto* rows : {&loginRows(), &stateRows(), &registryRows()})
+            for (const MessageRow& row : *rows) entries.push_back(row.entry);
+        return basic::FeatureModule{"shared data", {}, {}, {}, std::move(entries)};
+    }();
+    return module;
+}
+
+void ShareDataProxy::installMessages(bool on) {
+    if (on) installStateListeners(true);
+    for (const auto* rows : {&loginRows(), &stateRows(), &registryRows()})
+        for (const MessageRow& row : *rows) row.install(*this, on);
+    if (!on) installStateListeners(false);
 }
 
 // ------------------------------------------------------------------ logout

@@ -20,6 +20,7 @@
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/basic/BasicProxy.h"
+#include "client/basic/FeatureModule.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/ActivityState.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
@@ -179,6 +180,17 @@ public:
     // server) comes from the run's setting "login.tokenSalt"; a run whose
     // settings lack it has none (the login warns), whatever an earlier run had.
     static void loadSettings(const platform::Settings& settings);
+
+    // The store's descriptor of the messages it hears: each entry takes its
+    // turn first (basic::MessageTurn::store), so a feature that reads the same
+    // message finds the store already written.
+    static const basic::FeatureModule& messages();
+    // One entry of the store: what its descriptor lists and how it is added
+    // (and, with false, taken away again; routes stay).
+    struct MessageRow {
+        basic::FeatureMessage entry;
+        void (*install)(ShareDataProxy& store, bool on);
+    };
 
     // --- handlers of registry messages: the router gives each the message it
     // has parsed (a faulty body never reaches them); another class does nothing ---
@@ -401,18 +413,24 @@ private:
     void isDisplayAPKbtn(ReturnAPKDisplayInfoSrvPtl& msg);
     void returnAPKLinkUrl(ReturnAPKUrlSrvPtl& msg);
 
-    void installListeners(bool on);
-    // The per-id listeners of the state areas (state/StateWiring.cpp).
+    // The store's entries on the game connection's router, in the order they
+    // are added: the login messages, the state areas' (state/StateWiring.cpp),
+    // then the registry messages and routes.
+    static const std::vector<MessageRow>& loginRows();
+    static const std::vector<MessageRow>& stateRows();
+    static const std::vector<MessageRow>& registryRows();
+    template <class Msg, void (ShareDataProxy::*Handler)(Msg&)>
+    static MessageRow reader();
+    template <class Msg, void (ShareDataProxy::*Handler)(const std::shared_ptr<GameLogic::ClientProtocol>&)>
+    static MessageRow registry();
+    template <class Msg>
+    static MessageRow route(std::string_view name);
+    void installMessages(bool on);
+    // Joins the state areas' registry classes (state/StateWiring.cpp) and
+    // takes down what the state listeners set up when the store goes.
     void installStateListeners(bool on);
     // Clears the per-account fields of the state areas (part of destroy).
     void destroyState();
-    // The store's entries of registry messages on the game connection's router.
-    struct RouteRow {
-        std::int32_t id;
-        void (ShareDataProxy::*handler)(const std::shared_ptr<GameLogic::ClientProtocol>&);
-    };
-    static const RouteRow* routeRows(std::size_t& count);
-    void installRoutes(bool on);
 };
 
 }  // namespace shareDataModule

@@ -151,14 +151,27 @@ void TipMediator::onRegister() {
 }
 
 void TipMediator::loadArt() {
-    if (art().createInstance("share_baseTip")) return;
+    if (art().hasSymbol("share_baseTip")) return;
     const std::string url = client::Const::resAddress + std::string(ART) + "." + com::LoadType::movieExtension();
-    art_ = com::LoadType::createItem(url);
+    // The tips' art (a large movie) is read now but decoded when a tip first
+    // needs it, at once and synchronously if that comes first, else when the
+    // run has time after the start (ART_DECODE_DELAY_MS): not before the
+    // login screen.
+    com::LoadOptions options;
+    options.loadContext = std::make_shared<com::LoadContext>(com::LoadContext{true, true});
+    art_ = com::LoadType::createItem(url, std::move(options));
     platform::LifeGuard::Watch alive = alive_.watch();
     art_->addEventListener(com::LoadItem::ERROR, platform::ListenerKey(this), [url](platform::Event&) {
         platform::logWarning("item tip: the tip art " + url + " could not be loaded; tips cannot open");
     });
     art_->start();
+    platform::EventLoop& loop = platform::EventLoop::current();
+    decodeTimer_ = loop.setTimeout(ART_DECODE_DELAY_MS, [this, alive] {
+        if (alive.expired()) return;
+        decodeTimer_ = 0;
+        if (auto* symbols = platform::SymbolTable::currentOrNull()) symbols->decodeDeferred();
+    });
+    decodeLoop_ = &loop;
 }
 
 void TipMediator::onRemove() {
@@ -172,6 +185,9 @@ void TipMediator::onRemove() {
     if (skillTips_) skillTips_->destroy();
     skillTips_.reset();
     if (art_) art_->removeEventListenersOf(this);
+    if (decodeTimer_ && decodeLoop_ && platform::EventLoop::currentOrNull() == decodeLoop_)
+        decodeLoop_->clearTimer(decodeTimer_);
+    decodeTimer_ = 0;
     basic::BasicMediator::onRemove();
 }
 

@@ -14,6 +14,7 @@
 #include "client/basic/BasicMediator.h"
 #include "client/tip/TipSend.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/loop/EventLoop.h"
 
 namespace com {
 class LoadItem;
@@ -40,6 +41,8 @@ public:
     static constexpr std::string_view NAME = "TipMediator";
     // The module art of the tips.
     static constexpr std::string_view ART = "ui/dialog/tip/tip";
+    // When the tips' art is decoded if no tip asked for it before.
+    static constexpr double ART_DECODE_DELAY_MS = 8000;
     static constexpr int RENAME_ITEM = 20300;
     static constexpr std::string_view OPEN_DEVOURPANEL = "open_devourpanel";
     static constexpr std::string_view SKILL_TOOLTIPS = "SkillProxy_SKILLTOOLTIPS";
@@ -99,6 +102,8 @@ private:
     std::unique_ptr<SkillIconTip> skillIconTip_;
     std::unique_ptr<SkillTips> skillTips_;
     std::shared_ptr<com::LoadItem> art_;
+    platform::TimerId decodeTimer_ = 0;
+    platform::EventLoop* decodeLoop_ = nullptr;
     platform::LifeGuard alive_;
 };
 

@@ -35,11 +35,18 @@ std::string localTime() {
     return text;
 }
 
+std::string modeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
 }  // namespace
 
 LogFile::LogFile(fs::path path) : LogFile(std::move(path), Limits{}) {}
 
-LogFile::LogFile(fs::path path, Limits limits) : path_(std::move(path)) {
+LogFile::LogFile(fs::path path, Limits limits, Folder folder)
+    : path_(std::move(path)), folder_(folder), runMarker_(" [run " + std::to_string(::getpid()) + "] [") {
     setLimits(limits);
     open();
 }
@@ -62,11 +69,33 @@ void LogFile::open() {
             if (ec) throw IoError("cannot create the log folder " + folder.string() + ": " + ec.message());
             fs::permissions(folder, fs::perms::owner_all, ec);
         }
+        if (folder_ == Folder::Own) narrowFolder(folder);
     }
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Never through a link, and never blocking on a FIFO put in its place.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd_ < 0) throw IoError("cannot open the log file " + path_.string() + ": " + std::strerror(errno));
     struct stat st {};
-    size_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw IoError("the log file " + path_.string() + " is not a plain file");
+    }
+    // An existing file keeps its mode on open: narrowed through the
+    // descriptor written to, so nothing swapped in between is changed.
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid() && ::fchmod(fd_, 0600) == 0)
+        narrowed_ += "log: the log file " + path_.string() + " was open to others (mode " + modeText(st.st_mode) +
+                     "); narrowed to 0600. ";
+    size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+void LogFile::narrowFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid() && ::fchmod(fd, 0700) == 0)
+        narrowed_ += "log: the log folder " + folder.string() + " was open to others (mode " + modeText(st.st_mode) +
+                     "); narrowed to 0700. ";
+    ::close(fd);
 }
 
 void LogFile::rotate() {
@@ -85,7 +114,7 @@ void LogFile::rotate() {
 }
 
 void LogFile::write(LogLevel level, std::string_view message) {
-    std::string line = localTime() + " [" + logLevelName(level) + "] ";
+    std::string line = localTime() + runMarker_ + logLevelName(level) + "] ";
     line.append(message);
     line += '\n';
     try {
@@ -95,6 +124,12 @@ void LogFile::write(LogLevel level, std::string_view message) {
         if (!reported_) std::fprintf(stderr, "[warning] %s; the log goes on without it\n", e.what());
         reported_ = true;
         return;
+    }
+    if (!narrowed_.empty()) {
+        std::string note = localTime() + runMarker_ + logLevelName(LogLevel::Warning) + "] " + narrowed_;
+        note.back() = '\n';
+        narrowed_.clear();
+        if (const ssize_t m = ::write(fd_, note.data(), note.size()); m > 0) size_ += static_cast<std::uint64_t>(m);
     }
     const ssize_t n = ::write(fd_, line.data(), line.size());
     if (n > 0) size_ += static_cast<std::uint64_t>(n);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -439,7 +440,14 @@ bool Painter::softlyClipped(const DisplayObject& o, const Matrix& world) {
 bool Painter::alikeUnderAnyClip(const DisplayObject& o, const Matrix& world) {
     if (o.maskOwner_ || !o.visible_) return true;
     if (softlyClipped(o, world)) return false;
-    if ((world.b != 0 || world.c != 0) && dynamic_cast<const Bitmap*>(&o)) return false;
+    // A turned picture draws alike under any clip (its edges are rasterised
+    // whole and its pixels found on a fixed grid) unless it is too large for
+    // its edge mask.
+    if (world.b != 0 || world.c != 0)
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o))
+            if (const auto& data = bitmap->bitmapData();
+                data && !data->disposed() && !RenderContext::turnedEdgesWhole(world, data->width(), data->height()))
+                return false;
     const Matrix content =
         o.scrollRect_ ? Matrix::translation(-o.scrollRect_->x, -o.scrollRect_->y).concatenated(world) : world;
     for (const auto& child : o.displayChildren())

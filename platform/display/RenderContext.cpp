@@ -130,11 +130,20 @@ void RenderContext::drawBitmap(const BitmapData& bitmap, bool smoothing, bool sn
     cairo_restore(cr_);
 }
 
+namespace {
+// The largest turned picture whose edges are rasterised whole (4 M pixels).
+constexpr double kMaxEdgeMaskPixels = 1 << 22;
+}  // namespace
+
+bool RenderContext::turnedEdgesWhole(const Matrix& m, double w, double h) {
+    const Rectangle area = m.transformRect({0, 0, w, h}).roundedOut();
+    return area.isEmpty() || area.width * area.height <= kMaxEdgeMaskPixels;
+}
+
 cairo_surface_t* RenderContext::edgeMask(double w, double h, double alpha, double& x, double& y) const {
     const Matrix& m = matrix_;
     const Rectangle area = m.transformRect({0, 0, w, h}).roundedOut();
-    constexpr double kMaxPixels = 1 << 22;
-    if (area.isEmpty() || area.width * area.height > kMaxPixels) return nullptr;
+    if (area.isEmpty() || area.width * area.height > kMaxEdgeMaskPixels) return nullptr;
     cairo_surface_t* mask =
         cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(area.width), static_cast<int>(area.height));
     if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {

@@ -117,6 +117,12 @@ public:
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
 
+    // Whether a picture of w x h drawn turned or skewed by `m` (in device
+    // space) has its edges rasterised whole (edgeMask) and so draws the same
+    // pixels under any clip: all but a turned picture past the mask's size
+    // (an empty one draws nothing).
+    static bool turnedEdgesWhole(const Matrix& m, double w, double h);
+
 private:
     // The coverage of the current matrix's turned w x h box, times alpha, as
     // an A8 surface to be placed at (x, y) on the target (nullptr when too

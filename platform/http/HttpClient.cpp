@@ -30,21 +30,34 @@ bool isLoopbackHost(std::string_view host) {
 }
 
 std::string hostOfUrl(std::string_view url) {
-    std::string_view rest;
-    if (startsWithNoCase(url, "https://"))
-        rest = url.substr(8);
-    else if (startsWithNoCase(url, "http://"))
-        rest = url.substr(7);
-    else
+    // The host is what curl's own URL parser finds, the parser the transfer
+    // uses: a rule of our own would disagree with it on user info, brackets,
+    // backslashes or encoded characters, and a check would pass one host
+    // while curl connects to another.
+    if (!startsWithNoCase(url, "https://") && !startsWithNoCase(url, "http://")) return {};
+    if (url.find('\0') != std::string_view::npos) return {};
+    struct UrlHandle {
+        CURLU* h = curl_url();
+        ~UrlHandle() { curl_url_cleanup(h); }
+    } u;
+    if (!u.h) return {};
+    const std::string text(url);
+    if (curl_url_set(u.h, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return {};
+    const auto part = [&](CURLUPart which, std::string& out) {
+        char* value = nullptr;
+        const CURLUcode rc = curl_url_get(u.h, which, &value, 0);
+        if (rc == CURLUE_OK && value) out = value;
+        curl_free(value);
+        return rc == CURLUE_OK;
+    };
+    std::string scheme, host, ignored;
+    if (!part(CURLUPART_SCHEME, scheme) || (scheme != "http" && scheme != "https")) return {};
+    // No user info at all: "user@", ":secret@" and ";options@" all refuse.
+    if (part(CURLUPART_USER, ignored) || part(CURLUPART_PASSWORD, ignored) || part(CURLUPART_OPTIONS, ignored))
         return {};
-    if (rest.empty()) return {};
-    if (rest.front() == '[') {
-        const auto close = rest.find(']');
-        return close == std::string_view::npos ? std::string() : std::string(rest.substr(1, close - 1));
-    }
-    const auto end = rest.find_first_of("/:?#@\\");
-    if (end != std::string_view::npos && (rest[end] == '@' || rest[end] == '\\')) return {};  // no user info
-    return std::string(rest.substr(0, end));
+    if (!part(CURLUPART_HOST, host) || host.empty()) return {};
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    return host;
 }
 
 std::string encodeUriComponent(std::string_view text) {

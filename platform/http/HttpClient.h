@@ -91,8 +91,11 @@ private:
 // "127.example.net" or "localhost.example", is not.
 bool isLoopbackHost(std::string_view host);
 
-// The host of an http(s) URL (no user info allowed: "" then, and "" for a
-// malformed or other URL); brackets of an IPv6 literal are removed.
+// The host of an http(s) URL as curl's URL parser reads it, the host a
+// transfer of that URL connects to (a numeric IPv4 form such as "127.1" comes
+// back as curl normalises it). "" for a URL with user info (a user, password or
+// login options before an '@'), for a malformed or other URL; brackets of an
+// IPv6 literal are removed.
 std::string hostOfUrl(std::string_view url);
 
 // Percent-encodes everything except A-Z a-z 0-9 - _ . ! ~ * ' ( ) (UTF-8 bytes

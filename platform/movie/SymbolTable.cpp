@@ -4,6 +4,7 @@
 
 #include "platform/codec/ZipArchive.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Filters.h"
@@ -350,10 +351,39 @@ SymbolTable* SymbolTable::currentOrNull() { return lookupService<SymbolTable>();
 
 std::shared_ptr<Movie> SymbolTable::load(const ByteArray& bytes, std::string url) {
     auto movie = Movie::decode(bytes, std::move(url));
+    movie->order_ = nextOrder_++;
     movies_.push_back(movie);
     // Only names not defined yet point at the new movie.
     for (const auto& s : movie->description().symbols) index_.try_emplace(s.name, movie);
     return movie;
+}
+
+void SymbolTable::loadDeferred(ByteArray bytes, std::string url) {
+    deferred_.push_back(Deferred{std::move(bytes), std::move(url), nextOrder_++});
+}
+
+std::size_t SymbolTable::decodeDeferred() const {
+    if (deferred_.empty()) return 0;
+    std::vector<Deferred> pending;
+    pending.swap(deferred_);
+    std::size_t decoded = 0;
+    for (Deferred& d : pending) {
+        std::shared_ptr<Movie> movie;
+        try {
+            movie = Movie::decode(d.bytes, d.url);
+        } catch (const std::exception& e) {
+            logWarning("movie: " + d.url + " does not decode and is left out: " + e.what());
+            continue;
+        }
+        movie->order_ = d.order;
+        // Into its place in the load order, before the movies loaded after it.
+        const auto at = std::upper_bound(movies_.begin(), movies_.end(), d.order,
+                                         [](std::uint64_t order, const auto& m) { return order < m->order_; });
+        movies_.insert(at, std::move(movie));
+        ++decoded;
+    }
+    rebuildIndex();
+    return decoded;
 }
 
 void SymbolTable::unload(Movie& movie) {
@@ -368,10 +398,11 @@ void SymbolTable::unload(Movie& movie) {
 }
 
 void SymbolTable::clear() {
+    deferred_.clear();
     while (!movies_.empty()) unload(*movies_.front());
 }
 
-void SymbolTable::rebuildIndex() {
+void SymbolTable::rebuildIndex() const {
     index_.clear();
     for (const auto& m : movies_)
         for (const auto& s : m->description().symbols) index_.try_emplace(s.name, m);
@@ -381,6 +412,12 @@ std::shared_ptr<Movie> SymbolTable::definingMovie(std::string_view name) const {
     if (parent_)
         if (auto m = parent_->definingMovie(name)) return m;
     auto it = index_.find(name);
+    // A movie kept for later that comes before the one found (or before
+    // none) might define the name first: it is decoded now, and asked.
+    if (!deferred_.empty() && (it == index_.end() || it->second->order_ > deferred_.front().order)) {
+        decodeDeferred();
+        it = index_.find(name);
+    }
     return it == index_.end() ? nullptr : it->second;
 }
 

@@ -11,7 +11,15 @@
 //
 // A table may have a parent (a child domain): its lookups ask the parent first
 // and fall back to its own movies.
+//
+// A movie may also be kept undecoded until it is needed (loadDeferred): it
+// keeps its place in the load order, and the first look-up that it could
+// answer (a name no movie loaded before it defines) decodes it at once, so
+// a caller that needs one of its symbols gets it synchronously, exactly as if
+// it had been decoded when it was loaded. decodeDeferred() decodes it earlier,
+// when the run has time.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +72,7 @@ private:
     std::shared_ptr<MovieClip> root_;
     std::string url_;
     bool loaded_ = true;
+    std::uint64_t order_ = 0;  // its place in its table's load order
 };
 
 class SymbolTable {
@@ -86,6 +95,13 @@ public:
     // Decodes a movie and appends it to the table. FormatError for a
     // malformed movie (the table is unchanged).
     std::shared_ptr<Movie> load(const ByteArray& bytes, std::string url = {});
+    // Keeps a movie's bytes to decode when it is first needed (see above),
+    // in its place in the load order. A movie that does not decode then is
+    // dropped with one warning naming its url.
+    void loadDeferred(ByteArray bytes, std::string url = {});
+    // Decodes the movies kept for later now; returns how many decoded.
+    std::size_t decodeDeferred() const;
+    std::size_t deferredCount() const { return deferred_.size(); }
     // Withdraws the movie's symbols and stops its root timeline (taking it off
     // its parent). Unknown or already unloaded movies are ignored.
     void unload(Movie& movie);
@@ -113,16 +129,25 @@ public:
     std::optional<ByteArray> soundBytes(std::string_view name) const;
 
 private:
-    void rebuildIndex();
+    void rebuildIndex() const;
+
+    struct Deferred {
+        ByteArray bytes;
+        std::string url;
+        std::uint64_t order = 0;
+    };
 
     const SymbolTable* parent_ = nullptr;
-    std::vector<std::shared_ptr<Movie>> movies_;  // load order
+    // Mutable: a look-up (const) may decode a deferred movie into the table.
+    mutable std::vector<std::shared_ptr<Movie>> movies_;  // load order
+    mutable std::vector<Deferred> deferred_;              // load order
+    std::uint64_t nextOrder_ = 1;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // name -> first loaded movie defining it
-    std::unordered_map<std::string, std::shared_ptr<Movie>, NameHash, std::equal_to<>> index_;
+    mutable std::unordered_map<std::string, std::shared_ptr<Movie>, NameHash, std::equal_to<>> index_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 
 #include <mutex>
@@ -134,6 +135,10 @@ VELMORA_SDL_CALL(Sdl, int, -1, SDL_GetRendererOutputSize, (SDL_Renderer * render
 VELMORA_SDL_CALL(Sdl, int, -1, SDL_GetWindowBordersSize,
                  (SDL_Window * window, int* top, int* left, int* bottom, int* right),
                  (window, top, left, bottom, right))
+VELMORA_SDL_CALL(Sdl, int, -1, SDL_GetDisplayBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect))
+VELMORA_SDL_CALL(Sdl, int, -1, SDL_GetWindowDisplayIndex, (SDL_Window * window), (window))
+VELMORA_SDL_CALL(Sdl, SDL_bool, SDL_FALSE, SDL_GetWindowWMInfo, (SDL_Window * window, SDL_SysWMinfo* info),
+                 (window, info))
 VELMORA_SDL_CALL(Sdl, Uint32, 0, SDL_GetWindowFlags, (SDL_Window * window), (window))
 VELMORA_SDL_VOID(Sdl, SDL_GetWindowPosition, (SDL_Window * window, int* x, int* y), (window, x, y))
 VELMORA_SDL_VOID(Sdl, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h))

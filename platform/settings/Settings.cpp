@@ -5,12 +5,14 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "platform/core/Ascii.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Storage.h"
 
 namespace platform {
 namespace {
@@ -103,7 +105,7 @@ void Settings::loadLayers(const std::filesystem::path& baseFile, const std::file
         const std::filesystem::path file = storageDir / FILE_NAME;
         JsonValue stored = JsonValue::object();
         try {
-            stored = readFile(file, false);
+            stored = readStorageFile(storageDir);
         } catch (const std::exception& e) {
             // The player's preferences are not worth a start that fails: they
             // go back to the defaults, and the damaged file stays for a look.
@@ -144,9 +146,30 @@ JsonValue Settings::readFile(const std::filesystem::path& file, bool required) {
     if (!in) throw IoError("cannot open settings file " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
+    return parseFile(text.str(), file);
+}
+
+JsonValue Settings::readStorageFile(const std::filesystem::path& storageDir) {
+    // As the storage reads its files: never through a link, without
+    // blocking on a FIFO, and only a plain file (checked on the descriptor
+    // read, so nothing swapped in after a check is read instead).
+    const std::filesystem::path file = storageDir / FILE_NAME;
+    std::optional<ByteArray> bytes;
+    try {
+        bytes = Storage(storageDir).tryRead(FILE_NAME, kMaxFileSize);
+    } catch (const RangeError&) {
+        throw RangeError("settings file too large: " + file.string());
+    } catch (const IoError& e) {
+        throw IoError(std::string("settings file ") + file.string() + " not read: " + e.what());
+    }
+    if (!bytes) return JsonValue::object();
+    return parseFile(bytes->toString(), file);
+}
+
+JsonValue Settings::parseFile(const std::string& text, const std::filesystem::path& file) {
     JsonValue value;
     try {
-        value = Json::parse(text.str());
+        value = Json::parse(text);
     } catch (const FormatError& e) {
         // The parser's own text quotes the file (secrets included): only the place.
         throw FormatError("settings file " + file.string() + " is not valid JSON" + parsePlace(e.what()));

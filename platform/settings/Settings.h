@@ -55,6 +55,10 @@ public:
     // A JSON object file as it stands (an empty object when absent and not
     // `required`), with the same errors as mergeFile.
     static JsonValue readFile(const std::filesystem::path& file, bool required);
+    // The storage folder's settings file, read as the storage reads its files
+    // (platform::Storage::tryRead): never through a link, never blocking on a
+    // FIFO, only a plain file (IoError otherwise); an empty object when absent.
+    static JsonValue readStorageFile(const std::filesystem::path& storageDir);
     // Merges an object over the current values (objects merge recursively; any
     // other value replaces).
     void merge(const JsonValue& overrides);
@@ -85,6 +89,7 @@ public:
     static bool isSecretKey(std::string_view name);
 
 private:
+    static JsonValue parseFile(const std::string& text, const std::filesystem::path& file);
     JsonValue root_;
 };
 

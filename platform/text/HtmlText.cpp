@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -138,17 +139,26 @@ bool parseNumber(std::string_view s, double& out) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    // "nan" and "inf" parse, but no size or leading is one.
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 class Parser {
 public:
     Parser(const ResolvedTextFormat& base, const StyleSheet* styles) : styles_(styles) { stack_.push_back({"", base}); }
 
+    // Records where the text's lines break (see htmlLineBreaks), `limit` at most.
+    void recordBreaks(std::vector<std::size_t>& breaks, std::size_t limit) {
+        breaks_ = &breaks;
+        limit_ = limit;
+    }
+
     StyledText run(std::string_view html) {
         std::size_t i = 0;
         while (i < html.size()) {
+            if (breaks_ && breaks_->size() >= limit_) break;
             const char c = html[i];
+            at_ = i;
             if (c == '<') {
                 if (html.compare(i, 4, "<!--") == 0) {
                     const std::size_t e = html.find("-->", i + 4);
@@ -168,7 +178,7 @@ public:
             } else if (c == '&') {
                 std::string decoded;
                 if (decodeEntity(html, i, decoded))
-                    text(decoded);
+                    text(decoded, false);
                 else {
                     text("&");
                     ++i;
@@ -181,7 +191,7 @@ public:
             } else {
                 std::size_t e = i;
                 while (e < html.size() && html[e] != '<' && html[e] != '&' && html[e] != '\r' && html[e] != '\n') ++e;
-                text(html.substr(i, e - i));
+                text(html.substr(i, e - i), true);
                 i = e;
             }
         }
@@ -217,19 +227,35 @@ private:
 
     const ResolvedTextFormat& current() const { return stack_.back().format; }
 
-    void text(std::string_view s) {
+    // Text at the source offset at_: raw text of the markup, or an entity's.
+    void text(std::string_view s, bool raw = false) {
         if (s.empty()) return;
         if (pendingBreak_) {
             pendingBreak_ = false;
             out_.append("\n", current());
+            noteBreak(pendingAt_);
         }
+        if (breaks_)
+            for (std::size_t k = 0; k < s.size();) {
+                const std::size_t n = utf8::lineBreakAt(s, k);
+                if (n > 0) noteBreak(raw ? at_ + k : at_);
+                k += n > 0 ? n : 1;
+            }
         out_.append(s, current());
     }
 
     void lineBreak() {
-        if (pendingBreak_) out_.append("\n", current());
+        if (pendingBreak_) {
+            out_.append("\n", current());
+            noteBreak(pendingAt_);
+        }
         pendingBreak_ = false;
         out_.append("\n", current());
+        noteBreak(at_);
+    }
+
+    void noteBreak(std::size_t at) {
+        if (breaks_ && breaks_->size() < limit_) breaks_->push_back(at);
     }
 
     void push(const Tag& tag, const ResolvedTextFormat& f) { stack_.push_back({tag.name, f}); }
@@ -254,15 +280,20 @@ private:
         if (n == "p") {
             if (tag.closing) {
                 pop(n);
-                if (!out_.empty()) pendingBreak_ = true;
+                if (!out_.empty() && !pendingBreak_) {
+                    pendingBreak_ = true;
+                    pendingAt_ = at_;
+                }
                 return;
             }
             // A paragraph starts on a new line.
             if (pendingBreak_) {
                 pendingBreak_ = false;
                 out_.append("\n", current());
+                noteBreak(pendingAt_);
             } else if (!out_.empty() && out_.text().back() != '\n') {
                 out_.append("\n", current());
+                noteBreak(at_);
             }
             ResolvedTextFormat f = current();
             applyStyles(tag, f);
@@ -337,6 +368,12 @@ private:
     std::vector<Frame> stack_;
     StyledText out_;
     bool pendingBreak_ = false;
+    // Where the markup being read starts, and where the paragraph end of a
+    // pending break was.
+    std::size_t at_ = 0;
+    std::size_t pendingAt_ = 0;
+    std::vector<std::size_t>* breaks_ = nullptr;
+    std::size_t limit_ = 0;
 };
 
 }  // namespace
@@ -358,6 +395,14 @@ bool parseHtmlColor(std::string_view s, std::uint32_t& out) {
 
 StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base, const StyleSheet* styles) {
     return Parser(base, styles && !styles->empty() ? styles : nullptr).run(html);
+}
+
+std::vector<std::size_t> htmlLineBreaks(std::string_view html, std::size_t limit) {
+    std::vector<std::size_t> breaks;
+    Parser parser(ResolvedTextFormat{}, nullptr);
+    parser.recordBreaks(breaks, limit);
+    parser.run(html);
+    return breaks;
 }
 
 std::string htmlToPlainText(std::string_view html) { return parseHtmlText(html, ResolvedTextFormat{}).text(); }

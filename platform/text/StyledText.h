@@ -74,6 +74,13 @@ private:
 // class attribute, and unknown tags that the sheet names are styled too.
 StyledText parseHtmlText(std::string_view html, const ResolvedTextFormat& base, const StyleSheet* styles = nullptr);
 
+// Where the lines of the text that the markup shows break, as the text
+// field lays it out: for each break in order, the offset in `html` of the
+// markup that makes it (a <br>, a newline, an opening <p>, the </p> whose
+// paragraph the next text or paragraph follows, an entity or character of a
+// line break, utf8::lineBreakAt). At most `limit` breaks; reading stops there.
+std::vector<std::size_t> htmlLineBreaks(std::string_view html, std::size_t limit = static_cast<std::size_t>(-1));
+
 // The plain text that the markup shows.
 std::string htmlToPlainText(std::string_view html);
 

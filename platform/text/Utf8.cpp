@@ -2,6 +2,16 @@
 
 namespace platform::utf8 {
 
+std::size_t lineBreakAt(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return 0;
+    const char c = s[i];
+    if (c == '\r') return i + 1 < s.size() && s[i + 1] == '\n' ? 2 : 1;
+    if (c == '\n') return 1;
+    const std::string_view rest = s.substr(i);
+    if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) return 3;  // U+2028, U+2029
+    return 0;
+}
+
 char32_t next(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {

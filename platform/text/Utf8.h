@@ -19,6 +19,13 @@ std::size_t length(std::string_view s);
 // The byte offset of the code point with the given index (s.size() past the end).
 std::size_t offsetOf(std::string_view s, std::size_t codePointIndex);
 
+// The length in bytes of the line break that starts at byte offset i of s,
+// 0 when none does: the breaks a text field's layout makes, "\r\n" (one
+// break), a lone "\r", "\n", U+2028 (line separator) and U+2029 (paragraph
+// separator); the vertical tab, the form feed and U+0085 break no line there.
+// The one definition of a line break in a text.
+std::size_t lineBreakAt(std::string_view s, std::size_t i);
+
 // UTF-16 code units of s (the unit count classic string lengths are measured
 // in); a malformed byte becomes one U+FFFD unit.
 std::u16string toUtf16(std::string_view s);

@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/window/X11Screen.h"
 
 namespace platform {
 
@@ -99,7 +100,17 @@ void SdlWindow::present(const std::uint32_t* pixels, int stridePixels, int width
     if (!shown_) {
         shown_ = true;
         SDL_ShowWindow(window_);
+        if (fullScreen()) coverTheScreen();
     }
+}
+
+void SdlWindow::coverTheScreen() {
+    // A window manager makes a full-screen window cover its screen; without
+    // one the X window would keep its size while SDL draws at the screen's.
+    if (!x11::withoutWindowManager(window_)) return;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) != 0) return;
+    x11::place(window_, screen);
 }
 
 void SdlWindow::setFullScreen(bool on) {
@@ -110,6 +121,7 @@ void SdlWindow::setFullScreen(bool on) {
         return;
     }
     placement_.fullScreen = on;
+    if (on && shown_) coverTheScreen();
     // Back in a window at the size and place it had before.
     if (!on && placement_.width > 0 && placement_.height > 0) {
         SDL_SetWindowSize(window_, placement_.width, placement_.height);

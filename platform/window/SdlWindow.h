@@ -42,6 +42,10 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
+    // Moves and sizes a full-screen window over its screen where no window
+    // manager does (platform/window/X11Screen.h).
+    void coverTheScreen();
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

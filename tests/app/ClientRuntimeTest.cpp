@@ -1,6 +1,8 @@
 #include "app/ClientRuntime.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -246,6 +248,18 @@ TEST_F(WindowedRun, ClosingTheWindowRemembersItsPlace) {
     EXPECT_FALSE(saveWindowPlacement(storage.path(), {.width = 800, .height = 450}));
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{ not json");
+
+    // A link or a FIFO in the file's place is neither followed nor waited on:
+    // the place is not saved, and the file the link names is not touched.
+    const std::filesystem::path other = storage.path() / "other.json";
+    { std::ofstream(other) << "{}"; }
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(other, file);
+    EXPECT_FALSE(saveWindowPlacement(storage.path(), {.width = 800, .height = 450}));
+    EXPECT_EQ(platform::Settings::readFile(other, true), platform::JsonValue::object());
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(saveWindowPlacement(storage.path(), {.width = 800, .height = 450}));
 }
 
 }  // namespace

@@ -117,22 +117,21 @@ TEST(FeatureCatalog, CommandsAndRowsHaveOneFeatureEach) {
     }
 }
 
-// A run whose features leave out the owner of a port, or whose start-up lacks
-// a service a feature cannot run without, stops at its start: the port is
-// named with the features that take it, the service with the feature that
-// needs it.
+// A run whose features leave out the owner of a port, or the owner of a
+// service another feature cannot run without, stops at its start: the port
+// is named with the features that take it, the service with the feature that
+// needs it. Nothing is provided by hand: each feature makes what it owns.
 TEST(FeatureCatalog, AMissingPortOrServiceIsReportedAtTheStartWithItsTakers) {
     struct Case {
         std::string_view owner;           // the feature library left out ("": none; the start-up's wiring is absent)
-        bool runner;                      // the start-up provides the tutorial's step runner
         std::string line;                 // the error begins so
         std::vector<std::string> takers;  // and names these among its takers
     };
     const Case cases[] = {
-        {"client_mainUI", true, "the port \"role bar\" is not provided", {"the campaign screen"}},
-        {"client_NoviceGuid", true, "the port \"tutorial\" is not provided", {"the town", "the item tips"}},
-        {"", true, "the port \"sound\" is not provided", {"the battle", "the campaign screen", "the town"}},
-        {"", false, "the service \"guide manager\" is not provided", {"the tutorial"}},
+        {"client_mainUI", "the port \"role bar\" is not provided", {"the campaign screen"}},
+        {"client_NoviceGuid", "the port \"tutorial\" is not provided", {"the town", "the item tips"}},
+        {"", "the port \"sound\" is not provided", {"the battle", "the campaign screen", "the town"}},
+        {"client_normalRaid", "the service \"campaign store\" is not provided", {"the "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -140,19 +139,17 @@ TEST(FeatureCatalog, AMissingPortOrServiceIsReportedAtTheStartWithItsTakers) {
         platform::EventLoop loop(clock);
         platform::EventLoop::Scope scope(loop);
         platform::Services& run = loop.services();
-        // The campaign store and the step runner, which the start-up provides
-        // before the features are wired.
-        run.provide(std::make_shared<GameLogic::NormalRaidManager>());
-        if (c.runner) run.provide(std::make_shared<guide::GuideManager>(platform::SymbolTable::current()));
         platform::Ports& ports = run.ensure<platform::Ports>();
-        basic::FeaturePorts provided(ports);
+        basic::FeaturePorts provided(run);
         std::vector<std::string> errors;
         try {
-            for (const basic::BuiltFeature& f : client::builtFeatures()) {
-                if (f.library == c.owner || !f.descriptor().wire) continue;
-                basic::FeatureWiring wiring(run, f.descriptor().name, &provided);
-                f.descriptor().wire(wiring);
-            }
+            using Hook = std::function<void(basic::FeatureWiring&)> basic::FeatureModule::*;
+            for (Hook pass : {Hook{&basic::FeatureModule::serves}, Hook{&basic::FeatureModule::wire}})
+                for (const basic::BuiltFeature& f : client::builtFeatures()) {
+                    if (f.library == c.owner || !(f.descriptor().*pass)) continue;
+                    basic::FeatureWiring wiring(run, f.descriptor().name, &provided);
+                    (f.descriptor().*pass)(wiring);
+                }
             errors = ports.missing();
             if (!errors.empty()) {
                 EXPECT_THROW(ports.check(), platform::MissingPort);
@@ -167,22 +164,48 @@ TEST(FeatureCatalog, AMissingPortOrServiceIsReportedAtTheStartWithItsTakers) {
     }
 }
 
-// The features whose ports are made over the campaign store stop the start of
-// a run that lacks it, naming it, instead of answering "no stage" later.
-TEST(FeatureCatalog, ARunWithoutTheCampaignStoreStopsWhenItsFeaturesAreWired) {
+// Every feature wired as the start-up wires them, with no store or step
+// runner provided by hand: the features make the services they own
+// (the campaign store, the tutorial's step runner), the ports over them
+// are provided, and the run's end takes them all back.
+TEST(FeatureCatalog, EveryFeatureIsWiredWithNoServiceProvidedByHand) {
     platform::ManualClock clock;
     platform::EventLoop loop(clock);
     platform::EventLoop::Scope scope(loop);
-    loop.services().provide(std::make_shared<guide::GuideManager>(
-        platform::SymbolTable::current()));  // the start-up's step runner is there
-    basic::FeaturePorts provided(loop.services().ensure<platform::Ports>());
+    platform::Services& run = loop.services();
+    {
+        basic::FeaturePorts provided(run);
+        client::wireFeatures(run, provided);
+        EXPECT_TRUE(run.has<GameLogic::NormalRaidManager>());
+        EXPECT_TRUE(run.has<guide::GuideManager>());
+        // Left are only the ports of the start-up's own wiring.
+        for (const std::string& missing : run.ensure<platform::Ports>().missing()) {
+            const bool startUps = missing.find("\"sound\"") != std::string::npos ||
+                                  missing.find("\"player\"") != std::string::npos ||
+                                  missing.find("\"battle flow\"") != std::string::npos ||
+                                  missing.find("\"item screens\"") != std::string::npos;
+            EXPECT_TRUE(startUps) << missing;
+        }
+    }
+    EXPECT_FALSE(run.has<GameLogic::NormalRaidManager>());
+    EXPECT_FALSE(run.has<guide::GuideManager>());
+}
+
+// A service has one maker: a second is refused, naming the feature.
+TEST(FeatureCatalog, AServiceTheRunHasAlreadyIsRefused) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    loop.services().provide(std::make_shared<GameLogic::NormalRaidManager>());
+    basic::FeaturePorts provided(loop.services());
+    basic::FeatureWiring wiring(loop.services(), "a second campaign", &provided);
     try {
-        client::wireFeatures(loop.services(), provided);
-        ADD_FAILURE() << "the features were wired without the campaign store";
-    } catch (const platform::MissingService& e) {
-        const std::string named = "the service \"" + std::string(GameLogic::NormalRaidManager::SERVICE_NAME) +
-                                  "\" is not provided; needed by the ";
-        EXPECT_EQ(std::string(e.what()).rfind(named, 0), 0u) << e.what();
+        wiring.serve(std::make_shared<GameLogic::NormalRaidManager>());
+        ADD_FAILURE() << "a second campaign store was provided";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("a second campaign provides the service \"campaign store\""),
+                  std::string::npos)
+            << e.what();
     }
 }
 

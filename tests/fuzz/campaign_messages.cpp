@@ -3,6 +3,7 @@
 // merged into a campaign store that has a stage table, and the store's
 // questions asked with what was read. The first byte picks the reader, the
 // rest is the body.
+#include <cstdint>
 #include <exception>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
@@ -48,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             GameLogic::MysticalCampaignInfoSrvPtl chapters(body);
             store.setChapters(chapters.chapters);
-            for (const auto& c : *chapters.chapters)
-                if (c) store.getChapterLastDupID(c->id, 0, c->id & 1, {c->id, c->id * 100, c->id, c->id});
+            for (const auto& c : *chapters.chapters) {
+                if (!c) continue;
+                // A stage id of the chapter as the table numbers them (chapter
+                // x 100 + n), wrapped as the int32 it is: any id may arrive.
+                const auto stage = static_cast<std::int32_t>(static_cast<std::uint32_t>(c->id) * 100u);
+                store.getChapterLastDupID(c->id, 0, c->id & 1, {c->id, stage, c->id, c->id});
+            }
             break;
         }
         case 1: {

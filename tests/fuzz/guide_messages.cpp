@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "client/FunctionControler/vo/FunctionGuidVO.h"
-#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/vo/StepTable.h"
 #include "platform/xml/Xml.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -2,7 +2,7 @@
 #include <exception>
 #include <memory>
 
-#include "client/helper/net/HelperProtocols.h"
+#include "client/GameLogic/protocols/helper/HelperProtocols.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

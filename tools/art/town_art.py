@@ -47,8 +47,10 @@ line = lambda c, t=2: {"thickness": t, "color": c}
 sym("red_dot", "sprite", children=[shp([circ(0, 0, 10, "#E02020", 1, line("#FFFFFF", 2))]), txt(None, 20, 20, "!", 14, "#FFFFFF", -10, -10, bold=True, align="center")])
 def dot(name, x, y, visible=True):
     return inst("red_dot", name, x, y, visible=visible)
+# The box the tutorial's guide measures round a control: nothing of it is
+# seen (an unseen outline: unfilled, so it takes no touch from the control).
 def guid(x, y, w, h):
-    return shp([{"type": "rect", "x": 0, "y": 0, "width": w, "height": h, "line": {"thickness": 2, "color": "#FFE066", "alpha": 0.6}}], "guidMc", x, y)
+    return shp([{"type": "rect", "x": 0, "y": 0, "width": w, "height": h, "line": {"thickness": 1, "color": "#000000", "alpha": 0}}], "guidMc", x, y)
 
 # The top child of a button's art: the touch button's hit area goes just
 # below the last child, so a label never sits above it.
@@ -68,43 +70,58 @@ sym("fight_num_mc", "clip", frameCount=10, children=[
 
 # ---------------------------------------------------------------- role bar
 sym("role_head", "sprite", children=[K.head("frame", 84, 84, "blade")])
-sym("role_vip", "sprite", children=[shp([rrect(0, 0, 72, 26, 6, "#7A2C8C")]), txt(None, 36, 24, "VIP", 15, "#FFE066", 4, 2, bold=True),
+sym("role_vip", "sprite", children=[shp([rrect(0, 0, 72, 26, 6, "#5A1E6C", 1, line(kit.GOLD, 1.5))]), txt(None, 36, 24, "VIP", 15, "#FFE066", 4, 2, bold=True),
     inst("digit_clip", "rankT_0", 38, 2), inst("digit_clip", "rankT_1", 52, 2)])
-button("role_skill", "技能", 56, 36, "#3F7FBF")
-button("role_mission", "任务", 56, 36, "#BF7F3F", True, True)
-def currency(name, icon_color, tf, add):
-    return sym(name, "sprite", children=[shp([rrect(0, 0, 150, 30, 8, "#1E2A3A", 0.9), circ(16, 15, 11, icon_color, 1, line("#FFFFFF", 1))]),
-        txt(tf, 86, 24, "0", 16, "#FFFFFF", 32, 4), inst("add_btn", add, 122, 2)])
-sym("add_btn", "sprite", children=[K.button("face", "+", 26, 26, kit.GREEN), cap()])
-currency("coin_box", "#E0C060", "coinTf", "addCoinBtn")
-currency("gold_box", "#FFD700", "goldTf", "addGoldBtn")
-currency("eng_box", "#60C0FF", "engTf", "addEngBtn")
-entries = [("mallBtn", "商城", "#AF4F9F", False), ("shouchongMc", "首充", "#D04040", False), ("FortuneCat", "招财", "#C0A030", False),
-           ("loginBtn", "礼包", "#40A060", True), ("huodong", "活动", "#4060C0", True), ("SevenBtn", "七天", "#A06040", True),
-           ("zhuanPanBtn", "转盘", "#8040A0", True), ("luckyBtn", "幸运", "#40A0A0", False), ("festivalShopBtn", "节日", "#C06080", False),
-           ("teamInvite", "邀请", "#6080A0", False), ("APKBtn", "下载", "#608040", False)]
+# a button with its pictogram above its label, one colour per role
+def entry(name, label, kind, w, h, color, with_dot=False, dot_visible=True):
+    kids = [K.entry_button("face", label, kind, w, h, color)]
+    kids.append(dot("notifyMc", w - 6, 6, dot_visible) if with_dot else cap())
+    return sym(name, "sprite", children=kids)
+entry("role_skill", "技能", "skill", 52, 56, kit.ROLE["bar"])
+entry("role_mission", "任务", "mission", 52, 56, kit.ROLE["bar"], True, True)
+# the currency boxes: opaque pills, the currency's icon inside the left end
+def currency(name, kind, tf, add):
+    return sym(name, "sprite", children=[shp(kit.currency_box_items(kind, 150, 32), "bg"),
+        txt(tf, 86, 24, "0", 17, "#FFFFFF", 38, 4, bold=True), inst("add_btn", add, 121, 3)])
+sym("add_btn", "sprite", children=[shp([kit.circle(13, 13, 13, kit.GREEN, line=kit.stroke("#E8FFD8", 1.5)),
+    kit.path([(11, 5), (15, 5), (15, 11), (21, 11), (21, 15), (15, 15), (15, 21), (11, 21), (11, 15), (5, 15), (5, 11), (11, 11)], "#FFFFFF")]), cap()])
+currency("coin_box", "coin", "coinTf", "addCoinBtn")
+currency("gold_box", "gold", "goldTf", "addGoldBtn")
+currency("eng_box", "vigour", "engTf", "addEngBtn")
+# the entries: every one of them opens a feature, so one colour; nine on the
+# first row, the invitation and the download beneath the last ones
+# (those shown only at times stand last in their row, so that a hidden one
+# leaves no gap between the others)
+entries = [("mallBtn", "商城", "mall", False), ("shouchongMc", "首充", "firstpay", False), ("FortuneCat", "招财", "fortune", False),
+           ("loginBtn", "礼包", "gift", True), ("huodong", "活动", "event", True), ("SevenBtn", "七天", "seven", True),
+           ("zhuanPanBtn", "转盘", "wheel", True), ("luckyBtn", "幸运", "lucky", False), ("festivalShopBtn", "节日", "festival", False),
+           ("teamInvite", "邀请", "invite", False), ("APKBtn", "下载", "download", False)]
+EW, EH, ES = 52, 58, 57
 center_kids = [inst("coin_box", "coin_mc", 0, 6), inst("gold_box", "gold_mc", 160, 6), inst("eng_box", "eng_mc", 320, 6)]
-for i, (n, label, color, d) in enumerate(entries):
-    button("entry_" + n, label, 46, 46, color, d, False)
-    center_kids.append(inst("entry_" + n, n, i * 50, 44))
-center_kids.append(shp([circ(0, 0, 30, "#FFEE88", 0.35)], "libaoeff", 3 * 50 + 23, 67, blendMode="add"))
+for i, (n, label, kind, d) in enumerate(entries):
+    entry("entry_" + n, label, kind, EW, EH, kit.ROLE["entry"], d, False)
+    col, row = (i, 0) if i < 9 else (i - 2, 1)
+    center_kids.append(inst("entry_" + n, n, col * ES, 44 + row * (EH + 8)))
+# the gift's turning light: a thin gold ring round its button, under nothing it would hide
+center_kids.insert(3, shp([kit.rrect(-3, -3, EW + 6, EH + 6, 12, None, line=kit.stroke("#FFE066", 2.5, 0.9))], "libaoeff", 3 * ES, 44))
 sym("center_bar", "sprite", children=center_kids)
 sym("role_bar", "sprite", children=[
-    shp([rrect(0, 0, 420, 100, 12, "#14304A", 0.88, line("#88AACC", 2))], "bgShape"),
+    shp([rrect(0, 0, 420, 100, 12, "#3A2614", 1, line(kit.GOLD, 2)), rrect(6, 6, 408, 88, 9, "#1A2236", 1),
+         rrect(8, 8, 404, 30, 8, "#FFFFFF", 0.06)], "bgShape"),
     inst("role_head", "iconMc", 8, 8), guid(4, 4, 92, 92),
     shp([circ(20, 84, 16, "#2060A0", 1, line("#FFFFFF", 2))], "lvBg"), txt("levelTf", 32, 22, "1", 16, "#FFFFFF", 4, 73, align="center"),
     txt("nameTf", 190, 26, "", 18, "#FFFFFF", 100, 8, html=True),
     inst("role_vip", "vipMc", 300, 8),
-    txt("expTf", 180, 20, "", 13, "#DDEEFF", 100, 38, html=True),
+    txt("expTf", 180, 20, "", 14, "#DDEEFF", 100, 37, html=True),
     shp([rect(0, 0, 180, 8, "#333333")], "hpBg", 100, 60), shp([rect(0, 0, 180, 8, "#F0C020")], "hpMc", 100, 60),
-    txt(None, 40, 22, "战力", 14, "#FF9933", 100, 72), {"symbol": "fight_pos_box", "name": "fight_pos", "x": 140, "y": 70},
-    inst("role_skill", "skillBtn", 300, 56), inst("role_mission", "missionBtn", 360, 56),
+    txt(None, 40, 22, "战力", 16, "#FFB050", 100, 71, bold=True), {"symbol": "fight_pos_box", "name": "fight_pos", "x": 140, "y": 70},
+    inst("role_skill", "skillBtn", 300, 38), inst("role_mission", "missionBtn", 358, 38),
     inst("center_bar", "center_mc", 430, 0),
     inst("role_light", "l5", 36, 126), inst("role_function", "functionBtn", 8, 108), inst("role_funcmenu", "funcMc", 70, 102)])
 # the function button, its turning light and its menu (helper, feedback)
-button("role_function", "功能", 56, 36, "#8E44AD")
-button("role_menu_helper", "助手", 56, 36, "#2E8B57")
-button("role_menu_feedback", "反馈", 56, 36, "#2E6DB0")
+entry("role_function", "功能", "function", 52, 56, kit.ROLE["bar"])
+entry("role_menu_helper", "助手", "helper", 52, 56, kit.ROLE["bar"])
+entry("role_menu_feedback", "反馈", "feedback", 52, 56, kit.ROLE["bar"])
 import math
 def rays(n, r, w, colour, alpha):
     out = []
@@ -114,47 +131,48 @@ def rays(n, r, w, colour, alpha):
         out.append(path([[0, 0], [round(r * math.cos(a), 2), round(r * math.sin(a), 2)], [round(r * math.cos(b), 2), round(r * math.sin(b), 2)]], colour, alpha))
     return out
 sym("role_light", "clip", frameCount=1, children=[shp(rays(8, 40, 0.196, "#FFE066", 0.5)), shp(rays(12, 32, 0.131, "#FFFFFF", 0.4))])
-sym("role_funcmenu", "sprite", children=[shp([rrect(0, 0, 136, 48, 8, "#14304A", 0.92, line("#88AACC", 2))], "bg"),
-    inst("role_menu_helper", "helperMc", 6, 6), inst("role_menu_feedback", "fenxiangBtn", 72, 6)])
+sym("role_funcmenu", "sprite", children=[shp([rrect(0, 0, 128, 68, 8, "#1A2236", 1, line(kit.GOLD, 2))], "bg"),
+    inst("role_menu_helper", "helperMc", 8, 6), inst("role_menu_feedback", "fenxiangBtn", 68, 6)])
 sym("fight_pos_box", "sprite", children=[])
 
 # ---------------------------------------------------------------- top bar
-sym("raid_btn", "sprite", children=[shp([circ(55, 55, 52, "#A03030", 1, line("#FFE066", 3))]), txt(None, 110, 30, "副本", 22, "#FFFFFF", 0, 42, bold=True, align="center"), cap()])
+sym("raid_btn", "sprite", children=[K.emblem("face", "副本", "raid", 55), cap()])
 sym("raid_box", "sprite", children=[inst("raid_btn", "qRaidBtn", 0, 0), guid(-4, -4, 118, 118)])
 sym("raid_glow", "sprite", children=[shp([path([[0, -70], [8, 0], [0, 70], [-8, 0]], "#FFDD66", 0.5), path([[-70, 0], [0, 8], [70, 0], [0, -8]], "#FFDD66", 0.5)])])
 sym("top_bar", "sprite", children=[inst("raid_glow", "fubenEff", -71, 63, blendMode="add"), inst("raid_box", "qRaidBtn", -126, 8)])
 
 # ---------------------------------------------------------------- chat bar
 sym("chat_button", "clip", frameCount=2, children=[
-    {"name": "face", "placeholder": {"width": 64, "height": 40, "color": "#3060A0", "label": ""},
+    {"name": "face", "symbol": K.entry_button(None, "聊天", "chat", 64, 44, kit.ROLE["bar"])["symbol"], "y": -4,
      # the lit frame warms the face to a deep amber, on which the white label still reads
      "keys": [{"frame": 1, "colorTransform": {"redOffset": 110, "greenOffset": 20, "blueOffset": -110}}, {"frame": 2, "colorTransform": {"redOffset": 0}}]},
-    {"text": {"width": 64, "height": 24, "text": "聊天", "format": {"size": 16, "color": "#FFFFFF", "bold": True, "align": "center"}}, "y": 9},
     {"name": "cap", "shape": [rect(0, 0, 1, 1, "#000000", 0)]}])
 sym("liaotianvfx", "clip", frameCount=10, children=[
     {"shape": [{"type": "roundRect", "x": 0, "y": 0, "width": 72, "height": 48, "radius": 10, "line": {"thickness": 4, "color": "#FFEE66", "alpha": 0.8}}], "x": 2, "y": -48, "blendMode": "add",
      "keys": [{"frame": 1, "alpha": 1}, {"frame": 5, "alpha": 0.3}, {"frame": 10, "alpha": 1}]}])
-chat_kids = [ph("lastBg", 480, 36, "#101820", " ", 76, -44), inst("chat_button", "bg", 6, -46),
+sym("chat_last_bg", "sprite", children=[shp([rrect(0, 0, 480, 36, 8, "#1A1E2C", 1, line(kit.shade(kit.GOLD, -0.3), 1.5))]), cap()])
+chat_kids = [inst("chat_last_bg", "lastBg", 76, -44), inst("chat_button", "bg", 6, -46),
              txt("lastTf", 464, 28, "", 15, "#FFFFFF", 84, -39, html=True)]
 sym("chat_bar", "sprite", children=chat_kids)
 sym("mainui_chatUI", "sprite", children=chat_kids)
 
 # ---------------------------------------------------------------- bottom bar
-def inner_button(name, label, color):
-    button("face_" + name, label, 80, 70, color)
+BAR = kit.ROLE["bar"]
+def inner_button(name, label, kind):
+    entry("face_" + name, label, kind, 80, 70, BAR)
     return sym("btn_" + name, "sprite", children=[inst("face_" + name, name, 0, 0), guid(-4, -4, 88, 78)])
-inner_button("beibaoBtn", "背包", "#4F7F3F")
-inner_button("jinengBtn", "技能", "#3F6F9F")
-button("btn_haoyouBtn", "好友", 80, 70, "#9F6F3F", True, False)
-button("btn_mailBtn", "邮件", 80, 70, "#7F4F9F", True, False)
-button("btn_lifeBtn", "命魂", 80, 70, "#9F3F5F")
-button("btn_shezhiBtn", "设置", 70, 64, "#5F5F7F")
-button("btn_gonggaoMc", "公告", 70, 64, "#7F6F3F")
+inner_button("beibaoBtn", "背包", "bag")
+inner_button("jinengBtn", "技能", "skill")
+entry("btn_haoyouBtn", "好友", "friends", 80, 70, BAR, True, False)
+entry("btn_mailBtn", "邮件", "mail", 80, 70, BAR, True, False)
+entry("btn_lifeBtn", "命魂", "soul", 80, 70, BAR)
+entry("btn_shezhiBtn", "设置", "settings", 70, 64, BAR)
+entry("btn_gonggaoMc", "公告", "notice", 70, 64, BAR)
 sym("fold_button", "clip", frameCount=1, children=[
-    {"shape": [circ(0, 0, 34, "#C04040", 1, line("#FFFFFF", 3)), path([[-14, -8], [0, 10], [14, -8]], "#FFFFFF")]},
+    {"shape": [circ(0, 2, 34, "#3A1008"), circ(0, 0, 34, kit.GOLD, 1, line("#8A5A08", 2)), circ(0, 0, 29, "#A8302A"), path([[-14, -8], [0, 10], [14, -8]], "#FFFFFF")]},
     {"symbol": "red_dot", "name": "notifyMc", "x": 22, "y": -24}])
 sym("bottom_bar", "sprite", children=[
-    shp([rrect(-10, 140, 570, 80, 14, "#14304A", 0.85)], "bgMc"),
+    shp([rrect(-10, 140, 570, 80, 14, "#3A2614", 1, line(kit.GOLD, 2)), rrect(-4, 146, 558, 68, 10, "#1A2236")], "bgMc"),
     inst("btn_beibaoBtn", "beibaoBtn", 0, 145), inst("btn_jinengBtn", "jinengBtn", 90, 145),
     inst("btn_haoyouBtn", "haoyouBtn", 180, 145), inst("btn_mailBtn", "mailBtn", 270, 145),
     inst("btn_lifeBtn", "lifeBtn", 360, 145),

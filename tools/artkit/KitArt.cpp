@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -111,6 +112,36 @@ void paint(cairo_t* cr, const JsonValue& items) {
             cairo_stroke(cr);
         }
     }
+}
+
+namespace {
+
+const JsonValue& pick(const JsonValue& list, int n) {
+    return list.at(static_cast<std::size_t>(n < 0 ? -n : n) % list.size());
+}
+
+const JsonValue* character(const JsonValue& kit, int id) {
+    if (!kit.contains("characters")) return nullptr;
+    const auto& all = kit["characters"];
+    const std::string key = std::to_string(id);
+    return all.contains(key) ? &all[key] : nullptr;
+}
+
+}  // namespace
+
+Appearance appearance(const JsonValue& kit, int id) {
+    if (const JsonValue* c = character(kit, id)) return {c->at("silhouette").get<std::string>(), c->at("palette")};
+    JsonValue palette = pick(kit.at("palettes"), id);
+    palette["$back"] = palette.at("$dark");
+    return {pick(kit.at("silhouettes"), id).get<std::string>(), palette};
+}
+
+JsonValue headItems(const JsonValue& kit, const std::string& list, int id) {
+    static const std::map<std::string, std::string> own = {
+        {"heads", "head"}, {"lineups", "lineup"}, {"portraits", "portrait"}};
+    if (const JsonValue* c = character(kit, id)) return c->at(own.at(list));
+    const Appearance a = appearance(kit, id);
+    return fillTokens(kit.at(list).at(a.silhouette), a.palette);
 }
 
 cairo_surface_t* picture(int w, int h, const JsonValue& items) {

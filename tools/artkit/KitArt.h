@@ -27,6 +27,19 @@ void paint(cairo_t* cr, const platform::JsonValue& items);
 // A w x h picture of a drawing list (transparent where nothing is drawn).
 cairo_surface_t* picture(int w, int h, const platform::JsonValue& items);
 
+// The look of appearance or speaker `id`: a named character of the kit when
+// it has one (the same look wherever the character shows), else one of the
+// kit's silhouettes and palettes chosen by the id; a pet is the kit's pet.
+struct Appearance {
+    std::string silhouette;
+    platform::JsonValue palette;
+};
+Appearance appearance(const platform::JsonValue& kit, int id);
+
+// The head picture items of `id` from one of the kit's head lists ("heads"
+// 64 x 64, "lineups" 141 x 79, "portraits" 200 x 240), colours filled.
+platform::JsonValue headItems(const platform::JsonValue& kit, const std::string& list, int id);
+
 // Writes a picture as PNG (creating its folder); throws on failure.
 void writePng(const std::filesystem::path& file, cairo_surface_t* surface);
 

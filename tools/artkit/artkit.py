@@ -182,6 +182,16 @@ def label_size(w, h, label):
     return size
 
 
+def readable_size(w, h, label):
+    """label_size, but 16 px (a label a player reads at a glance) wherever the
+    label fits the face at that size and the face is tall enough for it."""
+    size = label_size(w, h, label)
+    wide = sum(2 if ord(ch) > 0x2E80 else 1 for ch in label) / 2.0
+    if size < 16 and h >= 26 and wide * 16 <= w - 6:
+        return 16
+    return size
+
+
 def closing_cross(cx, cy, r, t):
     """An X as one outline (two crossing bars)."""
     a = t / math.sqrt(2)
@@ -267,28 +277,280 @@ def icon_items(kind, s, color=None):
                 path(P([(8, 26), (12, 12), (52, 12), (56, 26)]), shade(c, 0.15), line=stroke(INK, 2 * m)),
                 rect(28 * m, 22 * m, 8 * m, 12 * m, GOLD)]
     if kind == "coin":
-        c = c or "#C8CCD4"
-        return [circle(32 * m, 32 * m, 24 * m, c, line=stroke(shade(c, -0.45), 3 * m)),
-                rect(28 * m, 20 * m, 8 * m, 24 * m, shade(c, -0.3))]
+        # 银两: a silver cash coin with its square hole
+        c = c or "#D4D8E0"
+        return [contours([circle_pts(32 * m, 32 * m, 26 * m, 24), [(24 * m, 24 * m), (40 * m, 24 * m), (40 * m, 40 * m),
+                                                                    (24 * m, 40 * m)]], c,
+                         line=stroke(shade(c, -0.55), 2.5 * m)),
+                contours([circle_pts(32 * m, 32 * m, 19 * m, 20), circle_pts(32 * m, 32 * m, 16 * m, 20)], shade(c, -0.25))]
     if kind == "gold":
+        # 元宝: a gold ingot, its two raised ends and the round heap between
         c = c or "#F0C238"
-        return [circle(32 * m, 32 * m, 24 * m, c, line=stroke("#9A6A10", 3 * m)),
-                path([(x, y) for x, y in star_points(13 * m, 6 * m, 5, 32 * m, 32 * m)], "#FFF2B0")]
+        return [path(P([(4, 30), (14, 34), (50, 34), (60, 30), (54, 50), (40, 56), (24, 56), (10, 50)]), c,
+                     line=stroke("#8A5A08", 2.5 * m)),
+                ellipse(18 * m, 16 * m, 28 * m, 24 * m, shade(c, 0.2), line=stroke("#8A5A08", 2 * m)),
+                ellipse(24 * m, 20 * m, 10 * m, 7 * m, "#FFFFFF", 0.55)]
     if kind == "vigour":
+        # 体力: a lightning bolt on a round badge
         c = c or "#4CB4F0"
-        return [path(P([(36, 4), (14, 36), (30, 36), (24, 60), (50, 24), (34, 24), (42, 4)]), c,
-                     line=stroke("#FFFFFF", 2 * m))]
+        return [circle(32 * m, 32 * m, 27 * m, "#1C4A78", line=stroke(c, 2.5 * m)),
+                path(P([(36, 8), (16, 36), (30, 36), (24, 58), (48, 26), (34, 26), (42, 8)]), "#FFE45C",
+                     line=stroke("#8A5A08", 1.5 * m))]
+    if kind == "exp":
+        c = c or "#5ACB7A"
+        return [circle(32 * m, 32 * m, 24 * m, shade(c, -0.35), line=stroke("#E8FFE8", 2 * m)),
+                path(P([(32, 12), (48, 32), (38, 32), (38, 50), (26, 50), (26, 32), (16, 32)]), "#F4FFD8",
+                     line=stroke(shade(c, -0.6), 1.5 * m))]
+    if kind == "stone":
+        c = c or "#6FA8D8"
+        return [path(P([(14, 30), (26, 10), (44, 8), (56, 26), (50, 50), (28, 56), (10, 46)]), c,
+                     line=stroke(shade(c, -0.55), 2 * m)),
+                path(P([(26, 10), (44, 8), (38, 26), (22, 28)]), "#FFFFFF", 0.5)]
+    if kind == "reputation":
+        c = c or "#E0A040"
+        return [path(P([(20, 4), (32, 20), (44, 4), (50, 8), (38, 28), (26, 28), (14, 8)]), RED),
+                circle(32 * m, 40 * m, 18 * m, c, line=stroke(shade(c, -0.5), 2 * m)),
+                path([(x, y) for x, y in star_points(10 * m, 4.5 * m, 5, 32 * m, 40 * m)], "#FFF2B0")]
+    if kind == "honour":
+        c = c or "#C84A40"
+        return [path(P([(32, 4), (56, 12), (54, 36), (32, 60), (10, 36), (8, 12)]), c, line=stroke(GOLD, 3 * m)),
+                path([(x, y) for x, y in star_points(12 * m, 5 * m, 5, 32 * m, 30 * m)], GOLD)]
+    if kind == "soul":
+        c = c or "#A868F0"
+        return [path(P([(32, 4), (44, 22), (52, 40), (44, 56), (32, 60), (20, 56), (12, 40), (22, 28), (26, 36)]), c,
+                     line=stroke("#F0E0FF", 2 * m)), ellipse(24 * m, 36 * m, 16 * m, 20 * m, "#F6EEFF", 0.85)]
+    if kind == "card":
+        c = c or "#3C78C0"
+        return [rrect(12 * m, 4 * m, 40 * m, 56 * m, 5 * m, c, line=stroke(GOLD, 2.5 * m)),
+                circle(32 * m, 26 * m, 9 * m, "#F2CFA8", line=stroke(INK, 1.5 * m)),
+                path(P([(18, 54), (22, 42), (32, 38), (42, 42), (46, 54)]), shade(c, 0.35))]
+    if kind == "gift":
+        c = c or "#D04848"
+        return [rrect(8 * m, 24 * m, 48 * m, 34 * m, 4 * m, c, line=stroke(shade(c, -0.5), 2 * m)),
+                rect(6 * m, 18 * m, 52 * m, 10 * m, shade(c, 0.15), line=stroke(shade(c, -0.5), 2 * m)),
+                path(P([(29, 18), (35, 18), (35, 58), (29, 58)]), GOLD),
+                path(P([(32, 18), (18, 6), (14, 14), (32, 18), (50, 14), (46, 6)]), GOLD, line=stroke("#9A6A10", 1.5 * m))]
     # a plain bundle
     c = c or "#A08060"
     return [rrect(12 * m, 12 * m, 40 * m, 40 * m, 8 * m, c, line=stroke(INK, 2 * m))]
 
 
 ICON_KINDS = ["weapon", "helmet", "armour", "boots", "ring", "potion", "scroll", "fragment", "gem", "chest", "coin",
-              "gold", "vigour"]
+              "gold", "vigour", "exp", "stone", "reputation", "honour", "soul", "card", "gift"]
+
+# The icon kind of each reward a screen names (the reward rows of the tables
+# and the stand-in use these words).
+REWARD_KINDS = {"银两": "coin", "铜币": "coin", "金币": "coin", "元宝": "gold", "体力": "vigour", "经验": "exp",
+                "强化石": "stone", "声望": "reputation", "荣誉": "honour", "命魂": "soul", "武将": "card",
+                "碎片": "fragment", "宝石": "gem", "宝箱": "chest", "礼包": "gift", "药水": "potion", "卷轴": "scroll",
+                "装备": "weapon"}
 
 
 def circle_pts(cx, cy, r, n=20):
     return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+# ---------------------------------------------------------------- roles and pictograms
+# Button colours by role: one colour for each job a button does, on every screen.
+ROLE = {"confirm": GREEN, "cancel": "#8A5A4A", "go": ORANGE, "entry": "#2C5A86", "bar": "#6A4424",
+        "info": BLUE, "warn": RED}
+LIGHT = "#FFF6DC"
+
+
+def pictogram_items(kind, s, color=LIGHT, edge="#1A1410"):
+    """A pictogram of a town entry or bar button, in an s x s box: one light
+    glyph with a dark edge (one to four drawing items)."""
+    m = s / 32.0
+    P = lambda pts: [(x * m, y * m) for x, y in pts]
+    ln = stroke(edge, max(1, 1.4 * m))
+    if kind == "mall":  # a shopping bag
+        return [rrect(5 * m, 11 * m, 22 * m, 18 * m, 3 * m, color, line=ln),
+                contours([circle_pts(16 * m, 11 * m, 6 * m, 14), circle_pts(16 * m, 11 * m, 4 * m, 14)], color, line=ln)]
+    if kind == "firstpay":  # a cut gem
+        return [path(P([(9, 6), (23, 6), (30, 14), (16, 29), (2, 14)]), color, line=ln),
+                path(P([(9, 6), (23, 6), (20, 14), (12, 14)]), "#FFFFFF", 0.6)]
+    if kind == "fortune":  # the beckoning cat's face
+        return [contours([circle_pts(16 * m, 18 * m, 11 * m, 18), [(6 * m, 14 * m), (7 * m, 3 * m), (13 * m, 8 * m)],
+                          [(26 * m, 14 * m), (25 * m, 3 * m), (19 * m, 8 * m)]], color, line=ln),
+                contours([circle_pts(12 * m, 17 * m, 1.8 * m, 8), circle_pts(20 * m, 17 * m, 1.8 * m, 8)], edge),
+                circle(16 * m, 24 * m, 3 * m, GOLD, line=stroke(edge, m))]
+    if kind == "gift":  # a box with its bow
+        return [rect(5 * m, 13 * m, 22 * m, 16 * m, color, line=ln), rect(3 * m, 9 * m, 26 * m, 6 * m, color, line=ln),
+                path(P([(14, 9), (18, 9), (18, 29), (14, 29)]), RED),
+                path(P([(16, 9), (8, 2), (6, 7), (16, 9), (26, 7), (24, 2)]), RED, line=stroke(edge, m))]
+    if kind == "event":  # a flag on its pole
+        return [rect(6 * m, 3 * m, 3 * m, 27 * m, color, line=ln),
+                path(P([(9, 4), (28, 8), (22, 13), (28, 18), (9, 18)]), color, line=ln)]
+    if kind == "seven":  # a calendar leaf
+        return [rrect(4 * m, 6 * m, 24 * m, 23 * m, 3 * m, color, line=ln), rect(4 * m, 6 * m, 24 * m, 7 * m, RED),
+                path(P([(11, 16), (22, 16), (17, 27), (14, 27), (18, 19), (11, 19)]), edge)]
+    if kind == "wheel":  # a prize wheel
+        return [contours([circle_pts(16 * m, 16 * m, 13 * m, 20), circle_pts(16 * m, 16 * m, 3 * m, 10)], color, line=ln),
+                path(P([(16, 3), (19, 16), (16, 29), (13, 16)]), RED), path(P([(3, 16), (16, 13), (29, 16), (16, 19)]), RED)]
+    if kind == "lucky":  # a four-leaf clover
+        return [contours([circle_pts(11 * m, 11 * m, 6 * m, 12), circle_pts(21 * m, 11 * m, 6 * m, 12),
+                          circle_pts(11 * m, 21 * m, 6 * m, 12), circle_pts(21 * m, 21 * m, 6 * m, 12)], color, line=ln),
+                path(P([(15, 16), (17, 16), (22, 30), (20, 31)]), color, line=ln)]
+    if kind == "festival":  # a paper lantern
+        return [ellipse(5 * m, 7 * m, 22 * m, 20 * m, color, line=ln),
+                contours([[(11 * m, 3 * m), (21 * m, 3 * m), (21 * m, 7 * m), (11 * m, 7 * m)],
+                          [(11 * m, 26 * m), (21 * m, 26 * m), (21 * m, 30 * m), (11 * m, 30 * m)]], GOLD, line=ln),
+                rect(15 * m, 10 * m, 2 * m, 14 * m, RED)]
+    if kind == "invite":  # a person and a plus
+        return [circle(12 * m, 10 * m, 6 * m, color, line=ln), path(P([(2, 29), (4, 19), (12, 16), (20, 19), (22, 29)]),
+                                                                     color, line=ln),
+                path(P([(24, 8), (27, 8), (27, 13), (32, 13), (32, 16), (27, 16), (27, 21), (24, 21), (24, 16), (19, 16),
+                        (19, 13), (24, 13)]), color, line=ln)]
+    if kind == "download":  # an arrow into a tray
+        return [path(P([(12, 2), (20, 2), (20, 13), (26, 13), (16, 23), (6, 13), (12, 13)]), color, line=ln),
+                path(P([(3, 20), (7, 20), (7, 25), (25, 25), (25, 20), (29, 20), (29, 30), (3, 30)]), color, line=ln)]
+    if kind == "bag":  # a pack with its flap
+        return [rrect(5 * m, 8 * m, 22 * m, 22 * m, 5 * m, color, line=ln),
+                path(P([(5, 14), (27, 14), (24, 20), (8, 20)]), shade(color, -0.25), line=ln),
+                contours([circle_pts(16 * m, 8 * m, 5 * m, 12), circle_pts(16 * m, 8 * m, 3 * m, 12)], color, line=ln)]
+    if kind == "skill":  # a spell scroll with its star
+        return [rrect(6 * m, 4 * m, 20 * m, 25 * m, 2 * m, color, line=ln),
+                path([(x, y) for x, y in star_points(8 * m, 3.4 * m, 5, 16 * m, 16 * m)], RED)]
+    if kind == "friends":  # two heads
+        return [contours([circle_pts(11 * m, 10 * m, 5 * m, 12), circle_pts(22 * m, 12 * m, 5 * m, 12)], color, line=ln),
+                contours([[(2 * m, 28 * m), (4 * m, 19 * m), (11 * m, 16 * m), (17 * m, 19 * m), (18 * m, 28 * m)],
+                          [(16 * m, 30 * m), (16 * m, 22 * m), (22 * m, 19 * m), (29 * m, 22 * m), (30 * m, 30 * m)]], color,
+                         line=ln)]
+    if kind == "mail":  # an envelope
+        return [rect(3 * m, 8 * m, 26 * m, 18 * m, color, line=ln),
+                path(P([(3, 8), (16, 19), (29, 8), (29, 11), (16, 22), (3, 11)]), edge)]
+    if kind == "soul":  # a flame
+        return [path(P([(16, 2), (23, 11), (27, 20), (23, 28), (16, 30), (9, 28), (5, 20), (11, 14), (13, 18)]), color,
+                     line=ln), ellipse(12 * m, 18 * m, 8 * m, 10 * m, PURPLE)]
+    if kind == "settings":  # a gear
+        teeth = star_points(14 * m, 10 * m, 8, 16 * m, 16 * m)
+        return [contours([teeth, circle_pts(16 * m, 16 * m, 4.5 * m, 12)], color, line=ln)]
+    if kind == "notice":  # a horn
+        return [path(P([(3, 12), (10, 12), (24, 4), (24, 28), (10, 20), (3, 20)]), color, line=ln),
+                path(P([(9, 20), (14, 21), (16, 29), (11, 29)]), color, line=ln)]
+    if kind == "chat":  # a speech bubble
+        return [path(P([(3, 5), (29, 5), (29, 22), (14, 22), (7, 29), (8, 22), (3, 22)]), color, line=ln),
+                contours([circle_pts(10 * m, 13.5 * m, 2 * m, 8), circle_pts(16 * m, 13.5 * m, 2 * m, 8),
+                          circle_pts(22 * m, 13.5 * m, 2 * m, 8)], edge)]
+    if kind == "function":  # four tiles
+        q = lambda x, y: [(x * m, y * m), ((x + 11) * m, y * m), ((x + 11) * m, (y + 11) * m), (x * m, (y + 11) * m)]
+        return [contours([q(4, 4), q(17, 4), q(4, 17), q(17, 17)], color, line=ln)]
+    if kind == "mission":  # a list with its tick
+        return [rrect(5 * m, 3 * m, 22 * m, 27 * m, 3 * m, color, line=ln),
+                path(P([(9, 16), (14, 22), (24, 9), (21, 7), (14, 17), (11, 13)]), GREEN, line=stroke(edge, m))]
+    if kind == "helper":  # a life ring
+        return [contours([circle_pts(16 * m, 16 * m, 13 * m, 20), circle_pts(16 * m, 16 * m, 6 * m, 14)], color, line=ln),
+                path(P([(14, 3), (18, 3), (18, 29), (14, 29)]), RED)]
+    if kind == "feedback":  # a bubble with a pen stroke
+        return [rrect(3 * m, 4 * m, 26 * m, 19 * m, 5 * m, color, line=ln), path(P([(8, 22), (14, 22), (6, 30)]), color),
+                path(P([(9, 15), (21, 9), (23, 12), (11, 18)]), BLUE)]
+    if kind == "raid":  # two crossed swords
+        a = [(6, 2), (9, 2), (27, 23), (24, 26)]
+        b = [(26, 2), (23, 2), (5, 23), (8, 26)]
+        return [contours([P(a), P(b)], color, line=ln),
+                contours([P([(20, 24), (28, 20), (30, 22), (24, 30)]), P([(12, 24), (4, 20), (2, 22), (8, 30)])], GOLD,
+                         line=ln)]
+    if kind == "vip":  # a crown
+        return [path(P([(3, 26), (3, 8), (10, 16), (16, 5), (22, 16), (29, 8), (29, 26)]), GOLD, line=ln)]
+    if kind == "lock":  # a padlock
+        return [contours([circle_pts(16 * m, 12 * m, 8 * m, 14), circle_pts(16 * m, 12 * m, 5 * m, 14)], "#C8CCD4",
+                         line=ln), rrect(6 * m, 13 * m, 20 * m, 16 * m, 3 * m, GOLD, line=ln)]
+    return [circle(16 * m, 16 * m, 12 * m, color, line=ln)]
+
+
+PICTOGRAMS = ["mall", "firstpay", "fortune", "gift", "event", "seven", "wheel", "lucky", "festival", "invite",
+              "download", "bag", "skill", "friends", "mail", "soul", "settings", "notice", "chat", "function",
+              "mission", "helper", "feedback", "raid", "vip", "lock"]
+
+
+def star_items(size, earned=True):
+    """A star mark: gold when earned, a dark well with a pale rim when not."""
+    r = size / 2
+    pts = star_points(r, r * 0.45, 5, r, r)
+    if earned:
+        return [path(pts, "#FFD23C", line=stroke("#8A5A08", max(1, size / 16))),
+                path(star_points(r * 0.5, r * 0.22, 5, r, r * 0.9), "#FFF6C0", 0.8)]
+    return [path(pts, "#2A2E38", line=stroke("#A0A6B4", max(1, size / 16)))]
+
+
+def greyed(items):
+    """The locked look of any drawing list: every colour turned grey."""
+    out = []
+    for it in items:
+        d = dict(it)
+        if isinstance(d.get("fill"), str) and not d["fill"].startswith("$"):
+            d["fill"] = grey_of(d["fill"])
+        if "line" in d and isinstance(d["line"].get("color"), str) and not d["line"]["color"].startswith("$"):
+            d["line"] = dict(d["line"], color=grey_of(d["line"]["color"]))
+        out.append(d)
+    return out
+
+
+def title_plate_items(w, h=48):
+    """A title plate: a dark lacquered board with a gold edge and pointed ends."""
+    t = h * 0.5
+    return [path([(0, t), (t, 0), (w - t, 0), (w, t), (w - t, h), (t, h)], "#3A2010", line=stroke(GOLD, 2.5)),
+            path([(t * 0.55, t), (t + 4, 5), (w - t - 4, 5), (w - t * 0.55, t), (w - t - 4, h - 5), (t + 4, h - 5)],
+                 "#6A3A1C", line=stroke(shade(GOLD, -0.35), 1)),
+            rect(t + 4, 7, w - 2 * t - 8, h * 0.28, "#FFFFFF", 0.12)]
+
+
+def title_plate_width(title, size=26, h=48):
+    """The width of a title plate sized to its title."""
+    return max(180, int(len(title) * size * 1.05) + 2 * h)
+
+
+def ribbon_items(w, h=40, color=RED):
+    """A ribbon banner: a band with two folded tails behind its ends."""
+    tail = h * 0.7
+    dark = shade(color, -0.45)
+    return [path([(-tail, h * 0.3), (tail * 0.3, h * 0.3), (tail * 0.3, h * 1.15), (-tail, h * 1.15), (-tail * 0.55,
+                                                                                                     h * 0.72)], dark),
+            path([(w + tail, h * 0.3), (w - tail * 0.3, h * 0.3), (w - tail * 0.3, h * 1.15), (w + tail, h * 1.15),
+                  (w + tail * 0.55, h * 0.72)], dark),
+            rrect(0, 0, w, h, 4, color, line=stroke(GOLD, 2)), rect(4, 4, w - 8, h * 0.32, "#FFFFFF", 0.16)]
+
+
+def currency_box_items(kind, w=150, h=32):
+    """A currency box: an opaque dark pill with a gold rim and the currency's icon inside its left end."""
+    return ([rrect(0, 0, w, h, h / 2, "#1A1E2C", line=stroke(shade(GOLD, -0.2), 1.5))] +
+            moved(icon_items(kind, h - 2), 1, 1))
+
+
+def village_scene_items(w=1136, h=640, dusk=False):
+    """The painted valley that the login screens open on: the town's sky,
+    mountains and hills, a village's roofs below, a road and trees."""
+    sky_top, sky_low = ("#5B7FB8", "#F2C79A") if dusk else ("#6FB3DF", "#BFE3F4")
+    items = [rect(0, 0, w, h, sky_low), rect(0, 0, w, h * 0.22, sky_top), rect(0, h * 0.22, w, h * 0.14, sky_top, 0.5),
+             circle(w * 0.82, h * 0.17, 40, "#FFF4C8", 0.35), circle(w * 0.82, h * 0.17, 28, "#FFF8DC"),
+             ellipse(w * 0.08, h * 0.12, 150, 34, "#FFFFFF", 0.8), ellipse(w * 0.5, h * 0.08, 120, 28, "#FFFFFF", 0.7),
+             path([(0, h * 0.55), (w * 0.1, h * 0.3), (w * 0.22, h * 0.48), (w * 0.36, h * 0.24), (w * 0.5, h * 0.46),
+                   (w * 0.64, h * 0.28), (w * 0.8, h * 0.47), (w * 0.92, h * 0.32), (w, h * 0.44), (w, h * 0.7), (0, h * 0.7)],
+                  "#6C8FA8"),
+             path([(w * 0.36, h * 0.24), (w * 0.32, h * 0.3), (w * 0.36, h * 0.28), (w * 0.4, h * 0.3)], "#F4F8FC"),
+             path([(w * 0.64, h * 0.28), (w * 0.6, h * 0.34), (w * 0.64, h * 0.32), (w * 0.68, h * 0.34)], "#F4F8FC")]
+    items += hills_items(w, h * 0.6, h * 0.14, "#5E8A6A", 2, 200)
+    items += [rect(0, h * 0.68, w, h * 0.32, "#6BA34A"), rect(0, h * 0.68, w, 10, "#5A8F3C")]
+    # the village's roofs along the hill foot
+    for i, (bx, bw, col) in enumerate([(0.04, 120, "#8A3A2A"), (0.15, 96, "#5E4E8E"), (0.7, 110, "#7E3A2A"),
+                                       (0.83, 130, "#3E5E7E")]):
+        x0, y0 = w * bx, h * 0.69
+        win = lambda wx: [(wx, y0 - 34), (wx + bw * 0.14, y0 - 34), (wx + bw * 0.14, y0 - 22), (wx, y0 - 22)]
+        items += [ellipse(x0, y0 - 6, bw, 14, "#000000", 0.2),
+                  rect(x0 + bw * 0.1, y0 - 46, bw * 0.8, 46, "#E8D8B8", line=stroke("#6A5A40", 1.5)),
+                  path([(x0 - 8, y0 - 40), (x0 + bw / 2, y0 - 80), (x0 + bw + 8, y0 - 40)], col,
+                       line=stroke(shade(col, -0.45), 2)),
+                  contours([win(x0 + bw * 0.18), win(x0 + bw * 0.68)], "#FFE7A0", line=stroke("#6A5A40", 1)),
+                  rect(x0 + bw * 0.42, y0 - 26, bw * 0.16, 26, "#3A2416")]
+    items += [path([(w * 0.42, h), (w * 0.47, h * 0.68), (w * 0.53, h * 0.68), (w * 0.58, h)], "#D9C08A")]
+    trunks, crowns = [], []
+    for i in range(9):
+        tx = w * (0.035 + i * 0.113) + (i % 3) * 9  # every crown inside the scene's w x h
+        ty = h * (0.74 + (i % 2) * 0.07)
+        trunks.append([(tx - 3, ty), (tx + 3, ty), (tx + 3, ty + 20), (tx - 3, ty + 20)])
+        crowns.append(circle_pts(tx, ty - 4, 18, 12))
+    items += [contours(trunks, "#6B4A2A"), contours(crowns, "#2F7A35", line=stroke("#1F5A25", 1.5))]
+    return items
 
 
 # ---------------------------------------------------------------- buildings and backgrounds
@@ -387,72 +649,143 @@ def _rot(pts, deg, ox=0.0, oy=0.0):
     return [(ox + (x - ox) * c - (y - oy) * s, oy + (x - ox) * s + (y - oy) * c) for x, y in pts]
 
 
-def _limb(x0, y0, length, width, deg):
-    """A limb from (x0, y0) hanging down at deg (0 = straight down, positive = forward)."""
-    pts = [(-width / 2, 0), (width / 2, 0), (width / 2 * 0.8, length), (-width / 2 * 0.8, length)]
+def _limb(x0, y0, length, width, deg, foot=0.0):
+    """A limb from (x0, y0) hanging down at deg (0 = straight down, positive = forward),
+    tapering, with a foot pointing forward when foot > 0."""
+    if foot:
+        pts = [(-width / 2, 0), (width / 2, 0), (width * 0.4, length - 7), (width * 0.4 + foot, length - 5),
+               (width * 0.4 + foot, length), (-width * 0.5, length)]
+    else:
+        pts = [(-width / 2, 0), (width / 2, 0), (width / 2 * 0.8, length), (-width / 2 * 0.8, length)]
     return [(x0 + x, y0 + y) for x, y in _rot(pts, -deg)]
 
 
+# The build of each silhouette: height and width factors, head radius.
+BUILDS = {"blade": (1.0, 1.0, 15), "mage": (1.04, 0.95, 14), "brute": (1.0, 1.42, 17), "scout": (0.9, 0.82, 14),
+          "lancer": (1.1, 1.08, 15)}
+OUTLINE = "#1A1410"
+
+
 def fighter_items(sil, pose):
-    """One pose of a silhouette: a few filled paths, feet at (0, 0), facing right.
-    Colours are tokens the instantiating tool fills in: $main, $dark, $light,
-    $skin, $hair, $metal."""
+    """One pose of a silhouette: a few filled paths, feet at (0, 0), facing right,
+    a shadow on the ground line under it. Colours are tokens the instantiating
+    tool fills in: $main, $dark, $light, $skin, $hair, $metal, $accent.
+
+    blade: a swordsman in a belted tunic with a scarf and a long sword;
+    mage: a long robe, a wide hat and a staff with a glowing orb;
+    brute: broad, bald with a topknot, a heavy hammer;
+    scout: slim and hooded, a short cape and a dagger;
+    lancer: armoured with shoulder plates, a plumed helmet and a spear."""
     lean, lift, front, back, spread = POSES[pose]
-    big = sil == "brute"
-    tall = 1.08 if sil == "lancer" else 0.92 if sil == "scout" else 1.0
-    wide = 1.35 if big else 0.85 if sil == "scout" else 1.0
-    hip = -44 * tall
-    shoulder = -96 * tall
-    head_y = shoulder - 20
-    items = []
-    # legs (one path of two outlines)
-    legs = [_limb(-7 * wide, hip, -hip, 11 * wide, spread), _limb(7 * wide, hip, -hip, 11 * wide, -spread)]
-    # torso (a robe for the mage)
-    if sil == "mage":
-        torso = [(-16, shoulder), (16, shoulder), (26, 0), (-26, 0)]
-    else:
-        torso = [(-18 * wide, shoulder), (18 * wide, shoulder), (14 * wide, hip + 4), (-14 * wide, hip + 4)]
-    # arms: back and front, the front one with the weapon
-    arm_len = 38 * tall
-    back_arm = _limb(-12 * wide, shoulder + 6, arm_len, 9 * wide, back)
-    front_arm = _limb(12 * wide, shoulder + 6, arm_len, 9 * wide, front)
-    hx, hy = _limb(12 * wide, shoulder + 6, arm_len, 0, front)[2]
-    if sil in ("blade", "scout"):
-        blade_len = 46 if sil == "blade" else 26
-        weapon = [(hx - 3, hy), (hx + 3, hy), (hx + 2, hy + blade_len), (hx, hy + blade_len + 8), (hx - 2, hy + blade_len)]
-        weapon = _rot(weapon, -front + (70 if sil == "blade" else 90), hx, hy)
-    elif sil == "mage":
-        weapon = _rot([(hx - 2, hy - 50), (hx + 2, hy - 50), (hx + 2, hy + 30), (hx - 2, hy + 30)], -front + 0, hx, hy)
-    elif sil == "lancer":
-        weapon = _rot([(hx - 2, hy - 30), (hx + 2, hy - 30), (hx + 2, hy + 70), (hx + 8, hy + 76), (hx, hy + 92),
-                       (hx - 8, hy + 76), (hx - 2, hy + 70)], -front + 90, hx, hy)
-    else:  # brute: a round fist club
-        weapon = _rot([(hx - 6, hy), (hx + 6, hy), (hx + 10, hy + 26), (hx - 10, hy + 26)], -front + 60, hx, hy)
-    # hair or hat
-    if sil == "mage":
-        hair = [(-20, head_y - 4), (20, head_y - 4), (4, head_y - 52), (-2, head_y - 40)]
-    elif sil == "scout":
-        hair = [(-15, head_y - 2), (-14, head_y - 14), (0, head_y - 20), (15, head_y - 12), (16, head_y - 2),
-                (-26, head_y + 4)]
-    elif sil == "brute":
-        hair = [(-14, head_y - 12), (-6, head_y - 22), (6, head_y - 22), (14, head_y - 12)]
-    elif sil == "lancer":
-        hair = [(-15, head_y - 6), (0, head_y - 20), (15, head_y - 6), (6, head_y - 30), (0, head_y - 38)]
-    else:
-        hair = [(-16, head_y), (-12, head_y - 16), (4, head_y - 22), (18, head_y - 10), (16, head_y - 2), (6, head_y - 10),
-                (-6, head_y - 6)]
+    tall, wide, head_r = BUILDS[sil]
+    hip = -46 * tall
+    shoulder = -98 * tall
+    head_y = shoulder - head_r - 5
+    line = stroke(OUTLINE, 1.5)
+    lying = lean <= -45
+    # the shadow stays on the ground line whatever the pose (under the body when it lies)
+    items = [ellipse(-115, -8, 130, 16, "#000000", 0.3) if lying else
+             ellipse(-30 * wide, -7, 60 * wide, 14, "#000000", 0.3 if lift > -20 else 0.18)]
 
     def body(pts):
         return _rot([(x, y + lift) for x, y in pts], lean)
 
+    # cape or scarf behind the body
+    if sil == "blade":
+        items.append(path(body([(-4, shoulder + 2), (6, shoulder - 2), (-22, shoulder + 8), (-40, shoulder + 26),
+                                (-30, shoulder + 10)]), "$accent"))
+    elif sil == "scout":
+        items.append(path(body([(-12, shoulder - 4), (12, shoulder - 2), (-6, hip + 4), (-26, hip + 10)]), "$dark"))
+    # legs with feet
+    leg_w = 11 * wide
+    if sil == "mage":
+        legs = [_limb(-7, hip, -hip, 9, spread, 9), _limb(7, hip, -hip, 9, -spread, 9)]
+    else:
+        legs = [_limb(-7 * wide, hip, -hip, leg_w, spread, 10), _limb(7 * wide, hip, -hip, leg_w, -spread, 10)]
+    items.append(contours([body(p) for p in legs], "$dark", line=line))
+    # back arm
+    arm_len = 38 * tall
+    items.append(path(body(_limb(-12 * wide, shoulder + 6, arm_len, 9 * wide, back)), "$dark", line=line))
+    # torso
+    if sil == "mage":
+        torso = [(-15, shoulder), (15, shoulder), (20, hip), (30, -6), (-30, -6), (-20, hip)]
+    elif sil == "brute":
+        torso = [(-20 * wide, shoulder), (20 * wide, shoulder), (27 * wide, shoulder + 30), (22 * wide, hip + 6),
+                 (-18 * wide, hip + 6), (-24 * wide, shoulder + 28)]
+    elif sil == "lancer":
+        torso = [(-19 * wide, shoulder), (19 * wide, shoulder), (15 * wide, hip + 2), (21 * wide, hip + 16),
+                 (-21 * wide, hip + 16), (-15 * wide, hip + 2)]
+    else:
+        torso = [(-18 * wide, shoulder), (18 * wide, shoulder), (14 * wide, hip), (20 * wide, hip + 14),
+                 (-20 * wide, hip + 14), (-14 * wide, hip)]
+    items.append(path(body(torso), "$main", line=line))
+    # belt, sash or plates
+    if sil == "lancer":
+        items.append(contours([body([(-26, shoulder - 4), (-8, shoulder - 6), (-6, shoulder + 10), (-24, shoulder + 14)]),
+                               body([(8, shoulder - 6), (26, shoulder - 4), (24, shoulder + 14), (6, shoulder + 10)])],
+                              "$metal", line=line))
+    elif sil == "mage":
+        items.append(path(body([(-15, shoulder), (15, shoulder), (6, hip + 10), (-6, hip + 10)]), "$accent"))
+    else:
+        bw = (20 if sil == "brute" else 15) * wide
+        items.append(path(body([(-bw, hip - 6), (bw, hip - 6), (bw, hip + 1), (-bw, hip + 1)]), "$accent"))
+    # head, face and hair or headgear
     hc = body([(2, head_y)])[0]
-    items.append(contours([body(p) for p in legs], "$dark", line=stroke("#1A1410", 1.5)))
-    items.append(path(body(back_arm), "$dark"))
-    items.append(path(body(torso), "$main", line=stroke("#1A1410", 1.5)))
-    items.append(circle(hc[0], hc[1], 15 * (1.1 if big else 1.0), "$skin", line=stroke("#1A1410", 1.5)))
-    items.append(path(body(hair), "$hair"))
-    items.append(contours([body(front_arm), body(weapon)], "$light", line=stroke("#1A1410", 1.5)))
+    items.append(circle(hc[0], hc[1], head_r, "$skin", line=line))
+    ex, ey = body([(9, head_y - 1)])[0]
+    items.append(circle(ex, ey, 2.2, OUTLINE))
+    hy = head_y
+    if sil == "mage":
+        hat = [(-26, hy - 6), (28, hy - 6), (16, hy - 12), (4, hy - 48), (-4, hy - 36), (-12, hy - 12)]
+        items.append(path(body(hat), "$hair", line=line))
+    elif sil == "brute":
+        items.append(path(body([(-4, hy - 16), (6, hy - 16), (8, hy - 26), (2, hy - 30), (-6, hy - 26)]), "$hair"))
+    elif sil == "scout":
+        hood = [(-17, hy + 8), (-16, hy - 10), (-2, hy - 19), (14, hy - 14), (18, hy - 4), (8, hy - 10), (-6, hy - 6),
+                (-8, hy + 12)]
+        items.append(path(body(hood), "$dark", line=line))
+    elif sil == "lancer":
+        helm = [(-17, hy + 2), (-16, hy - 10), (-2, hy - 17), (14, hy - 12), (17, hy - 2), (12, hy - 4), (-10, hy - 4),
+                (-10, hy + 6)]
+        items.append(path(body(helm), "$metal", line=line))
+        items.append(path(body([(-4, hy - 16), (6, hy - 18), (-14, hy - 34), (-30, hy - 26)]), "$accent"))
+    else:
+        hair = [(-16, hy + 4), (-13, hy - 12), (4, hy - 19), (18, hy - 9), (17, hy - 2), (6, hy - 9), (-6, hy - 6),
+                (-10, hy + 2), (-24, hy + 6), (-26, hy - 2)]
+        items.append(path(body(hair), "$hair"))
+    # weapon, then the front arm over its hilt
+    hx, hy2 = _limb(12 * wide, shoulder + 6, arm_len, 0, front)[2]
+    if sil == "blade":
+        w = [(hx - 2.5, hy2 - 8), (hx + 2.5, hy2 - 8), (hx + 3, hy2 + 52), (hx, hy2 + 62), (hx - 3, hy2 + 52)]
+        weapon = _rot(w, -front + 70, hx, hy2)
+        guard = _rot([(hx - 9, hy2 + 2), (hx + 9, hy2 + 2), (hx + 9, hy2 + 6), (hx - 9, hy2 + 6)], -front + 70, hx, hy2)
+        items.append(contours([body(weapon), body(guard)], "$metal", line=line))
+    elif sil == "scout":
+        w = [(hx - 2.5, hy2 - 4), (hx + 2.5, hy2 - 4), (hx + 4, hy2 + 22), (hx, hy2 + 32), (hx - 3, hy2 + 22)]
+        items.append(path(body(_rot(w, -front + 90, hx, hy2)), "$metal", line=line))
+    elif sil == "mage":
+        staff = _rot([(hx - 2, hy2 - 56), (hx + 2, hy2 - 56), (hx + 2, hy2 + 36), (hx - 2, hy2 + 36)], -front, hx, hy2)
+        items.append(path(body(staff), "#7A4E26", line=line))
+        ox, oy = body(_rot([(hx, hy2 - 62)], -front, hx, hy2))[0]
+        items.append(circle(ox, oy, 8, "$accent", line=stroke("#FFFFFF", 2, 0.8)))
+    elif sil == "lancer":
+        spear = _rot([(hx - 2, hy2 - 34), (hx + 2, hy2 - 34), (hx + 2, hy2 + 72), (hx + 8, hy2 + 78), (hx, hy2 + 96),
+                      (hx - 8, hy2 + 78), (hx - 2, hy2 + 72)], -front + 90, hx, hy2)
+        items.append(path(body(spear), "$metal", line=line))
+    else:  # brute: a heavy hammer
+        hammer = _rot([(hx - 3, hy2 - 6), (hx + 3, hy2 - 6), (hx + 3, hy2 + 30), (hx + 14, hy2 + 30), (hx + 14, hy2 + 50),
+                       (hx - 14, hy2 + 50), (hx - 14, hy2 + 30), (hx - 3, hy2 + 30)], -front + 60, hx, hy2)
+        items.append(path(body(hammer), "$metal", line=line))
+    sleeve = "$main" if sil == "mage" else "$light"
+    items.append(path(body(_limb(12 * wide, shoulder + 6, arm_len, (13 if sil == "mage" else 9) * wide, front)),
+                      sleeve, line=line))
+    items.append(circle(*body([(hx, hy2)])[0], 4.5 * (1.2 if sil == "brute" else 1), "$skin", line=line))
     return items
+
+
+# Accent colours (scarf, belt, plume, orb) and hair colours of the palettes.
+ACCENTS = ["#D8453A", "#E8B64C", "#3FA8C8", "#8CC84A", "#C85AB8", "#F08A30"]
+HAIRS = ["#2A1C14", "#6A3A1A", "#D8C070", "#3A3A4A", "#8A2A2A", "#B8B8C0"]
 
 
 def fighter_palette(n):
@@ -461,9 +794,8 @@ def fighter_palette(n):
     import colorsys
     r, g, b = colorsys.hsv_to_rgb(hue, 0.62, 0.86)
     main = hexc(r * 255, g * 255, b * 255)
-    hair = ["#2A1C14", "#6A3A1A", "#D8C070", "#3A3A4A", "#8A2A2A"][n % 5]
     return {"$main": main, "$dark": shade(main, -0.45), "$light": shade(main, 0.35), "$skin": "#F2CFA8",
-            "$hair": hair, "$metal": "#D0D8E0"}
+            "$hair": HAIRS[n % len(HAIRS)], "$metal": "#D0D8E0", "$accent": ACCENTS[(n * 5 + 1) % len(ACCENTS)]}
 
 
 # ---------------------------------------------------------------- effects
@@ -495,30 +827,89 @@ def fog_items():
 
 
 # ---------------------------------------------------------------- heads and portraits
-def head_items(w, h, sil, frame=True):
-    """A head picture (w x h): a backdrop, shoulders, the head and its hair."""
+def head_items(w, h, sil, frame=True, beard=False):
+    """A head picture (w x h): a backdrop, shoulders with a collar, the neck,
+    the face (ears, eyes, brows, mouth) and the hair or headgear of the
+    silhouette; an older character may wear a beard."""
     s = min(w, h)
-    cx, cy = w / 2, h * 0.46
+    cx, cy = w / 2, h * 0.47
     r = s * 0.24
-    items = [rect(0, 0, w, h, "$back")] if frame else []
-    items.append(path([(cx - s * 0.42, h), (cx - s * 0.36, h * 0.8), (cx, h * 0.72), (cx + s * 0.36, h * 0.8),
-                       (cx + s * 0.42, h)], "$main"))
-    items.append(circle(cx, cy, r, "$skin", line=stroke("#1A1410", max(1, s / 60))))
+    t = max(1, s / 70)
+    line = stroke(OUTLINE, t)
+    items = [rect(0, 0, w, h, "$back"), rect(0, h * 0.62, w, h * 0.38, "#000000", 0.18)] if frame else []
+    # hair that falls behind the head
+    if sil in ("blade", "mage"):
+        items.append(path([(cx - r * 1.08, cy - r * 0.3), (cx + r * 1.08, cy - r * 0.3), (cx + r * 1.15, cy + r * 1.25),
+                           (cx - r * 1.15, cy + r * 1.25)], "$hair"))
+    # shoulders and collar
+    sw = s * (0.5 if sil == "brute" else 0.44)
+    items.append(path([(cx - sw, h), (cx - sw * 0.86, h * 0.82), (cx - r * 0.5, cy + r * 1.45), (cx + r * 0.5, cy + r * 1.45),
+                       (cx + sw * 0.86, h * 0.82), (cx + sw, h)], "$main", line=line))
+    if sil == "lancer":
+        items.append(contours([[(cx - sw * 0.98, h * 0.86), (cx - sw * 0.8, h * 0.8), (cx - r * 0.7, h * 0.84),
+                                (cx - r * 0.8, h)], [(cx + sw * 0.98, h * 0.86), (cx + sw * 0.8, h * 0.8),
+                                                     (cx + r * 0.7, h * 0.84), (cx + r * 0.8, h)]], "$metal", line=line))
+    items.append(path([(cx - r * 0.62, cy + r * 1.35), (cx, cy + r * 2.1), (cx + r * 0.62, cy + r * 1.35),
+                       (cx + r * 0.3, h), (cx - r * 0.3, h)], "$accent", line=line))
+    # neck, ears, face
+    items.append(rect(cx - r * 0.36, cy + r * 0.7, r * 0.72, r * 0.8, shade("#F2CFA8", -0.12)))
+    items.append(contours([circle_pts(cx - r * 0.98, cy + r * 0.1, r * 0.2, 8), circle_pts(cx + r * 0.98, cy + r * 0.1, r * 0.2, 8)],
+                          "$skin", line=line))
+    face = [(cx + r * math.cos(a), cy + r * (1.08 if math.sin(a) > 0 else 1.0) * math.sin(a))
+            for a in [2 * math.pi * i / 24 for i in range(24)]]
+    items.append(path(face, "$skin", line=line))
+    # eyes with a glint, brows and mouth
+    ey = cy + r * 0.12
+    items.append(contours([[(cx - r * 0.52, ey - r * 0.13), (cx - r * 0.22, ey - r * 0.13), (cx - r * 0.22, ey + r * 0.13),
+                            (cx - r * 0.52, ey + r * 0.13)],
+                           [(cx + r * 0.22, ey - r * 0.13), (cx + r * 0.52, ey - r * 0.13), (cx + r * 0.52, ey + r * 0.13),
+                            (cx + r * 0.22, ey + r * 0.13)]], "#2A1A10"))
+    items.append(contours([circle_pts(cx - r * 0.3, ey - r * 0.05, r * 0.05, 6), circle_pts(cx + r * 0.44, ey - r * 0.05, r * 0.05, 6)],
+                          "#FFFFFF"))
+    tilt = 0.1 if sil in ("brute", "lancer") else -0.04
+    items.append(contours([[(cx - r * 0.62, ey - r * (0.32 - tilt)), (cx - r * 0.18, ey - r * (0.38 + tilt)),
+                            (cx - r * 0.18, ey - r * (0.28 + tilt)), (cx - r * 0.62, ey - r * (0.22 - tilt))],
+                           [(cx + r * 0.18, ey - r * (0.38 + tilt)), (cx + r * 0.62, ey - r * (0.32 - tilt)),
+                            (cx + r * 0.62, ey - r * (0.22 - tilt)), (cx + r * 0.18, ey - r * (0.28 + tilt))]], "$hair"))
+    my = cy + r * 0.58
+    items.append(path([(cx - r * 0.22, my), (cx + r * 0.22, my), (cx + r * 0.12, my + r * 0.09), (cx - r * 0.12, my + r * 0.09)],
+                      "#A0463A"))
+    if beard:
+        items.append(path([(cx - r * 0.9, cy + r * 0.3), (cx - r * 0.5, cy + r * 0.75), (cx - r * 0.2, my - r * 0.04),
+                           (cx + r * 0.2, my - r * 0.04), (cx + r * 0.5, cy + r * 0.75), (cx + r * 0.9, cy + r * 0.3),
+                           (cx + r * 0.6, cy + r * 1.3), (cx, cy + r * 1.7), (cx - r * 0.6, cy + r * 1.3)], "$hair",
+                          line=line))
+    # hair or headgear on top
     if sil == "mage":
-        hair = [(cx - r * 1.4, cy - r * 0.5), (cx + r * 1.4, cy - r * 0.5), (cx + r * 0.2, cy - r * 2.6)]
+        items.append(path([(cx - r * 1.7, cy - r * 0.55), (cx + r * 1.7, cy - r * 0.55), (cx + r * 0.95, cy - r * 0.95),
+                           (cx + r * 0.5, cy - r * 2.2), (cx - r * 0.1, cy - r * 1.95), (cx - r * 0.95, cy - r * 0.95)],
+                          "$hair", line=line))
+        items.append(path([(cx - r * 0.95, cy - r * 0.95), (cx + r * 0.95, cy - r * 0.95), (cx + r * 0.85, cy - r * 0.75),
+                           (cx - r * 0.85, cy - r * 0.75)], "$accent"))
     elif sil == "brute":
-        hair = [(cx - r, cy - r * 0.6), (cx - r * 0.4, cy - r * 1.1), (cx + r * 0.4, cy - r * 1.1), (cx + r, cy - r * 0.6)]
+        items.append(path([(cx - r * 0.3, cy - r * 0.96), (cx + r * 0.3, cy - r * 0.96), (cx + r * 0.4, cy - r * 1.5),
+                           (cx, cy - r * 1.72), (cx - r * 0.4, cy - r * 1.5)], "$hair", line=line))
     elif sil == "scout":
-        hair = [(cx - r * 1.1, cy), (cx - r, cy - r), (cx, cy - r * 1.3), (cx + r * 1.1, cy - r * 0.8),
-                (cx + r * 1.1, cy + r * 0.2), (cx + r * 0.4, cy - r * 0.5), (cx - r * 0.5, cy - r * 0.4)]
+        items.append(path([(cx - r * 1.25, cy + r * 1.2), (cx - r * 1.3, cy - r * 0.4), (cx - r * 0.6, cy - r * 1.3),
+                           (cx + r * 0.4, cy - r * 1.4), (cx + r * 1.2, cy - r * 0.8), (cx + r * 1.3, cy + r * 1.2),
+                           (cx + r * 1.0, cy + r * 1.2), (cx + r * 0.9, cy - r * 0.35), (cx - r * 0.9, cy - r * 0.35),
+                           (cx - r * 1.0, cy + r * 1.2)], "$dark", line=line))
+        items.append(path([(cx - r * 0.9, cy - r * 0.35), (cx - r * 0.2, cy - r * 0.95), (cx + r * 0.9, cy - r * 0.35),
+                           (cx + r * 0.2, cy - r * 0.6)], "$hair"))
     elif sil == "lancer":
-        hair = [(cx - r * 1.1, cy - r * 0.2), (cx, cy - r * 1.3), (cx + r * 1.1, cy - r * 0.2), (cx + r * 0.3, cy - r * 1.9)]
-    else:
-        hair = [(cx - r * 1.1, cy), (cx - r * 0.9, cy - r * 1.1), (cx + r * 0.3, cy - r * 1.3), (cx + r * 1.2, cy - r * 0.6),
-                (cx + r * 1.1, cy), (cx + r * 0.3, cy - r * 0.6), (cx - r * 0.4, cy - r * 0.4)]
-    items.append(path(hair, "$hair"))
-    items.append(contours([circle_pts(cx - r * 0.38, cy + r * 0.05, r * 0.11, 8),
-                           circle_pts(cx + r * 0.38, cy + r * 0.05, r * 0.11, 8)], "#2A1A10"))
+        items.append(path([(cx - r * 1.15, cy + r * 0.2), (cx - r * 1.1, cy - r * 0.6), (cx - r * 0.5, cy - r * 1.15),
+                           (cx + r * 0.5, cy - r * 1.15), (cx + r * 1.1, cy - r * 0.6), (cx + r * 1.15, cy + r * 0.2),
+                           (cx + r * 0.85, cy - r * 0.3), (cx - r * 0.85, cy - r * 0.3)], "$metal", line=line))
+        items.append(path([(cx - r * 0.12, cy - r * 1.1), (cx + r * 0.12, cy - r * 1.1), (cx + r * 0.5, cy - r * 2.0),
+                           (cx - r * 0.9, cy - r * 1.7)], "$accent", line=line))
+    else:  # blade: spiky hair with a headband
+        items.append(path([(cx - r * 1.12, cy + r * 0.1), (cx - r * 1.3, cy - r * 0.9), (cx - r * 0.7, cy - r * 1.05),
+                           (cx - r * 0.6, cy - r * 1.55), (cx, cy - r * 1.2), (cx + r * 0.4, cy - r * 1.6),
+                           (cx + r * 0.7, cy - r * 1.1), (cx + r * 1.3, cy - r * 1.0), (cx + r * 1.12, cy + r * 0.1),
+                           (cx + r * 0.8, cy - r * 0.45), (cx + r * 0.1, cy - r * 0.7), (cx - r * 0.8, cy - r * 0.45)],
+                          "$hair", line=line))
+        items.append(path([(cx - r * 1.02, cy - r * 0.5), (cx + r * 1.02, cy - r * 0.5), (cx + r * 0.98, cy - r * 0.3),
+                           (cx - r * 0.98, cy - r * 0.3)], "$accent"))
     return items
 
 
@@ -625,6 +1016,9 @@ def battle_templates():
         },
         "fog": [look(i) for i in [scale_items(fog_items(), 0.6, 0.9, 0, -20), fog_items(),
                                   scale_items(fog_items(), 1.2, 0.5, 0, -20)]],
+        "pet": {p: look(scale_items(beast_items(p), 0.75)) for p in POSES},
+        "icons": {k: item_icon(k, 64) for k in ITEM_ICON_KINDS},
+        "characters": {str(i): character_templates(c) for c in CHARACTERS.values() for i in c["ids"]},
         "heads": {sil: head_items(64, 64, sil) for sil in SILHOUETTES},
         "lineups": {sil: head_items(141, 79, sil) for sil in SILHOUETTES},
         "portraits": {sil: head_items(200, 240, sil, frame=False) for sil in SILHOUETTES},
@@ -669,14 +1063,14 @@ class Kit:
         key = "kit_btn_" + self._key(w, h, color, state, tag(label) if label else "")
         kids = [placement("shape", face_items(w, h, color, state))]
         if label.strip():
-            size = size or label_size(w, h, label)
+            size = size or readable_size(w, h, label)
             top = 2 if state == "down" else 0
             kids.append(placement("text", text(w, size + 8, label, size, text_color or text_on(color), bold=True),
                                   y=top + (h - 3 - size - 8) / 2 + 1))
         return self._symbol(key, kids)
 
-    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", **kw):
-        return placement("symbol", self.face(w, h, color, label, state), name, x, y, **kw)
+    def button(self, name, label, w, h, color=GREEN, x=0, y=0, state="up", size=None, **kw):
+        return placement("symbol", self.face(w, h, color, label, state, size=size), name, x, y, **kw)
 
     def button_symbol(self, name, label, w, h, color=GREEN):
         """A button symbol: up, over, down; hit is the face."""
@@ -710,7 +1104,7 @@ class Kit:
                                           line=stroke(shade(color, 0.25), 1.5)),
                                     rrect(3, 3, w - 6, h * 0.4, min(8, h * 0.2), "#FFFFFF", 0.1)])]
         if label.strip():
-            size = label_size(w, h, label)
+            size = readable_size(w, h, label)
             kids.append(placement("text", text(w, size + 8, label, size, text_on(shade(color, -0.2)), bold=True),
                                   y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
@@ -753,7 +1147,7 @@ class Kit:
             kids.append(placement("text", text(w, size * 1.3 * len(label) + 6, chars, size, "#FFFFFF", bold=True,
                                                multiline=True), y=(h - size * 1.3 * len(label)) / 2 - 2))
         else:
-            size = label_size(w, h, label)
+            size = readable_size(w, h, label)
             kids.append(placement("text", text(w, size + 8, label, size, "#FFFFFF" if on or luminance(color) < 0.7 else INK,
                                                bold=True), y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
@@ -763,6 +1157,138 @@ class Kit:
         kids = [placement("shape", building_items(w, h, wall, roof, tower), "DragSp"),
                 placement("shape", [rrect(w * 0.12, h + 4, w * 0.76, 26, 8, "#2A1A0C", 0.78)]),
                 placement("text", text(w * 0.76, 24, label, 16, "#FFF2C8", bold=True), x=w * 0.12, y=h + 5)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    # ------------------------------------------------------------ titles, slots, marks and small controls
+    def title_plate(self, name, title, w=None, h=48, x=0, y=0, size=26, **kw):
+        """A title on a plate (a box's or screen's name): the plate is w wide
+        (by default sized to the title), its text centred in cream gold."""
+        w = w or title_plate_width(title, size, h)
+        key = "kit_plate_" + self._key(w, h, size, tag(title))
+        kids = [placement("shape", title_plate_items(w, h)),
+                placement("text", text(w, size + 10, title, size, "#FFE9A8", bold=True), y=(h - size - 10) / 2)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def ribbon(self, name, title, w=None, h=40, color=RED, x=0, y=0, size=22, **kw):
+        """A ribbon banner with a title (a result's 胜利, a chapter's name)."""
+        w = w or max(140, int(len(title) * size * 1.1) + 40)
+        key = "kit_ribbon_" + self._key(w, h, color, size, tag(title))
+        kids = [placement("shape", ribbon_items(w, h, color)),
+                placement("text", text(w, size + 10, title, size, "#FFF6DC", bold=True), y=(h - size - 10) / 2)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def item_slot(self, name, kind, size=72, quality=None, count=None, x=0, y=0, count_name="countTf", **kw):
+        """An item or reward in its quality frame, its count inside the frame's
+        lower right corner (a text child named count_name, so code may set it)."""
+        key = "kit_item_" + self._key(kind, size, quality if quality is not None else "", count_name,
+                                      tag(str(count)) if count is not None else "")
+        kids = [placement("shape", icon_in_slot(kind, size, quality))]
+        if count is not None:
+            cs = max(14, int(size * 0.24))
+            kids.append(placement("shape", [rrect(size * 0.3, size - cs - 8, size * 0.62, cs + 4, 4, "#000000", 0.62)]))
+            kids.append(placement("text", text(size * 0.62 - 4, cs + 6, str(count), cs, "#FFFFFF", align="right",
+                                               bold=True), count_name, x=size * 0.3, y=size - cs - 9))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def reward_slot(self, name, reward, size=72, quality=None, count=None, x=0, y=0, **kw):
+        """item_slot by the reward's word (银两, 经验, 强化石, ...; REWARD_KINDS)."""
+        return self.item_slot(name, REWARD_KINDS.get(reward, reward), size, quality, count, x, y, **kw)
+
+    def currency_box(self, name, kind, text_name, add_name=None, w=150, h=32, x=0, y=0, value="0", **kw):
+        """A currency box: an opaque pill, the currency's icon inside its left
+        end, the amount (a text child named text_name) and a small + button."""
+        key = "kit_money_" + self._key(kind, w, h, text_name, add_name or "")
+        kids = [placement("shape", currency_box_items(kind, w, h), "bg"),
+                placement("text", text(w - h - 34, h - 6, value, 17, "#FFFFFF", align="left", bold=True), text_name,
+                          x=h + 4, y=4)]
+        if add_name:
+            b = h - 6
+            plus = [(0.42, 0.18), (0.58, 0.18), (0.58, 0.42), (0.82, 0.42), (0.82, 0.58), (0.58, 0.58), (0.58, 0.82),
+                    (0.42, 0.82), (0.42, 0.58), (0.18, 0.58), (0.18, 0.42), (0.42, 0.42)]
+            add = self._symbol("kit_money_add_%d" % b, [placement("shape", [
+                circle(b / 2, b / 2, b / 2, GREEN, line=stroke("#E8FFD8", 1.5)),
+                path([(px * b, py * b) for px, py in plus], "#FFFFFF")])])
+            kids.append(placement("symbol", add, add_name, x=w - h + 3, y=3))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def small_button(self, name, label, w=None, h=34, color=None, x=0, y=0, state="up", size=16, **kw):
+        """A small button whose label stays readable (16 px or more)."""
+        color = color or ROLE["go"]
+        w = w or max(56, int(len(label) * size * 1.1) + 24)
+        return placement("symbol", self.face(w, h, color, label, state, size=size), name, x, y, **kw)
+
+    def dropdown(self, name, label, w=200, h=36, x=0, y=0, open_=False, **kw):
+        """A drop-down: a dark field with its current choice and a chevron box."""
+        key = "kit_drop_" + self._key(w, h, "open" if open_ else "", tag(label))
+        cw = h
+        chevron = ([(w - cw * 0.7, h * 0.6), (w - cw / 2, h * 0.38), (w - cw * 0.3, h * 0.6)] if open_ else
+                   [(w - cw * 0.7, h * 0.4), (w - cw / 2, h * 0.62), (w - cw * 0.3, h * 0.4)])
+        kids = [placement("shape", [rrect(0, 0, w, h, 6, "#1A1E2C", line=stroke(shade(GOLD, -0.2), 1.5)),
+                                    rrect(w - cw, 2, cw - 2, h - 4, 5, "#3A2614"), path(chevron, GOLD)]),
+                placement("text", text(w - cw - 12, h - 8, label, 17, "#FFFFFF", align="left"), "labelTf", x=10, y=5)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def entry_button(self, name, label, kind, w=56, h=60, color=None, x=0, y=0, state="up", **kw):
+        """A town entry or bar button: a face, its pictogram above, its label (16 px or more) below."""
+        color = color or ROLE["entry"]
+        base = color if state != "disabled" else grey_of(color)
+        key = "kit_entry_" + self._key(w, h, color, kind, state, tag(label))
+        size = max(16, min(20, int(h * 0.28)))
+        ps = min(w - 10, h - size - 12)
+        glyph = pictogram_items(kind, ps)
+        if state == "disabled":
+            glyph = greyed(glyph)
+        kids = [placement("shape", face_items(w, h, base, "down" if state == "down" else "up")),
+                placement("shape", glyph, x=(w - ps) / 2, y=4),
+                placement("text", text(w + 8, size + 6, label, size, "#FFFFFF", bold=True), x=-4, y=h - size - 9,
+                          filters=[{"type": "glow", "color": "#000000", "alpha": 0.9, "blurX": 3, "blurY": 3,
+                                    "strength": 4}])]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def emblem(self, name, label, kind="raid", r=52, x=0, y=0, **kw):
+        """A round emblem (the campaign's 副本): a gold ring, a red disc, its
+        pictogram and its label on a small plate; (0, 0) is its top left."""
+        key = "kit_emblem_" + self._key(r, kind, tag(label))
+        ps = r * 1.0
+        kids = [placement("shape", [circle(r, r + 3, r, "#3A1008"), circle(r, r, r, GOLD, line=stroke("#8A5A08", 2)),
+                                    circle(r, r, r - 6, "#A8302A"), circle(r, r * 0.8, r * 0.62, "#FFFFFF", 0.1)]),
+                placement("shape", pictogram_items(kind, ps), x=r - ps / 2, y=r * 0.28),
+                placement("shape", [rrect(r * 0.3, r * 1.3, r * 1.4, 28, 8, "#3A2010", line=stroke(GOLD, 1.5))]),
+                placement("text", text(r * 1.4, 28, label, 20, "#FFE9A8", bold=True), x=r * 0.3, y=r * 1.3 + 1)]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def star(self, name, earned=True, size=28, x=0, y=0, **kw):
+        key = "kit_star_" + self._key(size, "on" if earned else "off")
+        return placement("symbol", self._symbol(key, [placement("shape", star_items(size, earned))]), name, x, y, **kw)
+
+    def lock(self, name, size=28, x=0, y=0, **kw):
+        """The locked mark: a padlock (put it over a greyed piece)."""
+        key = "kit_lock_%d" % size
+        return placement("symbol", self._symbol(key, [placement("shape", pictogram_items("lock", size))]), name, x, y,
+                         **kw)
+
+    def selected_frame(self, name, w, h, x=0, y=0, **kw):
+        """The selected mark: a bright gold rim with a soft glow round a piece."""
+        key = "kit_sel_" + self._key(w, h)
+        kids = [placement("shape", [rrect(-3, -3, w + 6, h + 6, 12, None, line=stroke("#FFE066", 3)),
+                                    rrect(-7, -7, w + 14, h + 14, 15, None, line=stroke("#FFE066", 3, 0.35))])]
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def checkbox(self, name, on=False, size=30, x=0, y=0, **kw):
+        """A check box: a framed well, and its tick (named "seleted") when on."""
+        key = "kit_check_" + self._key(size, "on" if on else "off")
+        kids = [placement("shape", [rrect(0, 0, size, size, 5, "#1A1E2C", line=stroke(GOLD, 2))], "box")]
+        tick = [(0.18, 0.5), (0.42, 0.76), (0.86, 0.2), (0.76, 0.12), (0.42, 0.58), (0.28, 0.42)]
+        kids.append(placement("shape", [path([(a * size, b * size) for a, b in tick], "#7CE08A")], "seleted",
+                              visible=on))
+        return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
+
+    def locked_icon(self, name, kind, size=64, x=0, y=0, **kw):
+        """An icon in its locked look: grey, with the padlock in its corner."""
+        key = "kit_lockedicon_" + self._key(kind, size)
+        ls = size * 0.42
+        kids = [placement("shape", greyed(icon_in_slot(kind, size))),
+                placement("shape", pictogram_items("lock", ls), x=size - ls - 2, y=size - ls - 2)]
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
     # ------------------------------------------------------------ placeholders left in a movie
@@ -837,3 +1363,121 @@ def write_movie(path, movie):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(movie, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+# ---------------------------------------------------------------- named characters and pets (second round)
+# Every named character has one look wherever it shows: its figure in battle,
+# its head and lineup pictures, its story portrait and the guide's box. The
+# ids are its story speaker id and its battle appearance.
+CHARACTERS = {
+    "韩墨山": {"ids": [1004, 10004], "silhouette": "blade", "beard": True,
+             "palette": {"$main": "#2F5D9A", "$hair": "#B8B8C0", "$accent": "#E8B64C"}},
+    "岳川": {"ids": [1002, 10002], "silhouette": "scout", "beard": False,
+           "palette": {"$main": "#A8323A", "$hair": "#2A1C14", "$accent": "#3A3A4A"}},
+    "秋原": {"ids": [1001, 10001], "silhouette": "lancer", "beard": False,
+           "palette": {"$main": "#D5832F", "$hair": "#6A3A1A", "$accent": "#2A4A8A"}},
+    "小棠": {"ids": [1003, 10003], "silhouette": "mage", "beard": False,
+           "palette": {"$main": "#3FA86A", "$hair": "#5A2A1A", "$accent": "#F0D060"}},
+    "村外首领": {"ids": [20002], "silhouette": "brute", "beard": True,
+             "palette": {"$main": "#6A2A5A", "$hair": "#2A1C14", "$accent": "#C8A030"}},
+}
+# The player's own looks (role appearances 1 and 2).
+CHARACTERS["player1"] = {"ids": [1], "silhouette": "blade", "beard": False,
+                         "palette": {"$main": "#C0463A", "$hair": "#2A1C14", "$accent": "#E8B64C"}}
+CHARACTERS["player2"] = {"ids": [2], "silhouette": "mage", "beard": False,
+                         "palette": {"$main": "#8450B0", "$hair": "#3A2A4A", "$accent": "#5AD0F0"}}
+
+
+def character_palette(c):
+    main = c["palette"]["$main"]
+    return {"$main": main, "$dark": shade(main, -0.45), "$light": shade(main, 0.35), "$skin": "#F2CFA8",
+            "$hair": c["palette"]["$hair"], "$metal": "#D0D8E0", "$accent": c["palette"]["$accent"],
+            "$back": shade(main, -0.55)}
+
+
+def character_templates(c):
+    pal = character_palette(c)
+    fill = lambda items: [fill_tokens(i, pal) for i in items]
+    return {"silhouette": c["silhouette"], "palette": pal,
+            "head": fill(head_items(64, 64, c["silhouette"], beard=c["beard"])),
+            "lineup": fill(head_items(141, 79, c["silhouette"], beard=c["beard"])),
+            "portrait": fill(head_items(200, 240, c["silhouette"], frame=False, beard=c["beard"]))}
+
+
+def speaker_portrait(name, w, h):
+    """The portrait of a named character in a w x h window (its backdrop, then
+    the story portrait scaled to the window's height and centred)."""
+    c = CHARACTERS[name]
+    pal = character_palette(c)
+    k = h / 240.0
+    face = scale_items([fill_tokens(i, pal) for i in head_items(200, 240, c["silhouette"], frame=False, beard=c["beard"])], k)
+    return [rect(0, 0, w, h, pal["$back"]), rect(0, h * 0.62, w, h * 0.38, "#000000", 0.18)] + moved(face, (w - 200 * k) / 2, 0)
+
+
+def beast_items(pose):
+    """A pet: a spirit fox with a plumed tail, feet at (0, 0), facing right,
+    its shadow on the ground line; the pose leans and lifts it like a fighter."""
+    lean, lift, front, back, spread = POSES[pose]
+    lean = max(-60, min(20, lean * 0.6))
+    line = stroke(OUTLINE, 1.5)
+
+    def body(pts):
+        return _rot([(x, y + lift) for x, y in pts], lean)
+
+    legs = [_limb(-22, -30, 30, 8, spread * 0.8, 6), _limb(-12, -30, 30, 8, -spread * 0.8, 6),
+            _limb(14, -30, 30, 8, spread * 0.8, 6), _limb(24, -30, 30, 8, -spread * 0.8, 6)]
+    items = [ellipse(-40, -7, 80, 14, "#000000", 0.3 if lift > -20 else 0.18)]
+    items.append(path(body([(-26, -44), (-44, -70), (-66, -78), (-60, -60), (-42, -38)]), "$main", line=line))
+    items.append(path(body([(-62, -76), (-66, -78), (-60, -60), (-56, -66)]), "#FFFFFF"))
+    items.append(contours([body(p) for p in legs], "$dark", line=line))
+    items.append(path(body([(-32, -48), (-16, -56), (16, -56), (34, -50), (36, -34), (22, -26), (-24, -26), (-34, -32)]),
+                      "$main", line=line))
+    items.append(path(body([(22, -52), (30, -74), (36, -64), (44, -76), (48, -60), (60, -50), (56, -42), (40, -38),
+                            (28, -40)]), "$main", line=line))
+    items.append(path(body([(48, -52), (60, -50), (56, -44)]), "#FFFFFF"))
+    ex, ey = body([(44, -56)])[0]
+    items.append(circle(ex, ey, 2.2, OUTLINE))
+    items.append(path(body([(-20, -30), (20, -30), (16, -26), (-16, -26)]), "$accent"))
+    return items
+
+
+# ---------------------------------------------------------------- item pictures (second round)
+def _exp_items(s):
+    m = s / 64.0
+    return [circle(32 * m, 32 * m, 24 * m, "#3A8A4A", line=stroke("#F4E08A", 3 * m)),
+            path([(x * m, y * m) for x, y in [(20, 22), (26, 22), (32, 34), (38, 22), (44, 22), (35, 38), (44, 50),
+                                              (38, 50), (32, 41), (26, 50), (20, 50), (29, 38)]], "#F4E08A")]
+
+
+def _stone_items(s, c=None):
+    m = s / 64.0
+    c = c or "#7AC8D8"
+    return [path([(x * m, y * m) for x, y in [(14, 40), (20, 18), (38, 10), (54, 22), (52, 46), (34, 56), (18, 52)]], c,
+                 line=stroke(shade(c, -0.5), 2 * m)),
+            path([(x * m, y * m) for x, y in [(20, 18), (38, 10), (36, 26), (24, 30)]], "#FFFFFF", 0.45)]
+
+
+def _soul_items(s, c=None):
+    m = s / 64.0
+    c = c or "#B058E8"
+    return [path([(x * m, y * m) for x, y in [(32, 6), (44, 26), (40, 40), (48, 52), (32, 58), (16, 52), (22, 40), (20, 24)]],
+                 c, line=stroke("#FFFFFF", 1.5 * m, 0.8)), circle(32 * m, 42 * m, 7 * m, "#FFFFFF", 0.7)]
+
+
+def _bag_items(s, c=None):
+    m = s / 64.0
+    c = c or "#A0703C"
+    return [path([(x * m, y * m) for x, y in [(24, 14), (40, 14), (36, 22), (50, 34), (52, 54), (12, 54), (14, 34), (28, 22)]],
+                 c, line=stroke(INK, 2 * m)), circle(32 * m, 40 * m, 8 * m, "#F0C238", line=stroke("#9A6A10", 1.5 * m))]
+
+
+EXTRA_ICONS = {"exp": _exp_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items}
+ITEM_ICON_KINDS = ICON_KINDS + [k for k in EXTRA_ICONS if k not in ICON_KINDS]
+
+
+def item_icon(kind, s, color=None):
+    """An item picture of a kind in an s x s box: the kit's icons, and the
+    experience, stone, soul and bag pictures that the item tables need."""
+    if kind in ICON_KINDS:
+        return icon_items(kind, s, color)
+    return EXTRA_ICONS[kind](s) if kind == "exp" else EXTRA_ICONS[kind](s, color)

@@ -166,32 +166,42 @@ def figure_children(kind, frames):
 PLATE_W, PLATE_H = 200, 44
 
 
+PLATE_FILLS = [(150, 30, 40), (40, 70, 150), (100, 40, 140), (30, 110, 70), (160, 80, 20)]
+
+
 def name_plate(sid):
-    """A gold-edged red plate with the skill id in seven-segment digits."""
+    """A skill's name plate: gold-edged, in a colour of its own (by its id),
+    with a gold blade emblem between two diamonds (the plain plate, id 0, has
+    none). The sample skills have no name pictures of their own, and a plate
+    shows no id."""
+    fill = PLATE_FILLS[sid % len(PLATE_FILLS)] + (235,)
+    gold, pale = (255, 210, 80, 255), (255, 240, 170, 255)
+    cx, cy = PLATE_W / 2, PLATE_H / 2
     pixels = []
     for y in range(PLATE_H):
         row = []
         for x in range(PLATE_W):
             edge = x < 3 or y < 3 or x >= PLATE_W - 3 or y >= PLATE_H - 3
-            row.append((255, 210, 80, 255) if edge else (150, 30, 40, 230))
+            inner = 5 <= x < PLATE_W - 5 and y in (5, PLATE_H - 6)
+            c = gold if edge else pale if inner else fill
+            if sid > 0 and not edge:
+                # the blade: a slim lens along the plate, its edge pale
+                u, v = (x - cx) / 46.0, (y - cy) / 7.0
+                lens = u * u + v * v * (1 + 3 * u * u)
+                if lens < 1:
+                    c = pale if lens > 0.55 else gold
+                for dx in (-64, 64):
+                    if abs(x - cx - dx) + abs(y - cy) < 7:
+                        c = gold
+            row.append(c)
         pixels.append(row)
-    if sid > 0:
-        digits = str(sid)
-        x0 = (PLATE_W - CW * len(digits)) // 2
-        y0 = (PLATE_H - CH) // 2
-        for i, ch in enumerate(digits):
-            g = glyph_pixels(ch, (255, 230, 120))
-            for y in range(CH):
-                for x in range(CW):
-                    if g[y][x][3]:
-                        pixels[y0 + y][x0 + i * CW + x] = g[y][x]
     return png(PLATE_W, PLATE_H, pixels)
 
 
 KIT = kit.Kit()
 # The figure shown while a fighter's own art is missing: a plain grey fighter.
 GREY_FIGURE = {"$main": "#8A8F98", "$dark": "#5A5F68", "$light": "#B0B5BE", "$skin": "#C8C8C8", "$hair": "#50545C",
-               "$metal": "#D0D8E0"}
+               "$metal": "#D0D8E0", "$accent": "#6A6F78"}
 
 
 def main():
@@ -339,7 +349,7 @@ def main():
                     "children": [{"name": "bmp", "symbol": "skillnamebkg", "x": -PLATE_W // 2, "y": -PLATE_H // 2}]})
     # The skill-name banner: "wenzi" holds the name picture.
     symbols.append({"name": "skillNameAni", "kind": "clip", "frameCount": 1,
-                    "children": [{"name": "back", "shape": [rect(-300, -40, 600, 80, "#000000", fillAlpha=0.7)]},
+                    "children": [{"name": "back", "shape": skill_ribbon()},
                                  {"name": "head", "placeholder": {"width": 80, "height": 80, "color": "#AA6633",
                                                                   "label": "头像"}, "x": -300, "y": -40},
                                  {"name": "wenzi", "symbol": "__skillname_holder"}]})
@@ -500,16 +510,31 @@ def main():
 
 
 
+def skill_ribbon():
+    """The band behind a skill's name plate: a short dark ribbon with notched
+    ends and gold trim, about the plate's size (not a strip across the field)."""
+    band = [(-150, -30), (150, -30), (170, 0), (150, 30), (-150, 30), (-170, 0)]
+    return [kit.path(band, "#2A1A10", 0.78, line=kit.stroke(kit.GOLD, 2, 0.9)),
+            rect(-140, -25, 280, 2, "#E8B64C", fillAlpha=0.7), rect(-140, 23, 280, 2, "#E8B64C", fillAlpha=0.7)]
+
+
 def victory_ribbon():
     """The ribbon across the top edge of the victory panel: a red band with
     notched ends, gold trim and a gold star with two short bars at its middle."""
-    band = [(-214, -18), (214, -18), (232, 0), (214, 18), (-214, 18), (-232, 0)]
+    band = [(-214, -34), (214, -34), (236, 0), (214, 34), (-214, 34), (-236, 0)]
     items = [kit.path(band, "#8A2A1A", line=kit.stroke(kit.GOLD, 2)),
-             rect(-200, -11, 400, 2, "#E8B64C"), rect(-200, 9, 400, 2, "#E8B64C"),
-             kit.path(kit.star_points(13, 5.5), kit.GOLD, line=kit.stroke("#7A4A10", 1))]
+             rect(-200, -27, 400, 2, "#E8B64C"), rect(-200, 25, 400, 2, "#E8B64C")]
     for side in (-1, 1):
-        items.append(kit.path([(side * 22, -3), (side * 70, -3), (side * 78, 0), (side * 70, 3), (side * 22, 3)],
+        items.append(kit.path([(side * 90, -3), (side * 170, -3), (side * 180, 0), (side * 170, 3), (side * 90, 3)],
                               kit.GOLD))
+    return items
+
+
+def fail_back():
+    """The defeat panel: an opaque framed panel behind the title and the two
+    tips, with the kit's title plate for 失败 across its top edge."""
+    items = kit.moved(kit.panel_items(720, 390, "dark", False), -360, -200)
+    items += kit.moved(kit.title_plate_items(300, 60), -150, -222)
     return items
 
 
@@ -529,6 +554,7 @@ def star_points(r_out, r_in, n=5):
 def result_art():
     """The result screen: SuccessMc and FailMc, both centred on their origin."""
     os.makedirs(RESULT_OUT, exist_ok=True)
+    RK = kit.Kit()
     symbols = []
     button = lambda name, label, colour, x, y: {"name": name, "placeholder": {"width": 150, "height": 52, "color": colour,
                                                                              "label": label}, "x": x, "y": y}
@@ -536,7 +562,7 @@ def result_art():
                                                              "fill": "#FFD030",
                                                              "line": {"thickness": 2, "color": "#905000"}}]}
     symbols.append({"name": "__result_rays", "kind": "sprite", "children": [
-        {"shape": [{"type": "path", "points": star_points(130, 40, 12), "fill": "#FFE080", "fillAlpha": 0.35}]}]})
+        {"shape": [{"type": "path", "points": star_points(104, 46, 12), "fill": "#FFE080", "fillAlpha": 0.3}]}]})
     slot = lambda i: {"name": "item%d" % i, "symbol": "__result_slot", "x": -30 + 105 * (i - 1), "y": 72}
     quality = ["#FFFFFF", "#40C040", "#4080FF", "#B040E0", "#FF9020", "#FF3030"]
     symbols.append({"name": "__result_quality", "kind": "clip", "frameCount": 6, "children": [
@@ -550,14 +576,17 @@ def result_art():
     money_line = lambda name, label, field, y: {"name": name, "symbol": "__result_line_" + name, "y": y}
     for name, label, field in [("tongbiMc", "铜币", "tongbiAdd"), ("shengwangMc", "声望", "shengwangAdd"),
                                ("teamraidMc", "积分", "teamraidAdd"), ("scoreMc", "得分", "scoreTf")]:
+        icon = {"tongbiMc": "coin", "shengwangMc": "gem", "teamraidMc": "scroll", "scoreMc": "gold"}[name]
         symbols.append({"name": "__result_line_" + name, "kind": "sprite", "children": [
-            {"text": text(60, 22, label, 16, "#FFE8A0", "left")},
-            {"name": field, "text": text(120, 22, "", 16, "#FFFFFF", "left"), "x": 64}]})
+            {"shape": kit.item_icon(icon, 26), "y": -3},
+            {"text": text(50, 22, label, 16, "#FFE8A0", "left"), "x": 30},
+            {"name": field, "text": text(120, 22, "", 16, "#FFFFFF", "left"), "x": 80}]})
     symbols.append({"name": "__result_exp", "kind": "sprite", "children": [
         {"name": "level", "text": text(70, 22, "Lv:1", 16, "#FFFFFF", "left")},
         {"name": "barBack", "shape": [rect(74, 4, 170, 14, "#303030")]},
         {"name": "pbMc", "shape": [rect(0, 0, 170, 14, "#40C040")], "x": 74, "y": 4},
-        {"name": "expAdd", "text": text(90, 22, "+0", 16, "#A0FFA0", "left"), "x": 252}]})
+        {"shape": kit.item_icon("exp", 26), "x": 250, "y": -3},
+        {"name": "expAdd", "text": text(90, 22, "+0", 16, "#A0FFA0", "left"), "x": 280}]})
     symbols.append({"name": "__result_money", "kind": "sprite", "children": [
         {"name": "expMc", "symbol": "__result_exp"},
         # One row above the divider: reputation takes the experience line's place.
@@ -578,9 +607,12 @@ def result_art():
         {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": 13}] +
         [slot(i) for i in range(1, 7)] +
         [button("replayBtn", "重播", "#306080", -190, 196), button("ExitBtn", "确定", "#308040", 40, 196)]})
+    # The title's picture lies 126 below its origin: the screen puts the title
+    # 144 above the ribbon on a campaign result (96 or 126 on others), so the
+    # word sits on the ribbon and its starburst stays inside the screen.
     symbols.append({"name": "__result_title_win", "kind": "sprite", "children": [
-        {"name": "shenglieff", "symbol": "__result_raysHolder"},
-        {"text": text(300, 70, "胜利", 56, "#FFE040", bold=True), "x": -150, "y": -35}]})
+        {"name": "shenglieff", "symbol": "__result_raysHolder", "y": 126},
+        {"text": text(300, 60, "胜利", 46, "#FFE040", bold=True), "x": -150, "y": 96}]})
     symbols.append({"name": "__result_raysHolder", "kind": "sprite", "children": [{"name": "rays", "symbol": "__result_rays"}]})
     symbols.append({"name": "__result_stars", "kind": "sprite", "children": [star("star0", -90), star("star1", 0),
                                                                            star("star2", 90)]})
@@ -600,24 +632,24 @@ def result_art():
         {"name": "back", "shape": [kit.rrect(0, 0, 320, 110, 10, "#2A3852", line=kit.stroke("#9C7A48", 1.5))]},
         {"name": "typePic", "symbol": "__result_tipPic", "x": 10, "y": 20},
         {"name": "title", "symbol": "__result_tipTitle", "x": 90, "y": 10},
-        {"name": "tipsTf", "text": dict(text(220, 44, "", 13, "#FFFFFF", "left"), html=True, multiline=True,
-                                          wordWrap=True), "x": 90, "y": 38},
-        {"name": "qianwangbtn", "placeholder": {"width": 80, "height": 28, "color": "#308040", "label": "前往"},
-         "x": 230, "y": 78}]})
+        {"name": "tipsTf", "text": dict(text(220, 44, "", 14, "#FFFFFF", "left"), html=True, multiline=True,
+                                          wordWrap=True), "x": 90, "y": 36},
+        {"name": "qianwangbtn", "symbol": RK.face(88, 36, "#308040", "前往", size=17), "x": 222, "y": 70}]})
     symbols.append({"name": "FailMc", "kind": "clip", "frameCount": 1, "children": [
+        {"name": "failBack", "shape": fail_back()},
         {"name": "bgMc", "shape": kit.panel_items(720, 300, "dark", False), "x": -360, "y": -210},
         {"name": "titleBg", "shape": [kit.rrect(-200, -28, 400, 56, 14, "#3A2020", line=kit.stroke("#8A7A6A", 2))],
          "y": -220},
         {"name": "fengexianMc", "shape": [rect(-330, 0, 660, 3, "#806040")], "y": -40},
-        {"name": "titleMc", "text": text(300, 70, "失败", 56, "#C0C0C0", bold=True), "x": -150, "y": -220},
+        {"name": "titleMc", "text": text(300, 56, "失败", 40, "#FFE9A8", bold=True), "x": -150, "y": -220},
         {"name": "totalShanghai", "symbol": "__result_damage", "y": -120},
         {"name": "moneyMc", "symbol": "__result_money_fail", "x": -200, "y": -70},
         {"name": "shibai0", "symbol": "__result_tip", "x": -330, "y": -40},
         {"name": "shibai1", "symbol": "__result_tip", "x": 10, "y": -40},
-        button("replayBtn", "重播", "#306080", -190, 150), button("ExitBtn", "确定", "#806030", 40, 150)]})
+        button("replayBtn", "重播", "#306080", -190, 120), button("ExitBtn", "确定", "#308040", 40, 120)]})
     movie = {"format": "velmora-movie", "version": 1, "symbols": symbols}
     with open(os.path.join(RESULT_OUT, "movie.json"), "w", encoding="utf-8") as f:
-        json.dump(kit.Kit().redraw(movie), f, ensure_ascii=False, indent=1)
+        json.dump(RK.redraw(movie), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -13,7 +13,8 @@
 //   ui/dialog/fightui/background/<bg>.jpg
 // The pictures come from the art kit's templates (tools/artkit/battle_kit.json):
 // each appearance is a fighter of one of the kit's silhouettes in a palette of
-// its own, with a pose per action; effects are translucent glows, slashes and
+// its own (a named character of the kit keeps its own look), with a pose per
+// action, and a pet is the kit's pet beast; effects are translucent glows, slashes and
 // rings about their target's size; the fog is a low band of dust at the feet.
 // Every frame carries a hidden caption naming the appearance or effect and the
 // clip, which the client shows in debug mode only. Each --background=ID adds a
@@ -115,10 +116,10 @@ void writeMovie(const fs::path& file, const std::vector<std::string>& symbols) {
 }
 
 // A fighter: every action clip of the kit, each frame in its pose.
-void writeFighter(const fs::path& file, const JsonValue& kit, int appr) {
-    const std::string silhouette = pick(kit.at("silhouettes"), appr).get<std::string>();
-    const JsonValue& palette = pick(kit.at("palettes"), appr);
-    const JsonValue& poses = kit.at("poses").at(silhouette);
+void writeFighter(const fs::path& file, const JsonValue& kit, int appr, bool pet) {
+    const artkit::Appearance look = artkit::appearance(kit, appr);
+    const JsonValue& palette = look.palette;
+    const JsonValue& poses = pet ? kit.at("pet") : kit.at("poses").at(look.silhouette);
     std::vector<std::string> symbols;
     for (const auto& [clip, action] : kit.at("actions").items()) {
         ClipPlan plan{clip, action.at("frames").get<int>(), platform::Json::dump(action.at("labels")), {}};
@@ -164,10 +165,7 @@ void writeEffect(const fs::path& file, const JsonValue& looks3, const std::strin
 
 // A head picture or lineup picture of an appearance.
 void writeHead(const fs::path& file, const JsonValue& kit, const char* list, int appr, int w, int h) {
-    JsonValue palette = pick(kit.at("palettes"), appr);
-    palette["$back"] = palette.at("$dark");
-    const std::string silhouette = pick(kit.at("silhouettes"), appr).get<std::string>();
-    auto* surface = artkit::picture(w, h, artkit::fillTokens(kit.at(list).at(silhouette), palette));
+    auto* surface = artkit::picture(w, h, artkit::headItems(kit, list, appr));
     artkit::writePng(file, surface);
     cairo_surface_destroy(surface);
 }
@@ -214,7 +212,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
-    std::set<int> apprs, heads, effects = {1000}, backgrounds;
+    std::set<int> apprs, pets, heads, effects = {1000}, backgrounds;
     try {
         JsonValue kit;
         for (int i = 2; i < argc; ++i) {
@@ -244,12 +242,15 @@ int main(int argc, char** argv) {
                 for (const auto& f : start.allFighterList) {
                     apprs.insert(f->appr);
                     heads.insert(f->appr);
-                    if (f->hasPet) apprs.insert(f->petAppr);
+                    if (f->hasPet) pets.insert(f->petAppr);
                 }
             }
         }
         if (kit.is_null()) throw std::runtime_error("no --kit=FILE given");
-        for (int a : apprs) writeFighter(out / "creature" / std::to_string(a) / "fight.vmv", kit, a);
+        // An appearance that some fighter has as its pet is drawn as the kit's pet beast.
+        for (int a : apprs) writeFighter(out / "creature" / std::to_string(a) / "fight.vmv", kit, a, pets.contains(a));
+        for (int a : pets)
+            if (!apprs.contains(a)) writeFighter(out / "creature" / std::to_string(a) / "fight.vmv", kit, a, true);
         for (int a : heads) {
             writeHead(out / "creature" / std::to_string(a) / "99006.png", kit, "heads", a, 64, 64);
             writeHead(out / "creature" / std::to_string(a) / "99001.png", kit, "lineups", a, 141, 79);

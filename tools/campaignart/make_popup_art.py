@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import artkit as kit  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+KIT = kit.Kit()
 
 
 def box(name, w, h, colour, label=None, **kw):
@@ -54,7 +55,7 @@ def item_slot(name):
     return {"name": name, "kind": "sprite", "children": [
         box("slotBg", 56, 56, "#806040", "奖励"),
         rect(4, 4, 48, 48, "#000000", 0.0, name="fit"),
-        text("nameTf", 80, 18, "", size=11, y=57, x=-12),
+        text("nameTf", 80, 18, "", size=13, y=57, x=-12),
     ]}
 
 
@@ -66,8 +67,9 @@ def write(path, symbols):
     out = os.path.join(ROOT, "resources/movies", path, "movie.json")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
-        json.dump(kit.Kit().redraw({"format": "velmora-movie", "version": 1, "symbols": symbols}), f, ensure_ascii=False, indent=1)
+        json.dump(KIT.redraw({"format": "velmora-movie", "version": 1, "symbols": symbols}), f, ensure_ascii=False, indent=1)
         f.write("\n")
+    KIT.symbols = {}  # each movie carries only the kit symbols it uses
 
 
 def sweep():
@@ -79,8 +81,9 @@ def sweep():
     ]}
     for i in range(5):
         row["children"].append({"name": "item%d" % i, "symbol": "__sweep_slot", "x": 100 + i * 88, "y": 4})
-        row["children"].append(text("numTf%d" % i, 40, 18, "", size=12, colour="#80FF80", align="left",
-                                    x=100 + i * 88 + 58, y=40))
+        # the count inside the slot's bottom-right corner
+        row["children"].append(text("numTf%d" % i, 52, 18, "", size=14, colour="#FFFFFF", align="right",
+                                    x=100 + i * 88, y=40))
     over = {"name": "__sweep_over", "kind": "sprite", "children": [
         rect(0, 0, 540, 40, "#3A2A20"),
         text("overTf", 540, 30, "扫荡结束", size=20, colour="#FFB040", y=6),
@@ -91,8 +94,9 @@ def sweep():
         {"name": "over_sp", "symbol": "__sweep_over", "x": 10, "y": 80},
     ]}
     ui = {"name": "FighterSweep_ui", "kind": "sprite", "children": [
-        box("DragSp", 600, 420, "#203040", " "),
-        text("titleTf", 600, 36, "扫荡", size=26, colour="#FFE080", y=8),
+        KIT.panel("DragSp", 600, 420, title_bar=False),
+        {"name": "titlePlate", "shape": kit.title_plate_items(220, 48), "x": 190, "y": -14},
+        text("titleTf", 600, 36, "扫荡", size=26, colour="#FFE9A8", y=-8),
         {"name": "inputArea", "symbol": "__sweep_area", "x": 20, "y": 60},
         box("CloseBtn", 44, 36, "#884444", "X", x=550, y=4),
         text("tipTf", 600, 24, "关闭即停止扫荡", size=14, colour="#C0C0C0", y=388),

@@ -1,10 +1,13 @@
 #include "tools/devserver/BattleAnswers.h"
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/core/Error.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
 
 namespace devserver {
 
@@ -129,12 +132,41 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
     if (file.empty()) return std::nullopt;
     const platform::JsonValue battle = readBattle(dir, file);
     // A recorded fight is watched again: it brings no award.
-    if (cmd != kRecordedFight)
-        answer.frames.push_back(buildFrame(
-            kAward,
-            toBytes(battlerecord::buildAward(battle.contains("award") ? battle["award"] : platform::JsonValue()))));
+    if (cmd != kRecordedFight) {
+        if (battle.contains("award")) answer.award = battle["award"];
+        answer.frames.push_back(buildFrame(kAward, toBytes(battlerecord::buildAward(answer.award))));
+    }
     answer.frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
     return answer;
 }
+
+// ------------------------------------------------------------------ the answer set
+
+namespace {
+
+// Every request that the scenario's "battles" section names is answered with
+// its battle or refused (the campaign's sees a fight first, see
+// CampaignAnswers.cpp).
+class BattleAnswerSet : public AnswerSet {
+public:
+    explicit BattleAnswerSet(DevServer& server) : server_(server) {}
+    std::string name() const override { return "battles"; }
+    bool answer(Request& r) override {
+        const BattleAnswer* battle = r.battle();
+        if (!battle) return false;
+        std::cout << "devserver: fight " << r.cmd << (battle->refused ? " refused (" : " answered (")
+                  << printable(battle->choice) << ")" << std::endl;
+        for (const Bytes& frame : battle->frames) r.connection.send(frame);
+        if (!battle->refused) server_.fought(r, *battle);
+        return true;
+    }
+
+private:
+    DevServer& server_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeBattleAnswers(DevServer& server) { return std::make_unique<BattleAnswerSet>(server); }
 
 }  // namespace devserver

@@ -33,6 +33,9 @@ struct BattleAnswer {
     bool refused = false;
     // What the answer was chosen by, for the log: "stage 301", "default".
     std::string choice;
+    // The award the fight brings (the battle file's "award"; null for a
+    // refusal and for a recorded fight watched again).
+    platform::JsonValue award;
 };
 
 // The answer to the request, or none when the scenario has no battle for it.

@@ -6,7 +6,12 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "platform/loop/RunClock.h"
+#include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/StoryAnswers.h"
+#include "tools/devserver/StoryPushes.h"
 
 namespace devserver {
 
@@ -385,6 +390,79 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
     std::cout << "devserver: campaign request " << cmd << " (" << body.size() << " bytes) is too short; ignored"
               << std::endl;
     return std::vector<Bytes>{};
+}
+
+// ------------------------------------------------------------------ the answer set
+
+namespace {
+
+constexpr int kFight = 4849, kRefusedFight = 4572, kBox = 4361, kWarningBox = 1, kNoVigour = 6;
+
+Bytes le32(std::initializer_list<std::int32_t> values) {
+    auto b = le();
+    for (std::int32_t v : values) b.writeInt(v);
+    return b.bytes();
+}
+
+// The campaign's requests, with the dramas pushed around its stages (see
+// StoryPushes.h); its section of the state file is "campaign".
+class CampaignAnswerSet : public AnswerSet {
+public:
+    explicit CampaignAnswerSet(DevServer& server)
+        : server_(server), campaign_(server.scenario()), pushes_(server.scenario()) {
+        campaign_.useClock([&run = platform::RunClock::current()] { return run.wallMs(); });
+        const auto& scenario = server.scenario();
+        if (scenario.contains("campaign") && scenario["campaign"].is_object() &&
+            scenario["campaign"].contains("vigourCost")) {
+            if (!scenario["campaign"]["vigourCost"].is_number_integer())
+                throw platform::FormatError("scenario: campaign.vigourCost is not a whole number");
+            vigourCost_ = scenario["campaign"]["vigourCost"].get<int>();
+        }
+        if (server.config().vigourCost >= 0) vigourCost_ = server.config().vigourCost;
+    }
+    std::string name() const override { return "campaign"; }
+    std::vector<int> requests() const override {
+        return {4847, 4487, 4857, 5052, 5049, 5051, 5221, 5195, 4849, 4852, 4855, 5064};
+    }
+    bool answer(Request& r) override {
+        // The battle is chosen first: a refused fight changes no progress.
+        const auto* battle = r.battle();
+        if (battle && battle->refused) return false;
+        // A fight costs the stage's vigour, taken as the attempt is used; a
+        // role without enough is refused (warning 体力不足) and keeps its attempt.
+        if (r.cmd == kFight && battle && vigourCost_ > 0 && r.body.size() >= 4) {
+            if (auto* roles = server_.answers<RoleAnswerSet>()) {
+                if (roles->values(r.account).vigour < vigourCost_) {
+                    std::cout << "devserver: fight " << r.cmd << " refused (vigour " << roles->values(r.account).vigour
+                              << " below " << vigourCost_ << ")" << std::endl;
+                    r.connection.send(buildFrame(kRefusedFight, le32({0})));
+                    r.connection.send(buildFrame(kBox, le32({kWarningBox, kNoVigour, 0, 0, 0})));
+                    return true;
+                }
+                roles->spendVigour(r.account, vigourCost_);
+            }
+        }
+        const auto* stories = server_.answers<StoryAnswerSet>();
+        auto frames = pushes_.answer(campaign_, stories ? stories->progress() : noStories_, r.account, r.cmd, r.body);
+        if (!frames) return false;
+        for (auto& frame : *frames) r.connection.send(std::move(frame));
+        return true;
+    }
+    platform::JsonValue save() const override { return campaign_.save(); }
+    void restore(const platform::JsonValue& saved) override { campaign_.restore(saved); }
+
+private:
+    DevServer& server_;
+    CampaignAnswers campaign_;
+    StoryPushes pushes_;
+    const StoryProgress noStories_;  // without the stories' set: no drama seen
+    int vigourCost_ = 0;             // the vigour a fight costs (none: free)
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeCampaignAnswers(DevServer& server) {
+    return std::make_unique<CampaignAnswerSet>(server);
 }
 
 }  // namespace devserver

@@ -1,8 +1,5 @@
 #include "tools/devserver/DevServer.h"
 
-#include "tools/devserver/BattleAnswers.h"
-#include "tools/devserver/TipAnswers.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -66,17 +63,14 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     : loop_(loop),
       config_(std::move(config)),
       started_(loop.nowMs()),
-      accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)),
-      campaign_(std::make_unique<CampaignAnswers>(config_.scenario)),
-      storyPushes_(std::make_unique<StoryPushes>(config_.scenario)) {
-    stories_.useScenario(config_.scenario);
+      accounts_(std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario)) {
     // In lockstep the stand-in's clock starts at the scenario's instant.
     if (config_.scenario.contains("clock") && config_.scenario["clock"].is_object() &&
         config_.scenario["clock"].contains("start") && config_.scenario["clock"]["start"].is_number())
         platform::RunClock::current().setStart(config_.scenario["clock"]["start"].get<double>() * 1000);
     if (config_.clockStart > 0) platform::RunClock::current().setStart(config_.clockStart * 1000);
+    makeAnswerSets();
     restoreState();
-    campaign_->useClock([&run = platform::RunClock::current()] { return run.wallMs(); });
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             adopt(c);
@@ -97,6 +91,39 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     });
 }
 
+void DevServer::makeAnswerSets() {
+    sets_.clear();
+    for (AnswerSetMaker make : answerSetMakers()) sets_.push_back(make(*this));
+}
+
+void DevServer::roleCreated(const std::string& account) {
+    for (const auto& set : sets_) set->roleCreated(account);
+}
+
+void DevServer::fought(Request& request, const BattleAnswer& battle) {
+    for (const auto& set : sets_) set->fought(request, battle);
+}
+
+std::optional<Bytes> DevServer::scriptedBody(const std::string& account, const std::string& key, int cmd) const {
+    const auto& scenario = config_.scenario;
+    if (!scenario.contains("game") || !scenario["game"].is_object() || !scenario["game"].contains(key)) return {};
+    const auto& frames = scenario["game"][key];
+    if (!frames.is_array()) return {};
+    auto vars = [this, &account](std::string_view n) { return var(n, account); };
+    for (const auto& scripted : frames) {
+        const auto& f = roleFrame(account, scripted);
+        if (!f.is_object() || !f.contains("cmd") || !f["cmd"].is_number_integer() || f["cmd"].get<int>() != cmd)
+            continue;
+        return buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars);
+    }
+    return {};
+}
+
+const BattleAnswer* Request::battle() {
+    if (!battle_) battle_ = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, cmd, body);
+    return *battle_ ? &**battle_ : nullptr;
+}
+
 void DevServer::restoreState() {
     if (config_.statePath.empty()) return;
     state_ = std::make_unique<StandInState>(config_.statePath);
@@ -111,27 +138,22 @@ void DevServer::restoreState() {
             return doc->contains(name) ? (*doc)[name] : platform::JsonValue::object();
         };
         accounts_->restore(section("accounts"));
-        guides_.restore(section("guides"));
-        stories_.restore(section("stories"));
-        campaign_->restore(section("campaign"));
+        for (const auto& set : sets_) set->restore(section(set->name().c_str()));
         std::cout << "devserver: state read from " << state_->file().string() << std::endl;
     } catch (const std::exception& e) {
         // Nothing half read stays: every part starts again from the scenario.
         accounts_ = std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario);
-        campaign_ = std::make_unique<CampaignAnswers>(config_.scenario);
-        guides_ = GuideProgress();
-        stories_ = StoryProgress();
-        stories_.useScenario(config_.scenario);
+        makeAnswerSets();
         state_->putAside(std::string("does not hold a stand-in's state: ") + e.what());
     }
 }
 
 void DevServer::persist() {
     if (!state_) return;
-    state_->save({{"accounts", accounts_->save()},
-                  {"guides", guides_.save()},
-                  {"stories", stories_.save()},
-                  {"campaign", campaign_->save()}});
+    platform::JsonValue doc = {{"accounts", accounts_->save()}};
+    for (const auto& set : sets_)
+        if (auto saved = set->save(); !saved.is_null()) doc[set->name()] = std::move(saved);
+    state_->save(doc);
 }
 
 void DevServer::adopt(const std::shared_ptr<Connection>& c) {
@@ -235,8 +257,11 @@ bool DevServer::reply(Connection& c, const platform::JsonValue* section, const s
         }
         const int cmd = f.at("cmd").get<int>();
         const bool compress = f.contains("compress") && f["compress"].get<bool>();
-        c.send(buildFrame(cmd, buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars),
-                          compress));
+        Bytes body = buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars);
+        if (!account.empty())
+            for (const auto& set : sets_)
+                if (auto kept = set->rewrite(account, cmd, body)) body = std::move(*kept);
+        c.send(buildFrame(cmd, body, compress));
     }
     return true;
 }
@@ -291,42 +316,33 @@ void DevServer::onGameRequest(Connection& c, int cmd, const Bytes& body) {
                            [this](std::string_view n) { return var(n); });
         c.state = std::make_shared<std::string>(account);
         issueReconnectKey(account);
-        if (answerRoleRoad(c, cmd, body)) return;
     } else if (!loggedIn(c)) {
         std::cout << "devserver: game request " << cmd << " before a login; ignored" << std::endl;
         return;
-    } else if (answerRoleRoad(c, cmd, body)) {
+    }
+    const std::string account = *std::static_pointer_cast<std::string>(c.state);
+    Request request(*this, c, account, cmd, body);
+    for (const auto& set : sets_) {
+        const auto ids = set->requests();
+        if (!ids.empty() && std::find(ids.begin(), ids.end(), cmd) == ids.end()) continue;
+        if (set->answer(request)) return;
+    }
+    if (cmd == 4111) {
+        answerAllData(c, account);
         return;
     }
-    if (auto tip = answerTipRequest(config_.scenario, cmd, body, [this](std::string_view n) { return var(n); })) {
-        for (auto& frame : *tip) c.send(std::move(frame));
-        return;
-    }
-    if (auto answers = feedback_.answer(*std::static_pointer_cast<std::string>(c.state), cmd, body); !answers.empty()) {
-        for (auto& frame : answers) c.send(frame);
-        return;
-    }
-    if (answerGuides(c, cmd, body)) return;
-    const auto* account = static_cast<const std::string*>(c.state.get());
-    // The battle is chosen first: a refused fight changes no progress.
-    auto battle = answerBattleRequest(config_.scenario, config_.scenarioDir, cmd, body);
-    if (battle && battle->refused) {
-        std::cout << "devserver: fight " << cmd << " refused (" << printable(battle->choice) << ")" << std::endl;
-        for (auto& frame : battle->frames) c.send(std::move(frame));
-        return;
-    }
-    if (auto frames = storyPushes_->answer(*campaign_, stories_, account ? *account : std::string(), cmd, body)) {
-        for (auto& frame : *frames) c.send(std::move(frame));
-        return;
-    }
-    if (battle) {
-        std::cout << "devserver: fight " << cmd << " answered (" << printable(battle->choice) << ")" << std::endl;
-        for (auto& frame : battle->frames) c.send(std::move(frame));
-        return;
-    }
-    if (!reply(c, game, std::to_string(cmd), account ? *account : std::string()))
+    if (!reply(c, game, std::to_string(cmd), account))
         std::cout << "devserver: game request " << cmd << " (" << body.size() << " bytes) has no scripted answer"
                   << std::endl;
+}
+
+void DevServer::answerAllData(Connection& c, const std::string& account) {
+    // The all-data pushes, then what the answer sets add to them (the
+    // completed dramas, the guide information ...).
+    const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
+    reply(c, game, "4111", account);
+    for (const auto& set : sets_)
+        for (const Bytes& frame : set->allData(account)) c.send(frame);
 }
 
 void DevServer::onListRequest(Connection& c, int cmd, const Bytes& body) {
@@ -440,6 +456,12 @@ bool DevServer::serveUpdateFile(Connection& c, const std::string& path) {
     // Only plain file names of the update folder: update.dat, resource<v>.zip(.sig).
     const std::string name = path.substr(config_.updatePath.size());
     const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    if (name == "update.dat.sig" && !config_.updateStatement.empty()) {
+        std::cout << "devserver: update file update.dat.sig (signed at the start)" << std::endl;
+        httpAnswer(c, 200, "application/octet-stream",
+                   Bytes(config_.updateStatement.begin(), config_.updateStatement.end()));
+        return true;
+    }
     std::ifstream f;
     if (plain) f.open(std::filesystem::path(config_.updateRoot) / name, std::ios::binary);
     if (!f.is_open()) {

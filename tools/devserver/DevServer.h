@@ -6,22 +6,20 @@
 //     player's pushes),
 //   * a small HTTP server for the account web API, the log API and the
 //     update files, as the scenario lists them.
-// What it answers comes from a scenario file (JSON). Bad input from a peer
-// gets an error line and a clean close of that connection, never a crash.
+// What it answers comes from a scenario file (JSON) and from its answer sets,
+// one per feature (see AnswerSet.h). Bad input from a peer gets an error line
+// and a clean close of that connection, never a crash.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/codec/Json.h"
 #include "platform/loop/EventLoop.h"
 #include "tools/devserver/AccountScenario.h"
-#include "tools/devserver/CampaignAnswers.h"
-#include "tools/devserver/GuideAnswers.h"
-#include "tools/devserver/ServiceAnswers.h"
+#include "tools/devserver/AnswerSet.h"
 #include "tools/devserver/StandInState.h"
-#include "tools/devserver/StoryAnswers.h"
-#include "tools/devserver/StoryPushes.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -36,13 +34,20 @@ struct Config {
     // at updatePath (e.g. "/version/velmora/v272/update.dat"). Empty: none.
     std::string updatePath;
     std::string updateRoot;
+    // The update statement served for "update.dat.sig" in place of the file,
+    // signed when the stand-in started (empty: the file's, as published).
+    std::string updateStatement;
     platform::JsonValue scenario;  // see resources/devserver/README.md
-    // Whether the scenario's timed pushes are sent (devserver.timedPushes).
-    bool timedPushes = true;
+    // Whether the scenario's timed pushes are sent (devserver.timedPushes):
+    // demonstrations of the boxes and pushes for the runs that ask for them.
+    bool timedPushes = false;
     AccountApiKeys accountKeys;  // the account web API's seeds and package code
     // In lockstep, the Unix second the clock starts at instead of the
     // scenario's "clock"."start" (devserver.clockStart; 0: the scenario's).
     double clockStart = 0;
+    // The vigour a campaign fight costs instead of the scenario's
+    // "campaign"."vigourCost" (devserver.vigourCost; below 0: the scenario's).
+    int vigourCost = -1;
     // The file the accounts, roles and progress are kept in between runs
     // (see StandInState.h); empty: they live until the stand-in stops.
     std::string statePath;
@@ -68,36 +73,56 @@ public:
     // Unknown lines are reported and ignored.
     void control(const std::string& line);
 
+    // What the answer sets use (see AnswerSet.h).
+    platform::EventLoop& loop() { return loop_; }
+    const Config& config() const { return config_; }
+    const platform::JsonValue& scenario() const { return config_.scenario; }
+    // The registered answer set of type T, or null.
+    template <class T>
+    T* answers() const {
+        for (const auto& set : sets_)
+            if (auto* found = dynamic_cast<T*>(set.get())) return found;
+        return nullptr;
+    }
+    // Sends the frames a scenario entry lists; false when there is no entry.
+    // `account` names the role whose ${roleName} the frames may hold, and
+    // whose answer sets may rewrite a frame (AnswerSet::rewrite).
+    bool reply(Connection& c, const platform::JsonValue* section, const std::string& key,
+               const std::string& account = {});
+    // The value of a ${name} marker; ${roleName} is the role of `account`
+    // (the scenario's "defaultRole" for an account it does not list),
+    // ${reconnectKey} the key its last accepted login was given.
+    std::string var(std::string_view name, const std::string& account = {}) const;
+    // A role was created for the account: every answer set hears of it.
+    void roleCreated(const std::string& account);
+    // A fight was answered with a battle: every answer set hears of it.
+    void fought(Request& request, const BattleAnswer& battle);
+    // The body of the first frame of id `cmd` that the game section's entry
+    // `key` sends to `account` (its role's frame of that id, see roleFrames),
+    // none when it sends none.
+    std::optional<Bytes> scriptedBody(const std::string& account, const std::string& key, int cmd) const;
+
 private:
     enum class Service { Game, List };
     void onFramed(Service service, Connection& c);
     void onGameRequest(Connection& c, int cmd, const Bytes& body);
     void onListRequest(Connection& c, int cmd, const Bytes& body);
-    // Sends the frames a scenario entry lists; false when there is no entry.
-    // `account` names the role whose ${roleName} the frames may hold.
-    bool reply(Connection& c, const platform::JsonValue* section, const std::string& key,
-               const std::string& account = {});
     bool loginAccepted(int cmd, const Bytes& body, std::string& account);
     // The frame of the scenario's "roleFrames" that the account's role gets
     // instead of `frame` (one of the same command id), or `frame` itself.
     const platform::JsonValue& roleFrame(const std::string& account, const platform::JsonValue& frame) const;
     void onHttp(Connection& c);
-    // The account road (AccountRoad.cpp): the role checks of the game login and
-    // 4109; the account web API. Each returns whether it answered.
-    bool answerRoleRoad(Connection& c, int cmd, const Bytes& body);
+    // The account web API (AccountRoad.cpp); whether it answered.
     bool answerAccountApi(Connection& c, const std::string& method, const std::string& target, const Bytes& body);
-    // The guides (GuideAnswers.cpp): the step reports, the all-data request
-    // followed by the guide information, and a new role's first pushes.
-    bool answerGuides(Connection& c, int cmd, const Bytes& body);
-    void welcomeNewRole(Connection& c, const std::string& account);
+    // The all-data request 4111: the scripted frames, then what each answer
+    // set adds.
+    void answerAllData(Connection& c, const std::string& account);
+    // Makes the answer sets afresh from the scenario.
+    void makeAnswerSets();
     // Answers a request for a file of the published update; false when the
     // path is not below the update path.
     bool serveUpdateFile(Connection& c, const std::string& path);
     void httpAnswer(Connection& c, int status, const std::string& type, const Bytes& body);
-    // The value of a ${name} marker; ${roleName} is the role of `account`
-    // (the scenario's "defaultRole" for an account it does not list),
-    // ${reconnectKey} the key its last accepted login was given.
-    std::string var(std::string_view name, const std::string& account = {}) const;
     void refuse(Connection& c, const std::string& why);
     // A fresh reconnect key for `account` ("dev-reconnect-<n>"): a later
     // reconnect (4112) naming it logs in as that account.
@@ -117,14 +142,10 @@ private:
     // Keeps the connection and counts what it does.
     void adopt(const std::shared_ptr<Connection>& c);
     std::unique_ptr<AccountScenario> accounts_;
-    FeedbackBook feedback_;
-    std::unique_ptr<CampaignAnswers> campaign_;
-    std::unique_ptr<StoryPushes> storyPushes_;
+    std::vector<std::unique_ptr<AnswerSet>> sets_;
     std::vector<std::string> logReports_;  // step texts reported to the log API
-    GuideProgress guides_;
     int reconnectKeys_ = 0;
     std::map<std::string, std::string> keyOfAccount_, accountOfKey_;
-    StoryProgress stories_;
     std::unique_ptr<StandInState> state_;
 };
 

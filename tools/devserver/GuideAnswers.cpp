@@ -112,32 +112,36 @@ void GuideProgress::restore(const platform::JsonValue& saved) {
 
 }  // namespace devserver
 
-// ------------------------------------------------------------------ the hooks of the stand-in
+// ------------------------------------------------------------------ the answer set
 
 namespace devserver {
 
-bool DevServer::answerGuides(Connection& c, int cmd, const Bytes& body) {
-    auto account = std::static_pointer_cast<std::string>(c.state);
-    if (!account) return false;
-    if (auto frames = guides_.answer(*account, cmd, body)) {
-        for (const Bytes& f : *frames) c.send(f);
+namespace {
+
+// The step reports of the tutorial and the feature guides, and the guide
+// information after the all-data pushes; its section of the state file is
+// "guides".
+class GuideAnswerSet : public AnswerSet {
+public:
+    std::string name() const override { return "guides"; }
+    std::vector<int> requests() const override { return {4437, 4452}; }
+    bool answer(Request& r) override {
+        auto frames = progress_.answer(r.account, r.cmd, r.body);
+        if (!frames) return false;
+        for (const Bytes& f : *frames) r.connection.send(f);
         return true;
     }
-    if (stories_.answer(*account, cmd, body)) return true;
-    if (cmd != 4111) return false;
-    // The all-data pushes, then the completed dramas and the guide information.
-    const platform::JsonValue* game = config_.scenario.contains("game") ? &config_.scenario["game"] : nullptr;
-    reply(c, game, "4111", *account);
-    c.send(stories_.completedList(*account));
-    c.send(guides_.guideInfo(*account));
-    return true;
-}
+    std::vector<Bytes> allData(const std::string& account) override { return {progress_.guideInfo(account)}; }
+    void roleCreated(const std::string& account) override { progress_.roleCreated(account); }
+    platform::JsonValue save() const override { return progress_.save(); }
+    void restore(const platform::JsonValue& saved) override { progress_.restore(saved); }
 
-void DevServer::welcomeNewRole(Connection&, const std::string& account) {
-    // A new role starts its tutorial at the beginning and has seen no drama;
-    // its data comes when the client asks for it (4111) after the first battle.
-    guides_.roleCreated(account);
-    stories_.roleCreated(account);
-}
+private:
+    GuideProgress progress_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeGuideAnswers(DevServer&) { return std::make_unique<GuideAnswerSet>(); }
 
 }  // namespace devserver

@@ -1,8 +1,10 @@
 #include "tools/devserver/ScenarioIncludes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Error.h"
 
@@ -21,6 +23,21 @@ void mergeSection(platform::JsonValue& into, const platform::JsonValue& extra) {
     }
 }
 
+void mergeFile(platform::JsonValue& scenario, const std::filesystem::path& path, const std::string& name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw platform::FormatError("cannot read the scenario include " + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::JsonValue extra = platform::Json::parse(text.str());
+    if (!extra.is_object()) throw platform::FormatError("the scenario include " + name + " is not a JSON object");
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        if (it.value().is_object() && scenario[it.key()].is_object())
+            mergeSection(scenario[it.key()], it.value());
+        else if (it.value().is_object())
+            scenario[it.key()] = it.value();
+    }
+}
+
 }  // namespace
 
 void applyIncludes(platform::JsonValue& scenario, const std::filesystem::path& dir) {
@@ -34,19 +51,19 @@ void applyIncludes(platform::JsonValue& scenario, const std::filesystem::path& d
         if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
             name.find("..") != std::string::npos)
             throw platform::FormatError("scenario include " + name + " is not a plain file name");
-        std::ifstream in(dir / name, std::ios::binary);
-        if (!in) throw platform::FormatError("cannot read the scenario include " + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        platform::JsonValue extra = platform::Json::parse(text.str());
-        if (!extra.is_object()) throw platform::FormatError("the scenario include " + name + " is not a JSON object");
-        for (auto it = extra.begin(); it != extra.end(); ++it) {
-            if (it.value().is_object() && scenario[it.key()].is_object())
-                mergeSection(scenario[it.key()], it.value());
-            else if (it.value().is_object())
-                scenario[it.key()] = it.value();
-        }
+        mergeFile(scenario, dir / name, name);
     }
+}
+
+void applyFeatureSections(platform::JsonValue& scenario, const std::filesystem::path& dir) {
+    const std::filesystem::path folder = dir / "features";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) mergeFile(scenario, file, "features/" + file.filename().string());
 }
 
 }  // namespace devserver

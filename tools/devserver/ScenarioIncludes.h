@@ -14,4 +14,9 @@ namespace devserver {
 // JSON object is refused with a FormatError naming it.
 void applyIncludes(platform::JsonValue& scenario, const std::filesystem::path& dir);
 
+// Merges the features' own sections, every `features/*.json` beside the
+// scenario (in the order of their names), as includes are merged; a file that
+// cannot be read or that is not a JSON object is refused as an include is.
+void applyFeatureSections(platform::JsonValue& scenario, const std::filesystem::path& dir);
+
 }  // namespace devserver

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/bytes/ByteArray.h"
+#include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
 namespace devserver {
@@ -59,5 +60,28 @@ std::vector<Bytes> FeedbackBook::answer(const std::string& account, int cmd, con
     writeString(b, entry.time);
     return {buildFrame(kSaved, b.bytes())};
 }
+
+// ------------------------------------------------------------------ the answer set
+
+namespace {
+
+// The feedback form's exchanges, kept while the stand-in runs.
+class ServiceAnswerSet : public AnswerSet {
+public:
+    std::string name() const override { return "feedback"; }
+    std::vector<int> requests() const override { return {kHistoryReq, kSaveReq}; }
+    bool answer(Request& r) override {
+        auto answers = book_.answer(r.account, r.cmd, r.body);
+        for (auto& frame : answers) r.connection.send(frame);
+        return !answers.empty();
+    }
+
+private:
+    FeedbackBook book_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeServiceAnswers(DevServer&) { return std::make_unique<ServiceAnswerSet>(); }
 
 }  // namespace devserver

@@ -6,8 +6,8 @@
 //
 //   {"accounts": {...}, "guides": {...}, "stories": {...}, "campaign": {...}}
 //
-// (each section is what AccountScenario, GuideProgress, StoryProgress and
-// CampaignAnswers save). The file is replaced atomically whenever what it
+// (the accounts' section is what AccountScenario saves, each other one what
+// the answer set of its name saves, see AnswerSet.h). The file is replaced atomically whenever what it
 // holds changes, so a stand-in stopped at any moment leaves the old file or
 // the new one. A file that cannot be read back is moved aside with a ".bad"
 // suffix, named in one line, and the stand-in starts on the scenario alone.

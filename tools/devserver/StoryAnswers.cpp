@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
 namespace devserver {
@@ -68,6 +69,10 @@ void StoryProgress::restore(const platform::JsonValue& saved) {
         for (const auto& id : seen) into.insert(id.get<int>());
     }
     completed_ = std::move(completed);
+}
+
+std::unique_ptr<AnswerSet> makeStoryAnswers(DevServer& server) {
+    return std::make_unique<StoryAnswerSet>(server.scenario());
 }
 
 }  // namespace devserver

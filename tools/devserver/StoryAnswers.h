@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/codec/Json.h"
+#include "tools/devserver/AnswerSet.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -40,6 +41,25 @@ private:
 
     std::map<std::string, std::set<int>> completed_;
     std::set<int> scenarioSeen_;
+};
+
+// The stories' answer set: the ended dramas (4451), and the completed list
+// after the all-data pushes; its section of the state file is "stories".
+class StoryAnswerSet : public AnswerSet {
+public:
+    explicit StoryAnswerSet(const platform::JsonValue& scenario) { progress_.useScenario(scenario); }
+    const StoryProgress& progress() const { return progress_; }
+
+    std::string name() const override { return "stories"; }
+    std::vector<int> requests() const override { return {4451}; }
+    bool answer(Request& r) override { return progress_.answer(r.account, r.cmd, r.body).has_value(); }
+    std::vector<Bytes> allData(const std::string& account) override { return {progress_.completedList(account)}; }
+    void roleCreated(const std::string& account) override { progress_.roleCreated(account); }
+    platform::JsonValue save() const override { return progress_.save(); }
+    void restore(const platform::JsonValue& saved) override { progress_.restore(saved); }
+
+private:
+    StoryProgress progress_;
 };
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "tools/devserver/TipAnswers.h"
 
 #include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
 
 namespace devserver {
 
@@ -75,5 +76,34 @@ std::optional<std::vector<Bytes>> answerTipRequest(const platform::JsonValue& sc
     }
     return frames;
 }
+
+}  // namespace devserver
+
+// ------------------------------------------------------------------ the answer set
+
+namespace devserver {
+
+namespace {
+
+class TipAnswerSet : public AnswerSet {
+public:
+    explicit TipAnswerSet(DevServer& server) : server_(server) {}
+    std::string name() const override { return "tips"; }
+    std::vector<int> requests() const override { return {4407, 4408, 5179, 5200, 5201, 5331, 4105}; }
+    bool answer(Request& r) override {
+        auto frames =
+            answerTipRequest(server_.scenario(), r.cmd, r.body, [this](std::string_view n) { return server_.var(n); });
+        if (!frames) return false;
+        for (auto& frame : *frames) r.connection.send(std::move(frame));
+        return true;
+    }
+
+private:
+    DevServer& server_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeTipAnswers(DevServer& server) { return std::make_unique<TipAnswerSet>(server); }
 
 }  // namespace devserver

@@ -1,6 +1,6 @@
 // devserver: the local stand-in for the game's servers (see DevServer.h).
 //
-//   devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...]
+//   devserver --resources DIR [--scenario FILE] [--update-root DIR] [--update-keys DIR] [--set key=value ...]
 //             [--state FILE] [--client-args FILE] [--control-stdin | --lockstep]
 //
 // It listens on free loopback ports unless devserver.gamePort,
@@ -8,10 +8,14 @@
 // server.* ports are never taken for them, so two stand-ins do not clash); a
 // port it cannot have ends it with one line naming the port and exit 1. The
 // token salt comes from login.tokenSalt of DIR/settings.json, whether the
-// scenario's timed pushes are sent from devserver.timedPushes; --set
+// scenario's timed pushes are sent from devserver.timedPushes (off unless a
+// run asks for them: the player's state alone makes the pushes); --set
 // overrides any setting. With --state the accounts, roles and their progress
 // are read from FILE at the start and written back to it after each change
-// (see StandInState.h). When ready it prints
+// (see StandInState.h). The published update's statement (update.dat.sig)
+// is signed afresh at the start with the development key of --update-keys
+// (default DIR/../updatepack-keys), valid for devserver.updateStatementSeconds
+// (a week); without the key the published file is served. When ready it prints
 //   devserver ready game=PORT list=PORT http=PORT
 // and, with --client-args, has written FILE: the client's options that point it at
 // these ports, one argument per line (written before the ready line). It runs
@@ -25,6 +29,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -43,11 +48,36 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Lockstep.h"
 #include "tools/devserver/ScenarioIncludes.h"
+#include "tools/updatepack/UpdatePack.h"
 
 namespace {
 
+// How long the statement the stand-in signs at its start stays valid.
+// A week: above the client's warning before the end (3 days), so a start
+// of the stand-in gives the client no warning.
+constexpr std::int64_t kStatementSeconds = 7 * 24 * 3600;
+
+void signUpdateStatement(devserver::Config& config, const std::filesystem::path& keys, std::int64_t seconds) {
+    const std::filesystem::path key = keys / "signing.key";
+    std::error_code ec;
+    if (config.updateRoot.empty() ||
+        !std::filesystem::exists(std::filesystem::path(config.updateRoot) / "update.dat", ec))
+        return;
+    if (!std::filesystem::exists(key, ec) || seconds <= 0) {
+        std::cout << "devserver: no update signing key at " << key.string()
+                  << "; the published update statement is served as it is" << std::endl;
+        return;
+    }
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    config.updateStatement =
+        updatepack::makeStatement(config.updateRoot, now, seconds, updatepack::readBase64File(key));
+    std::cout << "devserver: the update statement is signed afresh, valid for " << seconds << " s" << std::endl;
+}
+
 int usage() {
-    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--set key=value ...] "
+    std::cerr << "usage: devserver --resources DIR [--scenario FILE] [--update-root DIR] [--update-keys DIR] "
+                 "[--set key=value ...] "
                  "[--state FILE] [--client-args FILE] [--control-stdin | --lockstep]\n";
     return 2;
 }
@@ -77,7 +107,7 @@ void writeClientArgs(const std::string& file, const devserver::DevServer& server
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, scenarioFile, updateRoot, stateFile, clientArgsFile;
+    std::string resources, scenarioFile, updateRoot, updateKeys, stateFile, clientArgsFile;
     std::vector<std::string> overrides;
     bool controlStdin = false;
     bool lockstep = false;
@@ -87,8 +117,8 @@ int main(int argc, char** argv) {
             controlStdin = true;
         } else if (a == "--lockstep") {
             lockstep = true;
-        } else if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--set" || a == "--state" ||
-                    a == "--client-args") &&
+        } else if ((a == "--resources" || a == "--scenario" || a == "--update-root" || a == "--update-keys" ||
+                    a == "--set" || a == "--state" || a == "--client-args") &&
                    i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--state")
@@ -101,6 +131,8 @@ int main(int argc, char** argv) {
                 scenarioFile = v;
             else if (a == "--update-root")
                 updateRoot = v;
+            else if (a == "--update-keys")
+                updateKeys = v;
             else
                 overrides.push_back(v);
         } else {
@@ -119,8 +151,9 @@ int main(int argc, char** argv) {
         config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 0));
         config.statePath = stateFile;
         config.tokenSalt = settings.getString("login.tokenSalt");
-        config.timedPushes = settings.getBool("devserver.timedPushes", true);
+        config.timedPushes = settings.getBool("devserver.timedPushes", false);
         config.clockStart = settings.getDouble("devserver.clockStart", 0);
+        config.vigourCost = static_cast<int>(settings.getInt("devserver.vigourCost", -1));
         config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
                               settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())
@@ -135,6 +168,7 @@ int main(int argc, char** argv) {
         if (!config.scenario.is_object()) throw platform::FormatError("the scenario is not a JSON object");
         config.scenarioDir = std::filesystem::path(scenarioFile).parent_path().string();
         devserver::applyIncludes(config.scenario, config.scenarioDir);
+        devserver::applyFeatureSections(config.scenario, config.scenarioDir);
         // The hot update: the path of the update base, served from the folder the
         // build publishes beside the resource folder unless --update-root names one.
         const std::string base = settings.getString("web.updateBaseUrl");
@@ -148,6 +182,13 @@ int main(int argc, char** argv) {
                 : (std::filesystem::path(resources) / ".." / "update-server" / config.updatePath.substr(1))
                       .lexically_normal()
                       .string();
+        // The update statement is signed afresh for a few days with the
+        // build's development key, so the one published at build time, which a
+        // replay could hold an installation on, is never what is served.
+        signUpdateStatement(config,
+                            updateKeys.empty() ? std::filesystem::path(resources) / ".." / "updatepack-keys"
+                                               : std::filesystem::path(updateKeys),
+                            settings.getInt("devserver.updateStatementSeconds", kStatementSeconds));
 
         sigset_t mask;
         sigemptyset(&mask);

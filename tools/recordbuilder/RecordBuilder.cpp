@@ -334,24 +334,89 @@ void writeTeamSlot(ByteArray& out, const JsonValue& s) {
     out.writeInt(num(s, "zhanli"));
 }
 
+namespace {
+
+// The player record's fields after its two texts, in wire order: 'i' an
+// int32, 's' a decimal text, 'b' a one-byte flag.
+constexpr std::pair<const char*, char> kPlayerFields[] = {{"appr", 'i'},
+                                                          {"apprLevel", 'i'},
+                                                          {"sex", 'i'},
+                                                          {"vip", 'i'},
+                                                          {"gold", 'i'},
+                                                          {"silver", 'i'},
+                                                          {"gift", 'i'},
+                                                          {"reputation", 'i'},
+                                                          {"contribution", 'i'},
+                                                          {"vigour", 'i'},
+                                                          {"maxVigour", 'i'},
+                                                          {"buyVigourTime", 'i'},
+                                                          {"level", 'i'},
+                                                          {"exp", 's'},
+                                                          {"maxExp", 's'},
+                                                          {"areanrank", 'i'},
+                                                          {"jingjie", 'i'},
+                                                          {"gears", 'i'},
+                                                          {"soul", 'i'},
+                                                          {"energy", 'i'},
+                                                          {"oneHourPeaceToken", 'i'},
+                                                          {"twelveHourPeaceToken", 'i'},
+                                                          {"moneytime", 'i'},
+                                                          {"isMining", 'b'},
+                                                          {"isAsgard", 'b'},
+                                                          {"freedrawcardnum", 'i'},
+                                                          {"autoclimbtower", 'b'},
+                                                          {"muyehuiji", 'i'},
+                                                          {"friendPt", 'i'},
+                                                          {"petChakela", 'i'},
+                                                          {"medal", 'i'},
+                                                          {"monsh", 'i'},
+                                                          {"teamDuplicateScore", 'i'}};
+
+}  // namespace
+
 void writePlayer(ByteArray& out, const JsonValue& p) {
     object(p, "a player");
     out.writeString(text(p, "name"));
     out.writeString(text(p, "guid"));
-    for (const char* key : {"appr", "apprLevel", "sex", "vip", "gold", "silver", "gift", "reputation", "contribution",
-                            "vigour", "maxVigour", "buyVigourTime", "level"})
-        out.writeInt(num(p, key));
-    out.writeString(decimal(p, "exp"));
-    out.writeString(decimal(p, "maxExp"));
-    for (const char* key :
-         {"areanrank", "jingjie", "gears", "soul", "energy", "oneHourPeaceToken", "twelveHourPeaceToken", "moneytime"})
-        out.writeInt(num(p, key));
-    out.writeBoolean(flag(p, "isMining"));
-    out.writeBoolean(flag(p, "isAsgard"));
-    out.writeInt(num(p, "freedrawcardnum"));
-    out.writeBoolean(flag(p, "autoclimbtower"));
-    for (const char* key : {"muyehuiji", "friendPt", "petChakela", "medal", "monsh", "teamDuplicateScore"})
-        out.writeInt(num(p, key));
+    for (const auto& [key, kind] : kPlayerFields) {
+        if (kind == 'i') out.writeInt(num(p, key));
+        if (kind == 's') out.writeString(decimal(p, key));
+        if (kind == 'b') out.writeBoolean(flag(p, key));
+    }
+}
+
+JsonValue readPlayer(ByteArray& in) {
+    auto need = [&in](std::size_t n, const char* key) {
+        if (in.bytesAvailable() < n) fail(std::string("the player record ends before '") + key + "'");
+    };
+    auto str = [&](const char* key) {
+        need(4, key);
+        const std::int32_t n = in.readInt();
+        if (n < 0) fail(std::string("'") + key + "' has a negative length");
+        need(static_cast<std::size_t>(n), key);
+        return in.readUTFBytes(static_cast<std::uint32_t>(n));
+    };
+    JsonValue p = JsonValue::object();
+    p["name"] = str("name");
+    p["guid"] = str("guid");
+    for (const auto& [key, kind] : kPlayerFields) {
+        if (kind == 'i') {
+            need(4, key);
+            p[key] = in.readInt();
+        }
+        if (kind == 's') {
+            const std::string d = str(key);
+            char* end = nullptr;
+            const long long v = std::strtoll(d.c_str(), &end, 10);
+            if (d.empty() || !end || *end != 0) fail(std::string("'") + key + "' is not a decimal text");
+            p[key] = v;
+        }
+        if (kind == 'b') {
+            need(1, key);
+            p[key] = in.readBoolean();
+        }
+    }
+    return p;
 }
 
 }  // namespace recordbuilder

@@ -64,6 +64,10 @@ void writeItem(platform::ByteArray& out, const platform::JsonValue& item);
 void writeFighter(platform::ByteArray& out, const platform::JsonValue& fighter);
 void writeTeamSlot(platform::ByteArray& out, const platform::JsonValue& slot);
 void writePlayer(platform::ByteArray& out, const platform::JsonValue& player);
+// The description of a player record read from `in` (exp and maxExp as
+// numbers), such that writePlayer writes the same bytes; a record that ends
+// early or holds a text where a decimal belongs throws platform::FormatError.
+platform::JsonValue readPlayer(platform::ByteArray& in);
 
 // The kind code of an item description (a number above 0 or a kind name).
 int kindOf(const platform::JsonValue& item);

@@ -1,52 +1,232 @@
-// storyart OUTDIR --kit=KIT.json ID...
+// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... ID...
 // Writes a placeholder story portrait for each creature id below OUTDIR (the
-// resource folder), in the path the story dialogues load it from:
+// resource folder), in the path the story dialogues and the stage detail
+// load it from:
 //   creature/<id>/99007.png
-// Each is the art kit's half-length figure (head and shoulders) of the
-// silhouette and palette the battle art gives that appearance, on a clear
-// background, so the dialogue's own frame shows around it.
+// and, for each --head=ID (an appearance no battle shows: the role's own),
+// its head picture creature/<id>/99006.png and the role bar's head
+// creature/<id>/99001.png, 84 x 84 in a gold frame (the role bar shows it at
+// its own size over its head frame).
+// With --items=ITEM.xml it also writes the icon archive zipfile/icon.zip: for
+// every item of the table its picture <Icon编号>.png (64 x 64) of its kind
+// (currency, weapon, helmet, stone, gem, scroll, fragment, ...; a fighter
+// card shows its fighter's head); with --card=ID the fighter card's picture
+// creature/<id>/99006.png, the fighter's portrait on its backdrop, 192 x 192
+// (square, so that every frame it is fitted into keeps its aspect), for a
+// fighter that no battle shows.
+// Each is the art kit's picture of that appearance: a named character of the
+// kit has the same look here as in battle and in the guide's box; any other
+// id gets the silhouette and palette the battle art gives it. Portraits are
+// head and shoulders on a clear background, so the dialogue's own frame shows
+// around them.
 #include <cairo.h>
+
+#include <zip.h>
+#include <numbers>
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/xml/Xml.h"
 #include "tools/artkit/KitArt.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int W = 200;
-constexpr int H = 240;
-
-const platform::JsonValue& pick(const platform::JsonValue& list, int n) {
-    return list.at(static_cast<std::size_t>(n) % list.size());
-}
-
-void writePortrait(const fs::path& file, const platform::JsonValue& kit, int id) {
-    const std::string silhouette = pick(kit.at("silhouettes"), id).get<std::string>();
-    auto* surface =
-        artkit::picture(W, H, artkit::fillTokens(kit.at("portraits").at(silhouette), pick(kit.at("palettes"), id)));
+void write(const fs::path& file, const platform::JsonValue& kit, const char* list, int id, int w, int h) {
+    auto* surface = artkit::picture(w, h, artkit::headItems(kit, list, id));
     artkit::writePng(file, surface);
     cairo_surface_destroy(surface);
+}
+
+// A head of `size` inside a gold frame with rounded corners.
+void writeFramed(const fs::path& file, const platform::JsonValue& kit, int id, int size) {
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    auto* cr = cairo_create(surface);
+    const double r = size * 0.14;
+    auto rounded = [&](double x, double y, double w, double h, double rr) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + w - rr, y + rr, rr, -std::numbers::pi / 2, 0);
+        cairo_arc(cr, x + w - rr, y + h - rr, rr, 0, std::numbers::pi / 2);
+        cairo_arc(cr, x + rr, y + h - rr, rr, std::numbers::pi / 2, std::numbers::pi);
+        cairo_arc(cr, x + rr, y + rr, rr, std::numbers::pi, 3 * std::numbers::pi / 2);
+        cairo_close_path(cr);
+    };
+    rounded(1, 1, size - 2, size - 2, r);
+    cairo_set_source_rgb(cr, 0x4A / 255.0, 0x30 / 255.0, 0x18 / 255.0);
+    cairo_fill(cr);
+    cairo_save(cr);
+    rounded(4, 4, size - 8, size - 8, r * 0.7);
+    cairo_clip(cr);
+    cairo_translate(cr, 4, 4);
+    cairo_scale(cr, (size - 8) / 64.0, (size - 8) / 64.0);
+    artkit::paint(cr, artkit::headItems(kit, "heads", id));
+    cairo_restore(cr);
+    rounded(1, 1, size - 2, size - 2, r);
+    cairo_set_source_rgb(cr, 0xE8 / 255.0, 0xB6 / 255.0, 0x4C / 255.0);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    artkit::writePng(file, surface);
+    cairo_surface_destroy(surface);
+}
+
+std::vector<unsigned char> pngBytes(cairo_surface_t* surface) {
+    std::vector<unsigned char> out;
+    auto sink = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* v = static_cast<std::vector<unsigned char>*>(closure);
+        v->insert(v->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface, sink, &out) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot encode a picture");
+    return out;
+}
+
+std::vector<unsigned char> paintedPng(int w, int h, const platform::JsonValue& items) {
+    auto* surface = artkit::picture(w, h, items);
+    auto bytes = pngBytes(surface);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+using Entries = std::map<std::string, std::vector<unsigned char>>;
+
+// Writes the entries (in name order, fixed times: the same input gives the same file).
+void writeZip(const fs::path& file, const Entries& entries) {
+    fs::create_directories(file.parent_path());
+    fs::remove(file);
+    int err = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) throw std::runtime_error("cannot write " + file.string());
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* src = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        const zip_int64_t i = src ? zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (i < 0 || zip_file_set_mtime(z, static_cast<zip_uint64_t>(i), 315532800, 0) < 0) {
+            if (src && i < 0) zip_source_free(src);
+            zip_discard(z);
+            throw std::runtime_error("cannot add " + name + " to " + file.string());
+        }
+    }
+    if (zip_close(z) < 0) {
+        zip_discard(z);
+        throw std::runtime_error("cannot finish " + file.string());
+    }
+}
+
+// The kit's picture kind of an item of the table.
+std::string iconKind(int id, int type, const std::string& name) {
+    auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    switch (type) {
+    case 0: return id == -1 ? "exp" : id == -3 ? "gold" : id == -7 ? "vigour" : id == -11 ? "soul" : "coin";
+    case 1:
+        if (has("巾") || has("盔") || has("帽")) return "helmet";
+        if (has("甲") || has("衣")) return "armour";
+        if (has("靴") || has("鞋")) return "boots";
+        if (has("戒") || has("环")) return "ring";
+        return "weapon";
+    case 2: return "stone";
+    case 3:
+    case 4:
+    case 19: return "scroll";
+    case 5: return has("袋") ? "bag" : "scroll";
+    case 8:
+    case 14: return "fragment";
+    case 9: return "gem";
+    case 17:
+    case 20: return "soul";
+    case 18: return "exp";
+    default: return "chest";
+    }
+}
+
+void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::path& table) {
+    std::ifstream in(table, std::ios::binary);
+    if (!in) throw std::runtime_error("no item table at " + table.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = platform::XmlDocument::parse(text.str());
+    Entries entries;
+    platform::xml::forEachChild(doc->root(), [&](platform::XmlNode row) {
+        const int id = platform::xml::toInt(platform::xml::childTextOr(row, "编号"));
+        const int icon = platform::xml::toInt(platform::xml::childTextOr(row, "Icon编号"));
+        const int type = platform::xml::toInt(platform::xml::childTextOr(row, "道具类型"));
+        const std::string name(platform::xml::childTextOr(row, "道具名"));
+        const std::string entry = std::to_string(icon) + ".png";
+        if (icon == 0 || entries.contains(entry)) return;
+        // A fighter card or fragment shows its fighter's head.
+        const platform::JsonValue items = (type == 16 || type == 14) && icon > 10000
+                                              ? artkit::headItems(kit, "heads", icon)
+                                              : kit.at("icons").at(iconKind(id, type, name));
+        entries[entry] = paintedPng(64, 64, items);
+    });
+    writeZip(out / "zipfile" / "icon.zip", entries);
+}
+
+// A fighter's portrait on its backdrop, in a size x size square.
+void writeCard(const fs::path& file, const platform::JsonValue& kit, int id, int size) {
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    auto* cr = cairo_create(surface);
+    const artkit::Appearance look = artkit::appearance(kit, id);
+    platform::JsonValue back = platform::JsonValue::array();
+    back.push_back(
+        {{"type", "rect"}, {"x", 0}, {"y", 0}, {"width", size}, {"height", size}, {"fill", look.palette.at("$back")}});
+    artkit::paint(cr, back);
+    const double k = size / 240.0;
+    cairo_translate(cr, (size - 200 * k) / 2, 0);
+    cairo_scale(cr, k, k);
+    artkit::paint(cr, artkit::headItems(kit, "portraits", id));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    artkit::writePng(file, surface);
+    cairo_surface_destroy(surface);
+}
+
+int creatureId(const std::string& s) {
+    const int id = std::stoi(s);
+    if (id <= 0) throw std::runtime_error("not a creature id: " + s);
+    return id;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4 || std::string(argv[2]).rfind("--kit=", 0) != 0) {
-        std::cerr << "usage: storyart OUTDIR --kit=KIT.json ID..." << std::endl;
+        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... ID..."
+                  << std::endl;
         return 2;
     }
     try {
         const fs::path out = argv[1];
         const platform::JsonValue kit = artkit::loadKit(std::string(argv[2]).substr(6));
         for (int i = 3; i < argc; ++i) {
-            const int id = std::stoi(argv[i]);
-            if (id <= 0) throw std::runtime_error(std::string("not a creature id: ") + argv[i]);
-            writePortrait(out / "creature" / std::to_string(id) / "99007.png", kit, id);
+            const std::string arg = argv[i];
+            if (arg.rfind("--items=", 0) == 0) {
+                writeIcons(out, kit, arg.substr(8));
+                continue;
+            }
+            if (arg.rfind("--card=", 0) == 0) {
+                const int id = creatureId(arg.substr(7));
+                writeCard(out / "creature" / std::to_string(id) / "99006.png", kit, id, 192);
+                continue;
+            }
+            if (arg.rfind("--head=", 0) == 0) {
+                const int id = creatureId(arg.substr(7));
+                const fs::path dir = out / "creature" / std::to_string(id);
+                write(dir / "99006.png", kit, "heads", id, 64, 64);
+                writeFramed(dir / "99001.png", kit, id, 84);
+                continue;
+            }
+            const int id = creatureId(arg);
+            write(out / "creature" / std::to_string(id) / "99007.png", kit, "portraits", id, 200, 240);
         }
     } catch (const std::exception& e) {
         std::cerr << "storyart: " << e.what() << std::endl;

@@ -21,7 +21,7 @@ void GemPos::parseBinary(platform::ByteArray& bytes) {
 
 void SuitStep::parseBinary(platform::ByteArray& bytes) {
     count = bytes.readInt();
-    const std::size_t n = readCount(bytes, PlusProperty::kBinarySize);
+    const std::size_t n = readCount(bytes, PlusProperty::kBinarySize, heldBytes<PlusProperty>());
     props.clear();
     props.reserve(n);
     for (std::size_t i = 0; i < n; ++i) props.emplace_back(bytes);
@@ -35,7 +35,7 @@ void EquipSuit::parseBinary(platform::ByteArray& bytes) {
     suitPartIds.emplace();
     suitPartIds->reserve(parts);
     for (std::size_t i = 0; i < parts; ++i) suitPartIds->push_back(bytes.readInt());
-    const std::size_t steps = readCount(bytes, 8);
+    const std::size_t steps = readCount(bytes, 8, heldBytes<SuitStep>());
     suitSteps.emplace();
     suitSteps->reserve(steps);
     for (std::size_t i = 0; i < steps; ++i) {
@@ -59,14 +59,14 @@ void EquipItem::parseTail(platform::ByteArray& bytes) {
     strengthprops = std::make_shared<ItemStrengthProp>();
     strengthprops->parseBinary(bytes);
     for (auto* list : {&randprops, &waitrandprops}) {
-        const std::size_t n = readCount(bytes, PlusProperty::kBinarySize);
+        const std::size_t n = readCount(bytes, PlusProperty::kBinarySize, heldBytes<PlusProperty>());
         *list = std::make_shared<std::vector<PlusProperty>>();
         (*list)->reserve(n);
         for (std::size_t i = 0; i < n; ++i) (*list)->emplace_back(bytes);
     }
     suit = std::make_shared<EquipSuit>();
     suit->parseBinary(bytes);
-    const std::size_t sockets = readCount(bytes, GemPos::kBinarySize);
+    const std::size_t sockets = readCount(bytes, GemPos::kBinarySize, heldBytes<GemPos>());
     hasGem = false;
     gems = std::make_shared<std::vector<GemPos>>();
     gems->reserve(sockets);

@@ -64,7 +64,7 @@ void GoodsVO::destroy() {
 
 void MallCategoryVO::parseByteArray(platform::ByteArray& bytes) {
     labelName = bytes.readString();
-    const std::size_t n = readCount(bytes, kGoodsMinSize);
+    const std::size_t n = readCount(bytes, kGoodsMinSize, heldBytes<std::shared_ptr<GoodsVO>>());
     numGoods = static_cast<int>(n);
     goods.clear();
     goods.reserve(n);

@@ -32,7 +32,7 @@ void FormulaElemInfo::parseBinary(platform::ByteArray& bytes) {
 void FormulaItem::parseTail(platform::ByteArray& bytes) {
     // Only the ingredients of the record read last are kept.
     fElemVec = std::make_shared<std::vector<FormulaElemInfo>>();
-    const std::size_t n = readCount(bytes, kFormulaElemMin);
+    const std::size_t n = readCount(bytes, kFormulaElemMin, heldBytes<FormulaElemInfo>());
     fElemVec->reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         FormulaElemInfo e;
@@ -62,7 +62,7 @@ void BuffItem::parseTail(platform::ByteArray& bytes) {
     buffAt = bytes.readInt();
     buffAf = bytes.readInt();
     buffAfn = bytes.readString();
-    const std::size_t n = readCount(bytes, kBuffEffectSize);
+    const std::size_t n = readCount(bytes, kBuffEffectSize, heldBytes<Effect>());
     if (!effects) effects = std::make_shared<std::vector<Effect>>();
     effects->reserve(effects->size() + n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -193,7 +193,7 @@ void SkillRate::parseBinary(platform::ByteArray& bytes) {
 void PetCard::parseBinary(platform::ByteArray& bytes) {
     level = bytes.readInt();
     lockNum = bytes.readInt();
-    const std::size_t n = readCount(bytes, SkillCell::kBinarySize);
+    const std::size_t n = readCount(bytes, SkillCell::kBinarySize, heldBytes<SkillCell>());
     skillCell = std::make_shared<std::vector<SkillCell>>();
     skillCell->reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -247,7 +247,7 @@ void CardComposeItem::parseTail(platform::ByteArray&) {
 void LifeSoulItem::parseTail(platform::ByteArray& bytes) {
     level = bytes.readInt();
     exp = bytes.readInt();
-    const std::size_t n = readCount(bytes, PlusProperty::kBinarySize);
+    const std::size_t n = readCount(bytes, PlusProperty::kBinarySize, heldBytes<PlusProperty>());
     plusProVec.clear();
     plusProVec.reserve(n);
     for (std::size_t i = 0; i < n; ++i) plusProVec.emplace_back(bytes);

@@ -24,6 +24,24 @@ constexpr std::size_t sharedBytes() {
     return sizeof(T) + sizeof(std::shared_ptr<T>) + 2 * sizeof(long);
 }
 
+// What one element of a list takes in memory: the element itself, and for a
+// record held through a shared_ptr the record with its control block. A
+// list's charge is its count times this (what the list will hold, not its
+// size on the wire); what an element owns further (a nested list, an item
+// the factory makes) is charged where that is read.
+template <class T>
+struct HeldBytes {
+    static constexpr std::size_t value = sizeof(T);
+};
+template <class U>
+struct HeldBytes<std::shared_ptr<U>> {
+    static constexpr std::size_t value = sharedBytes<U>();
+};
+template <class T>
+constexpr std::size_t heldBytes() {
+    return HeldBytes<T>::value;
+}
+
 // Reads an int32 count of entries that each take at least `minEntryBytes` on
 // the wire and about `memoryEntryBytes` once read (at least the wire size is
 // charged).

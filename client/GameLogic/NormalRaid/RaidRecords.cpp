@@ -30,7 +30,7 @@ RaidSectionInfo RaidSectionInfo::read(platform::ByteArray& bytes) {
     s.needLevel = bytes.readInt();
     s.fighttimes = bytes.readInt();
     s.rsttimes = bytes.readInt();
-    const std::int32_t n = readCheckedCount(bytes, 8, "stage drop");
+    const std::int32_t n = readCheckedCount(bytes, 8, "stage drop", heldBytes<decltype(s.randomAwards)::value_type>());
     s.randomAwards.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         const std::int32_t itemId = bytes.readInt();

@@ -81,7 +81,7 @@ void FighterEquipment::destroy() {
 
 void ReelInfo::paresBinary(platform::ByteArray& bytes) {
     pos = bytes.readInt();
-    const std::size_t count = readCount(bytes, 1);
+    const std::size_t count = readCount(bytes, 1, heldBytes<FighterEquipment>());
     equips = std::make_shared<std::vector<FighterEquipment>>();
     for (std::size_t i = 0; i < count; ++i) {
         FighterEquipment entry;

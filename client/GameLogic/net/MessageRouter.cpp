@@ -1,5 +1,6 @@
 #include "client/GameLogic/net/MessageRouter.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "client/Const.h"
@@ -8,83 +9,51 @@
 #include "client/basic/Module.h"
 #include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 
 namespace GameLogic {
 
-namespace {
-
-constexpr std::string_view kWho = "socket";
-
-// Whether a listener or message entry of the id is already held under the key
-// (an empty key never matches: such entries may be added any number of times).
-template <class Entries>
-bool holdsKey(const Entries& entries, std::int32_t cmdID, const platform::ListenerKey& key) {
-    if (key.empty()) return false;
-    const auto it = entries.find(cmdID);
-    if (it == entries.end()) return false;
-    for (const auto& e : it->second)
-        if (!e->route && e->key == key) return true;
-    return false;
-}
-
-}  // namespace
-
-MessageRouter::MessageRouter(std::function<SocketImpl&()> socket) : socket_(std::move(socket)) {}
+MessageRouter::MessageRouter(std::function<SocketImpl&()> socket, std::string_view connection)
+    : socket_(std::move(socket)), connection_(connection) {}
 
 MessageRouter::~MessageRouter() = default;
+
+void MessageRouter::refuse(const basic::FeatureModule& who, std::int32_t cmdID, basic::MessageEntry kind,
+                           std::string_view route) {
+    const std::string what = kind == basic::MessageEntry::reader
+                                 ? std::string("a reader")
+                                 : "a notification route to \"" + std::string(route) + "\"";
+    platform::logError(std::string(who.name) + " registers message " + std::to_string(cmdID) + " as " + what +
+                       " of a class its descriptor does not list; the entry is refused");
+}
+
+void MessageRouter::sendRoute(const NotificationRoute& names, std::shared_ptr<ClientProtocol> message) {
+    utils::Module::SendNotification(names.notifiyName, std::any(std::move(message)), names.notifiyTarget);
+}
+
+bool MessageRouter::holdsKey(std::int32_t cmdID, const platform::ListenerKey& key) const {
+    if (key.empty()) return false;
+    const auto it = entries_.find(cmdID);
+    if (it == entries_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const EntryPtr& e) { return !e->route && e->key == key; });
+}
+
+bool MessageRouter::routesTo(std::int32_t cmdID, std::string_view name) const {
+    const auto it = entries_.find(cmdID);
+    if (it == entries_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const EntryPtr& e) { return e->route && e->names.notifiyName == name; });
+}
 
 void MessageRouter::add(std::int32_t cmdID, EntryPtr entry) {
     auto& list = entries_[cmdID];
     if (list.empty())
         socket_().addCmdListener(cmdID, platform::ListenerKey(this),
                                  [this, cmdID](SocketEvent& e) { deliver(cmdID, e); });
-    list.push_back(std::move(entry));
-}
-
-bool MessageRouter::allowed(std::int32_t cmdID, const basic::FeatureModule* feature, basic::MessageEntry entry) {
-    if (!feature || feature->lists(cmdID, entry)) return true;
-    static constexpr std::string_view kKinds[] = {"a frame listener", "a message reader", "a notification route"};
-    platform::logError(std::string(feature->name) + " registers message " + std::to_string(cmdID) + " as " +
-                       std::string(kKinds[static_cast<int>(entry)]) +
-                       ", which its descriptor does not list; the entry is refused");
-    return false;
-}
-
-bool MessageRouter::addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener,
-                                const basic::FeatureModule* feature) {
-    if (!allowed(cmdID, feature, basic::MessageEntry::frame)) return false;
-    if (holdsKey(entries_, cmdID, key)) return true;
-    auto entry = std::make_shared<Entry>();
-    entry->key = key;
-    entry->listener = std::move(listener);
-    add(cmdID, std::move(entry));
-    return true;
-}
-
-void MessageRouter::addMessage(std::int32_t cmdID, const platform::ListenerKey& key, MessageSink sink) {
-    if (holdsKey(entries_, cmdID, key)) return;
-    auto entry = std::make_shared<Entry>();
-    entry->key = key;
-    entry->sink = std::move(sink);
-    add(cmdID, std::move(entry));
-}
-
-bool MessageRouter::addNotification(std::int32_t cmdID, std::string name, std::string type, MessageFactory make,
-                                    const basic::FeatureModule* feature) {
-    if (!allowed(cmdID, feature, basic::MessageEntry::route)) return false;
-    auto it = entries_.find(cmdID);
-    if (it != entries_.end())
-        for (const auto& e : it->second)
-            if (e->route && e->names.notifiyName == name) return false;
-    auto entry = std::make_shared<Entry>();
-    entry->route = true;
-    entry->names = {std::move(name), std::move(type)};
-    entry->make = std::move(make);
-    entry->sink = [route = entry.get()](const MessagePtr& message) {
-        utils::Module::SendNotification(route->names.notifiyName, std::any(message), route->names.notifiyTarget);
-    };
-    add(cmdID, std::move(entry));
-    return true;
+    // After every entry of its turn or an earlier one.
+    const auto at = std::find_if(list.begin(), list.end(), [&](const EntryPtr& e) { return e->turn > entry->turn; });
+    list.insert(at, std::move(entry));
 }
 
 void MessageRouter::remove(std::int32_t cmdID, const platform::ListenerKey& key) {
@@ -125,65 +94,57 @@ void MessageRouter::clear() {
     entries_.clear();
 }
 
-// Runs one entry's reading or handling under the message budget of the socket;
-// false (after the warning) when it failed.
-template <class Fn>
-bool MessageRouter::guarded(std::int32_t cmdID, Fn&& fn) {
-    try {
-        platform::DecodeBudget budget(budget_);
-        platform::DecodeBudget::Scope scope(budget);
-        fn();
-        return true;
-    } catch (const platform::RangeError& err) {
-        client::Const::TRACE("收到数据和本地数据不匹配，请检查版本", cmdID, "RangeError", err.what());
-        dropMessage(cmdID, kWho, err.what());
-    } catch (const std::exception& err) {
-        client::Const::TRACE("抱歉! 程序在执行过程中出错了！", cmdID, "Error", err.what());
-        dropMessage(cmdID, kWho, err.what());
-    }
-    return false;
-}
-
-MessageRouter::MessagePtr MessageRouter::readMessage(const MessageFactory& make, SocketEvent& frame,
-                                                     std::int32_t cmdID) {
-    MessagePtr message = make ? make(cmdID) : nullptr;
-    if (!message) {
-        dropMessage(cmdID, kWho, "no message class for the id");
-        return nullptr;
-    }
-    message->id = cmdID;
-    if (frame.data) frame.data->setPosition(0);
-    message->setData(frame.data ? std::any(frame.data) : std::any());
-    if (!guarded(cmdID, [&] { message->getData(); })) return nullptr;
-    return message;
+// The one warning of a dropped message, counted per connection and id.
+void MessageRouter::drop(std::int32_t cmdID, const Entry& entry, std::string_view why) const {
+    const std::string id = std::to_string(cmdID);
+    client::Const::TRACE("收到数据和本地数据不匹配，请检查版本", cmdID, why);
+    platform::logRepeated(
+        platform::LogLevel::Warning, connection_ + " drop " + id,
+        connection_ + ": message " + id + " dropped (" + std::string(entry.who) + "): " + std::string(why));
 }
 
 void MessageRouter::deliver(std::int32_t cmdID, SocketEvent& frame) {
     auto it = entries_.find(cmdID);
     if (it == entries_.end()) return;
+    client::Const::TRACE("onRecievedDataHandler", " " + SocketHeadInfo::hexId(cmdID));
     // A copy: entries may be added or removed while the frame is delivered.
     const std::vector<EntryPtr> entries = it->second;
-    budget_ = socket_().messageBudget();
-    MessagePtr shared;
-    bool sharedRead = false;
+    // Each class read once, under its own budget; a class that failed to read
+    // stays failed for the frame.
+    struct Read {
+        const void* type;
+        std::shared_ptr<platform::DecodeBudget> budget;
+        std::shared_ptr<void> object;
+        bool failed = false;
+    };
+    std::vector<Read> reads;
     for (const EntryPtr& entry : entries) {
         if (entry->removed) continue;
-        if (entry->listener) {
-            guarded(cmdID, [&] { entry->listener(frame); });
+        auto read = std::find_if(reads.begin(), reads.end(), [&](const Read& r) { return r.type == entry->type; });
+        const bool first = read == reads.end();
+        if (first) {
+            reads.push_back({entry->type, std::make_shared<platform::DecodeBudget>(budget_), nullptr});
+            read = reads.end() - 1;
+        }
+        if (read->failed) {
+            if (entry->dropped) entry->dropped();
             continue;
         }
-        MessagePtr message;
-        if (entry->make) {
-            message = readMessage(entry->make, frame, cmdID);
-        } else {
-            if (!sharedRead) {
-                sharedRead = true;
-                client::Const::TRACE("onRecievedDataHandler", " " + SocketHeadInfo::hexId(cmdID));
-                shared = readMessage(registry_, frame, cmdID);
-            }
-            message = shared;
+        // The read object's slot may move while entries run: keep what is used.
+        const std::shared_ptr<platform::DecodeBudget> budget = read->budget;
+        const std::size_t slot = static_cast<std::size_t>(read - reads.begin());
+        bool ok = false;
+        try {
+            platform::DecodeBudget::Scope scope(*budget);
+            if (first) reads[slot].object = entry->read(frame.data, cmdID);
+            const std::shared_ptr<void> object = reads[slot].object;
+            ok = true;
+            entry->handle(object);
+        } catch (const std::exception& err) {
+            if (!ok) reads[slot].failed = true;
+            drop(cmdID, *entry, err.what());
+            if (entry->dropped) entry->dropped();
         }
-        if (message) guarded(cmdID, [&] { entry->sink(message); });
     }
 }
 

@@ -1,35 +1,40 @@
 #pragma once
 // MessageRouter: the one way a server message comes in on a framed connection.
 //
-// Every entry is kept under the command id of its message and says two things:
-// how the frame's body is read and where the message goes.
-//   * a frame listener reads the body itself (SocketEvent, or a binary message
-//     class constructed from the body: readOrDrop);
-//   * a message entry takes the message object of the registry style: the
-//     frame's body is given to an object of the id's class (the registry's, or
-//     the entry's own) and parsed once, before any entry sees it; the object goes
-//     to a function or, for a notification route, is sent as the body of a
-//     notification (name and type) for the mediators that listen to it. All the
-//     entries of one frame that take the registry's object share that object.
-// The entries of an id run in the order they were added, each under its own
-// message budget; a body that does not hold what it announces (RangeError) or a
-// failing entry drops the message for that entry with one counted warning, and
-// the entries after it still run. A reader fails before its entry stores
-// anything, so a faulty body is never stored in part.
+// Every entry is kept under the command id of its message class (the class's
+// own constant, basic::commandIdOf) and is one of two kinds:
+//   * a reader: the message object goes to a function of its own;
+//   * a notification route: the message object (a class of the registry
+//     style, GameLogic::ClientProtocol) is sent as the body of a notification
+//     (name and type) for the mediators that listen to it.
+// A frame's body is read once per message class: every entry of the id that
+// takes that class is handed the very same object. A binary class is read by
+// `Msg::parse(bytes)` where it has one, else by its constructor `Msg(bytes)`;
+// a class of the registry style is made with the id and parsed by getData.
 //
-// One entry is held once: a listener by its key (an entry without a key is
-// always added), a notification route by its name (the type given first
-// stays). Entries added during a frame's delivery run from the next frame;
-// entries removed during it do not run any more.
+// The entries of an id run in their turn (basic::MessageTurn: the shared
+// store's first, then the features'), and within one turn in the order they
+// were added. Each class is read, and its entries run, under one message
+// budget of the connection (platform::DecodeBudget, set when the connection is
+// made). A body that does not hold what it announces (RangeError, FormatError),
+// or any other fault while it is read, drops the message for every entry of
+// that class with one counted warning, and the entries' `dropped` calls run; a
+// failing entry drops it for that entry the same way. The entries of other
+// classes still run. A reader fails before its entry stores anything, so a
+// faulty body is never stored in part.
+//
+// An entry names the descriptor of its feature (basic::FeatureModule), which
+// must list it (`basic::reads<Msg>()`, `basic::routes<Msg>(name)`) and gives
+// its turn; an entry it does not list is refused with an error naming the
+// feature, the id and the kind. One entry is held once: a reader by its key, a
+// route by its name (the type given first stays). Entries added during a
+// frame's delivery run from the next frame; entries removed during it do not
+// run any more.
 //
 // The router subscribes one listener per id to its socket, so a frame reaches
 // the router once however many entries its id has.
-//
-// A feature module names its descriptor when it adds an entry (EntryOwner):
-// the descriptor lists the ids the feature registers with the kind of each
-// entry, and an entry it does not list is refused with an error naming the
-// feature, the id and the kind.
 #include <any>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,9 +47,9 @@
 #include <vector>
 
 #include "client/GameLogic/net/ClientProtocol.h"
-#include "client/GameLogic/net/ReadOrDrop.h"
 #include "client/GameLogic/net/SocketEvent.h"
 #include "client/basic/FeatureModule.h"
+#include "platform/bytes/ByteArray.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace GameLogic {
@@ -58,83 +63,109 @@ struct NotificationRoute {
     std::string notifiyTarget;
 };
 
-// Who adds an entry: the reader's name in the drop warning and, for a feature
-// module, its descriptor, which must list the entry. Only for the call that
-// adds the entry (it keeps a view of the name).
-class EntryOwner {
-public:
-    EntryOwner(std::string_view who) : who_(who) {}
-    EntryOwner(const char* who) : who_(who) {}
-    EntryOwner(const basic::FeatureModule& feature) : who_(feature.name), feature_(&feature) {}
-    std::string_view who() const { return who_; }
-    const basic::FeatureModule* feature() const { return feature_; }
+// A binary message class read from a body: `Msg::parse(bytes)` where it has
+// one, else its constructor `Msg(bytes)`; either throws RangeError (or
+// FormatError) on a body that does not hold the message.
+template <class Msg>
+Msg readBody(platform::ByteArray& bytes) {
+    if constexpr (requires { Msg::parse(bytes); })
+        return Msg::parse(bytes);
+    else
+        return Msg(bytes);
+}
 
-private:
-    std::string_view who_;
-    const basic::FeatureModule* feature_ = nullptr;
+// What a reader entry does with its message: the key it is held by, the
+// function that takes the message (by reference, or shared where it keeps the
+// object) and what to run after a message was dropped (to take down what
+// waited for the answer, such as the loading spinner).
+template <class Msg>
+struct MessageHandler {
+    template <class C>
+    MessageHandler(C* object, void (C::*method)(Msg&), void (C::*onDropped)() = nullptr)
+        : key(static_cast<const C*>(object), method), take([object, method](Msg& m) { (object->*method)(m); }) {
+        if (onDropped) dropped = [object, onDropped] { (object->*onDropped)(); };
+    }
+    MessageHandler(platform::ListenerKey k, std::function<void(Msg&)> fn, std::function<void()> onDropped = {})
+        : key(std::move(k)), take(std::move(fn)), dropped(std::move(onDropped)) {}
+    MessageHandler(platform::ListenerKey k, std::function<void(const std::shared_ptr<Msg>&)> fn,
+                   std::function<void()> onDropped = {})
+        : key(std::move(k)), keep(std::move(fn)), dropped(std::move(onDropped)) {}
+
+    platform::ListenerKey key;
+    std::function<void(Msg&)> take;
+    std::function<void(const std::shared_ptr<Msg>&)> keep;
+    std::function<void()> dropped;
 };
 
 class MessageRouter {
 public:
-    using Listener = std::function<void(SocketEvent&)>;
-    using MessagePtr = std::shared_ptr<ClientProtocol>;
-    using MessageSink = std::function<void(const MessagePtr&)>;
-    // Makes the message object of an id (nullptr when the id has no class).
-    using MessageFactory = std::function<MessagePtr(std::int32_t id)>;
-
-    // `socket` gives the connection's socket (made on first use).
-    explicit MessageRouter(std::function<SocketImpl&()> socket);
+    // `socket` gives the connection's socket (made on first use); `connection`
+    // names the connection in the drop warning.
+    explicit MessageRouter(std::function<SocketImpl&()> socket, std::string_view connection = "socket");
     ~MessageRouter();
     MessageRouter(const MessageRouter&) = delete;
     MessageRouter& operator=(const MessageRouter&) = delete;
 
-    // A frame listener: reads the body itself. False when refused (an entry
-    // its feature's descriptor does not list).
-    bool addListener(std::int32_t cmdID, const platform::ListenerKey& key, Listener listener,
-                     const basic::FeatureModule* feature = nullptr);
-    // A binary message read from the body (readBody: Msg::parse(ByteArray&) or
-    // Msg(ByteArray&)); `who` names the reader in the drop warning, and
-    // `dropped`, when given, runs after a message was dropped (to take down
-    // what waited for the answer, such as the loading spinner).
-    template <class Msg, class Fn>
-    bool addReader(std::int32_t cmdID, const platform::ListenerKey& key, EntryOwner owner, Fn fn,
-                   std::function<void()> dropped = {}) {
-        if (!allowed(cmdID, owner.feature(), basic::MessageEntry::reader)) return false;
-        return addListener(
-            cmdID, key,
-            [who = std::string(owner.who()), fn = std::move(fn), dropped = std::move(dropped)](SocketEvent& e) mutable {
-                if (!readOrDrop<Msg>(e, who, fn) && dropped) dropped();
-            });
+    // A reader of message Msg for the feature `who`, whose descriptor must
+    // list `basic::reads<Msg>()`. False when refused.
+    template <basic::ServerMessage Msg>
+    bool listen(const basic::FeatureModule& who, MessageHandler<Msg> handler) {
+        const basic::FeatureMessage* listed = allowed<Msg>(who, basic::MessageEntry::reader, {});
+        if (!listed || holdsKey(listed->id, handler.key)) return listed != nullptr;
+        auto entry = std::make_shared<Entry>();
+        entry->key = std::move(handler.key);
+        entry->type = listed->type;
+        entry->turn = listed->turn;
+        entry->read = &readAs<Msg>;
+        entry->who = who.name;
+        entry->handle = [take = std::move(handler.take),
+                         keep = std::move(handler.keep)](const std::shared_ptr<void>& object) {
+            auto message = std::static_pointer_cast<Msg>(object);
+            if (keep)
+                keep(message);
+            else
+                take(*message);
+        };
+        entry->dropped = std::move(handler.dropped);
+        add(listed->id, std::move(entry));
+        return true;
     }
-    // The registry's message object of the id, parsed, to `sink`.
-    void addMessage(std::int32_t cmdID, const platform::ListenerKey& key, MessageSink sink);
-    // The same for one class: an object of another class does not reach `fn`.
-    template <class Msg, class Fn>
-    requires std::is_base_of_v<ClientProtocol, Msg>
-    void addMessage(std::int32_t cmdID, const platform::ListenerKey& key, Fn fn) {
-        addMessage(cmdID, key, [fn = std::move(fn)](const MessagePtr& message) mutable {
-            if (auto typed = std::dynamic_pointer_cast<Msg>(message)) fn(*typed);
-        });
-    }
-    // A notification route: the registry's message object of the id (or, with
-    // `make`, an object of the route's own class), parsed, as the body of the
-    // notification. False when the id already routes to that name, or when
-    // refused (a route its feature's descriptor does not list).
-    bool addNotification(std::int32_t cmdID, std::string name, std::string type = {}, MessageFactory make = {},
-                         const basic::FeatureModule* feature = nullptr);
 
-    // Removes the listeners and message entries of that key (routes stay).
+    // A notification route of message Msg (a class of the registry style) to
+    // `name` (with `type`), for the feature `who`, whose descriptor must list
+    // `basic::routes<Msg>(name)`. False when the id already routes to that
+    // name, or when refused.
+    template <basic::ServerMessage Msg>
+    requires std::derived_from<Msg, ClientProtocol>
+    bool route(const basic::FeatureModule& who, std::string name, std::string type = {}) {
+        const basic::FeatureMessage* listed = allowed<Msg>(who, basic::MessageEntry::route, name);
+        if (!listed || routesTo(listed->id, name)) return false;
+        auto entry = std::make_shared<Entry>();
+        entry->route = true;
+        entry->type = listed->type;
+        entry->turn = listed->turn;
+        entry->read = &readAs<Msg>;
+        entry->who = who.name;
+        entry->names = {std::move(name), std::move(type)};
+        entry->handle = [names = &entry->names](const std::shared_ptr<void>& object) {
+            sendRoute(*names, std::static_pointer_cast<Msg>(object));
+        };
+        add(listed->id, std::move(entry));
+        return true;
+    }
+
+    // Removes the readers of that key (routes stay).
     void remove(std::int32_t cmdID, const platform::ListenerKey& key);
     // Whether the id has an entry of any kind.
     bool has(std::int32_t cmdID) const;
-    // The notification routes of an id, in order (empty when none).
+    // The notification routes of an id, in the order they run (empty when none).
     std::vector<NotificationRoute> routesOf(std::int32_t cmdID) const;
 
-    // The registry of message classes (NetManager's ProtocolInspector); without
-    // one, the entries that take the registry's object are not reached (the
-    // frame is dropped for them). Notifications go through the run's facade.
-    void setRegistry(MessageFactory registry) { registry_ = std::move(registry); }
-    bool hasRegistry() const { return static_cast<bool>(registry_); }
+    // What the readers of one message may allocate (bytes): the connection's
+    // budget, set when the connection is made.
+    static constexpr std::size_t DEFAULT_MESSAGE_BUDGET = std::size_t{4} << 20;
+    std::size_t messageBudget() const { return budget_; }
+    void setMessageBudget(std::size_t bytes) { budget_ = bytes; }
 
     // Delivers one frame of that id to the id's entries. Called by the socket.
     void deliver(std::int32_t cmdID, SocketEvent& frame);
@@ -143,29 +174,56 @@ public:
     void clear();
 
 private:
+    using Read = std::shared_ptr<void> (*)(const std::shared_ptr<platform::ByteArray>& body, std::int32_t cmdID);
     struct Entry {
         platform::ListenerKey key;
-        Listener listener;
-        MessageSink sink;
-        MessageFactory make;  // message entries of their own class
-        bool route = false;   // a notification route
+        const void* type = nullptr;
+        basic::MessageTurn turn = basic::MessageTurn::feature;
+        Read read = nullptr;
+        std::string_view who;
+        std::function<void(const std::shared_ptr<void>&)> handle;
+        std::function<void()> dropped;
+        bool route = false;
         NotificationRoute names;
         bool removed = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
 
+    template <class Msg>
+    static std::shared_ptr<void> readAs(const std::shared_ptr<platform::ByteArray>& body, std::int32_t cmdID) {
+        if constexpr (std::derived_from<Msg, ClientProtocol>) {
+            auto message = std::make_shared<Msg>(cmdID);
+            message->id = cmdID;
+            message->setData(body ? std::any(body) : std::any());
+            message->getData();
+            return message;
+        } else {
+            platform::ByteArray empty;
+            platform::ByteArray& bytes = body ? *body : empty;
+            bytes.setPosition(0);
+            return std::make_shared<Msg>(readBody<Msg>(bytes));
+        }
+    }
+    template <class Msg>
+    static const basic::FeatureMessage* allowed(const basic::FeatureModule& who, basic::MessageEntry kind,
+                                                std::string_view route) {
+        const basic::FeatureMessage* listed = who.find(kind, basic::messageClassOf<Msg>(), route);
+        if (!listed) refuse(who, basic::commandIdOf<Msg>(), kind, route);
+        return listed;
+    }
+    static void refuse(const basic::FeatureModule& who, std::int32_t cmdID, basic::MessageEntry kind,
+                       std::string_view route);
+    static void sendRoute(const NotificationRoute& names, std::shared_ptr<ClientProtocol> message);
+
+    bool holdsKey(std::int32_t cmdID, const platform::ListenerKey& key) const;
+    bool routesTo(std::int32_t cmdID, std::string_view name) const;
     void add(std::int32_t cmdID, EntryPtr entry);
-    // Whether the feature's descriptor lists the entry (always, for entries
-    // of no feature); an error names what it lacks.
-    static bool allowed(std::int32_t cmdID, const basic::FeatureModule* feature, basic::MessageEntry entry);
-    MessagePtr readMessage(const MessageFactory& make, SocketEvent& frame, std::int32_t cmdID);
-    template <class Fn>
-    bool guarded(std::int32_t cmdID, Fn&& fn);
+    void drop(std::int32_t cmdID, const Entry& entry, std::string_view why) const;
 
     std::function<SocketImpl&()> socket_;
+    std::string connection_;
     std::map<std::int32_t, std::vector<EntryPtr>> entries_;
-    MessageFactory registry_;
-    std::size_t budget_ = 0;  // the socket's message budget, for the frame being delivered
+    std::size_t budget_ = DEFAULT_MESSAGE_BUDGET;
 };
 
 }  // namespace GameLogic

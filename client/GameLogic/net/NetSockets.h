@@ -12,8 +12,16 @@ namespace GameLogic {
 struct NetSockets {
     static constexpr std::string_view SERVICE_NAME = "sockets";
 
-    SocketHolder game;
-    SocketHolder serverList;
+    // Each connection's limits from the run's settings (the start-up hands
+    // them on once it has read the settings, before either socket is made).
+    void configure(const client::ConstValues& values) {
+        game.configure(ConnectionLimits::gameServer(values));
+        serverList.configure(ConnectionLimits::serverList(values));
+    }
+
+    // Until configured: the built-in limits of each (the record's cap is the game's).
+    SocketHolder game{"socket", {false, std::size_t{1} << 20, std::size_t{4} << 20, std::size_t{4} << 20}};
+    SocketHolder serverList{"server list", {false, std::size_t{1} << 20, 0, std::size_t{1} << 20}};
 };
 
 }  // namespace GameLogic

@@ -1,7 +1,7 @@
 #pragma once
 // SocketFacade: the static members through which the client reaches one of the
-// run's two framed connections (NetSockets): its socket, the two front doors of
-// its router (per-id listeners here, notification routes through
+// run's two framed connections (NetSockets): its socket, the front door of its
+// router (typed entries of a descriptor; notification routes through
 // NetManager::NetManagerMediator::addProtocolNotifiy) and the one send.
 // SocketConnection and ServerListSocket are its two instances.
 #include <concepts>
@@ -27,54 +27,27 @@ public:
     }
     static MessageRouter& router() { return holder().router(); }
 
-    // A listener of the frames of an id, reading the body itself. The same key
-    // added twice for one id is one listener. A feature module names its
-    // descriptor, which must list the entry.
-    static void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, SocketImpl::CmdListener fn,
-                               const basic::FeatureModule* feature = nullptr) {
-        router().addListener(cmdID, key, std::move(fn), feature);
-    }
-    template <class C>
-    static void addCmdListener(std::int32_t cmdID, C* object, void (C::*method)(SocketEvent&)) {
-        router().addListener(cmdID, platform::ListenerKey(static_cast<const C*>(object), method),
-                             [object, method](SocketEvent& e) { (object->*method)(e); });
-    }
-    // A listener of a binary message, read from the body by the router
-    // (readBody); a faulty body is dropped with one counted warning naming
-    // `who`: a name, or the descriptor of the feature module that listens,
-    // which must list the entry.
-    template <class Msg, class C>
-    requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID, C* object,
-                                                                         void (C::*method)(Msg&), EntryOwner who) {
-        router().template addReader<Msg>(cmdID, platform::ListenerKey(static_cast<const C*>(object), method), who,
-                                         [object, method](Msg& msg) { (object->*method)(msg); });
-    }
-    // A listener of a binary message under a key of the caller's, with what to
-    // do after a message was dropped (nothing when empty).
-    template <class Msg, class Fn>
-    requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID,
-                                                                         const platform::ListenerKey& key,
-                                                                         EntryOwner who, Fn fn,
-                                                                         std::function<void()> dropped = {}) {
-        router().template addReader<Msg>(cmdID, key, who, std::move(fn), std::move(dropped));
-    }
-    // The same, with a member that runs after a message was dropped.
-    template <class Msg, class C>
-    requires(!std::same_as<Msg, SocketEvent>) static void addCmdListener(std::int32_t cmdID, C* object,
-                                                                         void (C::*method)(Msg&), EntryOwner who,
-                                                                         void (C::*dropped)()) {
-        router().template addReader<Msg>(
-            cmdID, platform::ListenerKey(static_cast<const C*>(object), method), who,
-            [object, method](Msg& msg) { (object->*method)(msg); }, [object, dropped] { (object->*dropped)(); });
+    // The one front door for listening: a reader of message Msg for the
+    // feature `who` (a descriptor listing `basic::reads<Msg>()`, which gives
+    // the entry its turn), with its handler:
+    //   addCmdListener<Msg>(feature(), {this, &C::onMsg})            a member
+    //   addCmdListener<Msg>(feature(), {this, &C::onMsg, &C::onDrop}) with what runs after a drop
+    //   addCmdListener<Msg>(feature(), {key, [](Msg&) {...}})          a function under a key
+    // The router reads the body once per class for all the id's entries; a
+    // faulty body is dropped with one counted warning. Routes to the
+    // mediators' notifications go through NetManagerMediator::addProtocolNotifiy.
+    template <basic::ServerMessage Msg>
+    static bool addCmdListener(const basic::FeatureModule& who, MessageHandler<Msg> handler) {
+        return router().listen(who, std::move(handler));
     }
     static void removeCmdListener(std::int32_t cmdID, const platform::ListenerKey& key) {
         if (hasSocket()) router().remove(cmdID, key);
     }
-    template <class C, class Arg>
-    static void removeCmdListener(std::int32_t cmdID, C* object, void (C::*method)(Arg&)) {
-        removeCmdListener(cmdID, platform::ListenerKey(static_cast<const C*>(object), method));
+    template <basic::ServerMessage Msg, class C>
+    static void removeCmdListener(C* object, void (C::*method)(Msg&)) {
+        removeCmdListener(basic::commandIdOf<Msg>(), platform::ListenerKey(static_cast<const C*>(object), method));
     }
-    static bool hasCmdListener(std::int32_t cmdID) { return hasSocket() && mainSocket().hasCmdListener(cmdID); }
+    static bool hasCmdListener(std::int32_t cmdID) { return hasSocket() && router().has(cmdID); }
 
     // The one send of the connection, for each request style (see SocketHolder).
     static void sendBin(IClientBinProtocol& request) { holder().sendBin(request); }

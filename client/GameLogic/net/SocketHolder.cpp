@@ -4,14 +4,35 @@
 
 namespace GameLogic {
 
-SocketHolder::SocketHolder() : router_([this]() -> SocketImpl& { return mainSocket(); }) {}
+ConnectionLimits ConnectionLimits::gameServer(const client::ConstValues& values) {
+    return {values.isDebug, values.maxInflatedBody, values.battleRecordMaxInflatedBody, values.messageBudget};
+}
+
+ConnectionLimits ConnectionLimits::serverList(const client::ConstValues& values) {
+    return {values.isDebug, values.maxInflatedBody, 0, values.serverListMessageBudget};
+}
+
+SocketHolder::SocketHolder(std::string_view name, ConnectionLimits limits)
+    : limits_(limits), router_([this]() -> SocketImpl& { return mainSocket(); }, name) {
+    router_.setMessageBudget(limits_.messageBudget);
+}
+
+void SocketHolder::configure(const ConnectionLimits& limits) {
+    limits_ = limits;
+    router_.setMessageBudget(limits_.messageBudget);
+    if (socket_) applyCaps(*socket_);
+}
+
+void SocketHolder::applyCaps(SocketImpl& socket) const {
+    socket.setMaxInflatedBody(limits_.maxInflatedBody);
+    if (limits_.battleRecordMaxInflatedBody > 0)
+        socket.setMaxInflatedBodyFor(BATTLE_RECORD_CMD, limits_.battleRecordMaxInflatedBody);
+}
 
 SocketImpl& SocketHolder::mainSocket() {
     if (!socket_) {
-        socket_ = std::make_unique<SocketImpl>(client::Const::isDebug);
-        socket_->setMaxInflatedBody(client::Const::maxInflatedBody);
-        socket_->setMaxInflatedBodyFor(BATTLE_RECORD_CMD, client::Const::battleRecordMaxInflatedBody);
-        socket_->setMessageBudget(client::Const::messageBudget);
+        socket_ = std::make_unique<SocketImpl>(limits_.debugTrace);
+        applyCaps(*socket_);
     }
     return *socket_;
 }

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "client/GameLogic/net/SocketHeadInfo.h"
-#include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/net/NetEvents.h"
@@ -104,22 +103,8 @@ void SocketImpl::sendData(std::int32_t cmdID, platform::ByteArray& body) {
 }
 
 void SocketImpl::addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, CmdListener listener) {
-    addEventListener(SocketEvent::cmdType(cmdID), key, [this, fn = std::move(listener)](platform::Event& e) {
-        auto* s = dynamic_cast<SocketEvent*>(&e);
-        if (!s) return;
-        const std::int32_t id = s->headInfo ? s->headInfo->cmdID : 0;
-        try {
-            platform::DecodeBudget budget(messageBudget_);
-            platform::DecodeBudget::Scope scope(budget);
-            fn(*s);
-        } catch (const platform::RangeError& err) {
-            trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(id) + " RangeError " +
-                  err.what());
-            logDroppedMessage(id, err.what());
-        } catch (const std::exception& err) {
-            trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(id) + " Error " + err.what());
-            logDroppedMessage(id, err.what());
-        }
+    addEventListener(SocketEvent::cmdType(cmdID), key, [fn = std::move(listener)](platform::Event& e) {
+        if (auto* s = dynamic_cast<SocketEvent*>(&e)) fn(*s);
     });
 }
 
@@ -182,16 +167,7 @@ void SocketImpl::dropMalformedStream(std::string_view why) {
 bool SocketImpl::deliver(const SocketHeadInfo& head, std::shared_ptr<platform::ByteArray> body) {
     auto alive = alive_.watch();
     const std::int32_t length = body ? static_cast<std::int32_t>(body->length()) : 0;
-    try {
-        if (hasCmdListener(head.cmdID)) dispatchCmd(head.cmdID, head, body);
-    } catch (const platform::RangeError& e) {
-        trace(std::string("收到数据和本地数据不匹配，请检查版本 ") + std::to_string(head.cmdID) + " RangeError " +
-              e.what());
-        logDroppedMessage(head.cmdID, e.what());
-    } catch (const std::exception& e) {
-        trace(std::string("抱歉! 程序在执行过程中出错了！ ") + std::to_string(head.cmdID) + " Error " + e.what());
-        logDroppedMessage(head.cmdID, e.what());
-    }
+    if (hasCmdListener(head.cmdID)) dispatchCmd(head.cmdID, head, body);
     if (alive.expired()) return false;
     trace("<<Socket[cmdID:0x" + SocketHeadInfo::hexId(head.cmdID) + "][data length:" + std::to_string(length) + "]");
     SocketDebugEvent debug(std::string(SocketDebugEvent::DATA), head.cmdID, length);

@@ -17,8 +17,9 @@
 //     connection is dropped and ERROR raised (the I/O-error path);
 //   * a flagged body that fails to inflate, or inflates beyond the inflate
 //     cap (maxInflatedBody), is dropped; reading goes on at the next header;
-//   * an error thrown by a listener (a body shorter than its fields, ...) is
-//     caught; the next frame is read as usual.
+//   * a frame's listener is the connection's router (MessageRouter), which
+//     reads the body and drops a faulty message; the next frame is read as
+//     usual.
 // While a request waits for its answer, the socket keeps the loop's marker of
 // I/O under way (EventLoop::PendingIo): a headless run on virtual time that
 // waits for real I/O (app.virtualTimeIoWaitMs) does not move its clock past
@@ -74,10 +75,9 @@ public:
     // framed is dropped with an error line (and emptied too).
     void sendData(std::int32_t cmdID, platform::ByteArray& body);
 
-    // Listeners of a command id. The same key added twice for one id is one
-    // listener; listeners of an id run in the order they were added. A
-    // listener that fails on its frame (a body shorter than its fields, ...)
-    // drops that message with a debug trace; the others still run.
+    // Listeners of a command id (the router's, one per id). The same key added
+    // twice for one id is one listener; listeners of an id run in the order
+    // they were added.
     void addCmdListener(std::int32_t cmdID, const platform::ListenerKey& key, CmdListener listener);
     template <class C>
     void addCmdListener(std::int32_t cmdID, C* object, void (C::*method)(SocketEvent&)) {
@@ -106,13 +106,6 @@ public:
     void setMaxInflatedBody(std::size_t bytes) { reader_.setMaxInflatedBody(bytes); }
     void setMaxInflatedBodyFor(std::int32_t cmdID, std::size_t bytes) { reader_.setMaxInflatedBodyFor(cmdID, bytes); }
     std::size_t maxInflatedBodyFor(std::int32_t cmdID) const { return reader_.maxInflatedBodyFor(cmdID); }
-
-    // What each listener's readers may allocate for one message
-    // (platform::DecodeBudget; setting "server.messageBudgetBytes"). A listener
-    // whose readers pass it drops the message with a counted warning.
-    static constexpr std::size_t DEFAULT_MESSAGE_BUDGET = std::size_t{4} << 20;
-    std::size_t messageBudget() const { return messageBudget_; }
-    void setMessageBudget(std::size_t bytes) { messageBudget_ = bytes; }
 
     // For tests and diagnostics: whether the reader waits for a header.
     bool waitingForHeader() const { return reader_.waitingForHeader(); }
@@ -146,7 +139,6 @@ private:
     bool dataSubscribed_ = false;
 
     FrameReader reader_;
-    std::size_t messageBudget_ = DEFAULT_MESSAGE_BUDGET;
 
     platform::LifeGuard alive_;
 };

@@ -67,9 +67,14 @@ void GuideKuangEff::show(platform::DisplayObjectContainer& parent, std::int32_t 
         putOnTop(parent, caption_);
 
     if (frame_) {
-        frame_->setPosition(x - 12, y - 12);
-        frame_->setWidth(width + 24);
-        frame_->setHeight(height + 24);
+        // The frame keeps to the screen, so that all its edges show round a
+        // target at the screen's edge too.
+        const double left = std::max(0.0, x - 12.0), top = std::max(0.0, y - 12.0);
+        const double right = std::min(screenWidth(), x + width + 12.0);
+        const double bottom = std::min(screenHeight(), y + height + 12.0);
+        frame_->setPosition(left, top);
+        frame_->setWidth(std::max(1.0, right - left));
+        frame_->setHeight(std::max(1.0, bottom - top));
     }
     const double cx = x + width * 0.5;
     const double cy = y + height * 0.5;

@@ -26,6 +26,10 @@ class LoadPicker;
 // domain whose lookups fall back to it.
 struct LoadContext {
     bool applicationDomain = true;
+    // A movie into the run's table is kept undecoded until first needed
+    // (platform::SymbolTable::loadDeferred): its symbols serve synchronously
+    // all the same, and the table decodes it on the first look-up it answers.
+    bool deferDecode = false;
 };
 
 // The options record of an item.

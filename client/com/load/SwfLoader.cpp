@@ -15,38 +15,49 @@ public:
     MovieSwfLoader(const platform::ByteArray& bytes, const LoadContext& context, const std::string& url) {
         if (!context.applicationDomain)
             own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::current());
+        if (context.deferDecode && !own_) {
+            // Decoded by the table when first needed; no root until then.
+            table().loadDeferred(bytes, url);
+            deferred_ = true;
+            return;
+        }
         movie_ = table().load(bytes, url);
     }
     ~MovieSwfLoader() override = default;
 
     std::shared_ptr<platform::DisplayObject> root() override { return movie_ ? movie_->root() : nullptr; }
-    bool hasSymbol(std::string_view name) const override { return movie_ && table().hasSymbol(name); }
+    bool hasSymbol(std::string_view name) const override { return serving() && table().hasSymbol(name); }
     std::shared_ptr<platform::DisplayObject> createInstance(std::string_view name) const override {
-        return movie_ ? table().createInstance(name) : nullptr;
+        return serving() ? table().createInstance(name) : nullptr;
     }
     std::shared_ptr<platform::BitmapData> bitmapData(std::string_view name) const override {
-        return movie_ ? table().bitmapData(name) : nullptr;
+        return serving() ? table().bitmapData(name) : nullptr;
     }
     std::shared_ptr<platform::ByteArray> soundBytes(std::string_view name) const override {
-        if (!movie_) return nullptr;
+        if (!serving()) return nullptr;
         auto serving = table().definingMovie(name);
         if (!serving) return nullptr;
         auto bytes = serving->soundBytes(name);
         return bytes ? std::make_shared<platform::ByteArray>(std::move(*bytes)) : nullptr;
     }
     void unload() override {
+        // A deferred movie stays with the table (it has no handle of its own).
+        deferred_ = false;
         if (!movie_) return;
         // After its run the run's table has gone, and the movie with it.
         if (platform::SymbolTable* t = own_ ? own_.get() : platform::SymbolTable::currentOrNull()) t->unload(*movie_);
         movie_.reset();
     }
-    bool unloaded() const override { return movie_ == nullptr; }
+    bool unloaded() const override { return movie_ == nullptr && !deferred_; }
 
 private:
+    bool serving() const { return movie_ || deferred_; }
+
     platform::SymbolTable& table() const { return own_ ? *own_ : platform::SymbolTable::current(); }
 
     std::unique_ptr<platform::SymbolTable> own_;
     std::shared_ptr<platform::Movie> movie_;
+    bool deferred_ = false;
 };
 
 }  // namespace

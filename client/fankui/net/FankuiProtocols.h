@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/NetManager/ProtocolConst.h"
 #include "client/fankui/vo/SuggestData.h"
 
 namespace fankui {
@@ -39,6 +40,7 @@ public:
 
 class SuggestHistorySrv : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::SuggestInfo_resp;
     using ClientProtocol::ClientProtocol;
     std::vector<SuggestData> list;
     void getData() override;
@@ -47,6 +49,7 @@ public:
 
 class SuggestInfo : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::SaveSuggest_resp;
     using ClientProtocol::ClientProtocol;
     SuggestData data;
     void getData() override;

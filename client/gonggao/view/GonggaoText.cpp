@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/StyledText.h"
+#include "platform/text/Utf8.h"
 
 namespace gonggao {
 
@@ -19,6 +23,14 @@ bool nameIs(std::string_view tag, std::string_view name) {
     if (tag.size() == name.size()) return true;
     const char next = tag[name.size()];
     return next == '>' || next == '/' || std::isspace(static_cast<unsigned char>(next));
+}
+
+// The bytes of the UTF-8 character at i (a stray continuation byte alone).
+std::size_t utf8Length(std::string_view s, std::size_t i) {
+    std::size_t n = 1;
+    if (static_cast<unsigned char>(s[i]) >= 0xC0)
+        while (i + n < s.size() && n < 4 && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
 }
 
 // The tag text with the numeric value of attribute `name` clamped to
@@ -49,19 +61,19 @@ std::string clampAttribute(std::string_view tag, std::string_view name, int lo, 
         std::string_view digits = relative ? value.substr(1) : value;
         double v = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        if (ec != std::errc()) v = lo;
+        // "nan" and "inf" parse as numbers but are none: the low end, as for
+        // a value that does not parse (a NaN would pass the clamp).
         (void)end;
-        if (relative && value.front() == '-') v = -v;
-        if (relative && relativeFromTwelve) v += 12;
+        if (ec != std::errc() || !std::isfinite(v)) {
+            v = lo;
+        } else {
+            if (relative && value.front() == '-') v = -v;
+            if (relative && relativeFromTwelve) v += 12;
+        }
         const int clamped = static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
         return std::string(tag.substr(0, valueStart)) + std::to_string(clamped) + std::string(tag.substr(valueEnd));
     }
     return std::string(tag);
-}
-
-// Whether the tag ends a line of the text.
-bool endsLine(std::string_view rest, bool closing) {
-    return (!closing && nameIs(rest, "br")) || (closing && nameIs(rest, "p"));
 }
 
 }  // namespace
@@ -83,7 +95,15 @@ void TextLimits::loadSettings(const platform::Settings& settings) {
 std::string textSubset(std::string_view html, const TextLimits& limits) {
     std::string out;
     out.reserve(std::min(html.size(), limits.maxBytes) + TextLimits::CUT_MARK.size());
-    std::size_t lines = 1;
+    // The markup that starts line maxLines + 1, where the text field would
+    // break the line: every break it makes counts (platform::htmlLineBreaks).
+    std::size_t lineCut = std::string_view::npos;
+    if (limits.maxLines == 0) {
+        lineCut = 0;
+    } else {
+        const std::vector<std::size_t> breaks = platform::htmlLineBreaks(html, limits.maxLines);
+        if (breaks.size() >= limits.maxLines) lineCut = breaks[limits.maxLines - 1];
+    }
     std::size_t i = 0;
     const auto fits = [&](std::size_t more) { return out.size() + more <= limits.maxBytes; };
     // The text shown stops here; the mark says so when anything is left out.
@@ -91,6 +111,19 @@ std::string textSubset(std::string_view html, const TextLimits& limits) {
         if (next < html.size()) out += TextLimits::CUT_MARK;
     };
     while (i < html.size()) {
+        if (i >= lineCut) {
+            // The last line shown ends with the mark, in place of the break;
+            // a paragraph's end there closes its paragraph after the mark.
+            std::size_t n = platform::utf8::lineBreakAt(html, i);
+            if (n == 0 && (html[i] == '<' || html[i] == '&')) {
+                const std::size_t end = html.find(html[i] == '<' ? '>' : ';', i);
+                if (end != std::string_view::npos) n = end + 1 - i;
+            }
+            cutAt(i + std::max<std::size_t>(n, 1));
+            if (html.compare(i, 2, "</") == 0 && nameIs(html.substr(i + 2), "p") && n > 1 && fits(n))
+                out.append(html.substr(i, n));
+            break;
+        }
         if (html[i] == '<') {
             std::string_view rest = html.substr(i + 1);
             const bool closing = !rest.empty() && rest.front() == '/';
@@ -98,6 +131,12 @@ std::string textSubset(std::string_view html, const TextLimits& limits) {
             const std::size_t end = html.find('>', i);
             if (end != std::string_view::npos) {
                 const std::string_view tag = html.substr(i, end + 1 - i);
+                if (end >= lineCut) {
+                    // A tag that holds the cut (as the walker reads it) stops
+                    // the text before it.
+                    cutAt(i);
+                    break;
+                }
                 if (nameIs(rest, "a")) {
                     i = end + 1;
                     continue;
@@ -111,34 +150,17 @@ std::string textSubset(std::string_view html, const TextLimits& limits) {
                     cutAt(i);
                     break;
                 }
-                if (endsLine(rest, closing) && lines + 1 > limits.maxLines) {
-                    // The last line shown ends with the mark: before the
-                    // paragraph's end, in place of a line break.
-                    cutAt(end + 1);
-                    if (closing) out += kept;
-                    break;
-                }
                 out += kept;
                 i = end + 1;
-                if (endsLine(rest, closing)) ++lines;
                 continue;
             }
         }
         // One character, whole: its UTF-8 bytes go together or not at all.
-        std::size_t n = 1;
-        const auto lead = static_cast<unsigned char>(html[i]);
-        if (lead >= 0xC0) {
-            while (i + n < html.size() && n < 4 && (static_cast<unsigned char>(html[i + n]) & 0xC0) == 0x80) ++n;
-        }
+        const std::size_t n = utf8Length(html, i);
         if (!fits(n)) {
             cutAt(i);
             break;
         }
-        if (html[i] == '\n' && lines + 1 > limits.maxLines) {
-            cutAt(i + 1);
-            break;
-        }
-        if (html[i] == '\n') ++lines;
         out.append(html.substr(i, n));
         i += n;
     }

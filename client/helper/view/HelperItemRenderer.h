@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "client/helper/vo/HelperCommonInfo.h"
+#include "client/GameLogic/protocols/helper/HelperCommonInfo.h"
 
 namespace platform {
 class Sprite;

@@ -168,9 +168,8 @@ void BottomUI::update() {
     if (!ui_) return;
     int W = basic::BasicView::visibleWidth();
     int H = basic::BasicView::visibleHeight();
-    bool ipad = art::isIpad();
     ui_->setX(static_cast<int>(W - toRight_));
-    ui_->setY(static_cast<int>((ipad ? 640 : H) - height_));
+    ui_->setY(static_cast<int>(art::barsHeight(H) - height_));
     if (folded()) {
         for (auto& e : entries_) {
             if (e.row)

@@ -68,6 +68,8 @@ CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(s
     art::noTouch(art::child(ui_, "libaoeff"));
     updateMoneyTime();
     updateBase();
+    // A first-recharge state that arrived before the town was built holds too.
+    updateIncomeState();
 }
 
 CenterUI::~CenterUI() { release(); }

@@ -141,7 +141,7 @@ void ChatUI::hide() {
 std::optional<platform::Rectangle> ChatUI::getBoundRect() const {
     if (!art_) return std::nullopt;
     double w = basic::BasicView::visibleWidth();
-    double h = art::isIpad() ? 640 : basic::BasicView::visibleHeight();
+    double h = art::barsHeight(basic::BasicView::visibleHeight());
     return platform::Rectangle{static_cast<double>(static_cast<int>((1136 - w) / 2)),
                                static_cast<double>(static_cast<int>((640 - h) / 2)), w, h};
 }

@@ -19,6 +19,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Services.h"
 #include "platform/text/TextField.h"
@@ -99,6 +100,7 @@ std::int32_t RaidDetailPanel::dailyLimit() const { return raidInfo ? raidInfo->f
 void RaidDetailPanel::updateRaid(std::shared_ptr<GameLogic::RaidSectionInfo> stage) {
     _curData = std::move(stage);
     if (!_curData) return;
+    platform::logInfo("screen: stage " + std::to_string(_curData->id) + " " + _curData->name);
     if (titleTf_) titleTf_->setText(_curData->name);
     raidInfo = store_.getRaidInfoById(_curData->id, _curData->id > 10000 ? 1 : 0);
     if (descTf_) descTf_->setText(raidInfo ? raidInfo->storydes : "");

@@ -32,7 +32,7 @@ LevelUpInfo LevelUpInfo::parse(platform::ByteArray& bytes) {
     m.newskill = skills.empty() ? 0 : skills.front();
     const auto special = readIds(bytes);
     m.specialskill = special.empty() ? 0 : special.front();
-    const std::size_t open = GameLogic::readCount(bytes, 5);
+    const std::size_t open = GameLogic::readCount(bytes, 5, GameLogic::heldBytes<OpenUi>());
     for (std::size_t i = 0; i < open; ++i) {
         OpenUi row;
         row.ui = bytes.readInt();

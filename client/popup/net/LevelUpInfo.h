@@ -52,6 +52,7 @@ struct RealmPromotion {
 // they arrive (getData), so a faulty body never reaches the popup.
 class LevelUpMessage : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = LevelUpInfo::CMD;
     using ClientProtocol::ClientProtocol;
     LevelUpInfo info;
     void getData() override;
@@ -60,6 +61,7 @@ public:
 
 class RealmPromotionMessage : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = RealmPromotion::CMD;
     using ClientProtocol::ClientProtocol;
     RealmPromotion promotion;
     void getData() override;

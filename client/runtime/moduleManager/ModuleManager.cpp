@@ -14,6 +14,7 @@
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/ports/TutorialPort.h"
+#include "client/utils/MarqueeScreens.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -289,6 +290,11 @@ void ModuleManagerMediator::createModule(const std::string& moduleName, const st
 
 void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>& mediator) {
     const std::string& className = mediator->className();
+    // A screen off the message box's list closes the marquee, also when it is
+    // already on the stack (the message box hides the bar on this notification).
+    const auto& marquee = utils::CANSHOW_PAOMADENG_MODULES;
+    if (std::find(marquee.begin(), marquee.end(), className) == marquee.end())
+        Module::SendNotification(ModuleDefined::MessageBoxBulletinClose);
     auto& stack = open_->stack;
     if (std::find(stack.begin(), stack.end(), mediator) != stack.end()) {
         Module::LoggerAll("module opened twice: " + className);
@@ -297,6 +303,9 @@ void ModuleManagerMediator::onOpened(const std::shared_ptr<basic::BasicMediator>
     // What a development tour waits for: the screens as they come and go.
     platform::logDebug("module: " + className + " on screen");
     if (className == ModuleDefined::NoviceGuidMediator) return;
+    // The screen as the player knows it, once per coming to the front.
+    platform::logInfo("screen: " + basic::CommandFactories::screenName(
+                                       run_, Module::GetModuleNameByMediatorName(className), className));
     stack.push_back(mediator);
     if (auto* sound = client::soundOf(run_)) sound->playBackgroundMusic(className);
     utils::LoadingBar::hide();

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/NetManager/ProtocolConst.h"
 
 namespace shareDataModule {
 
 // 4500: string baseTime (server clock, ms), string absTime (Unix seconds).
 class BaseTimeReqProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::ServerBaseTime;
     using ClientProtocol::ClientProtocol;
     std::string baseTime;
     std::string absTime;
@@ -20,6 +22,7 @@ public:
 // 4572: int32 result, the battle kind whose entry failed.
 class AreanChallengeFailedRespProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::AreanChallengeFaild_RESP;
     using ClientProtocol::ClientProtocol;
     std::int32_t result = 0;
     void getData() override;
@@ -29,6 +32,7 @@ public:
 // 5061: int32 lastgettime, seconds until the ramen shop serves again.
 class ENGNotifyRespProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::ENGNotifyResp;
     using ClientProtocol::ClientProtocol;
     std::int32_t lastgettime = 0;
     void getData() override;

@@ -40,7 +40,7 @@ GetRechageAward GetRechageAward::parse(platform::ByteArray& bytes) {
 
 ReturnOpenIncome ReturnOpenIncome::parse(platform::ByteArray& bytes) {
     ReturnOpenIncome m;
-    const std::int32_t n = readCount(bytes, 5);
+    const std::int32_t n = readCountOf<decltype(m.openVec)>(bytes, 5);
     for (std::int32_t i = 0; i < n; ++i) {
         OpenIncome o;
         o.income = bytes.readInt();
@@ -52,7 +52,7 @@ ReturnOpenIncome ReturnOpenIncome::parse(platform::ByteArray& bytes) {
 
 ReturnShowContentIncome ReturnShowContentIncome::parse(platform::ByteArray& bytes) {
     ReturnShowContentIncome m;
-    const std::int32_t n = readCount(bytes, 16);
+    const std::int32_t n = readCountOf<decltype(m.incomeVec)>(bytes, 16);
     for (std::int32_t i = 0; i < n; ++i) {
         ShowContentIncome c;
         c.type = bytes.readInt();

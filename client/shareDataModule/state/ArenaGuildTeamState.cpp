@@ -13,7 +13,7 @@ namespace shareDataModule {
 
 UpdateDuplicateTeamInfoSrvPtl UpdateDuplicateTeamInfoSrvPtl::parse(platform::ByteArray& bytes) {
     UpdateDuplicateTeamInfoSrvPtl msg;
-    const std::int32_t n = readCount(bytes, 24);
+    const std::int32_t n = readCountOf<decltype(msg.teamInfos)>(bytes, 24);
     for (std::int32_t i = 0; i < n; ++i) {
         TeamDuplicateTeamMemberInfo m;
         for (std::string* f : {&m.leader, &m.guid, &m.name, &m.family}) *f = bytes.readString();
@@ -36,7 +36,7 @@ void MyBillBoardInfo::paresBinary(platform::ByteArray& bytes) {
     rp = bytes.readInt();
     targetRP = bytes.readInt();
     title = bytes.readInt();
-    const std::int32_t n = readCount(bytes, 4);
+    const std::int32_t n = readCountOf<decltype(reelInfoVec)>(bytes, 4);
     reelInfoVec.clear();
     for (std::int32_t i = 0; i < n; ++i) {
         auto slot = std::make_shared<GameLogic::ReelInfo>(i + 1);
@@ -58,7 +58,7 @@ void BillboardMyInfoRespProtocol::getData() {
     if (!b) return;
     BillboardMyInfoRespProtocol next(id);
     next.info.paresBinary(*b);
-    const std::int32_t n = readCount(*b, 1);
+    const std::int32_t n = readCountOf<decltype(next.fighters)>(*b, 1);
     for (std::int32_t i = 0; i < n; ++i) {
         BillboardFighter f;
         f.paresBinary(*b);
@@ -124,7 +124,7 @@ GuildBattleReportInfo GuildBattleReportInfo::parse(platform::ByteArray& bytes) {
     }
     m.reportInfo = std::move(u);
     if (m.type == 3) {
-        const std::int32_t n = readCount(bytes, 24);
+        const std::int32_t n = readCountOf<decltype(m.rankVec)>(bytes, 24);
         for (std::int32_t i = 0; i < n; ++i) {
             GuildGroup g;
             g.guid = bytes.readString();

@@ -37,7 +37,7 @@ ToCntBagAllInfos ToCntBagAllInfos::parse(platform::ByteArray& bytes) {
     m.bagSize = bytes.readInt();
     m.buyGrid = bytes.readInt();
     m.vipGrid = bytes.readBoolean();
-    const std::int32_t n = readCount(bytes, 4);
+    const std::int32_t n = readCountOf<decltype(m.items)>(bytes, 4);
     for (std::int32_t i = 0; i < n; ++i) m.items.push_back(GameLogic::ItemFactory::CreateItemByBinary(bytes));
     return m;
 }

@@ -31,7 +31,7 @@ void OneGeneralLevelAndExpProtocol::getData() {
             if (i == 0) *first = v;
         }
     }
-    const std::int32_t n = readCount(*b, 5);
+    const std::int32_t n = readCountOf<decltype(next.openUis)>(*b, 5);
     for (std::int32_t i = 0; i < n; ++i) {
         OpenUi o;
         o.ui = b->readInt();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/NetManager/ProtocolConst.h"
 #include "client/shareDataModule/state/StateCommon.h"
 
 namespace shareDataModule {
@@ -17,6 +18,7 @@ class ShareDataProxy;
 // 4554 (registry class): int32 n, then n int32 feature ids.
 class FunctionInfoResponseProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::FunctionInfoResponse;
     using ClientProtocol::ClientProtocol;
     static constexpr std::int32_t CMD = 4554;
     std::vector<std::int32_t> uis;
@@ -34,6 +36,7 @@ public:
 // belong to the level-up popup and are left in the body.
 class OneGeneralLevelAndExpProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::MAIN_NOTIFY_OneGeneralLevelAndExp;
     using ClientProtocol::ClientProtocol;
     static constexpr std::int32_t CMD = 4382;
     struct OpenUi {

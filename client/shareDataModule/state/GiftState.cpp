@@ -13,7 +13,7 @@ ToCntLiBaoLoginPrize ToCntLiBaoLoginPrize::parse(platform::ByteArray& bytes) {
     ToCntLiBaoLoginPrize m;
     m.month = bytes.readInt();
     m.coverNum = bytes.readInt();
-    const std::int32_t n = readCount(bytes, 8);
+    const std::int32_t n = readCountOf<decltype(m.dayprizeInfo)>(bytes, 8);
     for (std::int32_t i = 0; i < n; ++i) {
         m.dayprizeInfo.emplace_back(bytes);
         if (m.dayprizeInfo.back().state == 2) ++m.signTimes;
@@ -35,7 +35,7 @@ ToCntLiBaoOnlineState ToCntLiBaoOnlineState::parse(platform::ByteArray& bytes) {
     if (bytes.bytesAvailable() == 0) return m;
     m.hasBody = true;
     m.onLineTime = bytes.readInt();
-    const std::int32_t n = readCount(bytes, 13);
+    const std::int32_t n = readCountOf<decltype(m.prize)>(bytes, 13);
     for (std::int32_t i = 0; i < n; ++i) {
         OnLinePrize p;
         p.parseBinary(bytes);
@@ -72,7 +72,8 @@ std::shared_ptr<utils::CommonAward> ToCntLiBaoOnlineState::award() const {
 
 ReturnLevelPrizeInfo ReturnLevelPrizeInfo::parse(platform::ByteArray& bytes) {
     ReturnLevelPrizeInfo m;
-    const std::int32_t n = readCount(bytes, 9);
+    const std::int32_t n = readCount(
+        bytes, 9, GameLogic::heldBytes<decltype(m.prize)::value_type>() + GameLogic::sharedBytes<utils::CommonAward>());
     for (std::int32_t i = 0; i < n; ++i) {
         LiBaoLevelPrize2 p;
         p.level = bytes.readInt();
@@ -88,7 +89,7 @@ ToSevenLoginInfodata ToSevenLoginInfodata::parse(platform::ByteArray& bytes) {
     ToSevenLoginInfodata m;
     m.type = bytes.readInt();
     m.contineyDay = bytes.readInt();
-    const std::int32_t n = readCount(bytes, 8);
+    const std::int32_t n = readCountOf<decltype(m.dayContinueInfo)>(bytes, 8);
     for (std::int32_t i = 0; i < n; ++i) {
         SevenInfo d;
         d.day = bytes.readInt();

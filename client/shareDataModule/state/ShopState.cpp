@@ -9,7 +9,7 @@ namespace shareDataModule {
 
 ReturnRandomShopResPtl ReturnRandomShopResPtl::parse(platform::ByteArray& bytes) {
     ReturnRandomShopResPtl m;
-    const std::int32_t n = readCount(bytes, 4);
+    const std::int32_t n = readCountOf<decltype(m.items)>(bytes, 4);
     for (std::int32_t i = 0; i < n; ++i) {
         RandomShopItem slot;
         slot.item = GameLogic::ItemFactory::CreateItemByBinary(bytes);
@@ -36,14 +36,14 @@ ReturnPayDiscount ReturnPayDiscount::parse(platform::ByteArray& bytes) {
     ReturnPayDiscount m;
     m.incomeId = bytes.readInt();
     m.payContent = bytes.readString();
-    const std::int32_t n = readCount(bytes, 20);
+    const std::int32_t n = readCountOf<decltype(m.periods)>(bytes, 20);
     for (std::int32_t i = 0; i < n; ++i) {
         PayDiscountInfo p;
         p.gid = bytes.readInt();
         p.startTime = bytes.readInt();
         p.endTime = bytes.readInt();
         p.content = bytes.readString();
-        const std::int32_t k = readCount(bytes, 8);
+        const std::int32_t k = readCountOf<decltype(p.discounts)>(bytes, 8);
         for (std::int32_t j = 0; j < k; ++j) {
             PayDisCount d;
             d.id = bytes.readInt();
@@ -73,7 +73,7 @@ void MallInfoResponseProtocol::getData() {
     std::vector<std::shared_ptr<GameLogic::MallCategoryVO>> cats;
     std::vector<GameLogic::ItemPtr> repo;
     std::vector<std::string> labels, displays;
-    const std::int32_t n = readCount(*b, 8);
+    const std::int32_t n = readCountOf<decltype(cats)>(*b, 8);
     for (std::int32_t i = 0; i < n; ++i) {
         auto c = std::make_shared<GameLogic::MallCategoryVO>();
         c->parseByteArray(*b);
@@ -81,7 +81,7 @@ void MallInfoResponseProtocol::getData() {
     }
     const bool show = b->readBoolean();
     if (show) {
-        const std::int32_t k = readCount(*b, 4);
+        const std::int32_t k = readCountOf<decltype(repo)>(*b, 4);
         for (std::int32_t i = 0; i < k; ++i) {
             auto item = std::make_shared<GameLogic::Item>();
             item->parseBinary(*b);
@@ -89,7 +89,7 @@ void MallInfoResponseProtocol::getData() {
         }
     }
     for (auto* list : {&labels, &displays}) {
-        const std::int32_t k = readCount(*b, 4);
+        const std::int32_t k = readCountOf<decltype(labels)>(*b, 4);
         for (std::int32_t i = 0; i < k; ++i) list->push_back(b->readString());
     }
     categorys.insert(categorys.end(), cats.begin(), cats.end());

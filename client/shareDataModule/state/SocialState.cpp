@@ -12,7 +12,7 @@ namespace shareDataModule {
 ReturnFriendListSrvPtl ReturnFriendListSrvPtl::parse(platform::ByteArray& bytes) {
     ReturnFriendListSrvPtl m;
     m.persons = std::make_shared<PersonList>();
-    const std::int32_t n = readCount(bytes, 26);
+    const std::int32_t n = readCountOf<PersonList>(bytes, 26);
     for (std::int32_t i = 0; i < n; ++i) {
         auto p = std::make_shared<utils::PersonVO>();
         p->paresBinary(bytes);
@@ -38,7 +38,7 @@ ReturnFriendShipInfoSrvPtl ReturnFriendShipInfoSrvPtl::parse(platform::ByteArray
 
 GonggaoInfoSrvPtl GonggaoInfoSrvPtl::parse(platform::ByteArray& bytes) {
     GonggaoInfoSrvPtl m;
-    const std::int32_t n = readCount(bytes, 16);
+    const std::int32_t n = readCountOf<decltype(m.list)>(bytes, 16);
     for (std::int32_t i = 0; i < n; ++i) {
         GonggaoData g;
         g.index = i;
@@ -63,13 +63,13 @@ ReturnCheckPersonPropertySrvPtl ReturnCheckPersonPropertySrvPtl::parse(platform:
     m.win = bytes.readInt();
     m.fail = bytes.readInt();
     m._guild = bytes.readString();
-    const std::int32_t n = readCount(bytes, 4);
+    const std::int32_t n = readCountOf<decltype(m.reelInfoVec)>(bytes, 4);
     for (std::int32_t i = 0; i < n; ++i) {
         auto slot = std::make_shared<GameLogic::ReelInfo>(i + 1);
         slot->paresBinary(bytes);
         m.reelInfoVec.push_back(std::move(slot));
     }
-    const std::int32_t k = readCount(bytes, 9);
+    const std::int32_t k = readCountOf<decltype(m.fetterVec)>(bytes, 9);
     for (std::int32_t i = 0; i < k; ++i) {
         JibanData j;
         j.pos = bytes.readInt();

@@ -25,9 +25,17 @@ using Notify = std::function<void(std::string_view name, std::any body)>;
 
 // Reads an int32 element count and checks it against what is left of the
 // body: a negative count, or one whose elements (each at least `minBytes`
-// long) cannot fit in the remaining bytes, is malformed (the records' check).
-inline std::int32_t readCount(platform::ByteArray& bytes, std::size_t minBytes = 1) {
-    return static_cast<std::int32_t>(GameLogic::readCount(bytes, minBytes));
+// long) cannot fit in the remaining bytes, is malformed (the records' check);
+// `memoryBytes` per element (GameLogic::heldBytes of what the list holds) is
+// charged to the message's memory budget.
+inline std::int32_t readCount(platform::ByteArray& bytes, std::size_t minBytes = 1, std::size_t memoryBytes = 0) {
+    return static_cast<std::int32_t>(GameLogic::readCount(bytes, minBytes, memoryBytes));
+}
+
+// The same for a list of `List`'s elements.
+template <class List>
+std::int32_t readCountOf(platform::ByteArray& bytes, std::size_t minBytes) {
+    return readCount(bytes, minBytes, GameLogic::heldBytes<typename List::value_type>());
 }
 
 // Runs `step` (usually parse and then commit); a parse failure drops the

@@ -1,6 +1,7 @@
 // The per-id listeners, registry handlers, queries and logout of the state
 // areas, as members of the store. Each listener is a typed entry of the
-// game connection's router: the body is read into its message class first,
+// store's descriptor on the game connection's router: the body is read into
+// its message class first (once for every entry of that class),
 // and a body that is short, truncated or malformed is dropped with one
 // counted warning before anything is stored, so the store keeps what it had.
 #include <utility>
@@ -40,32 +41,29 @@ using GameLogic::SocketConnection;
 
 namespace {
 
-// Distinguishes the state listeners from the store's own (member-function) keys.
+// Distinguishes the store's own timer listener from its other keys.
 constexpr std::uintptr_t kStateTag = 0x53544154;
-// The reader named in the warning of a dropped message.
-constexpr std::string_view kWho = "shared data";
 
 Notify notifierOf(ShareDataProxy& s) {
     return [&s](std::string_view name, std::any body) { s.sendNotification(std::string(name), std::move(body)); };
 }
 
-// One listener row: the id and how its message is read and handled. The
-// router reads the body into the row's message class first: a body that does
-// not hold what it announces is dropped with one counted warning, and the
-// handler, which writes the store, does not run.
-struct Row {
-    std::int32_t id;
-    void (*listen)(ShareDataProxy&, std::int32_t id, const platform::ListenerKey& key);
-};
-
+// One listener row: its message class and how the message is handled. The
+// router reads the body into the row's class first: a body that does not hold
+// what it announces is dropped with one counted warning, and the handler,
+// which writes the store, does not run.
 template <class Msg, void (*Handle)(ShareDataProxy&, Msg&)>
-void listenTo(ShareDataProxy& s, std::int32_t id, const platform::ListenerKey& key) {
-    SocketConnection::router().addReader<Msg>(id, key, kWho, [&s](Msg& msg) { Handle(s, msg); });
+void listenTo(ShareDataProxy& s, bool on) {
+    const platform::ListenerKey key(&s, kStateTag ^ static_cast<std::uintptr_t>(basic::commandIdOf<Msg>()));
+    if (on)
+        SocketConnection::addCmdListener<Msg>(ShareDataProxy::messages(), {key, [&s](Msg& msg) { Handle(s, msg); }});
+    else
+        SocketConnection::removeCmdListener(basic::commandIdOf<Msg>(), key);
 }
 
 template <class Msg, void (*Handle)(ShareDataProxy&, Msg&)>
-constexpr Row row(std::int32_t id) {
-    return {id, &listenTo<Msg, Handle>};
+ShareDataProxy::MessageRow row() {
+    return {basic::reads<Msg>(basic::MessageTurn::store), &listenTo<Msg, Handle>};
 }
 
 // The handlers that keep or relay the message object itself take it shared.
@@ -211,55 +209,62 @@ void onJoinDupNotify(ShareDataProxy& s, NotifyInvitateJoinDuplicateTeamInfoSrvPt
 }
 void onPassTeam(ShareDataProxy& s, PassTeamDuplicateInfoSrvPtl& m) { s.curTeamRaidPass = m.id; }
 
-const Row kRows[] = {
-    row<ToCntBagAllInfos, onBagAll>(ToCntBagAllInfos::CMD),
-    row<ToCntBagItemChange, onBagChange>(ToCntBagItemChange::CMD),
-    row<ToCntBagItemOut, onBagOut>(ToCntBagItemOut::CMD),
-    row<ToCntBagItemIn, onBagIn>(ToCntBagItemIn::CMD),
-    row<RoleInfoSrvPtl, onRoleInfo>(RoleInfoSrvPtl::CMD),
-    row<ReturnAllSkillInfo, onAllSkill>(ReturnAllSkillInfo::CMD),
-    row<ReturnLevelUpCardResultSrvPtl, onLevelUpRst>(ReturnLevelUpCardResultSrvPtl::CMD),
-    row<ReturnTaskListSrvPtl, onTaskList>(ReturnTaskListSrvPtl::CMD),
-    row<AddTaskSrvPtl, onAddTask>(AddTaskSrvPtl::CMD),
-    row<DelTaskSrvPtl, onDelTask>(DelTaskSrvPtl::CMD),
-    row<TaskUpdateSrvPtl, onUpdateTask>(TaskUpdateSrvPtl::CMD),
-    row<ReturnRandomShopResPtl, onRandomShopRes>(ReturnRandomShopResPtl::CMD),
-    row<ReturnBuyRandomShopResSrvPtl, onBuyRandomShopRes>(ReturnBuyRandomShopResSrvPtl::CMD),
-    row<ReturnPayDiscount, onResultPayDiscount>(ReturnPayDiscount::CMD),
-    row<ReturnFirstRechargeSrvPtl, onFirstRecharge>(ReturnFirstRechargeSrvPtl::CMD),
-    row<ReturnBetaChargeState, onBetaChargeState>(ReturnBetaChargeState::CMD),
-    row<FestivalShopSrvPtl, onFestivalShopIsOpen>(FestivalShopSrvPtl::CMD),
-    row<ToCntLiBaoLoginPrize, onGift<ToCntLiBaoLoginPrize>>(ToCntLiBaoLoginPrize::CMD),
-    row<ToCntLiBaoOnlineState, onGift<ToCntLiBaoOnlineState>>(ToCntLiBaoOnlineState::MSGID),
-    row<ReturnLevelPrizeInfo, onGift<ReturnLevelPrizeInfo>>(ReturnLevelPrizeInfo::CMD),
-    row<ToSevenLoginInfodata, onGift<ToSevenLoginInfodata>>(ToSevenLoginInfodata::CMD),
-    row<ActivityStateSrvPtl, onActivityState>(ActivityStateSrvPtl::CMD),
-    row<ReturnOpActivityInfoSrvPtl, onReturnOpInfo>(ReturnOpActivityInfoSrvPtl::CMD),
-    row<GetRechageAward, onGetRechargeAward>(GetRechageAward::CMD),
-    row<ReturnOpenIncome, onReturnOpenIncome>(ReturnOpenIncome::CMD),
-    row<ReturnShowContentIncome, onReturnShowContentIncome>(ReturnShowContentIncome::CMD),
-    row<ToCntLaMianGuanOpen, onLaMianGuanOpen>(ToCntLaMianGuanOpen::MSGID),
-    row<ReturnClawCardInfoSrvPtl, onClawCardInfo>(ReturnClawCardInfoSrvPtl::CMD),
-    row<ExpPoolInfoSrvPtl, onPoolInfo>(ExpPoolInfoSrvPtl::CMD),
-    row<DupOpenStateSrvPtl, onDupOpenState>(DupOpenStateSrvPtl::CMD),
-    row<GameLogic::MysticalCampaignInfoSrvPtl, onCampaignChapters>(GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID),
-    row<GameLogic::ReturnMysticalDupInfoPtl, onCampaignStages>(GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID),
-    row<ReturnFriendListSrvPtl, onFriendList>(ReturnFriendListSrvPtl::CMD),
-    row<ReturnApplyFriendSrvPtl, onApplyFriend>(ReturnApplyFriendSrvPtl::CMD),
-    row<ReturnFriendApplyCountResponse, onApplyCount>(ReturnFriendApplyCountResponse::CMD),
-    row<ReturnFriendShipInfoSrvPtl, onFriendShipInfo>(ReturnFriendShipInfoSrvPtl::CMD),
-    row<MailNotifySrvPtl, onMailNotify>(MailNotifySrvPtl::CMD),
-    row<ReturnSendMailAckSrvPtl, onSendMailAck>(ReturnSendMailAckSrvPtl::CMD),
-    row<GonggaoInfoSrvPtl, doGonggao>(GonggaoInfoSrvPtl::CMD),
-    row<ReturnCheckPersonPropertySrvPtl, onCheckPersonProperty>(ReturnCheckPersonPropertySrvPtl::CMD),
-    row<JoinGuildInfoSrvPtl, onJoinGuildInfo>(JoinGuildInfoSrvPtl::CMD),
-    row<SignInGuildInfoSrvPtl, onSignInGuildInfo>(SignInGuildInfoSrvPtl::CMD),
-    row<GuildBattleReportInfo, onGuildBattleReportInfo>(GuildBattleReportInfo::CMD),
-    row<JoinDuplicateTeamAckSrvPtl, onJoinTeam>(JoinDuplicateTeamAckSrvPtl::CMD),
-    row<UpdateDuplicateTeamInfoSrvPtl, onUpdateDup>(UpdateDuplicateTeamInfoSrvPtl::CMD),
-    row<NotifyInvitateJoinDuplicateTeamInfoSrvPtl, onJoinDupNotify>(NotifyInvitateJoinDuplicateTeamInfoSrvPtl::CMD),
-    row<PassTeamDuplicateInfoSrvPtl, onPassTeam>(PassTeamDuplicateInfoSrvPtl::CMD),
-};
+}  // namespace
+
+const std::vector<ShareDataProxy::MessageRow>& ShareDataProxy::stateRows() {
+    static const std::vector<MessageRow> rows = {
+        row<ToCntBagAllInfos, onBagAll>(),
+        row<ToCntBagItemChange, onBagChange>(),
+        row<ToCntBagItemOut, onBagOut>(),
+        row<ToCntBagItemIn, onBagIn>(),
+        row<RoleInfoSrvPtl, onRoleInfo>(),
+        row<ReturnAllSkillInfo, onAllSkill>(),
+        row<ReturnLevelUpCardResultSrvPtl, onLevelUpRst>(),
+        row<ReturnTaskListSrvPtl, onTaskList>(),
+        row<AddTaskSrvPtl, onAddTask>(),
+        row<DelTaskSrvPtl, onDelTask>(),
+        row<TaskUpdateSrvPtl, onUpdateTask>(),
+        row<ReturnRandomShopResPtl, onRandomShopRes>(),
+        row<ReturnBuyRandomShopResSrvPtl, onBuyRandomShopRes>(),
+        row<ReturnPayDiscount, onResultPayDiscount>(),
+        row<ReturnFirstRechargeSrvPtl, onFirstRecharge>(),
+        row<ReturnBetaChargeState, onBetaChargeState>(),
+        row<FestivalShopSrvPtl, onFestivalShopIsOpen>(),
+        row<ToCntLiBaoLoginPrize, onGift<ToCntLiBaoLoginPrize>>(),
+        row<ToCntLiBaoOnlineState, onGift<ToCntLiBaoOnlineState>>(),
+        row<ReturnLevelPrizeInfo, onGift<ReturnLevelPrizeInfo>>(),
+        row<ToSevenLoginInfodata, onGift<ToSevenLoginInfodata>>(),
+        row<ActivityStateSrvPtl, onActivityState>(),
+        row<ReturnOpActivityInfoSrvPtl, onReturnOpInfo>(),
+        row<GetRechageAward, onGetRechargeAward>(),
+        row<ReturnOpenIncome, onReturnOpenIncome>(),
+        row<ReturnShowContentIncome, onReturnShowContentIncome>(),
+        row<ToCntLaMianGuanOpen, onLaMianGuanOpen>(),
+        row<ReturnClawCardInfoSrvPtl, onClawCardInfo>(),
+        row<ExpPoolInfoSrvPtl, onPoolInfo>(),
+        row<DupOpenStateSrvPtl, onDupOpenState>(),
+        row<GameLogic::MysticalCampaignInfoSrvPtl, onCampaignChapters>(),
+        row<GameLogic::ReturnMysticalDupInfoPtl, onCampaignStages>(),
+        row<ReturnFriendListSrvPtl, onFriendList>(),
+        row<ReturnApplyFriendSrvPtl, onApplyFriend>(),
+        row<ReturnFriendApplyCountResponse, onApplyCount>(),
+        row<ReturnFriendShipInfoSrvPtl, onFriendShipInfo>(),
+        row<MailNotifySrvPtl, onMailNotify>(),
+        row<ReturnSendMailAckSrvPtl, onSendMailAck>(),
+        row<GonggaoInfoSrvPtl, doGonggao>(),
+        row<ReturnCheckPersonPropertySrvPtl, onCheckPersonProperty>(),
+        row<JoinGuildInfoSrvPtl, onJoinGuildInfo>(),
+        row<SignInGuildInfoSrvPtl, onSignInGuildInfo>(),
+        row<GuildBattleReportInfo, onGuildBattleReportInfo>(),
+        row<JoinDuplicateTeamAckSrvPtl, onJoinTeam>(),
+        row<UpdateDuplicateTeamInfoSrvPtl, onUpdateDup>(),
+        row<NotifyInvitateJoinDuplicateTeamInfoSrvPtl, onJoinDupNotify>(),
+        row<PassTeamDuplicateInfoSrvPtl, onPassTeam>(),
+    };
+    return rows;
+}
+
+namespace {
 
 void registerStateProtocols() {
     using NetManager::ProtocolInspector;
@@ -281,14 +286,6 @@ void ShareDataProxy::installStateListeners(bool on) {
     if (!on && state_->arenaStepSubscribed) {
         cdTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, kStateTag));
         state_->arenaStepSubscribed = false;
-    }
-    for (const Row& row : kRows) {
-        const platform::ListenerKey key(this, kStateTag ^ static_cast<std::uintptr_t>(row.id));
-        if (on) {
-            row.listen(*this, row.id, key);
-        } else if (SocketConnection::hasSocket()) {
-            SocketConnection::removeCmdListener(row.id, key);
-        }
     }
 }
 

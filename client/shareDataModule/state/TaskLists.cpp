@@ -10,7 +10,7 @@ namespace {
 
 TaskListPtr readList(platform::ByteArray& bytes) {
     auto list = std::make_shared<TaskList>();
-    const std::int32_t n = readCount(bytes, 8);
+    const std::int32_t n = readCountOf<TaskList>(bytes, 8);
     for (std::int32_t i = 0; i < n; ++i) {
         auto task = std::make_shared<utils::TaskVo>();
         task->paresBinary(bytes);

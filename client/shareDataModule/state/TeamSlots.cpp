@@ -36,7 +36,7 @@ std::shared_ptr<utils::ItemCfg> cfgOf(int itemId) { return utils::ConfigResManag
 RoleInfoSrvPtl RoleInfoSrvPtl::parse(platform::ByteArray& bytes) {
     RoleInfoSrvPtl m;
     if (bytes.bytesAvailable() == 0) return m;
-    const std::int32_t n = readCount(bytes, 4);
+    const std::int32_t n = readCountOf<Slots>(bytes, 4);
     m.reelInfoVec = std::make_shared<Slots>();
     for (std::int32_t i = 0; i < n; ++i) {
         auto slot = std::make_shared<GameLogic::ReelInfo>(i + 1);
@@ -50,9 +50,9 @@ ReturnAllSkillInfo ReturnAllSkillInfo::parse(platform::ByteArray& bytes) {
     ReturnAllSkillInfo m;
     m.info = std::make_shared<SkillInfoInZhenwei>();
     m.pos = bytes.readInt();
-    const std::int32_t n = readCount(bytes, 12);
+    const std::int32_t n = readCountOf<decltype(m.info->skill)>(bytes, 12);
     for (std::int32_t i = 0; i < n; ++i) m.info->skill.emplace_back(bytes);
-    const std::int32_t k = readCount(bytes, 12);
+    const std::int32_t k = readCountOf<decltype(m.info->skillEquip)>(bytes, 12);
     for (std::int32_t i = 0; i < k; ++i) m.info->skillEquip.emplace_back(bytes);
     m.info->needMoney = bytes.readInt();
     return m;

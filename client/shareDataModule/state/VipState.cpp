@@ -162,7 +162,7 @@ void VIPInfoRespProtocol::getData() {
         if (f.number) v.*f.number = b->readInt();
         if (f.flag) v.*f.flag = b->readBoolean();
     }
-    const std::int32_t n = readCount(*b, 24);
+    const std::int32_t n = readCountOf<decltype(next.items)>(*b, 24);
     for (std::int32_t i = 0; i < n; ++i) {
         auto pack = std::make_shared<VipSellItem>();
         pack->parse(*b);

@@ -8,8 +8,11 @@ namespace utils {
 
 void CommonAward::parserBinary(platform::ByteArray* bytes) {
     if (!bytes) return;
-    // Every entry is at least an id and an amount.
-    const std::size_t n = GameLogic::readCount(*bytes, 8);
+    // Every entry is at least an id and an amount; it holds an entry of the
+    // list (a currency and its item's place, or an item's place; the items
+    // charge themselves where the factory makes them).
+    constexpr std::size_t kEntryBytes = sizeof(Currency) + sizeof(std::shared_ptr<GameLogic::Item>);
+    const std::size_t n = GameLogic::readCount(*bytes, 8, kEntryBytes);
     itemAwards.clear();
     awards.clear();
     for (std::size_t i = 0; i < n; ++i) {

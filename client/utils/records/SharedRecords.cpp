@@ -13,7 +13,7 @@ void TaskSubState::paresBinary(platform::ByteArray& bytes) {
 }
 
 void TaskState::paresBinary(platform::ByteArray& bytes) {
-    const std::size_t n = GameLogic::readCount(bytes, 16);
+    const std::size_t n = GameLogic::readCount(bytes, 16, GameLogic::heldBytes<TaskSubState>());
     states.clear();
     states.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/platform/http/TestHttpServer.h"
+#include "tests/support/net/HostileUrls.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ TEST(ConstData, AccountAddressMustBeHttpsOrLoopback) {
           Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
         EXPECT_EQ(Login::isSafeAccountAddress(c.url), c.ok) << c.url;
     }
+    for (std::string_view url : testing_support::kHostileLoopbackUrls)
+        EXPECT_FALSE(Login::isSafeAccountAddress(url)) << url;
     auto d = api();
     d.baseAddress = "http://pay.example.com";
     EXPECT_FALSE(d.problem().empty());

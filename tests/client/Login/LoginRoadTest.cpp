@@ -396,8 +396,9 @@ TEST_F(LoginRoad, TabPasteAndReturnOnEachForm) {
 }
 
 // Escape on each screen of the road: the registration form and the server
-// list go back; the login screen and the server screen itself ask whether to
-// leave (box 501), and Escape on that box cancels it.
+// list go back, the server screen itself goes back to the login screen; the
+// login screen asks whether to leave (box 501), and Escape on that box
+// cancels it.
 TEST_F(LoginRoad, EscapeGoesBackOnEachScreenOfTheRoad) {
     ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; }));
     observe();
@@ -436,7 +437,10 @@ TEST_F(LoginRoad, EscapeGoesBackOnEachScreenOfTheRoad) {
     EXPECT_FALSE(choice->serverSel()->visible()) << "the list goes back";
     EXPECT_TRUE(choice->enterMc()->visible());
     EXPECT_FALSE(exitBox());
-    asksThenCancels("server screen");
+    escape();
+    EXPECT_FALSE(exitBox()) << "the server screen goes back instead of asking";
+    ASSERT_TRUE(pump([&] { return !serverChoice() && loginScreen(); })) << "back on the login screen";
+    asksThenCancels("login again");
 
     // A notice without buttons (reconnecting) stays under Escape and asks nothing.
     int oks = 0;

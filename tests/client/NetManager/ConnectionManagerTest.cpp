@@ -7,6 +7,7 @@
 
 #include "client/NetManager/ProtocolConst.h"
 #include "client/NetManager/ProtocolInspector.h"
+#include "client/basic/FeatureModule.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "platform/core/Log.h"
@@ -255,6 +256,34 @@ TEST_F(ConnectionManagerTest, LogoutClosesEverythingClearsTheStoreAndKeepsTheRou
     EXPECT_TRUE(boxes.empty());
 }
 
+// A logout in a battle leaves the battle once, while the connection is still
+// open (what the exit sends reaches the server), and the reconnect of the
+// settings screen's logout that follows leaves nothing again.
+TEST_F(ConnectionManagerTest, ALogoutInABattleLeavesItOnceBeforeTheConnectionCloses) {
+    struct Flow : battle_test::FakeBattleFlow {
+        std::vector<bool> connectedAtExit;
+        void exitBattle(bool isNormalExit) override {
+            FakeBattleFlow::exitBattle(isNormalExit);
+            connectedAtExit.push_back(GameLogic::SocketConnection::mainSocket().connected());
+            fightingNow = false;  // as the battle flow does on every way out
+        }
+    } flow;
+    flow.provide();
+    flow.fightingNow = true;
+    LoopbackPeer server;
+    connectTo(server);
+    utils::Module::SendNotification(NetManagerMediator::GAME_LOGOUT);
+    EXPECT_EQ(flow.exits, std::vector<bool>{false});
+    EXPECT_EQ(flow.connectedAtExit, std::vector<bool>{true});
+    EXPECT_FALSE(GameLogic::SocketConnection::mainSocket().connected());
+    flow.fightingNow = true;  // even a flow that still reads as fighting is not left again
+    utils::Module::SendNotification(std::string(NetManager::NetManagerProxy::RECONNECT_SOCKET),
+                                    com::makeRecord({{"type", NetManagerMediator::RECONNECT_BACKFROM_CHUANGJIAN}}));
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(nettest::pump(loop, [] { return GameLogic::SocketConnection::mainSocket().connected(); }));
+    EXPECT_EQ(flow.exits, std::vector<bool>{false});
+}
+
 TEST_F(ConnectionManagerTest, AReconnectAfterALogoutEndsOnTheLoginScreenNotInTheOldSession) {
     LoopbackPeer server;
     connectTo(server);
@@ -289,9 +318,16 @@ TEST_F(ConnectionManagerTest, RoutesCarryOneParsedObjectInRegistrationOrderAfter
     connectTo(server);
     // The store's own entry of 4382 came first; two routes follow it, and the
     // same name routed again adds nothing (its first type stays).
-    NetManagerMediator::addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp");
-    NetManagerMediator::addProtocolNotifiy(4382, "MAINUI_GeneralLevelAndExp", "ignored");
-    NetManagerMediator::addProtocolNotifiy(4382, "UpgradeMediator_showUpgradeEffect", "second");
+    using Level = shareDataModule::OneGeneralLevelAndExpProtocol;
+    static const basic::FeatureModule screens{
+        "the level screens",
+        {},
+        {},
+        nullptr,
+        {basic::routes<Level>("MAINUI_GeneralLevelAndExp"), basic::routes<Level>("UpgradeMediator_showUpgradeEffect")}};
+    NetManagerMediator::addProtocolNotifiy<Level>(screens, "MAINUI_GeneralLevelAndExp");
+    NetManagerMediator::addProtocolNotifiy<Level>(screens, "MAINUI_GeneralLevelAndExp", "ignored");
+    NetManagerMediator::addProtocolNotifiy<Level>(screens, "UpgradeMediator_showUpgradeEffect", "second");
     const auto routes = NetManagerMediator::routesOf(4382);
     ASSERT_EQ(routes.size(), 2u);
     EXPECT_EQ(routes[0].notifiyTarget, "");

@@ -205,6 +205,19 @@ TEST_F(FlowTest, ExitsWithoutReopeningAndTheFirstTimeFlag) {
     flow.exitBattle();
     EXPECT_EQ(out.log[1], "EXIT_BATTLE");
     EXPECT_EQ(out.log.back(), "json 4946 {}");
+
+    // A second way out of the same battle (a logout after the exit) records
+    // the first battle no more, nor does a later battle without the flag.
+    for (bool normal : {false, true}) {
+        out.log.clear();
+        flow.exitBattle(normal);
+        EXPECT_FALSE(has("json 4946 {}")) << normal;
+    }
+    flow.trigger.triggerBattle(0, {3});
+    record(shortBattle(false));
+    out.log.clear();
+    flow.exitBattle(false);
+    EXPECT_FALSE(has("json 4946 {}"));
 }
 
 TEST_F(FlowTest, TheFirstBattleWaitsForBothItsArtAndTheBeginRequest) {

@@ -138,10 +138,12 @@ std::vector<Provided> services() {
     };
 }
 
-// The ports the feature modules provide when the client starts.
+// The ports and services the feature modules provide when the client starts
+// (the campaign store is the campaign screen's, the step runner the tutorial's).
 std::vector<Provided> featurePorts() {
-    return {port<client::StoryPort>(), port<client::TutorialPort>(), port<client::CampaignPort>(),
-            port<client::CardRevealPort>(), port<client::ChangeNamePort>()};
+    return {port<client::StoryPort>(),      port<client::TutorialPort>(),   port<client::CampaignPort>(),
+            port<client::CardRevealPort>(), port<client::ChangeNamePort>(), service<GameLogic::NormalRaidManager>(),
+            service<guide::GuideManager>()};
 }
 
 void expectAll(bool provided, const char* when, bool features = false) {
@@ -453,8 +455,19 @@ TEST_F(ClientStartWiring, APortNobodyProvidesIsReportedWhenTheRunStarts) {
     } catch (const platform::MissingPort& e) {
         EXPECT_EQ(std::string(e.what()), "the port \"tower floor\" is not provided; taken by the battle views");
     }
-    // Nothing of the refused start is left provided.
+    // Nothing of the refused start is left provided: its run ended as a
+    // finished one does, so a start on the same loop begins afresh.
     expectAll(false, "after the refused start", true);
+    EXPECT_FALSE(platform::Facade::hasCore("MainFacade"));
+    struct Floor : TowerFloorPort {
+        int floor() const override { return 3; }
+    } floor;
+    platform::Ports::current().provide<TowerFloorPort>(floor);
+    auto again = std::make_unique<client::ClientStart>(settings, *stage, *device, resources);
+    expectAll(true, "while the next client runs", true);
+    again.reset();
+    expectAll(false, "after the next client", true);
+    platform::Ports::current().withdraw<TowerFloorPort>(floor);
 }
 
 }  // namespace
@@ -465,7 +478,8 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     auto& player = platform::needPort<client::PlayerPort>();
     auto& flow = platform::needService<battle::BattleProgress>();
     // The ports of the story, the campaign and the tutorial, as their features provide them.
-    auto& store = platform::needService<GameLogic::NormalRaidManager>();
+    // The campaign screen's store (made when the features are wired).
+    auto& store = platform::Services::current().ensure<GameLogic::NormalRaidManager>();
     mainStory::StoryProgress story(store);
     NoviceGuid::TutorialSteps tutorial(platform::Services::current().share<guide::GuideManager>());
     normalRaid::CampaignStages campaign(store);
@@ -550,7 +564,7 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
         void setInstanceName(std::string n) override { name = std::move(n); }
     };
     auto screen = std::make_shared<Screen>();
-    auto& runner = platform::needService<guide::GuideManager>();
+    auto& runner = platform::Services::current().ensure<guide::GuideManager>();  // the tutorial's
     runner.registerComponent(screen);
     std::vector<guide::GuideStepPtr> rows;
     for (int seq : {139, 140, 141}) {
@@ -638,7 +652,7 @@ TEST_F(ServiceWiringTest, LeavingABattleReleasesTheDefeatTipIcons) {
 TEST_F(ServiceWiringTest, TheStoryIsAskedThroughItsProxyAndLeavesThroughTheBattleFlow) {
     auto facade = platform::Facade::getInstance("ServiceWiringStoryTest");
     utils::Module::setFacade(facade);
-    mainStory::StoryProgress story(platform::needService<GameLogic::NormalRaidManager>());
+    mainStory::StoryProgress story(platform::Services::current().ensure<GameLogic::NormalRaidManager>());
     auto& port = platform::needPort<client::BattleFlowPort>();
     auto& flow = platform::needService<battle::BattleProgress>();
     // Without the story proxy nothing is completed and no first battle runs.

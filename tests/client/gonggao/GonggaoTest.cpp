@@ -13,6 +13,7 @@
 #include "client/gonggao/view/GonggaoTile.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/support/ports/FakeTutorial.h"
 
@@ -259,6 +260,31 @@ TEST(GonggaoText, LengthLinesSizesAndLeadingAreBounded) {
     };
     for (const auto& c : lineCases) EXPECT_EQ(gonggao::textSubset(c.in, small), c.out) << c.in;
 
+    // Every break the text field makes counts, whatever its markup: the cut
+    // notice, laid out as the board lays it out, has maxLines lines at most.
+    gonggao::TextLimits five;
+    five.maxLines = 5;
+    for (const std::string brk : {"\r", "\r\n", "<p>", "</p><p>", "&#10;", "&#13;", "&#x0A;", "\xE2\x80\xA8",
+                                  "\xE2\x80\xA9", "&#8232;", "&#x2029;", "<br/>"}) {
+        SCOPED_TRACE(brk);
+        std::string many;
+        for (int i = 0; i < 300; ++i) many += "a" + brk;
+        const std::string shown = gonggao::textSubset(many, five);
+        EXPECT_TRUE(shown.find(mark) != std::string::npos) << "cut";
+        platform::TextField field;
+        field.setMultiline(true);
+        field.setSize(2000, 2000);
+        field.setHtmlText(shown);
+        EXPECT_LE(field.numLines(), 5);
+        EXPECT_GE(field.numLines(), 4) << "not cut far before the limit";
+    }
+    // What the field does not break at is no line of its own.
+    for (const std::string plain : {"\v", "\f", "\xC2\x85", "\t"}) {
+        std::string many;
+        for (int i = 0; i < 300; ++i) many += "a" + plain;
+        EXPECT_EQ(gonggao::textSubset(many, five), many);
+    }
+
     struct Case {
         const char* in;
         const char* out;
@@ -271,6 +297,12 @@ TEST(GonggaoText, LengthLinesSizesAndLeadingAreBounded) {
         {"<font fontsize=\"999\">x</font>", "<font fontsize=\"999\">x</font>"},
         {"<textformat leading=\"1000000\">x</textformat>", "<textformat leading=\"24\">x</textformat>"},
         {"<textformat leading=\"-30\">x</textformat>", "<textformat leading=\"0\">x</textformat>"},
+        // Numbers that are none take the low end (a NaN passes a clamp).
+        {"<font size=\"nan\">x</font>", "<font size=\"8\">x</font>"},
+        {"<font size=\"+inf\">x</font>", "<font size=\"8\">x</font>"},
+        {"<font size=-NaN>x</font>", "<font size=8>x</font>"},
+        {"<textformat leading=\"nan\">x</textformat>", "<textformat leading=\"0\">x</textformat>"},
+        {"<textformat leading='infinity'>x</textformat>", "<textformat leading='0'>x</textformat>"},
     };
     for (const auto& c : cases) EXPECT_EQ(gonggao::textSubset(c.in, limits), c.out) << c.in;
 }

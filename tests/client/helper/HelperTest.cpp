@@ -5,10 +5,10 @@
 // Screenshot: <build>/screenshots/helper.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/protocols/helper/HelperProtocols.h"
 #include "client/helper/HelperCommand.h"
 #include "client/helper/HelperMediator.h"
 #include "client/helper/HelperView.h"
-#include "client/helper/net/HelperProtocols.h"
 #include "client/helper/view/HelperItemRenderer.h"
 #include "client/helper/view/HelperTextPanel.h"
 #include "platform/render/StageRenderer.h"

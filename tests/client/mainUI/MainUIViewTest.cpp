@@ -1,6 +1,6 @@
 // The town view on the town's art: its tutorial steps and their windows, the
 // intended quirks (the first scroll is not clamped, the top bar is placed
-// once) and the tablet layout.
+// once), the tablet layout, and the bars as a player sees them.
 #include "tests/client/mainUI/TownFixture.h"
 
 #include "client/GameLogic/Item/ItemKinds.h"
@@ -121,6 +121,70 @@ TEST_F(MainUIViewTest, OnATabletTheViewSitsLowerByHalfTheExtraHeight) {
     openTown();
     EXPECT_DOUBLE_EQ(view().y(), (852 - 640) / 2);
     EXPECT_DOUBLE_EQ(view().bottomUI()->ui()->y(), phoneBarY) << "the bottom bar keeps the design height";
+}
+
+// Drawn, the role bar is opaque (the town never shows through it), each
+// currency's icon sits inside its box, and no guide box is outlined round the
+// head frame or the campaign emblem.
+TEST_F(MainUIViewTest, TheBarsAreOpaqueTheirIconsInTheirBoxesAndNoGuideBoxIsOutlined) {
+    openTown();
+    frames(5);
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    auto at = [&](const platform::Point& p) { return renderer.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    auto role = view().roleUI()->ui();
+    auto inRole = [&](double x, double y) { return role->localToGlobal({x, y}); };
+    // Two points of the bar's body, one over the sky and one over the hills.
+    const std::uint32_t body = 0xFF1A2236;
+    EXPECT_EQ(at(inRole(96, 50)), body) << "between the head frame and the name";
+    EXPECT_EQ(at(inRole(286, 90)), body) << "beside the skill button";
+
+    auto center = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(role->getChildByName("center_mc"));
+    ASSERT_TRUE(center);
+    for (const char* name : {"coin_mc", "gold_mc", "eng_mc"}) {
+        auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(center->getChildByName(name));
+        ASSERT_TRUE(box) << name;
+        auto bg = box->getChildByName("bg");
+        ASSERT_TRUE(bg) << name;
+        const platform::Rectangle r = bg->getBounds(stage.get());
+        // The box is 150 x 32 with its rim; its icon is drawn within it, at its left end.
+        EXPECT_LE(r.width, 152) << name << ": the icon reaches out of its box";
+        EXPECT_LE(r.height, 34) << name << ": the icon reaches out of its box";
+        const std::uint32_t pill = at(box->localToGlobal({112, 6}));
+        EXPECT_EQ(pill, 0xFF1A1E2Cu) << name << ": the box is opaque";
+        EXPECT_NE(at(box->localToGlobal({16, 8})), pill) << name << ": no icon at the box's left end";
+    }
+
+    // The guide boxes round the head frame and the emblem draw nothing.
+    auto top = view().topUI()->ui();
+    for (const auto& [what, guide] : {std::pair{"head", role->getChildByName("guidMc")},
+                                      std::pair{"emblem", std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                                                              top->getChildByName("qRaidBtn"))
+                                                              ->getChildByName("guidMc")}}) {
+        ASSERT_TRUE(guide) << what;
+        const platform::Rectangle g = guide->getBounds(stage.get());
+        auto out = [&](double x, double y) { return at({x, y}); };
+        // Just inside the box's right edge, and just outside it: the same picture.
+        EXPECT_EQ(out(g.right() - 1, g.y + g.height / 4), out(g.right() + 2, g.y + g.height / 4))
+            << what << ": an outline on the box's right edge";
+    }
+}
+
+// A first-recharge state that arrived before the town was built holds in the
+// town: claimed (2), the entry is gone; otherwise it is shown.
+TEST_F(MainUIViewTest, ATownBuiltAfterTheFirstRechargeStateShowsIt) {
+    for (const auto& [state, shown] : {std::pair{2, false}, std::pair{0, true}}) {
+        store().firstRechargeState = state;
+        openTown();
+        auto center = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            view().roleUI()->ui()->getChildByName("center_mc"));
+        ASSERT_TRUE(center);
+        auto entry = center->getChildByName("shouchongMc");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->visible(), shown) << "state " << state;
+        Module::CloseModule("MainUIModule");
+        frames(2);
+    }
 }
 
 TEST_F(MainUIViewTest, TheCardStepRevealsTheFirstSlotsFighterAndOneTapMovesTheTutorialOnOnce) {

@@ -9,6 +9,7 @@
 #include "client/messageBox/view/MessageBoxView.h"
 #include "client/messageBox/view/MessageBoxWarnView.h"
 #include "platform/text/TextField.h"
+#include "tests/support/LogCapture.h"
 
 namespace messagebox_test {
 namespace {
@@ -171,6 +172,31 @@ TEST_F(Service, ParametersAreEscapedAndFilledInOnePass) {
     // Markup the client built passes unchanged.
     mathext::openMessageBox(0, mathext::BoxParams{GameLogic::HtmlText::raw("<b>粗</b>")});
     EXPECT_NE(service->confirmBox(0)->contentTf()->htmlText().find("<b>"), std::string::npos);
+}
+
+// The log names each box and warning shown by its id and the text the
+// player reads (plain: markup gone, markers filled); one shown without its
+// row says so as a warning.
+TEST_F(Service, TheLogPutsTheTextBesideTheIdOfEachBoxAndWarningShown) {
+    testing_support::LogCapture log;
+    mathext::openMessageBox(11, mathext::BoxParams{std::string("<小明>"), std::string("乙")});
+    EXPECT_TRUE(log.has("box 11 on screen: <小明>攻击了乙")) << "a name shows as the player reads it";
+    service->confirmBox(11)->release();
+    mathext::openWarning(22, mathext::BoxParams{std::string("丙")});
+    EXPECT_TRUE(log.has("warning 22 on screen: 丙已上线"));
+
+    mathext::openWarning(2304);
+    mathext::openMessageBox(777);
+    EXPECT_TRUE(log.has("warning 2304 on screen without its text", platform::LogLevel::Warning));
+    EXPECT_TRUE(log.has("box 777 on screen without its text", platform::LogLevel::Warning));
+
+    // Held while a box is open: the line comes when the warning shows.
+    log.clear();
+    mathext::openWarning(20);
+    EXPECT_FALSE(log.has("warning 20")) << "held behind box 777";
+    service->confirmBox(777)->release();
+    mathext::openWarning(21);
+    EXPECT_TRUE(log.has("warning 20 on screen: 金币不足"));
 }
 
 }  // namespace

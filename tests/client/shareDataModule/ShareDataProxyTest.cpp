@@ -10,6 +10,8 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/basic/FeatureModule.h"
+#include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
 #include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/SocialState.h"
@@ -18,6 +20,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/net/HostileUrls.h"
 
 namespace {
 
@@ -131,11 +134,15 @@ TEST_F(ShareDataProxyTest, TheNewRolesIdReachesTheStoreBeforeRoleCreation) {
     story.provide();
     const bool& initial = story.initial;
     std::vector<std::string> order;
-    GameLogic::SocketConnection::addCmdListener(4931, platform::ListenerKey(&order), [&](GameLogic::SocketEvent&) {
-        order.push_back(store().roleName);  // role creation's own listener, registered later
-    });
+    // Role creation's own reader of the same class, registered later and, in
+    // its turn, after the store.
+    using RoleId = shareDataModule::ReturnLoginRoleIdSrvPtl;
+    static const basic::FeatureModule creation{"role creation", {}, {}, nullptr, {basic::reads<RoleId>()}};
+    GameLogic::SocketConnection::addCmdListener<RoleId>(
+        creation,
+        {platform::ListenerKey(&order), [&](RoleId& m) { order.push_back(store().roleName + "/" + m.fighterName); }});
     push(server, 4931, Body().i32(10001).str("Oskel").str("srv-user").bytes());
-    EXPECT_EQ(order, std::vector<std::string>{"Oskel"});
+    EXPECT_EQ(order, std::vector<std::string>{"Oskel/Oskel"});
     EXPECT_EQ(store().roleId, 10001);
     EXPECT_EQ(client::Const::platformUserId, "srv-user");
     EXPECT_TRUE(flow.playerMode());
@@ -337,6 +344,12 @@ TEST(LoginLogTest, ReportsGoToTheConfiguredAddressWithTheRightName) {
         client::Const::logURL = base;
         GameLogic::LoginLog::writeLoginLog("1");
         EXPECT_EQ(http.activeTransfers() > before, sent) << base;
+    }
+    for (std::string_view base : testing_support::kHostileLoopbackUrls) {
+        const std::size_t before = http.activeTransfers();
+        client::Const::logURL = std::string(base);
+        GameLogic::LoginLog::writeLoginLog("1");
+        EXPECT_EQ(http.activeTransfers(), before) << base;
     }
 }
 

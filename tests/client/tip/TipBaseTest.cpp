@@ -15,6 +15,34 @@ using Share = shareDataModule::ShareDataProxy;
 
 class TipBase : public TipFixture {};
 
+// The service reads the tips' art when it registers and decodes it when a
+// tip first needs it, synchronously, or after the start's busy seconds: the
+// art's 122 kB are not decoded before the login screen.
+class TipArtLoad : public TipFixture {
+protected:
+    bool preloadArt() const override { return false; }
+};
+
+TEST_F(TipArtLoad, TheArtIsDecodedWhenATipFirstNeedsItElseAfterTheStart) {
+    auto& symbols = platform::SymbolTable::current();
+    for (int i = 0; i < 5; ++i) loop.advance(0);
+    ASSERT_EQ(symbols.deferredCount(), 1u) << "read, not decoded";
+    auto t = open(plain(2, 7101, 0), 0, 3);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->ui()) << "the tip has its art at once";
+    EXPECT_EQ(symbols.deferredCount(), 0u);
+    t->release();
+}
+
+TEST_F(TipArtLoad, UnaskedTheArtIsDecodedAfterTheStart) {
+    auto& symbols = platform::SymbolTable::current();
+    loop.advance(tip::TipMediator::ART_DECODE_DELAY_MS - 1);
+    EXPECT_EQ(symbols.deferredCount(), 1u);
+    loop.advance(1);
+    EXPECT_EQ(symbols.deferredCount(), 0u);
+    EXPECT_NE(symbols.definingMovie("share_baseTip"), nullptr);
+}
+
 TEST_F(TipBase, ButtonsSitAtThePlacesOfTheirCount) {
     struct Case {
         GameLogic::ItemPtr item;

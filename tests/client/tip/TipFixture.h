@@ -14,6 +14,7 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
 #include "client/popup/RenamePanels.h"
 #include "client/tip/TipCommand.h"
@@ -71,12 +72,18 @@ inline std::vector<std::uint8_t> bytesOf(const std::function<void(platform::Byte
 class TipFixture : public module_test::ModuleFixture {
 protected:
     popup::RenamePanels renamePanels;
+    // Whether the fixture puts the tip art in the table itself (else the
+    // service reads it from the sample resources as the client does).
+    virtual bool preloadArt() const { return true; }
     void SetUp() override {
         module_test::ModuleFixture::SetUp();
         auto& symbols = platform::SymbolTable::current();
         symbols.load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv"), "resource/QzMain");
-        symbols.load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/tip/tip.vmv"),
-                     "resource/ui/dialog/tip/tip");
+        if (preloadArt())
+            symbols.load(readFile(std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/tip/tip.vmv"),
+                         "resource/ui/dialog/tip/tip");
+        else
+            com::LoadURL::setPackageDirectory(VELMORA_RESOURCE_DIR);  // the service loads it itself
         const auto config = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config";
         for (const auto& entry : std::filesystem::directory_iterator(config))
             if (entry.path().extension() == ".xml")

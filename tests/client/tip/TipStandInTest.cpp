@@ -10,6 +10,7 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/FeatureModule.h"
 #include "client/basic/Module.h"
 #include "client/popup/ChangeNamePanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -28,6 +29,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/TextField.h"
 #include "tests/client/NetManager/NetworkCommands.h"
+#include "tests/support/net/RawBody.h"
 #include "tests/support/ui/StandInProcess.h"
 
 namespace {
@@ -100,8 +102,10 @@ TEST_F(TipStandIn, ARenameIsRefusedThenAcceptedAndASaleIsAnswered) {
     ASSERT_TRUE(loop.runUntil([&] { return closed; }, 10000));
     EXPECT_FALSE(utils::LoadingBar::visible());
 
-    GameLogic::SocketConnection::addCmdListener(4405, platform::ListenerKey(this),
-                                                [this](GameLogic::SocketEvent&) { received.push_back(4405); });
+    using Sold = testing_support::RawBody<4405>;
+    static const basic::FeatureModule seller{"the sale check", {}, {}, nullptr, {basic::reads<Sold>()}};
+    GameLogic::SocketConnection::addCmdListener<Sold>(
+        seller, {platform::ListenerKey(this), [this](Sold&) { received.push_back(4405); }});
     tip::ToSrvBagItemSell sale({"g-1"});
     tips.send(sale);
     ASSERT_TRUE(loop.runUntil([&] { return !received.empty(); }, 10000));

@@ -1,6 +1,7 @@
 #include "platform/core/LogFile.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Error.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -40,8 +42,10 @@ TEST(LogFile, LinesAreAppendedAndTheFileRotatesBySizeKeepingAFew) {
         log.write(LogLevel::Warning, "second");
     }
     const std::string start = read(path);
-    EXPECT_NE(start.find("[info] first\n"), std::string::npos) << start;
-    EXPECT_NE(start.find("[warning] second\n"), std::string::npos) << start;
+    // Each line carries the run's marker, so two runs sharing the file tell their lines apart.
+    const std::string run = "[run " + std::to_string(::getpid()) + "] ";
+    EXPECT_NE(start.find(run + "[info] first\n"), std::string::npos) << start;
+    EXPECT_NE(start.find(run + "[warning] second\n"), std::string::npos) << start;
     EXPECT_LT(start.find("first"), start.find("second"));
 
     LogFile again(path, {200, 2});  // a later run appends
@@ -54,6 +58,53 @@ TEST(LogFile, LinesAreAppendedAndTheFileRotatesBySizeKeepingAFew) {
         EXPECT_LE(fs::file_size(path.parent_path() / name), 200u) << name;
     EXPECT_NE(read(path).find("line 39 of the session\n"), std::string::npos) << "the newest line is in the file";
     EXPECT_EQ(read(path.parent_path() / "client.log.2").find("first"), std::string::npos) << "the oldest went";
+}
+
+// A log file or the log's own folder left open to others by an earlier run
+// (or by hand) is narrowed when the log opens, and the first line says so; a
+// folder the user chose is left alone, a link or a FIFO in the file's place is
+// refused without blocking.
+TEST(LogFile, AnExistingFileAndTheLogsOwnFolderAreNarrowedALinkOrFifoRefused) {
+    const testing_support::TempDir dir("velmora-log-file");
+    const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    const fs::path own = dir.path() / "state" / "velmora";
+    fs::create_directories(own);
+    fs::permissions(own, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    const fs::path path = own / "client.log";
+    std::ofstream(path) << "an earlier run\n";
+    fs::permissions(path,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    {
+        LogFile log(path, {}, LogFile::Folder::Own);
+        EXPECT_EQ(mode(own), fs::perms::owner_all);
+        EXPECT_EQ(mode(path), fs::perms::owner_read | fs::perms::owner_write);
+        log.write(LogLevel::Info, "after");
+    }
+    const std::string text = read(path);
+    EXPECT_NE(text.find("[warning] log: the log folder " + own.string() + " was open to others (mode 0755)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("the log file " + path.string() + " was open to others (mode 0644); narrowed to 0600"),
+              std::string::npos);
+    EXPECT_LT(text.find("narrowed"), text.find("[info] after"));
+
+    // A chosen folder keeps its mode; the file in it is still narrowed.
+    const fs::path chosen = dir.path() / "chosen";
+    fs::create_directories(chosen);
+    fs::permissions(chosen, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    std::ofstream(chosen / "x.log") << "x\n";
+    fs::permissions(chosen / "x.log", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    { LogFile log(chosen / "x.log"); }
+    EXPECT_EQ(mode(chosen), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(mode(chosen / "x.log"), fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path link = dir.path() / "link.log";
+    fs::create_symlink(chosen / "x.log", link);
+    EXPECT_THROW(LogFile{link}, IoError);
+    const fs::path fifo = dir.path() / "fifo.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(LogFile{fifo}, IoError) << "refused at once, not blocked";
 }
 
 // The descriptor of this process that has `file` open, or -1.

@@ -10,6 +10,7 @@
 #include "TestHttpServer.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "tests/support/net/HostileUrls.h"
 
 namespace platform {
 namespace {
@@ -156,6 +157,21 @@ TEST(HttpHosts, LoopbackHostsAndTheHostOfAUrl) {
         {"http://[::1", ""},
     };
     for (const auto& [url, host] : urls) EXPECT_EQ(platform::hostOfUrl(url), host) << url;
+
+    // The host is the one curl connects to: user info refuses the address,
+    // and a loopback name elsewhere in it is not its host.
+    const std::pair<const char*, const char*> read[] = {
+        {"http://[::1]@evil.example/", ""},
+        {"http://127.0.0.1:80@evil.example/", ""},
+        {"http://;@evil.example/", ""},
+        {"http://evil.example#@127.0.0.1/", "evil.example"},
+        {"http://evil.example?@127.0.0.1/", "evil.example"},
+        {"http://127.1/", "127.0.0.1"},
+        {"http://[::1]evil.example/", ""},
+    };
+    for (const auto& [url, host] : read) EXPECT_EQ(platform::hostOfUrl(url), host) << url;
+    for (std::string_view url : testing_support::kHostileLoopbackUrls)
+        EXPECT_FALSE(platform::isLoopbackHost(platform::hostOfUrl(url))) << url;
 }
 
 // A request's own headers (a token) go to its origin only: a redirect to

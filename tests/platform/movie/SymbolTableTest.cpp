@@ -57,6 +57,49 @@ TEST(SymbolTable, FirstDefinitionWinsAndUnloadWithdraws) {
     EXPECT_EQ(table.movies().size(), 1u);
 }
 
+// A movie kept for later decodes at its first use, synchronously, and serves
+// exactly as if it had been decoded when it came: in its place in the load
+// order, before the movies loaded after it. A name that an earlier movie
+// serves leaves it undecoded; one that does not decode is dropped with a warning.
+TEST(SymbolTable, ADeferredMovieDecodesAtItsFirstUseInItsPlace) {
+    SymbolTable table;
+    auto first = table.load(movie(markedSprite("Early", "first")), "first");
+    table.loadDeferred(movie(markedSprite("Shared", "deferred") + "," + markedSprite("Own", "own")), "deferred");
+    auto later = table.load(movie(markedSprite("Shared", "later") + "," + markedSprite("Late", "late")), "later");
+    EXPECT_EQ(table.deferredCount(), 1u);
+    EXPECT_EQ(markerOf(table.createInstance("Early")), "first") << "served by a movie before it";
+    EXPECT_EQ(table.deferredCount(), 1u) << "still undecoded";
+    EXPECT_EQ(table.movies().size(), 2u);
+
+    EXPECT_EQ(markerOf(table.createInstance("Shared")), "deferred") << "its place in the order, decoded at once";
+    EXPECT_EQ(table.deferredCount(), 0u);
+    ASSERT_EQ(table.movies().size(), 3u);
+    EXPECT_EQ(table.movies()[0], first);
+    EXPECT_EQ(table.movies()[1]->url(), "deferred");
+    EXPECT_EQ(table.movies()[2], later);
+    EXPECT_EQ(markerOf(table.createInstance("Own")), "own");
+    EXPECT_EQ(markerOf(table.createInstance("Late")), "late");
+
+    // A name nobody defines decodes what was kept (it might have defined it).
+    SymbolTable other;
+    other.loadDeferred(movie(markedSprite("Kept", "kept")), "kept");
+    EXPECT_FALSE(other.hasSymbol("Missing"));
+    EXPECT_EQ(other.deferredCount(), 0u);
+    EXPECT_TRUE(other.hasSymbol("Kept"));
+
+    // Decoded ahead of use; a broken one is left out.
+    SymbolTable ahead;
+    ahead.loadDeferred(ByteArray::fromString("not a movie"), "broken");
+    ahead.loadDeferred(movie(markedSprite("Fine", "fine")), "fine");
+    EXPECT_EQ(ahead.decodeDeferred(), 1u);
+    EXPECT_EQ(ahead.movies().size(), 1u);
+    EXPECT_TRUE(ahead.hasSymbol("Fine"));
+    ahead.loadDeferred(movie(markedSprite("Gone", "gone")), "gone");
+    ahead.clear();
+    EXPECT_EQ(ahead.deferredCount(), 0u);
+    EXPECT_FALSE(ahead.hasSymbol("Gone"));
+}
+
 TEST(SymbolTable, ChildTableAsksItsParentFirst) {
     SymbolTable parent;
     parent.load(movie(markedSprite("Shared", "parent")));

@@ -815,6 +815,47 @@ TEST(KeptPictures, AnimationsOverStillScreensDrawFromTheFrameBelowThem) {
     }
 }
 
+// A turned picture below an animation draws the same pixels under any clip
+// (its edges are rasterised whole), so the frame's copy below the animation
+// is taken over it as over anything still: the pieces below are drawn no more
+// while the walker crosses them, and every frame shows what a fresh drawing
+// shows.
+TEST(KeptPictures, AFrameBelowAnAnimationIsCopiedOverATurnedPicture) {
+    for (const bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smoothed" : "not smoothed");
+        auto stage = Stage::create(200, 100);
+        stage->addChild(square(0x336699, 0, 0, 200));
+        auto picture = BitmapData::create(40, 24, true, 0);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                picture->setPixel32(x, y, 0xFF000000u | std::uint32_t(x * 6) << 16 | std::uint32_t(y * 10) << 8);
+        auto turned = std::make_shared<Bitmap>(picture);
+        turned->setSmoothing(smooth);
+        turned->setPosition(50.37, 20.81);
+        turned->setRotation(33.5);
+        stage->addChild(turned);
+        auto below = std::make_shared<CountedSquare>(0x40C060, 90, 40, 30);
+        stage->addChild(below);
+        auto walker = circle(0xFFCC00, 40, 55, 8);
+        stage->addChild(walker);
+        StageRenderer renderer(*stage);
+        renderer.setKeptPictureOptions({std::size_t{8} << 20, 1, 2, 4});
+        auto walk = [&](int n) {
+            int draws = 0;
+            for (int i = 0; i < n; ++i) {
+                walker->setX(walker->x() < 140 ? walker->x() + 3 : 40);
+                const int before = below->draws;
+                renderer.render();
+                draws += below->draws - before;
+                EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "") << "frame " << i;
+            }
+            return draws;
+        };
+        walk(60);
+        EXPECT_EQ(walk(30), 0) << "in the copy below the walker, the turned picture with it";
+    }
+}
+
 // The frame's copy below an animation is taken again further on once the
 // animation stops and something above it keeps changing: a piece between the
 // two is then in the copy, no longer drawn in each changed-area frame.

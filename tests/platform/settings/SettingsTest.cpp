@@ -1,5 +1,7 @@
 #include "platform/settings/Settings.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +107,37 @@ TEST(Settings, ADamagedStorageFileIsPutAsideAndTheRunStartsOnTheDefaults) {
         EXPECT_NE(line.find("settings.json.bad"), std::string::npos) << line;
         EXPECT_EQ(line.find("7777"), std::string::npos) << "the file is not quoted: " << line;
     }
+}
+
+// The stored preferences are read as the storage reads its files: a link in
+// the file's place is not followed (the file it points at may be anyone's),
+// and a FIFO does not block the start; either is put aside with a warning.
+TEST(Settings, AStorageFileThatIsALinkOrAFifoIsNotReadAndDoesNotBlock) {
+    const testing_support::TempDir dir("velmora-settings");
+    const fs::path base = dir.write("base.json", R"({"window": {"width": 960}})");
+    const fs::path storage = dir.path() / "storage";
+    fs::create_directory(storage);
+    const fs::path elsewhere = dir.write("elsewhere.json", R"({"window": {"width": 1280}})");
+    const fs::path file = storage / "settings.json";
+    for (const char* kind : {"link", "fifo"}) {
+        SCOPED_TRACE(kind);
+        fs::remove(file);
+        fs::remove(storage / "settings.json.bad");
+        if (std::string(kind) == "link")
+            fs::create_symlink(elsewhere, file);
+        else
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        EXPECT_THROW(Settings::readStorageFile(storage), IoError);
+        testing_support::LogCapture log;
+        Settings s;
+        ASSERT_NO_THROW(s.loadLayers(base, storage, {}, {"window"}));
+        EXPECT_EQ(s.getInt("window.width"), 960);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines().front().level, LogLevel::Warning);
+        EXPECT_NE(log.lines().front().text.find(file.string()), std::string::npos) << log.lines().front().text;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "put aside";
+    }
+    EXPECT_EQ(Settings::readStorageFile(dir.path() / "missing"), JsonValue::object());
 }
 
 TEST(Settings, TypedGettersGiveDefaultsForAbsentKeysAndRefuseWrongTypes) {

@@ -1,5 +1,9 @@
 #include "tests/support/ui/PlayerRoads.h"
 
+#include "platform/display/Geometry.h"
+#include "platform/display/Stage.h"
+#include "tests/support/ui/UiDriver.h"
+
 namespace testing_support {
 
 namespace {
@@ -14,6 +18,24 @@ void tapScreen(platform::Stage& stage) {
     do {                                                  \
         if (auto result = (expr); !result) return result; \
     } while (false)
+
+// The comic page on screen says what happens and that a tap goes on: its
+// caption and its "点击继续" mark lie on the stage.
+::testing::AssertionResult pageSpeaks(UiDriver& ui, platform::Stage& stage, int page) {
+    const std::string name = "PlayComicPanel/page" + std::to_string(page);
+    const platform::Rectangle screen{0, 0, static_cast<double>(stage.stageWidth()),
+                                     static_cast<double>(stage.stageHeight())};
+    for (const std::string part : {"Text", "Tap"}) {
+        auto field = ui.find(name + part);
+        if (!field || ui.text(name + part).empty())
+            return ::testing::AssertionFailure() << "comic page " << page << " shows no " << part;
+        if (!screen.containsRect(field->getBounds(&stage)))
+            return ::testing::AssertionFailure() << "the " << part << " of comic page " << page << " is off the stage";
+    }
+    if (ui.text(name + "Tap") != "点击继续")
+        return ::testing::AssertionFailure() << "comic page " << page << " says " << ui.text(name + "Tap");
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -48,6 +70,7 @@ void tapScreen(platform::Stage& stage) {
     ROAD_STEP(ui.waitFor("PlayComicPanel", 30000));
     ui.idle(2600);
     for (int page = 1; page <= 3; ++page) {
+        ROAD_STEP(pageSpeaks(ui, *rig.stage, page));
         tapScreen(*rig.stage);
         ui.idle(1100);
     }
@@ -59,6 +82,8 @@ void tapScreen(platform::Stage& stage) {
     ROAD_STEP(ui.tap("createBtn"));
     ROAD_STEP(ui.waitUntil([&] { return server.logged("role created for " + account); }, "the creation"));
     ROAD_STEP(ui.waitUntil([&] { return !ui.find("createBtn"); }, "the role screen to fly out"));
+    ROAD_STEP(ui.waitUntil([&] { return pageSpeaks(ui, *rig.stage, 4); }, "the fourth comic page"));
+    ROAD_STEP(pageSpeaks(ui, *rig.stage, 4));
     tapScreen(*rig.stage);
     return ::testing::AssertionSuccess();
 }

@@ -189,4 +189,15 @@ void UiDriver::screenshot(const std::filesystem::path& file) const {
     writeScreenshot(renderer, file);
 }
 
+std::uint32_t UiDriver::pixel(int x, int y) const {
+    platform::StageRenderer renderer(stage_);
+    renderer.render();
+    return renderer.pixel(x, y);
+}
+
+platform::Rectangle UiDriver::bounds(std::string_view path) const {
+    const auto o = find(path);
+    return o ? o->getBounds(&stage_) : platform::Rectangle{};
+}
+
 }  // namespace testing_support

@@ -86,6 +86,10 @@ public:
 
     // Draws the stage into a PNG file (folders are made as needed).
     void screenshot(const std::filesystem::path& file) const;
+    // Draws the stage and gives its pixel at (x, y) as 0xAARRGGBB.
+    std::uint32_t pixel(int x, int y) const;
+    // The bounds of the object on the path in stage coordinates (empty when there is none).
+    platform::Rectangle bounds(std::string_view path) const;
 
 private:
     // One step of `ms` loop time, and of the stand-in in lockstep.

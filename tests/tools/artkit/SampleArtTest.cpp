@@ -1,7 +1,7 @@
 // The sample art a player sees: no movie of the sample resources draws a
 // placeholder box (the crossed box of art not made yet), the battle's effects
-// and fog keep to their target's size, and the kit's painter fills and draws
-// its templates.
+// and fog keep to their target's size, the kit's sheet shows every piece
+// inside its frame, and the kit's painter fills and draws its templates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,10 @@
 
 #include "platform/codec/Json.h"
 #include "platform/codec/ZipArchive.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/render/StageRenderer.h"
+#include "tests/support/Screenshot.h"
 #include "tools/artkit/KitArt.h"
 
 namespace fs = std::filesystem;
@@ -214,4 +218,33 @@ TEST(SampleArt, ThePainterFillsTokensAndDrawsTheList) {
     EXPECT_EQ(pixel(15, 5) >> 24, 0x80u) << "the circle is half transparent";
     EXPECT_EQ(pixel(19, 0), 0u) << "clear where nothing is drawn";
     cairo_surface_destroy(s);
+}
+
+// The kit's sheet (tools/artkit/sheet.py) shows every piece once, each
+// within the sheet's frame; its picture goes to <build>/screenshots/kit_sheet.png
+// (docs/kit-sheet.png is a copy).
+TEST(SampleArt, KitSheetShowsEveryPieceInsideItsFrame) {
+    const fs::path file = fs::path(VELMORA_RESOURCE_DIR) / "ui/kit/sheet.vmv";
+    ASSERT_TRUE(fs::exists(file)) << file;
+    std::ifstream in(file, std::ios::binary);
+    platform::ByteArray bytes(
+        std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    platform::SymbolTable table;
+    auto movie = table.load(bytes, "ui/kit/sheet");
+    auto stage = platform::Stage::create(1136, 960);
+    stage->addChild(movie->root());
+    int pieces = 0;
+    for (int i = 0; i < movie->root()->numChildren(); ++i) {
+        const auto piece = movie->root()->getChildAt(i);
+        const auto b = piece->getBounds(stage.get());
+        EXPECT_GE(b.x, -1) << i;
+        EXPECT_GE(b.y, -1) << i;
+        EXPECT_LE(b.x + b.width, 1137) << i;
+        EXPECT_LE(b.y + b.height, 961) << i;
+        ++pieces;
+    }
+    EXPECT_GT(pieces, 60) << "icons, pictograms, currencies, plates, buttons, tabs, marks";
+    platform::StageRenderer renderer(*stage);
+    renderer.render();
+    testing_support::writeScreenshot(renderer, fs::path(VELMORA_BINARY_DIR) / "screenshots/kit_sheet.png");
 }

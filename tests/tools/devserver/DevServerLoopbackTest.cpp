@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,13 +29,16 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerCommand.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/FeatureModule.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
+#include "client/com/version/UpdateStatement.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/codec/Crypto.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -45,6 +49,7 @@
 #include "tests/support/TempDir.h"
 
 extern char** environ;
+#include "tests/support/net/RawBody.h"
 
 namespace {
 
@@ -236,14 +241,16 @@ TEST_F(DevServerLoopbackTest, ServerListAndBadInputClosesOnlyThatConnection) {
     };
     std::string host, port, name, index;
     int count = -1, state = -1;
-    GameLogic::ServerListSocket::addCmdListener(20482, platform::ListenerKey(this), [&](GameLogic::SocketEvent& e) {
-        count = e.data->readInt();
-        host = e.data->readString();
-        port = e.data->readString();
-        name = e.data->readString();
-        index = e.data->readString();
-        state = e.data->readInt();
-    });
+    using List = testing_support::RawBody<20482>;
+    static const basic::FeatureModule chooser{"the server check", {}, {}, nullptr, {basic::reads<List>()}};
+    GameLogic::ServerListSocket::addCmdListener<List>(chooser, {platform::ListenerKey(this), [&](List& m) {
+                                                                    count = m.body.readInt();
+                                                                    host = m.body.readString();
+                                                                    port = m.body.readString();
+                                                                    name = m.body.readString();
+                                                                    index = m.body.readString();
+                                                                    state = m.body.readInt();
+                                                                }});
     auto& list = GameLogic::ServerListSocket::mainSocket();
     list.connect("127.0.0.1", server.list);
     ASSERT_TRUE(loop.runUntil([&] { return list.connected(); }, 5000));
@@ -294,6 +301,24 @@ TEST_F(DevServerLoopbackTest, PublishesTheUpdateFolderAndNothingOutsideIt) {
     fetch(base + "update.dat", status, body);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(body, expected);
+
+    // The statement is signed when the stand-in starts, for a week: a replay
+    // of an old one can hold an installation for days at most.
+    fetch(base + "update.dat.sig", status, body);
+    EXPECT_EQ(status, 200);
+    std::ifstream keyFile(binaryDir() / "sample-resources/update-signing.pub");
+    std::string key((std::istreambuf_iterator<char>(keyFile)), std::istreambuf_iterator<char>());
+    while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+    const auto statement = com::UpdateStatement::open(body, platform::Crypto::base64Decode(key));
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    EXPECT_LE(statement.issued, now);
+    EXPECT_GE(statement.issued, now - 600) << "signed at the start";
+    EXPECT_EQ(statement.notAfter - statement.issued, 7 * 24 * 3600);
+    std::ifstream publishedStatement(published.string() + ".sig", std::ios::binary);
+    const std::vector<std::uint8_t> onDisk((std::istreambuf_iterator<char>(publishedStatement)),
+                                           std::istreambuf_iterator<char>());
+    EXPECT_EQ(statement.version, com::UpdateStatement::parse(onDisk).version) << "the same publication";
+    EXPECT_NE(body, onDisk) << "signed afresh";
     for (const char* outside :
          {"..", "../../../../sample-resources/settings.json", "%2e%2e/settings.json", "missing.zip"}) {
         fetch(base + outside, status, body);

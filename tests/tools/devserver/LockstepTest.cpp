@@ -64,6 +64,7 @@ struct LockstepTest : ::testing::Test {
         loop.setFramesEnabled(false);
         devserver::Config config;
         config.tokenSalt = "salt";
+        config.timedPushes = true;
         config.scenario = platform::Json::parse(R"({"game": {
             "4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
             "4111": [{"cmd": 4352, "fields": [{"int32": 1}]}],

@@ -22,7 +22,7 @@ Bytes ints(std::initializer_list<int> values) {
     return b.bytes();
 }
 
-struct Pushes : ::testing::Test {
+struct StoryPushesTest : ::testing::Test {
     platform::JsonValue scenario = platform::Json::parse(kScenario);
     devserver::CampaignAnswers campaign{scenario};
     devserver::StoryProgress stories;
@@ -49,7 +49,7 @@ struct Pushes : ::testing::Test {
     void win(const std::string& role, int stage) { EXPECT_FALSE(ask(role, 4849, ints({stage}))); }
 };
 
-TEST_F(Pushes, BeforeTheFightWhileOpenAfterItOnceWonEachOnce) {
+TEST_F(StoryPushesTest, BeforeTheFightWhileOpenAfterItOnceWonEachOnce) {
     EXPECT_EQ(listPush("a", 1), 0) << "stage 102 is not open yet";
     win("a", 101);
     EXPECT_EQ(listPush("a", 2), 0) << "another chapter's list";
@@ -64,7 +64,7 @@ TEST_F(Pushes, BeforeTheFightWhileOpenAfterItOnceWonEachOnce) {
     EXPECT_EQ(listPush("a", 1, 1), 5);
 }
 
-TEST_F(Pushes, ADramaTheRoleHasSeenIsNotPushedAndRolesAreApart) {
+TEST_F(StoryPushesTest, ADramaTheRoleHasSeenIsNotPushedAndRolesAreApart) {
     win("a", 101);
     ASSERT_TRUE(stories.answer("a", 4451, ints({3})));  // the role ended drama 3 (the stage's own story)
     EXPECT_EQ(listPush("a", 1), 0);

@@ -75,7 +75,8 @@ PlayerInfo::PlayerInfo(platform::ByteArray& bytes) {
     name = bytes.readString();
     appr = bytes.readInt();
     level = bytes.readInt();
-    const std::size_t n = GameLogic::readCount(bytes, kPlayerBuffBytes);
+    const std::size_t n =
+        GameLogic::readCount(bytes, kPlayerBuffBytes, GameLogic::heldBytes<decltype(buffInfoList)::value_type>());
     buffInfoList.reserve(n);
     for (std::size_t i = 0; i < n; ++i) buffInfoList.emplace_back(bytes);
 }

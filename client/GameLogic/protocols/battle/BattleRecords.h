@@ -10,10 +10,7 @@
 #include "client/GameLogic/protocols/battle/ReadContext.h"
 #include "client/GameLogic/protocols/battle/RoundRecords.h"
 #include "client/utils/records/CommonAward.h"
-
-namespace platform {
-class ByteArray;
-}
+#include "platform/bytes/ByteArray.h"
 
 namespace battle::proto {
 
@@ -208,11 +205,18 @@ public:
     utils::CommonAward randAward;
 };
 
-// Message ids of the record's messages.
-struct BattleMessages {
-    static constexpr int ZhandouDataSrvPtl = 4387;
-    static constexpr int NormalAward = 4391;
-    static constexpr int BattlePreloadDoneSrvPtl = 7945;
+// The battle record (message 4387): its body, handed whole to the battle
+// flow, which reads it under its own budget once a battle was asked for.
+struct ZhandouDataSrvPtl {
+    static constexpr int COMMAND_ID = 4387;
+    explicit ZhandouDataSrvPtl(platform::ByteArray& bytes) : body(bytes) { bytes.setPosition(bytes.length()); }
+    platform::ByteArray body;
+};
+
+// The server's word that the other side has loaded the battle (7945, no body).
+struct BattlePreloadDoneSrvPtl {
+    static constexpr int COMMAND_ID = 7945;
+    explicit BattlePreloadDoneSrvPtl(platform::ByteArray&) {}
 };
 
 }  // namespace battle::proto

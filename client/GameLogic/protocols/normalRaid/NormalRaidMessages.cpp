@@ -49,7 +49,9 @@ ReturnBuyVigourResSrvPtl::ReturnBuyVigourResSrvPtl(platform::ByteArray& body) { 
 
 ReturnStarPrizeInfoSrvPtl::ReturnStarPrizeInfoSrvPtl(platform::ByteArray& body) {
     myStar = body.readInt();
-    const std::int32_t n = readCheckedCount(body, StarPrize::MIN_BYTES, "star prize");
+    // Charged what the list holds: each prize owns a reward list of its own.
+    const std::int32_t n = readCheckedCount(body, StarPrize::MIN_BYTES, "star prize",
+                                            sizeof(StarPrize) + sharedBytes<utils::CommonAward>());
     std::vector<StarPrize> list;
     list.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {

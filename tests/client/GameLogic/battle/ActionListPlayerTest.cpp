@@ -9,7 +9,7 @@ using namespace battle::testing;
 
 namespace {
 
-struct PlayerTest : ::testing::Test {
+struct ActionListPlayerTest : ::testing::Test {
     Rig<ScriptedPresentation> rig;
     std::vector<std::string> bus;
     void SetUp() override {
@@ -30,7 +30,7 @@ struct PlayerTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(PlayerTest, TheFirstChangeBringsBothFightersAndPausesUntilTheyEnter) {
+TEST_F(ActionListPlayerTest, TheFirstChangeBringsBothFightersAndPausesUntilTheyEnter) {
     EXPECT_EQ(rig.presentation.fightersMade, 2);
     EXPECT_TRUE(red().bodyVisible && blue().bodyVisible);
     EXPECT_FALSE(rig.player().isPaused());
@@ -39,7 +39,7 @@ TEST_F(PlayerTest, TheFirstChangeBringsBothFightersAndPausesUntilTheyEnter) {
     EXPECT_EQ(bus, std::vector<std::string>{});
 }
 
-TEST_F(PlayerTest, EmptyAndLateLists) {
+TEST_F(ActionListPlayerTest, EmptyAndLateLists) {
     rig.player().addPlaybackList({});
     EXPECT_TRUE(bus.empty());
     rig.player().continuePlay();  // not paused: nothing
@@ -58,7 +58,7 @@ TEST_F(PlayerTest, EmptyAndLateLists) {
     EXPECT_EQ(red().plays.size(), 2u);
 }
 
-TEST_F(PlayerTest, AttackLabelsGiveIntermediateHitsAndTheLastReleases) {
+TEST_F(ActionListPlayerTest, AttackLabelsGiveIntermediateHitsAndTheLastReleases) {
     red().playing = true;
     rig.player().addPlaybackList({hit(), step(true, ActionID::STAND, StepTrigger::IMMEDIATELY)});
     red().label("Z1", false);  // not an attack label
@@ -78,7 +78,7 @@ TEST_F(PlayerTest, AttackLabelsGiveIntermediateHitsAndTheLastReleases) {
     EXPECT_EQ(red().plays.back().action, ActionID::STAND);
 }
 
-TEST_F(PlayerTest, HitKindsAndPushBacks) {
+TEST_F(ActionListPlayerTest, HitKindsAndPushBacks) {
     struct Case {
         int action;
         std::vector<std::string> labels;
@@ -103,7 +103,7 @@ TEST_F(PlayerTest, HitKindsAndPushBacks) {
 
 // Waits that no label would end: the end of the attacker's action releases the
 // hit, and so does a launch while neither fighter plays.
-TEST_F(PlayerTest, AHitWithoutAttackLabelsEndsWithTheAttackersAction) {
+TEST_F(ActionListPlayerTest, AHitWithoutAttackLabelsEndsWithTheAttackersAction) {
     red().playing = true;
     rig.player().addPlaybackList({hit(), step(true, ActionID::STAND, StepTrigger::IMMEDIATELY)});
     blue().done();  // the target's report does not release the attacker's hit
@@ -118,7 +118,7 @@ TEST_F(PlayerTest, AHitWithoutAttackLabelsEndsWithTheAttackersAction) {
     EXPECT_EQ(blue().plays.size(), 2u);  // nobody plays: released at once
 }
 
-TEST_F(PlayerTest, PauseStillLaunchesAWaitingHit) {
+TEST_F(ActionListPlayerTest, PauseStillLaunchesAWaitingHit) {
     red().playing = true;
     rig.player().addPlaybackList({step(false, ActionID::PAUSE, StepTrigger::IMMEDIATELY), hit(),
                                   step(true, ActionID::STAND, StepTrigger::IMMEDIATELY)});
@@ -130,7 +130,7 @@ TEST_F(PlayerTest, PauseStillLaunchesAWaitingHit) {
     EXPECT_EQ(red().plays.back().action, ActionID::STAND);
 }
 
-TEST_F(PlayerTest, TimeTriggersCountFramesAtThirtyOrSixty) {
+TEST_F(ActionListPlayerTest, TimeTriggersCountFramesAtThirtyOrSixty) {
     struct Case {
         bool fast;
         double frames;
@@ -150,7 +150,7 @@ TEST_F(PlayerTest, TimeTriggersCountFramesAtThirtyOrSixty) {
     }
 }
 
-TEST_F(PlayerTest, StopSkillNameAndBattleEndTriggers) {
+TEST_F(ActionListPlayerTest, StopSkillNameAndBattleEndTriggers) {
     auto back = step(true, ActionID::RESTORE_POSITION, StepTrigger::STOP);
     back->comeType = 2;
     auto banner = step(true, ActionID::SHOW_SKILLNAME, StepTrigger::IMMEDIATELY);
@@ -183,7 +183,7 @@ TEST_F(PlayerTest, StopSkillNameAndBattleEndTriggers) {
     EXPECT_EQ(rig.host.results, std::vector<bool>{false});
 }
 
-TEST_F(PlayerTest, BothDoneAndEndPoseRules) {
+TEST_F(ActionListPlayerTest, BothDoneAndEndPoseRules) {
     red().playing = blue().playing = true;
     auto both = step(true, ActionID::ATTACK, StepTrigger::BOTH_PLAY_DONE);
     rig.player().addPlaybackList({both});
@@ -206,7 +206,7 @@ TEST_F(PlayerTest, BothDoneAndEndPoseRules) {
     EXPECT_TRUE(rig.player().listPlayDone());
 }
 
-TEST_F(PlayerTest, CheckStepsSetAbsoluteValuesAndJumpClamps) {
+TEST_F(ActionListPlayerTest, CheckStepsSetAbsoluteValuesAndJumpClamps) {
     auto check = step(true, ActionID::CHECK_HP_ENERGY, StepTrigger::IMMEDIATELY);
     check->hpChange = -20;
     check->energyChange = 130;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/net/MessageRouter.h"
 #include "client/GameLogic/net/SocketHolder.h"
 #include "client/GameLogic/net/SocketImpl.h"
 #include "client/GameLogic/protocols/battle/BattleRecords.h"
@@ -20,12 +21,15 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/net/NetEvents.h"
 #include "tests/client/GameLogic/net/LoopbackPeer.h"
+#include "tests/support/net/RawBody.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using GameLogic::SocketEvent;
 using GameLogic::SocketImpl;
+template <std::int32_t Id>
+using Body = testing_support::RawBody<Id>;
 
 // The peak resident size of this process in KiB, and its reset (Linux:
 // writing 5 to clear_refs starts the peak again from the current size).
@@ -108,6 +112,16 @@ Bytes stages(int n) {
     return bytesOf(b);
 }
 
+// A star prize list of `n` prizes with empty reward lists (12 bytes each).
+Bytes starPrizes(int n) {
+    auto b = littleEndian();
+    b.writeInt(0);
+    b.writeInt(n);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) b.writeInt(0);
+    return bytesOf(b);
+}
+
 class MessageMemoryTest : public ::testing::Test {
 protected:
     platform::ManualClock clock;
@@ -115,6 +129,8 @@ protected:
     platform::EventLoop::Scope scope{loop};
     nettest::LoopbackPeer peer;
     SocketImpl socket{false, loop};
+    // The game connection's router, with its budget of 4 MiB a message.
+    GameLogic::MessageRouter router{[this]() -> SocketImpl& { return socket; }};
     std::size_t arrived = 0;
     std::vector<std::string> stored;
     std::vector<std::string> warnings;
@@ -130,7 +146,7 @@ protected:
             arrived += static_cast<platform::ProgressEvent&>(e).bytesLoaded();
         });
         // The readers of the three kinds, storing what they read.
-        listen(GameLogic::SocketHolder::BATTLE_RECORD_CMD, "record", [](platform::ByteArray& body) {
+        listen<GameLogic::SocketHolder::BATTLE_RECORD_CMD>("record", [](platform::ByteArray& body) {
             platform::DecodeBudget budget(std::size_t{16} << 20);  // the flow's record budget
             platform::DecodeBudget::Scope in(budget);
             battle::proto::ReadContext ctx;
@@ -138,23 +154,28 @@ protected:
             if (!read.ok()) platform::logWarning("battle: " + read.error);
             return read.ok();
         });
-        listen(GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID, "chapters", [](platform::ByteArray& body) {
+        listen<GameLogic::MysticalCampaignInfoSrvPtl::COMMAND_ID>("chapters", [](platform::ByteArray& body) {
             return !GameLogic::MysticalCampaignInfoSrvPtl(body).chapters->empty();
         });
-        listen(GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID, "stages", [](platform::ByteArray& body) {
+        listen<GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID>("stages", [](platform::ByteArray& body) {
             return GameLogic::ReturnMysticalDupInfoPtl(body).difficult != nullptr;
         });
+        listen(GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID, "star prizes",
+               [](platform::ByteArray& body) { return !GameLogic::ReturnStarPrizeInfoSrvPtl(body).prizes.empty(); });
         platform::setLogSink([this](platform::LogLevel level, std::string_view m) {
             if (level >= platform::LogLevel::Warning) warnings.emplace_back(m);
         });
     }
     void TearDown() override { platform::setLogSink({}); }
 
-    void listen(int id, std::string name, std::function<bool(platform::ByteArray&)> read) {
-        socket.addCmdListener(id, platform::ListenerKey(this, static_cast<std::uintptr_t>(id)),
-                              [this, name, read](SocketEvent& e) {
-                                  if (e.data && read(*e.data)) stored.push_back(name);
-                              });
+    // The readers read the body in their entry, under the router's budget.
+    template <std::int32_t Id>
+    void listen(std::string name, std::function<bool(platform::ByteArray&)> read) {
+        static const basic::FeatureModule readers{"readers", {}, {}, nullptr, {basic::reads<Body<Id>>()}};
+        router.listen<Body<Id>>(
+            readers, {platform::ListenerKey(this, static_cast<std::uintptr_t>(Id)), [this, name, read](Body<Id>& m) {
+                          if (m.body.length() && read(m.body)) stored.push_back(name);
+                      }});
     }
     void deliver(const Bytes& frame) {
         const std::size_t total = arrived + frame.size();
@@ -182,6 +203,9 @@ TEST_F(MessageMemoryTest, SmallFramesThatWouldTakeGigabytesAreDroppedWithinAFewM
     cases.push_back({"200,000 chapters", chapterList, chapters(200000), "memory budget"});
     cases.push_back({"400,000 hits without items", record, recordOfHits(400000), "memory budget"});
     cases.push_back({"400,000 bodiless events", record, recordOfEvents(400000), "memory budget"});
+    // 1 MiB of prizes, each holding a reward list of its own (once 22 MB).
+    cases.push_back(
+        {"87,000 star prizes", GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID, starPrizes(87000), "memory budget"});
     // The four frames as they were found: past the inflate cap of their kind.
     cases.push_back({"4 million hits without items", record, recordOfHits(4000000), "inflates past"});
     cases.push_back({"4 million bodiless events", record, recordOfEvents(4000000), nullptr});

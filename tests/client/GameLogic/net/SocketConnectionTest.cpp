@@ -10,6 +10,7 @@
 #include "client/DeviceServices.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/net/NetSockets.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/Module.h"
@@ -21,6 +22,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/settings/Settings.h"
 #include "tests/client/GameLogic/net/LoopbackPeer.h"
+#include "tests/support/net/RawBody.h"
 
 namespace {
 
@@ -74,27 +76,35 @@ protected:
 };
 
 // One MiB for every kind but the battle record (4 MiB), and 4 MiB for what
-// one message's readers may allocate, unless the settings say otherwise.
+// one message's readers may allocate (1 MiB on the server list), unless the
+// settings handed to the connections say otherwise.
 TEST_F(SocketConnectionTest, TheBodyCapsAndTheMessageBudgetComeFromTheSettings) {
     constexpr int kRecord = GameLogic::SocketHolder::BATTLE_RECORD_CMD;
     auto& first = SocketConnection::mainSocket();
     EXPECT_EQ(first.maxInflatedBody(), std::size_t{1} << 20);
     EXPECT_EQ(first.maxInflatedBodyFor(4845), std::size_t{1} << 20);
     EXPECT_EQ(first.maxInflatedBodyFor(kRecord), std::size_t{4} << 20);
-    EXPECT_EQ(first.messageBudget(), std::size_t{4} << 20);
+    EXPECT_EQ(SocketConnection::router().messageBudget(), std::size_t{4} << 20);
+    EXPECT_EQ(ServerListSocket::router().messageBudget(), std::size_t{1} << 20);
     SocketConnection::release();
     client::Const::loadSettings(platform::Settings(platform::Json::parse(
-        R"({"server": {"maxInflatedBytes": 4096, "battleRecordMaxInflatedBytes": 8192, "messageBudgetBytes": 999}})")));
+        R"({"server": {"maxInflatedBytes": 4096, "battleRecordMaxInflatedBytes": 8192, "messageBudgetBytes": 999,
+                       "serverListMessageBudgetBytes": 555}})")));
+    loop.services().ensure<GameLogic::NetSockets>().configure(loop.services().ensure<client::ConstValues>());
     auto& socket = SocketConnection::mainSocket();
     EXPECT_EQ(socket.maxInflatedBody(), 4096u);
     EXPECT_EQ(socket.maxInflatedBodyFor(kRecord), 8192u);
-    EXPECT_EQ(socket.messageBudget(), 999u);
-    for (const char* key : {"maxInflatedBytes", "battleRecordMaxInflatedBytes", "messageBudgetBytes"})
+    EXPECT_EQ(SocketConnection::router().messageBudget(), 999u);
+    EXPECT_EQ(ServerListSocket::router().messageBudget(), 555u);
+    EXPECT_EQ(ServerListSocket::mainSocket().maxInflatedBodyFor(kRecord), 4096u) << "the list has no record";
+    for (const char* key :
+         {"maxInflatedBytes", "battleRecordMaxInflatedBytes", "messageBudgetBytes", "serverListMessageBudgetBytes"})
         client::Const::loadSettings(platform::Settings(
             platform::Json::parse(std::string(R"({"server": {")") + key + R"(": -1}})")));  // refused with a warning
     EXPECT_EQ(client::Const::maxInflatedBody, 4096u);
     EXPECT_EQ(client::Const::battleRecordMaxInflatedBody, 8192u);
     EXPECT_EQ(client::Const::messageBudget, 999u);
+    EXPECT_EQ(loop.services().ensure<client::ConstValues>().serverListMessageBudget, 555u);
 }
 
 TEST_F(SocketConnectionTest, RequestStylesOnTheWireAndNothingWhileClosed) {
@@ -134,10 +144,12 @@ TEST_F(SocketConnectionTest, TheTwoHoldersNeverShareFrames) {
     ASSERT_TRUE(nettest::pump(
         loop, [] { return SocketConnection::mainSocket().connected() && ServerListSocket::mainSocket().connected(); }));
     std::vector<std::string> seen;
-    SocketConnection::addCmdListener(20482, platform::ListenerKey(&seen, 1),
-                                     [&](SocketEvent&) { seen.push_back("game"); });
-    ServerListSocket::addCmdListener(20482, platform::ListenerKey(&seen, 2),
-                                     [&](SocketEvent&) { seen.push_back("list"); });
+    using Body = testing_support::RawBody<20482>;
+    static const basic::FeatureModule both{"both lists", {}, {}, nullptr, {basic::reads<Body>()}};
+    SocketConnection::addCmdListener<Body>(both,
+                                           {platform::ListenerKey(&seen, 1), [&](Body&) { seen.push_back("game"); }});
+    ServerListSocket::addCmdListener<Body>(both,
+                                           {platform::ListenerKey(&seen, 2), [&](Body&) { seen.push_back("list"); }});
     list.send(nettest::inFrame(20482 - 65536, {0, 0, 0, 0}));  // 20482 as written on the wire
     ASSERT_TRUE(nettest::pump(loop, [&] { return !seen.empty(); }));
     EXPECT_EQ(seen, (std::vector<std::string>{"list"}));

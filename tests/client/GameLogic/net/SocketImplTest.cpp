@@ -273,17 +273,18 @@ TEST_F(SocketImplTest, ServerCloseIsRaisedAndClientCloseIsSilent) {
     EXPECT_EQ(closes, 1);
 }
 
+// (A body its reader cannot read is the router's to drop: MessageRouterTest.)
 TEST_F(SocketImplTest, EveryDroppedFrameLeavesAWarningWithItsIdAndWhy) {
     const Bytes garbage = {0x78, 0x9c, 0xff, 0xff, 0x00};
     socket.setMaxInflatedBody(1000);
-    socket.addCmdListener(4401, platform::ListenerKey(this, 1), [](SocketEvent& e) { e.data->readInt(); });
+    listen(4401);
     WarningLog log;
     deliver({concat({inFrame(4352, garbage, 1), inFrame(4353, zlib(Bytes(1001, 1)), 1), inFrame(4401, {1, 2})})});
-    ASSERT_EQ(log.lines.size(), 3u);
+    ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_NE(log.lines[0].find("message 4352 dropped: its body does not inflate"), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[1].find("message 4353 dropped: its body inflates past 1000 bytes"), std::string::npos)
         << log.lines[1];
-    EXPECT_NE(log.lines[2].find("message 4401 dropped"), std::string::npos) << log.lines[2];
+    EXPECT_EQ(frames, (std::vector<Received>{{4401, Bytes{1, 2}}})) << "the good frame after them is read";
 }
 
 TEST_F(SocketImplTest, AFloodOfBadFramesLeavesAFewCountedLines) {

@@ -43,6 +43,7 @@ TEST_F(ModuleManagerTest, OpeningLoadsTheArtIntoTheModulesCacheThenCreatesIt) {
     EXPECT_FALSE(LoadingBar::visible());
     EXPECT_EQ(stackNames(), (std::vector<std::string>{"SmithyMediator"}));
     EXPECT_EQ(music, (std::vector<std::string>{"SmithyMediator"}));
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 1) << "not a marquee module";
     EXPECT_TRUE(Module::IsOpenModule("SmithyModule"));
     EXPECT_EQ(Module::moduleID().getModuleNameByID(5), "SmithyModule");
 
@@ -107,6 +108,7 @@ TEST_F(ModuleManagerTest, PictureModulesWaitThreeSecondsAfterTheirArt) {
     EXPECT_TRUE(mediator("AsgardModule")->view->ui());
     EXPECT_FALSE(UiLoadingBar::isShow());
     EXPECT_EQ(Module::moduleID().getModuleNameByID(15), "AsgardModule");
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 0) << "both show the marquee";
 }
 
 TEST_F(ModuleManagerTest, ArenaNeverWaitsAndModulesWithoutCommandOpenNothing) {
@@ -250,11 +252,13 @@ TEST_F(ModuleManagerTest, OpenedTwiceIsOneEntryAndTheGuideNeverJoins) {
     auto m = mediator("SmithyModule");
     Module::SendNotification(Module::Module_Opened, m);
     EXPECT_EQ(stackNames().size(), 1u);
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 2) << "a screen off the marquee list, already on the stack";
 
     MediatorConfig::inModuleManager = false;
     auto guide = std::make_shared<module_test::TestMediator>("NoviceGuidMediator", com::makeRecord());
     Module::SendNotification(Module::Module_Opened, std::shared_ptr<basic::BasicMediator>(guide));
     EXPECT_EQ(stackNames().size(), 1u);
+    EXPECT_EQ(count("MessageBoxBulletinClose"), 3) << "the guide closes the marquee before it stays off the stack";
     Module::SendNotification(Module::Module_Closed, std::shared_ptr<basic::BasicMediator>(guide));
     EXPECT_EQ(stackNames().size(), 1u);
 }

@@ -8,6 +8,7 @@
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/basic/BasicMediator.h"
+#include "client/basic/FeatureModule.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/FeatureState.h"
@@ -108,7 +109,7 @@ TEST_F(WiredStoreTest, AFaultyBodyOfAStateRowIsDroppedOnceAndStoresNothing) {
         push(server, c.id, c.faulty);
         EXPECT_EQ(kept(), before);
         EXPECT_TRUE(mine.empty());
-        const std::string line = "shared data: message " + std::to_string(c.id) + " dropped";
+        const std::string line = "socket: message " + std::to_string(c.id) + " dropped (shared data)";
         EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                                 [&](const auto& l) {
                                     return l.level == platform::LogLevel::Warning &&
@@ -141,7 +142,10 @@ TEST_F(WiredStoreTest, FeatureListsArriveThroughTheRegistryRoutes) {
     // it finds the feature list already updated and reads the same values.
     bool openAtPopup = false;
     std::size_t popupOpened = 0;
-    net().addProtocolNotifiy(4382, "LevelUpPopupRoute", "");
+    using Level = shareDataModule::OneGeneralLevelAndExpProtocol;
+    static const basic::FeatureModule popup{
+        "the level-up popup", {}, {}, nullptr, {basic::routes<Level>("LevelUpPopupRoute")}};
+    NetManager::NetManagerMediator::addProtocolNotifiy<Level>(popup, "LevelUpPopupRoute");
     facade->registerObserver("LevelUpPopupRoute", &openAtPopup, [&](platform::Notification& n) {
         openAtPopup = store().hasFunction(33);
         auto msg = std::dynamic_pointer_cast<shareDataModule::OneGeneralLevelAndExpProtocol>(

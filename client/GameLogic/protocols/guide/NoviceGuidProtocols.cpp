@@ -1,4 +1,4 @@
-#include "client/NoviceGuid/net/NoviceGuidProtocols.h"
+#include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 
 #include <string>
 

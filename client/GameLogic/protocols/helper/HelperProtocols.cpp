@@ -1,4 +1,4 @@
-#include "client/helper/net/HelperProtocols.h"
+#include "client/GameLogic/protocols/helper/HelperProtocols.h"
 
 #include "client/NetManager/ProtocolInspector.h"
 #include "platform/core/Error.h"

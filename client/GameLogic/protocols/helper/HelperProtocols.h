@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "client/GameLogic/net/ClientProtocol.h"
-#include "client/helper/vo/HelperCommonInfo.h"
+#include "client/GameLogic/protocols/helper/HelperCommonInfo.h"
+#include "client/NetManager/ProtocolConst.h"
 
 namespace helper {
 
@@ -26,6 +27,7 @@ public:
 
 class HelperInfoRespProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::HelperInfoResp;
     using ClientProtocol::ClientProtocol;
     std::vector<HelperCommonInfo> infos;
     void getData() override;

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "client/GameLogic/net/ClientProtocol.h"
+#include "client/NetManager/ProtocolConst.h"
 
 namespace NoviceGuid {
 
 class NoviceGuidInfoResponseProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::ReturnGuideInfo;
     explicit NoviceGuidInfoResponseProtocol(std::int32_t cmd = 4454) : ClientProtocol(cmd) {}
     void getData() override;
     std::string className() const override { return "NoviceGuidInfoResponseProtocol"; }
@@ -26,6 +28,7 @@ public:
 
 class NoviceGuidUpdateResponseProtocol : public GameLogic::ClientProtocol {
 public:
+    static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::ReturnGuideUpdate;
     explicit NoviceGuidUpdateResponseProtocol(std::int32_t cmd = 4453) : ClientProtocol(cmd) {}
     void getData() override;
     std::string className() const override { return "NoviceGuidUpdateResponseProtocol"; }

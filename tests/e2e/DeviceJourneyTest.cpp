@@ -1,0 +1,68 @@
+// The device road: the way to the town on a tablet's and on a small device's
+// screen.
+#include "tests/e2e/Journey.h"
+
+namespace {
+
+using journeys::Journey;
+
+// The device layouts: the same road on a tablet's and on a small device's
+// screen, each screen inside the stage.
+class TabletJourney : public Journey {
+protected:
+    testing_support::RigLayout layout() const override { return testing_support::RigLayout::tablet(); }
+};
+class SmallDeviceJourney : public Journey {
+protected:
+    testing_support::RigLayout layout() const override { return testing_support::RigLayout::small(); }
+};
+
+void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std::string& prefix,
+                const std::function<void(const std::string&)>& shot) {
+    const platform::Rectangle screen(0, 0, stage.stageWidth(), stage.stageHeight());
+    auto inside = [&](const char* path) {
+        auto o = ui.find(path);
+        ASSERT_TRUE(o) << path;
+        const platform::Rectangle r = o->getBounds(&stage);
+        EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.right() <= screen.width + 1 && r.bottom() <= screen.height + 1)
+            << path << " at " << r.x << ", " << r.y << " to " << r.right() << ", " << r.bottom();
+    };
+    ASSERT_TRUE(ui.waitFor("loginBtn"));
+    inside("loginBtn");
+    shot(prefix + "_01_login.png");
+    ASSERT_TRUE(ui.type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui.type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui.tap("loginBtn"));
+    ASSERT_TRUE(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
+    inside("enterMc/enterBtn");
+    shot(prefix + "_02_server.png");
+    ASSERT_TRUE(ui.tap("enterMc/enterBtn"));
+    ASSERT_TRUE(ui.waitFor("roleUI/nameTf", 30000));
+    ui.idle(1500);
+    inside("roleUI/nameTf");
+    shot(prefix + "_03_town.png");
+}
+
+TEST_F(TabletJourney, TheRoadToTheTownFitsATablet) {
+    deviceRoad(*ui, *stage, "tablet", [&](const std::string& name) { screenshot(name); });
+    // The town is shorter than the tablet's screen: its chat and bottom bars
+    // stand on the town's lower edge, not in the band below it.
+    auto ground = ui->find("ground");
+    ASSERT_TRUE(ground);
+    const double townBottom = ground->getBounds(stage).bottom();
+    const double unit = stage->stageWidth() / 1136.0;
+    EXPECT_LT(townBottom, stage->stageHeight() - 100 * unit) << "the town leaves a band below it";
+    for (const char* path : {"chatUI/lastBg", "chatUI/bg", "bottomUI/bgMc", "bottomUI/beibaoBtn"}) {
+        auto bar = ui->find(path);
+        ASSERT_TRUE(bar) << path;
+        const platform::Rectangle r = bar->getBounds(stage);
+        EXPECT_LE(r.bottom(), townBottom + unit) << path << " reaches into the band below the town";
+        EXPECT_GE(r.bottom(), townBottom - 20 * unit) << path << " stands off the town's lower edge";
+    }
+}
+
+TEST_F(SmallDeviceJourney, TheRoadToTheTownFitsASmallDevice) {
+    deviceRoad(*ui, *stage, "1024x600", [&](const std::string& name) { screenshot(name); });
+}
+
+}  // namespace

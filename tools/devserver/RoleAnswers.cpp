@@ -1,0 +1,215 @@
+#include "tools/devserver/RoleAnswers.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kProperty = 4352;
+constexpr int kLevelUp = 4382;
+
+platform::ByteArray le(const Bytes& bytes = {}) {
+    platform::ByteArray b{Bytes(bytes)};
+    b.setEndian(platform::Endian::Little);
+    return b;
+}
+
+Bytes toBytes(platform::ByteArray& b) {
+    b.setPosition(0);
+    return b.bytes();
+}
+
+// The level-up message: level, experience and a full level's as texts, no new
+// skill, no special skill, no opened feature, no next opening, then the vigour
+// before, after and at most.
+Bytes levelUp(const RoleAnswerSet::Values& v) {
+    auto b = le();
+    b.writeInt(v.level);
+    b.writeString(std::to_string(v.exp));
+    b.writeString(std::to_string(v.maxExp));
+    for (int i = 0; i < 3; ++i) b.writeInt(0);  // skills, special skills, opened features
+    b.writeInt(0);                              // the next opening's level
+    b.writeInt(0);                              // and its features
+    b.writeInt(v.vigour);
+    b.writeInt(v.vigour);
+    b.writeInt(v.maxVigour);
+    return toBytes(b);
+}
+
+}  // namespace
+
+RoleAnswerSet::RoleAnswerSet(DevServer& server) : server_(server) {
+    const auto& scenario = server.scenario();
+    if (!scenario.contains("roles") || !scenario["roles"].is_object()) return;
+    const auto& roles = scenario["roles"];
+    if (!roles.contains("levels")) return;
+    if (!roles["levels"].is_array()) throw platform::FormatError("scenario: roles.levels is not a list of numbers");
+    for (const auto& exp : roles["levels"]) {
+        if (!exp.is_number_integer() || exp.get<std::int64_t>() <= 0)
+            throw platform::FormatError("scenario: roles.levels holds a value that is not a positive whole number");
+        levels_.push_back(exp.get<std::int64_t>());
+    }
+}
+
+bool RoleAnswerSet::answer(Request& r) {
+    AccountScenario& accounts = server_.accounts();
+    if (r.cmd == 4098) {
+        if (accounts.hasRole(r.account)) return false;
+        // A new account on this server: the login is acknowledged as a first
+        // login and the client is asked to create a role.
+        std::cout << "devserver: " << printable(r.account) << " has no role yet" << std::endl;
+        r.connection.send(
+            buildFrame(4099, buildBody(platform::JsonValue::array({{{"bool", true}},
+                                                                   {{"string", r.account}},
+                                                                   {{"string", "dev-access-new"}},
+                                                                   {{"string", server_.var("reconnectKey", r.account)}},
+                                                                   {{"bool", true}}}),
+                                       {})));
+        r.connection.send(
+            buildFrame(4108, buildBody(platform::JsonValue::array({{{"int32", 0}}, {{"string", r.account}}}), {})));
+        return true;
+    }
+    const bool had = accounts.hasRole(r.account);
+    for (const Bytes& frame : accounts.createRole(r.account, r.body)) r.connection.send(frame);
+    // A new role starts its tutorial at the beginning and has seen no drama;
+    // its data comes when the client asks for it (4111) after the first battle.
+    if (!had && accounts.hasRole(r.account)) server_.roleCreated(r.account);
+    return true;
+}
+
+platform::JsonValue RoleAnswerSet::scripted(const std::string& account) const {
+    const auto body = server_.scriptedBody(account, "4111", kProperty);
+    if (!body || body->empty()) return {};
+    auto in = le(*body);
+    try {
+        return recordbuilder::readPlayer(in);
+    } catch (const std::exception& e) {
+        // A scenario whose property push is no whole record keeps it as written.
+        std::cout << "devserver: the scripted property push of " << printable(account) << " is no player record ("
+                  << e.what() << "); its values are not kept" << std::endl;
+        return {};
+    }
+}
+
+std::int64_t RoleAnswerSet::maxExpOf(int level, std::int64_t otherwise) const {
+    return level >= 1 && static_cast<std::size_t>(level) <= levels_.size()
+               ? levels_[static_cast<std::size_t>(level - 1)]
+               : otherwise;
+}
+
+const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
+    auto it = values_.find(account);
+    if (it != values_.end()) return it->second;
+    Values v;
+    if (const auto p = scripted(account); p.is_object()) {
+        v.copper = p["silver"].get<std::int64_t>();
+        v.gold = p["gold"].get<std::int64_t>();
+        v.exp = p["exp"].get<std::int64_t>();
+        v.maxExp = p["maxExp"].get<std::int64_t>();
+        v.level = p["level"].get<int>();
+        v.vigour = p["vigour"].get<int>();
+        v.maxVigour = p["maxVigour"].get<int>();
+    }
+    return values_.emplace(account, v).first->second;
+}
+
+void RoleAnswerSet::spendVigour(const std::string& account, int vigour) {
+    values(account);
+    Values& v = values_[account];
+    v.vigour = std::max(0, v.vigour - vigour);
+}
+
+Bytes RoleAnswerSet::property(const std::string& account) {
+    const Values& v = values(account);
+    platform::JsonValue p = scripted(account);
+    if (!p.is_object()) p = platform::JsonValue::object();
+    p["silver"] = v.copper;
+    p["gold"] = v.gold;
+    p["exp"] = v.exp;
+    p["maxExp"] = v.maxExp;
+    p["level"] = v.level;
+    p["vigour"] = v.vigour;
+    p["maxVigour"] = v.maxVigour;
+    auto out = le();
+    recordbuilder::writePlayer(out, p);
+    return toBytes(out);
+}
+
+std::optional<Bytes> RoleAnswerSet::rewrite(const std::string& account, int cmd, const Bytes& body) {
+    if (cmd != kProperty || body.empty() || !scripted(account).is_object()) return std::nullopt;
+    return property(account);
+}
+
+void RoleAnswerSet::fought(Request& r, const BattleAnswer& battle) {
+    values(r.account);
+    Values& v = values_[r.account];
+    for (const char* list : {"award", "randAward"}) {
+        if (!battle.award.is_object() || !battle.award.contains(list) || !battle.award[list].is_array()) continue;
+        for (const auto& entry : battle.award[list]) {
+            if (!entry.is_object() || !entry.contains("id") || !entry.contains("amount")) continue;
+            const std::int64_t amount = entry["amount"].get<std::int64_t>();
+            switch (entry["id"].get<int>()) {
+            case -1: v.exp += amount; break;
+            case -2: v.copper += amount; break;
+            case -3: v.gold += amount; break;
+            case -8: v.vigour = static_cast<int>(std::max<std::int64_t>(0, v.vigour + amount)); break;
+            default: break;  // items and the other currencies are not kept
+            }
+        }
+    }
+    // Each full level's experience makes a level, as far as the table goes.
+    bool levelled = false;
+    while (v.maxExp > 0 && v.exp >= v.maxExp && static_cast<std::size_t>(v.level) < levels_.size()) {
+        v.exp -= v.maxExp;
+        ++v.level;
+        v.maxExp = maxExpOf(v.level, v.maxExp);
+        levelled = true;
+    }
+    // The vigour the fight cost was taken before it (spendVigour).
+    std::cout << "devserver: " << printable(r.account) << " now level " << v.level << ", experience " << v.exp << "/"
+              << v.maxExp << ", copper " << v.copper << ", gold " << v.gold << ", vigour " << v.vigour << std::endl;
+    if (!scripted(r.account).is_object()) return;  // no record to push
+    r.connection.send(buildFrame(kProperty, property(r.account)));
+    if (levelled) r.connection.send(buildFrame(kLevelUp, levelUp(v)));
+}
+
+void RoleAnswerSet::roleCreated(const std::string& account) { values_.erase(account); }
+
+platform::JsonValue RoleAnswerSet::save() const {
+    platform::JsonValue out = platform::JsonValue::object();
+    for (const auto& [account, v] : values_)
+        out[account] = {{"copper", v.copper},      {"gold", v.gold},   {"exp", v.exp},
+                        {"maxExp", v.maxExp},      {"level", v.level}, {"vigour", v.vigour},
+                        {"maxVigour", v.maxVigour}};
+    return out;
+}
+
+void RoleAnswerSet::restore(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("roles: not a record per account");
+    std::map<std::string, Values> values;
+    for (const auto& [account, e] : saved.items()) {
+        if (!e.is_object()) throw platform::FormatError("roles of " + printable(account) + ": not a record");
+        Values v;
+        v.copper = e.at("copper").get<std::int64_t>();
+        v.gold = e.at("gold").get<std::int64_t>();
+        v.exp = e.at("exp").get<std::int64_t>();
+        v.maxExp = e.at("maxExp").get<std::int64_t>();
+        v.level = e.at("level").get<int>();
+        v.vigour = e.at("vigour").get<int>();
+        v.maxVigour = e.at("maxVigour").get<int>();
+        values[account] = v;
+    }
+    values_ = std::move(values);
+}
+
+std::unique_ptr<AnswerSet> makeRoleAnswers(DevServer& server) { return std::make_unique<RoleAnswerSet>(server); }
+
+}  // namespace devserver

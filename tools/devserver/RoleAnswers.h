@@ -1,0 +1,71 @@
+#pragma once
+// The role's answer set: the role road of the game login (an account without
+// a role on this server is asked to create one: 4098 -> 4099, 4108; 4109
+// creates it, see AccountScenario.h) and the role's values.
+//
+// The values (copper, gold, experience, level, vigour) of each role start as
+// its scripted property push (4352, in the all-data answer 4111) gives them
+// and change as it plays: a fight answered with a battle brings its award
+// (experience -1, copper -2, gold -3, vigour -8) and the campaign takes a
+// stage's vigour cost (CampaignAnswers.cpp). After a change the role gets the
+// property push with its values, and a level-up (4382) when its experience
+// reached the level's: the scenario's level table,
+//
+//   "roles": {"levels": [100, 200, ...]}  // experience to leave level 1, 2, ...
+//
+// (a level past its end keeps the scripted maxExp, and no level-up comes).
+// Every 4352 the scenario scripts for the role carries its values. The state
+// file keeps them in the section "roles".
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/devserver/AnswerSet.h"
+
+namespace devserver {
+
+class DevServer;
+
+class RoleAnswerSet : public AnswerSet {
+public:
+    struct Values {
+        std::int64_t copper = 0;
+        std::int64_t gold = 0;
+        std::int64_t exp = 0;
+        std::int64_t maxExp = 0;
+        int level = 1;
+        int vigour = 0;
+        int maxVigour = 0;
+    };
+
+    explicit RoleAnswerSet(DevServer& server);
+
+    std::string name() const override { return "roles"; }
+    std::vector<int> requests() const override { return {4098, 4109}; }
+    bool answer(Request& request) override;
+    std::optional<Bytes> rewrite(const std::string& account, int cmd, const Bytes& body) override;
+    void fought(Request& request, const BattleAnswer& battle) override;
+    void roleCreated(const std::string& account) override;
+    platform::JsonValue save() const override;
+    void restore(const platform::JsonValue& saved) override;
+
+    // The role's values (those of its scripted record until it has played).
+    const Values& values(const std::string& account);
+    // Takes `vigour` from the role (never below 0); pushed with the next change.
+    void spendVigour(const std::string& account, int vigour);
+
+private:
+    // The scripted record of the role, as its property push describes it
+    // (recordbuilder's "player" keys); empty when the scenario scripts none.
+    platform::JsonValue scripted(const std::string& account) const;
+    Bytes property(const std::string& account);
+    std::int64_t maxExpOf(int level, std::int64_t otherwise) const;
+
+    DevServer& server_;
+    std::vector<std::int64_t> levels_;
+    std::map<std::string, Values> values_;
+};
+
+}  // namespace devserver
