@@ -81,11 +81,11 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     held->map = std::make_shared<mainUI::MapUI>(far, near, nullptr);
     held->map->init();
     held->view->addChild(held->map);
-    held->chat = std::make_shared<mainUI::ChatUI>(part(art, "chatUI"));
+    held->chat = std::make_shared<mainUI::ChatUI>(table, part(art, "chatUI"));
     held->chat->init();
     held->top = std::make_unique<mainUI::TopUI>(part(art, "topUI"), nullptr);
     held->bottom = std::make_unique<mainUI::BottomUI>(part(art, "bottomUI"), nullptr);
-    held->role = std::make_unique<mainUI::RoleUI>(part(art, "roleUI"), nullptr);
+    held->role = std::make_unique<mainUI::RoleUI>(table, part(art, "roleUI"), nullptr);
     held->view->addChild(held->chat);
     held->view->addChild(held->top->ui());
     held->view->addChild(held->bottom->ui());

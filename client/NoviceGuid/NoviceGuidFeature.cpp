@@ -32,7 +32,7 @@ const basic::FeatureModule& feature() {
          basic::routes<NoviceGuidUpdateResponseProtocol>(NoviceGuidMediator::GuideUpdateResponse)},
         // The step runner and guide mask of the run, which the screens and
         // the town use through the tutorial's port.
-        [](basic::FeatureWiring& run) { run.serve(std::make_shared<guide::GuideManager>()); }};
+        [](basic::FeatureWiring& run) { run.serve(std::make_shared<guide::GuideManager>(run.art())); }};
     return module;
 }
 

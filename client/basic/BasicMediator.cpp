@@ -1,5 +1,9 @@
 #include "client/basic/BasicMediator.h"
 
+#include <stdexcept>
+
+#include "client/Const.h"
+
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
@@ -8,6 +12,7 @@
 #include "client/ports/SoundPort.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 
 namespace basic {
 
@@ -24,6 +29,15 @@ BasicMediator::BasicMediator(std::string name, com::RecordPtr record)
 }
 
 BasicMediator::~BasicMediator() = default;
+
+platform::Services& BasicMediator::run() const {
+    if (!madeIn_) throw std::logic_error("module mediator " + mediatorName() + ": made outside a run");
+    return *madeIn_;
+}
+
+platform::SymbolTable& BasicMediator::art() const { return run().ensure<platform::SymbolTable>(); }
+
+client::ConstValues& BasicMediator::values() const { return run().ensure<client::ConstValues>(); }
 
 void BasicMediator::onRegister() { Module::LoggerAll("mediator registered: " + mediatorName()); }
 

@@ -16,6 +16,7 @@ namespace platform {
 class DisplayObjectContainer;
 class Event;
 class Services;
+class SymbolTable;
 }  // namespace platform
 
 namespace com {
@@ -23,7 +24,8 @@ class LoadPicker;
 }
 namespace client {
 class SoundPort;
-}
+struct ConstValues;
+}  // namespace client
 
 namespace basic {
 
@@ -62,6 +64,13 @@ public:
     // The open record the mediator was made with.
     com::RecordPtr viewComponents() const;
     void updateStageSize(platform::Event* event = nullptr);
+
+    // The run the mediator was made in, its art (the run's symbol table) and
+    // its settings and state values: what the mediator makes its view and
+    // panels from and hands them (std::logic_error outside a run).
+    platform::Services& run() const;
+    platform::SymbolTable& art() const;
+    client::ConstValues& values() const;
 
 protected:
     // The sound port of the run the mediator was made in; nullptr, after one

@@ -1,7 +1,9 @@
 #include "client/basic/BasicView.h"
 
 #include <cmath>
+#include <stdexcept>
 
+#include "client/Const.h"
 #include "client/basic/BasicMediator.h"
 #include "client/basic/BasicProxy.h"
 #include "client/basic/Module.h"
@@ -10,6 +12,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 
 namespace basic {
 
@@ -32,6 +35,15 @@ BasicView::BasicView(std::shared_ptr<BasicMediator> mediator, std::shared_ptr<pl
       _ui(std::move(ui)) {}
 
 BasicView::~BasicView() = default;
+
+platform::Services& BasicView::run() const {
+    if (!run_) throw std::logic_error("module view: made outside a run, it has no art or values");
+    return *run_;
+}
+
+platform::SymbolTable& BasicView::art() const { return run().ensure<platform::SymbolTable>(); }
+
+client::ConstValues& BasicView::values() const { return run().ensure<client::ConstValues>(); }
 
 void BasicView::init() {
     if (initialized_) return;

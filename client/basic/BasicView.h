@@ -23,7 +23,12 @@
 namespace platform {
 class Event;
 class Services;
+class SymbolTable;
 }  // namespace platform
+
+namespace client {
+struct ConstValues;
+}
 
 namespace com {
 class LoadPicker;
@@ -111,6 +116,14 @@ public:
     const std::shared_ptr<ViewButton>& questionWrapper() const { return questionWrapper_; }
     const std::shared_ptr<platform::DisplayObject>& dragSp() const { return _dragSp; }
     std::shared_ptr<BasicMediator> mediator() const { return _mediator.lock(); }
+
+    // The run the view was made in, and what its pieces are made from: its
+    // art (the run's symbol table) and its settings and state values. The
+    // view's pieces read these, never the run current when they are made
+    // (std::logic_error for a view made outside a run).
+    platform::Services& run() const;
+    platform::SymbolTable& art() const;
+    client::ConstValues& values() const;
 
     double maskAlpha = 0.5;
 

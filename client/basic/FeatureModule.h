@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "platform/loop/Ports.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
 
 namespace platform {
@@ -157,6 +158,9 @@ public:
     platform::Ports& ports() { return ports_; }
     platform::Services& services() { return run_; }
     std::string_view feature() const { return feature_; }
+    // The run's art, the symbol table what the feature makes for the run
+    // (a port's panels) is made from.
+    platform::SymbolTable& art() { return run_.ensure<platform::SymbolTable>(); }
     // The run's settings (nullptr where the run is wired without them: a test).
     const platform::Settings* settings() const { return settings_; }
 

@@ -26,6 +26,7 @@ public:
     void enterPlayerMode() override { flow_.player.playerMode = true; }
     void clearReqFightInBattle() override { flow_.trigger.isReqFightInBattle = false; }
     void refuseSkip(int warningId) override { flow_.refuseSkip(warningId); }
+    void askReplay() override;
 
     int raidId() const override { return flow_.raidId; }
     void setRaidId(int raidId) override { flow_.raidId = raidId; }

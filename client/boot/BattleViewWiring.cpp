@@ -4,9 +4,7 @@
 #include <optional>
 
 #include "client/FightResult/FightResultServices.h"
-#include "client/basic/Module.h"
 #include "client/battle/view/BattleViewServices.h"
-#include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "platform/loop/Services.h"
 
@@ -14,7 +12,6 @@ namespace client {
 
 BattleViewWiring::BattleViewWiring(platform::Services& run, utils::ConfigResManager& tables) : run_(run) {
     auto views = std::make_shared<battle::BattleViewServices>();
-    views->battleReplay = [] { utils::Module::SendNotification(shareDataModule::ShareDataProxy::BATTLE_REPLAY); };
     views->skillIconId = [&tables](int id) -> std::optional<int> {
         auto cfg = tables.getSkillCfgById(id);
         return cfg ? std::optional<int>(cfg->icon) : std::nullopt;

@@ -34,15 +34,16 @@
 #include "client/com/version/HttpLoadTransport.h"
 #include "client/messageBox/view/BullitenBar.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/ItemScreensPort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/run/ClientRun.h"
+#include "client/shareDataModule/ItemScreens.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/SharedPlayer.h"
 #include "client/shareDataModule/state/MarqueeServices.h"
-#include "client/tip/TipScreens.h"
 #include "client/tip/TipServices.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -141,11 +142,6 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
         if (!vo) return std::nullopt;
         return vo->maxBuyVigourTime;
     };
-    vigour->payDiscount = [](int discountId) {
-        const auto proxy = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
-            utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
-        return proxy ? proxy->getPayDiscount(discountId) : 1.0;
-    };
     services_.provide(std::move(vigour));
 
     auto layers = std::make_shared<GameLogic::LayerServices>();
@@ -177,7 +173,10 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     // The player of the shared data store, for the result screen and the battle.
     player_ = std::make_unique<shareDataModule::SharedPlayer>();
     ports.provide<client::PlayerPort>(*player_);
+    screens_ = std::make_unique<shareDataModule::ItemScreens>();
+    ports.provide<client::ItemScreensPort>(*screens_);
     for (const char* taker : {"the module manager", "the shared data"}) ports.take<client::TutorialPort>(taker);
+    ports.take<client::PlayerPort>("the vigour purchase");
     battleViews_ = std::make_unique<BattleViewWiring>(services_, run_.tables());
 
     auto sources = std::make_shared<com::SoundSources>();
@@ -214,20 +213,15 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     };
     services_.provide(std::move(config));
 
-    // The item tips: the game socket and the screens' records in the shared
-    // data.
-    auto tips = std::make_shared<tip::TipServices>();
-    tip::readScreensFromShareData(*tips);
-    tips->send = [](std::int32_t cmdID, platform::ByteArray& body) {
-        auto& socket = GameLogic::SocketConnection::mainSocket();
-        if (socket.connected()) socket.sendData(cmdID, body);
-    };
-    services_.provide(std::move(tips));
+    // The item tips' settings (their requests go on the game socket).
+    services_.provide(std::make_shared<tip::TipServices>());
     // The server's marquee bulletins run on an announcement bar of the store's
     // own, made at the first one; it waits while a battle runs.
     auto marquee = std::make_shared<shareDataModule::MarqueeServices>();
     marquee->pushMarquee = [this](const std::string& text) {
-        if (!marquee_) marquee_ = std::make_shared<messageBox::BullitenBar>([] { return client::battleFighting(); });
+        if (!marquee_)
+            marquee_ =
+                std::make_shared<messageBox::BullitenBar>(run_.symbols(), [] { return client::battleFighting(); });
         marquee_->pushMsg(text);
     };
     services_.provide(std::move(marquee));
@@ -265,9 +259,11 @@ ServiceWiring::~ServiceWiring() {
     battle_.reset();
     if (auto* ports = services_.lookup<platform::Ports>()) {
         ports->withdraw<client::PlayerPort>(*player_);
+        ports->withdraw<client::ItemScreensPort>(*screens_);
         ports->withdraw<client::SoundPort>(*sound_);
     }
     player_.reset();
+    screens_.reset();
     services_.withdraw<shareDataModule::MarqueeServices>();
     marquee_.reset();
     services_.withdraw<battle::DebugClipboard>();

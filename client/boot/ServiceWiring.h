@@ -63,8 +63,9 @@ class BattleWiring;
 }
 
 namespace shareDataModule {
+class ItemScreens;
 class SharedPlayer;
-}
+}  // namespace shareDataModule
 
 namespace messageBox {
 class BullitenBar;
@@ -151,6 +152,8 @@ private:
     std::unique_ptr<BattleViewWiring> battleViews_;
     // The player port over the shared data store.
     std::unique_ptr<shareDataModule::SharedPlayer> player_;
+    // The item tips' view of the screens' records in the shared data store.
+    std::unique_ptr<shareDataModule::ItemScreens> screens_;
     std::unique_ptr<com::ModuleSound> sound_;
     std::shared_ptr<messageBox::BullitenBar> marquee_;
 };

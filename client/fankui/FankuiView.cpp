@@ -42,7 +42,7 @@ void FankuiView::initialize() {
                                    [this](platform::Event&) { onSend(); });
     }
     list_ = std::make_unique<FankuiList>(
-        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("list1")));
+        this->art(), std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->getChildByName("list1")));
     lock_ = std::make_unique<GameLogic::CDControler>(SEND_LOCK_MS);
     // The hint follows the input on every frame (typed or set text alike).
     addEventListener(platform::Event::ENTER_FRAME, platform::ListenerKey(this, 1),

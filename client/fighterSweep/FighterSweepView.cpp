@@ -106,7 +106,7 @@ void FighterSweepView::addMessageCentent(int round, const std::shared_ptr<utils:
     if (award) items = award->itemList();
     if (randaward) items.insert(items.end(), randaward->itemAwards.begin(), randaward->itemAwards.end());
     if (!items.empty()) {
-        auto sprite = platform::SymbolTable::current().createSprite("roundSp");
+        auto sprite = art().createSprite("roundSp");
         if (!sprite) {
             platform::logWarning("sweep: the art has no roundSp; fight " + std::to_string(round) + " is not listed");
         } else {

@@ -64,7 +64,7 @@ void FullStarView::drawAllData(const std::vector<GameLogic::StarPrize>& prizes, 
     }
     if (rows_.empty()) {
         for (std::size_t i = 0; i < prizes.size(); ++i) {
-            auto sprite = platform::SymbolTable::current().createSprite("bxPrizeItem");
+            auto sprite = art().createSprite("bxPrizeItem");
             if (!sprite) {
                 platform::logWarning("full stars: the art has no bxPrizeItem; the ladder is not listed");
                 break;

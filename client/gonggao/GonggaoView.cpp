@@ -61,7 +61,7 @@ void GonggaoView::updateList(const std::shared_ptr<std::vector<GonggaoData>>& li
     if (list_ && list_->contents()) list_->contents()->removeChildren();
     if (list && list_) {
         for (std::size_t i = 0; i < list->size(); ++i) {
-            auto clip = platform::SymbolTable::current().createMovieClip("gonggaoItem");
+            auto clip = art().createMovieClip("gonggaoItem");
             if (!clip) {
                 platform::logWarning("announcements: the module art has no gonggaoItem symbol");
                 break;

@@ -97,7 +97,7 @@ void HelperView::updateData(const std::vector<HelperCommonInfo>& infos) {
         for (int i = content_->numChildren() - 1; i >= 0; --i) content_->removeChildAt(i);
     }
     for (std::size_t i = 0; i < infos.size(); ++i) {
-        auto row = platform::SymbolTable::current().createSprite("mc_helperItem");
+        auto row = art().createSprite("mc_helperItem");
         if (!row) {
             platform::logWarning("daily helper: the module art has no mc_helperItem symbol");
             break;
@@ -172,7 +172,7 @@ void HelperView::onItemClick(const HelperCommonInfo& entry) {
 
 void HelperView::showTextPage(int page) {
     if (!panel_) {
-        auto art = platform::SymbolTable::current().createSprite("mc_helperFAQPanel");
+        auto art = this->art().createSprite("mc_helperFAQPanel");
         if (!art) {
             platform::logWarning("daily helper: the module art has no mc_helperFAQPanel symbol");
             return;

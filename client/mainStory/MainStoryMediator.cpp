@@ -70,7 +70,7 @@ std::shared_ptr<MainStoryView> MainStoryMediator::storyView() const {
 void MainStoryMediator::onRegister() {
     inModuleManager = true;
     isRemoveCommand = false;
-    std::shared_ptr<platform::DisplayObjectContainer> art = platform::SymbolTable::current().createSprite("darma_ui");
+    std::shared_ptr<platform::DisplayObjectContainer> art = this->art().createSprite("darma_ui");
     view = basic::BasicView::create<MainStoryView>(shared_from_this(), art);
     view->setVisible(false);
     if (layer) layer->addChild(view);

@@ -23,7 +23,7 @@ const basic::FeatureModule& feature() {
             run.take<client::CardRevealPort>();
             run.take<client::TutorialPort>();
             run.take<client::SoundPort>();
-            run.provide<client::RoleBarPort>(std::make_shared<RoleBars>(run.ports()));
+            run.provide<client::RoleBarPort>(std::make_shared<RoleBars>(run.ports(), run.art()));
         }};
     return module;
 }

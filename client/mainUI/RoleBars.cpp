@@ -9,7 +9,7 @@
 namespace mainUI {
 
 std::shared_ptr<client::RoleBar> RoleBars::make(std::shared_ptr<platform::DisplayObjectContainer> art) {
-    return std::make_shared<RoleUI>(std::move(art), ports_.find<client::TutorialPort>());
+    return std::make_shared<RoleUI>(art_, std::move(art), ports_.find<client::TutorialPort>());
 }
 
 }  // namespace mainUI

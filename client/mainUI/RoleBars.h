@@ -5,6 +5,7 @@
 #include "client/ports/RoleBarPort.h"
 
 namespace platform {
+class SymbolTable;
 class Ports;
 }  // namespace platform
 
@@ -12,12 +13,14 @@ namespace mainUI {
 
 class RoleBars final : public client::RoleBarPort {
 public:
-    // `ports`: the run's ports, where each new bar finds the tutorial.
-    explicit RoleBars(platform::Ports& ports) : ports_(ports) {}
+    // `ports`: the run's ports, where each new bar finds the tutorial; `art`:
+    // the run's symbol table, which the bars' pieces are made from.
+    RoleBars(platform::Ports& ports, platform::SymbolTable& art) : ports_(ports), art_(art) {}
     std::shared_ptr<client::RoleBar> make(std::shared_ptr<platform::DisplayObjectContainer> art) override;
 
 private:
     platform::Ports& ports_;
+    platform::SymbolTable& art_;
 };
 
 }  // namespace mainUI

@@ -212,7 +212,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
 
     auto box = confirmBox(id);
     if (!box) {
-        auto art = platform::SymbolTable::current().createSprite("MessageBox_UI");
+        auto art = this->art().createSprite("MessageBox_UI");
         box = basic::BasicView::create<MessageBoxView>(
             std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
         if (container_) container_->addChild(box);
@@ -253,7 +253,7 @@ void MessageBoxMediator::openWarning(const com::RecordPtr& request, bool releasi
     MessageBoxText::copyRow(*body, MessageBoxText::rowOrStandBy(MessageBoxText::Section::Warning, id));
     auto warn = warning(id);
     if (!warn) {
-        warn = std::make_shared<MessageBoxWarnView>();
+        warn = std::make_shared<MessageBoxWarnView>(art());
         warnings_[id] = warn;
         platform::LifeGuard::Watch alive = alive_.watch();
         std::weak_ptr<MessageBoxWarnView> weak = warn;
@@ -302,7 +302,7 @@ void MessageBoxMediator::openToast(const com::RecordPtr& body) {
     const bool inBattle = fighting();
     if (inBattle && battleKind() != 1 && battleKind() != 2) return;
     if (!tween_) tween_ = std::make_unique<Tween>(loop_);
-    auto toast = std::make_shared<MessageBoxTextView>(tween_.get());
+    auto toast = std::make_shared<MessageBoxTextView>(art(), tween_.get());
     toast->updateDatas(body);
     waitingToasts_.push_back(toast);
     if (!inBattle && !toastLoopRunning()) startToastLoop();
@@ -366,7 +366,7 @@ void MessageBoxMediator::openShop(const com::RecordPtr& body) {
     const int id = body ? body->value<int>("id", 0) : 0;
     auto box = shopBox(id);
     if (!box) {
-        auto art = platform::SymbolTable::current().createSprite("MessageBoxShop_UI");
+        auto art = this->art().createSprite("MessageBoxShop_UI");
         box = basic::BasicView::create<MessageBoxShopView>(
             std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
         if (container_) container_->addChild(box);
@@ -394,7 +394,7 @@ void MessageBoxMediator::openBulletin(const com::RecordPtr& body) {
     if (std::find(allowed.begin(), allowed.end(), stack.back()->mediatorName()) == allowed.end()) return;
     if (!marquee_) {
         platform::LifeGuard::Watch alive = alive_.watch();
-        marquee_ = std::make_shared<BullitenBar>([this, alive] { return !alive.expired() && fighting(); });
+        marquee_ = std::make_shared<BullitenBar>(art(), [this, alive] { return !alive.expired() && fighting(); });
     }
     const int id = body ? body->value<int>("id", 0) : 0;
     auto row = MessageBoxText::find(MessageBoxText::Section::Announcement, id);

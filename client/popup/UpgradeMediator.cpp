@@ -90,7 +90,7 @@ void UpgradeMediator::onRemove() {
 
 void UpgradeMediator::buildPanel() {
     if (panel_) return;
-    auto art = platform::SymbolTable::current().createSprite("LevelUpUI");
+    auto art = this->art().createSprite("LevelUpUI");
     panel_ =
         basic::BasicView::create<UpgradeView>(std::static_pointer_cast<basic::BasicMediator>(shared_from_this()), art);
     platform::LifeGuard::Watch alive = alive_.watch();
@@ -216,7 +216,7 @@ void UpgradeMediator::onArenaLevelUp(const std::any& body) {
 void UpgradeMediator::showPromotion() {
     com::SoundPlayer::playLevelupSound();
     if (!window_) {
-        window_ = std::make_unique<PromoteLvWindow>();
+        window_ = std::make_unique<PromoteLvWindow>(art());
         platform::LifeGuard::Watch alive = alive_.watch();
         window_->onCloseFunc = [this, alive] {
             if (alive.expired()) return;

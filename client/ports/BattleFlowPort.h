@@ -56,6 +56,9 @@ public:
     // The head-up display refused the skip: the warning goes up at once with
     // the skip flag set while it is asked for.
     virtual void refuseSkip(int warningId) = 0;
+    // The head-up display's replay: asks for the battle's record again
+    // ("BattleMediator_battleReplay").
+    virtual void askReplay() = 0;
 
     // The campaign stage of the battle (-1 none).
     virtual int raidId() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The player as the other parts of the run see it: the role, its level and
-// experience, its lead fighter, what the server last reported of it and the
-// campaign stage it plays. The shared data store implements it
+// experience, its lead fighter, what the server last reported of it, the
+// campaign stage it plays and the pay discounts it is offered. The shared data store implements it
 // (client/shareDataModule/SharedPlayer) and the start-up provides it for the
 // run; the result screen and the battle take it. Before the store holds a
 // player every answer is "none" (0, "", empty).
@@ -41,6 +41,8 @@ public:
     virtual std::optional<int> currentStage() const = 0;
     // Asks the server for all player data (message 4111).
     virtual void requestAllData() = 0;
+    // The pay discount factor of a discount id now (1 when none).
+    virtual double payDiscount(int discountId) const = 0;
 };
 
 }  // namespace client

@@ -88,6 +88,11 @@ std::optional<int> SharedPlayer::currentStage() const {
     return static_cast<int>(s->curDupId);
 }
 
+double SharedPlayer::payDiscount(int discountId) const {
+    auto s = store();
+    return s ? s->getPayDiscount(discountId) : 1.0;
+}
+
 void SharedPlayer::requestAllData() {
     serverToClientDataCntPtl all;
     GameLogic::SocketConnection::sendBin(all);

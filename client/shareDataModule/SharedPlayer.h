@@ -20,6 +20,7 @@ public:
     std::array<bool, 5> failTipConditions() const override;
     std::optional<int> currentStage() const override;
     void requestAllData() override;
+    double payDiscount(int discountId) const override;
 };
 
 }  // namespace shareDataModule

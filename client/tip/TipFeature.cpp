@@ -5,6 +5,7 @@
 #include "client/basic/FeatureModule.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
+#include "client/ports/ItemScreensPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/tip/CardReveal.h"
 #include "client/tip/TipCommand.h"
@@ -17,8 +18,9 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the item tips", {}, {{D::TipCommand, basic::commandOf<TipCommand>()}}, [](basic::FeatureWiring& run) {
             run.take<client::ChangeNamePort>();
+            run.take<client::ItemScreensPort>();
             run.take<client::TutorialPort>();
-            run.provide<client::CardRevealPort>(std::make_shared<CardReveal>());
+            run.provide<client::CardRevealPort>(std::make_shared<CardReveal>(run.art()));
         }};
     return module;
 }

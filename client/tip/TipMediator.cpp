@@ -106,16 +106,14 @@ std::shared_ptr<BaseTip> makeTip(const TipRun& tips, const ItemPtr& item, int fr
 
 // The team slot of "equip" and "unequip": the bag's shown slot, else 0.
 int bagSlot(const TipRun& tips) {
-    const auto* s = tips.services();
-    if (s && s->bagTeamSlot)
+    if (const auto* s = tips.screens())
         if (auto slot = s->bagTeamSlot()) return *slot;
     return 0;
 }
 
-std::optional<LifeSoulState> lifeSoul(const TipRun& tips) {
-    const auto* s = tips.services();
-    if (!s || !s->lifeSoul) return std::nullopt;
-    return s->lifeSoul();
+std::optional<client::LifeSoulState> lifeSoul(const TipRun& tips) {
+    const auto* s = tips.screens();
+    return s ? s->lifeSoul() : std::nullopt;
 }
 
 }  // namespace
@@ -153,7 +151,7 @@ void TipMediator::onRegister() {
 }
 
 void TipMediator::loadArt() {
-    if (platform::SymbolTable::current().hasSymbol("share_baseTip")) return;
+    if (art().hasSymbol("share_baseTip")) return;
     const std::string url = client::Const::resAddress + std::string(ART) + "." + com::LoadType::movieExtension();
     // The tips' art (a large movie) is read now but decoded when a tip first
     // needs it, at once and synchronously if that comes first, else when the
@@ -240,7 +238,7 @@ void TipMediator::openTip(const std::any& body) {
     const int fromType = intOf(*r, "fromType");
     const int fromPos = intOf(*r, "fromPos");
     if (tutorial_.isSetUp()) return;
-    if (!platform::SymbolTable::current().createInstance("share_baseTip")) {
+    if (!art().createInstance("share_baseTip")) {
         platform::logWarning("item tip: the tip art is not loaded yet; the tip does not open");
         return;
     }
@@ -266,7 +264,7 @@ void TipMediator::openSkillIconTip(const std::any& body) {
     closeSkillIconTip();
     auto ui = GameLogic::LayerManager::uiLayer();
     if (!ui) return;
-    skillIconTip_ = std::make_unique<SkillIconTip>(**skill, *ui);
+    skillIconTip_ = std::make_unique<SkillIconTip>(art(), **skill, *ui);
 }
 
 void TipMediator::closeSkillIconTip() {
@@ -335,7 +333,7 @@ void TipMediator::onUse(const ItemPtr& item) {
     }
     if (rename_) releaseRename();
     const auto* s = tips_.services();
-    auto art = platform::SymbolTable::current().createSprite("change_Name");
+    auto art = this->art().createSprite("change_Name");
     if (!art) {
         platform::logWarning("item tip: the rename panel art (change_Name) is not loaded");
         return;
@@ -464,9 +462,9 @@ void TipMediator::onSell(const ItemPtr& item) {
         return;
     }
     const int kind = item->Type();
-    const auto* s = tips_.services();
-    const bool bagData = s && s->bagTeamSlot && s->bagTeamSlot().has_value();
-    if (bagData && s->bagSaleConfirmed && s->bagSaleConfirmed(kind)) {
+    const auto* s = tips_.screens();
+    const bool bagData = s && s->bagTeamSlot().has_value();
+    if (bagData && s->bagSaleConfirmed(kind)) {
         sellOne(0);
         return;
     }
@@ -475,8 +473,8 @@ void TipMediator::onSell(const ItemPtr& item) {
     mathext::openMessageBox(527, mathext::BoxParams{mathext::escapeHtml(item->Name()), total}, true,
                             [sellOne, kind, bagData, tips = tips_](int box) {
                                 sellOne(box);
-                                const auto* svc = tips.services();
-                                if (bagData && svc && svc->confirmBagSale) svc->confirmBagSale(kind);
+                                auto* screens = tips.screens();
+                                if (bagData && screens) screens->confirmBagSale(kind);
                             });
 }
 

@@ -3,17 +3,19 @@
 #include <string>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/net/SocketConnection.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 
 namespace tip {
 
 void TipRun::send(GameLogic::IClientBinProtocol& request) const {
-    auto* s = run_->find<TipServices>();
+    auto* s = run_->lookup<TipServices>();
     if (!s || !s->send) {
-        platform::logWarning("item tip: request " + std::to_string(request.cmdID()) +
-                             " is not sent: no game socket is wired to the tips");
+        GameLogic::SocketConnection::sendBin(request);
         return;
     }
     platform::ByteArray empty;
@@ -23,6 +25,13 @@ void TipRun::send(GameLogic::IClientBinProtocol& request) const {
 }
 
 const TipServices* TipRun::services() const { return run_->lookup<TipServices>(); }
+
+client::ItemScreensPort* TipRun::screens() const {
+    auto* ports = run_->lookup<platform::Ports>();
+    return ports && ports->has<client::ItemScreensPort>() ? &ports->need<client::ItemScreensPort>() : nullptr;
+}
+
+platform::SymbolTable& TipRun::art() const { return run_->ensure<platform::SymbolTable>(); }
 
 GameLogic::NormalRaidManager* TipRun::campaign() const { return run_->lookup<GameLogic::NormalRaidManager>(); }
 

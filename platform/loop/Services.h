@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -78,14 +79,20 @@ public:
         return *static_cast<T*>(it->second.get());
     }
     // The same, shared: for the owner of a run, which holds the run's state
-    // as members (adopting what was made on first use before it came).
+    // as members (adopting what was made on first use before it came). A
+    // service that cannot be made empty (one made with what it is given) is
+    // shared only when provided: MissingService otherwise.
     template <NamedService T>
     std::shared_ptr<T> share() {
         const std::type_index key(typeid(T));
         auto it = entries_.find(key);
         if (it == entries_.end()) {
-            it = entries_.emplace(key, std::make_shared<T>()).first;
-            warned_.erase(key);
+            if constexpr (std::is_default_constructible_v<T>) {
+                it = entries_.emplace(key, std::make_shared<T>()).first;
+                warned_.erase(key);
+            } else {
+                throw MissingService(T::SERVICE_NAME);
+            }
         }
         return std::static_pointer_cast<T>(it->second);
     }

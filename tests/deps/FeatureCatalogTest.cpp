@@ -20,6 +20,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Ports.h"
+#include "platform/movie/SymbolTable.h"
 #include "tests/deps/DependencyGraph.h"
 
 namespace {
@@ -181,7 +182,8 @@ TEST(FeatureCatalog, EveryFeatureIsWiredWithNoServiceProvidedByHand) {
         for (const std::string& missing : run.ensure<platform::Ports>().missing()) {
             const bool startUps = missing.find("\"sound\"") != std::string::npos ||
                                   missing.find("\"player\"") != std::string::npos ||
-                                  missing.find("\"battle flow\"") != std::string::npos;
+                                  missing.find("\"battle flow\"") != std::string::npos ||
+                                  missing.find("\"item screens\"") != std::string::npos;
             EXPECT_TRUE(startUps) << missing;
         }
     }

@@ -14,10 +14,9 @@ struct VigourServices {
     static constexpr std::string_view SERVICE_NAME = "vigour purchase";
 
     // Purchases allowed per day at a VIP level; nullopt when the VIP table
-    // has no such level.
+    // has no such level. (The price's discount is the player's,
+    // client::PlayerPort::payDiscount.)
     std::function<std::optional<int>(int vip)> maxBuyVigourTime;
-    // The current pay discount factor of a discount id (1 when none).
-    std::function<double(int discountId)> payDiscount;
     // Sends the buy-vigour request (command 4448, body int32 0); empty: the
     // request goes to the connection's mediator.
     std::function<void()> sendBuyVigour;

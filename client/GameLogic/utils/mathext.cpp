@@ -11,11 +11,13 @@
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/PlayerPort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Ascii.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
@@ -135,7 +137,10 @@ void mathext::buyVigour(int buyVigourTime, int vip) {
         return;
     }
     const int n = buyVigourTime + 1;
-    const double discount = s.payDiscount ? s.payDiscount(6) : 1.0;
+    // The player's discount of vigour (id 6); none without the player's port.
+    auto* ports = platform::Ports::currentOrNull();
+    const double discount =
+        ports && ports->has<client::PlayerPort>() ? ports->need<client::PlayerPort>().payDiscount(6) : 1.0;
     const int cost = static_cast<int>(std::trunc(vigourBasePrice(n) * discount));
     openMessageBox(103, BoxParams{cost, left}, true, [cost](int) {
         auto player = utils::CommonUtils::GetPlayer();

@@ -9,8 +9,8 @@
 
 namespace guide {
 
-std::shared_ptr<platform::DisplayObject> makeArt(std::string_view symbol) {
-    auto art = platform::SymbolTable::current().createInstance(symbol);
+std::shared_ptr<platform::DisplayObject> makeArt(platform::SymbolTable& symbols, std::string_view symbol) {
+    auto art = symbols.createInstance(symbol);
     if (!art) platform::logWarning("guide: the art symbol " + std::string(symbol) + " is missing; it is not drawn");
     return art;
 }

@@ -6,13 +6,14 @@
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
+class SymbolTable;
 }  // namespace platform
 
 namespace guide {
 
-// An instance of the symbol, or nullptr (logged once per symbol) when the
-// loaded movies do not hold it.
-std::shared_ptr<platform::DisplayObject> makeArt(std::string_view symbol);
+// An instance of the symbol of `art` (the run's symbol table), or nullptr
+// (logged once per symbol) when its loaded movies do not hold it.
+std::shared_ptr<platform::DisplayObject> makeArt(platform::SymbolTable& art, std::string_view symbol);
 // The object and everything inside it stop taking touches.
 void ignoreMouse(platform::DisplayObject& object);
 // Removes the object from its parent, if it has one.

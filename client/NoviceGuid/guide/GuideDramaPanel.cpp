@@ -23,7 +23,7 @@ GuideDramaPanel::~GuideDramaPanel() {
 void GuideDramaPanel::build() {
     if (built_) return;
     built_ = true;
-    mc_ = makeArt(SYMBOL);
+    mc_ = makeArt(manager_.art(), SYMBOL);
     if (!mc_) mc_ = std::make_shared<platform::Sprite>();  // the taps still reach the guide
     mc_->setName(SYMBOL);
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(mc_)) clip->gotoAndStop(1);

@@ -18,14 +18,14 @@ namespace {
 double screenWidth() { return static_cast<double>(client::Const::StageWidth.get()); }
 double screenHeight() { return static_cast<double>(client::Const::StageHeight.get()); }
 
-std::shared_ptr<platform::DisplayObject> makePointerArt(const char* symbol) {
-    auto art = makeArt(symbol);
+std::shared_ptr<platform::DisplayObject> makePointerArt(platform::SymbolTable& symbols, const char* symbol) {
+    auto art = makeArt(symbols, symbol);
     if (art) ignoreMouse(*art);
     return art;
 }
 
-std::shared_ptr<platform::MovieClip> makeHand() {
-    auto art = makePointerArt(GuideArt::HAND);
+std::shared_ptr<platform::MovieClip> makeHand(platform::SymbolTable& symbols) {
+    auto art = makePointerArt(symbols, GuideArt::HAND);
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(art);
     if (clip) clip->gotoAndStop(1);
     return clip;
@@ -47,11 +47,11 @@ std::shared_ptr<platform::TextField> captionText(const std::shared_ptr<platform:
 
 // ------------------------------------------------------------------ frame effect
 
-GuideKuangEff::GuideKuangEff()
-    : frame_(makePointerArt(GuideArt::FRAME)),
-      ring_(makePointerArt(GuideArt::RING)),
-      caption_(makePointerArt(GuideArt::CAPTION)),
-      hand_(makeHand()) {}
+GuideKuangEff::GuideKuangEff(platform::SymbolTable& art)
+    : frame_(makePointerArt(art, GuideArt::FRAME)),
+      ring_(makePointerArt(art, GuideArt::RING)),
+      caption_(makePointerArt(art, GuideArt::CAPTION)),
+      hand_(makeHand(art)) {}
 
 GuideKuangEff::~GuideKuangEff() { hide(); }
 
@@ -141,7 +141,7 @@ void GuideKuangEff::destroy() {
 
 // ------------------------------------------------------------------ stage-map arrow
 
-GuideMapEff::GuideMapEff() : clip_(makePointerArt(GuideArt::MAP_ARROW)) {
+GuideMapEff::GuideMapEff(platform::SymbolTable& art) : clip_(makePointerArt(art, GuideArt::MAP_ARROW)) {
     arrow_ = childNamed(clip_, "jiaotou");
     if (arrow_) arrowY_ = arrow_->y();
 }
@@ -183,7 +183,8 @@ void GuideMapEff::destory() {
 
 // ------------------------------------------------------------------ drag hand
 
-GuideMoveItemEff::GuideMoveItemEff() : hand_(makeHand()), caption_(makePointerArt(GuideArt::CAPTION)) {}
+GuideMoveItemEff::GuideMoveItemEff(platform::SymbolTable& art)
+    : hand_(makeHand(art)), caption_(makePointerArt(art, GuideArt::CAPTION)) {}
 
 GuideMoveItemEff::~GuideMoveItemEff() { hide(); }
 

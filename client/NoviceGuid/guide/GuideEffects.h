@@ -16,6 +16,7 @@ namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
+class SymbolTable;
 class TextField;
 class Tween;
 }  // namespace platform
@@ -34,7 +35,8 @@ struct GuideArt {
 class GuideKuangEff {
 public:
     static constexpr double CAPTION_TEXT_Y = 25;  // the caption text's y for one line
-    GuideKuangEff();
+    // Made from `art` (the run's symbol table), as are the others.
+    explicit GuideKuangEff(platform::SymbolTable& art);
     ~GuideKuangEff();
     GuideKuangEff(const GuideKuangEff&) = delete;
     GuideKuangEff& operator=(const GuideKuangEff&) = delete;
@@ -63,7 +65,7 @@ private:
 class GuideMapEff {
 public:
     static constexpr int BOB_HEIGHT = 30;
-    GuideMapEff();
+    explicit GuideMapEff(platform::SymbolTable& art);
     ~GuideMapEff();
     GuideMapEff(const GuideMapEff&) = delete;
     GuideMapEff& operator=(const GuideMapEff&) = delete;
@@ -89,7 +91,7 @@ private:
 class GuideMoveItemEff {
 public:
     static constexpr double MOVE_SECONDS = 1.5;
-    GuideMoveItemEff();
+    explicit GuideMoveItemEff(platform::SymbolTable& art);
     ~GuideMoveItemEff();
     GuideMoveItemEff(const GuideMoveItemEff&) = delete;
     GuideMoveItemEff& operator=(const GuideMoveItemEff&) = delete;

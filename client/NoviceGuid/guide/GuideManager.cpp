@@ -11,7 +11,7 @@ namespace {
 std::int32_t whole(double v) { return static_cast<std::int32_t>(v); }
 }  // namespace
 
-GuideManager::GuideManager() : drama_(*this) {}
+GuideManager::GuideManager(platform::SymbolTable& art) : art_(art), drama_(*this) {}
 
 GuideManager::~GuideManager() {
     for (auto& [name, m] : masks_) detach(m);
@@ -159,14 +159,14 @@ void GuideManager::showScreenMask(std::optional<platform::Rectangle> window, dou
     if (mask->parent() != parent) parent->addChild(mask);
 
     if (kind == 0 && window) {
-        if (!kuang_) kuang_ = std::make_unique<GuideKuangEff>();
+        if (!kuang_) kuang_ = std::make_unique<GuideKuangEff>(art_);
         kuang_->show(*parent, whole(window->x), whole(window->y), whole(window->width), whole(window->height),
                      captionFor(caption));
     } else if (kind == 1 && window) {
-        if (!map_) map_ = std::make_unique<GuideMapEff>();
+        if (!map_) map_ = std::make_unique<GuideMapEff>(art_);
         map_->show(*parent, whole(window->x), whole(window->y), whole(window->width), whole(window->height));
     } else if (kind == 2 && window && second) {
-        if (!move_) move_ = std::make_unique<GuideMoveItemEff>();
+        if (!move_) move_ = std::make_unique<GuideMoveItemEff>(art_);
         move_->show(*parent, *window, *second, captionFor(caption));
     }
 }

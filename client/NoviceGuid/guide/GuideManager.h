@@ -28,6 +28,7 @@
 namespace platform {
 class DisplayObjectContainer;
 class Sprite;
+class SymbolTable;
 }  // namespace platform
 
 namespace guide {
@@ -40,7 +41,9 @@ public:
     static constexpr double MASK_WIDTH = 3 * 1136.0;
     static constexpr double MASK_HEIGHT = 3 * 640.0;
 
-    GuideManager();
+    // Its pointers, masks and dialogue panel are made from `art` (the run's
+    // symbol table).
+    explicit GuideManager(platform::SymbolTable& art);
     ~GuideManager();
     GuideManager(const GuideManager&) = delete;
     GuideManager& operator=(const GuideManager&) = delete;
@@ -81,6 +84,7 @@ public:
     std::size_t rowCount() const { return rows_.size(); }
 
     GuideDramaPanel& drama() { return drama_; }
+    platform::SymbolTable& art() const { return art_; }
     // The mask of that name, or nullptr when none was made.
     std::shared_ptr<platform::Sprite> mask(std::string_view name = DEFAULT_MASK) const;
     GuideKuangEff* frameEffect() const { return kuang_.get(); }
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<IGuideComponent> slot(int i) const;
     std::string captionFor(const std::string& given) const;
 
+    platform::SymbolTable& art_;
     std::vector<std::string> names_;
     std::vector<GuideStepPtr> rows_;
     bool everLoaded_ = false;

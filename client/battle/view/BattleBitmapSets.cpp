@@ -4,8 +4,8 @@
 
 namespace battle {
 
-BitmapSource artBitmaps() {
-    return [](const std::string& symbol) { return platform::SymbolTable::current().bitmapData(symbol); };
+BitmapSource artBitmaps(platform::SymbolTable& art) {
+    return [&art](const std::string& symbol) { return art.bitmapData(symbol); };
 }
 
 NumberBitmapdata::NumberBitmapdata(const BitmapSource& source) {

@@ -11,16 +11,20 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Geometry.h"
 
+namespace platform {
+class SymbolTable;
+}
+
 namespace battle {
 
 // A private copy of a bitmap symbol of the battle art, or nullptr.
 using BitmapSource = std::function<std::shared_ptr<platform::BitmapData>(const std::string& symbol)>;
-// The loaded movies' bitmap symbols.
-BitmapSource artBitmaps();
+// The bitmaps of `art` (the battle's run's symbol table), by symbol name.
+BitmapSource artBitmaps(platform::SymbolTable& art);
 
 class NumberBitmapdata {
 public:
-    explicit NumberBitmapdata(const BitmapSource& source = artBitmaps());
+    explicit NumberBitmapdata(const BitmapSource& source);
     ~NumberBitmapdata() { destroy(); }
     NumberBitmapdata(const NumberBitmapdata&) = delete;
     NumberBitmapdata& operator=(const NumberBitmapdata&) = delete;
@@ -37,7 +41,7 @@ public:
 
 class SkillNameBitmapdata {
 public:
-    explicit SkillNameBitmapdata(BitmapSource source = artBitmaps()) : source_(std::move(source)) {}
+    explicit SkillNameBitmapdata(BitmapSource source) : source_(std::move(source)) {}
     ~SkillNameBitmapdata() { destroy(); }
     SkillNameBitmapdata(const SkillNameBitmapdata&) = delete;
     SkillNameBitmapdata& operator=(const SkillNameBitmapdata&) = delete;

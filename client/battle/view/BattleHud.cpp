@@ -133,7 +133,8 @@ void HpBar::destroy() {
 
 BattleHud::BattleHud(BattleScene& scene, const proto::BattleStartInfo&)
     : scene_(scene), run_(scene.loop().services()), ports_(run_.ensure<platform::Ports>()) {
-    ui_ = std::dynamic_pointer_cast<platform::Sprite>(platform::SymbolTable::current().createInstance("__Battle_UI"));
+    ui_ =
+        std::dynamic_pointer_cast<platform::Sprite>(run_.ensure<platform::SymbolTable>().createInstance("__Battle_UI"));
     if (!ui_) ui_ = std::make_shared<platform::Sprite>();
     ui_->setName("__Battle_UI");
     if (auto& layer = scene.layers().uiLayer()) layer->addChild(ui_);
@@ -368,8 +369,7 @@ void BattleHud::onSkip() {
 
 void BattleHud::onReplay() {
     if (destroyed_) return;
-    auto* views = run_.find<BattleViewServices>();
-    if (views && views->battleReplay) views->battleReplay();
+    if (auto* flow = ports_.find<client::BattleFlowPort>()) flow->askReplay();
 }
 
 void BattleHud::destroy() {

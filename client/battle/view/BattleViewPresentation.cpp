@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/battle/BattleScene.h"
 #include "client/battle/view/BattleHud.h"
+#include "client/battle/view/BattleViewShared.h"
 #include "client/battle/view/BmdArtClip.h"
 #include "client/battle/view/ClipRunner.h"
 #include "client/battle/view/Fighter.h"
@@ -21,7 +22,7 @@ public:
     Background(BattleScene& scene, BattleViewShared& shared, int bgId) : shared_(shared) {
         // The preloaded picture first, else the battle movie's.
         if (IBattleArtSource* art = scene.art()) picture_ = art->getBackgroundBmp(bgId);
-        auto& table = platform::SymbolTable::current();
+        auto& table = battleArt(scene);
         if (!picture_) picture_ = table.createInstance("__Battle_bg" + std::to_string(bgId));
         if (!picture_) picture_ = table.createInstance("__Battle_bg");
         if (picture_ && scene.layers().bgLayer()) {
@@ -121,7 +122,7 @@ std::unique_ptr<IBattleClip> BattleViewPresentation::createClip(BattleScene& sce
             fog->setName(symbol);
             return std::make_unique<BmdArtClip>(scene, std::move(fog), fps);
         }
-    auto clip = platform::SymbolTable::current().createMovieClip(symbol);
+    auto clip = battleArt(scene).createMovieClip(symbol);
     if (!clip) return nullptr;
     clip->setName(symbol);
     return std::make_unique<ArtClip>(scene, std::move(clip), fps);

@@ -1,8 +1,8 @@
 #pragma once
-// What the battle's views need of the tables and the module framework; the
-// start-up provides it. The battle itself (its kind, replay, leaving it, the
-// refused skip), the player, the campaign and the tutorial are ports of the
-// run (client/ports/). Without it the replay button does nothing.
+// The table look-ups of the battle's views; the start-up provides them over
+// the run's configuration tables. The battle itself (its kind, replay, asking
+// for the record again, leaving it, the refused skip), the player, the
+// campaign and the tutorial are ports of the run (client/ports/).
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -18,8 +18,6 @@ struct BattleViewServices {
     // The configured height of an appearance (the fight configuration's
     // "高度"); 0 when the configuration has none.
     std::function<int(int appr)> creatureHeight;
-    // Asks for the battle's record again ("BattleMediator_battleReplay").
-    std::function<void()> battleReplay;
 };
 
 }  // namespace battle

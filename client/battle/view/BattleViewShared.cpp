@@ -1,9 +1,12 @@
 #include "client/battle/view/BattleViewShared.h"
 
+#include "client/GameLogic/battle/BattleScene.h"
 #include "platform/display/Geometry.h"
 #include "platform/movie/SymbolTable.h"
 
 namespace battle {
+
+platform::SymbolTable& battleArt(BattleScene& scene) { return scene.loop().services().ensure<platform::SymbolTable>(); }
 
 std::uint32_t appearanceColour(int appr) {
     static constexpr std::uint32_t palette[] = {0xE05050, 0x50A0E0, 0x60C060, 0xE0B040, 0xB070E0, 0x40C0C0,
@@ -12,8 +15,7 @@ std::uint32_t appearanceColour(int appr) {
     return palette[n % (sizeof palette / sizeof palette[0])];
 }
 
-std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID) {
-    auto& table = platform::SymbolTable::current();
+std::shared_ptr<platform::MovieClip> creatureActionClip(platform::SymbolTable& table, int appr, int actionID) {
     auto clip = table.createMovieClip("__creature_" + std::to_string(appr) + "_" + std::to_string(actionID));
     if (!clip) {
         clip = table.createMovieClip("__creature_" + std::to_string(actionID));
@@ -29,8 +31,7 @@ std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID) 
     return clip;
 }
 
-std::shared_ptr<SkillClip> skillEffectClip(bool, int effect, bool isA, int spType) {
-    auto& table = platform::SymbolTable::current();
+std::shared_ptr<SkillClip> skillEffectClip(platform::SymbolTable& table, bool, int effect, bool isA, int spType) {
     const std::string id = std::to_string(effect);
     std::shared_ptr<platform::MovieClip> clip;
     if (spType == FighterSkillPlayer::SPTYPE_EXTRASKILL) {
@@ -45,17 +46,17 @@ std::shared_ptr<SkillClip> skillEffectClip(bool, int effect, bool isA, int spTyp
     return SkillClip::of(std::move(clip));
 }
 
-const std::shared_ptr<NumberBitmapdata>& BattleViewShared::numberBitmapdata() {
-    if (!digits) digits = std::make_shared<NumberBitmapdata>();
+const std::shared_ptr<NumberBitmapdata>& BattleViewShared::numberBitmapdata(platform::SymbolTable& art) {
+    if (!digits) digits = std::make_shared<NumberBitmapdata>(artBitmaps(art));
     return digits;
 }
 
-SkillNameBitmapdata& BattleViewShared::skillnameBitmapdata() {
-    if (!skillNames) skillNames = std::make_shared<SkillNameBitmapdata>();
+SkillNameBitmapdata& BattleViewShared::skillnameBitmapdata(platform::SymbolTable& art) {
+    if (!skillNames) skillNames = std::make_shared<SkillNameBitmapdata>(artBitmaps(art));
     return *skillNames;
 }
 
-std::shared_ptr<platform::MovieClip> BattleViewShared::captionClip(int kind) {
+std::shared_ptr<platform::MovieClip> BattleViewShared::captionClip(platform::SymbolTable& art, int kind) {
     static const char* const symbols[] = {"",
                                           "__Battle_Baoji",
                                           "__Battle_Fanji",
@@ -68,7 +69,7 @@ std::shared_ptr<platform::MovieClip> BattleViewShared::captionClip(int kind) {
     if (kind < 1 || kind > 8) return nullptr;
     auto& slot = captions[kind];
     if (!slot) {
-        slot = platform::SymbolTable::current().createMovieClip(symbols[kind]);
+        slot = art.createMovieClip(symbols[kind]);
         if (!slot) return nullptr;
         slot->gotoAndStop(1);
         if (kind == 1) slot->setScale(2);

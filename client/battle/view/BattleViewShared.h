@@ -11,15 +11,25 @@
 #include "client/battle/view/FighterSkillPlayer.h"
 #include "platform/movie/MovieClip.h"
 
+namespace platform {
+class SymbolTable;
+}
+
 namespace battle {
+
+class BattleScene;
+
+// The art of the run the scene was made with (the symbol table of its
+// loop's services): what every view of the battle is made from.
+platform::SymbolTable& battleArt(BattleScene& scene);
 
 // A creature clip of one appearance and action, tinted with the appearance's
 // colour and scaled by 1.5; nullptr when the art has none.
-std::shared_ptr<platform::MovieClip> creatureActionClip(int appr, int actionID);
+std::shared_ptr<platform::MovieClip> creatureActionClip(platform::SymbolTable& art, int appr, int actionID);
 // An effect clip of the battle art: the cast "__skill_<id>" (else
 // "__skill_cast"), the hit "__hit_<id>" (else "__hit_effect") or, kind 0, the
 // extra clip "__skill_<id>_f"; nullptr when the art has none.
-std::shared_ptr<SkillClip> skillEffectClip(bool isRed, int effect, bool isA, int spType);
+std::shared_ptr<SkillClip> skillEffectClip(platform::SymbolTable& art, bool isRed, int effect, bool isA, int spType);
 // The colour a placeholder figure of an appearance is tinted with (0xRRGGBB).
 std::uint32_t appearanceColour(int appr);
 
@@ -31,9 +41,10 @@ struct BattleViewShared {
     // Sound assets found missing in this battle (reported once each).
     std::set<std::string> missingSounds;
 
-    const std::shared_ptr<NumberBitmapdata>& numberBitmapdata();
-    SkillNameBitmapdata& skillnameBitmapdata();
-    std::shared_ptr<platform::MovieClip> captionClip(int kind);
+    // Each made from `art` (the battle's, battleArt) on first use.
+    const std::shared_ptr<NumberBitmapdata>& numberBitmapdata(platform::SymbolTable& art);
+    SkillNameBitmapdata& skillnameBitmapdata(platform::SymbolTable& art);
+    std::shared_ptr<platform::MovieClip> captionClip(platform::SymbolTable& art, int kind);
     void dispose();
 };
 

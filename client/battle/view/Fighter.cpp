@@ -35,7 +35,7 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     view_->setMouseEnabled(false);
     view_->setMouseChildren(false);
     auto clips = [this](bool, bool pet, int action, int) {
-        return creatureActionClip(pet ? info_.petAppr : info_.appr, action);
+        return creatureActionClip(battleArt(scene_), pet ? info_.petAppr : info_.appr, action);
     };
     // The creature's fight movie that the battle preloaded, when there is one.
     auto art = [this](bool red, bool pet, int action, int playOrder) -> std::shared_ptr<com::BmdClip> {
@@ -51,7 +51,7 @@ Fighter::Fighter(BattleScene& scene, BattleViewShared& shared, const SceneFighte
     skillClips_ = [this](bool red, int effect, bool isA, int kind) {
         if (IBattleArtSource* source = scene_.art())
             if (auto bmd = source->getSkillBmdClip(red, effect, isA, kind)) return SkillClip::of(std::move(bmd));
-        return skillEffectClip(red, effect, isA, kind);
+        return skillEffectClip(battleArt(scene_), red, effect, isA, kind);
     };
     sp1_ = std::make_shared<FighterSkillPlayer>(scene.loop(), *this, skillClips_);
     sp1_->setName("skill");

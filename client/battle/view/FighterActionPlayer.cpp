@@ -72,7 +72,7 @@ void FighterActionPlayer::playAction(bool isRed, int actionID, bool keepLastFram
     if (!bmd_) {
         clip_ = clips_ ? clips_(isRed, isPet_, curAction_, reverseType) : nullptr;
         if (!clip_) {
-            clip_ = platform::SymbolTable::current().createMovieClip("__Battle_null_action");
+            clip_ = loop_.services().ensure<platform::SymbolTable>().createMovieClip("__Battle_null_action");
             placeholder_ = clip_ != nullptr;
         }
         if (clip_) clip_->stop();

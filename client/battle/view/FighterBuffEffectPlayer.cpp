@@ -1,4 +1,5 @@
 #include "client/battle/view/FighterBuffEffectPlayer.h"
+#include "client/battle/view/BattleViewShared.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,8 +70,8 @@ FighterBuffEffectPlayer::FighterBuffEffectPlayer(BattleScene& scene, bool isRed,
 
 FighterBuffEffectPlayer::~FighterBuffEffectPlayer() { destroy(); }
 
-std::shared_ptr<platform::MovieClip> FighterBuffEffectPlayer::artClip(int effectId, bool add) {
-    auto& table = platform::SymbolTable::current();
+std::shared_ptr<platform::MovieClip> FighterBuffEffectPlayer::artClip(int effectId, bool add) const {
+    auto& table = battleArt(scene_);
     const std::string id = std::to_string(std::abs(effectId));
     auto c = table.createMovieClip(add ? "__buff_" + id : "__buff_" + id + "_h");
     if (!c) c = table.createMovieClip(add ? "__buff_effect" : "__buff_h");

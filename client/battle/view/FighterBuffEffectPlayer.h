@@ -62,7 +62,7 @@ public:
 
     // The clips of the battle art: "__buff_<|id|>" (or "__buff_effect") and
     // "__buff_<|id|>_h" (or "__buff_h").
-    static std::shared_ptr<platform::MovieClip> artClip(int effectId, bool add);
+    std::shared_ptr<platform::MovieClip> artClip(int effectId, bool add) const;
     // The height offset, from the feet, of an effect on a body (centre, feet or head).
     static int effectOffsetY(int effectId, int bodyHeight);
 

@@ -32,7 +32,7 @@ bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.
 
 void Fighter::playActionCaption(int code) {
     if (destroyed_ || code == 0) return;
-    auto clip = shared_.captionClip(code);
+    auto clip = shared_.captionClip(battleArt(scene_), code);
     if (!clip) return;
     static constexpr int removeAt[] = {0, 3, 3, 3, 3, 3, 3, 36, 27};
     const int last = removeAt[code];
@@ -91,7 +91,8 @@ void Fighter::playHpChange(int injuredValue, const std::vector<int>& hpChanges, 
     numbers_.erase(std::remove_if(numbers_.begin(), numbers_.end(), [](const auto& n) { return n->finished(); }),
                    numbers_.end());
     std::weak_ptr<platform::DisplayObjectContainer> layer = scene_.layers().infoLayer();
-    numbers_.push_back(std::make_unique<PlayBloodNumbers>(std::move(list), layer, shared_.numberBitmapdata()));
+    numbers_.push_back(
+        std::make_unique<PlayBloodNumbers>(std::move(list), layer, shared_.numberBitmapdata(battleArt(scene_))));
 }
 
 std::size_t Fighter::numbersInFlight() const {
@@ -104,7 +105,7 @@ std::size_t Fighter::numbersInFlight() const {
 void Fighter::playHitEffect(int effectId) {
     if (destroyed_) return;
     auto& info = scene_.layers().infoLayer();
-    auto& table = platform::SymbolTable::current();
+    auto& table = battleArt(scene_);
     auto clip = table.createMovieClip("__hit_" + std::to_string(effectId));
     if (!clip) clip = table.createMovieClip("__hit_effect");
     if (!clip || !info) return;

@@ -259,7 +259,7 @@ void Fighter::showSkillName(int skillEffectId) {
     banners_.erase(std::remove_if(banners_.begin(), banners_.end(), [](const auto& b) { return b->ended(); }),
                    banners_.end());
     banners_.push_back(std::make_unique<SkillNameAndHeadPlayer>(
-        scene_, shared_.skillnameBitmapdata(),
+        scene_, shared_.skillnameBitmapdata(battleArt(scene_)),
         [this] {
             if (!destroyed_) dispatch(BattleFighterActionEvent::SKILLNAME_PLAY_DONE);
         },

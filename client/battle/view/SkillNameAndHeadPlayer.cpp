@@ -1,4 +1,5 @@
 #include "client/battle/view/SkillNameAndHeadPlayer.h"
+#include "client/battle/view/BattleViewShared.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::shared_ptr<platform::DisplayObject> nameOf(const platform::MovieClip& mc) {
 SkillNameAndHeadPlayer::SkillNameAndHeadPlayer(BattleScene& scene, SkillNameBitmapdata& names,
                                                std::function<void()> callback, int skillEffId, bool isRed, double fps)
     : scene_(scene), callback_(std::move(callback)), red_(isRed), unitMs_(1000.0 / (fps > 0 ? fps : 12)) {
-    mc_ = platform::SymbolTable::current().createMovieClip("skillNameAni");
+    mc_ = battleArt(scene).createMovieClip("skillNameAni");
     if (!mc_) return;
     mc_->setName("skillName");
     mc_->stop();

@@ -12,7 +12,8 @@
 
 namespace fankui {
 
-FankuiList::FankuiList(std::shared_ptr<platform::DisplayObjectContainer> clip) : ui_(std::move(clip)) {
+FankuiList::FankuiList(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObjectContainer> clip)
+    : art_(art), ui_(std::move(clip)) {
     contents_ = std::make_shared<platform::Sprite>();
     contents_->setName("contents");
     if (!ui_) return;
@@ -43,7 +44,7 @@ void FankuiList::update(const std::vector<SuggestData>& list) {
     items_.clear();
     double y = ITEM_Y;
     for (const SuggestData& entry : list) {
-        auto row = platform::SymbolTable::current().createSprite("fankuiItem");
+        auto row = art_.createSprite("fankuiItem");
         if (!row) {
             platform::logWarning("feedback: the module art has no fankuiItem symbol");
             break;

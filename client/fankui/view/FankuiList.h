@@ -13,6 +13,7 @@ class DisplayObject;
 class DisplayObjectContainer;
 class Sprite;
 class Stage;
+class SymbolTable;
 }  // namespace platform
 
 namespace zek {
@@ -30,7 +31,8 @@ public:
     static constexpr double CAP_Y = 2;
     static constexpr double FRICTION = 0.5;
 
-    explicit FankuiList(std::shared_ptr<platform::DisplayObjectContainer> clip);
+    // Its rows are made from `art` (the run's symbol table).
+    FankuiList(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObjectContainer> clip);
     ~FankuiList();
     FankuiList(const FankuiList&) = delete;
     FankuiList& operator=(const FankuiList&) = delete;
@@ -47,6 +49,7 @@ public:
     zek::ScrollView* scrollview() const { return scroll_.get(); }
 
 private:
+    platform::SymbolTable& art_;
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     std::shared_ptr<platform::DisplayObject> scrollbar_, masker_;
     std::shared_ptr<platform::Sprite> contents_;

@@ -35,14 +35,14 @@ constexpr int kEquipKind = 1;
 
 }  // namespace
 
-ChatUI::ChatUI(std::shared_ptr<platform::DisplayObjectContainer> art) : art_(std::move(art)) {}
+ChatUI::ChatUI(platform::SymbolTable& symbols, std::shared_ptr<platform::DisplayObjectContainer> art)
+    : symbols_(symbols), art_(std::move(art)) {}
 
 ChatUI::~ChatUI() = default;
 
 void ChatUI::init() {
     if (!art_)
-        art_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            platform::SymbolTable::current().createInstance("mainui_chatUI"));
+        art_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(symbols_.createInstance("mainui_chatUI"));
     if (!art_) return;
     art_->setPosition(0, 0);
     addChild(art_);
@@ -99,7 +99,7 @@ bool ChatUI::lit() const { return effect_ && effect_->visible(); }
 
 void ChatUI::makeEffect() {
     if (effect_ || !art_) return;
-    effect_ = platform::SymbolTable::current().createMovieClip("liaotianvfx");
+    effect_ = symbols_.createMovieClip("liaotianvfx");
     if (!effect_) return;
     art::noTouch(effect_);
     effect_->setVisible(false);

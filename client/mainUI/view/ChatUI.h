@@ -10,6 +10,7 @@
 #include "platform/display/Sprite.h"
 
 namespace platform {
+class SymbolTable;
 class Event;
 class MovieClip;
 class TextField;
@@ -32,8 +33,9 @@ public:
     static constexpr std::string_view NAME_COLOR = "#026dff";
     static constexpr std::string_view SHOW_ITEM_LINK = "shwoItem";
 
-    // Call init() right after construction.
-    explicit ChatUI(std::shared_ptr<platform::DisplayObjectContainer> art = nullptr);
+    // Call init() right after construction. Without art of its own it is made
+    // from `symbols` (the run's symbol table), as its effect is.
+    explicit ChatUI(platform::SymbolTable& symbols, std::shared_ptr<platform::DisplayObjectContainer> art = nullptr);
     ~ChatUI() override;
     void init();
 
@@ -58,6 +60,7 @@ private:
     void newMessage(bool on);
     void makeEffect();
 
+    platform::SymbolTable& symbols_;
     std::shared_ptr<platform::DisplayObjectContainer> art_;
     std::shared_ptr<platform::MovieClip> bg_;
     std::shared_ptr<platform::TextField> lastTf_;

@@ -44,8 +44,9 @@ constexpr int kMissionLockedBox = 58;
 
 }  // namespace
 
-RoleUI::RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial)
-    : ui_(std::move(ui)), tutorial_(tutorial) {
+RoleUI::RoleUI(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObjectContainer> ui,
+               client::TutorialPort* tutorial)
+    : art_(art), ui_(std::move(ui)), tutorial_(tutorial) {
     nameTf_ = art::text(ui_, "nameTf");
     expTf_ = art::text(ui_, "expTf");
     levelTf_ = art::text(ui_, "levelTf");
@@ -264,7 +265,7 @@ void RoleUI::showFighting(std::string_view digits) {
     if (fightPos_) fightPos_->removeChildren();
     digits_.clear();
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        auto digit = platform::SymbolTable::current().createMovieClip("fight_num_mc");
+        auto digit = art_.createMovieClip("fight_num_mc");
         if (!digit) break;
         char c = digits[i];
         digit->gotoAndStop(c >= '1' && c <= '9' ? c - '0' : 10);

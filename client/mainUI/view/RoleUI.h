@@ -12,6 +12,7 @@
 #include "platform/display/Geometry.h"
 
 namespace platform {
+class SymbolTable;
 class DisplayObject;
 class DisplayObjectContainer;
 class Event;
@@ -42,8 +43,9 @@ class CenterUI;
 class RoleUI : public client::RoleBar {
 public:
     // `tutorial`: the run's tutorial, which the bar's taps move on (none: no
-    // tutorial).
-    RoleUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client::TutorialPort* tutorial);
+    // tutorial); `art`: the run's symbol table, which its pieces are made from.
+    RoleUI(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObjectContainer> ui,
+           client::TutorialPort* tutorial);
     ~RoleUI() override;
     RoleUI(const RoleUI&) = delete;
     RoleUI& operator=(const RoleUI&) = delete;
@@ -98,6 +100,7 @@ public:
     std::size_t menuButtonCount() const { return menuButtons_.size(); }
 
 private:
+    platform::SymbolTable& art_;
     void onHead(platform::MouseEvent& e);
     void onBar(platform::MouseEvent& e);
     void onRemoved(platform::Event& e);

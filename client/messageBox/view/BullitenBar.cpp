@@ -9,9 +9,9 @@
 
 namespace messageBox {
 
-BullitenBar::BullitenBar(std::function<bool()> fighting) : fighting_(std::move(fighting)) {
+BullitenBar::BullitenBar(platform::SymbolTable& art, std::function<bool()> fighting) : fighting_(std::move(fighting)) {
     loop_ = platform::EventLoop::currentOrNull();
-    art_ = platform::SymbolTable::current().createSprite("announcement");
+    art_ = art.createSprite("announcement");
     if (art_) {
         addChild(art_);
         if (auto txt = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("txtmc")))

@@ -14,8 +14,9 @@
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
+class SymbolTable;
 class TextField;
-}
+}  // namespace platform
 
 namespace messageBox {
 
@@ -26,7 +27,8 @@ public:
     static constexpr double TOP = 125;
 
     // fighting: whether a battle runs (checked each frame while the bar works).
-    explicit BullitenBar(std::function<bool()> fighting = {});
+    // Made from `art` (the run's symbol table).
+    explicit BullitenBar(platform::SymbolTable& art, std::function<bool()> fighting = {});
     ~BullitenBar() override;
 
     void pushMsg(const std::string& text);

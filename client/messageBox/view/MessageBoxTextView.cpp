@@ -15,8 +15,8 @@
 
 namespace messageBox {
 
-MessageBoxTextView::MessageBoxTextView(Tween* tween) : tween_(tween) {
-    art_ = platform::SymbolTable::current().createSprite("share_textView");
+MessageBoxTextView::MessageBoxTextView(platform::SymbolTable& art, Tween* tween) : tween_(tween), symbols_(art) {
+    art_ = symbols_.createSprite("share_textView");
     if (art_) {
         addChild(art_);
         icon_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("iconMc"));
@@ -69,7 +69,7 @@ void MessageBoxTextView::updateDatas(const std::any& data) {
     int k = 0;
     for (char c : text) {
         if (c < '0' || c > '9') continue;
-        auto digit = platform::SymbolTable::current().createMovieClip("TipNumber");
+        auto digit = symbols_.createMovieClip("TipNumber");
         if (!digit) continue;
         digit->gotoAndStop(c - '0' + 1);
         digit->setX(DIGIT_GAP * k++);

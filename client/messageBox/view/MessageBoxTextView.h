@@ -10,6 +10,10 @@
 
 #include "platform/display/Sprite.h"
 
+namespace platform {
+class SymbolTable;
+}
+
 namespace messageBox {
 
 class Tween;
@@ -20,7 +24,8 @@ public:
     static constexpr int CREATURE_ICON_SET = 99000;
 
     // Animated by the given engine (the service's).
-    explicit MessageBoxTextView(Tween* tween = nullptr);
+    // Made from `art` (the run's symbol table).
+    explicit MessageBoxTextView(platform::SymbolTable& art, Tween* tween = nullptr);
     ~MessageBoxTextView() override;
 
     // body: com::RecordPtr {id, value}.
@@ -50,6 +55,7 @@ private:
     bool released_ = false;
     int iconId_ = 0;
     bool creature_ = false;
+    platform::SymbolTable& symbols_;
     std::shared_ptr<platform::DisplayObjectContainer> art_;
     std::shared_ptr<platform::DisplayObjectContainer> icon_;
     std::shared_ptr<platform::Sprite> digits_;

@@ -10,9 +10,9 @@
 
 namespace messageBox {
 
-MessageBoxWarnView::MessageBoxWarnView() {
+MessageBoxWarnView::MessageBoxWarnView(platform::SymbolTable& art) {
     loop_ = platform::EventLoop::currentOrNull();
-    art_ = platform::SymbolTable::current().createSprite("share_warning");
+    art_ = art.createSprite("share_warning");
     if (art_) {
         art_->setMouseEnabled(false);
         art_->setMouseChildren(false);

@@ -14,8 +14,9 @@
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
+class SymbolTable;
 class TextField;
-}
+}  // namespace platform
 
 namespace messageBox {
 
@@ -24,7 +25,8 @@ public:
     static constexpr double SCALE = 1.5;
     static constexpr double TICK_MS = 500;
 
-    MessageBoxWarnView();
+    // Made from `art` (the run's symbol table).
+    explicit MessageBoxWarnView(platform::SymbolTable& art);
     ~MessageBoxWarnView() override;
 
     // body: com::RecordPtr {id, params, notice, ...}.

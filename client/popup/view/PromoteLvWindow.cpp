@@ -29,15 +29,15 @@ void show(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::
     if (auto child = parent ? parent->getChildByName(name) : nullptr) child->setVisible(on);
 }
 
-std::shared_ptr<platform::DisplayObjectContainer> windowArt() {
-    auto art = platform::SymbolTable::current().createSprite("mc_ArenaLevelUpWindow");
+std::shared_ptr<platform::DisplayObjectContainer> windowArt(platform::SymbolTable& symbols) {
+    auto art = symbols.createSprite("mc_ArenaLevelUpWindow");
     if (!art) platform::logWarning("PromoteLvWindow: the main movie has no mc_ArenaLevelUpWindow; nothing is drawn");
     return art;
 }
 
 }  // namespace
 
-PromoteLvWindow::PromoteLvWindow() : GameLogic::PopupView(windowArt(), true) {
+PromoteLvWindow::PromoteLvWindow(platform::SymbolTable& art) : GameLogic::PopupView(windowArt(art), true) {
     loop_ = platform::EventLoop::currentOrNull();
     if (panel_) {
         panel_->setVisible(false);

@@ -10,13 +10,18 @@
 #include "client/GameLogic/ui/compent/PopupView.h"
 #include "platform/loop/EventLoop.h"
 
+namespace platform {
+class SymbolTable;
+}
+
 namespace popup {
 
 class PromoteLvWindow : public GameLogic::PopupView {
 public:
     static constexpr int COUNT_PROP_NUM = 3;
 
-    PromoteLvWindow();
+    // Made from `art` (the run's symbol table).
+    explicit PromoteLvWindow(platform::SymbolTable& art);
     ~PromoteLvWindow() override;
 
     // Fills the window from the player's realm.

@@ -74,7 +74,7 @@ std::string BaseTip::convertToPercent(int code, double value) {
 }
 
 BaseTip::BaseTip(TipRun tips, std::shared_ptr<GameLogic::Item> item, int fromType, int fromPos)
-    : basic::BasicView(nullptr, platform::SymbolTable::current().createSprite("share_baseTip")),
+    : basic::BasicView(nullptr, tips.art().createSprite("share_baseTip")),
       tips_(tips),
       _baseItem(std::move(item)),
       _fromType(fromType),
@@ -173,7 +173,7 @@ void BaseTip::addTips() {
 TipGroupContainer& BaseTip::getGroup(const std::string& name) {
     for (auto& g : groups_)
         if (g->groupName() == name) return *g;
-    auto group = std::make_shared<TipGroupContainer>(name);
+    auto group = std::make_shared<TipGroupContainer>(tips_.art(), name);
     if (_container) _container->addChild(group);
     groups_.push_back(group);
     return *group;
@@ -254,7 +254,7 @@ void BaseTip::sendAction(const std::string& word, int fromType) {
 
 BaseTip::Button* BaseTip::addButton(const std::string& symbol, const std::string& word, std::function<void()> onPress,
                                     const std::string& face) {
-    auto art = platform::SymbolTable::current().createSprite(symbol);
+    auto art = tips_.art().createSprite(symbol);
     if (!art) {
         platform::logWarning("item tip: the tip art has no button " + symbol + "; it is left out");
         return nullptr;

@@ -186,7 +186,7 @@ void CardGetNaviPanel::updateData(const utils::CardMatLinkCfg& row) {
     if (!item || !cfg) return;
     if (content_) content_->removeChildren();
     for (std::size_t i = 0; i < row.linkUis.size(); ++i) {
-        auto art = platform::SymbolTable::current().createSprite("mc_CardReqLinkItem");
+        auto art = tips_.art().createSprite("mc_CardReqLinkItem");
         if (!art) break;
         auto entry = std::make_unique<CardGetNavigateItem>(art, tips_);
         entry->updata(i < row.linkTips.size() ? row.linkTips[i] : std::string(), row.linkUis[i], item->Type());

@@ -43,11 +43,10 @@ std::shared_ptr<GameLogic::Fighter> fighterOf(const GameLogic::Item* item) {
 // that is open, else slot 0.
 std::shared_ptr<GameLogic::Fighter> comparedFighter(const TipRun& tips) {
     int slot = 0;
-    if (const auto* s = tips.services()) {
-        std::optional<int> shown;
-        if (s->bagTeamSlot) shown = s->bagTeamSlot();
-        if (!shown && s->petTeamSlot) shown = s->petTeamSlot();
-        if (!shown && s->skillTeamSlot) shown = s->skillTeamSlot();
+    if (const auto* s = tips.screens()) {
+        std::optional<int> shown = s->bagTeamSlot();
+        if (!shown) shown = s->petTeamSlot();
+        if (!shown) shown = s->skillTeamSlot();
         if (shown) slot = *shown;
     }
     auto player = CommonUtils::GetPlayer();
@@ -133,14 +132,13 @@ void CardTip::initialize() {
     }
     if (_containerCC) _containerCC->setX(7);
     // The navigation popup of the card's sources.
-    if (auto links = platform::SymbolTable::current().createSprite("tipsLinkmc"))
-        navi_ = std::make_unique<CardGetNaviPanel>(links, tips_);
+    if (auto links = tips_.art().createSprite("tipsLinkmc")) navi_ = std::make_unique<CardGetNaviPanel>(links, tips_);
 
     if (fighter) {
         auto row = config.getFighterInfoById(fighter->id);
         // 3. Picture panel and level.
         if (!recommend_) {
-            panel_ = std::make_unique<TipsSingleCardPanel>();
+            panel_ = std::make_unique<TipsSingleCardPanel>(tips_.art());
             if (panel_->mc()) {
                 const double starW = panel_->starClip() ? panel_->starClip()->width() : 0;
                 panel_->mc()->setX(-starW / 2 + 30);
@@ -290,7 +288,7 @@ void CardTip::initialize() {
     }
     // The recommendation panel beside the card of a team slot.
     if (!compare_ && recommend_ && fighter && art) {
-        auto& panel = CardTuijianTip::instance();
+        auto& panel = CardTuijianTip::instance(tips_.run());
         panel.show(fighter->id, fighter->appr);
         if (const auto& m = panel.mc()) {
             if (m->parent()) m->parent()->removeChild(*m);

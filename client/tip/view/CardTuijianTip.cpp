@@ -49,16 +49,21 @@ int toInt(const std::string& text) {
 
 }  // namespace
 
-CardTuijianTip& CardTuijianTip::instance() { return platform::Services::current().ensure<CardTuijianTip>(); }
+CardTuijianTip& CardTuijianTip::instance(platform::Services& run) {
+    if (auto* panel = run.lookup<CardTuijianTip>()) return *panel;
+    auto panel = std::make_shared<CardTuijianTip>(run.ensure<platform::SymbolTable>());
+    run.provide(panel);
+    return *panel;
+}
 
-CardTuijianTip::CardTuijianTip() { build(); }
+CardTuijianTip::CardTuijianTip(platform::SymbolTable& art) : art_(art) { build(); }
 
 CardTuijianTip::~CardTuijianTip() {
     if (tabs_) tabs_->removeEventListenersOf(this);
 }
 
 void CardTuijianTip::build() {
-    mc_ = platform::SymbolTable::current().createSprite("cardModel");
+    mc_ = art_.createSprite("cardModel");
     if (!mc_) return;
     mc_->setName("cardModel");
     tuijian_ = boxOf(mc_, "tuijianMc");

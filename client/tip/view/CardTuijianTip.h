@@ -13,7 +13,9 @@
 
 namespace platform {
 class DisplayObjectContainer;
-}
+class Services;
+class SymbolTable;
+}  // namespace platform
 namespace GameLogic {
 class TabList;
 }
@@ -24,10 +26,11 @@ class CardTuijianTip {
 public:
     static constexpr std::string_view SERVICE_NAME = "card recommendation panel";
 
-    // The run's panel (kept by the run's services), made on first use.
-    static CardTuijianTip& instance();
+    // The run's panel (kept by the run's services), made from the run's art
+    // on first use.
+    static CardTuijianTip& instance(platform::Services& run);
 
-    CardTuijianTip();
+    explicit CardTuijianTip(platform::SymbolTable& art);
     ~CardTuijianTip();
     CardTuijianTip(const CardTuijianTip&) = delete;
     CardTuijianTip& operator=(const CardTuijianTip&) = delete;
@@ -49,6 +52,8 @@ public:
 
 private:
     void build();
+
+    platform::SymbolTable& art_;
     void fillRecommendation(int appr);
     void fillSkillSets(int appr);
 

@@ -35,7 +35,7 @@ Product productOf(const GameLogic::Item* item) {
 }
 
 std::unique_ptr<ComposeTipGroup> makePair(TipGroupContainer& group, const std::string& symbol, bool hideCaption) {
-    auto art = platform::SymbolTable::current().createSprite(symbol);
+    auto art = group.art().createSprite(symbol);
     if (!art) return nullptr;
     if (hideCaption)
         if (auto desc = art->getChildByName("desc")) desc->setVisible(false);

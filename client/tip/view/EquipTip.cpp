@@ -37,9 +37,8 @@ std::shared_ptr<shareDataModule::ShareDataProxy> shareData() {
 }
 
 std::optional<int> bagSlot(const TipRun& tips) {
-    const auto* s = tips.services();
-    if (!s || !s->bagTeamSlot) return std::nullopt;
-    return s->bagTeamSlot();
+    const auto* s = tips.screens();
+    return s ? s->bagTeamSlot() : std::nullopt;
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ std::string SkillIconTip::chanceText(const std::string& text) {
     return std::to_string(static_cast<long long>(std::trunc(v * 100))) + "%";
 }
 
-SkillIconTip::SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObjectContainer& layer) {
-    art_ = platform::SymbolTable::current().createSprite("skillTooltip");
+SkillIconTip::SkillIconTip(platform::SymbolTable& symbols, const utils::SkillCfg& skill,
+                           platform::DisplayObjectContainer& layer) {
+    art_ = symbols.createSprite("skillTooltip");
     if (!art_) {
         platform::logWarning("item tip: the skill tooltip art (skillTooltip) is not loaded; no tooltip shows");
         return;
@@ -73,7 +74,7 @@ SkillIconTip::SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObject
         double y = 0;
         for (const auto& [key, value] : rows) {
             if (!value || value->empty()) continue;
-            auto line = platform::SymbolTable::current().createSprite("Skilltolltips_line");
+            auto line = symbols.createSprite("Skilltolltips_line");
             if (!line) break;
             if (auto title = childOf<platform::TextField>(line, "title"))
                 title->setText(SkillUtiliters::pressSkillPropertyName(key));

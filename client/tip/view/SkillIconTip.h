@@ -10,6 +10,7 @@
 namespace platform {
 class DisplayObjectContainer;
 class Sprite;
+class SymbolTable;
 }  // namespace platform
 namespace zek {
 class ScrollView;
@@ -27,8 +28,9 @@ public:
     static constexpr double LINE_GAP = 3;
 
     // Puts the mask and the tooltip of the skill on the layer; nothing shows
-    // without the art (art() is then null).
-    SkillIconTip(const utils::SkillCfg& skill, platform::DisplayObjectContainer& layer);
+    // without the art (art() is then null). Its pieces are made from
+    // `symbols`, the run's symbol table.
+    SkillIconTip(platform::SymbolTable& symbols, const utils::SkillCfg& skill, platform::DisplayObjectContainer& layer);
     ~SkillIconTip();
     SkillIconTip(const SkillIconTip&) = delete;
     SkillIconTip& operator=(const SkillIconTip&) = delete;

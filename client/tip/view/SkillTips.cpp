@@ -46,8 +46,8 @@ std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContaine
     return c ? std::dynamic_pointer_cast<T>(c->getChildByName(std::string(name))) : nullptr;
 }
 
-std::shared_ptr<platform::DisplayObjectContainer> makeArt() {
-    auto art = platform::SymbolTable::current().createSprite("skillTooltip");
+std::shared_ptr<platform::DisplayObjectContainer> makeArt(platform::SymbolTable& symbols) {
+    auto art = symbols.createSprite("skillTooltip");
     if (!art) platform::logWarning("item tip: the skill tooltip art (skillTooltip) is not loaded; no popup shows");
     return art;
 }
@@ -84,7 +84,7 @@ std::shared_ptr<zek::TouchButton> SkillTips::button(const std::shared_ptr<platfo
     return b;
 }
 
-SkillTips::SkillTips(TipRun tips) : GameLogic::PopupView(makeArt(), true), tips_(tips) {
+SkillTips::SkillTips(TipRun tips) : GameLogic::PopupView(makeArt(tips.art()), true), tips_(tips) {
     if (!panel_) return;
     // The shared art also holds the simple icon tooltip's parts: the popup
     // shows only its three panels.
@@ -187,7 +187,7 @@ std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::Di
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         if (!row.present || row.text.empty()) continue;
-        auto line = platform::SymbolTable::current().createSprite("Skilltolltips_line");
+        auto line = tips_.art().createSprite("Skilltolltips_line");
         if (!line) break;
         std::string label = SkillUtiliters::pressSkillPropertyName(row.key);
         std::string desc;
@@ -215,7 +215,7 @@ std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::Di
         line->setY(y);
         lines->addChild(line);
         double bottom = line->y() + line->height();
-        if (auto dash = platform::SymbolTable::current().createSprite("skilltips_dashline")) {
+        if (auto dash = tips_.art().createSprite("skilltips_dashline")) {
             dash->setY(bottom + 9);
             lines->addChild(dash);
             bottom = dash->y() + dash->height();
@@ -341,7 +341,7 @@ void SkillTips::onUpgrade() {
     if (!skill_ || !upgradeBtn_ || !upgradeBtn_->enabled()) return;
     utils::LoadingBar::show();
     int slot = 0;
-    if (const auto* s = tips_.services(); s && s->skillTeamSlot)
+    if (const auto* s = tips_.screens())
         if (auto shown = s->skillTeamSlot()) slot = *shown;
     ReqLevelUpSkillCntPtl request(slot, skill_->id);
     tips_.send(request);

@@ -17,8 +17,8 @@ std::shared_ptr<platform::TextField> fieldOf(const platform::DisplayObjectContai
     return line ? std::dynamic_pointer_cast<platform::TextField>(line->getChildByName(name)) : nullptr;
 }
 
-TipGroupContainer::TipGroupContainer(std::string groupName)
-    : name_(std::move(groupName)), inner_(std::make_shared<platform::Sprite>()) {
+TipGroupContainer::TipGroupContainer(platform::SymbolTable& art, std::string groupName)
+    : art_(art), name_(std::move(groupName)), inner_(std::make_shared<platform::Sprite>()) {
     setName(name_);
     inner_->setMouseEnabled(false);
     addChild(inner_);
@@ -28,7 +28,7 @@ TipGroupContainer::TipGroupContainer(std::string groupName)
 TipGroupContainer::~TipGroupContainer() = default;
 
 std::shared_ptr<platform::DisplayObjectContainer> TipGroupContainer::append(const std::string& symbol, bool shifted) {
-    auto art = platform::SymbolTable::current().createSprite(symbol);
+    auto art = art_.createSprite(symbol);
     if (!art) {
         platform::logWarning("item tip: the tip art has no symbol " + symbol + "; the line is left out");
         return nullptr;
@@ -139,7 +139,7 @@ void TipGroupContainer::addPetSkillLabel(const std::vector<GameLogic::SkillCell>
     grid->setName("petSkillGrid");
     grid->setX(-margingLeft);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        auto cell = platform::SymbolTable::current().createSprite("pet_skill");
+        auto cell = art_.createSprite("pet_skill");
         if (!cell) break;
         const double w = cell->width(), h = cell->height();
         cell->setName("skill" + std::to_string(i));

@@ -14,6 +14,7 @@
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
+class SymbolTable;
 class TextField;
 }  // namespace platform
 namespace zek {
@@ -29,10 +30,12 @@ namespace tip {
 
 class TipGroupContainer : public platform::Sprite {
 public:
-    explicit TipGroupContainer(std::string groupName = "default");
+    // Its lines are made from `art` (the tip's run's symbol table).
+    explicit TipGroupContainer(platform::SymbolTable& art, std::string groupName = "default");
     ~TipGroupContainer() override;
 
     const std::string& groupName() const { return name_; }
+    platform::SymbolTable& art() const { return art_; }
     double margingLeft = 5;
     double margingBottom = 0;
     double gap = 0;
@@ -66,6 +69,7 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> append(const std::string& symbol, bool shifted);
     void addWrapped(const std::string& text, std::uint32_t color, double width, double fontSize);
 
+    platform::SymbolTable& art_;
     std::string name_;
     std::shared_ptr<platform::Sprite> inner_;
     std::vector<std::shared_ptr<platform::DisplayObject>> lines_;

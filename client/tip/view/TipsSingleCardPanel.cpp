@@ -19,7 +19,8 @@ namespace {
 constexpr std::uint32_t kCardPicture = 99006;
 }
 
-TipsSingleCardPanel::TipsSingleCardPanel() : mc_(platform::SymbolTable::current().createMovieClip("SingleCardMc2")) {
+TipsSingleCardPanel::TipsSingleCardPanel(platform::SymbolTable& art)
+    : mc_(art.createMovieClip("SingleCardMc2")), art_(art) {
     if (!mc_) return;
     if (mc_->name().empty()) mc_->setName("SingleCardMc2");
     mc_->gotoAndStop(2);
@@ -54,7 +55,7 @@ void TipsSingleCardPanel::setFighter(const std::shared_ptr<GameLogic::Fighter>& 
         nums_->removeChildren();
         const std::string digits = std::to_string(fighter->quality);
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            auto d = platform::SymbolTable::current().createMovieClip("TipNumber");
+            auto d = art_.createMovieClip("TipNumber");
             if (!d) break;
             d->gotoAndStop(digits[i] - '0' + 1);
             d->setX(26.0 * static_cast<double>(i));
@@ -162,9 +163,9 @@ void TipsSingleCardPanel::release() {
     }
 }
 
-std::function<void()> revealCard(const std::shared_ptr<GameLogic::Fighter>& fighter,
+std::function<void()> revealCard(platform::SymbolTable& art, const std::shared_ptr<GameLogic::Fighter>& fighter,
                                  platform::DisplayObjectContainer& layer) {
-    auto panel = std::make_shared<TipsSingleCardPanel>();
+    auto panel = std::make_shared<TipsSingleCardPanel>(art);
     if (!panel->mc()) return {};
     layer.addChild(panel->mc());
     panel->setFighter(fighter, true);

@@ -14,6 +14,7 @@ class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
 class Shape;
+class SymbolTable;
 class Event;
 }  // namespace platform
 namespace zek {
@@ -29,8 +30,9 @@ class TipsSingleCardPanel {
 public:
     static constexpr double REVEAL_STEP = 0.06;
 
-    // Made from the art "SingleCardMc2"; an empty panel without it.
-    TipsSingleCardPanel();
+    // Made from the art "SingleCardMc2" of `art` (the run's symbol table); an
+    // empty panel without it.
+    explicit TipsSingleCardPanel(platform::SymbolTable& art);
     ~TipsSingleCardPanel();
 
     // The callback of the panel's button.
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<zek::TouchButton> button_;
     std::shared_ptr<GameLogic::Fighter> fighter_;
     std::shared_ptr<platform::Shape> dark_, white_;
+    platform::SymbolTable& art_;
     bool centring_ = false;
     platform::LifeGuard alive_;
 };
@@ -68,7 +71,7 @@ private:
 // over its dark backdrop, with its reveal playing. Returns the call that
 // stops the reveal, takes the panel and its backdrop off the layer and
 // releases it (once); an empty call when the art is missing.
-std::function<void()> revealCard(const std::shared_ptr<GameLogic::Fighter>& fighter,
+std::function<void()> revealCard(platform::SymbolTable& art, const std::shared_ptr<GameLogic::Fighter>& fighter,
                                  platform::DisplayObjectContainer& layer);
 
 }  // namespace tip

@@ -11,6 +11,7 @@
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "platform/display/Sprite.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/NetManager/NetFixture.h"
 #include "tests/client/NoviceGuid/GuideFixture.h"
@@ -46,7 +47,8 @@ class FunctionControlerTest : public nettest::NetFixture {
 protected:
     nettest::LoopbackPeer server;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
-    std::shared_ptr<guide::GuideManager> runner = std::make_shared<guide::GuideManager>();
+    std::shared_ptr<guide::GuideManager> runner =
+        std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
     // The tutorial's port over the runner, whose mask the guides share.
     NoviceGuid::TutorialSteps tutorial{runner};
     std::vector<std::string> log;

@@ -68,7 +68,8 @@ protected:
     std::shared_ptr<platform::Stage> stage = platform::Stage::create(1136, 640);
     std::shared_ptr<platform::Sprite> screenLayer = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> guideLayer = std::make_shared<platform::Sprite>();
-    std::shared_ptr<guide::GuideManager> runner = std::make_shared<guide::GuideManager>();
+    std::shared_ptr<guide::GuideManager> runner =
+        std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
     std::vector<std::string> log;       // what the screens were asked to do
     std::vector<std::string> finished;  // onStepFinish: "index:subSeq"
     int ends = 0;                       // onGuideFinish calls

@@ -15,6 +15,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Ports.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/NetManager/NetFixture.h"
 #include "tests/client/NoviceGuid/GuideFixture.h"
@@ -67,7 +68,8 @@ class NoviceGuidTest : public nettest::NetFixture {
 protected:
     nettest::LoopbackPeer server;
     std::shared_ptr<platform::Sprite> game = std::make_shared<platform::Sprite>();
-    std::shared_ptr<guide::GuideManager> runner = std::make_shared<guide::GuideManager>();
+    std::shared_ptr<guide::GuideManager> runner =
+        std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
     std::vector<std::string> log;
     std::vector<std::string> opened;   // modules asked to open
     std::vector<std::string> notices;  // module-opened/closed notices of the tutorial
@@ -168,7 +170,7 @@ TEST_F(NoviceGuidTest, TheServersStepDecidesWhereTheTutorialStartsAndWhichScreen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        auto fresh = std::make_shared<guide::GuideManager>();
+        auto fresh = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
         runner = fresh;
         loop.services().provide(runner);
         createTutorial();

@@ -1,13 +1,21 @@
 #include "client/basic/BasicView.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "client/Const.h"
+#include "client/basic/BasicMediator.h"
 #include "client/basic/ViewButtonServices.h"
+#include "platform/bytes/ByteArray.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 #include "tests/client/basic/ModuleFixture.h"
 
 namespace {
@@ -260,6 +268,41 @@ TEST_F(BasicViewTest, OpeningTheTopmostViewSendsNoToTop) {
     int before = count("Module_ToTop");
     mediator("SmithyModule")->openMediator();
     EXPECT_EQ(count("Module_ToTop"), before);
+}
+
+// A view and its mediator make their pieces from the run they were made in:
+// its art (the run's symbol table) and its values, whichever loop is current
+// when they make them; a view made outside a run has neither.
+TEST(ViewRun, AViewMadeInARunUsesThatRunsArtAndValuesNotTheCurrentLoops) {
+    platform::ManualClock clockA, clockB;
+    platform::EventLoop runA(clockA), runB(clockB);
+    std::ifstream in(std::filesystem::path(VELMORA_RESOURCE_DIR) / "QzMain.vmv", std::ios::binary);
+    const std::string movie((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(movie.empty());
+    platform::SymbolTable& artA = runA.services().ensure<platform::SymbolTable>();
+    artA.load(platform::ByteArray::fromString(movie), "resource/QzMain");
+    runA.services().ensure<client::ConstValues>().serverIP = "10.1.2.3";
+
+    std::shared_ptr<BasicView> view;
+    std::shared_ptr<basic::BasicMediator> mediator;
+    {
+        platform::EventLoop::Scope scope(runA);
+        view = BasicView::create<BasicView>(nullptr);
+        mediator = std::make_shared<basic::BasicMediator>("ArtMediator", nullptr);
+    }
+    {
+        platform::EventLoop::Scope scope(runB);
+        EXPECT_EQ(&view->art(), &artA);
+        EXPECT_EQ(&mediator->art(), &artA);
+        EXPECT_NE(view->art().createSprite("share_textView"), nullptr) << "run A's art";
+        EXPECT_EQ(platform::SymbolTable::current().createSprite("share_textView"), nullptr) << "run B has none";
+        EXPECT_EQ(view->values().serverIP, "10.1.2.3");
+        EXPECT_EQ(mediator->values().serverIP, "10.1.2.3");
+        EXPECT_NE(platform::Services::current().ensure<client::ConstValues>().serverIP, "10.1.2.3");
+    }
+    platform::EventLoop::Scope scope(runA);
+    view.reset();
+    mediator.reset();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "client/ports/CampaignPort.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
+#include "client/ports/ItemScreensPort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
@@ -126,21 +127,14 @@ Provided port() {
 }
 std::vector<Provided> services() {
     return {
-        service<GameLogic::IconServices>(),
-        service<GameLogic::WebPageServices>(),
-        service<GameLogic::VigourServices>(),
-        service<GameLogic::LayerServices>(),
-        service<com::SoundSources>(),
-        service<utils::LoadingServices>(),
-        service<basic::ViewButtonServices>(),
-        service<com::ConfigServices>(),
-        service<client::DeviceServices>(),
-        service<battle::DebugClipboard>(),
-        service<FightResult::FailTipItem>(),
-        service<shareDataModule::MarqueeServices>(),
-        port<client::BattleFlowPort>(),
-        port<client::PlayerPort>(),
-        port<client::SoundPort>(),
+        service<GameLogic::IconServices>(),   service<GameLogic::WebPageServices>(),
+        service<GameLogic::VigourServices>(), service<GameLogic::LayerServices>(),
+        service<com::SoundSources>(),         service<utils::LoadingServices>(),
+        service<basic::ViewButtonServices>(), service<com::ConfigServices>(),
+        service<client::DeviceServices>(),    service<battle::DebugClipboard>(),
+        service<FightResult::FailTipItem>(),  service<shareDataModule::MarqueeServices>(),
+        port<client::BattleFlowPort>(),       port<client::PlayerPort>(),
+        port<client::ItemScreensPort>(),      port<client::SoundPort>(),
     };
 }
 
@@ -263,7 +257,7 @@ TEST_F(ServiceWiringTest, WebPagesOpenThroughTheDeviceOnlyForWebAddresses) {
     }
 }
 
-TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndTheStoreAtCallTime) {
+TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndThePlayersDiscountTheStoreAtCallTime) {
     // vip.xml: type 2 is the daily vigour purchases, levels 0 and 1.
     shareDataModule::VipState::useDocument(platform::XmlDocument::parse(
         "<root><vipfunction><类型>2</类型><数值类型>2</数值类型><特权名字>p</特权名字><前端排序>1</前端排序>"
@@ -276,7 +270,8 @@ TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndTheStoreAtCallTime) {
     // No store yet: no discount. The store registered later is found.
     auto facade = platform::Facade::getInstance("ServiceWiringTest");
     utils::Module::setFacade(facade);
-    EXPECT_EQ(vigour.payDiscount(6), 1.0);
+    auto& player = platform::needPort<client::PlayerPort>();
+    EXPECT_EQ(player.payDiscount(6), 1.0);
     auto store = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     store->payDiscountVec = std::make_shared<std::vector<shareDataModule::PayDiscountInfo>>();
     shareDataModule::PayDiscountInfo period;
@@ -285,10 +280,10 @@ TEST_F(ServiceWiringTest, VigourReadsTheVipTableAndTheStoreAtCallTime) {
     period.discounts = {{6, 8}};
     store->payDiscountVec->push_back(period);
     ASSERT_TRUE(utils::Module::RegisterProxy(store));
-    EXPECT_DOUBLE_EQ(vigour.payDiscount(6), 0.8);
-    EXPECT_EQ(vigour.payDiscount(7), 1.0);
+    EXPECT_DOUBLE_EQ(player.payDiscount(6), 0.8);
+    EXPECT_EQ(player.payDiscount(7), 1.0);
     utils::Module::RemoveProxy(shareDataModule::ShareDataProxy::NAME);
-    EXPECT_EQ(vigour.payDiscount(6), 1.0);
+    EXPECT_EQ(player.payDiscount(6), 1.0);
     utils::Module::setFacade(nullptr);
     platform::Facade::removeCore("ServiceWiringTest");
 }

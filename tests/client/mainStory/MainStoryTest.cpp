@@ -313,7 +313,7 @@ TEST_F(StoryTest, NoDramaShowsOnlyTheArtAndAnUnknownDramaEndsAtOnce) {
 }
 
 TEST_F(StoryTest, TheEndOfADramaLeadsWhereItsOpeningSays) {
-    auto guide = std::make_shared<guide::GuideManager>();
+    auto guide = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
     std::vector<guide::GuideStepPtr> rows;
     for (int seq : {300, 310, 320}) {
         auto row = std::make_shared<guide::GuideStep>();

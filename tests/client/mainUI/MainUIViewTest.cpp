@@ -24,7 +24,7 @@ struct RecordingReveal : client::CardRevealPort {
     std::function<void()> show(const std::shared_ptr<GameLogic::Fighter>& f,
                                platform::DisplayObjectContainer& layer) override {
         shown->push_back(f);
-        return tip::revealCard(f, layer);
+        return tip::revealCard(platform::SymbolTable::current(), f, layer);
     }
 };
 

@@ -113,7 +113,7 @@ protected:
         net_test::registerNetworkCommands();
         Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
         // The tutorial, as the configuration archive's arrival creates it.
-        loop.services().provide(std::make_shared<guide::GuideManager>());
+        loop.services().provide(std::make_shared<guide::GuideManager>(platform::SymbolTable::current()));
         Module::RegisterCommand(
             utils::ModuleDefined::NoviceGuidCommand,
             [this] { return std::make_unique<NoviceGuid::NoviceGuidCommand>(loop.services()); }, Module::CREATE);

@@ -1,5 +1,6 @@
 // Resource toasts and their pacing, the frame-driven Tween, the buy-quantity
 // box's stepper and totals, and the announcement marquee's cycle.
+#include "platform/movie/SymbolTable.h"
 #include "tests/client/messageBox/MessageBoxFixture.h"
 
 #include "client/GameLogic/Item/GoodsVO.h"
@@ -81,7 +82,7 @@ TEST_F(Toasts, GainsRaiseToastsOnlyWhereTheyMay) {
 }
 
 TEST_F(Toasts, AToastShowsItsDigits26PxApartAndFloatsUp50Px) {
-    messageBox::MessageBoxTextView toast;
+    messageBox::MessageBoxTextView toast(platform::SymbolTable::current());
     toast.updateDatas(com::makeRecord({{"id", 999}, {"value", 1250}}));
     EXPECT_FALSE(toast.digits()) << "an item without a row: no digits";
 

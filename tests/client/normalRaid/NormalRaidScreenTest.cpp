@@ -91,9 +91,10 @@ protected:
     int& raidId = flow.raid;
     ports_test::FakeStory story;
     // The town's role bar, as the town provides it.
-    mainUI::RoleBars roles{loop.services().ensure<platform::Ports>()};
+    mainUI::RoleBars roles{loop.services().ensure<platform::Ports>(), loop.services().ensure<platform::SymbolTable>()};
     // The tutorial over its own step runner.
-    std::shared_ptr<guide::GuideManager> guide = std::make_shared<guide::GuideManager>();
+    std::shared_ptr<guide::GuideManager> guide =
+        std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
     NoviceGuid::TutorialSteps tutorial{guide};
     bool& storySeen = story.allSeen;
 

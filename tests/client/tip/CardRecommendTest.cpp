@@ -61,7 +61,7 @@ TEST_F(CardRecommend, ATeamSlotsCardShowsThePanelAtItsLeftWithBothPages) {
     EXPECT_GE(b.x, 0) << "the panel stays on the stage";
 
     // The recommendation page: tendencies, their texts and the skills.
-    auto& panel = tip::CardTuijianTip::instance();
+    auto& panel = tip::CardTuijianTip::instance(loop.services());
     EXPECT_EQ(panel.tab(), 0);
     auto page = box(m, "tuijianMc");
     EXPECT_TRUE(page->visible());
@@ -115,7 +115,7 @@ TEST_F(CardRecommend, ATeamSlotsCardShowsThePanelAtItsLeftWithBothPages) {
 TEST_F(CardRecommend, OnePanelFilledOncePerAppearanceUntilTheSkillScreenResetsIt) {
     auto first = slotCard();
     ASSERT_TRUE(first && first->recommendation());
-    auto& panel = tip::CardTuijianTip::instance();
+    auto& panel = tip::CardTuijianTip::instance(loop.services());
     panel.selectTab(1);
     auto shared = first->recommendation();
     first->release();

@@ -1,10 +1,10 @@
 // The actions of the tip buttons: the bytes of each request, the checks that
 // end an action with a warning, the confirm boxes and what their OK sends.
+#include "client/shareDataModule/ItemScreens.h"
 #include "tests/client/tip/TipFixture.h"
 
 #include "client/popup/ChangeNamePanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/tip/TipScreens.h"
 #include "client/tip/view/CardTip.h"
 #include "client/tip/view/ComposeTips.h"
 
@@ -191,8 +191,8 @@ TEST_F(TipActions, EquipmentAndCardSalesCheckFirst) {
 }
 
 TEST_F(TipActions, LifeSoulsFindTheirCell) {
-    auto souls = [&](std::vector<tip::LifeSoulCell> cells) {
-        tip::LifeSoulState s;
+    auto souls = [&](std::vector<client::LifeSoulCell> cells) {
+        client::LifeSoulState s;
         s.toReel = 0;
         s.size = 10;
         s.itemCount = 3;
@@ -201,7 +201,7 @@ TEST_F(TipActions, LifeSoulsFindTheirCell) {
     };
     auto sameKind = soulOf(6101, "other");
     struct Case {
-        std::vector<tip::LifeSoulCell> cells;
+        std::vector<client::LifeSoulCell> cells;
         int warning;
         bool sends;
         const char* what;
@@ -319,7 +319,9 @@ TEST_F(TipActions, TheScreensRecordsInTheSharedDataDriveTheActions) {
     auto share = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     facade->registerProxy(share);
     share->player = player;
-    tip::readScreensFromShareData(*services);
+    shareDataModule::ItemScreens fromStore;
+    platform::Ports::current().withdraw<client::ItemScreensPort>(screens);
+    platform::Ports::current().provide<client::ItemScreensPort>(fromStore);
 
     // No bag data: slot 0, and every sale of a plain item asks.
     act("equip", card(1, 0));
@@ -382,6 +384,7 @@ TEST_F(TipActions, TheScreensRecordsInTheSharedDataDriveTheActions) {
     EXPECT_FALSE(share->roleBag);
     EXPECT_FALSE(share->lifeSoul);
     facade->removeProxy(std::string(shareDataModule::ShareDataProxy::NAME));
+    platform::Ports::current().withdraw<client::ItemScreensPort>(fromStore);
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(TipBase, GroupsStandOneBelowTheOther) {
 }
 
 TEST_F(TipBase, ALabelValueStartsFiveUnitsAfterTheLabel) {
-    tip::TipGroupContainer g;
+    tip::TipGroupContainer g(platform::SymbolTable::current());
     g.addLabelDesc("一个很长很长很长的标签文字", "值");
     auto* line = g.lines()[0]->asContainer();
     auto title = tip::fieldOf(line, "title");

@@ -33,6 +33,7 @@
 #include "tests/client/GameLogic/Item/RecordFixtures.h"
 #include "tests/client/basic/ModuleFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/ports/FakeItemScreens.h"
 #include "tests/support/ports/FakeTutorial.h"
 
 namespace tip_test {
@@ -99,12 +100,10 @@ protected:
             while (body.bytesAvailable() > 0) s.body.push_back(body.readUnsignedByte());
             sent_.push_back(std::move(s));
         };
-        svc->bagTeamSlot = [this]() -> std::optional<int> { return bagSlot; };
-        svc->bagSaleConfirmed = [this](int kind) { return confirmed.count(kind) > 0; };
-        svc->confirmBagSale = [this](int kind) { confirmed.insert(kind); };
-        svc->lifeSoul = [this]() -> std::optional<tip::LifeSoulState> { return soul; };
         services = svc;
         loop.services().provide(svc);
+        screens.bagSlot = 0;
+        screens.provide();
         platform::Ports::current().provide<client::ChangeNamePort>(renamePanels);
         tutorial.provide();
 
@@ -244,9 +243,12 @@ protected:
     std::shared_ptr<tip::TipMediator> service;
     // The tutorial (tips stay shut while it runs).
     ports_test::FakeTutorial tutorial;
-    std::optional<int> bagSlot = 0;
-    std::set<int> confirmed;
-    std::optional<tip::LifeSoulState> soul;
+    // The screens around the tips: the bag's slot (0: the bag's data is
+    // there), its confirmed sale kinds, the life-soul state.
+    ports_test::FakeItemScreens screens;
+    std::optional<int>& bagSlot = screens.bagSlot;
+    std::set<int>& confirmed = screens.confirmed;
+    std::optional<client::LifeSoulState>& soul = screens.soul;
     std::vector<Box> boxes;
     std::vector<std::string> notices;
 

@@ -50,12 +50,7 @@ protected:
         facade->registerObserver("MessageBoxWarnOpen", this, [this](platform::Notification& n) {
             warnings.push_back((*n.bodyAs<com::RecordPtr>())->value<int>("id"));
         });
-        auto tips = std::make_shared<tip::TipServices>();
-        tips->send = [](std::int32_t cmd, platform::ByteArray& body) {
-            auto& socket = GameLogic::SocketConnection::mainSocket();
-            if (socket.connected()) socket.sendData(cmd, body);
-        };
-        loop.services().provide(tips);
+        // The tips' requests go on the game socket: no TipServices replaces it.
     }
     void TearDown() override {
         utils::LoadingBar::hide();

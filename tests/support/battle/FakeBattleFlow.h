@@ -50,6 +50,7 @@ public:
     }
     void clearReqFightInBattle() override { calls.push_back("clear fight request"); }
     void refuseSkip(int warningId) override { calls.push_back("refuse skip " + std::to_string(warningId)); }
+    void askReplay() override { calls.push_back("replay"); }
     int raidId() const override { return raid; }
     void setRaidId(int id) override {
         calls.push_back("raid " + std::to_string(id));

@@ -3,6 +3,7 @@
 // received are counted); `provide()` offers it to the test's run and it
 // withdraws itself when it goes.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     std::array<bool, 5> failTipConditions() const override { return tips; }
     std::optional<int> currentStage() const override { return stage; }
     void requestAllData() override { ++dataRequests; }
+    double payDiscount(int discountId) const override {
+        const auto it = discounts.find(discountId);
+        return it == discounts.end() ? 1.0 : it->second;
+    }
 
     int role = 0;
     std::string name;
@@ -43,6 +48,7 @@ public:
     std::array<bool, 5> tips{};
     std::optional<int> stage;
     int dataRequests = 0;
+    std::map<int, double> discounts;  // by discount id; 1 for the others
 };
 
 }  // namespace ports_test

@@ -15,6 +15,7 @@
 #include "platform/bytes/ByteArray.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
+#include "tests/support/ports/FakePlayer.h"
 
 namespace GameLogic {
 namespace {
@@ -37,6 +38,8 @@ protected:
     std::shared_ptr<platform::Facade> facade = platform::Facade::getInstance("MathextBoxTest");
     std::vector<Sent> sent;
     std::shared_ptr<Player> player;
+    // The player's port: its pay discounts.
+    ports_test::FakePlayer fakePlayer;
 
     void SetUp() override {
         utils::Module::setFacade(facade);
@@ -50,6 +53,7 @@ protected:
         player = std::make_shared<Player>();
         player->baseInfo = std::make_shared<PlayerBaseInfo>();
         loop.services().ensure<utils::PlayerServices>().player = [this] { return player; };
+        fakePlayer.provide();
         loop.services().ensure<GameLogic::VigourServices>().maxBuyVigourTime = [](int vip) -> std::optional<int> {
             if (vip == 99) return std::nullopt;
             return 10 + vip;
@@ -149,9 +153,7 @@ TEST_F(MathextBoxTest, VigourPricesWithAndWithoutDiscount) {
                  {20, 1, 200}, {0, 0.8, 16}, {1, 0.8, 32}, {6, 0.8, 64}, {20, 0.8, 160}};
     for (const auto& c : cases) {
         sent.clear();
-        loop.services().ensure<GameLogic::VigourServices>().payDiscount = [&](int id) {
-            return id == 6 ? c.discount : 1.0;
-        };
+        fakePlayer.discounts = {{6, c.discount}, {7, 0.5}};
         mathext::buyVigour(c.made, 15);  // limit 25
         ASSERT_EQ(sent.size(), 1u) << c.made;
         auto r = sent[0].record();

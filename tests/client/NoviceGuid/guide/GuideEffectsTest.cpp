@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/movie/SymbolTable.h"
 #include "tests/client/NoviceGuid/GuideFixture.h"
 
 #include "client/Const.h"
@@ -27,7 +28,7 @@ protected:
 };
 
 TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEdges) {
-    guide::GuideKuangEff eff;
+    guide::GuideKuangEff eff(platform::SymbolTable::current());
     ASSERT_TRUE(eff.frame() && eff.ring() && eff.hand() && eff.captionBox()) << "the art of the main movie";
     const double handH = eff.hand()->height();
     const double boxH = eff.captionBox()->height();
@@ -89,7 +90,7 @@ TEST_F(GuideEffectsTest, FrameEffectTurnsItsHandAndPlacesItsCaptionByTheScreenEd
 // The hand points at the target's centre without covering a button's caption
 // there (the victory panel's "确定"), in both of its poses.
 TEST_F(GuideEffectsTest, TheHandLeavesTheTargetsCaptionReadable) {
-    guide::GuideKuangEff eff;
+    guide::GuideKuangEff eff(platform::SymbolTable::current());
     ASSERT_TRUE(eff.hand());
     eff.show(*screenLayer, 500, 300, 150, 52, "");
     const platform::Rectangle caption{575 - 24, 326 - 12, 48, 24};  // a two-character label at the centre
@@ -103,7 +104,7 @@ TEST_F(GuideEffectsTest, TheHandLeavesTheTargetsCaptionReadable) {
 }
 
 TEST_F(GuideEffectsTest, TheRingTurnsOnceIn24FramesAndTheHandChangesPoseThreeTimes) {
-    guide::GuideKuangEff eff;
+    guide::GuideKuangEff eff(platform::SymbolTable::current());
     eff.show(*screenLayer, 400, 200, 100, 60, "");
     std::vector<int> changes;  // frames at which the hand changed pose
     int pose = eff.hand()->currentFrame();
@@ -120,7 +121,7 @@ TEST_F(GuideEffectsTest, TheRingTurnsOnceIn24FramesAndTheHandChangesPoseThreeTim
 }
 
 TEST_F(GuideEffectsTest, TheStageMapArrowBobsThirtyUnitsInThirtyFrames) {
-    guide::GuideMapEff eff;
+    guide::GuideMapEff eff(platform::SymbolTable::current());
     eff.show(*screenLayer, 100, 100, 80, 100);
     ASSERT_TRUE(eff.clip());
     EXPECT_DOUBLE_EQ(eff.clip()->x(), 140);
@@ -136,7 +137,7 @@ TEST_F(GuideEffectsTest, TheStageMapArrowBobsThirtyUnitsInThirtyFrames) {
 }
 
 TEST_F(GuideEffectsTest, TheDragHandMovesFromOneWindowToTheOtherAgainAndAgain) {
-    guide::GuideMoveItemEff eff;
+    guide::GuideMoveItemEff eff(platform::SymbolTable::current());
     eff.show(*screenLayer, platform::Rectangle{100, 100, 40, 40}, platform::Rectangle{500, 300, 60, 60}, "拖到这里");
     ASSERT_TRUE(eff.hand());
     EXPECT_DOUBLE_EQ(eff.hand()->x(), 120);

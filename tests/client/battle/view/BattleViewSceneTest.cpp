@@ -4,6 +4,8 @@
 // <build>/screenshots/battle_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "client/FightResult/view/FRsuccessPanel.h"
@@ -195,11 +197,7 @@ struct SkipCase {
 struct ServicesRig : ViewRig {
     battle_test::FakeBattleFlow flow;
     ports_test::FakePlayer player;
-    int replays = 0;
     ServicesRig() {
-        auto s = std::make_shared<BattleViewServices>();
-        s->battleReplay = [this] { ++replays; };
-        loop.services().provide(s);
         flow.provide();
         player.provide();
     }
@@ -258,7 +256,8 @@ TEST(BattleViewHud, TheSpeedButtonTogglesOncePer300MsAndTheReplayButtonShowsInRe
     auto* hud2 = dynamic_cast<BattleHud*>(replay.scene->UI());
     EXPECT_TRUE(hud2->uiSprite()->getChildByName("replayBtn")->visible());
     hud2->onReplay();
-    EXPECT_EQ(replay.replays, 1);
+    EXPECT_EQ(std::count(replay.flow.calls.begin(), replay.flow.calls.end(), "replay"), 1)
+        << "the replay asks the battle flow for the record again";
 }
 
 // The stand-in's sample battles (six against six, skills, buffs, pets,

@@ -320,7 +320,7 @@ TEST_F(BuffTest, TweenShakesSwayAndJoltAsTimed) {
 // picture, the darkening, the callback at 15 units and the end at 29.
 struct BannerTest : BuffTest {
     std::shared_ptr<platform::Movie> art = loadBattleArt();
-    SkillNameBitmapdata names;
+    SkillNameBitmapdata names{artBitmaps(platform::SymbolTable::current())};
     ~BannerTest() override {
         names.destroy();
         if (art) platform::SymbolTable::current().unload(*art);

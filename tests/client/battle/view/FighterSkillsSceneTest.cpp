@@ -109,7 +109,7 @@ TEST(FighterSkills, AMissingHitClipStillReleasesItsCaster) {
     Fighter* b = blue(rig);
     ASSERT_TRUE(r && b);
     const auto noHits = [](bool red, int effect, bool isA, int kind) {
-        return isA ? skillEffectClip(red, effect, isA, kind) : nullptr;
+        return isA ? skillEffectClip(platform::SymbolTable::current(), red, effect, isA, kind) : nullptr;
     };
     r->setSkillClips(noHits);
     b->setSkillClips(noHits);
