@@ -42,12 +42,24 @@ if(VELMORA_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Debug information is most of a test binary's size; the linker writes it
-# compressed, which the debuggers and the sanitizers' symbolizer read as is.
+# Debug information is most of a test build's size: the compiler writes it
+# compressed into the objects and the linker into the programs, which the
+# debuggers and the sanitizers' symbolizer read as is. The static libraries
+# are thin (they name their objects instead of copying them), so each object
+# is stored once.
 if(VELMORA_SANITIZE OR VELMORA_FUZZ)
+  include(CheckCXXCompilerFlag)
   include(CheckLinkerFlag)
+  check_cxx_compiler_flag("-gz=zlib" VELMORA_COMPILER_COMPRESSES_DEBUG)
+  if(VELMORA_COMPILER_COMPRESSES_DEBUG)
+    add_compile_options(-gz=zlib)
+  endif()
   check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" VELMORA_LINKER_COMPRESSES_DEBUG)
   if(VELMORA_LINKER_COMPRESSES_DEBUG)
     add_link_options(-Wl,--compress-debug-sections=zlib)
   endif()
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
 endif()
