@@ -160,8 +160,9 @@ protected:
         listen<GameLogic::ReturnMysticalDupInfoPtl::COMMAND_ID>("stages", [](platform::ByteArray& body) {
             return GameLogic::ReturnMysticalDupInfoPtl(body).difficult != nullptr;
         });
-        listen(GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID, "star prizes",
-               [](platform::ByteArray& body) { return !GameLogic::ReturnStarPrizeInfoSrvPtl(body).prizes.empty(); });
+        listen<GameLogic::ReturnStarPrizeInfoSrvPtl::COMMAND_ID>("star prizes", [](platform::ByteArray& body) {
+            return !GameLogic::ReturnStarPrizeInfoSrvPtl(body).prizes.empty();
+        });
         platform::setLogSink([this](platform::LogLevel level, std::string_view m) {
             if (level >= platform::LogLevel::Warning) warnings.emplace_back(m);
         });
