@@ -79,7 +79,7 @@ public:
         posix_spawn_file_actions_destroy(&fa);
         ::close(out[1]);
         out_ = out[0];
-        // Read the ready line (at most 10 s).
+        // Read up to the ready line (at most 10 s).
         std::string text;
         pollfd p{out_, POLLIN, 0};
         while (pid_ > 0 && ::poll(&p, 1, 10000) > 0) {
@@ -87,8 +87,10 @@ public:
             const ssize_t n = ::read(out_, buf, sizeof buf);
             if (n <= 0) break;
             text.append(buf, static_cast<std::size_t>(n));
-            if (text.find('\n') != std::string::npos &&
-                std::sscanf(text.c_str(), "devserver ready game=%d list=%d http=%d", &game, &list, &http) == 3)
+            // The ready line may follow others (the update statement signed afresh).
+            const std::size_t ready = text.find("devserver ready");
+            if (ready != std::string::npos && text.find('\n', ready) != std::string::npos &&
+                std::sscanf(text.c_str() + ready, "devserver ready game=%d list=%d http=%d", &game, &list, &http) == 3)
                 break;
         }
         ::fcntl(out_, F_SETFL, O_NONBLOCK);
