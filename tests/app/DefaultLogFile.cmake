@@ -1,5 +1,6 @@
 # Runs the client without --log: it names its log file in the user's state
-# folder on the standard error, and the file holds the run's lines.
+# folder on the standard error, and the file holds the run's lines, each
+# marked with its run.
 #   cmake -DCLIENT=<client> -DRESOURCES=<folder> -DWORK=<folder> -P DefaultLogFile.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -16,6 +17,6 @@ if(_named EQUAL -1)
   message(FATAL_ERROR "the log file is not named at the start\n${_err}")
 endif()
 file(READ "${_log}" _text)
-if(NOT _text MATCHES "[0-9-]+ [0-9:]+ \\[info\\] settings: ")
+if(NOT _text MATCHES "[0-9-]+ [0-9:]+ \\[run [0-9]+\\] \\[info\\] settings: ")
   message(FATAL_ERROR "the log file lacks the settings line\n${_text}")
 endif()

@@ -564,7 +564,7 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
         void setInstanceName(std::string n) override { name = std::move(n); }
     };
     auto screen = std::make_shared<Screen>();
-    auto& runner = platform::Services::current().ensure<guide::GuideManager>();  // the tutorial's
+    auto& runner = *platform::Services::current().share<guide::GuideManager>();  // the tutorial's
     runner.registerComponent(screen);
     std::vector<guide::GuideStepPtr> rows;
     for (int seq : {139, 140, 141}) {
