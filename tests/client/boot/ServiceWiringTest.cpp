@@ -481,7 +481,10 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     // The campaign screen's store (made when the features are wired).
     auto& store = platform::Services::current().ensure<GameLogic::NormalRaidManager>();
     mainStory::StoryProgress story(store);
-    NoviceGuid::TutorialSteps tutorial(platform::Services::current().share<guide::GuideManager>());
+    // The tutorial's step runner, which its descriptor makes with the run's art.
+    auto runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    platform::Services::current().provide(runner);
+    NoviceGuid::TutorialSteps tutorial(runner);
     normalRaid::CampaignStages campaign(store);
     auto& ports = platform::Ports::current();
     ports.provide<client::TutorialPort>(tutorial);
