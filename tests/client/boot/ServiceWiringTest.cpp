@@ -482,9 +482,9 @@ TEST_F(ServiceWiringTest, TheResultScreenAndTheHudReadTheCampaignThePlayerAndThe
     auto& store = platform::Services::current().ensure<GameLogic::NormalRaidManager>();
     mainStory::StoryProgress story(store);
     // The tutorial's step runner, which its descriptor makes with the run's art.
-    auto runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
-    platform::Services::current().provide(runner);
-    NoviceGuid::TutorialSteps tutorial(runner);
+    auto stepRunner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    platform::Services::current().provide(stepRunner);
+    NoviceGuid::TutorialSteps tutorial(stepRunner);
     normalRaid::CampaignStages campaign(store);
     auto& ports = platform::Ports::current();
     ports.provide<client::TutorialPort>(tutorial);
