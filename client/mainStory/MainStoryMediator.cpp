@@ -30,9 +30,6 @@ using D = utils::ModuleDefined;
 
 namespace {
 
-// The server refused a fight asked for (AreanChallengeFaild_RESP).
-constexpr std::int32_t kFightRefused = 4572;
-
 std::shared_ptr<MainStoryProxy> storyProxy() {
     return std::dynamic_pointer_cast<MainStoryProxy>(Module::RetrieveProxy(MainStoryProxy::NAME));
 }
