@@ -19,6 +19,9 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 
 namespace client {
 
@@ -58,6 +61,7 @@ Game::Game(platform::DisplayObjectContainer& container) {
     if (Const::DEVICE_TYPE < kWindows) _netState = GameLogic::SocketConnection::checkConnction();
 
     GameLogic::LayerManager::setup(container);
+    showBackdrop();
 
     // Setting the facade runs Module::callBack: the module manager and the
     // core modules are registered before this constructor goes on.
@@ -85,6 +89,20 @@ Game::Game(platform::DisplayObjectContainer& container) {
 }
 
 Game::~Game() { removeDeviceListeners(); }
+
+// Under every layer, the valley at dusk: where a screen has closed and the
+// next one is still on its way (a refused fight's warning while the
+// campaign's art waits), the player sees it instead of a bare stage.
+void Game::showBackdrop() {
+    auto* art = platform::lookupService<platform::SymbolTable>();
+    auto map = GameLogic::LayerManager::mapLayer();
+    if (!art || !map) return;
+    auto backdrop = art->createInstance(BACKDROP_SYMBOL);
+    if (!backdrop) return;
+    if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(backdrop.get()))
+        interactive->setMouseEnabled(false);
+    map->addChild(backdrop);
+}
 
 void Game::removeDeviceListeners() {
     if (!listening_) return;
