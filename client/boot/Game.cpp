@@ -11,6 +11,7 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/boot/MainFacade.h"
 #include "client/com/file/LoadURL.h"
@@ -31,6 +32,8 @@ using utils::ModuleDefined;
 namespace {
 
 constexpr int kWindows = GameLogic::DeviceType::DEVICE_WINDOWS;
+// The design stage the backdrop is drawn for.
+constexpr double kDesignWidth = 1136, kDesignHeight = 640;
 
 // The process's private (anonymous resident) memory in megabytes, 0 when the
 // system does not say.
@@ -101,6 +104,10 @@ void Game::showBackdrop() {
     if (!backdrop) return;
     if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(backdrop.get()))
         interactive->setMouseEnabled(false);
+    // Centred in the visible area as the screens are, so that it stays out
+    // of the bands of a taller or wider device.
+    backdrop->setX((basic::BasicView::visibleWidth() - kDesignWidth) * 0.5);
+    backdrop->setY((basic::BasicView::visibleHeight() - kDesignHeight) * 0.5);
     map->addChild(backdrop);
 }
 
