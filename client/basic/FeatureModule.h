@@ -18,6 +18,8 @@
 //  * the services of the run it owns and makes (`serves`: the campaign
 //    screen's campaign store, the tutorial's step runner, ...), provided for
 //    every feature before any is wired and withdrawn when the run ends;
+//  * what it registers on the facade with the core modules (`registers`: a
+//    proxy of its own that outlives its screens);
 //  * the server messages it hears, each by its class (`reads<Msg>()`,
 //    `routes<Msg>(name)`: the id is the class's own constant, so it is written
 //    once and a class that is no message cannot be listed). The feature's
@@ -94,6 +96,13 @@ public:
         held_.push_back({std::move(service), [services = services_, held] { services->withdraw(held); }});
     }
 
+    // Keeps `held` (what the feature made for the run and undoes when it
+    // goes: a wiring of its messages) until this goes, released at its turn
+    // among the ports and services.
+    void keep(std::shared_ptr<void> held) {
+        held_.push_back({nullptr, [held = std::move(held)]() mutable { held.reset(); }});
+    }
+
 private:
     struct Held {
         std::shared_ptr<void> impl;
@@ -140,6 +149,12 @@ public:
             throw std::logic_error(std::string(feature_) + " provides the service \"" + std::string(T::SERVICE_NAME) +
                                    "\" outside a run");
         provided_->serve<T>(std::move(service), feature_);
+    }
+    // The feature keeps `held` for the run until it ends (std::logic_error
+    // when the wiring keeps nothing).
+    void keep(std::shared_ptr<void> held) {
+        if (!provided_) throw std::logic_error(std::string(feature_) + " keeps a part of the run outside a run");
+        provided_->keep(std::move(held));
     }
     // A service of the run the feature cannot work without
     // (platform::MissingService naming it and the feature, which stops the
@@ -244,6 +259,9 @@ struct FeatureModule {
     // The services of the run it makes (`run.serve(...)`), run for every
     // feature before any feature is wired.
     std::function<void(FeatureWiring&)> serves = {};
+    // What it registers on the run's facade with the core modules, before the
+    // first screen opens (a proxy that outlives its screens).
+    std::function<void(platform::Services& run)> registers = {};
 
     // The descriptor's entry of that kind, class and (for a route) name;
     // nullptr when it lists none.

@@ -18,8 +18,9 @@ constexpr int kPreloadDone = proto::BattlePreloadDoneSrvPtl::COMMAND_ID;
 static_assert(kRecord == GameLogic::SocketHolder::BATTLE_RECORD_CMD, "the socket gives the record its own body cap");
 }  // namespace
 
-BattleWiring::BattleWiring(std::shared_ptr<IBattlePresentation> presentation, BattleFlowConfig config)
-    : run_(platform::Services::current()),
+BattleWiring::BattleWiring(platform::Services& run, std::shared_ptr<IBattlePresentation> presentation,
+                           BattleFlowConfig config)
+    : run_(run),
       outbox_(std::make_unique<ClientBattleOutbox>(run_)),
       presentation_(presentation ? std::move(presentation) : std::make_shared<HeadlessPresentation>()),
       flow_(std::make_shared<BattleProgress>(*outbox_, *presentation_, config)),

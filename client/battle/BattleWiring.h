@@ -1,9 +1,9 @@
 #pragma once
 // Brings the battle engine into the running client: the flow as the run's
 // "battle flow" service and port and its record, award and preload-done
-// messages, in the run current when it is made (which must outlive it).
-// Undone by the destructor. (The battle module's command comes with the
-// battle's descriptor, BattleFeature.cpp.)
+// messages, in the run it is given (which must outlive it). Undone by the
+// destructor. The battle's descriptor (BattleFeature.cpp) makes it when the
+// run's features are wired.
 #include <memory>
 
 #include "client/GameLogic/battle/presentation/BattlePresentation.h"
@@ -19,7 +19,8 @@ namespace battle {
 class BattleWiring {
 public:
     // The presentation to draw battles with; nullptr: the headless one.
-    explicit BattleWiring(std::shared_ptr<IBattlePresentation> presentation = nullptr, BattleFlowConfig config = {});
+    explicit BattleWiring(platform::Services& run, std::shared_ptr<IBattlePresentation> presentation = nullptr,
+                          BattleFlowConfig config = {});
     ~BattleWiring();
     BattleWiring(const BattleWiring&) = delete;
     BattleWiring& operator=(const BattleWiring&) = delete;

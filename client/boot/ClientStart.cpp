@@ -105,8 +105,7 @@ void ClientStart::start(const platform::Settings& settings, platform::Device& de
         [&archives = run_->archives()](const std::string& name) { return archives.getXml(name); });
 
     // Before the boot class: the layers it sets up ask for the debug overlay.
-    wiring_ =
-        std::make_unique<ServiceWiring>(*run_, device, battle::BattleFlowConfig::fromSettings(settings), resources);
+    wiring_ = std::make_unique<ServiceWiring>(*run_, device, resources);
     wiring_->wireAccountRoad(settings, *http_, storage);
     // The feature modules claim their catalog rows and take their ports; every
     // port a part of the run takes is provided before anything can call it: a

@@ -17,6 +17,7 @@ void installFeatureCommands(platform::Services& run) {
             if (!table.byName.contains(command.command))
                 table.byName.emplace(command.command, [make = command.make, &run] { return make(run); });
         for (std::string_view row : built.descriptor().rows) table.screenNames.emplace(row, built.descriptor().name);
+        if (built.descriptor().registers) built.descriptor().registers(run);
     }
 }
 

@@ -21,7 +21,8 @@ std::span<const basic::BuiltFeature> builtFeatures();
 // Installs each built feature's command factories into the table of the run
 // whose services these are, each making its commands for that run, keeping
 // an entry the table already has (a stand-in, or an empty entry for a module
-// left out), and the name of the screen of each module a feature claims.
+// left out), and the name of the screen of each module a feature claims; then
+// what each feature registers with the core modules (`registers`).
 void installFeatureCommands(platform::Services& run);
 
 // Checks the catalog rows each built feature claims (std::logic_error naming

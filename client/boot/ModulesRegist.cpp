@@ -9,7 +9,6 @@
 #include "client/basic/Module.h"
 #include "client/boot/Features.h"
 #include "client/com/load/ZipManager.h"
-#include "client/mainUI/MainUIProxy.h"
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "client/shareDataModule/ShareDataCommand.h"
 #include "client/utils/ModuleDefined.h"
@@ -131,9 +130,8 @@ platform::CommandFactory ModulesRegist::factory(platform::Services& run, std::st
 
 ModulesRegist::ModulesRegist(platform::Services& run) {
     // The feature modules' commands (the core ones among them), opened by
-    // name now or later.
+    // name now or later, and the proxies they register with them.
     installFeatureCommands(run);
-    Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());
     for (const Step& step : steps()) {
         platform::CommandFactory make = factory(run, step.command);
         if (!make) {

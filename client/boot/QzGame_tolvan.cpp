@@ -18,11 +18,13 @@
 #include "client/com/version/CheckVersion.h"
 #include "client/com/version/CheckVersionType.h"
 #include "client/com/version/UpdateSigning.h"
+#include "client/ports/StorePurchasePort.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
@@ -347,8 +349,8 @@ void QzGame_tolvan::onExtensionNotify(platform::Event& event) {
     if (hub->param()->text("type") == ExtensionManager::PAY) {
         // Each purchase carries its own order into the billing call.
         const std::string order = hub->param()->text("orderNumber");
-        if (auto* purchases = run_.find<StorePurchaseServices>(); purchases && purchases->billingStarted)
-            purchases->billingStarted(order.empty() ? Const::orderNum.get() : order);
+        if (auto* ports = run_.lookup<platform::Ports>(); ports && ports->has<StorePurchasePort>())
+            ports->find<StorePurchasePort>()->billingStarted(order.empty() ? Const::orderNum.get() : order);
     }
     std::weak_ptr<QzMain> weak = qzMain_;
     AndroidExtensionControl::getInstance().route(*hub->param(), [weak] {

@@ -11,11 +11,13 @@
 #include "client/boot/Game.h"
 #include "client/boot/ModulesRegist.h"
 #include "client/com/utils/PlatformType.h"
+#include "client/ports/StorePurchasePort.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 
 namespace client {
@@ -85,8 +87,9 @@ void QzMain::loginSDKCallBack(const std::string& account, const std::string& id)
 
 void QzMain::payCallBack(int /*code*/, const std::optional<std::string>& data) {
     if (!data) return;
-    auto* purchases = run_.find<StorePurchaseServices>();
-    if (!purchases || !purchases->reportPurchase) {
+    auto* ports = run_.lookup<platform::Ports>();
+    auto* purchases = ports && ports->has<StorePurchasePort>() ? ports->find<StorePurchasePort>() : nullptr;
+    if (!purchases) {
         // Without the account web API the purchase cannot be handed on, so it
         // is not announced as complete either.
         platform::logError("pay: no store purchase service; the purchase is not handed on");

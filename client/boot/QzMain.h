@@ -20,16 +20,6 @@ namespace client {
 
 class Game;
 
-// The store purchase road to the account web API (a service of the run):
-// the billing call of an order has started; the store reported a purchase
-// (onSuccess runs when the report is accepted). reportPurchase answers false
-// when the purchase belongs to no order in flight.
-struct StorePurchaseServices {
-    static constexpr std::string_view SERVICE_NAME = "store purchase";
-    std::function<void(const std::string& orderNum)> billingStarted;
-    std::function<bool(const std::string& purchase, std::function<void()> onSuccess)> reportPurchase;
-};
-
 class QzMain : public platform::Sprite {
 public:
     // Const::platform becomes "qv", Const::gameId "50000000", then setPlatformType.

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "client/ChooseServers/RecentServers.h"
 #include "client/DeviceServices.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
@@ -15,36 +14,25 @@
 #include "client/GameLogic/utils/animate/Effects.h"
 #include "client/GameLogic/utils/debug/DebugUi.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
-#include "client/Login/AccountWeb.h"
-#include "client/Login/LoginServices.h"
-#include "client/Login/pay/PurchaseOrders.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/basic/ViewButtonServices.h"
-#include "client/battle/BattleDebugPanel.h"
-#include "client/battle/BattleProgress.h"
-#include "client/battle/BattleWiring.h"
-#include "client/battle/view/BattleViewPresentation.h"
-#include "client/boot/BattleViewWiring.h"
-#include "client/boot/QzMain.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ConfigServices.h"
 #include "client/com/sound/ModuleSound.h"
 #include "client/com/sound/SoundSources.h"
 #include "client/com/version/HttpLoadTransport.h"
-#include "client/messageBox/view/BullitenBar.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/ItemScreensPort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/SoundPort.h"
+#include "client/ports/StartupHolds.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ItemScreens.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/SharedPlayer.h"
-#include "client/shareDataModule/state/MarqueeServices.h"
-#include "client/tip/TipServices.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingServices.h"
@@ -60,7 +48,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/storage/SecretService.h"
 #include "platform/storage/Storage.h"
-#include "platform/window/Clipboard.h"
 
 namespace client {
 
@@ -126,8 +113,7 @@ void NormalViewButton::destroy() {
     button_->dispose();
 }
 
-ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::BattleFlowConfig battleConfig,
-                             const std::filesystem::path& resources)
+ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, const std::filesystem::path& resources)
     : run_(run), services_(run.services()) {
     services_.provide(std::make_shared<DeviceServices>(DeviceServices{&device}));
     services_.provide(GameLogic::makeIconServices());
@@ -150,14 +136,6 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     };
     services_.provide(std::move(layers));
 
-    // The clipboard the battle's debug panel copies to (the system's while a
-    // window is open).
-    platform::Clipboard* clipboard = &services_.ensure<platform::Clipboard>();
-    auto copy = std::make_shared<battle::DebugClipboard>();
-    copy->setText = [clipboard](const std::string& text) { clipboard->setText(text); };
-    copy->text = [clipboard] { return clipboard->text(); };
-    services_.provide(std::move(copy));
-    battle_ = std::make_unique<battle::BattleWiring>(std::make_shared<battle::BattleViewPresentation>(), battleConfig);
     // The framework's parts that reach the ports of the features (the feature
     // modules say so in their descriptors).
     auto& ports = services_.ensure<platform::Ports>();
@@ -177,7 +155,6 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
     ports.provide<client::ItemScreensPort>(*screens_);
     for (const char* taker : {"the module manager", "the shared data"}) ports.take<client::TutorialPort>(taker);
     ports.take<client::PlayerPort>("the vigour purchase");
-    battleViews_ = std::make_unique<BattleViewWiring>(services_, run_.tables());
 
     auto sources = std::make_shared<com::SoundSources>();
     if (!resources.empty()) sources->resourceFolder = resources.string();
@@ -212,34 +189,14 @@ ServiceWiring::ServiceWiring(ClientRun& run, platform::Device& device, battle::B
         GameLogic::preloadCampaignTable(*store, doc, done);
     };
     services_.provide(std::move(config));
-
-    // The item tips' settings (their requests go on the game socket).
-    services_.provide(std::make_shared<tip::TipServices>());
-    // The server's marquee bulletins run on an announcement bar of the store's
-    // own, made at the first one; it waits while a battle runs.
-    auto marquee = std::make_shared<shareDataModule::MarqueeServices>();
-    marquee->pushMarquee = [this](const std::string& text) {
-        if (!marquee_)
-            marquee_ =
-                std::make_shared<messageBox::BullitenBar>(run_.symbols(), [] { return client::battleFighting(); });
-        marquee_->pushMsg(text);
-    };
-    services_.provide(std::move(marquee));
 }
 
 void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
                                     const std::filesystem::path& storageRoot) {
-    if (auto* tips = services_.lookup<tip::TipServices>())
-        tips->renameMaxChars = static_cast<int>(settings.getInt("tips.renameMaxChars", tips->renameMaxChars));
-    auto web = std::make_shared<Login::AccountWeb>(http, Login::ConstData::fromSettings(settings));
-    purchases_ = std::make_unique<Login::PurchaseOrders>(web.get());
-    auto store = std::make_shared<StorePurchaseServices>();
-    store->billingStarted = [orders = purchases_.get()](const std::string& order) { orders->billingStarted(order); };
-    store->reportPurchase = [orders = purchases_.get()](const std::string& purchase, std::function<void()> done) {
-        return orders->report(purchase, std::move(done));
-    };
-    services_.provide(std::move(store));
-    services_.provide(std::move(web));
+    // The login screen and the server list make what they keep over these
+    // when they are wired.
+    auto holds = std::make_shared<StartupHolds>(StartupHolds{&http, nullptr, nullptr});
+    services_.provide(holds);
     services_.provide(std::make_shared<GameLogic::LoginLogServices>(GameLogic::LoginLogServices{&http}));
     services_.provide(com::makeHttpLoadServices(http));
     if (storageRoot.empty()) {
@@ -249,14 +206,11 @@ void ServiceWiring::wireAccountRoad(const platform::Settings& settings, platform
     storage_ = std::make_unique<platform::Storage>(storageRoot);
     keyring_ = platform::chooseKeyring(settings.getString("storage.keyring", "auto"), "velmora",
                                        std::filesystem::absolute(storageRoot).lexically_normal().string());
-    services_.provide(std::make_shared<Login::LoginStorage>(Login::LoginStorage{*storage_, keyring_.get()}));
-    services_.provide(
-        std::make_shared<ChooseServers::RecentServersStorage>(ChooseServers::RecentServersStorage{*storage_}));
+    holds->storage = storage_.get();
+    holds->keyring = keyring_.get();
 }
 
 ServiceWiring::~ServiceWiring() {
-    battleViews_.reset();
-    battle_.reset();
     if (auto* ports = services_.lookup<platform::Ports>()) {
         ports->withdraw<client::PlayerPort>(*player_);
         ports->withdraw<client::ItemScreensPort>(*screens_);
@@ -264,18 +218,10 @@ ServiceWiring::~ServiceWiring() {
     }
     player_.reset();
     screens_.reset();
-    services_.withdraw<shareDataModule::MarqueeServices>();
-    marquee_.reset();
-    services_.withdraw<battle::DebugClipboard>();
-    services_.withdraw<ChooseServers::RecentServersStorage>();
-    services_.withdraw<Login::LoginStorage>();
-    services_.withdraw<StorePurchaseServices>();
-    purchases_.reset();
-    services_.withdraw<Login::AccountWeb>();
+    services_.withdraw<StartupHolds>();
     services_.withdraw<GameLogic::LoginLogServices>();
     services_.withdraw<com::HttpLoadServices>();
     services_.withdraw<com::ConfigServices>();
-    services_.withdraw<tip::TipServices>();
     services_.withdraw<utils::LoadingServices>();
     services_.withdraw<basic::ViewButtonServices>();
     services_.withdraw<com::SoundSources>();

@@ -1,6 +1,8 @@
 #pragma once
 // ServiceWiring: the one place where the start-up provides the run's services
-// (platform/loop/Services.h) on the current loop. While an instance lives:
+// (platform/loop/Services.h) on the current loop, those of the framework's
+// parts (the features make theirs in their descriptors). While an instance
+// lives:
 //
 //  * the item and card slots' icons load through the icon services;
 //  * web pages open through the device (which opens only http and https);
@@ -18,9 +20,9 @@
 //    touch button or normal button;
 //  * the configuration archive's arrival runs the item preload and the
 //    strengthening parser of the configuration tables;
-//  * (wireAccountRoad) the login and server choice screens reach the account
-//    web API and the private storage;
-//  * the battle engine's flow is the run's "battle flow" service and port;
+//  * (wireAccountRoad) the login log and the loaders reach the HTTP client,
+//    and the run's HTTP client and private storage are handed on to the
+//    features that keep something there (client/ports/StartupHolds.h);
 //  * the shared data store's player is the run's "player" port;
 //  * the framework's parts that use the features' ports take them.
 //
@@ -31,7 +33,6 @@
 #include <memory>
 
 #include "client/basic/ViewButton.h"
-#include "client/battle/BattleProgress.h"
 
 namespace platform {
 class Device;
@@ -44,10 +45,6 @@ class Settings;
 class Storage;
 }  // namespace platform
 
-namespace Login {
-class PurchaseOrders;
-}
-
 namespace GameLogic {
 class McWaveAni;
 class SystemStatsViewer;
@@ -58,18 +55,10 @@ class NormalButton;
 class TouchButton;
 }  // namespace zek
 
-namespace battle {
-class BattleWiring;
-}
-
 namespace shareDataModule {
 class ItemScreens;
 class SharedPlayer;
 }  // namespace shareDataModule
-
-namespace messageBox {
-class BullitenBar;
-}
 
 namespace com {
 class ModuleSound;
@@ -77,7 +66,6 @@ class ModuleSound;
 
 namespace client {
 
-class BattleViewWiring;
 class ClientRun;
 
 // A module view's button driven by a touch button of the UI kit.
@@ -112,25 +100,21 @@ class ServiceWiring {
 public:
     // Provides the services on the run; the run and the device must outlive
     // the wiring.
-    ServiceWiring(ClientRun& run, platform::Device& device, battle::BattleFlowConfig battle = {},
-                  const std::filesystem::path& resources = {});
+    ServiceWiring(ClientRun& run, platform::Device& device, const std::filesystem::path& resources = {});
     ~ServiceWiring();
     ServiceWiring(const ServiceWiring&) = delete;
     ServiceWiring& operator=(const ServiceWiring&) = delete;
 
-    // The account road: the account web API (its settings, over `http`) and
-    // the private storage at `storageRoot` where the login is remembered and
-    // the recent servers kept (none with an empty root). `http` must outlive
-    // the wiring.
+    // The account road: the HTTP client and the private storage at
+    // `storageRoot` (with the keyring of the setting storage.keyring) where
+    // the login is remembered and the recent servers kept (none with an
+    // empty root). `http` must outlive the wiring.
     void wireAccountRoad(const platform::Settings& settings, platform::HttpClient& http,
                          const std::filesystem::path& storageRoot);
 
     // The meter of the debug layer (nullptr until the layers are set up in
     // debug mode; the newest one when they are set up again).
     GameLogic::SystemStatsViewer* statsViewer() const { return stats_.get(); }
-    // The announcement bar of the server's marquee bulletins (nullptr until the
-    // first one).
-    const std::shared_ptr<messageBox::BullitenBar>& marquee() const { return marquee_; }
 
 private:
     void waveLetters(platform::DisplayObjectContainer& letters, bool play);
@@ -145,17 +129,11 @@ private:
     std::unique_ptr<platform::Storage> storage_;
     // Where its secrets go: the desktop's keyring, or none (sealed files).
     std::unique_ptr<platform::Keyring> keyring_;
-    // The store purchases in flight.
-    std::unique_ptr<Login::PurchaseOrders> purchases_;
-    // The battle engine: flow service, battle messages, module and switchboards.
-    std::unique_ptr<battle::BattleWiring> battle_;
-    std::unique_ptr<BattleViewWiring> battleViews_;
     // The player port over the shared data store.
     std::unique_ptr<shareDataModule::SharedPlayer> player_;
     // The item tips' view of the screens' records in the shared data store.
     std::unique_ptr<shareDataModule::ItemScreens> screens_;
     std::unique_ptr<com::ModuleSound> sound_;
-    std::shared_ptr<messageBox::BullitenBar> marquee_;
 };
 
 }  // namespace client

@@ -1,9 +1,11 @@
-// The town as a feature module of the run: its catalog rows, its commands and
-// the ports it takes and provides.
+// The town as a feature module of the run: its catalog rows, its commands,
+// the ports it takes and provides and the proxy of its lasting state.
 #include <memory>
 
 #include "client/basic/FeatureModule.h"
+#include "client/basic/Module.h"
 #include "client/mainUI/MainUICommand.h"
+#include "client/mainUI/MainUIProxy.h"
 #include "client/mainUI/RoleBars.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/RoleBarPort.h"
@@ -24,7 +26,11 @@ const basic::FeatureModule& feature() {
             run.take<client::TutorialPort>();
             run.take<client::SoundPort>();
             run.provide<client::RoleBarPort>(std::make_shared<RoleBars>(run.ports(), run.art()));
-        }};
+        },
+        {},
+        {},
+        // The town's own state outlives every town screen.
+        [](platform::Services&) { utils::Module::RegisterProxy(std::make_shared<MainUIProxy>()); }};
     return module;
 }
 

@@ -225,6 +225,20 @@ TEST(Dependencies, FeaturePackagesReachEachOtherOnlyThroughProxiesAndServices) {
     }
 }
 
+// The start-up wires the features through their descriptors alone: it
+// includes no header of a feature folder but a descriptor
+// (client/<feature>/<Name>Feature.h); what a feature makes for the run is made
+// in its descriptor, and what the start-up reaches of it is a port.
+TEST(Dependencies, TheStartUpIncludesOfAFeatureOnlyItsDescriptor) {
+    for (const Include& inc : projectIncludes(kSource / "client" / "boot")) {
+        const std::string to = packageOf(inc.target);
+        if (!isFeature(to)) continue;
+        const std::string rest = inc.target.substr(std::string("client/").size() + to.size() + 1);
+        if (rest.find('/') == std::string::npos && endsWith(rest, "Feature.h")) continue;
+        ADD_FAILURE() << where(inc) << ": the start-up reaches a feature through its descriptor or a port";
+    }
+}
+
 TEST(Dependencies, DrawingStaysInThePlatform) {
     for (const auto& [name, lib] : projectGraph()) {
         if (!under(lib.folder, "client")) continue;

@@ -182,7 +182,6 @@ TEST(FeatureCatalog, EveryFeatureIsWiredWithNoServiceProvidedByHand) {
         for (const std::string& missing : run.ensure<platform::Ports>().missing()) {
             const bool startUps = missing.find("\"sound\"") != std::string::npos ||
                                   missing.find("\"player\"") != std::string::npos ||
-                                  missing.find("\"battle flow\"") != std::string::npos ||
                                   missing.find("\"item screens\"") != std::string::npos;
             EXPECT_TRUE(startUps) << missing;
         }

@@ -111,16 +111,16 @@ void MessageRouter::deliver(std::int32_t cmdID, SocketEvent& frame) {
     const std::vector<EntryPtr> entries = it->second;
     // Each class read once, under its own budget; a class that failed to read
     // stays failed for the frame.
-    struct Read {
+    struct ClassRead {
         const void* type;
         std::shared_ptr<platform::DecodeBudget> budget;
         std::shared_ptr<void> object;
         bool failed = false;
     };
-    std::vector<Read> reads;
+    std::vector<ClassRead> reads;
     for (const EntryPtr& entry : entries) {
         if (entry->removed) continue;
-        auto read = std::find_if(reads.begin(), reads.end(), [&](const Read& r) { return r.type == entry->type; });
+        auto read = std::find_if(reads.begin(), reads.end(), [&](const ClassRead& r) { return r.type == entry->type; });
         const bool first = read == reads.end();
         if (first) {
             reads.push_back({entry->type, std::make_shared<platform::DecodeBudget>(budget_), nullptr});

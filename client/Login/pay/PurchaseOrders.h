@@ -11,21 +11,26 @@
 #include <vector>
 
 #include "client/Login/pay/PurchaseRequests.h"
+#include "client/ports/StorePurchasePort.h"
 
 namespace Login {
 
 class AccountWeb;
 
-class PurchaseOrders {
+// The run's store purchase port.
+class PurchaseOrders final : public client::StorePurchasePort {
 public:
     explicit PurchaseOrders(const AccountWeb* web) : web_(web) {}
 
     // The billing call for this order has started.
-    void billingStarted(const std::string& orderNo);
+    void billingStarted(const std::string& orderNo) override;
     // The order a store report belongs to.
     std::optional<std::string> orderOf(const std::string& purchase) const;
     // Sends GoToPay for the report's order; false when it belongs to none.
     bool report(const std::string& purchase, std::function<void()> onSuccess);
+    bool reportPurchase(const std::string& purchase, std::function<void()> onSuccess) override {
+        return report(purchase, std::move(onSuccess));
+    }
 
     const std::vector<std::string>& inFlight() const { return inFlight_; }
 

@@ -16,6 +16,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/MarqueePort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -24,7 +25,6 @@
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/FeatureState.h"
 #include "client/shareDataModule/state/GiftState.h"
-#include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/PlayerMessages.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/SocialState.h"
@@ -33,6 +33,7 @@
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 
 namespace shareDataModule {
@@ -345,9 +346,9 @@ void ShareDataProxy::showGonggao(const std::shared_ptr<GameLogic::ClientProtocol
     auto msg = std::dynamic_pointer_cast<BulletinSrv>(message);
     if (!msg) return;
     if (msg->type != 1) return;
-    const auto* marquee = run_.find<MarqueeServices>();
-    if (marquee && marquee->pushMarquee)
-        marquee->pushMarquee(msg->msg);
+    auto* ports = run_.lookup<platform::Ports>();
+    if (ports && ports->has<client::MarqueePort>())
+        ports->find<client::MarqueePort>()->push(msg->msg);
     else
         platform::logDebug("shared data: marquee bulletin without an announcement bar");
 }

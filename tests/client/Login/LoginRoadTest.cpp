@@ -42,6 +42,7 @@
 #include "client/com/utils/PlatformType.h"
 #include "client/messageBox/MessageBoxMediator.h"
 #include "client/messageBox/view/MessageBoxView.h"
+#include "client/ports/StorePurchasePort.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -50,6 +51,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
@@ -670,7 +672,7 @@ TEST_F(LoginRoad, TwoPurchasesInFlightEachReportTheirOwnOrder) {
     tap(serverChoice()->chooseView()->enterBtnArt());
     pump([&] { return !serverChoice(); }, 5000);
     auto* web = platform::findService<Login::AccountWeb>();
-    auto* store = platform::findService<client::StorePurchaseServices>();
+    auto* store = platform::findPort<client::StorePurchasePort>();
     ASSERT_TRUE(web && store);
 
     std::vector<std::string> orders;

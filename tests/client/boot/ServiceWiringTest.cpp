@@ -1,6 +1,6 @@
 // The start-up's service wiring: every library hook is installed while the
-// wiring lives (and by ClientStart), each routes to its service, and all are
-// emptied again afterwards.
+// wiring lives (and by ClientStart, with what the features make for the run),
+// each routes to its service, and all are emptied again afterwards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,9 +33,11 @@
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicView.h"
+#include "client/basic/FeatureModule.h"
 #include "client/basic/Module.h"
 #include "client/basic/ViewButtonServices.h"
 #include "client/battle/BattleDebugPanel.h"
+#include "client/battle/BattleFeature.h"
 #include "client/battle/BattleProgress.h"
 #include "client/battle/view/BattleHud.h"
 #include "client/battle/view/BattleViewServices.h"
@@ -48,6 +50,8 @@
 #include "client/com/utils/Record.h"
 #include "client/mainStory/MainStoryProxy.h"
 #include "client/mainStory/StoryProgress.h"
+#include "client/messageBox/Marquee.h"
+#include "client/messageBox/MessageBoxFeature.h"
 #include "client/messageBox/view/BullitenBar.h"
 #include "client/normalRaid/CampaignStages.h"
 #include "client/ports/BattleFlowPort.h"
@@ -55,14 +59,15 @@
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
 #include "client/ports/ItemScreensPort.h"
+#include "client/ports/MarqueePort.h"
 #include "client/ports/PlayerPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/run/ClientRun.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/VipState.h"
+#include "client/tip/TipServices.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -83,6 +88,10 @@
 #include "platform/mvc/Notification.h"
 #include "platform/settings/Settings.h"
 #include "platform/xml/Xml.h"
+
+namespace FightResult {
+const basic::FeatureModule& feature();  // the result screen's descriptor
+}
 
 namespace {
 
@@ -131,19 +140,29 @@ std::vector<Provided> services() {
         service<GameLogic::VigourServices>(), service<GameLogic::LayerServices>(),
         service<com::SoundSources>(),         service<utils::LoadingServices>(),
         service<basic::ViewButtonServices>(), service<com::ConfigServices>(),
-        service<client::DeviceServices>(),    service<battle::DebugClipboard>(),
-        service<FightResult::FailTipItem>(),  service<shareDataModule::MarqueeServices>(),
-        port<client::BattleFlowPort>(),       port<client::PlayerPort>(),
+        service<client::DeviceServices>(),    port<client::PlayerPort>(),
         port<client::ItemScreensPort>(),      port<client::SoundPort>(),
     };
 }
 
 // The ports and services the feature modules provide when the client starts
-// (the campaign store is the campaign screen's, the step runner the tutorial's).
+// (the campaign store is the campaign screen's, the step runner the tutorial's,
+// the battle flow the battle's).
 std::vector<Provided> featurePorts() {
-    return {port<client::StoryPort>(),      port<client::TutorialPort>(),   port<client::CampaignPort>(),
-            port<client::CardRevealPort>(), port<client::ChangeNamePort>(), service<GameLogic::NormalRaidManager>(),
-            service<guide::GuideManager>()};
+    return {port<client::StoryPort>(),
+            port<client::TutorialPort>(),
+            port<client::CampaignPort>(),
+            port<client::CardRevealPort>(),
+            port<client::ChangeNamePort>(),
+            port<client::BattleFlowPort>(),
+            port<client::MarqueePort>(),
+            service<GameLogic::NormalRaidManager>(),
+            service<guide::GuideManager>(),
+            service<battle::BattleProgress>(),
+            service<battle::BattleViewServices>(),
+            service<battle::DebugClipboard>(),
+            service<FightResult::FailTipItem>(),
+            service<tip::TipServices>()};
 }
 
 void expectAll(bool provided, const char* when, bool features = false) {
@@ -174,6 +193,16 @@ protected:
         ("wiring-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     client::ClientRun run{loop};
     std::unique_ptr<client::ServiceWiring> wiring = std::make_unique<client::ServiceWiring>(run, device);
+    // What the battle, the result screen and the message boxes make for the
+    // run, as their descriptors make it when the client starts.
+    std::unique_ptr<basic::FeaturePorts> features = [this] {
+        auto made = std::make_unique<basic::FeaturePorts>(run.services());
+        for (const basic::FeatureModule* f : {&battle::feature(), &FightResult::feature(), &messageBox::feature()}) {
+            basic::FeatureWiring wired(run.services(), f->name, made.get());
+            f->serves(wired);
+        }
+        return made;
+    }();
 
     void SetUp() override {
         std::filesystem::remove_all(dir);
@@ -182,6 +211,7 @@ protected:
         com::LoadURL::setStorageDirectory(dir / "storage");
     }
     void TearDown() override {
+        features.reset();
         wiring.reset();
         com::BGMManager::stop();
         com::SoundManager::stopAllSound();
@@ -195,6 +225,7 @@ protected:
 };
 
 TEST_F(ServiceWiringTest, EveryServiceIsProvidedAndWithdrawnAgain) {
+    features.reset();
     expectAll(true, "while wired");
     // The buy-vigour request keeps its default route (the connection's mediator).
     EXPECT_FALSE(platform::needService<GameLogic::VigourServices>().sendBuyVigour);
@@ -206,16 +237,17 @@ TEST_F(ServiceWiringTest, EveryServiceIsProvidedAndWithdrawnAgain) {
 // it runs on the tips layer, shows one text at a time and queues the next.
 TEST_F(ServiceWiringTest, MarqueeBulletinsReachOneAnnouncementBar) {
     GameLogic::LayerManager::setup(*stage);
-    EXPECT_EQ(wiring->marquee(), nullptr);
-    auto& marquee = platform::needService<shareDataModule::MarqueeServices>();
-    marquee.pushMarquee("松风村今晚有灯会");
-    auto bar = wiring->marquee();
+    auto* marquee = dynamic_cast<messageBox::Marquee*>(&platform::needPort<client::MarqueePort>());
+    ASSERT_NE(marquee, nullptr);
+    EXPECT_EQ(marquee->bar(), nullptr);
+    marquee->push("松风村今晚有灯会");
+    auto bar = marquee->bar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->running());
     EXPECT_TRUE(bar->onLayer());
     EXPECT_TRUE(bar->queue().empty());
-    marquee.pushMarquee("沙岭商队明日到达");
-    EXPECT_EQ(wiring->marquee(), bar);
+    marquee->push("沙岭商队明日到达");
+    EXPECT_EQ(marquee->bar(), bar);
     EXPECT_EQ(bar->queue(), std::deque<std::string>{"沙岭商队明日到达"});
 }
 

@@ -5,6 +5,7 @@
 
 #include "client/DeviceServices.h"
 #include "client/boot/QzMain.h"
+#include "client/ports/StorePurchasePort.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/codec/Crypto.h"
 #include "tests/client/boot/BootFixture.h"
@@ -178,13 +179,17 @@ TEST_F(Startup, NativeCallbacksReachTheLoginModuleAndTheAccountApi) {
     EXPECT_TRUE(Const::sdkInitSuccess);
 
     std::vector<std::string> paid;
-    auto store = std::make_shared<client::StorePurchaseServices>();
-    store->reportPurchase = [&paid](const std::string& purchase, std::function<void()> done) {
-        paid.push_back(purchase);
-        done();
-        return true;
-    };
-    loop.services().provide(store);
+    struct Store final : client::StorePurchasePort {
+        std::vector<std::string>& paid;
+        explicit Store(std::vector<std::string>& p) : paid(p) {}
+        void billingStarted(const std::string&) override {}
+        bool reportPurchase(const std::string& purchase, std::function<void()> done) override {
+            paid.push_back(purchase);
+            done();
+            return true;
+        }
+    } store(paid);
+    loop.services().ensure<platform::Ports>().provide<client::StorePurchasePort>(store);
     Const::orderNum = "ORD-77";
     hubTypes.clear();
     qz->payCallBack(0, std::nullopt);
@@ -195,7 +200,7 @@ TEST_F(Startup, NativeCallbacksReachTheLoginModuleAndTheAccountApi) {
     EXPECT_EQ(paid[0], R"({"orderId":"GPA.1"})");
     EXPECT_EQ(hubTypes, std::vector<std::string>{"pay_complete"});
     EXPECT_EQ(qz->orderNum(), "ORD-77");
-    loop.services().withdraw<client::StorePurchaseServices>();
+    loop.services().ensure<platform::Ports>().withdraw<client::StorePurchasePort>(store);
 
     hubTypes.clear();
     qz->payCallBack(0, std::string("{}"));

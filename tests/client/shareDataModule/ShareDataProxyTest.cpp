@@ -11,14 +11,15 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/basic/FeatureModule.h"
+#include "client/ports/MarqueePort.h"
 #include "client/shareDataModule/protocols/LoginProtocols.h"
 #include "client/shareDataModule/protocols/RegistryProtocols.h"
-#include "client/shareDataModule/state/MarqueeServices.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "client/utils/CommonUtils.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Ports.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/net/HostileUrls.h"
 
@@ -359,21 +360,22 @@ TEST(ShareDataProxyRuns, ABulletinGoesToTheMarqueeOfTheStoresOwnRun) {
     platform::ManualClock clock;
     platform::EventLoop mine{clock};
     platform::EventLoop other{clock};
-    std::vector<std::string> shown, elsewhere;
-    mine.services().ensure<shareDataModule::MarqueeServices>().pushMarquee = [&](const std::string& text) {
-        shown.push_back(text);
-    };
-    other.services().ensure<shareDataModule::MarqueeServices>().pushMarquee = [&](const std::string& text) {
-        elsewhere.push_back(text);
-    };
+    struct Shown final : client::MarqueePort {
+        std::vector<std::string> texts;
+        void push(const std::string& text) override { texts.push_back(text); }
+    } shown, elsewhere;
+    mine.services().ensure<platform::Ports>().provide<client::MarqueePort>(shown);
+    other.services().ensure<platform::Ports>().provide<client::MarqueePort>(elsewhere);
     auto store = std::make_shared<ShareDataProxy>(mine.services());
     platform::EventLoop::Scope scope(other);
     auto bulletin = std::make_shared<shareDataModule::BulletinSrv>(shareDataModule::BulletinSrv::CMD);
     bulletin->type = 1;
     bulletin->msg = "沙岭商队明日到达";
     store->showGonggao(bulletin);
-    EXPECT_EQ(shown, std::vector<std::string>{"沙岭商队明日到达"});
-    EXPECT_TRUE(elsewhere.empty());
+    EXPECT_EQ(shown.texts, std::vector<std::string>{"沙岭商队明日到达"});
+    EXPECT_TRUE(elsewhere.texts.empty());
+    mine.services().ensure<platform::Ports>().withdraw<client::MarqueePort>(shown);
+    other.services().ensure<platform::Ports>().withdraw<client::MarqueePort>(elsewhere);
 }
 
 }  // namespace
