@@ -655,19 +655,21 @@ def result_art():
         {"name": "fit", "shape": [rect(4, 4, 72, 72, "#000000", fillAlpha=0.2)]},
         {"name": "di_mc", "symbol": "__result_quality", "visible": False},
         {"name": "prizeNum", "text": text(110, 20, "", 13, "#FFFFFF"), "x": -15, "y": 84}]})
+    # a currency's icon in a small slot frame beside its amount
+    framed = lambda kind: kit.slot_items(30) + kit.moved(kit.item_icon(kind, 24), 3, 3)
     money_line = lambda name, label, field, y: {"name": name, "symbol": "__result_line_" + name, "y": y}
     for name, label, field in [("tongbiMc", "铜币", "tongbiAdd"), ("shengwangMc", "声望", "shengwangAdd"),
                                ("teamraidMc", "积分", "teamraidAdd"), ("scoreMc", "得分", "scoreTf")]:
         icon = {"tongbiMc": "coin", "shengwangMc": "gem", "teamraidMc": "scroll", "scoreMc": "gold"}[name]
         symbols.append({"name": "__result_line_" + name, "kind": "sprite", "children": [
-            {"shape": kit.item_icon(icon, 26), "y": -3},
+            {"shape": framed(icon), "x": -4, "y": -5},
             {"text": text(50, 22, label, 16, "#FFE8A0", "left"), "x": 30},
             {"name": field, "text": text(120, 22, "", 16, "#FFFFFF", "left"), "x": 80}]})
     symbols.append({"name": "__result_exp", "kind": "sprite", "children": [
         {"name": "level", "text": text(70, 22, "Lv:1", 16, "#FFFFFF", "left")},
         {"name": "barBack", "shape": [rect(74, 4, 170, 14, "#303030")]},
         {"name": "pbMc", "shape": [rect(0, 0, 170, 14, "#40C040")], "x": 74, "y": 4},
-        {"shape": kit.item_icon("exp", 26), "x": 250, "y": -3},
+        {"shape": framed("exp"), "x": 246, "y": -5},
         {"name": "expAdd", "text": text(90, 22, "+0", 16, "#A0FFA0", "left"), "x": 280}]})
     symbols.append({"name": "__result_money", "kind": "sprite", "children": [
         {"name": "expMc", "symbol": "__result_exp"},
