@@ -1,7 +1,8 @@
 // The bag as a feature module of the run: its catalog row, its command and
-// the item-moved reply its proxy hears.
+// the item-moved reply its proxy hears and the bond list its screen shows.
 #include "client/roleBag/RoleBagFeature.h"
 
+#include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/net/RoleBagMessages.h"
 #include "client/utils/ModuleDefined.h"
@@ -10,11 +11,12 @@ namespace roleBag {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the bag",
-                                             {D::RoleBagModule},
-                                             {{D::RoleBagCommand, basic::commandOf<RoleBagCommand>()}},
-                                             nullptr,
-                                             {basic::reads<ToCntBagItemMove>()}};
+    static const basic::FeatureModule module{
+        "the bag",
+        {D::RoleBagModule},
+        {{D::RoleBagCommand, basic::commandOf<RoleBagCommand>()}},
+        nullptr,
+        {basic::reads<ToCntBagItemMove>(), basic::reads<GameLogic::recruit::JibanInfoSrvPtl>()}};
     return module;
 }
 

@@ -1,12 +1,16 @@
 #include "client/roleBag/RoleBagMediator.h"
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
+#include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/roleBag/RoleBagFeature.h"
 #include "client/roleBag/RoleBagProxy.h"
 #include "client/roleBag/RoleBagView.h"
 #include "client/roleBag/net/RoleBagMessages.h"
@@ -47,7 +51,23 @@ void RoleBagMediator::onRegister() {
     view = basic::BasicView::create<RoleBagView>(shared_from_this(), art, *proxy_);
     if (layer) layer->addChild(view);
     proxy_->attach();
+    GameLogic::SocketConnection::addCmdListener<GameLogic::recruit::JibanInfoSrvPtl>(
+        feature(), {this, &RoleBagMediator::onBondList});
     openMediator(firstBody_);
+}
+
+void RoleBagMediator::onRemove() {
+    GameLogic::SocketConnection::removeCmdListener(this, &RoleBagMediator::onBondList);
+    basic::BasicMediator::onRemove();
+}
+
+void RoleBagMediator::onBondList(GameLogic::recruit::JibanInfoSrvPtl& message) {
+    utils::LoadingBar::hide();
+    auto v = screen();
+    if (!v || !v->sheet()) return;
+    auto s = sharedData();
+    const int level = s && s->player && s->player->baseInfo ? s->player->baseInfo->level : 0;
+    v->sheet()->onBondList(message.slots, level);
 }
 
 void RoleBagMediator::openMediator(com::RecordPtr body) {

@@ -5,6 +5,10 @@
 // hides the spinner that a request left up when the next push arrives.
 #include "client/basic/BasicMediator.h"
 
+namespace GameLogic::recruit {
+struct JibanInfoSrvPtl;
+}
+
 namespace roleBag {
 
 class RoleBagProxy;
@@ -17,6 +21,7 @@ public:
     RoleBagMediator(com::RecordPtr body, std::shared_ptr<RoleBagProxy> proxy);
 
     void onRegister() override;
+    void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
     std::vector<std::string> listNotificationInterests() const override;
@@ -26,6 +31,7 @@ public:
     RoleBagProxy& bagProxy() const { return *proxy_; }
 
 private:
+    void onBondList(GameLogic::recruit::JibanInfoSrvPtl& message);
     std::shared_ptr<RoleBagProxy> proxy_;
     com::RecordPtr firstBody_;
 };

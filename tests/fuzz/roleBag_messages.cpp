@@ -1,6 +1,7 @@
-// The bag's item-moved reply (4406).
+// The bag's item-moved reply (4406) and the bond list (5208).
 #include <exception>
 
+#include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/roleBag/net/RoleBagMessages.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -14,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     body.setEndian(platform::Endian::Little);
     try {
         (void)roleBag::ToCntBagItemMove::parse(body);
+    } catch (const std::exception&) {}
+    try {
+        (void)GameLogic::recruit::JibanInfoSrvPtl::parse(body);
     } catch (const std::exception&) {}
     return 0;
 }

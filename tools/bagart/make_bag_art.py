@@ -70,7 +70,9 @@ def overlay_symbol():
 ATTR_FIELDS = [("生命", "hpTf"), ("查克拉", "chakeraTf"), ("攻击", "attackTf"), ("速度", "aspdTf"),
                ("防御", "defenseTf"), ("暴击", "critTf"), ("韧性", "tenacityTf"), ("命中", "hitTf"),
                ("闪避", "missTf"), ("破击", "disruptingTf")]
-BADGES = [("攻", kit.RED), ("防", kit.BLUE), ("速", kit.GREEN), ("忍", kit.PURPLE)]
+# The fighter types of the fighter table, by their type text: the frames are
+# labelled "1" to "4".
+BADGES = [("攻", kit.RED), ("速", kit.GREEN), ("防", kit.BLUE), ("忍", kit.PURPLE)]
 
 
 def digit_clip():
@@ -106,21 +108,41 @@ def sheet_symbols():
         dict(p, x=60 + p.get("x", 0), y=3) for p in digits("rankT_", 7)]}
     title = {"name": "__bag_title", "kind": "sprite", "children": [
         shape([kit.rrect(0, 0, 140, 30, 8, "#2A1A0C", 0.8)]), {"name": "com_mc", "symbol": "__bag_empty", "x": 10}]}
-    attr = [text(None, 60, 18, label, 14, "#C8B48A", "left", x=(i % 2) * 210, y=(i // 2) * 22)
-            for i, (label, _) in enumerate(ATTR_FIELDS)]
-    attr += [text(field, 150, 18, "", 14, "#FFFFFF", "left", x=(i % 2) * 210 + 56, y=(i // 2) * 22)
+    # A light plate: the derived parts keep their blue, which reads on it.
+    attr = [shape([kit.rrect(-10, -6, 412, 116, 10, kit.PARCHMENT, line=kit.stroke("#9C7A48", 1.5))])]
+    attr += [text(None, 60, 18, label, 14, "#5B3A1F", "left", True, x=(i % 2) * 200, y=(i // 2) * 21)
+             for i, (label, _) in enumerate(ATTR_FIELDS)]
+    attr += [text(field, 150, 18, "", 14, "#3D1F0C", "left", x=(i % 2) * 200 + 56, y=(i // 2) * 21)
              for i, (_, field) in enumerate(ATTR_FIELDS)]
-    attr.append({"name": "sugongfang", "symbol": "__bag_badge", "x": 350, "y": -40})
+    attr.append({"name": "sugongfang", "symbol": "__bag_badge", "x": 372, "y": -52})
     attr_sym = {"name": "__bag_attr", "kind": "sprite", "children": attr}
     badge = {"name": "__bag_badge", "kind": "clip", "frameCount": len(BADGES),
-             "labels": {label: i + 1 for i, (label, _) in enumerate(BADGES)},
+             "labels": {str(i + 1): i + 1 for i in range(len(BADGES))},
              "children": [dict(K.emblem(None, label, "info", r=20), frames=i + 1)
                           for i, (label, colour) in enumerate(BADGES)]}
     level = {"name": "__bag_level", "kind": "sprite", "children": [
         text(None, 40, 20, "品阶", 13, "#C8B48A"), {"name": "levelNum", "symbol": "__bag_level_num", "x": 40}]}
     level_num = {"name": "__bag_level_num", "kind": "sprite", "children": digits("rankT_", 2)}
-    bonds = {"name": "__bag_bonds", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 420, 440, 12, "#1A2538", line=kit.stroke("#5A7AA8", 2))])]}
+    bond_slot = {"name": "__bag_bond_slot", "kind": "sprite", "children": [
+        K.slot(None, SLOT),
+        {"name": "cardicon", "symbol": "__bag_slot"},
+        text("nameTf", SLOT + 20, 20, "", 13, "#FFD070", x=-10, y=SLOT / 2 - 10, visible=False)]}
+    bond_kids = [shape([kit.rrect(0, 0, 420, 440, 12, "#1A2538", line=kit.stroke("#5A7AA8", 2))]),
+                 text(None, 120, 20, "上阵忍者", 15, "#FFE9A8", "left", True, x=16, y=8),
+                 text(None, 120, 20, "羁绊位", 15, "#FFE9A8", "left", True, x=16, y=112)]
+    for i in range(3):
+        bond_kids.append({"name": "card%d" % (i + 1), "symbol": "__bag_bond_slot", "x": 40 + i * 120, "y": 32})
+    for i in range(6):
+        bond_kids.append({"name": "jiban%d" % (i + 1), "symbol": "__bag_bond_slot",
+                          "x": 16 + (i % 6) * 66, "y": 136, "scaleX": 0.8, "scaleY": 0.8})
+    bond_kids.append(shape([kit.rrect(10, 206, 400, 224, 10, "#101826", line=kit.stroke("#3A5070", 1.5))]))
+    bond_kids.append({"name": "scroll_content", "symbol": "__bag_bond_scroll", "x": 18, "y": 212})
+    bonds = {"name": "__bag_bonds", "kind": "sprite", "children": bond_kids}
+    scroll = {"name": "__bag_bond_scroll", "kind": "sprite", "children": [
+        {"name": "content_mc", "symbol": "__bag_bond_content"}]}
+    content = {"name": "__bag_bond_content", "kind": "sprite", "children": [
+        dict(kit.placement("text", kit.text(384, 212, "", 14, "#FFFFFF", "left", html=True, multiline=True),
+                           "content"))]}
     sheet = {"name": "__bag_sheet", "kind": "sprite", "children": [
         K.panel("sheetBg", 440, 470, tone="dark", title_bar=False),
         {"name": "equiplist_mc", "symbol": "__bag_equip"},
@@ -129,7 +151,7 @@ def sheet_symbols():
         {"name": "jibanAttr", "symbol": "__bag_bonds", "x": 10, "y": 14, "visible": False},
         {"name": "jingjieMC", "symbol": "__bag_empty", "x": 220, "y": 8, "visible": False}]}
     return [sheet, {"name": "__bag_equip", "kind": "sprite", "children": equip}, power, title, attr_sym, badge,
-            level, level_num, bonds, digit_clip(), {"name": "__bag_empty", "kind": "sprite", "children": []}]
+            level, level_num, bonds, bond_slot, scroll, content, digit_clip(), {"name": "__bag_empty", "kind": "sprite", "children": []}]
 
 
 def screen():
@@ -169,14 +191,16 @@ def screen():
             {"name": "tablist_bag", "symbol": "__bag_filters", "x": 600, "y": 130},
             shape([kit.rrect(GRID_X - 12, GRID_Y - 10, 4 * STEP + 14, 4 * STEP + 10, 12, "#1A1208",
                              line=kit.stroke("#6A4A24", 2))], "gridBg")]
+    # The bag area lies under the slots, so that presses reach them.
+    kids.append(shape([kit.rect(0, 0, 4 * STEP, 4 * STEP, "#000000", 0.0)], "dragBagArea", x=GRID_X - 6,
+                      y=GRID_Y - 6))
     for i in range(16):
         kids.append({"name": "slot_%d" % i, "symbol": "__bag_slot",
                      "x": GRID_X + (i % 4) * STEP, "y": GRID_Y + (i // 4) * STEP})
     for r in range(4):
         kids.append({"name": "unlock_%d" % r, "symbol": "__bag_unlock", "x": GRID_X - 4, "y": GRID_Y - 3 + r * STEP,
                      "visible": False})
-    kids += [shape([kit.rect(0, 0, 4 * STEP, 4 * STEP, "#000000", 0.0)], "dragBagArea", x=GRID_X - 6, y=GRID_Y - 6),
-             {"name": "flipPage", "symbol": "__bag_flip", "x": GRID_X + 20, "y": 524},
+    kids += [{"name": "flipPage", "symbol": "__bag_flip", "x": GRID_X + 20, "y": 524},
              K.button("clearUpBtn", "整理", 120, 44, kit.GREEN, x=GRID_X, y=570),
              K.button("zhenweiBtn", "阵位", 120, 44, kit.ORANGE, x=GRID_X + 200, y=570),
              K.close_button("CloseBtn", x=1060, y=8)]

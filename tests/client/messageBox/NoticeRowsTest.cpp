@@ -283,7 +283,7 @@ TEST(NoticeRows, EveryBoxAndWarningTheStandInSendsHasItsRow) {
     auto found = [&](Section s, int id) {
         return std::any_of(uses.begin(), uses.end(), [&](const Use& u) { return u.section == s && u.id == id; });
     };
-    EXPECT_TRUE(found(Section::Warning, 6)) << "the refused fight of stage 103";
+    EXPECT_TRUE(found(Section::Warning, 7)) << "the refused fight of stage 103";
     EXPECT_TRUE(found(Section::Warning, 7611)) << "the refused login";
     EXPECT_EQ(missing(uses, tableRows()), "") << "rows missing from resources/config/notice.xml";
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/GameLogic/protocols/recruit/RecruitRequests.h"
 #include "client/roleBag/RoleBagFeature.h"
 #include "client/roleBag/RoleBagMediator.h"
@@ -105,6 +106,28 @@ TEST(RoleBagMessagesTest, TheMoveReplyReadsMultibyteGuidsAndRefusesAShortBody) {
         platform::ByteArray shortBody(nettest::Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
         shortBody.setEndian(platform::Endian::Little);
         EXPECT_THROW(roleBag::ToCntBagItemMove::parse(shortBody), platform::RangeError) << cut;
+    }
+}
+
+TEST(RoleBagMessagesTest, TheBondListReadsEmptyAndCheckedBodies) {
+    using GameLogic::recruit::JibanInfoSrvPtl;
+    platform::ByteArray empty;
+    empty.setEndian(platform::Endian::Little);
+    EXPECT_TRUE(JibanInfoSrvPtl::parse(empty).slots.empty()) << "an empty body is an empty list";
+
+    platform::ByteArray two(nettest::Body().i32(2).i32(1).i32(20).flag(false).i32(2).i32(40).flag(false).bytes());
+    two.setEndian(platform::Endian::Little);
+    const auto m = JibanInfoSrvPtl::parse(two);
+    ASSERT_EQ(m.slots.size(), 2u);
+    EXPECT_EQ(m.slots[1].limitLv, 40);
+    EXPECT_FALSE(m.slots[1].item);
+
+    for (const auto& bad : {nettest::Body().i32(1000).i32(1).bytes(),                     // more slots than bytes
+                            nettest::Body().i32(1).i32(1).i32(20).bytes(),                // a short slot
+                            nettest::Body().i32(1).i32(1).i32(20).flag(true).bytes()}) {  // a card missing
+        platform::ByteArray b(bad);
+        b.setEndian(platform::Endian::Little);
+        EXPECT_THROW(JibanInfoSrvPtl::parse(b), platform::RangeError);
     }
 }
 

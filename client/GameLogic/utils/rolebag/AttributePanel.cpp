@@ -11,6 +11,7 @@
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/GameLogic/utils/rolebag/JibanPanel.h"
 #include "client/basic/Module.h"
 #include "client/utils/CommonUtils.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -125,8 +126,16 @@ AttributePanel::AttributePanel(std::shared_ptr<platform::DisplayObjectContainer>
     }
     if (auto digits = child<platform::DisplayObjectContainer>(cardLevel_, "levelNum"))
         level_ = std::make_unique<NumberBitmapRanger>(digits);
-    if (jibanAttr_) jibanAttr_->setVisible(false);
+    if (jibanAttr_) {
+        jiban_ = std::make_unique<JibanPanel>(jibanAttr_);
+        jibanAttr_->setVisible(false);
+    }
     if (jingjieMc_) jingjieMc_->setVisible(false);
+}
+
+void AttributePanel::onBondList(const std::vector<recruit::JibanSlot>& slots, int viewerLevel) {
+    if (jiban_) jiban_->updateJiban(slots, viewerLevel);
+    gotoTypeAt(CONST_ATTRINFO);
 }
 
 AttributePanel::~AttributePanel() { release(); }
@@ -166,7 +175,9 @@ void AttributePanel::updateAttributeInfo(const std::shared_ptr<ReelInfo>& reel, 
         }
         if (badge) {
             badge->setVisible(true);
-            if (!fighter->type.empty()) badge->gotoAndStop(fighter->type);
+            // The frame labelled by the fighter's type; an unknown type keeps the frame.
+            for (const auto& l : badge->currentLabels())
+                if (l.name == fighter->type) badge->gotoAndStop(l.frame);
         }
     }
     const auto* equips = reel && reel->equips ? reel->equips.get() : nullptr;
@@ -215,6 +226,7 @@ void AttributePanel::gotoTypeAt(int page) {
     if (attrMc_) attrMc_->setVisible(sheet);
     if (cardLevel_ && !sheet) cardLevel_->setVisible(false);
     if (jibanAttr_) jibanAttr_->setVisible(!sheet);
+    if (!sheet && jiban_) jiban_->updateZhenwei();
 }
 
 void AttributePanel::setEnable(bool able) {
@@ -259,6 +271,8 @@ void AttributePanel::release() {
     for (auto& label : labels_) label.reset();
     if (roleSp_) IconServices::clear(*roleSp_);
     petLabel_.reset();
+    if (jiban_) jiban_->destroy();
+    jiban_.reset();
     power_.reset();
     level_.reset();
     if (glow_ && glow_->parent()) glow_->parent()->removeChild(*glow_);

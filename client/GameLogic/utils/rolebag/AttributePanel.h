@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ namespace GameLogic {
 class Fighter;
 class Item;
 class ItemLabel;
+class JibanPanel;
 class NumberBitmapRanger;
 class PetItem;
 class ReelInfo;
@@ -61,6 +63,10 @@ public:
     int type() const { return type_; }
     void setEnable(bool able);
     void updateEquipSlotItem(int place, const std::shared_ptr<Item>& item);
+    // A bond list arrived: the bonds page shows it (slots opened by the
+    // viewer's level) and becomes the page shown.
+    void onBondList(const std::vector<recruit::JibanSlot>& slots, int viewerLevel);
+    JibanPanel* jiban() const { return jiban_.get(); }
     const std::array<std::unique_ptr<ItemLabel>, CONST_EQUIPITEM_NUM>& equipLabelsArr() const { return labels_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& equipMc() const { return equipMc_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& art() const { return art_; }
@@ -79,6 +85,7 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> roleSp_, petSlot_;
     std::array<std::unique_ptr<ItemLabel>, CONST_EQUIPITEM_NUM> labels_;
     std::unique_ptr<ItemLabel> petLabel_;
+    std::unique_ptr<JibanPanel> jiban_;
     std::unique_ptr<NumberBitmapRanger> power_, level_;
     std::shared_ptr<PetItem> pet_;
     std::shared_ptr<ReelInfo> reel_;
