@@ -19,7 +19,7 @@ TEST_F(Journey, ThePlayerChatsOnTheWorldChannelAndSeesTheHostileLineAsText) {
     EXPECT_NE(all.find("<a href='event:shwoItem'>点我</a>"), std::string::npos) << "the forged link shows as text";
     EXPECT_NE(all.find("家族战八点开始"), std::string::npos) << "the world tab shows the guild line too";
     EXPECT_NE(all.find("雾隐谷"), std::string::npos) << "a recruiting line shows its section name";
-    screenshot("60_chat_world.png");
+    screenshot("80_chat_world.png");
 
     ASSERT_TRUE(ui->tap("liaotianMc/worldinput/input"));
     EXPECT_EQ(ui->text("liaotianMc/worldinput/input"), "") << "a press on the prompt empties the input";
@@ -36,7 +36,7 @@ TEST_F(Journey, ThePlayerChatsOnTheWorldChannelAndSeesTheHostileLineAsText) {
         },
         "the echoed line", 10000));
     EXPECT_EQ(ui->text("liaotianMc/worldinput/input"), "");
-    screenshot("61_chat_sent.png");
+    screenshot("81_chat_sent.png");
     ASSERT_TRUE(ui->tap("liaotianMc/CloseBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("liaotianMc"); }, "the chat window closed", 10000));
 }

@@ -15,7 +15,7 @@ TEST_F(Journey, ThePlayerClaimsAnAttachmentAndSendsAMailWithThePicker) {
     ASSERT_TRUE(
         ui->waitUntil([&] { return ui->text("mail_ui/nameTf") == "<i>石川</i>"; }, "the newest mail opened", 10000));
     EXPECT_EQ(ui->text("mail_ui/mailsArea/contents/mail_0/nameTf"), "<b>约战</b>") << "titles show as text";
-    screenshot("62_mail_inbox.png");
+    screenshot("82_mail_inbox.png");
 
     // The family's reward mail carries silver: claim it.
     ASSERT_TRUE(ui->tap("mail_ui/mailsArea/contents/mail_1"));
@@ -32,18 +32,18 @@ TEST_F(Journey, ThePlayerClaimsAnAttachmentAndSendsAMailWithThePicker) {
     ASSERT_TRUE(ui->tap("writemail_ui/friendBtn"));
     ASSERT_TRUE(ui->waitFor("mailfriend_ui/friendArea/contents/friend_0", 10000)) << "the friend list";
     ui->idle(500);
-    screenshot("63_mail_picker.png");
+    screenshot("83_mail_picker.png");
     ASSERT_TRUE(ui->tap("mailfriend_ui/friendArea/contents/friend_0"));
     EXPECT_EQ(ui->text("writemail_ui/nameTf"), "石川");
     ASSERT_TRUE(ui->type("writemail_ui/contentTf", "明晚雾谷见"));
-    screenshot("64_mail_writer.png");
+    screenshot("84_mail_writer.png");
     ASSERT_TRUE(ui->tap("writemail_ui/sendBtn"));
     EXPECT_TRUE(
         ui->waitUntil([&] { return server->logged("mail to \"石川\" sent"); }, "the stand-in got the mail", 10000));
 
     ASSERT_TRUE(ui->tap("mail_ui/tablist/tab_1"));
     EXPECT_TRUE(ui->waitUntil([&] { return ui->text("mail_ui/nameTf") == "石川"; }, "the sent mail opened", 10000));
-    screenshot("65_mail_sent.png");
+    screenshot("85_mail_sent.png");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ sym("mail_ui", "sprite", children=[
     K.button("replyBtn", "回复", 110, 48, kit.ROLE["confirm"], x=512, y=500),
     K.button("collectBtn", "领取", 110, 48, kit.ROLE["confirm"], x=628, y=500),
     K.button("delBtn", "删除", 110, 48, kit.ROLE["cancel"], x=744, y=500),
-    K.small_button("clearBtn", "删除已读", 120, 36, x=252, y=66),
+    K.small_button("clearBtn", "删除已读", 88, 36, x=282, y=68),
     K.currency_box(None, "coin", "__coin", w=150, x=540, y=16, value=""),
     field("coinTf", 90, 26, "0", 17, "#FFFFFF", x=578, y=19, bold=True),
     K.currency_box(None, "gold", "__gold", w=150, x=700, y=16, value=""),

@@ -1,0 +1,2 @@
+# The friends' fuzz targets (included by tests/fuzz/CMakeLists.txt).
+velmora_fuzz(friends_messages DEPS client_friends)
