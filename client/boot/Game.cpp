@@ -11,6 +11,7 @@
 #include "client/GameLogic/net/LoginLog.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
+#include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/boot/MainFacade.h"
 #include "client/com/file/LoadURL.h"
@@ -19,6 +20,9 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 
 namespace client {
 
@@ -28,6 +32,8 @@ using utils::ModuleDefined;
 namespace {
 
 constexpr int kWindows = GameLogic::DeviceType::DEVICE_WINDOWS;
+// The design stage the backdrop is drawn for.
+constexpr double kDesignWidth = 1136, kDesignHeight = 640;
 
 // The process's private (anonymous resident) memory in megabytes, 0 when the
 // system does not say.
@@ -58,6 +64,7 @@ Game::Game(platform::DisplayObjectContainer& container) {
     if (Const::DEVICE_TYPE < kWindows) _netState = GameLogic::SocketConnection::checkConnction();
 
     GameLogic::LayerManager::setup(container);
+    showBackdrop();
 
     // Setting the facade runs Module::callBack: the module manager and the
     // core modules are registered before this constructor goes on.
@@ -85,6 +92,24 @@ Game::Game(platform::DisplayObjectContainer& container) {
 }
 
 Game::~Game() { removeDeviceListeners(); }
+
+// Under every layer, the valley at dusk: where a screen has closed and the
+// next one is still on its way (a refused fight's warning while the
+// campaign's art waits), the player sees it instead of a bare stage.
+void Game::showBackdrop() {
+    auto* art = platform::lookupService<platform::SymbolTable>();
+    auto map = GameLogic::LayerManager::mapLayer();
+    if (!art || !map) return;
+    auto backdrop = art->createInstance(BACKDROP_SYMBOL);
+    if (!backdrop) return;
+    if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(backdrop.get()))
+        interactive->setMouseEnabled(false);
+    // Centred in the visible area as the screens are, so that it stays out
+    // of the bands of a taller or wider device.
+    backdrop->setX((basic::BasicView::visibleWidth() - kDesignWidth) * 0.5);
+    backdrop->setY((basic::BasicView::visibleHeight() - kDesignHeight) * 0.5);
+    map->addChild(backdrop);
+}
 
 void Game::removeDeviceListeners() {
     if (!listening_) return;

@@ -7,6 +7,7 @@
 // (DeviceServices); without one the game runs without activation handling and
 // with an empty descriptor.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/events/EventDispatcher.h"
 
@@ -20,6 +21,9 @@ namespace client {
 
 class Game {
 public:
+    // The picture under every layer (the main movie's).
+    static constexpr std::string_view BACKDROP_SYMBOL = "StageBackdrop";
+
     explicit Game(platform::DisplayObjectContainer& container);
     ~Game();
     Game(const Game&) = delete;
@@ -37,6 +41,7 @@ private:
     void onDeactivate(platform::Event& event);
     void onNetworkChange(platform::Event& event);
     void removeDeviceListeners();
+    void showBackdrop();
 
     std::int32_t _netState = 0;
     platform::Device* listening_ = nullptr;

@@ -10,6 +10,7 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/protocols/recruit/RecruitRequests.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadItem.h"
@@ -46,6 +47,8 @@ namespace tip {
 using GameLogic::Item;
 using GameLogic::ItemPtr;
 using GameLogic::mathext;
+using GameLogic::recruit::PetReelRequest;
+using GameLogic::recruit::SetFighterToReelCntPtl;
 using utils::CommonUtils;
 using utils::Module;
 using Share = shareDataModule::ShareDataProxy;

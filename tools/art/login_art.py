@@ -174,6 +174,13 @@ def create():
                          P("symbol", "MaleFigure", "p1Mc", x=-300, y=-44, scaleX=0.9, scaleY=0.9),
                          P("symbol", "FemaleFigure", "p2Mc", x=300, y=-44, scaleX=0.9, scaleY=0.9),
                          P("symbol", "NamePanel", "nameMc", y=192), P("symbol", "CreateButton", "createBtn", y=276)])
+    for name, kind, label in (("MaleFigure", "male", "男"), ("FemaleFigure", "female", "女")):
+        put(m, name, [shape("look", kit.hero_card_items(kind, True)), shape("look2", kit.hero_card_items(kind, False)),
+                      text("label", 220, 50, label, 32, "#FFFFFF", -110, -192, align="center", bold=True)])
+        for s in m["symbols"]:
+            if s["name"] == name:
+                s["children"][0]["frames"] = 1
+                s["children"][1]["frames"] = 2
     put(m, "NamePanel", [shape("bg", tile_items(420, 80), x=-210, y=-40),
                          text("nameTf", 220, 40, "", 26, "#FFF2C8", -120, -20),
                          P("symbol", "NanMark", "nan", x=-200, y=-24), P("symbol", "NvMark", "nv", x=-200, y=-24),
@@ -204,6 +211,12 @@ def boxes():
             s["children"][0] = shape("warnBg", [
                 kit.rrect(0, 0, 440, 40, 10, "#1A1E2C", line=kit.stroke("#C9A24A", 1.5)),
                 kit.rrect(3, 3, 434, 14, 7, "#FFFFFF", 0.08)])
+    # Under every layer: the valley at dusk, a little dimmed, seen where one
+    # screen has closed and the next is still on its way.
+    backdrop = {"name": "StageBackdrop", "kind": "sprite",
+                "children": [shape("scene", kit.village_scene_items(dusk=True) +
+                                   [kit.rect(0, 0, 1136, 640, kit.SLATE_DEEP, 0.35)])]}
+    m["symbols"] = [s for s in m["symbols"] if s["name"] != "StageBackdrop"] + [backdrop]
     kit.write_movie(path, k.redraw(m))
 
 

@@ -1382,9 +1382,9 @@ CHARACTERS = {
              "palette": {"$main": "#6A2A5A", "$hair": "#2A1C14", "$accent": "#C8A030"}},
 }
 # The player's own looks (role appearances 1 and 2).
-CHARACTERS["player1"] = {"ids": [1], "silhouette": "blade", "beard": False,
+CHARACTERS["player1"] = {"ids": [1], "silhouette": "blade", "beard": False, "hero": "male",
                          "palette": {"$main": "#C0463A", "$hair": "#2A1C14", "$accent": "#E8B64C"}}
-CHARACTERS["player2"] = {"ids": [2], "silhouette": "mage", "beard": False,
+CHARACTERS["player2"] = {"ids": [2], "silhouette": "mage", "beard": False, "hero": "female",
                          "palette": {"$main": "#8450B0", "$hair": "#3A2A4A", "$accent": "#5AD0F0"}}
 
 
@@ -1395,9 +1395,26 @@ def character_palette(c):
             "$back": shade(main, -0.55)}
 
 
+def hero_bust(kind, w, h, frame=True):
+    """The head and shoulders of a role choice's figure in a w x h picture (on
+    its backdrop when framed): the role's own head wherever it is shown."""
+    c = HEROES[kind]
+    top, bottom = -318, (-150 if w / h > 1.4 else -182 if frame else -110)
+    k = h / float(bottom - top)
+    bust = moved(scale_items(hero_items(kind)[1:], k), w / 2, -top * k)
+    if not frame:
+        return bust
+    back = shade(c["cloth"], -0.5)
+    return [rect(0, 0, w, h, back), ellipse(w * 0.1, h * 0.05, w * 0.8, h * 0.8, shade(c["cloth"], 0.1), 0.45),
+            rect(0, h * 0.62, w, h * 0.38, "#000000", 0.18)] + bust
+
+
 def character_templates(c):
     pal = character_palette(c)
     fill = lambda items: [fill_tokens(i, pal) for i in items]
+    if "hero" in c:
+        return {"silhouette": c["silhouette"], "palette": pal, "head": hero_bust(c["hero"], 64, 64),
+                "lineup": hero_bust(c["hero"], 141, 79), "portrait": hero_bust(c["hero"], 200, 240, frame=False)}
     return {"silhouette": c["silhouette"], "palette": pal,
             "head": fill(head_items(64, 64, c["silhouette"], beard=c["beard"])),
             "lineup": fill(head_items(141, 79, c["silhouette"], beard=c["beard"])),
@@ -1481,3 +1498,149 @@ def item_icon(kind, s, color=None):
     if kind in ICON_KINDS:
         return icon_items(kind, s, color)
     return EXTRA_ICONS[kind](s) if kind == "exp" else EXTRA_ICONS[kind](s, color)
+
+
+# ---------------------------------------------------------------- the role choices' figures
+# The two looks a new role chooses between, drawn finished (face, hair, cloth
+# folds, wraps and a weapon), larger than the battle's fighters.
+HEROES = {
+    "male": {"cloth": "#2F5D9A", "trim": "#D5832F", "wrap": "#EDE6D6", "hair": "#2A1C14", "band": "#C0463A",
+             "pants": "#27344E", "boots": "#3A2A1E"},
+    "female": {"cloth": "#A8325E", "trim": "#E8B64C", "wrap": "#F3E4C2", "hair": "#3A1E3A", "band": "#5AD0F0",
+               "pants": "#3A1E3A", "boots": "#4A2A34"},
+}
+
+
+def _mirror(pts):
+    return [(-x, y) for x, y in reversed(pts)]
+
+
+def hero_items(kind):
+    """A finished standing figure of a role choice, feet at (0, 0), about 300
+    high, facing the viewer: "male" a swordsman with a headband and a long
+    blade on his back; "female" a fighter with a high ponytail, a wide sash
+    and a short blade."""
+    c = HEROES[kind]
+    skin, skin_dark = "#F2CFA8", "#D9AE86"
+    line = stroke(OUTLINE, 2)
+    fine = stroke(OUTLINE, 1.2)
+    female = kind == "female"
+    items = [ellipse(-70, -10, 140, 20, "#000000", 0.3)]
+    # behind the body: the long blade (male) or the fall of the ponytail (female)
+    if female:
+        items.append(path([(-30, -268), (-8, -292), (34, -286), (44, -240), (40, -170), (30, -128), (14, -150),
+                           (12, -220)], c["hair"], line=line))
+        items.append(path([(24, -200), (36, -190), (38, -150), (28, -136)], shade(c["hair"], 0.25)))
+    else:
+        blade = _rot([(-5, -70), (5, -70), (5, 56), (0, 68), (-5, 56)], -48, 0, 0)
+        items.append(path([(x - 6, y - 168) for x, y in blade], "#D0D8E0", line=line))
+        hilt = _rot([(-5, -112), (5, -112), (5, -72), (-5, -72)], -48, 0, 0)
+        items.append(path([(x - 6, y - 168) for x, y in hilt], "#3A2A1E", line=line))
+        guard = _rot([(-12, -74), (12, -74), (12, -68), (-12, -68)], -48, 0, 0)
+        items.append(path([(x - 6, y - 168) for x, y in guard], c["trim"], line=fine))
+    # legs: trousers or leggings, shin wraps, boots
+    leg = [(-34, -118), (-4, -118), (-7, -62), (-10, -16), (-30, -16), (-33, -62)]
+    items.append(contours([leg, _mirror(leg)], c["pants"], line=line))
+    wraps = [[(-31, -58 + k * 12), (-9, -58 + k * 12), (-9.5, -52 + k * 12), (-31.5, -52 + k * 12)] for k in range(3)]
+    items.append(contours(wraps + [_mirror(w) for w in wraps], c["wrap"], line=fine))
+    boot = [(-32, -18), (-8, -18), (-6, -6), (-4, 0), (-38, 0), (-36, -8)]
+    items.append(contours([boot, _mirror(boot)], c["boots"], line=line))
+    # the skirt of the tunic (male) or the flared skirt (female)
+    if female:
+        skirt = [(-34, -134), (34, -134), (50, -92), (30, -86), (0, -92), (-30, -86), (-50, -92)]
+    else:
+        skirt = [(-36, -130), (36, -130), (42, -96), (6, -92), (0, -100), (-6, -92), (-42, -96)]
+    items.append(path(skirt, shade(c["cloth"], -0.2), line=line))
+    items.append(path([(-4, -130), (4, -130), (3, -96), (-3, -96)], shade(c["cloth"], -0.4)))
+    # arms: sleeves, forearm wraps and hands (the right one holds the short blade on the female)
+    for side in (-1, 1):
+        upper = [(side * 36, -214), (side * 52, -206), (side * 60, -160), (side * 46, -156)]
+        items.append(path(upper, c["cloth"] if not female else shade(c["cloth"], 0.1), line=line))
+        fore = [(side * 46, -160), (side * 60, -162), (side * 62, -118), (side * 50, -116)]
+        items.append(path(fore, c["wrap"], line=fine))
+        items.append(contours([[(side * 47, -150 + k * 11), (side * 61, -151 + k * 11), (side * 61.3, -148 + k * 11),
+                                (side * 47.3, -147 + k * 11)] for k in range(3)], shade(c["wrap"], -0.25)))
+        items.append(circle(side * 56, -110, 9, skin, line=line))
+    if female:
+        knife = [(58, -118), (63, -118), (66, -60), (60.5, -50), (56, -60)]
+        items.append(path(knife, "#D0D8E0", line=line))
+        items.append(path([(51, -116), (69, -116), (69, -111), (51, -111)], c["trim"], line=fine))
+    # the torso: jacket, its lighter side, the collar opening and the trim
+    torso = [(-40, -218), (40, -218), (36, -132), (-36, -132)] if not female else \
+        [(-36, -216), (36, -216), (28, -176), (30, -132), (-30, -132), (-28, -176)]
+    items.append(path(torso, c["cloth"], line=line))
+    items.append(path([(8, -216), (36 if female else 40, -216), (28 if female else 36, -150), (10, -150)],
+                      shade(c["cloth"], 0.18)))
+    items.append(path([(-12, -218), (12, -218), (0, -178)], skin, line=fine))
+    items.append(path([(-14, -220), (-4, -220), (10, -150), (2, -150)], c["trim"], line=fine))
+    items.append(path([(14, -220), (4, -220), (-6, -186), (-2, -178)], c["trim"], line=fine))
+    if not female:
+        # a padded vest over the jacket
+        vest = [(-38, -206), (-16, -206), (-8, -140), (-34, -140)]
+        items.append(contours([vest, _mirror(vest)], shade(c["cloth"], -0.3), line=fine))
+        items.append(contours([[(-34, -188), (-14, -188), (-13, -184), (-34, -184)],
+                               [(14, -188), (34, -188), (34, -184), (13, -184)]], shade(c["cloth"], -0.5)))
+    # the sash with its knot and tails
+    sash_h = 18 if female else 12
+    items.append(path([(-38, -134 - sash_h), (38, -134 - sash_h), (38, -132), (-38, -132)], c["trim"], line=line))
+    items.append(path([(14, -140), (30, -126), (26, -96), (18, -98), (20, -124)], shade(c["trim"], -0.2), line=fine))
+    items.append(path([(10, -140), (4, -118), (10, -102), (16, -112)], shade(c["trim"], -0.3), line=fine))
+    items.append(circle(12, -134 - sash_h / 2, 6, shade(c["trim"], 0.2), line=fine))
+    # neck and head
+    items.append(path([(-10, -232), (10, -232), (11, -214), (-11, -214)], skin_dark))
+    face = [(0 + 27 * math.cos(a), -256 + (31 if math.sin(a) > 0 else 28) * math.sin(a))
+            for a in [2 * math.pi * i / 28 for i in range(28)]]
+    items.append(contours([circle_pts(-27, -252, 6, 8), circle_pts(27, -252, 6, 8)], skin, line=fine))
+    items.append(path(face, skin, line=line))
+    # eyes (whites, irises, glints), brows, nose, mouth, blush
+    for side in (-1, 1):
+        ex = side * 11
+        items.append(ellipse(ex - 7, -258, 14, 9, "#FFFFFF", line=fine))
+        items.append(circle(ex + side * 0.5, -253.5, 3.6, "#3A2A1A" if not female else "#5A2A4A"))
+        items.append(circle(ex + 1.5, -255, 1.2, "#FFFFFF"))
+        brow = [(side * 4, -266 if not female else -265), (side * 18, -268 if not female else -266),
+                (side * 18, -265 if not female else -264), (side * 4, -263)]
+        items.append(path(brow, c["hair"]))
+        if female:
+            items.append(ellipse(ex - 5 + side * 3, -246, 9, 4, "#E88A8A", 0.5))
+    items.append(path([(0, -252), (3, -243), (-1, -242)], skin_dark))
+    items.append(path([(-6, -236), (6, -236), (3, -232), (-3, -232)], "#A0463A"))
+    # hair and headgear
+    if female:
+        bangs = [(-29, -250), (-30, -272), (-18, -288), (4, -292), (24, -284), (31, -266), (29, -246), (22, -264),
+                 (12, -270), (4, -262), (-4, -272), (-14, -264), (-20, -270), (-24, -252)]
+        items.append(path(bangs, c["hair"], line=line))
+        items.append(path([(-29, -250), (-33, -220), (-26, -206), (-24, -246)], c["hair"], line=fine))
+        items.append(path([(29, -250), (33, -220), (26, -206), (24, -246)], c["hair"], line=fine))
+        items.append(path([(-6, -290), (8, -304), (20, -300), (10, -288)], c["hair"], line=line))
+        items.append(contours([circle_pts(2, -296, 7, 10)], c["band"], line=fine))
+        items.append(path([(6, -296), (22, -286), (16, -280)], c["band"], line=fine))
+        items.append(path([(-22, -282), (-12, -290), (-8, -286), (-18, -278)], shade(c["hair"], 0.3)))
+    else:
+        spikes = [(-30, -248), (-36, -270), (-26, -278), (-30, -298), (-14, -290), (-8, -312), (4, -294),
+                  (18, -308), (20, -288), (36, -292), (30, -272), (36, -256), (28, -250), (24, -268), (-24, -268)]
+        items.append(path(spikes, c["hair"], line=line))
+        items.append(path([(-29, -272), (29, -272), (28, -262), (-28, -262)], c["band"], line=fine))
+        items.append(path([(-28, -270), (-44, -262), (-54, -240), (-46, -244), (-40, -258), (-28, -264)], c["band"],
+                          line=fine))
+        items.append(path([(-28, -266), (-40, -248), (-38, -232), (-34, -246), (-28, -262)],
+                          shade(c["band"], -0.25), line=fine))
+    return items
+
+
+def hero_card_items(kind, selected, w=220, h=400):
+    """A role choice's card, centred on its origin: a framed backdrop with a
+    glow behind the figure, the figure standing on a lit ground disc; the
+    choice not taken is greyed and its frame dim."""
+    c = HEROES[kind]
+    back = shade(c["cloth"], -0.55)
+    items = [rrect(-w / 2, -h / 2, w, h, 30, back, line=stroke(GOLD if selected else "#6A6A72", 4)),
+             rrect(-w / 2 + 8, -h / 2 + 8, w - 16, h - 16, 24, shade(back, 0.12)),
+             ellipse(-90, -150, 180, 220, shade(c["cloth"], 0.2), 0.35),
+             ellipse(-80, -120, 160, 160, "#FFF6DC", 0.12),
+             ellipse(-84, 146, 168, 32, shade(c["trim"], -0.3), 0.55)]
+    items += scale_items(hero_items(kind), 0.98, 1.0)
+    items = [dict(it) for it in items]
+    figure = moved(items[5:], 0, 162)
+    items = items[:5] + figure
+    return items if selected else greyed(items)

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artkit as kit  # noqa: E402
 
-WIDTH, HEIGHT = 1136, 960
+WIDTH, HEIGHT = 1136, 1210
 
 PICTO_LABELS = {"mall": "商城", "firstpay": "首充", "fortune": "招财", "gift": "礼包", "event": "活动", "seven": "七天",
                 "wheel": "转盘", "lucky": "幸运", "festival": "节日", "invite": "邀请", "download": "下载", "bag": "背包",
@@ -101,6 +101,13 @@ def main(out):
     kids.append(k.panel(None, 300, 240, "公告", x=12, y=y + 28))
     kids.append(k.panel(None, 300, 240, "提示", tone="light", x=330, y=y + 28))
     kids.append(kit.placement("shape", kit.village_scene_items(), x=660, y=y + 28, scaleX=0.4, scaleY=0.4))
+    # the role choices' figures (taken, not taken); the role's own heads are
+    # their busts (hero_bust), cut to the head pictures' frames by storyart
+    y = 966
+    kids.append(caption("角色: 选择的形象 (选中 · 未选)", 12, y, 500))
+    for i, (kind, on) in enumerate([("male", True), ("female", True), ("male", False), ("female", False)]):
+        kids.append(kit.placement("shape", kit.hero_card_items(kind, on), x=72 + i * 124, y=y + 132, scaleX=0.5,
+                                  scaleY=0.5))
     kit.write_movie(out, k.movie([], {"children": kids}))
 
 

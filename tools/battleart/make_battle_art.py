@@ -10,7 +10,9 @@ again after changing this file; the output is committed."""
 import json
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
@@ -169,13 +171,68 @@ PLATE_W, PLATE_H = 200, 44
 PLATE_FILLS = [(150, 30, 40), (40, 70, 150), (100, 40, 140), (30, 110, 70), (160, 80, 20)]
 
 
+# The sample skills' names, by the effect id whose plate shows them.
+SKILL_NAMES = [a + b for a in ("裂风", "赤焰", "寒霜", "惊雷", "落叶", "飞燕", "流云", "碎岩", "月影", "怒涛")
+               for b in ("斩", "掌", "刺", "击", "诀")]
+
+
+def skill_name(sid):
+    return SKILL_NAMES[(sid - 1) % len(SKILL_NAMES)]
+
+
+def read_png(data):
+    """The rows of (r, g, b, a) of an 8-bit RGBA, non-interlaced PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        n = struct.unpack(">I", data[pos:pos + 4])[0]
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour == 6 and interlace == 0, "an 8-bit RGBA picture"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - 4] if x >= 4 else 0
+            b = prev[x]
+            c = prev[x - 4] if x >= 4 else 0
+            if f == 1:
+                line[x] = (line[x] + a) & 255
+            elif f == 2:
+                line[x] = (line[x] + b) & 255
+            elif f == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + 4]) for i in range(0, stride, 4)])
+        prev = line
+    return rows
+
+
+def text_mask(label, size):
+    """The coverage (0..255 per pixel) of a label in the kit's bold face, drawn
+    by pango-view (the plates are committed, so only a redraw needs it)."""
+    with tempfile.TemporaryDirectory() as d:
+        out = os.path.join(d, "t.png")
+        subprocess.run(["pango-view", "-q", "--no-display", "-o", out, "--font=WenQuanYi Micro Hei Bold %d" % size,
+                        "--background=transparent", "--foreground=#FFFFFF", "--margin=0", "--text=" + label],
+                       check=True)
+        with open(out, "rb") as f:
+            return [[p[3] for p in row] for row in read_png(f.read())]
+
+
 def name_plate(sid):
     """A skill's name plate: gold-edged, in a colour of its own (by its id),
-    with a gold blade emblem between two diamonds (the plain plate, id 0, has
-    none). The sample skills have no name pictures of their own, and a plate
-    shows no id."""
+    with the skill's name in pale gold over a dark outline between two gold
+    diamonds (the plain plate, id 0, has no name)."""
     fill = PLATE_FILLS[sid % len(PLATE_FILLS)] + (235,)
-    gold, pale = (255, 210, 80, 255), (255, 240, 170, 255)
+    gold, pale, ink = (255, 210, 80, 255), (255, 240, 170, 255), (40, 20, 10, 255)
     cx, cy = PLATE_W / 2, PLATE_H / 2
     pixels = []
     for y in range(PLATE_H):
@@ -185,16 +242,38 @@ def name_plate(sid):
             inner = 5 <= x < PLATE_W - 5 and y in (5, PLATE_H - 6)
             c = gold if edge else pale if inner else fill
             if sid > 0 and not edge:
-                # the blade: a slim lens along the plate, its edge pale
-                u, v = (x - cx) / 46.0, (y - cy) / 7.0
-                lens = u * u + v * v * (1 + 3 * u * u)
-                if lens < 1:
-                    c = pale if lens > 0.55 else gold
-                for dx in (-64, 64):
+                for dx in (-84, 84):
                     if abs(x - cx - dx) + abs(y - cy) < 7:
                         c = gold
             row.append(c)
         pixels.append(row)
+    if sid > 0:
+        mask = text_mask(skill_name(sid), 21)
+        mh, mw = len(mask), len(mask[0])
+        ox, oy = int(cx - mw / 2), int(cy - mh / 2)
+
+        def blend(x, y, colour, cover):
+            if cover <= 0 or not (0 <= x < PLATE_W and 0 <= y < PLATE_H):
+                return
+            k = cover / 255.0
+            base = pixels[y][x]
+            pixels[y][x] = tuple(int(round(base[i] * (1 - k) + colour[i] * k)) for i in range(3)) + (255,)
+
+        # the outline: the mask spread by two pixels, in ink, then the name
+        spread = {}
+        for y in range(mh):
+            for x in range(mw):
+                if mask[y][x]:
+                    for dy in range(-2, 3):
+                        for dx in range(-2, 3):
+                            if dx * dx + dy * dy <= 5:
+                                k = (x + dx, y + dy)
+                                spread[k] = max(spread.get(k, 0), mask[y][x])
+        for (x, y), cover in sorted(spread.items()):
+            blend(ox + x, oy + y, ink, cover)
+        for y in range(mh):
+            for x in range(mw):
+                blend(ox + x, oy + y, pale, mask[y][x])
     return png(PLATE_W, PLATE_H, pixels)
 
 
@@ -420,10 +499,13 @@ def main():
     for n in (1, 2):
         symbols.append({"name": "__Battle_smallHolder%d" % n, "kind": "sprite", "children": [
             {"name": "FighterIcon%d" % n, "symbol": "__Battle_smallIcon", "scaleX": 0.36, "scaleY": 0.36},
-            {"name": "cha", "shape": [{"type": "path", "points": [[4, 2], [26, 22], [48, 2], [51, 5], [29, 25],
-                                                                  [51, 45], [48, 48], [26, 28], [4, 48], [1, 45],
-                                                                  [23, 25], [1, 5]], "fill": "#E02020"}],
-             "scaleY": 0.58, "visible": False}]})
+            {"name": "cha", "symbol": "__Battle_knockedOut", "visible": False}]})
+    # The knock-out mark over a small icon (whose picture is greyed): a dark
+    # veil with "K.O." across it, in the frame's gold.
+    symbols.append({"name": "__Battle_knockedOut", "kind": "sprite", "children": [
+        {"shape": [rect(0, 0, 51, 28, "#101018", fillAlpha=0.55)]},
+        {"shape": [rect(0, 8, 51, 13, "#5A1A14", fillAlpha=0.85, line={"thickness": 1, "color": "#E8B64C"})]},
+        {"text": text(51, 16, "K.O.", 12, "#FFE9A8", bold=True), "y": 6}]})
 
     # The fold-out property panels: the left one closed to the left of the
     # screen, the right one to its right, each with a tab that stays in view.
@@ -604,9 +686,19 @@ def result_art():
         {"name": "isZhanbao", "placeholder": {"width": 80, "height": 30, "color": "#804080", "label": "战报"},
          "x": 250, "y": -120},
         {"name": "zhanli", "symbol": "__result_damage", "y": -50},
-        {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": 13}] +
+        {"name": "moneyMc", "symbol": "__result_money", "x": -273, "y": 13},
+        {"name": "dropsBed", "symbol": "__result_drops", "y": 62}] +
         [slot(i) for i in range(1, 7)] +
         [button("replayBtn", "重播", "#306080", -190, 196), button("ExitBtn", "确定", "#308040", 40, 196)]})
+    # The lower third: the tray ("bed") the dropped items' slots sit in, with
+    # its tag on the divider, and the line it shows when nothing dropped.
+    symbols.append({"name": "__result_drops", "kind": "sprite", "children": [
+        {"name": "bed", "shape": [kit.rrect(-322, 0, 664, 106, 12, "#141C2C", 0.9, line=kit.stroke("#6A5A3A", 1.5)),
+                   kit.rrect(-318, 4, 656, 98, 10, "#1C2638", line=kit.stroke("#000000", 1, 0.5))]},
+        {"shape": kit.moved(kit.ribbon_items(96, 26, "#7A2A1A"), -300, -12)},
+        {"text": text(96, 26, "战利品", 16, "#FFE9A8", bold=True), "x": -300, "y": -13},
+        {"name": "noDropTf", "text": text(440, 28, "本次没有掉落物品", 18, "#C8D0DC"), "x": -220, "y": 26,
+         "visible": False}]})
     # The title's picture lies 126 below its origin: the screen puts the title
     # 144 above the ribbon on a campaign result (96 or 126 on others), so the
     # word sits on the ribbon and its starburst stays inside the screen.

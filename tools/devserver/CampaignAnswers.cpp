@@ -401,7 +401,7 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
 
 namespace {
 
-constexpr int kFight = 4849, kRefusedFight = 4572, kBox = 4361, kWarningBox = 1, kNoVigour = 6;
+constexpr int kFight = 4849, kRefusedFight = 4572, kBox = 4361, kWarningBox = 1, kNoVigour = 7;
 
 Bytes le32(std::initializer_list<std::int32_t> values) {
     auto b = le();
@@ -434,7 +434,7 @@ public:
         const auto* battle = r.battle();
         if (battle && battle->refused) return false;
         // A fight costs the stage's vigour, taken as the attempt is used; a
-        // role without enough is refused (warning 体力不足) and keeps its attempt.
+        // role without enough is refused (warning 7, 体力不足) and keeps its attempt.
         if (r.cmd == kFight && battle && vigourCost_ > 0 && r.body.size() >= 4) {
             if (auto* roles = server_.answers<RoleAnswerSet>()) {
                 if (roles->values(r.account).vigour < vigourCost_) {

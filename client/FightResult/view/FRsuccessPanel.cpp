@@ -136,6 +136,10 @@ void FRsuccessPanel::showContent(const utils::CommonAward* award, const utils::C
     else
         show("starMc", false);
     if (auto m = child("moneyMc")) m->setPosition(tall ? -273 : -353, tall ? 13 : 43);
+    // The tray of the dropped items fills the tall panel's lower third; it says
+    // so when nothing dropped.
+    show("dropsBed", tall);
+    show("dropsBed.noDropTf", tall && n == 0);
     if (!tall) {
         setY("zhanli", -50);
         show("isZhanbao", k == BATTLE_IN_ARENA_VIEW);

@@ -310,6 +310,10 @@ void ShareDataProxy::destroyState() {
     if (showContentVec) showContentVec->clear();
     showContentVec.reset();
     persons.reset();
+    // The chat lines and the unread mail count belong to the role that logged out.
+    infoMap.clear();
+    lastChat.reset();
+    state_->mailCnt = 0;
     gonggaoInfoVec = std::make_shared<std::vector<GonggaoData>>();  // emptied, not dropped
     if (upgradeAlertQueue()) upgradeAlertQueue()->clear();
     upgradeAlertQueue().reset();

@@ -60,27 +60,6 @@ public:
     explicit ReqChangeApprCntPtl(std::int32_t appr) : BinRequest(CMD) { body_.writeInt(appr); }
 };
 
-// 4371: put a card into a team slot.
-class SetFighterToReelCntPtl : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t CMD = 4371;
-    SetFighterToReelCntPtl(std::string_view guid, std::int32_t reel) : BinRequest(CMD) {
-        writeStr(guid);
-        body_.writeInt(reel);
-    }
-};
-
-// 5120 and 5121: put a pet on a team slot, take it off.
-class PetReelRequest : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t USE = 5120;
-    static constexpr std::int32_t UNDOWN = 5121;
-    PetReelRequest(std::int32_t cmd, std::string_view guid, std::int32_t reel) : BinRequest(cmd) {
-        writeStr(guid);
-        body_.writeInt(reel);
-    }
-};
-
 // 5325: put a life soul into a cell (put) or take it out.
 class ReqPutLifeSoulToCellCntPtl : public GameLogic::BinRequest {
 public:

@@ -426,6 +426,44 @@ TEST_F(ResultTest, RewardSlotsShowTheirIconsAndATapOpensTheItemsTip) {
     facade->removeObserver(std::string(tip::TipProxy::TIP_PROPS_DETAIL), this);
 }
 
+// The campaign victory's lower third is the tray of the dropped items: inside
+// the panel, under the divider and above the buttons, every shown slot inside
+// it; with nothing dropped it says so.
+TEST_F(ResultTest, TheDropsTraySitsInTheLowerThirdAndHoldsTheSlots) {
+    ResultIcons icons;
+    loop.services().provide(icons.service());
+    for (const int drops : {0, 2, 6}) {
+        battleRunning();
+        setAward(R"({"award": [{"id": -2, "amount": 500}, {"id": -1, "amount": 120}], "randAward": [], "stars": 3})");
+        for (int i = 0; i < drops; ++i) award->award.itemAwards.push_back(rewardItem(1201 + i, "木剑", 1));
+        auto m = open(true);
+        auto v = viewOf(m);
+        ASSERT_TRUE(v && v->successPanel());
+        auto* panel = v->successPanel();
+        loop.advance(1500);
+        const auto bounds = [&](const std::string& path) { return panel->child(path)->getBounds(v.get()); };
+        const auto tray = bounds("dropsBed.bed"), back = bounds("bgMc"), divider = bounds("fengexianMc");
+        ASSERT_TRUE(panel->child("dropsBed")->visible()) << drops;
+        EXPECT_GE(tray.y, divider.bottom()) << "under the divider";
+        EXPECT_GE(tray.x, back.x) << "inside the panel";
+        EXPECT_LE(tray.right(), back.right()) << "inside the panel";
+        EXPECT_LE(tray.bottom(), back.bottom() + 1) << "inside the panel";
+        EXPECT_LE(tray.bottom(), bounds("ExitBtn").y) << "above the buttons";
+        EXPECT_GT(tray.height, (back.bottom() - divider.bottom()) * 0.75) << "it fills the lower third";
+        EXPECT_EQ(panel->child("dropsBed.noDropTf")->visible(), drops == 0) << drops;
+        for (int i = 0; i < drops; ++i) {
+            const auto slot = bounds("item" + std::to_string(i + 1) + ".back");
+            EXPECT_GE(slot.x, tray.x) << i;
+            EXPECT_LE(slot.right(), tray.right()) << i;
+            EXPECT_GE(slot.y, tray.y) << i;
+            EXPECT_LE(slot.bottom(), tray.bottom()) << i;
+        }
+        if (drops == 0) shot("result_victory_no_drops.png");
+        panel->pressExit();
+        Module::RemoveMediator("BattleMediator");
+    }
+}
+
 // The world boss: the damage number on either panel; a guild-war replay shows
 // the report's rewards and its score.
 TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {

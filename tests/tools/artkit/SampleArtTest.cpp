@@ -220,6 +220,22 @@ TEST(SampleArt, ThePainterFillsTokensAndDrawsTheList) {
     cairo_surface_destroy(s);
 }
 
+// The role's own appearances (1 and 2, the two looks of the role creation)
+// each have a head of their own, in the role bar's size and the small one.
+TEST(SampleArt, EachOfTheRolesAppearancesHasItsOwnHead) {
+    const fs::path creatures = fs::path(VELMORA_RESOURCE_DIR) / "creature";
+    auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    for (const char* kind : {"99001.png", "99006.png"}) {
+        const std::string first = bytes(creatures / "1" / kind), second = bytes(creatures / "2" / kind);
+        EXPECT_FALSE(first.empty()) << kind;
+        EXPECT_FALSE(second.empty()) << kind;
+        EXPECT_NE(first, second) << kind;
+    }
+}
+
 // The kit's sheet (tools/artkit/sheet.py) shows every piece once, each
 // within the sheet's frame; its picture goes to <build>/screenshots/kit_sheet.png
 // (docs/kit-sheet.png is a copy).
@@ -231,7 +247,7 @@ TEST(SampleArt, KitSheetShowsEveryPieceInsideItsFrame) {
         std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     platform::SymbolTable table;
     auto movie = table.load(bytes, "ui/kit/sheet");
-    auto stage = platform::Stage::create(1136, 960);
+    auto stage = platform::Stage::create(1136, 1210);
     stage->addChild(movie->root());
     int pieces = 0;
     for (int i = 0; i < movie->root()->numChildren(); ++i) {
@@ -240,7 +256,7 @@ TEST(SampleArt, KitSheetShowsEveryPieceInsideItsFrame) {
         EXPECT_GE(b.x, -1) << i;
         EXPECT_GE(b.y, -1) << i;
         EXPECT_LE(b.x + b.width, 1137) << i;
-        EXPECT_LE(b.y + b.height, 961) << i;
+        EXPECT_LE(b.y + b.height, 1211) << i;
         ++pieces;
     }
     EXPECT_GT(pieces, 60) << "icons, pictograms, currencies, plates, buttons, tabs, marks";

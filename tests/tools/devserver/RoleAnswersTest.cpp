@@ -51,7 +51,7 @@ const char* kScenario = R"({
   "roles": {"levels": [100, 300, 600, 1000, 1500, 2100, 2800, 3400, 3900, 4300, 4700, 5000, 6000]},
   "campaign": {"normal": {"1": [101, 102, 103]}, "limits": {"101": 5, "102": 5, "103": 5}, "vigourCost": 6},
   "battles": {"4849": {"key": {"name": "stage", "read": ["int32"]}, "default": "battles/campaign_won.json",
-                       "by": {"103": {"refuse": 0, "reason": 6}}}}
+                       "by": {"103": {"refuse": 0, "reason": 7}}}}
 })";
 
 class RoleAnswersTest : public ::testing::Test {
@@ -177,7 +177,7 @@ TEST_F(RoleAnswersTest, ARefusedFightUsesNoAttemptAndChangesNoValue) {
 
     // Refused by the scenario (stage 103), then, after one fight, for want of
     // vigour (4 left of the 6 a fight costs): the refusal and the warning
-    // 体力不足 (6), no attempt used, no property push.
+    // 体力不足 (7), no attempt used, no property push.
     struct Case {
         int stage;
         int before;  // fights of stage 101 before this one
@@ -189,7 +189,7 @@ TEST_F(RoleAnswersTest, ARefusedFightUsesNoAttemptAndChangesNoValue) {
         ASSERT_EQ(ids(refused), (std::vector<int>{4572, 4361}));
         auto box = le(refused[1].body);
         EXPECT_EQ(box.readInt(), 1);  // a warning
-        EXPECT_EQ(box.readInt(), 6);
+        EXPECT_EQ(box.readInt(), 7);
         EXPECT_EQ(attemptsUsed(*client, c.stage), 0);
     }
     const auto all = exchange(*client, request(4111, {}), 1);

@@ -1,0 +1,105 @@
+// The chat window's line area with a full capped history (200 lines) and a
+// line arriving every frame, beside its floor in the same run:
+//   chat/append  a new line at the end of the history, drawn into the 20 rows
+//   chat/oneRow  one row drawing one line (the floor)
+// At the end the run prints the ratio against its target (2x the floor).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/chat/contains/ChatItem.h"
+#include "client/chat/contains/ChatList.h"
+#include "client/utils/records/SharedRecords.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+
+namespace {
+
+constexpr std::size_t kHistory = 200;
+constexpr int kRows = 20;
+
+std::shared_ptr<platform::Sprite> rowArt() {
+    auto row = std::make_shared<platform::Sprite>();
+    auto msg = std::make_shared<platform::TextField>();
+    msg->setName("msg");
+    msg->setWidth(636);
+    msg->setHeight(34);
+    msg->setMultiline(true);
+    msg->setWordWrap(true);
+    row->addChild(msg);
+    return row;
+}
+
+std::shared_ptr<utils::ChatData> lineOf(int i) {
+    auto d = std::make_shared<utils::ChatData>();
+    d->type = i % 3 == 0 ? 6 : 1;
+    d->guid = "g-" + std::to_string(i % 17);
+    d->from = "路人" + std::to_string(i % 17);
+    d->message = "第" + std::to_string(i) + "句：今晚一起去雾谷打宝箱吗？<b>不是粗体</b>";
+    d->time = "2026-12-29 10:15:00";
+    return d;
+}
+
+struct Area {
+    Area() {
+        auto area = std::make_shared<platform::Sprite>();
+        list = std::make_unique<chat::ChatList>(area);
+        for (int i = 0; i < kRows; ++i) rows.push_back(std::make_unique<chat::ChatItem>(rowArt(), i, nullptr));
+        for (std::size_t i = 0; i < kHistory; ++i) history.push_back(lineOf(static_cast<int>(i)));
+        list->draw(rows, &history, "青岚");
+    }
+    std::unique_ptr<chat::ChatList> list;
+    std::vector<std::unique_ptr<chat::ChatItem>> rows;
+    std::vector<std::shared_ptr<utils::ChatData>> history;
+    int next = static_cast<int>(kHistory);
+};
+
+void BM_ChatAppend(benchmark::State& state) {
+    Area a;
+    for (auto _ : state) {
+        // The store keeps the newest 200: one in, the oldest out.
+        a.history.erase(a.history.begin());
+        a.history.push_back(lineOf(a.next++));
+        a.list->draw(a.rows, &a.history, "青岚");
+    }
+}
+
+void BM_ChatOneRow(benchmark::State& state) {
+    chat::ChatItem row(rowArt(), 0, nullptr);
+    int i = 0;
+    for (auto _ : state) row.updateData(lineOf(i++), "青岚");
+}
+
+class Report : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.benchmark_name() == "chat/append") append_ = r.GetAdjustedRealTime();
+            if (r.benchmark_name() == "chat/oneRow") oneRow_ = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (oneRow_ > 0) std::printf("chat/append against one row: %.2fx (target at most 2x)\n", append_ / oneRow_);
+    }
+
+private:
+    double append_ = 0, oneRow_ = 0;
+};
+
+}  // namespace
+
+BENCHMARK(BM_ChatAppend)->Name("chat/append")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatOneRow)->Name("chat/oneRow")->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Report report;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    return 0;
+}

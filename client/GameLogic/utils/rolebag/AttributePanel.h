@@ -1,0 +1,92 @@
+#pragma once
+// AttributePanel: the character sheet of the bag screen, over its art child
+// "info_mc": one team slot's fighter (picture, fighting power, card level,
+// ten attributes with their derived percentages), its six gear slots and its
+// pet, the realm-title glow; the bonds page ("jibanAttr") in its place on the
+// bag's bonds tab. A click on a filled slot asks for the item's tip.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/events/EventDispatcher.h"
+
+namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace platform
+
+namespace GameLogic {
+
+class Fighter;
+class Item;
+class ItemLabel;
+class NumberBitmapRanger;
+class PetItem;
+class ReelInfo;
+
+class AttributePanel {
+public:
+    static constexpr int CONST_EQUIPITEM_NUM = 6;
+    static constexpr int CONST_ROLEINFO = 0;
+    static constexpr int CONST_ATTRINFO = 1;
+    static constexpr int CHENGHAO_ONE = 23;
+    static constexpr int CHENGHAO_TWO = 24;
+    static constexpr int CHENGHAO_THREE = 25;
+    static constexpr int ATTRIBUTE_COUNT = 10;
+
+    // The art children of the ten attribute texts, in the order of attributeTexts.
+    static const std::array<const char*, ATTRIBUTE_COUNT>& attributeFields();
+    // The ten attribute texts of a fighter (HTML: the derived part in "#0000ff").
+    static std::array<std::string, ATTRIBUTE_COUNT> attributeTexts(const Fighter& f);
+    // The texts of a slot without a fighter.
+    static std::array<std::string, ATTRIBUTE_COUNT> emptyAttributeTexts();
+    // The sheet slot (0 to 5) of a server gear place (0 to 3, 6, 7), or -1.
+    static int slotOfPlace(int place);
+    // The glow symbol of a realm level ("" below 23 and above 25).
+    static std::string glowSymbol(int realmLevel);
+
+    explicit AttributePanel(std::shared_ptr<platform::DisplayObjectContainer> art);
+    ~AttributePanel();
+    AttributePanel(const AttributePanel&) = delete;
+    AttributePanel& operator=(const AttributePanel&) = delete;
+
+    void updateAttributeInfo(const std::shared_ptr<ReelInfo>& reel, int selectedTab);
+    // Shows the glow of the realm level (made from `makeGlow`'s symbol).
+    void jingjieInfo(int realmLevel,
+                     const std::function<std::shared_ptr<platform::DisplayObject>(const std::string&)>& makeGlow);
+    void gotoTypeAt(int page);
+    int type() const { return type_; }
+    void setEnable(bool able);
+    void updateEquipSlotItem(int place, const std::shared_ptr<Item>& item);
+    const std::array<std::unique_ptr<ItemLabel>, CONST_EQUIPITEM_NUM>& equipLabelsArr() const { return labels_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& equipMc() const { return equipMc_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& art() const { return art_; }
+    int shownReelPos() const { return reelPos_; }
+    std::string attributeText(int index) const;
+    int power() const;
+    void release();
+
+private:
+    void listen(const std::shared_ptr<platform::DisplayObjectContainer>& target, std::function<void()> onClick);
+    void clickSlot(int index);
+    void clickPet();
+    void clickFighter();
+
+    std::shared_ptr<platform::DisplayObjectContainer> art_, equipMc_, attrMc_, jibanAttr_, jingjieMc_, cardLevel_;
+    std::shared_ptr<platform::DisplayObjectContainer> roleSp_, petSlot_;
+    std::array<std::unique_ptr<ItemLabel>, CONST_EQUIPITEM_NUM> labels_;
+    std::unique_ptr<ItemLabel> petLabel_;
+    std::unique_ptr<NumberBitmapRanger> power_, level_;
+    std::shared_ptr<PetItem> pet_;
+    std::shared_ptr<ReelInfo> reel_;
+    std::shared_ptr<platform::DisplayObject> glow_;
+    int type_ = CONST_ROLEINFO;
+    int reelPos_ = 0;
+    int lastSlot_ = 0;
+    std::vector<std::pair<std::shared_ptr<platform::DisplayObjectContainer>, platform::ListenerId>> listeners_;
+};
+
+}  // namespace GameLogic

@@ -1,0 +1,26 @@
+#pragma once
+// HireCommand: PROXY registers the formation's proxy with the open body
+// (unless one is registered), MEDIATOR a new mediator with the body and the
+// run, whose mail writer the mediator asks for the write-mail popup.
+#include "client/basic/BasicCommand.h"
+
+namespace platform {
+class Services;
+}
+
+namespace hire {
+
+class HireCommand : public basic::BasicCommand {
+public:
+    explicit HireCommand(platform::Services& run) : run_(run) {}
+
+protected:
+    std::shared_ptr<basic::BasicProxy> createProxy() override;
+    std::shared_ptr<basic::BasicMediator> createMediator(com::RecordPtr body) override;
+
+private:
+    platform::Services& run_;
+    com::RecordPtr body_;
+};
+
+}  // namespace hire

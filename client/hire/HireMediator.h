@@ -1,0 +1,36 @@
+#pragma once
+// HireMediator: the formation screen's mediator. It lays the screen on the
+// user-interface layer, redraws it on every role-information push
+// ("const_get_roleinfo", which also hides the spinner) and, on
+// "event_show_writemail", opens the write-mail popup through the run's mail
+// writer with the recipient's name (one warning and nothing else without one).
+#include "client/basic/BasicMediator.h"
+
+namespace platform {
+class Services;
+}
+
+namespace hire {
+
+class HireView;
+
+class HireMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "HireMediator";
+    static constexpr std::string_view EVENT_SHOWWRITEMAIL = "event_show_writemail";
+
+    HireMediator(com::RecordPtr body, platform::Services& run);
+
+    void onRegister() override;
+    void openMediator(com::RecordPtr body = nullptr) override;
+    void closeMediator() override;
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& n) override;
+
+    std::shared_ptr<HireView> screen() const;
+
+private:
+    platform::Services& run_;
+};
+
+}  // namespace hire

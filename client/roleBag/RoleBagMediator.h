@@ -1,0 +1,33 @@
+#pragma once
+// RoleBagMediator: made at each opening of the bag and removed at its
+// closing. It turns the screen's requests into the bag's messages (4412,
+// 4462, 4465), the shared data's bag and role pushes into screen updates, and
+// hides the spinner that a request left up when the next push arrives.
+#include "client/basic/BasicMediator.h"
+
+namespace roleBag {
+
+class RoleBagProxy;
+class RoleBagView;
+
+class RoleBagMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "RoleBagMediator";
+
+    RoleBagMediator(com::RecordPtr body, std::shared_ptr<RoleBagProxy> proxy);
+
+    void onRegister() override;
+    void openMediator(com::RecordPtr body = nullptr) override;
+    void closeMediator() override;
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& n) override;
+
+    std::shared_ptr<RoleBagView> screen() const;
+    RoleBagProxy& bagProxy() const { return *proxy_; }
+
+private:
+    std::shared_ptr<RoleBagProxy> proxy_;
+    com::RecordPtr firstBody_;
+};
+
+}  // namespace roleBag

@@ -1,0 +1,161 @@
+// The formation screen on its sample art, opened by name over a loopback game
+// server: the panels drawn from the role information, swaps by drag (one
+// 4368 per drag, also after redraws), the warning for a slot not granted, the
+// add button leading to the bag and the write-mail popup through the mail
+// writer. Screenshot: <build>/screenshots/formation.png.
+#include <gtest/gtest.h>
+
+#include "client/hire/HireCommand.h"
+#include "client/hire/HireMediator.h"
+#include "client/hire/HireView.h"
+#include "client/hire/net/HireMessages.h"
+#include "client/hire/view/ZhenweiPanel.h"
+#include "platform/codec/Json.h"
+#include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeMailWriter.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace {
+
+using nettest::Body;
+using utils::Module;
+
+// Role information: the granted team slots, the first with a fighter.
+nettest::Bytes roleInfo(int granted, int firstPower = 1200) {
+    Body b;
+    b.i32(granted);
+    for (int i = 0; i < granted; ++i) {
+        std::string slot = R"({"pos": )" + std::to_string(i + 1);
+        if (i == 0)
+            slot += R"(, "fighter": {"guid": "f-1", "id": 1001, "appr": 300, "starlv": 2, "level": 12},
+                       "card": {"kind": "card", "id": 3001, "guid": "c-1"}, "zhanli": )" +
+                    std::to_string(firstPower);
+        slot += "}";
+        recordbuilder::writeTeamSlot(b.b, platform::JsonValue::parse(slot));
+    }
+    return b.bytes();
+}
+
+class HireTest : public campaign_popups::PopupFixture {
+protected:
+    std::vector<std::string> opened;
+    void SetUp() override {
+        PopupFixture::SetUp();
+        runtime::ModuleCommandTable::setFactory("HireCommand", [this] {
+            return std::unique_ptr<platform::Command>(std::make_unique<hire::HireCommand>(loop.services()));
+        });
+        runtime::ModuleCommandTable::setFactory("RoleBagCommand", module_test::testCommandFactory());
+        facade->registerObserver("ModuleManager_OpenModule", &opened,
+                                 [this](platform::Notification& n) { opened.push_back(n.type()); });
+        push(server, 4352, towntest::player("远山客", 0, 100, 1200, 50, 100, 30, "0", "100"));
+        push(server, 4364, roleInfo(2));
+        settle();
+    }
+    std::shared_ptr<hire::HireView> openFormation() {
+        auto m = open<hire::HireMediator>("HireModule", "HireMediator", com::makeRecord({}));
+        return m ? m->screen() : nullptr;
+    }
+    // A drag on the stage from one panel's put area to another's.
+    void drag(hire::HireView& v, int from, int to) {
+        auto centre = [&](int i) {
+            const auto r = v.panel(i)->putArea()->getBounds(stage.get());
+            return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+        };
+        const auto [x0, y0] = centre(from);
+        const auto [x1, y1] = centre(to);
+        stage->pointerDown(x0, y0);
+        stage->pointerMove(x1, y1);
+        stage->pointerUp(x1, y1);
+        settle();
+    }
+    int sentCount(int cmd) {
+        int n = 0;
+        for (const auto& f : frames(server)) n += f.cmd == cmd;
+        return n;
+    }
+};
+
+TEST_F(HireTest, PanelsShowTheGrantedSlotsAndADragSwapsThemOnce) {
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->panel(0)->cardFrame(), 3) << "a fighter";
+    EXPECT_EQ(v->panel(0)->power(), 1200);
+    EXPECT_EQ(v->panel(1)->cardFrame(), 2) << "granted and empty: the add button";
+    EXPECT_EQ(v->panel(2)->cardFrame(), 1) << "not granted";
+    EXPECT_EQ(v->panel(2)->power(), 0);
+    shot("formation.png");
+
+    sent();
+    drag(*v, 0, 1);
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4368);
+    EXPECT_EQ(out[0].body, Body().i32(0).i32(1).bytes());
+
+    // Redraws do not add handlers: the next drag still sends one swap.
+    push(server, 4364, roleInfo(2, 1500));
+    settle();
+    EXPECT_EQ(v->panel(0)->power(), 1500) << "the role push redraws";
+    drag(*v, 1, 0);
+    EXPECT_EQ(sentCount(4368), 1);
+}
+
+TEST_F(HireTest, NoSwapOntoASlotNotGrantedNorOntoItself) {
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    sent();
+    warnings.clear();
+    drag(*v, 0, 2);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), hire::HireView::WARNING_NOT_GRANTED), 1);
+    drag(*v, 0, 0);
+    EXPECT_EQ(sentCount(4368), 0);
+}
+
+TEST_F(HireTest, TheAddButtonOpensTheBagOnThatSlot) {
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    opened.clear();
+    v->tapCard(2);  // not granted: nothing
+    v->tapCard(0);  // a fighter: nothing
+    EXPECT_TRUE(opened.empty());
+    v->tapCard(1);
+    settle();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), "RoleBagModule");
+    EXPECT_FALSE(Module::IsOpenModule("HireModule"));
+}
+
+TEST_F(HireTest, TheWriteMailRequestOpensOnePopupThroughTheMailWriter) {
+    ASSERT_TRUE(openFormation());
+    // Without a provider: one warning, nothing else.
+    Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL,
+                             com::makeRecord({{"name", std::string("林间客")}}));
+    ports_test::FakeMailWriter mail;
+    mail.provide();
+    Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL,
+                             com::makeRecord({{"name", std::string("林间客")}}));
+    Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL, com::makeRecord({}));
+    EXPECT_EQ(mail.opened, (std::vector<std::string>{"林间客", ""}));
+}
+
+TEST(HireMessagesTest, TheOldHireListsAreCheckedBeforeAllocating) {
+    Body b;
+    b.i32(1).str("u-1").str("秋原").i32(12).i32(300).flag(true).flag(false).i32(0).i32(0);
+    platform::ByteArray whole(b.bytes());
+    whole.setEndian(platform::Endian::Little);
+    const auto m = hire::HireAllInfoRespProtocol::parse(whole);
+    ASSERT_EQ(m.lists[0].size(), 1u);
+    EXPECT_EQ(m.lists[0][0].name, "秋原");
+    EXPECT_TRUE(m.lists[0][0].isself);
+    EXPECT_TRUE(m.lists[2].empty());
+
+    platform::ByteArray huge(Body().i32(1 << 30).bytes());
+    huge.setEndian(platform::Endian::Little);
+    EXPECT_THROW(hire::HireAllInfoRespProtocol::parse(huge), platform::RangeError);
+    platform::ByteArray shortBody(Body().i32(0).i32(0).bytes());
+    shortBody.setEndian(platform::Endian::Little);
+    EXPECT_THROW(hire::HireAllInfoRespProtocol::parse(shortBody), platform::RangeError) << "the third list is missing";
+}
+
+}  // namespace

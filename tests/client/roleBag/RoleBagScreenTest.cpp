@@ -1,0 +1,171 @@
+// The bag screen on its sample art, opened by name as the town's bag button
+// opens it, over a loopback game server: pages, row overlays and their
+// prices, the filters, buying rows (box 402 or the charge box), an item's tip
+// named by its bag position, the pushes it redraws from.
+// Screenshot: <build>/screenshots/rolebag.png.
+#include <gtest/gtest.h>
+
+#include "client/roleBag/RoleBagCommand.h"
+#include "client/roleBag/RoleBagMediator.h"
+#include "client/roleBag/RoleBagView.h"
+#include "client/roleBag/view/BagPages.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "platform/codec/Json.h"
+#include "platform/text/TextField.h"
+#include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace {
+
+using nettest::Body;
+using utils::Module;
+
+// Item records at bag positions, as the stand-in writes them.
+void record(Body& b, const std::string& json) { recordbuilder::writeItem(b.b, platform::JsonValue::parse(json)); }
+void material(Body& b, int pos, const std::string& guid, int stack = 2) {
+    record(b, R"({"kind": "material", "id": 1000, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+                  R"(", "stack": )" + std::to_string(stack) + R"(, "maxStack": 99})");
+}
+void sword(Body& b, int pos, const std::string& guid) {
+    record(b, R"({"kind": "equip", "id": 2001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+                  R"(", "equipLevel": 10, "equipPos": 0})");
+}
+
+class RoleBagScreenTest : public campaign_popups::PopupFixture {
+protected:
+    std::vector<com::RecordPtr> tips;
+    void SetUp() override {
+        PopupFixture::SetUp();
+        runtime::ModuleCommandTable::setFactory("RoleBagCommand", [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<roleBag::RoleBagCommand>());
+        });
+        facade->registerObserver("const_click_baggrid", &tips, [this](platform::Notification& n) {
+            if (auto* b = n.bodyAs<com::RecordPtr>()) tips.push_back(*b);
+        });
+        pushPlayer(19);
+    }
+    void pushPlayer(int gold) {
+        push(server, 4352, towntest::player("远山客", 0, gold, 1200, 50, 100, 30, "0", "100"));
+        settle();
+    }
+    void pushBag(int bagSize, const std::function<void(Body&)>& items, int n) {
+        Body b;
+        b.i32(bagSize).i32(0).flag(false).i32(n);
+        items(b);
+        push(server, 4401, b.bytes());
+        settle();
+    }
+    std::shared_ptr<roleBag::RoleBagView> openBag() {
+        auto m = open<roleBag::RoleBagMediator>(
+            "RoleBagModule", "RoleBagMediator",
+            com::makeRecord(
+                {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::uiLayer())}}));
+        return m ? m->screen() : nullptr;
+    }
+};
+
+TEST_F(RoleBagScreenTest, PagesShowTheOpenSlotsAndPriceTheLockedRows) {
+    pushBag(
+        40,
+        [](Body& b) {
+            sword(b, 0, "剑-0");
+            material(b, 5, "m-5");
+            material(b, 33, "m-33");
+        },
+        3);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->pageCount(), 3);
+    EXPECT_EQ(v->pageText(), "1/3");
+    ASSERT_TRUE(v->itemAt(0));
+    EXPECT_EQ(v->itemAt(0)->Guid(), "剑-0");
+    ASSERT_TRUE(v->itemAt(5));
+    for (int r = 0; r < 4; ++r) EXPECT_FALSE(v->overlay(r)->visible()) << r;
+    shot("rolebag.png");
+
+    v->updateBag(3);
+    EXPECT_EQ(v->itemAt(1)->Guid(), "m-33") << "position 33 is slot 1 of page 3";
+    EXPECT_FALSE(v->overlay(1)->visible()) << "rows 0 and 1 of page 3 are open";
+    ASSERT_TRUE(v->overlay(2)->visible());
+    EXPECT_EQ(v->overlay(2)->currentFrame(), 1) << "the next row to buy";
+    EXPECT_EQ(v->overlay(3)->currentFrame(), 2);
+    EXPECT_NE(v->overlayText(3).find("10"), std::string::npos) << v->overlayText(3);
+
+    // A tap on row 3 buys rows 2 and 3: 8 slots for 20 gold, after box 402.
+    pushPlayer(100);
+    campaign_popups::PopupFixture::click(v->overlay(3));
+    settle();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), 402);
+    ASSERT_TRUE(boxOk.count(402));
+    sent();
+    boxOk[402](402);
+    settle();
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4462);
+    EXPECT_EQ(out[0].body, Body().i32(0).i32(8).bytes());
+}
+
+TEST_F(RoleBagScreenTest, TooLittleGoldOpensTheChargeBoxInstead) {
+    pushBag(
+        48, [](Body&) {}, 0);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    struct Case {
+        int gold;
+        bool box402;
+    } cases[] = {{19, true}, {14, false}};
+    for (const auto& c : cases) {
+        pushPlayer(c.gold);
+        boxes.clear();
+        notes.clear();
+        v->updateBag(4);
+        v->buyRows(0);
+        settle();
+        const bool asked = std::find(boxes.begin(), boxes.end(), 402) != boxes.end();
+        EXPECT_EQ(asked, c.box402) << c.gold << " gold against 15";
+        bool charge = false;
+        for (const auto& [name, type] : notes)
+            charge = charge || (name == "ShareDataCommand" && type == "openChargeConfirm");
+        EXPECT_EQ(charge, !c.box402) << c.gold;
+    }
+}
+
+TEST_F(RoleBagScreenTest, FiltersStartAtPageOneAndTheTapNamesTheBagPosition) {
+    pushBag(
+        48,
+        [](Body& b) {
+            for (int i = 0; i < 17; ++i) material(b, i, "m-" + std::to_string(i));
+            sword(b, 21, "剑-21");
+        },
+        18);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    v->updateBag(2);
+    ASSERT_TRUE(v->itemAt(5));
+    v->tapSlot(5);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->value<int>("fromType", -1), 0);
+    EXPECT_EQ(tips[0]->value<int>("fromPos", -1), 21) << "page 2, slot 5";
+
+    v->changeFilter(roleBag::BagPages::EQUIPMENT);
+    EXPECT_EQ(v->currentPage(), 1);
+    EXPECT_EQ(v->pageText(), "1/1");
+    ASSERT_TRUE(v->itemAt(0));
+    EXPECT_EQ(v->itemAt(0)->Guid(), "剑-21");
+    v->changeFilter(roleBag::BagPages::FRAGMENTS);
+    EXPECT_EQ(v->pageText(), "1/1") << "an empty filter shows one empty page";
+    EXPECT_FALSE(v->itemAt(0));
+
+    // The item-out push of a position on the page shown empties its slot.
+    v->changeFilter(roleBag::BagPages::ALL);
+    ASSERT_TRUE(v->itemAt(3));
+    push(server, 4405, Body().i32(0).i32(3).bytes());
+    settle();
+    EXPECT_FALSE(v->itemAt(3));
+    EXPECT_TRUE(v->itemAt(4));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The bag road: from the town the player opens the bag, drags a sword onto
+// the team slot's gear panel (the stand-in logs the move 4412) and buys a row
+// of slots on the bag's last page.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/Journey.h"
+
+namespace {
+
+using journeys::Journey;
+
+TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
+    ASSERT_TRUE(ui->tap("bottomUI/beibaoBtn"));
+    ASSERT_TRUE(ui->waitFor("rolebag_ui/slot_0", 20000)) << "the bag";
+    ui->idle(1000);
+    screenshot("70_bag.png");
+
+    // Drag the sword of slot 0 onto the gear panel of team slot 1.
+    const auto from = ui->bounds("rolebag_ui/slot_0");
+    const auto to = ui->bounds("rolebag_ui/info_mc/equiplist_mc/roleSp");
+    ASSERT_GT(from.width, 0);
+    ASSERT_GT(to.width, 0);
+    rig->stage->pointerDown(from.x + from.width / 2, from.y + from.height / 2);
+    ui->idle(100);
+    rig->stage->pointerMove(to.x + to.width / 2, to.y + to.height / 2);
+    ui->idle(100);
+    rig->stage->pointerUp(to.x + to.width / 2, to.y + to.height / 2);
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag move e-0 0:0 -> 2:0:1"); }, "the move 4412"));
+    ui->idle(1000);
+    screenshot("71_bag_sword_worn.png");
+
+    // Page 3 of a 40-slot bag has two locked rows; the first costs 10 gold.
+    ASSERT_TRUE(ui->tap("rolebag_ui/flipPage/nextBtn"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("rolebag_ui/flipPage/nextBtn"));
+    ASSERT_TRUE(ui->waitFor("rolebag_ui/unlock_2", 5000)) << "the locked rows of page 3";
+    ui->idle(500);
+    screenshot("72_bag_locked_rows.png");
+    ASSERT_TRUE(ui->tap("rolebag_ui/unlock_2"));
+    ASSERT_TRUE(ui->waitForNotification("MessageBoxOpen", 5000)) << "box 402 with the price";
+    ui->idle(500);
+    screenshot("73_bag_buy_row.png");
+    ASSERT_TRUE(ui->tap("MessageBox_UI/btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag now 44 slots"); }, "the purchase 4462"));
+    ui->idle(1000);
+    EXPECT_FALSE(ui->find("rolebag_ui/unlock_2")) << "the bought row is open";
+}
+
+}  // namespace
