@@ -25,9 +25,21 @@ if(VELMORA_WERROR)
   target_compile_options(velmora_warnings INTERFACE -Werror)
 endif()
 
+# The sanitizer and fuzz builds keep the line tables and function names of
+# the debug information (-g1): what the sanitizers' reports and stack traces
+# print (file, line, inlined frames) is all there, at about half the size of
+# the objects and four fifths of their compile time. VELMORA_FULL_DEBUG_INFO
+# keeps the full information (local variables, types) for a debugger.
+option(VELMORA_FULL_DEBUG_INFO "Full debug information in the sanitizer and fuzz builds" OFF)
+if(VELMORA_FULL_DEBUG_INFO)
+  set(VELMORA_SANITIZE_DEBUG -g)
+else()
+  set(VELMORA_SANITIZE_DEBUG -g1)
+endif()
+
 if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined -O1 -g)
+                      -fno-sanitize-recover=undefined -O1 ${VELMORA_SANITIZE_DEBUG})
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -38,7 +50,7 @@ if(VELMORA_FUZZ)
     message(FATAL_ERROR "VELMORA_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined -O1 -g)
+                      -fno-sanitize-recover=undefined -O1 ${VELMORA_SANITIZE_DEBUG})
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -29,8 +29,9 @@
 //
 // The build collects the feature libraries (`velmora_feature` in their
 // CMakeLists.txt) into a generated list that the start-up reads
-// (client/boot/Features.h); a new feature module is its folder and its
-// catalog row.
+// (client/boot/Features.h); the start-up includes no other header of a
+// feature. A new feature module is its folder, with what scripts/new-feature
+// writes beside it (its tests, fuzz target and stand-in answers).
 #include <algorithm>
 #include <concepts>
 #include <cstdint>

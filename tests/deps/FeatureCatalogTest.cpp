@@ -16,6 +16,8 @@
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/boot/Features.h"
+#include "client/ports/BattleFlowPort.h"
+#include "client/ports/MarqueePort.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -178,6 +180,9 @@ TEST(FeatureCatalog, EveryFeatureIsWiredWithNoServiceProvidedByHand) {
         client::wireFeatures(run, provided);
         EXPECT_TRUE(run.has<GameLogic::NormalRaidManager>());
         EXPECT_TRUE(run.has<guide::GuideManager>());
+        // The battle's wiring, kept for the run, provides the battle flow.
+        EXPECT_TRUE(run.ensure<platform::Ports>().has<client::BattleFlowPort>());
+        EXPECT_TRUE(run.ensure<platform::Ports>().has<client::MarqueePort>());
         // Left are only the ports of the start-up's own wiring.
         for (const std::string& missing : run.ensure<platform::Ports>().missing()) {
             const bool startUps = missing.find("\"sound\"") != std::string::npos ||
@@ -188,6 +193,8 @@ TEST(FeatureCatalog, EveryFeatureIsWiredWithNoServiceProvidedByHand) {
     }
     EXPECT_FALSE(run.has<GameLogic::NormalRaidManager>());
     EXPECT_FALSE(run.has<guide::GuideManager>());
+    EXPECT_FALSE(run.ensure<platform::Ports>().has<client::BattleFlowPort>());
+    EXPECT_FALSE(run.ensure<platform::Ports>().has<client::MarqueePort>());
 }
 
 // A service has one maker: a second is refused, naming the feature.
