@@ -150,8 +150,17 @@ void AndroidExtensionControl::onResult(platform::Event& event) {
     } else if (type == GameExtension::CONST_SDK_LOGIN) {
         if (loginCallBack) loginCallBack(p.text("code"), p.text("userId"));
     } else if (type == GameExtension::CONST_SDK_GPBILLINGPAY) {
-        std::string order = p.text("order");
-        if (order != "ConsumeFinish" && payCallBack) payCallBack(0, order);
+        // Only a report the bridge marks as a purchase (the store's purchase
+        // data, a JSON object) is handed on; a consumed note, a cancel or an
+        // error is not a purchase.
+        const std::string order = p.text("order");
+        const auto first = order.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos || order[first] != '{') {
+            platform::logInfo(order == "ConsumeFinish" ? "store billing: the purchase was consumed"
+                                                       : "store billing: no purchase (cancelled or failed)");
+            return;
+        }
+        if (payCallBack) payCallBack(0, order);
     }
 }
 

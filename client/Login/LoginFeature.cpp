@@ -1,7 +1,7 @@
 // The login screen as a feature module of the run: its catalog rows, its
 // commands and what it makes for the run over the start-up's HTTP client and
 // private storage: the account web API, the store purchase port and the
-// storage of the remembered login.
+// storage of the remembered login; and the shop's purchase road.
 #include <memory>
 
 #include "client/Login/AccountWeb.h"
@@ -9,7 +9,9 @@
 #include "client/Login/LoginCommand.h"
 #include "client/Login/LoginServices.h"
 #include "client/Login/pay/PurchaseOrders.h"
+#include "client/Login/pay/StorePurchases.h"
 #include "client/basic/FeatureModule.h"
+#include "client/ports/PurchasePort.h"
 #include "client/ports/StartupHolds.h"
 #include "client/ports/StorePurchasePort.h"
 #include "client/utils/ModuleDefined.h"
@@ -21,6 +23,7 @@ namespace Login {
 namespace {
 
 void serve(basic::FeatureWiring& run) {
+    run.provide<client::PurchasePort>(std::make_shared<StorePurchases>(run.services()));
     const auto* holds = run.services().lookup<client::StartupHolds>();
     if (!holds || !holds->http) return;  // a run without the account road
     const platform::Settings none;

@@ -182,4 +182,14 @@ bool Device::openURL(std::string_view url) {
     return config_.urlOpener(std::string(url));
 }
 
+bool Device::openLocalPage(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!file.is_absolute() || file.extension() != ".html" || !std::filesystem::is_regular_file(file, ec) ||
+        std::filesystem::is_symlink(file, ec)) {
+        logWarning("refused to open a local page that is not an existing .html file of the client");
+        return false;
+    }
+    return config_.urlOpener("file://" + file.string());
+}
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 //   "backKey"                  the back key (Escape on a desktop) was pressed.
 //                              The event is cancelable: unless a listener
 //                              prevents its default, the application exits.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -116,6 +117,10 @@ public:
     // Opens an http or https URL in the desktop's browser. Any other URL is
     // refused and logged. Returns whether the URL was handed on.
     bool openURL(std::string_view url);
+    // Opens a page the client wrote itself (an absolute path of an existing
+    // regular ".html" file) in the browser: only its file address reaches the
+    // opener's command line. False, with a warning, for anything else.
+    bool openLocalPage(const std::filesystem::path& file);
 
 private:
     Config config_;

@@ -57,6 +57,20 @@ TEST_F(BridgeTest, StatusEventsBecomeCallbacksLaterOnTheLoop) {
     EXPECT_EQ(calls, (std::vector<std::string>{"init", "login 0 100001", R"(pay 0 {"receipt":1})"}));
 }
 
+// Only a purchase (the store's purchase data) goes on to the pay callback: a
+// cancel, an error or an empty report is not reported to the account API.
+TEST_F(BridgeTest, OnlyAPurchaseReportReachesThePayCallback) {
+    start(R"({"gpbilling_pay":[{"code":"gpbilling_pay","level":"cancel"},
+                               {"code":"gpbilling_pay","level":"error|-1005"},
+                               {"code":"gpbilling_pay","level":""},
+                               {"code":"gpbilling_pay","level":" {\"orderId\":\"G1\"}"}]})");
+    auto& control = AndroidExtensionControl::getInstance();
+    control.launchExtension();
+    control.pay("gold_60", "S1|60|A100");
+    loop.advance(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(pay 0  {"orderId":"G1"})"}));
+}
+
 TEST_F(BridgeTest, LoginWithoutUserIdAndHubRouting) {
     start(R"({"facebook_login":[{"code":"facebook_login","level":"-1"}]})");
     auto& control = AndroidExtensionControl::getInstance();

@@ -228,6 +228,7 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
         }
         const std::string order = "VO" + std::to_string(nextOrder_++);
         orders_[order] = name;
+        orderProducts_[order] = valueOf(*query, "Product");
         std::cout << "devserver: account API CreateOrder " << printable(order) << " for "
                   << printable(valueOf(*query, "Product")) << std::endl;
         reply.body = status("0000", {{"OrderNo", order}});

@@ -62,6 +62,16 @@ public:
     // The orders reported with GoToPay, in order (for tests: order number
     // and the purchase text).
     const std::vector<std::pair<std::string, std::string>>& paid() const { return paid_; }
+    // The account an order was created for ("" for an unknown order).
+    std::string accountOfOrder(const std::string& order) const {
+        auto it = orders_.find(order);
+        return it == orders_.end() ? std::string() : it->second;
+    }
+    // The store product an order was created for ("" for an unknown order).
+    std::string productOfOrder(const std::string& order) const {
+        auto it = orderProducts_.find(order);
+        return it == orderProducts_.end() ? std::string() : it->second;
+    }
 
     // What a state file keeps (see StandInState.h): every account with its
     // platform, role and a salted hash of its password, never the password.
@@ -89,7 +99,8 @@ private:
     AccountApiKeys keys_;
     std::map<std::string, Account> accounts_;
     std::set<std::string> roleNames_;
-    std::map<std::string, std::string> orders_;  // order number -> account
+    std::map<std::string, std::string> orders_;         // order number -> account
+    std::map<std::string, std::string> orderProducts_;  // order number -> store product
     std::set<std::string> paidOrders_;
     std::vector<std::pair<std::string, std::string>> paid_;
     int nextOrder_ = 1;

@@ -127,6 +127,31 @@ void RoleAnswerSet::spendVigour(const std::string& account, int vigour) {
     v.vigour = std::max(0, v.vigour - vigour);
 }
 
+bool RoleAnswerSet::spend(const std::string& account, std::int64_t copper, std::int64_t gold) {
+    values(account);
+    Values& v = values_[account];
+    if (copper < 0 || gold < 0 || v.copper < copper || v.gold < gold) return false;
+    v.copper -= copper;
+    v.gold -= gold;
+    return true;
+}
+
+void RoleAnswerSet::addGold(const std::string& account, std::int64_t gold) {
+    values(account);
+    Values& v = values_[account];
+    v.gold = std::max<std::int64_t>(0, v.gold + gold);
+}
+
+void RoleAnswerSet::pushValues(Connection& connection, const std::string& account) {
+    if (!scripted(account).is_object()) return;
+    connection.send(buildFrame(kProperty, property(account)));
+}
+
+int RoleAnswerSet::vipLevel(const std::string& account) const {
+    const auto p = scripted(account);
+    return p.is_object() && p.contains("vip") && p["vip"].is_number_integer() ? p["vip"].get<int>() : 0;
+}
+
 Bytes RoleAnswerSet::property(const std::string& account) {
     const Values& v = values(account);
     platform::JsonValue p = scripted(account);

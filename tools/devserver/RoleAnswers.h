@@ -55,6 +55,15 @@ public:
     const Values& values(const std::string& account);
     // Takes `vigour` from the role (never below 0); pushed with the next change.
     void spendVigour(const std::string& account, int vigour);
+    // Takes copper and gold from the role when it has both amounts (false,
+    // changing nothing, when it has not); pushed with pushValues.
+    bool spend(const std::string& account, std::int64_t copper, std::int64_t gold);
+    // Gives the role gold bought for real money (never below 0).
+    void addGold(const std::string& account, std::int64_t gold);
+    // Sends the role its property push with its values (when the scenario scripts its record).
+    void pushValues(Connection& connection, const std::string& account);
+    // The VIP level of the role's scripted record (0 without one).
+    int vipLevel(const std::string& account) const;
 
 private:
     // The scripted record of the role, as its property push describes it

@@ -18,6 +18,7 @@ class BuildOrder {
 public:
     BuildOrder(const AccountWeb* web, std::function<void(const std::string& orderNo)> callback, std::string productId);
     void requstPayLogin();
+    bool pending() const { return call_.pending(); }
     const std::string& key() const { return key_; }
 
 private:
@@ -46,6 +47,7 @@ public:
     // `openUrl` opens the shop in the system browser.
     PayLogin(const AccountWeb* web, std::function<void(const std::string& url)> openUrl);
     void requstPayLogin();
+    bool pending() const { return call_.pending(); }
 
 private:
     const AccountWeb* web_;

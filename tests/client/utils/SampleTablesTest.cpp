@@ -173,7 +173,7 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_EQ(r.getRankAwardCfg().size(), 3u);
     EXPECT_NE(r.getWorldBossKillCfg(9003), nullptr);
     EXPECT_NE(r.getExchangeCfg(3), nullptr);
-    EXPECT_EQ(r.rechargeMap().size(), 3u);
+    EXPECT_EQ(r.rechargeMap().size(), 7u);
     EXPECT_EQ(r.getBenefitConfig().size(), 2u);
     EXPECT_EQ(r.getSignInConfig(1)->size(), 31u);
     EXPECT_EQ(r.getSignInConfig(2)->size(), 28u);

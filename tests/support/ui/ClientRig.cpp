@@ -9,7 +9,9 @@
 #include "client/boot/ClientStart.h"
 #include "client/boot/Game.h"
 #include "client/boot/MainFacade.h"
+#include "platform/codec/Json.h"
 #include "platform/loop/RunClock.h"
+#include "platform/native/NativeExtension.h"
 #include "platform/settings/Settings.h"
 
 namespace testing_support {
@@ -84,7 +86,11 @@ void ClientRig::startClient() {
     platform::RunClock::current().setStart(runStartMs_);
     ui = std::make_unique<UiDriver>(run_->loop, *stage);
     if (server->lockstep()) ui->lockstep(*server);
-    start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources_);
+    // The sample's scripted native extension (the store's answers), as the desktop player starts it.
+    platform::NativeScript native;
+    if (const platform::JsonValue* script = settings.find("native.script"); script && !script->is_null())
+        native = platform::NativeScript::fromJson(platform::Json::dump(*script));
+    start = std::make_unique<client::ClientStart>(settings, *stage, *device, resources_, std::move(native));
 }
 
 void ClientRig::endClient() {

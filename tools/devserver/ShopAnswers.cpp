@@ -1,0 +1,312 @@
+#include "tools/devserver/ShopAnswers.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+#include <map>
+#include <set>
+
+#include "platform/core/Error.h"
+#include "tools/devserver/AccountScenario.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kCatalogue = 4503, kGoodsUpdate = 4550, kVipState = 4689, kBagIn = 4403, kBox = 4361;
+constexpr int kRechargeState = 5144, kOrderNumber = 5117;
+constexpr int kWarning = 1, kNoGold = 5, kNoCoins = 4, kSoldOut = 2000, kBadCode = 2406;
+
+platform::ByteArray le() {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    return b;
+}
+
+std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
+    if (!o.is_object() || !o.contains(key)) return fallback;
+    if (!o[key].is_number_integer()) throw platform::FormatError(std::string("scenario: shop goods ") + key +
+                                                                 " is not a whole number");
+    return o[key].get<std::int32_t>();
+}
+
+Bytes warning(int index) {
+    auto b = le();
+    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
+    return b.bytes();
+}
+
+}  // namespace
+
+void writePrivileges(platform::ByteArray& out) {
+    // 22 fields: int, int, int, bool, bool, int, bool, bool, int, six bools, seven ints (all 0 or false).
+    for (char kind : std::string_view("iiibbibbibbbbbbiiiiiii")) {
+        if (kind == 'i')
+            out.writeInt(0);
+        else
+            out.writeBoolean(false);
+    }
+}
+
+BuyGoodsRequest readBuyGoods(const Bytes& body) {
+    BodyReader r(body);
+    BuyGoodsRequest out;
+    out.label = r.str();
+    out.sortid = r.i32();
+    out.num = r.i32();
+    if (!r.done()) throw platform::FormatError("request 4505 has bytes after its fields");
+    return out;
+}
+
+std::string readNamed(const Bytes& body) {
+    BodyReader r(body);
+    std::string s = r.str();
+    if (!r.done()) throw platform::FormatError("a named request has bytes after its name");
+    return s;
+}
+
+void writeGoods(platform::ByteArray& out, const platform::JsonValue& g) {
+    out.writeInt(intOf(g, "sortid"));
+    out.writeInt(intOf(g, "price"));
+    out.writeInt(intOf(g, "discount", 100));
+    out.writeInt(intOf(g, "color"));
+    out.writeInt(intOf(g, "moneyType", -3));
+    if (!g.contains("item")) throw platform::FormatError("scenario: shop goods without an item");
+    recordbuilder::writeItem(out, g["item"]);
+    out.writeInt(intOf(g, "needType"));
+    out.writeInt(intOf(g, "needLevel"));
+    out.writeInt(intOf(g, "canbuy", -1));
+    out.writeInt(intOf(g, "num"));
+}
+
+Bytes catalogueBody(const platform::JsonValue& shop) {
+    auto b = le();
+    const bool has = shop.is_object() && shop.contains("categories") && shop["categories"].is_array();
+    b.writeInt(has ? static_cast<std::int32_t>(shop["categories"].size()) : 0);
+    if (has)
+        for (const auto& c : shop["categories"]) {
+            if (!c.is_object() || !c.contains("label") || !c["label"].is_string())
+                throw platform::FormatError("scenario: a shop category without its label");
+            b.writeString(c["label"].get<std::string>());
+            const bool goods = c.contains("goods") && c["goods"].is_array();
+            b.writeInt(goods ? static_cast<std::int32_t>(c["goods"].size()) : 0);
+            if (goods)
+                for (const auto& g : c["goods"]) writeGoods(b, g);
+        }
+    b.writeBoolean(false);
+    b.writeInt(0);
+    b.writeInt(0);
+    return b.bytes();
+}
+
+namespace {
+
+class ShopAnswerSet : public AnswerSet {
+public:
+    explicit ShopAnswerSet(DevServer& server) : server_(server) {
+        const auto& scenario = server.scenario();
+        if (scenario.contains("shop")) section_ = scenario["shop"];
+        catalogueBody(section_);  // a malformed section stops the start
+    }
+    std::string name() const override { return "shop"; }
+    // Every request: a purchase the account API took since is credited first.
+    std::vector<int> requests() const override { return {}; }
+
+    bool answer(Request& r) override {
+        credit(r);
+        switch (r.cmd) {
+        case 4549: {
+            const std::string wanted = readNamed(r.body);
+            r.connection.send(buildFrame(kCatalogue, wanted == "shop" ? catalogueBody(section_) : catalogueBody({})));
+            std::cout << "devserver: catalogue " << printable(wanted) << " sent" << std::endl;
+            return true;
+        }
+        case 4505: buy(r); return true;
+        case 5067: redeem(r); return true;
+        case 5066: vipState(r); return true;
+        case 5143: rechargeState(r); return true;
+        case 5084: {
+            auto b = le();
+            b.writeString("SO" + std::to_string(nextServerOrder_++));
+            r.connection.send(buildFrame(kOrderNumber, b.bytes()));
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    // What each role bought of the limited goods, by "label/sortid".
+    platform::JsonValue save() const override {
+        platform::JsonValue out = platform::JsonValue::object();
+        for (const auto& [account, bought] : bought_) {
+            platform::JsonValue a = platform::JsonValue::object();
+            for (const auto& [key, n] : bought) a[key] = n;
+            out[account] = a;
+        }
+        return out;
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!saved.is_object()) throw platform::FormatError("state: shop is not an object");
+        bought_.clear();
+        for (const auto& [account, a] : saved.items()) {
+            if (!a.is_object()) throw platform::FormatError("state: shop." + account + " is not an object");
+            for (const auto& [key, n] : a.items()) {
+                if (!n.is_number_integer()) throw platform::FormatError("state: shop purchases are not counts");
+                bought_[account][key] = n.get<std::int32_t>();
+            }
+        }
+    }
+    void roleCreated(const std::string& account) override { bought_.erase(account); }
+
+private:
+    const platform::JsonValue* find(const std::string& label, std::int32_t sortid) const {
+        if (!section_.is_object() || !section_.contains("categories")) return nullptr;
+        for (const auto& c : section_["categories"]) {
+            if (!c.contains("label") || c["label"].get<std::string>() != label || !c.contains("goods")) continue;
+            for (const auto& g : c["goods"])
+                if (intOf(g, "sortid") == sortid) return &g;
+        }
+        return nullptr;
+    }
+
+    void buy(Request& r) {
+        const BuyGoodsRequest want = readBuyGoods(r.body);
+        const platform::JsonValue* goods = find(want.label, want.sortid);
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (!goods || !roles) {
+            std::cout << "devserver: no goods " << printable(want.label) << "/" << want.sortid << std::endl;
+            r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+            return;
+        }
+        const std::int32_t num = std::max(want.num, 1);
+        const std::string key = want.label + "/" + std::to_string(want.sortid);
+        std::int32_t& bought = bought_[r.account][key];
+        const std::int32_t limit = intOf(*goods, "num");
+        const bool limited = intOf(*goods, "canbuy", -1) != -1;
+        if (limited && bought + num > limit) {
+            r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+            return;
+        }
+        const std::int64_t cost =
+            static_cast<std::int64_t>(intOf(*goods, "price")) * intOf(*goods, "discount", 100) / 100 * num;
+        const bool gold = intOf(*goods, "moneyType", -3) == -3;
+        if (!roles->spend(r.account, gold ? 0 : cost, gold ? cost : 0)) {
+            r.connection.send(buildFrame(kBox, warning(gold ? kNoGold : kNoCoins)));
+            return;
+        }
+        if (limited) {
+            bought += num;
+            platform::JsonValue now = *goods;
+            now["canbuy"] = bought;
+            auto b = le();
+            writeGoods(b, now);
+            b.writeString(want.label);
+            r.connection.send(buildFrame(kGoodsUpdate, b.bytes()));
+        }
+        platform::JsonValue item = (*goods)["item"];
+        if (item.is_object()) {
+            item["pos"] = nextPos_++;
+            item["stack"] = intOf(item, "stack", 1) * num;
+            auto b = le();
+            b.writeInt(1);
+            recordbuilder::writeItem(b, item);
+            r.connection.send(buildFrame(kBagIn, b.bytes()));
+        }
+        roles->pushValues(r.connection, r.account);
+        std::cout << "devserver: " << printable(r.account) << " bought " << num << " x " << printable(key) << " for "
+                  << cost << (gold ? " gold" : " coins") << std::endl;
+    }
+
+    void redeem(Request& r) {
+        const std::string code = readNamed(r.body);
+        const bool known = section_.is_object() && section_.contains("codes") && section_["codes"].contains(code);
+        std::cout << "devserver: redeem code " << printable(code) << (known ? " accepted" : " refused") << std::endl;
+        if (!known) {
+            r.connection.send(buildFrame(kBox, warning(kBadCode)));
+            return;
+        }
+        for (const auto& f : section_["codes"][code])
+            r.connection.send(buildFrame(f["cmd"].get<int>(), buildBody(f["fields"], [](std::string_view) {
+                                             return std::string();
+                                         })));
+    }
+
+    const platform::JsonValue& recharge() const {
+        static const platform::JsonValue none = platform::JsonValue::object();
+        return section_.is_object() && section_.contains("recharge") ? section_["recharge"] : none;
+    }
+
+    void rechargeState(Request& r) {
+        const auto& rc = recharge();
+        auto b = le();
+        b.writeInt(0);
+        b.writeInt(intOf(rc, "monthCardDays"));
+        const bool has = rc.contains("packages") && rc["packages"].is_array();
+        b.writeInt(has ? static_cast<std::int32_t>(rc["packages"].size()) : 0);
+        if (has)
+            for (const auto& p : rc["packages"]) {
+                b.writeInt(intOf(p, "id"));
+                b.writeInt(intOf(p, "rebate"));
+                b.writeBoolean(p.contains("first") && p["first"].is_boolean() && p["first"].get<bool>());
+            }
+        r.connection.send(buildFrame(kRechargeState, b.bytes()));
+    }
+
+    // The gold of each store purchase the account API took for this account.
+    void credit(Request& r) {
+        const auto& paid = server_.accounts().paid();
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (!roles) return;
+        bool changed = false;
+        for (std::size_t i = 0; i < paid.size(); ++i) {
+            const std::string& order = paid[i].first;
+            if (credited_.contains(order) || server_.accounts().accountOfOrder(order) != r.account) continue;
+            credited_.insert(order);
+            const std::string product = server_.accounts().productOfOrder(order);
+            const auto& gold = recharge().contains("gold") ? recharge()["gold"] : platform::JsonValue::object();
+            const std::int64_t amount = gold.contains(product) && gold[product].is_number_integer()
+                                            ? gold[product].get<std::int64_t>()
+                                            : 0;
+            roles->addGold(r.account, amount);
+            changed = true;
+            std::cout << "devserver: " << printable(r.account) << " credited " << amount << " gold for order "
+                      << printable(order) << std::endl;
+        }
+        if (changed) roles->pushValues(r.connection, r.account);
+    }
+
+    void vipState(Request& r) {
+        const platform::JsonValue vip = section_.is_object() && section_.contains("vip") ? section_["vip"]
+                                                                                         : platform::JsonValue::object();
+        auto* roles = server_.answers<RoleAnswerSet>();
+        auto b = le();
+        b.writeInt(roles ? roles->vipLevel(r.account) : 0);
+        b.writeInt(0);
+        b.writeInt(intOf(vip, "exp"));
+        b.writeInt(intOf(vip, "maxExp", 100));
+        b.writeInt(0);
+        writePrivileges(b);
+        b.writeInt(0);  // no pack on sale in the message
+        b.writeInt(0);
+        b.writeInt(0);
+        b.writeBoolean(false);
+        r.connection.send(buildFrame(kVipState, b.bytes()));
+    }
+
+    DevServer& server_;
+    platform::JsonValue section_ = platform::JsonValue::object();
+    std::map<std::string, std::map<std::string, std::int32_t>> bought_;
+    std::int32_t nextPos_ = 900;
+    std::int32_t nextServerOrder_ = 1;
+    std::set<std::string> credited_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeShopAnswers(DevServer& server) { return std::make_unique<ShopAnswerSet>(server); }
+
+}  // namespace devserver
