@@ -5,8 +5,10 @@
 // Screenshot: <build>/screenshots/rolebag.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/RoleBagMediator.h"
+#include "client/roleBag/RoleBagProxy.h"
 #include "client/roleBag/RoleBagView.h"
 #include "client/roleBag/view/BagPages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -30,6 +32,11 @@ void material(Body& b, int pos, const std::string& guid, int stack = 2) {
 void sword(Body& b, int pos, const std::string& guid) {
     record(b, R"({"kind": "equip", "id": 2001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
                   R"(", "equipLevel": 10, "equipPos": 0})");
+}
+
+void card(Body& b, int pos, const std::string& guid) {
+    record(b, R"({"kind": "card", "id": 3001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+                  R"(", "fighter": {"guid": "f-)" + guid + R"(", "id": 1001, "appr": 300, "starlv": 2}})");
 }
 
 class RoleBagScreenTest : public campaign_popups::PopupFixture {
@@ -166,6 +173,54 @@ TEST_F(RoleBagScreenTest, FiltersStartAtPageOneAndTheTapNamesTheBagPosition) {
     settle();
     EXPECT_FALSE(v->itemAt(3));
     EXPECT_TRUE(v->itemAt(4));
+}
+
+TEST_F(RoleBagScreenTest, OnTheBondsPageACardDroppedOnAnOpenBondSlotFillsIt) {
+    pushBag(
+        40,
+        [](Body& b) {
+            card(b, 0, "c-0");
+            material(b, 1, "m-1");
+        },
+        2);
+    auto v = openBag();
+    ASSERT_TRUE(v && v->sheet());
+    // The bonds tab asks for the bond list; the list shows the bonds page.
+    sent();
+    auto* m = dynamic_cast<roleBag::RoleBagMediator*>(Module::GetMediator("RoleBagModule").get());
+    ASSERT_TRUE(m);
+    m->bagProxy().setCurZhenweiIdx(3);
+    v->updateBaseInfo();
+    settle();
+    const auto asked = sent();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const auto& f) { return f.cmd == 5207; }));
+    push(server, 5208,
+         Body().i32(3).i32(1).i32(1).flag(false).i32(2).i32(1).flag(false).i32(3).i32(1).flag(false).bytes());
+    settle();
+    ASSERT_EQ(v->sheet()->type(), GameLogic::AttributePanel::CONST_ATTRINFO);
+
+    auto dragTo = [&](int slot, const std::string& bond) {
+        auto from = v->itemAt(slot) ? v->ui()->getChildByName("slot_" + std::to_string(slot)) : nullptr;
+        auto target = v->sheet()->art()->getChild<platform::DisplayObjectContainer>("jibanAttr");
+        auto bondSlot = target ? target->getChild<platform::DisplayObjectContainer>(bond) : nullptr;
+        auto icon = bondSlot ? bondSlot->getChildByName("cardicon") : nullptr;
+        ASSERT_TRUE(from && icon);
+        const auto a = from->getBounds(stage.get()), b = icon->getBounds(stage.get());
+        stage->pointerDown(a.x + a.width / 2, a.y + a.height / 2);
+        stage->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        settle();
+    };
+    sent();
+    dragTo(0, "jiban3");
+    auto out = sent();
+    ASSERT_EQ(std::count_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 5209; }), 1);
+    for (const auto& f : out)
+        if (f.cmd == 5209) EXPECT_EQ(f.body, Body().i32(2).str("c-0").flag(true).bytes()) << "bond place 2, put";
+    dragTo(1, "jiban3");
+    out = sent();
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 5209; }), 0)
+        << "a material fills no bond slot";
 }
 
 }  // namespace
