@@ -11,6 +11,7 @@
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/GameLogic/utils/rolebag/JibanPanel.h"
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -265,6 +266,18 @@ void RoleBagView::resolveDrop(double x, double y) {
         }
     }
     // 4. (a bag slot on the sheet page) lies inside the bag area: rule 2 took it.
+    // 5. On the bonds page, a fighter card on an open bond slot fills it.
+    if (sheet_ && sheet_->type() == GameLogic::AttributePanel::CONST_ATTRINFO && sheet_->jiban()) {
+        const auto& bonds = sheet_->jiban()->JibanLabels();
+        for (std::size_t i = 0; i < bonds.size(); ++i) {
+            if (!bonds[i] || !inside(bonds[i]->labelContainer())) continue;
+            if (item->Type() != 16) return;
+            utils::LoadingBar::show();
+            GameLogic::recruit::ReqEquipJibanCntPtl request(static_cast<std::int32_t>(i), item->Guid(), true);
+            GameLogic::SocketConnection::sendBin(request);
+            return;
+        }
+    }
 }
 
 void RoleBagView::setPageCount() {

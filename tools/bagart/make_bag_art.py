@@ -209,8 +209,22 @@ def screen():
         item_slot_symbol()
 
 
+def friend_tips():
+    """Another player's team: "Hire_FriendTips" (a popup with the name, the
+    team-slot and bonds tabs, the fighter's picture and the same sheet)."""
+    kids = [K.panel("DragSp", 480, 600, title="", tone="dark", title_bar=False),
+            shape([kit.rrect(120, 12, 240, 36, 10, "#3A2614", line=kit.stroke(kit.GOLD, 1.5))]),
+            text("nameTf", 240, 28, "", 20, "#FFE9A8", bold=True, x=120, y=16),
+            {"name": "tablist", "symbol": "__bag_team_tabs", "x": 24, "y": 60, "scaleX": 0.96, "scaleY": 0.96},
+            {"name": "info_mc", "symbol": "__bag_sheet", "x": 20, "y": 116},
+            {"name": "titleMc", "symbol": "__bag_title", "x": 170, "y": 342},
+            {"name": "roleSp", "symbol": "__bag_empty", "x": 165, "y": 156},
+            K.close_button("CloseBtn", x=432, y=4)]
+    return [{"name": "Hire_FriendTips", "kind": "sprite", "children": kids}]
+
+
 def main():
-    movie = K.movie(screen())
+    movie = K.movie(screen() + friend_tips())
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 

@@ -5,12 +5,20 @@
 // Screenshot: <build>/screenshots/rolebag.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/utils/rolebag/AttributePanel.h"
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
+#include "client/GameLogic/utils/rolebag/JibanPanel.h"
+#include "client/com/load/LoadPicker.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/RoleBagMediator.h"
+#include "client/roleBag/RoleBagProxy.h"
 #include "client/roleBag/RoleBagView.h"
 #include "client/roleBag/view/BagPages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "platform/codec/Json.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
@@ -30,6 +38,11 @@ void material(Body& b, int pos, const std::string& guid, int stack = 2) {
 void sword(Body& b, int pos, const std::string& guid) {
     record(b, R"({"kind": "equip", "id": 2001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
                   R"(", "equipLevel": 10, "equipPos": 0})");
+}
+
+void card(Body& b, int pos, const std::string& guid) {
+    record(b, R"({"kind": "card", "id": 3001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+                  R"(", "fighter": {"guid": "f-)" + guid + R"(", "id": 1001, "appr": 300, "starlv": 2}})");
 }
 
 class RoleBagScreenTest : public campaign_popups::PopupFixture {
@@ -166,6 +179,125 @@ TEST_F(RoleBagScreenTest, FiltersStartAtPageOneAndTheTapNamesTheBagPosition) {
     settle();
     EXPECT_FALSE(v->itemAt(3));
     EXPECT_TRUE(v->itemAt(4));
+}
+
+TEST_F(RoleBagScreenTest, OnTheBondsPageACardDroppedOnAnOpenBondSlotFillsIt) {
+    pushBag(
+        40,
+        [](Body& b) {
+            card(b, 0, "c-0");
+            material(b, 1, "m-1");
+        },
+        2);
+    auto v = openBag();
+    ASSERT_TRUE(v && v->sheet());
+    // The bonds tab asks for the bond list; the list shows the bonds page.
+    sent();
+    auto* m = dynamic_cast<roleBag::RoleBagMediator*>(Module::GetMediator("RoleBagModule").get());
+    ASSERT_TRUE(m);
+    m->bagProxy().setCurZhenweiIdx(3);
+    v->updateBaseInfo();
+    settle();
+    const auto asked = sent();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const auto& f) { return f.cmd == 5207; }));
+    push(server, 5208,
+         Body().i32(3).i32(1).i32(1).flag(false).i32(2).i32(1).flag(false).i32(3).i32(1).flag(false).bytes());
+    settle();
+    ASSERT_EQ(v->sheet()->type(), GameLogic::AttributePanel::CONST_ATTRINFO);
+
+    auto dragTo = [&](int slot, const std::string& bond) {
+        auto from = v->itemAt(slot) ? v->ui()->getChildByName("slot_" + std::to_string(slot)) : nullptr;
+        auto target = v->sheet()->art()->getChild<platform::DisplayObjectContainer>("jibanAttr");
+        auto bondSlot = target ? target->getChild<platform::DisplayObjectContainer>(bond) : nullptr;
+        auto icon = bondSlot ? bondSlot->getChildByName("cardicon") : nullptr;
+        ASSERT_TRUE(from && icon);
+        const auto a = from->getBounds(stage.get()), b = icon->getBounds(stage.get());
+        stage->pointerDown(a.x + a.width / 2, a.y + a.height / 2);
+        stage->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        settle();
+    };
+    sent();
+    dragTo(0, "jiban3");
+    auto out = sent();
+    ASSERT_EQ(std::count_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 5209; }), 1);
+    for (const auto& f : out) {
+        if (f.cmd == 5209) {
+            EXPECT_EQ(f.body, Body().i32(2).str("c-0").flag(true).bytes()) << "bond place 2, put";
+        }
+    }
+    dragTo(1, "jiban3");
+    out = sent();
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 5209; }), 0)
+        << "a material fills no bond slot";
+}
+
+// Another player's team, read-only, on the bag movie's sample of the popup.
+TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab0) {
+    tables.setRaw("notice.xml",
+                  campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml"));
+    pushBag(
+        40, [](Body&) {}, 0);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    auto m = std::dynamic_pointer_cast<roleBag::RoleBagMediator>(Module::GetMediator("RoleBagModule"));
+    ASSERT_TRUE(m && m->picker);
+    auto art = m->picker->getSprite("Hire_FriendTips");
+    ASSERT_TRUE(art);
+    GameLogic::FriendTipsPopupWindow popup(art);
+    auto slot = [](int pos, int attack) {
+        auto r = std::make_shared<GameLogic::ReelInfo>();
+        r->pos = pos;
+        if (attack > 0) {
+            r->hasFighter = true;
+            r->fighter = std::make_shared<GameLogic::Fighter>();
+            r->fighter->id = 1001;
+            r->fighter->minattack = attack;
+        }
+        return r;
+    };
+    popup.updateData({slot(1, 150), slot(2, 0)}, "林间客", 33, {}, 30);
+    popup.setParent(*GameLogic::LayerManager::uiLayer());
+    settle();
+    EXPECT_TRUE(popup.visible());
+    EXPECT_EQ(art->getChild<platform::TextField>("nameTf")->text(), "林间客 Lv.33");
+    EXPECT_EQ(popup.sheet()->attributeText(2), "150-150");
+    auto tablist = art->getChild<platform::DisplayObjectContainer>("tablist");
+    EXPECT_TRUE(tablist->getChild<platform::MovieClip>("tab_0")->mouseEnabled());
+    EXPECT_FALSE(tablist->getChild<platform::MovieClip>("tab_1")->mouseEnabled()) << "a slot without a fighter";
+    EXPECT_FALSE(tablist->getChild<platform::MovieClip>("tab_2")->mouseEnabled()) << "a slot not granted";
+    shot("friend_tips.png");
+
+    popup.showTab(GameLogic::FriendTipsPopupWindow::BONDS_TAB);
+    EXPECT_EQ(popup.sheet()->type(), GameLogic::AttributePanel::CONST_ATTRINFO);
+    auto third = art->getChild<platform::DisplayObjectContainer>("info_mc")
+                     ->getChild<platform::DisplayObjectContainer>("jibanAttr")
+                     ->getChild<platform::DisplayObjectContainer>("card3")
+                     ->getChild<platform::TextField>("nameTf");
+    ASSERT_TRUE(third);
+    EXPECT_NE(third->text().find("35"), std::string::npos) << third->text();
+
+    // A new answer while the bonds tab shows: tab 0 again, the new first fighter.
+    popup.updateData({slot(1, 210)}, "远山客", 80, {}, 30);
+    EXPECT_EQ(popup.tab(), 0);
+    EXPECT_EQ(popup.sheet()->type(), GameLogic::AttributePanel::CONST_ROLEINFO);
+    EXPECT_EQ(popup.sheet()->attributeText(2), "210-210");
+    // An answer without team slots shows an empty slot.
+    popup.updateData({}, "无名", 1, {}, 30);
+    EXPECT_EQ(popup.sheet()->attributeText(2), "0-0");
+    popup.remove();
+    EXPECT_FALSE(popup.visible());
+}
+
+TEST(FriendTipsTest, TheRealmGlowOfAReputation) {
+    using GameLogic::FriendTipsPopupWindow;
+    const std::vector<int> bounds{1000, 2000, 3000};
+    EXPECT_EQ(FriendTipsPopupWindow::glowForReputation(999, bounds), "");
+    EXPECT_EQ(FriendTipsPopupWindow::glowForReputation(1000, bounds), "chenghao_effect");
+    EXPECT_EQ(FriendTipsPopupWindow::glowForReputation(2000, bounds), "chenghao_effect_1")
+        << "exactly at row 24's bound";
+    EXPECT_EQ(FriendTipsPopupWindow::glowForReputation(5000, bounds), "chenghao_effect_2");
+    EXPECT_EQ(FriendTipsPopupWindow::glowForReputation(5000, {}), "") << "without the realm rows";
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ std::shared_ptr<T> child(const std::shared_ptr<platform::DisplayObjectContainer>
     return c ? c->getChild<T>(name) : nullptr;
 }
 
-void ask(const std::shared_ptr<Item>& item, int fromPos) {
-    utils::Module::SendNotification(
-        CLICK_BAGGRID, com::makeRecord({{"item", item}, {"fromType", FROM_TYPE_EQUIP}, {"fromPos", fromPos}}));
+void ask(const std::shared_ptr<Item>& item, int fromPos, int fromType = FROM_TYPE_EQUIP) {
+    utils::Module::SendNotification(CLICK_BAGGRID,
+                                    com::makeRecord({{"item", item}, {"fromType", fromType}, {"fromPos", fromPos}}));
 }
 
 }  // namespace
@@ -57,11 +57,12 @@ const std::array<const char*, AttributePanel::ATTRIBUTE_COUNT>& AttributePanel::
 std::array<std::string, AttributePanel::ATTRIBUTE_COUNT> AttributePanel::attributeTexts(const Fighter& f) {
     using utils::CommonUtils;
     auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    // A speed of 0 has no round time (it would divide by zero): 0.0 is shown.
+    const double round = f.speed > 0 ? f.roundSpeed() : 0.0;
     return {std::to_string(f.hp),
             std::to_string(f.charkra),
             std::to_string(f.minattack) + "-" + std::to_string(f.maxattack()),
-            std::to_string(f.speed) +
-                extra(" (" + oneDecimal(f.roundSpeed()) + "s/" + CommonUtils::GetUiTipsText(87030) + ")"),
+            std::to_string(f.speed) + extra(" (" + oneDecimal(round) + "s/" + CommonUtils::GetUiTipsText(87030) + ")"),
             std::to_string(f.defense) +
                 extra(" (" + oneDecimal(f.avoidance()) + "%" + CommonUtils::GetUiTipsText(87031) + ")"),
             whole(f.critical) + extra(" (" + oneDecimal(f.critOdds()) + "%" + CommonUtils::GetUiTipsText(87032) + ")"),
@@ -94,7 +95,8 @@ std::string AttributePanel::glowSymbol(int realmLevel) {
     }
 }
 
-AttributePanel::AttributePanel(std::shared_ptr<platform::DisplayObjectContainer> art) : art_(std::move(art)) {
+AttributePanel::AttributePanel(std::shared_ptr<platform::DisplayObjectContainer> art, int gearFromType, int petFromType)
+    : art_(std::move(art)), gearFromType_(gearFromType), petFromType_(petFromType) {
     equipMc_ = child<platform::DisplayObjectContainer>(art_, "equiplist_mc");
     attrMc_ = child<platform::DisplayObjectContainer>(art_, "attr_mc");
     jibanAttr_ = child<platform::DisplayObjectContainer>(art_, "jibanAttr");
@@ -253,11 +255,11 @@ int AttributePanel::power() const { return power_ ? power_->number() : 0; }
 void AttributePanel::clickSlot(int index) {
     lastSlot_ = index;
     const auto& label = labels_[static_cast<std::size_t>(index)];
-    if (label && label->item()) ask(label->item(), index);
+    if (label && label->item()) ask(label->item(), index, gearFromType_);
 }
 
 void AttributePanel::clickPet() {
-    if (pet_) ask(std::static_pointer_cast<Item>(pet_), lastSlot_);
+    if (pet_) ask(std::static_pointer_cast<Item>(pet_), lastSlot_, petFromType_);
 }
 
 void AttributePanel::clickFighter() {

@@ -50,7 +50,10 @@ public:
     // The glow symbol of a realm level ("" below 23 and above 25).
     static std::string glowSymbol(int realmLevel);
 
-    explicit AttributePanel(std::shared_ptr<platform::DisplayObjectContainer> art);
+    // The tips' origins of a gear slot's and the pet's click: worn items (2) on
+    // the bag's sheet; another player's popup passes 12 and 7 (read-only tips).
+    explicit AttributePanel(std::shared_ptr<platform::DisplayObjectContainer> art, int gearFromType = 2,
+                            int petFromType = 2);
     ~AttributePanel();
     AttributePanel(const AttributePanel&) = delete;
     AttributePanel& operator=(const AttributePanel&) = delete;
@@ -93,6 +96,7 @@ private:
     int type_ = CONST_ROLEINFO;
     int reelPos_ = 0;
     int lastSlot_ = 0;
+    int gearFromType_ = 2, petFromType_ = 2;
     std::vector<std::pair<std::shared_ptr<platform::DisplayObjectContainer>, platform::ListenerId>> listeners_;
 };
 

@@ -28,6 +28,9 @@ TEST(AttributePanelTest, DerivedPartsOfTheAttributes) {
         EXPECT_NE(texts[4].find(c.defencePart), std::string::npos) << texts[4];
         EXPECT_EQ(texts[5].rfind("1234<font", 0), 0u) << "ratings show whole: " << texts[5];
     }
+    GameLogic::Fighter still;
+    EXPECT_NE(AttributePanel::attributeTexts(still)[3].find(" (0.0s/"), std::string::npos)
+        << "speed 0 has no round time: " << AttributePanel::attributeTexts(still)[3];
     const auto empty = AttributePanel::emptyAttributeTexts();
     EXPECT_EQ(empty[0], "0");
     EXPECT_EQ(empty[2], "0-0");
