@@ -105,7 +105,10 @@ void ChatMediator::send() {
         ChatRules::sendOf(player ? player->level() : 0, text, utils::CommonUtils::GetUiTipsText(ChatRules::PROMPT_TEXT),
                           proxy_->tabIndex, v->partnerName());
     switch (s.kind) {
-    case ChatRules::Send::Kind::None: GameLogic::mathext::openWarning(s.warning); return;
+    case ChatRules::Send::Kind::None:
+        GameLogic::mathext::openWarning(s.warning == ChatRules::WARNING_LOW_LEVEL ? ChatRules::WARNING_LOW_LEVEL
+                                                                                  : ChatRules::WARNING_EMPTY);
+        return;
     case ChatRules::Send::Kind::Gm: {
         GMCommandReq request(s.message);
         NetManager::NetManagerMediator::send(request);

@@ -177,7 +177,7 @@ void MailView::updateMailList() {
         ReqInboxCntPtl request;
         SocketConnection::sendBin(request);
         showSlots(true);
-        if (labelTf_) labelTf_->setText(utils::CommonUtils::GetUiTipsText(INBOX_LABEL));
+        if (labelTf_) labelTf_->setText(utils::CommonUtils::GetUiTipsText(RECEIVED_LABEL));
     } else {
         ReqShowSendMailCntPtl request;
         SocketConnection::sendBin(request);
@@ -301,9 +301,10 @@ void MailView::updateMailDetailInfo(const std::shared_ptr<MailDetail>& p) {
 
 void MailView::onCollect() {
     if (!current_) return;
+    // No reply of its own answers the take request: no spinner, which would
+    // end in the reconnect box.
     ReqTakeMailItemCntPtl request(current_->vo().id);
     SocketConnection::sendBin(request);
-    LoadingBar::show();
 }
 
 void MailView::onDelete() {

@@ -31,7 +31,7 @@ class MailTile;
 class MailView : public basic::BasicView {
 public:
     static constexpr int SLOT_COUNT = 5;
-    static constexpr int INBOX_LABEL = 70100;
+    static constexpr int RECEIVED_LABEL = 70100;
     static constexpr int SENT_LABEL = 70101;
     static constexpr int WARNING_DELETE_WITH_AWARD = 37;
     static constexpr double SORT_SECONDS = 0.4;

@@ -14,7 +14,7 @@
 //
 // After the all-data request it pushes the unread mail count (6941), the
 // waiting applications (6948) and the chat lines it keeps, each at the
-// clock's time; the scenario's lines play other players (one with a hostile
+// clock's time, in the order they came; the scenario's lines play other players (one with a hostile
 // name, markup and a forged link). A chat line the player sends (6913) is
 // kept on its channel and pushed back as a chat line (6914) with the role's
 // name; a GM command (4362) is logged and answered with nothing.
@@ -25,7 +25,6 @@
 #include <ctime>
 #include <deque>
 #include <iostream>
-#include <map>
 #include <vector>
 
 #include "platform/bytes/ByteArray.h"
@@ -120,14 +119,15 @@ struct Mail {
 
 // The friend slots of every role.
 constexpr std::int32_t kFriendSlots = 50;
-// The lines kept per channel for the next login.
-constexpr std::size_t kKeptPerChannel = 20;
+// The newest lines kept for the next login.
+constexpr std::size_t kKeptLines = 60;
 
 class SocialAnswerSet : public AnswerSet {
 public:
     explicit SocialAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
         if (!scenario.contains("social")) return;
+        active_ = true;
         const auto& section = scenario["social"];
         if (!section.is_object()) throw platform::FormatError("scenario: social is not an object");
         applyCount_ = number(section, "applyCount");
@@ -196,10 +196,10 @@ public:
 
     std::vector<Bytes> allData(const std::string&) override {
         std::vector<Bytes> frames;
+        if (!active_) return frames;  // a scenario without the section pushes nothing
         frames.push_back(intFrame(6941, unread()));
         frames.push_back(intFrame(6948, applyCount_));
-        for (const auto& [channel, lines] : lines_)
-            for (const Line& l : lines) frames.push_back(frameOf(l));
+        for (const Line& l : lines_) frames.push_back(frameOf(l));
         return frames;
     }
 
@@ -346,9 +346,8 @@ private:
         return o[key].get<std::string>();
     }
     void keep(const Line& line) {
-        auto& list = lines_[line.channel];
-        list.push_back(line);
-        if (list.size() > kKeptPerChannel) list.pop_front();
+        lines_.push_back(line);
+        if (lines_.size() > kKeptLines) lines_.pop_front();
     }
     static Bytes intFrame(int cmd, std::int32_t v) {
         platform::ByteArray b;
@@ -373,7 +372,8 @@ private:
 
     DevServer& server_;
     std::int32_t applyCount_ = 0;
-    std::map<std::int32_t, std::deque<Line>> lines_;
+    bool active_ = false;
+    std::deque<Line> lines_;  // in arrival order
     std::vector<Mail> mails_;
     std::vector<Friend> friends_;
     std::int32_t nextMail_ = 1;

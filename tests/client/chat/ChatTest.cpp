@@ -341,6 +341,14 @@ TEST_F(ChatTest, OnlyTheLinksARowMadeAct) {
     EXPECT_FALSE(window()->menuNoted());
     clickLink(*rows[0], "CHATNAME");
     EXPECT_TRUE(window()->menuNoted()) << "the sender's name is a link of the row";
+
+    // A recruiting line's own join link asks to join the leader's room.
+    line(7, "队长", "3|12|g-5|雾谷", "g-5");
+    received.clear();
+    clickLink(*shownRows().back(), "TC_ANNOUNCEMENTE_LINK");
+    EXPECT_EQ(sent(5288).size(), 1u) << "the join request";
+    clickLink(*shownRows().back(), "shwoItem");
+    EXPECT_TRUE(tips.empty()) << "a line without an item has no item link";
     facade->removeObserver(std::string(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID), &tips);
 }
 

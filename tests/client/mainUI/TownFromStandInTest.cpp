@@ -59,6 +59,8 @@ platform::JsonValue scenario() {
     text << in.rdbuf();
     auto json = platform::Json::parse(text.str());
     devserver::applyIncludes(json, dir);
+    // The chat lines, mails and friends the town shows are the features' sections (the social one).
+    devserver::applyFeatureSections(json, dir);
     return json;
 }
 
@@ -151,11 +153,12 @@ protected:
 };
 
 TEST_F(TownFromStandInTest, TheScenarioFeedsTheTown) {
-    // The town's pushes follow the all-data pushes; its announcement is the last.
+    // The town's pushes follow the all-data pushes, the social answers' last:
+    // the unread mails and the chat lines kept, in the order they came.
     ASSERT_TRUE(loop.runUntil(
         [this] {
-            return Module::RetrieveProxy(ShareDataProxy::NAME) && store().lastChat && store().lastChat->from.empty() &&
-                   ShareDataProxy::run().mailCnt == 2;
+            return Module::RetrieveProxy(ShareDataProxy::NAME) && store().lastChat &&
+                   store().lastChat->from == "石川" && ShareDataProxy::run().mailCnt == 3;
         },
         10000));
     EXPECT_EQ(store().infoMap.size() >= 2, true) << "chat lines on several channels";
@@ -172,7 +175,7 @@ TEST_F(TownFromStandInTest, TheScenarioFeedsTheTown) {
     EXPECT_EQ(center->goldTf()->text(), std::to_string(store().player->baseInfo->gold));
     EXPECT_TRUE(view.bottomUI()->element("mailBtn")->getChildByName("notifyMc")->visible());
     EXPECT_TRUE(view.bottomUI()->element("haoyouBtn")->getChildByName("notifyMc")->visible());
-    EXPECT_EQ(view.chatUI()->lastTf()->text(), "系统公告：服务器将于今晚维护");
+    EXPECT_EQ(view.chatUI()->lastTf()->text(), "石川：雾谷的宝箱刷新了");
     EXPECT_TRUE(view.chatUI()->lit());
     EXPECT_TRUE(center->control("APKBtn")->visible()) << "the download link is offered";
 

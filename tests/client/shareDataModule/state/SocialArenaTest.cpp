@@ -96,14 +96,17 @@ TEST(SocialStateTest, FriendsAndCounters) {
         parseOrDrop("6928", [&] { SocialState::commit(store, ReturnFriendListSrvPtl::parse(cut), rec.sink()); }));
     EXPECT_EQ(store.persons, kept);
 
+    SocialState::saveLine(store, line(1, "world"), rec.sink());
     store.destroy();
+    EXPECT_TRUE(store.infoMap.empty()) << "a logout forgets the chat lines";
+    EXPECT_FALSE(store.lastChat);
     EXPECT_EQ(store.persons, nullptr);
     EXPECT_EQ(store.friendCount, 0);
     EXPECT_EQ(ShareDataProxy::run().apply_count, -1);
     ASSERT_NE(store.gonggaoInfoVec, nullptr);  // an empty list, not none
     EXPECT_TRUE(store.gonggaoInfoVec->empty());
     EXPECT_EQ(store.maxFreidnNum, 50);  // kept
-    EXPECT_EQ(ShareDataProxy::run().mailCnt, 7);
+    EXPECT_EQ(ShareDataProxy::run().mailCnt, 0) << "the unread count belongs to the role that logged out";
 }
 
 class ArenaTest : public statetest::StoreTest {
