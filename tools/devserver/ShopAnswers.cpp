@@ -55,16 +55,25 @@ void writePrivileges(platform::ByteArray& out) {
 BuyGoodsRequest readBuyGoods(const Bytes& body) {
     BodyReader r(body);
     BuyGoodsRequest out;
-    out.label = r.str();
-    out.sortid = r.i32();
-    out.num = r.i32();
+    try {
+        out.label = r.str();
+        out.sortid = r.i32();
+        out.num = r.i32();
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("request 4505: ") + e.what());
+    }
     if (!r.done()) throw platform::FormatError("request 4505 has bytes after its fields");
     return out;
 }
 
 std::string readNamed(const Bytes& body) {
     BodyReader r(body);
-    std::string s = r.str();
+    std::string s;
+    try {
+        s = r.str();
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("a named request: ") + e.what());
+    }
     if (!r.done()) throw platform::FormatError("a named request has bytes after its name");
     return s;
 }
