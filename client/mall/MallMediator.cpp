@@ -12,10 +12,10 @@
 #include "client/mall/MallProxy.h"
 #include "client/mall/MallView.h"
 #include "client/mall/net/MallMessages.h"
+#include "client/ports/PurchasePort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/VipState.h"
-#include "client/ports/PurchasePort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -79,7 +79,6 @@ void MallMediator::onRechargeInfo(RechargeInofSrvPtl& msg) {
     if (auto v = mallView()) v->updateRechargeList(msg);
 }
 
-
 std::shared_ptr<MallView> MallMediator::mallView() const { return std::dynamic_pointer_cast<MallView>(view); }
 
 std::shared_ptr<MallProxy> MallMediator::mallProxy() const {
@@ -99,8 +98,7 @@ void MallMediator::onRegister() {
                                                                                       std::string(MallInfoResp));
     NetManagerMediator::addProtocolNotifiy<shareDataModule::MallGoodsUpdateProtocol>(
         feature(), std::string(MallGoodsInfoUpdateResp));
-    NetManagerMediator::addProtocolNotifiy<shareDataModule::VIPInfoRespProtocol>(feature(),
-                                                                                std::string(VIP_INFO_RESP));
+    NetManagerMediator::addProtocolNotifiy<shareDataModule::VIPInfoRespProtocol>(feature(), std::string(VIP_INFO_RESP));
     std::shared_ptr<platform::DisplayObjectContainer> art =
         picker ? picker->getSprite("shangcheng_mc_mallPanel") : nullptr;
     if (!art) platform::logWarning("shop: the art has no shangcheng_mc_mallPanel; the shop shows an empty panel");
@@ -120,7 +118,7 @@ void MallMediator::onRegister() {
         NetManagerMediator::send(request);
     };
     actions.buildOrder = [purchases = purchases_](const std::string& productId,
-                                                 std::function<void(const std::string&)> onOrder) {
+                                                  std::function<void(const std::string&)> onOrder) {
         if (!purchases) {
             platform::logWarning("shop: no purchase road in this run; the package is not bought");
             utils::LoadingBar::hide();

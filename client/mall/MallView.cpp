@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/shop/MallGoodsItemEvent.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/Const.h"
+#include "client/basic/Module.h"
+#include "client/com/load/LoadPicker.h"
 #include "client/mall/MallProxy.h"
 #include "client/mall/net/MallMessages.h"
-#include "client/utils/ConfigResManager.h"
 #include "client/mall/view/MallGoodsItem.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/movie/MovieClip.h"
-#include "client/basic/Module.h"
-#include "client/com/load/LoadPicker.h"
-#include "client/utils/ModuleDefined.h"
 #include "platform/display/Sprite.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
 namespace mall {
@@ -55,17 +55,18 @@ std::shared_ptr<GameLogic::Player> MallView::player() const { return utils::Comm
 void MallView::makeTiles(const std::shared_ptr<platform::DisplayObjectContainer>& scroller, std::string_view prefix,
                          Tiles& tiles) {
     for (int i = 0; i < ITEM_COUNTS; ++i) {
-        auto clip = scroller ? scroller->getChild<platform::DisplayObjectContainer>(std::string(prefix) +
-                                                                                     std::to_string(i))
-                             : nullptr;
+        auto clip = scroller
+                        ? scroller->getChild<platform::DisplayObjectContainer>(std::string(prefix) + std::to_string(i))
+                        : nullptr;
         tiles[static_cast<std::size_t>(i)] = std::make_unique<MallGoodsItem>(clip);
         if (!clip) continue;
         clip->setVisible(false);
         platform::LifeGuard::Watch alive = alive_.watch();
-        const auto buy = clip->addEventListener(MallGoodsItemEvent::GOODS_BUY_DIRECT, [this, alive](platform::Event& e) {
-            if (alive.expired()) return;
-            if (auto* g = dynamic_cast<MallGoodsItemEvent*>(&e)) onGoodsBuy(g->data);
-        });
+        const auto buy =
+            clip->addEventListener(MallGoodsItemEvent::GOODS_BUY_DIRECT, [this, alive](platform::Event& e) {
+                if (alive.expired()) return;
+                if (auto* g = dynamic_cast<MallGoodsItemEvent*>(&e)) onGoodsBuy(g->data);
+            });
         const auto detail = clip->addEventListener(MallGoodsItemEvent::GOODS_DETAIL, [this, alive](platform::Event& e) {
             if (alive.expired() || currentTab_ == TAB_RECHARGE) return;
             auto* g = dynamic_cast<MallGoodsItemEvent*>(&e);
@@ -98,9 +99,10 @@ void MallView::initialize() {
         }
         if (auto btn = redeem_->getChild<platform::DisplayObjectContainer>("comfirmBtn")) {
             confirmBtn_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
-            confirmBtn_->addEventListener(platform::MouseEvent::CLICK, [this, alive = alive_.watch()](platform::Event&) {
-                if (!alive.expired()) onConfirmCode();
-            });
+            confirmBtn_->addEventListener(platform::MouseEvent::CLICK,
+                                          [this, alive = alive_.watch()](platform::Event&) {
+                                              if (!alive.expired()) onConfirmCode();
+                                          });
         }
     }
     flip_ = std::make_unique<GameLogic::FlipPage>();
@@ -254,10 +256,10 @@ void MallView::onTabChange() {
 void MallView::onPageChange() { fillPage(flip_ ? flip_->currPage() : 1); }
 
 void MallView::fillPage(int page) {
-    Tiles* tiles = currentTab_ == TAB_PROPS       ? &props_
-                   : currentTab_ == TAB_VIP       ? &vips_
-                   : currentTab_ == TAB_RECHARGE  ? &charges_
-                                                  : nullptr;
+    Tiles* tiles = currentTab_ == TAB_PROPS      ? &props_
+                   : currentTab_ == TAB_VIP      ? &vips_
+                   : currentTab_ == TAB_RECHARGE ? &charges_
+                                                 : nullptr;
     if (!tiles) return;
     static const std::vector<std::shared_ptr<GameLogic::GoodsVO>> none;
     const auto& goods = tiles == &charges_ ? recharge_ : category_ ? category_->goods : none;
@@ -266,7 +268,8 @@ void MallView::fillPage(int page) {
     for (int i = 0; i < ITEM_COUNTS; ++i) {
         auto& tile = (*tiles)[static_cast<std::size_t>(i)];
         if (!tile) continue;
-        const std::size_t k = static_cast<std::size_t>(i) + static_cast<std::size_t>(std::max(page - 1, 0)) * ITEM_COUNTS;
+        const std::size_t k =
+            static_cast<std::size_t>(i) + static_cast<std::size_t>(std::max(page - 1, 0)) * ITEM_COUNTS;
         if (k >= goods.size() || !goods[k]) {
             tile->clear();
             tile->setVisible(false);
@@ -379,15 +382,13 @@ void MallView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
             if (alive.expired() || chosen.size() < 4) return;
             const int* n = std::any_cast<int>(&chosen[3]);
             quantity_ = n ? *n : 1;
-            mathext::openMessageBox(800, mathext::BoxParams(chosen.begin(), chosen.end()), true,
-                                    [this, alive](int) {
-                                        if (alive.expired() || !buying_ || !proxy_) return;
-                                        const auto& cats = proxy_->categorys;
-                                        const auto at = static_cast<std::size_t>(std::max(currentTab_, 0));
-                                        const std::string label =
-                                            at < cats.size() && cats[at] ? cats[at]->labelName : std::string();
-                                        if (actions_.buy) actions_.buy(label, buying_->sortid(), quantity_);
-                                    });
+            mathext::openMessageBox(800, mathext::BoxParams(chosen.begin(), chosen.end()), true, [this, alive](int) {
+                if (alive.expired() || !buying_ || !proxy_) return;
+                const auto& cats = proxy_->categorys;
+                const auto at = static_cast<std::size_t>(std::max(currentTab_, 0));
+                const std::string label = at < cats.size() && cats[at] ? cats[at]->labelName : std::string();
+                if (actions_.buy) actions_.buy(label, buying_->sortid(), quantity_);
+            });
         });
 }
 
@@ -480,7 +481,8 @@ void MallView::fillPrizes(int level) {
             icon->gotoAndStop(MallGoodsItem::iconFrame(cfg ? cfg->type : 0));
         if (auto num = entry->getChild<platform::DisplayObjectContainer>("numSp"))
             if (auto tf = num->getChild<platform::TextField>("text")) tf->setText(std::to_string(prize.number));
-        if (auto di = entry->getChild<platform::MovieClip>("di_mc")) di->gotoAndStop(cfg ? std::clamp(std::atoi(cfg->color.c_str()) + 1, 1, 6) : 1);
+        if (auto di = entry->getChild<platform::MovieClip>("di_mc"))
+            di->gotoAndStop(cfg ? std::clamp(std::atoi(cfg->color.c_str()) + 1, 1, 6) : 1);
         const int id = prize.prizeId;
         entry->addEventListener(platform::MouseEvent::CLICK, [id](platform::Event&) {
             utils::Module::SendNotification("TipProxy_TIP_PROPS_DETAIL",

@@ -4,10 +4,10 @@
 // six tiles of each kind with a page flipper, the player's coins and gold and
 // the VIP side panel with the next level's pack.
 #include <array>
-#include <functional>
-#include <string>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/GameLogic/Item/GoodsVO.h"
@@ -43,10 +43,10 @@ struct RechargeInofSrvPtl;
 
 // What the view asks of its mediator: the requests and the boxes go through it.
 struct MallActions {
-    std::function<void()> askRecharge;                  // 5143
-    std::function<void()> payLogin;                     // "MallPayLogin"
-    std::function<void(const std::string& code)> redeem;  // 5067
-    std::function<void(const std::string& label, int sortId, int num)> buy;  // 4505
+    std::function<void()> askRecharge;                                        // 5143
+    std::function<void()> payLogin;                                           // "MallPayLogin"
+    std::function<void(const std::string& code)> redeem;                      // 5067
+    std::function<void(const std::string& label, int sortId, int num)> buy;   // 4505
     std::function<void(const std::shared_ptr<GameLogic::GoodsVO>&)> details;  // the goods tip
     // An order of the account web API for a store product; onOrder gets its number.
     std::function<void(const std::string& productId, std::function<void(const std::string& orderNo)> onOrder)>

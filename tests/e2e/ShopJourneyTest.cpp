@@ -44,14 +44,14 @@ TEST_F(Journey, BuyAGoodInTheShopAndSeeTheGoldFall) {
     // The VIP packs of a VIP 12 role: every level's pack can be bought.
     ASSERT_TRUE(ui->tap("tablist/tab_2"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("vipItem_0/titleTf") == "初级进阶卷轴"; }, "the VIP packs"));
-    ui->idle(1000);
+    ui->idle(3000);  // past the purchase's toast
     screenshot("shop_03_vip_packs.png");
 
     // A code the stand-in does not know.
     ASSERT_TRUE(ui->tap("tablist/tab_3"));
     ASSERT_TRUE(ui->waitFor("redeemCode_mc/codeTf", 5000));
     ASSERT_TRUE(ui->type("redeemCode_mc/codeTf", "WRONG1"));
-    ui->idle(500);
+    ui->idle(3000);  // past the purchase's toast
     screenshot("shop_04_redeem_code.png");
     ASSERT_TRUE(ui->tap("redeemCode_mc/comfirmBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("redeem code WRONG1 refused"); }, "the refused code"));
@@ -70,8 +70,7 @@ TEST_F(Journey, BuyAPackageThroughTheScriptedStoreAndSeeTheGold) {
     const int gold = playerGold();
     ASSERT_TRUE(ui->tap("item_1/btnMc"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("CreateOrder VO"); }, "the order"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("account API GoToPay for order VO"); }, "the report",
-                              10000));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("account API GoToPay for order VO"); }, "the report", 10000));
     // The recharge list asked again: the stand-in credits the purchase first.
     ASSERT_TRUE(ui->tap("tablist/tab_1"));
     ASSERT_TRUE(ui->tap("tablist/tab_0"));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
-#include <string_view>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "platform/core/Error.h"
 #include "tools/devserver/AccountScenario.h"
@@ -29,8 +29,8 @@ platform::ByteArray le() {
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
     if (!o.is_object() || !o.contains(key)) return fallback;
-    if (!o[key].is_number_integer()) throw platform::FormatError(std::string("scenario: shop goods ") + key +
-                                                                 " is not a whole number");
+    if (!o[key].is_number_integer())
+        throw platform::FormatError(std::string("scenario: shop goods ") + key + " is not a whole number");
     return o[key].get<std::int32_t>();
 }
 
@@ -55,16 +55,25 @@ void writePrivileges(platform::ByteArray& out) {
 BuyGoodsRequest readBuyGoods(const Bytes& body) {
     BodyReader r(body);
     BuyGoodsRequest out;
-    out.label = r.str();
-    out.sortid = r.i32();
-    out.num = r.i32();
+    try {
+        out.label = r.str();
+        out.sortid = r.i32();
+        out.num = r.i32();
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("request 4505: ") + e.what());
+    }
     if (!r.done()) throw platform::FormatError("request 4505 has bytes after its fields");
     return out;
 }
 
 std::string readNamed(const Bytes& body) {
     BodyReader r(body);
-    std::string s = r.str();
+    std::string s;
+    try {
+        s = r.str();
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("a named request: ") + e.what());
+    }
     if (!r.done()) throw platform::FormatError("a named request has bytes after its name");
     return s;
 }
@@ -230,9 +239,8 @@ private:
             return;
         }
         for (const auto& f : section_["codes"][code])
-            r.connection.send(buildFrame(f["cmd"].get<int>(), buildBody(f["fields"], [](std::string_view) {
-                                             return std::string();
-                                         })));
+            r.connection.send(buildFrame(f["cmd"].get<int>(),
+                                         buildBody(f["fields"], [](std::string_view) { return std::string(); })));
     }
 
     const platform::JsonValue& recharge() const {
@@ -268,9 +276,8 @@ private:
             credited_.insert(order);
             const std::string product = server_.accounts().productOfOrder(order);
             const auto& gold = recharge().contains("gold") ? recharge()["gold"] : platform::JsonValue::object();
-            const std::int64_t amount = gold.contains(product) && gold[product].is_number_integer()
-                                            ? gold[product].get<std::int64_t>()
-                                            : 0;
+            const std::int64_t amount =
+                gold.contains(product) && gold[product].is_number_integer() ? gold[product].get<std::int64_t>() : 0;
             roles->addGold(r.account, amount);
             changed = true;
             std::cout << "devserver: " << printable(r.account) << " credited " << amount << " gold for order "
@@ -280,8 +287,8 @@ private:
     }
 
     void vipState(Request& r) {
-        const platform::JsonValue vip = section_.is_object() && section_.contains("vip") ? section_["vip"]
-                                                                                         : platform::JsonValue::object();
+        const platform::JsonValue vip =
+            section_.is_object() && section_.contains("vip") ? section_["vip"] : platform::JsonValue::object();
         auto* roles = server_.answers<RoleAnswerSet>();
         auto b = le();
         b.writeInt(roles ? roles->vipLevel(r.account) : 0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "client/GameLogic/protocols/shop/MallGoodsItemEvent.h"
+#include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -52,15 +53,21 @@ std::int64_t MallGoodsItem::chargedPrice(const GameLogic::GoodsVO& goods) {
 
 int MallGoodsItem::iconFrame(int itemType) {
     switch (itemType) {
-    case 1: return 6;                     // equipment
-    case 2: return 9;                     // material
-    case 3: case 5: return 3;             // formula, script
-    case 4: return 2;                     // buff potion
-    case 7: case 9: return 4;             // spar, gem
-    case 8: case 14: case 15: return 5;   // fragments
-    case 16: case 17: case 18: return 7;  // cards, pets
-    case 19: return 1;                    // compose chest
-    default: return 10;                   // a gift
+    case 1: return 6;  // equipment
+    case 2: return 9;  // material
+    case 3:
+    case 5: return 3;  // formula, script
+    case 4: return 2;  // buff potion
+    case 7:
+    case 9: return 4;  // spar, gem
+    case 8:
+    case 14:
+    case 15: return 5;  // fragments
+    case 16:
+    case 17:
+    case 18: return 7;   // cards, pets
+    case 19: return 1;   // compose chest
+    default: return 10;  // a gift
     }
 }
 
@@ -175,7 +182,10 @@ void MallGoodsItem::updateVIP(const std::shared_ptr<GameLogic::GoodsVO>& goods, 
     if (auto sign = clip("sign")) sign->gotoAndStop(SIGN_NONE);
     show("zhekouOrFanliTf", false);
     auto money = clip("moneyMc");
-    if (money) money->gotoAndStop(goods->moneyType == -3 ? 1 : goods->moneyType == -2 ? 2 : 4);
+    if (money) {
+        money->gotoAndStop(goods->moneyType == -3 ? 1 : goods->moneyType == -2 ? 2 : 4);
+        money->setFilters({});
+    }
     if (auto tf = text("priceTf")) tf->setText(std::to_string(static_cast<std::int64_t>(goods->price)));
     auto lim = text("limCountTxt");
     if (vip < goods->needLevel) {  // locked
@@ -210,7 +220,11 @@ void MallGoodsItem::updateVIP(const std::shared_ptr<GameLogic::GoodsVO>& goods, 
         if (lim) lim->setVisible(false);
         show("limMc", false);
         show("vipDiMc", false);
-        show("moneyMc", false);
+        // The currency in grey in its place.
+        if (money) {
+            money->setVisible(true);
+            money->setFilters({GameLogic::mathext::makeGrayFilter()});
+        }
     }
     fillCount(*goods);
     fillIcon(*goods);

@@ -70,10 +70,10 @@ TEST(StorePurchasesPieces, TheHostOfAnAddress) {
     struct Case {
         const char *url, *host;
     };
-    for (const Case& c : {Case{"https://pay.example.test/shop?x=1", "pay.example.test"},
-                          Case{"http://a.test:8080", "a.test:8080"}, Case{"https://user:pw@b.test/x", "b.test"},
-                          Case{"HTTPS://C.test#f", "C.test"}, Case{"file:///etc/passwd", ""},
-                          Case{"javascript:alert(1)", ""}})
+    for (const Case& c :
+         {Case{"https://pay.example.test/shop?x=1", "pay.example.test"}, Case{"http://a.test:8080", "a.test:8080"},
+          Case{"https://user:pw@b.test/x", "b.test"}, Case{"HTTPS://C.test#f", "C.test"},
+          Case{"file:///etc/passwd", ""}, Case{"javascript:alert(1)", ""}})
         EXPECT_EQ(StorePurchases::hostOf(c.url), c.host) << c.url;
     const std::string page = StorePurchases::redirectPage(kAddress);
     EXPECT_EQ(page.find("\"<a>\""), std::string::npos) << "the address is escaped in its attribute";

@@ -5,8 +5,11 @@
 // redeem code and the VIP side panel. Screenshots: <build>/screenshots/mall_*.png.
 #include <gtest/gtest.h>
 
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/event/CommonEvent.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/mall/MallCommand.h"
 #include "client/mall/MallMediator.h"
@@ -18,12 +21,9 @@
 #include "platform/codec/Json.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ports/FakePurchase.h"
-#include "client/ExtensionManager.h"
-#include "client/GameLogic/ui/event/CommonEvent.h"
-#include "client/Const.h"
-#include "tests/client/utils/TestTables.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -49,8 +49,8 @@ void writeGoods(nettest::Body& b, const Goods& g) {
     b.i32(g.sortid).i32(g.price).i32(g.discount).i32(0).i32(g.moneyType);
     platform::ByteArray item;
     item.setEndian(platform::Endian::Little);
-    recordbuilder::writeItem(item, platform::Json::parse(R"({"kind": "material", "id": )" +
-                                                              std::to_string(g.itemId) + R"(, "stack": 5})"));
+    recordbuilder::writeItem(
+        item, platform::Json::parse(R"({"kind": "material", "id": )" + std::to_string(g.itemId) + R"(, "stack": 5})"));
     b.b.writeBytes(item);
     b.i32(g.needType).i32(g.needLevel).i32(g.canbuy).i32(g.num);
 }
@@ -112,9 +112,10 @@ protected:
         TownFixture::SetUp();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
-        tables.set("item.xml", row("i", {{"编号", "2001"}, {"道具类型", "2"}, {"道具名", "回气丹"}, {"品质", "2"}}) +
-                                   row("i", {{"编号", "2002"}, {"道具类型", "2"}, {"道具名", "松风卷"}, {"品质", "3"}}) +
-                                   row("i", {{"编号", "2003"}, {"道具类型", "2"}, {"道具名", "青岚石"}, {"品质", "1"}}));
+        tables.set("item.xml",
+                   row("i", {{"编号", "2001"}, {"道具类型", "2"}, {"道具名", "回气丹"}, {"品质", "2"}}) +
+                       row("i", {{"编号", "2002"}, {"道具类型", "2"}, {"道具名", "松风卷"}, {"品质", "3"}}) +
+                       row("i", {{"编号", "2003"}, {"道具类型", "2"}, {"道具名", "青岚石"}, {"品质", "1"}}));
         utils::ConfigResManager::instance().preLoadItemXml(nullptr);
         std::string packages;
         for (int id = 1; id <= 7; ++id)
@@ -204,8 +205,8 @@ TEST(MallPieces, PagesAndChargedPrices) {
         double price, discount;
         std::int64_t charged;
     };
-    for (const Case& c : std::vector<Case>{{100, 100, 100}, {99, 85, 84}, {7, 50, 3}, {1, 1, 0}, {0, 80, 0},
-                                           {2000000, 90, 1800000}}) {
+    for (const Case& c :
+         std::vector<Case>{{100, 100, 100}, {99, 85, 84}, {7, 50, 3}, {1, 1, 0}, {0, 80, 0}, {2000000, 90, 1800000}}) {
         GameLogic::GoodsVO g;
         g.price = c.price;
         g.discount = c.discount;
@@ -365,8 +366,10 @@ TEST_F(MallTest, VipPackTilesLockedBuyableAndSoldOutAndTheirUpdate) {
     // The player has VIP 3.
     auto v = open(com::makeRecord({{"page", 2}}));
     push(4503, catalogue({{"道具", props(1)},
-                          {"VIP礼包", {{1, 300, 100, -3, 2001, 0, 5, 0, 2}, {2, 100, 100, -3, 2002, 0, 2, 1, 3},
-                                       {3, 100, 100, -3, 2003, 0, 1, 1, 1}}}}));
+                          {"VIP礼包",
+                           {{1, 300, 100, -3, 2001, 0, 5, 0, 2},
+                            {2, 100, 100, -3, 2002, 0, 2, 1, 3},
+                            {3, 100, 100, -3, 2003, 0, 1, 1, 1}}}}));
     auto& locked = v->vipTile(0);
     EXPECT_FALSE(locked.buttonClip()->visible());
     EXPECT_TRUE(childShown(locked, "vipText"));
