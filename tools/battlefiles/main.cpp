@@ -126,10 +126,10 @@ void writeFighter(const fs::path& file, const JsonValue& kit, int appr, bool pet
         std::set<std::string> made;
         for (const auto& pose : action.at("poses")) {
             const std::string name = clip + "_" + pose.get<std::string>();
-            const JsonValue& look = poses.at(pose.get<std::string>());
-            plan.looks.push_back({name, look.at("x").get<double>(), look.at("y").get<double>()});
+            const JsonValue& at = poses.at(pose.get<std::string>());
+            plan.looks.push_back({name, at.at("x").get<double>(), at.at("y").get<double>()});
             if (made.insert(name).second)
-                symbols.push_back(lookSymbol(name, look, palette, std::to_string(appr) + " " + clip));
+                symbols.push_back(lookSymbol(name, at, palette, std::to_string(appr) + " " + clip));
         }
         symbols.push_back(clipSymbol(plan));
     }

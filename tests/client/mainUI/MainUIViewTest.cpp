@@ -157,12 +157,12 @@ TEST_F(MainUIViewTest, TheBarsAreOpaqueTheirIconsInTheirBoxesAndNoGuideBoxIsOutl
 
     // The guide boxes round the head frame and the emblem draw nothing.
     auto top = view().topUI()->ui();
-    for (const auto& [what, guide] : {std::pair{"head", role->getChildByName("guidMc")},
-                                      std::pair{"emblem", std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                                                              top->getChildByName("qRaidBtn"))
-                                                              ->getChildByName("guidMc")}}) {
-        ASSERT_TRUE(guide) << what;
-        const platform::Rectangle g = guide->getBounds(stage.get());
+    for (const auto& [what, box] : {std::pair{"head", role->getChildByName("guidMc")},
+                                    std::pair{"emblem", std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                                                            top->getChildByName("qRaidBtn"))
+                                                            ->getChildByName("guidMc")}}) {
+        ASSERT_TRUE(box) << what;
+        const platform::Rectangle g = box->getBounds(stage.get());
         auto out = [&](double x, double y) { return at({x, y}); };
         // Just inside the box's right edge, and just outside it: the same picture.
         EXPECT_EQ(out(g.right() - 1, g.y + g.height / 4), out(g.right() + 2, g.y + g.height / 4))
@@ -173,7 +173,7 @@ TEST_F(MainUIViewTest, TheBarsAreOpaqueTheirIconsInTheirBoxesAndNoGuideBoxIsOutl
 // A first-recharge state that arrived before the town was built holds in the
 // town: claimed (2), the entry is gone; otherwise it is shown.
 TEST_F(MainUIViewTest, ATownBuiltAfterTheFirstRechargeStateShowsIt) {
-    for (const auto& [state, shown] : {std::pair{2, false}, std::pair{0, true}}) {
+    for (const auto& [state, expected] : {std::pair{2, false}, std::pair{0, true}}) {
         store().firstRechargeState = state;
         openTown();
         auto center = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
@@ -181,7 +181,7 @@ TEST_F(MainUIViewTest, ATownBuiltAfterTheFirstRechargeStateShowsIt) {
         ASSERT_TRUE(center);
         auto entry = center->getChildByName("shouchongMc");
         ASSERT_TRUE(entry);
-        EXPECT_EQ(entry->visible(), shown) << "state " << state;
+        EXPECT_EQ(entry->visible(), expected) << "state " << state;
         Module::CloseModule("MainUIModule");
         frames(2);
     }

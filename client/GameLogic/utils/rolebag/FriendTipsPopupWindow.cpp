@@ -60,7 +60,8 @@ void FriendTipsPopupWindow::updateData(LineUp lineUp, const std::string& name, i
             tab->setMouseEnabled(filled);
             if (auto icon = tab->getChild<platform::DisplayObjectContainer>("cardicon")) {
                 icon->setVisible(filled && reel->cardItem);
-                if (filled && reel->cardItem) ItemLabel(icon, 1).setItemVo(std::static_pointer_cast<Item>(reel->cardItem));
+                if (filled && reel->cardItem)
+                    ItemLabel(icon, 1).setItemVo(std::static_pointer_cast<Item>(reel->cardItem));
             }
         }
     }
@@ -94,10 +95,11 @@ void FriendTipsPopupWindow::showTab(int tab) {
 void FriendTipsPopupWindow::jingjieInfo(int rp, const std::vector<int>& bounds, const MakeGlow& makeGlow) {
     if (!sheet_) return;
     const std::string symbol = glowForReputation(rp, bounds);
-    const int level = symbol.empty() ? 0
-                      : symbol == AttributePanel::glowSymbol(AttributePanel::CHENGHAO_ONE) ? AttributePanel::CHENGHAO_ONE
-                      : symbol == AttributePanel::glowSymbol(AttributePanel::CHENGHAO_TWO) ? AttributePanel::CHENGHAO_TWO
-                                                                                            : AttributePanel::CHENGHAO_THREE;
+    const int level =
+        symbol.empty()                                                       ? 0
+        : symbol == AttributePanel::glowSymbol(AttributePanel::CHENGHAO_ONE) ? AttributePanel::CHENGHAO_ONE
+        : symbol == AttributePanel::glowSymbol(AttributePanel::CHENGHAO_TWO) ? AttributePanel::CHENGHAO_TWO
+                                                                             : AttributePanel::CHENGHAO_THREE;
     sheet_->jingjieInfo(level, makeGlow);
 }
 
