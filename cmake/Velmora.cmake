@@ -61,6 +61,12 @@ function(_velmora_test_setup name)
     VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELMORA_BINARY_DIR="${PROJECT_BINARY_DIR}"
     VELMORA_RESOURCE_DIR="${VELMORA_RESOURCE_DIR}")
+  # A test's own sources are mostly assertions and fixtures, heavy to optimise
+  # and light to run: under the sanitizers they compile unoptimised, while the
+  # code they test keeps its level.
+  if(VELMORA_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
 endfunction()
 
 function(velmora_test name)
