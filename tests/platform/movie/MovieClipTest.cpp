@@ -368,15 +368,22 @@ protected:
             unseen->tick();
         }
     }
-    bool samePixels() {
+    void renderBoth() {
         seenRenderer.render();
         unseenRenderer.render();
         cairo_surface_flush(seenRenderer.surface());
         cairo_surface_flush(unseenRenderer.surface());
-        const int stride = cairo_image_surface_get_stride(seenRenderer.surface());
-        return std::memcmp(cairo_image_surface_get_data(seenRenderer.surface()),
-                           cairo_image_surface_get_data(unseenRenderer.surface()),
-                           static_cast<std::size_t>(stride) * 100) == 0;
+    }
+    // Both stages drawn and compared; stages of different sizes never match.
+    bool samePixels() {
+        renderBoth();
+        cairo_surface_t* a = seenRenderer.surface();
+        cairo_surface_t* b = unseenRenderer.surface();
+        const int stride = cairo_image_surface_get_stride(a);
+        const int height = cairo_image_surface_get_height(a);
+        if (stride != cairo_image_surface_get_stride(b) || height != cairo_image_surface_get_height(b)) return false;
+        return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                           static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) == 0;
     }
 
     SymbolTable table;
@@ -394,7 +401,7 @@ TEST_F(OutOfSightTest, ComesIntoSightShowingTheFrameItWouldHaveShown) {
         unseen->removeChildren();
         auto a = twin(*seen, 10);
         auto b = twin(*unseen, -1000);
-        samePixels();
+        renderBoth();
         tickBoth(frames);
         if (frames == 3) {
             // Frame 4 holds "spark"; the clip out of sight has not made it.
@@ -448,7 +455,7 @@ TEST_F(OutOfSightTest, ComesIntoSightWhateverBringsItThere) {
         auto b = table.createMovieClip("Walk");
         b->setPosition(210, 10);
         holder->addChild(b);
-        samePixels();
+        renderBoth();
         tickBoth(3);  // frame 4 holds "spark"
         EXPECT_LT(b->displayChildren().size(), a->displayChildren().size()) << c.what << ": not made out of sight";
         c.bring(*unseen, *outer, *holder);
