@@ -19,26 +19,18 @@
 #include "platform/net/TcpSocket.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/devserver/ClientFrames.h"
+#include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
 using devserver::Bytes;
+using devserver_test::Frame;
+using devserver_test::le;
 using devserver_test::putInt;
 using devserver_test::putStr;
 using devserver_test::request;
-
-struct Frame {
-    int cmd;
-    Bytes body;
-};
-
-platform::ByteArray le(const Bytes& b) {
-    platform::ByteArray a{Bytes(b)};
-    a.setEndian(platform::Endian::Little);
-    return a;
-}
 
 // The sample role 秋水客 at level 12, 100 experience short of level 13, with
 // 10 vigour: one fight of 6 vigour, then too little for a second.
@@ -54,59 +46,9 @@ const char* kScenario = R"({
                        "by": {"103": {"refuse": 0, "reason": 7}}}}
 })";
 
-class RoleAnswersTest : public ::testing::Test {
+class RoleAnswersTest : public devserver_test::StandInTest {
 protected:
-    platform::SteadyClock clock;
-    platform::EventLoop loop{clock};
-    platform::EventLoop::Scope scope{loop};
-    testing_support::TempDir dir{"role-answers"};
-
-    std::unique_ptr<devserver::DevServer> start() {
-        loop.setFramesEnabled(false);
-        devserver::Config config;
-        config.tokenSalt = "salt";
-        config.scenarioDir = VELMORA_SOURCE_DIR "/resources/devserver";
-        config.statePath = (dir.path() / "state.json").string();
-        config.scenario = platform::Json::parse(kScenario);
-        return std::make_unique<devserver::DevServer>(loop, std::move(config));
-    }
-
-    // A logged-in client of `server`.
-    std::unique_ptr<platform::TcpSocket> connect(devserver::DevServer& server) {
-        auto client = std::make_unique<platform::TcpSocket>(loop);
-        client->connect("127.0.0.1", server.gamePort());
-        EXPECT_TRUE(loop.runUntil([&] { return client->connected(); }, 5000));
-        Bytes b;
-        for (const char* s : {"s1", "qv"}) putStr(b, s);
-        putInt(b, 100);
-        for (const char* s : {"qiushui", "channel", "imei"}) putStr(b, s);
-        putStr(b, platform::Crypto::md5Hex("s1&qv&100&qiushuisalt"));
-        EXPECT_EQ(exchange(*client, request(4098, b), 1).front().cmd, 4099);
-        return client;
-    }
-
-    // Sends `out` and reads `count` frames (bodies inflated).
-    std::vector<Frame> exchange(platform::TcpSocket& client, const Bytes& out, std::size_t count) {
-        client.writeBytes(out);
-        client.flush();
-        std::vector<Frame> frames;
-        EXPECT_TRUE(loop.runUntil(
-            [&] {
-                std::vector<std::uint8_t> chunk(client.bytesAvailable());
-                if (!chunk.empty()) client.readBytes(chunk);
-                in_.insert(in_.end(), chunk.begin(), chunk.end());
-                while (in_.size() >= 5 && in_.size() >= static_cast<std::size_t>(in_[2] | in_[3] << 8)) {
-                    const std::size_t total = static_cast<std::size_t>(in_[2] | in_[3] << 8);
-                    Bytes body(in_.begin() + 5, in_.begin() + static_cast<long>(total));
-                    if (in_[4] == 1) body = platform::Zlib::inflate(body, 1 << 20);
-                    frames.push_back({in_[0] | in_[1] << 8, body});
-                    in_.erase(in_.begin(), in_.begin() + static_cast<long>(total));
-                }
-                return frames.size() >= count;
-            },
-            5000));
-        return frames;
-    }
+    RoleAnswersTest() : StandInTest(kScenario, "role-answers") {}
 
     static Bytes stage(int cmd, int id) {
         Bytes b;
@@ -134,7 +76,6 @@ protected:
     }
 
 private:
-    Bytes in_;
 };
 
 TEST_F(RoleAnswersTest, AWonFightBringsItsAwardCostsItsVigourAndLevelsTheRoleUp) {
