@@ -191,6 +191,18 @@ protected:
         received.insert(received.end(), got.begin(), got.end());
         return splitOutbound(received);
     }
+    // The bodies of the requests `cmd` the server received so far, read
+    // little-endian as the server reads them.
+    std::vector<platform::ByteArray> bodiesOf(LoopbackPeer& peer, int cmd) {
+        std::vector<platform::ByteArray> out;
+        for (const auto& f : frames(peer)) {
+            if (f.cmd != cmd) continue;
+            platform::ByteArray b(f.body);
+            b.setEndian(platform::Endian::Little);
+            out.push_back(std::move(b));
+        }
+        return out;
+    }
     // The server closes cleanly (after reading what it was sent: unread bytes
     // would turn the close into a reset).
     void serverClose(LoopbackPeer& peer) {

@@ -122,16 +122,7 @@ protected:
         loop.advance(0);
     }
     // The bodies of the requests `cmd` the server received.
-    std::vector<platform::ByteArray> sent(int cmd) {
-        std::vector<platform::ByteArray> out;
-        for (const auto& f : frames(server)) {
-            if (f.cmd != cmd) continue;
-            platform::ByteArray b(f.body);
-            b.setEndian(platform::Endian::Little);
-            out.push_back(std::move(b));
-        }
-        return out;
-    }
+    std::vector<platform::ByteArray> sent(int cmd) { return bodiesOf(server, cmd); }
     // The rows in the holder, top first.
     std::vector<const ChatItem*> shownRows() {
         std::vector<const ChatItem*> out;

@@ -133,16 +133,7 @@ protected:
         return std::dynamic_pointer_cast<mail::MailMediator>(Module::GetMediator("MailModule"));
     }
     std::shared_ptr<mail::MailView> window() { return mediator() ? mediator()->mailView() : nullptr; }
-    std::vector<platform::ByteArray> sent(int cmd) {
-        std::vector<platform::ByteArray> out;
-        for (const auto& f : frames(server)) {
-            if (f.cmd != cmd) continue;
-            platform::ByteArray b(f.body);
-            b.setEndian(platform::Endian::Little);
-            out.push_back(std::move(b));
-        }
-        return out;
-    }
+    std::vector<platform::ByteArray> sent(int cmd) { return bodiesOf(server, cmd); }
     bool shown(const char* name) {
         auto c = window()->ui()->getChildByName(name);
         return c && c->visible();
