@@ -1,6 +1,4 @@
 // The bag's item-moved reply (4406) and the bond list (5208).
-#include <exception>
-
 #include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/roleBag/net/RoleBagMessages.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -11,13 +9,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::ByteArray body(fuzz::bytes(data, size));
-    body.setEndian(platform::Endian::Little);
-    try {
-        (void)roleBag::ToCntBagItemMove::parse(body);
-    } catch (const std::exception&) {}
-    try {
-        (void)GameLogic::recruit::JibanInfoSrvPtl::parse(body);
-    } catch (const std::exception&) {}
+    fuzz::readEach(
+        data, size, [](platform::ByteArray& b) { (void)roleBag::ToCntBagItemMove::parse(b); },
+        [](platform::ByteArray& b) { (void)GameLogic::recruit::JibanInfoSrvPtl::parse(b); });
     return 0;
 }
