@@ -5,6 +5,14 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+# LLVM's linker when the machine has it (scripts/deps installs it): it links
+# the large sanitizer programs in a fraction of the GNU linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VELMORA_HAS_LLD)
+if(VELMORA_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
@@ -61,7 +69,6 @@ endif()
 # is stored once.
 if(VELMORA_SANITIZE OR VELMORA_FUZZ)
   include(CheckCXXCompilerFlag)
-  include(CheckLinkerFlag)
   check_cxx_compiler_flag("-gz=zlib" VELMORA_COMPILER_COMPRESSES_DEBUG)
   if(VELMORA_COMPILER_COMPRESSES_DEBUG)
     add_compile_options(-gz=zlib)
