@@ -49,6 +49,11 @@ if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined -O1 ${VELMORA_SANITIZE_DEBUG})
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' data of every checked site make a test program's data
+  # hundreds of megabytes, all of it pointers: a position-independent program
+  # relocates (and so touches) every page of it at each start, and ctest starts
+  # one per test case. Fixed-address test programs start in half the time.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # Fuzzing: every library gets libFuzzer's coverage instrumentation and the
