@@ -64,6 +64,7 @@ void ClawCardMediator::onRegister() {
     basic::BasicMediator::onRegister();
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("drawCardMc") : nullptr;
     if (!art) platform::logWarning("card draw: the art has no drawCardMc; the hall shows an empty panel");
+    if (art && art->name().empty()) art->setName("drawCardMc");
     ClawCardActions actions;
     actions.openShop = [] {
         utils::LoadingBar::show();
@@ -88,7 +89,8 @@ void ClawCardMediator::listenTimer(bool on) {
     auto proxy = clawProxy();
     auto* timer = proxy ? proxy->timer() : nullptr;
     if (on && !stepId_ && timer) {
-        stepId_ = timer->addEventListener(GameLogic::CooldownTimerEvent::STEP, [this](platform::Event&) { onShopStep(); });
+        stepId_ =
+            timer->addEventListener(GameLogic::CooldownTimerEvent::STEP, [this](platform::Event&) { onShopStep(); });
     } else if (!on && stepId_) {
         if (timer) timer->removeEventListener(stepId_);
         stepId_ = 0;
@@ -132,6 +134,7 @@ void ClawCardMediator::handleNotification(platform::Notification& n) {
         if (!shop_) {
             auto art = picker ? picker->getSprite("randomShop_ui") : nullptr;
             if (!art) platform::logWarning("card draw: the art has no randomShop_ui; the hall's shop is empty");
+            if (art && art->name().empty()) art->setName("randomShop_ui");
             RandomShopActions actions;
             actions.refresh = [] {
                 utils::LoadingBar::show();

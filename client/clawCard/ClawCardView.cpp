@@ -80,6 +80,7 @@ void ClawCardView::gainItem(const std::vector<GameLogic::ItemPtr>& items, int dr
             auto art = std::dynamic_pointer_cast<platform::MovieClip>(picker() ? picker()->getSprite("SingleCardMc")
                                                                                : nullptr);
             if (!art) platform::logWarning("card draw: the art has no SingleCardMc; the result is not shown");
+            if (art && art->name().empty()) art->setName("SingleCardMc");
             single_ = std::make_unique<SingleCardPanel>(art, actions_.tickets);
         }
         ui()->addChild(single_->root());
@@ -98,6 +99,7 @@ void ClawCardView::gainItem(const std::vector<GameLogic::ItemPtr>& items, int dr
         auto art =
             std::dynamic_pointer_cast<platform::MovieClip>(picker() ? picker()->getSprite("TenGoldCard") : nullptr);
         if (!art) platform::logWarning("card draw: the art has no TenGoldCard; the result is not shown");
+        if (art && art->name().empty()) art->setName("TenGoldCard");
         multiple_ = std::make_unique<MultipleCardPanel>(art, actions_.tickets);
     }
     if (!multiple_->mc()) return;

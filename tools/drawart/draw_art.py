@@ -69,7 +69,7 @@ def symbols(k):
     # Currency icons (1 gold, 2 ticket), stars, types, quality frames.
     out.append(clip("__claw_money", [[shape(kit.icon_items("gold", 26))], [shape(kit.icon_items("scroll", 26))]]))
     out.append(clip("__claw_stars", [star_row(n) for n in range(1, 7)]))
-    out.append(clip("__claw_type", [[dict(k.emblem(None, label, "info", r=22))] for label, _ in TYPES]))
+    out.append(clip("__claw_type", [[dict(k.emblem(None, label, "info", r=30))] for label, _ in TYPES]))
     out.append(clip("__claw_di", [[k.slot("frame", 84, quality=q)] for q in range(6)]))
     heart = shape(kit.icon_items("reputation", 26))
 
@@ -127,8 +127,8 @@ def symbols(k):
                    sprite_placement("fitConMc", -120, -190, 240, 280),
                    sprite_placement("CardName", -100, 146, 200, 40),
                    use("__claw_type", "sugongfang", x=90, y=-190),
-                   use("__claw_friendtip", "friendMoney", x=-80, y=190),
-                   use("__claw_goldtip", "goldMoney", x=-80, y=182),
+                   use("__claw_friendtip", "friendMoney", x=-80, y=160),
+                   use("__claw_goldtip", "goldMoney", x=-80, y=156),
                    k.button("okBtn", "确定", 150, 50, color=kit.BLUE, x=-180, y=220),
                    k.button("againBtn", "再抽一次", 150, 50, color=kit.ORANGE, x=30, y=220)]
     fighter_face = [shape(kit.moved(kit.icon_items("card", 180), -90, -150))]
@@ -145,7 +145,7 @@ def symbols(k):
                kit.moved(kit.icon_items("card", 200), 50, 80))]],
         [sprite_placement("fitConMc", 20, 20, 260, 320), use("__claw_stars", "CardTypeMc", x=60, y=350)])
     out.append(big)
-    out.append(sprite("__claw_slot", [use("__claw_di", "di_mc"), shape(kit.icon_items("card", 60), x=12, y=10),
+    out.append(sprite("__claw_slot", [use("__claw_di", "di_mc"), shape(kit.icon_items("card", 56), x=14, y=12),
                                       sprite_placement("iconMc", 6, 6, 72, 72),
                                       use("__claw_stars", "cardType", x=4, y=62, scaleX=0.5, scaleY=0.5)]))
     arrow = [kit.path([(0, 0), (14, 0), (7, 10)], "#FFE14A", line=kit.stroke("#8A5A08", 1.5))]
@@ -179,7 +179,7 @@ def symbols(k):
         text("priceTf", 80, 26, "", 18, "#FFFFFF", align="left", bold=True, x=138, y=58),
         k.button("buyBtn", "购买", 120, 40, x=50, y=140),
         use("__claw_soldout", "soldOut_mc", x=50, y=140)]))
-    out.append(sprite("__claw_shopicon", [use("__claw_di", "di_mc"), shape(kit.icon_items("chest", 60), x=12, y=12)]))
+    out.append(sprite("__claw_shopicon", [use("__claw_di", "di_mc"), shape(kit.icon_items("card", 56), x=14, y=12)]))
     shop = [k.panel("bg", 760, 560, title="神秘商店"),
             shape([kit.rrect(0, 0, 170, 32, 16, "#1E140C", line=kit.stroke("#9C7A48", 2))], x=30, y=60),
             shape(kit.icon_items("soul", 26), x=36, y=63),
@@ -191,7 +191,7 @@ def symbols(k):
         shop.append(use("__claw_tile", "shoptile_%d" % i, x=30 + (i % 3) * 236, y=104 + (i // 3) * 204))
     shop.append(k.button("refreshShopBtn", "刷新", 160, 46, color=kit.ORANGE, x=300, y=506))
     out.append(sprite("randomShop_ui", shop))
-    return out + [sprite(key, [shape([kit.rect(0, 0, w, h, "#000000", 0.0)])]) for key, (w, h) in HOLDERS.items()]
+    return out + [sprite(key, [shape([kit.rect(0, 0, w, h, "#000000", 0.0)], "fit")]) for key, (w, h) in HOLDERS.items()]
 
 
 HOLDERS = {}

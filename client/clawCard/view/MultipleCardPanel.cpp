@@ -35,7 +35,8 @@ MultipleCardPanel::MultipleCardPanel(std::shared_ptr<platform::MovieClip> a, std
     mc_->addChildAt(white_, mc_->numChildren() > 0 ? 1 : 0);
     card_ = mc_->getChild<platform::MovieClip>("cardMc");
     art::frame(card_.get(), "CardTypeMc", 1);
-    if (auto sel = mc_->getChild<platform::MovieClip>("selMc")) marker_ = std::make_unique<GameLogic::SelectEffect>(sel);
+    if (auto sel = mc_->getChild<platform::MovieClip>("selMc"))
+        marker_ = std::make_unique<GameLogic::SelectEffect>(sel);
     for (int i = 0; i < ITEM_NUM; ++i) {
         auto s = mc_->getChild<platform::DisplayObjectContainer>("item" + std::to_string(i));
         slots_[static_cast<std::size_t>(i)] = s;

@@ -80,8 +80,8 @@ void RandomShopTile::dispose() {
 RandomShopPanel::RandomShopPanel(std::shared_ptr<platform::DisplayObjectContainer> a, RandomShopActions actions)
     : GameLogic::PopupView(std::move(a), true), actions_(std::move(actions)) {
     for (int i = 0; i < COUNT_NUM; ++i) {
-        auto art = panel_ ? panel_->getChild<platform::DisplayObjectContainer>("shoptile_" + std::to_string(i))
-                          : nullptr;
+        auto art =
+            panel_ ? panel_->getChild<platform::DisplayObjectContainer>("shoptile_" + std::to_string(i)) : nullptr;
         tiles_[static_cast<std::size_t>(i)] = std::make_unique<RandomShopTile>(art, actions_.buy);
     }
     if (auto skin = panel_ ? panel_->getChild<platform::DisplayObjectContainer>("refreshShopBtn") : nullptr) {
@@ -126,12 +126,11 @@ void RandomShopPanel::onRefresh() {
         if (actions_.refresh) actions_.refresh();
         return;
     }
-    GameLogic::mathext::openMessageBox(REFRESH_CONFIRM, std::nullopt, true,
-                                       [this, alive = alive_.watch()](int) {
-                                           if (alive.expired()) return;
-                                           confirmDue_ = false;
-                                           if (actions_.refresh) actions_.refresh();
-                                       });
+    GameLogic::mathext::openMessageBox(REFRESH_CONFIRM, std::nullopt, true, [this, alive = alive_.watch()](int) {
+        if (alive.expired()) return;
+        confirmDue_ = false;
+        if (actions_.refresh) actions_.refresh();
+    });
 }
 
 void RandomShopPanel::dispose() {

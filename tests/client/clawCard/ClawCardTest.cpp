@@ -100,9 +100,10 @@ protected:
         TownFixture::SetUp();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
-        tables.set("item.xml",
-                   testing_tables::row("i", {{"编号", "2001"}, {"道具类型", "2"}, {"道具名", "回气丹"}, {"品质", "2"}}) +
-                       testing_tables::row("i", {{"编号", "5051"}, {"道具类型", "2"}, {"道具名", "抽卡券"}}));
+        tables.set(
+            "item.xml",
+            testing_tables::row("i", {{"编号", "2001"}, {"道具类型", "2"}, {"道具名", "回气丹"}, {"品质", "2"}}) +
+                testing_tables::row("i", {{"编号", "5051"}, {"道具类型", "2"}, {"道具名", "抽卡券"}}));
         utils::ConfigResManager::instance().preLoadItemXml(nullptr);
         runtime::ModuleCommandTable::setFactory("ClawCardCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<clawCard::ClawCardCommand>());
@@ -378,8 +379,9 @@ TEST_F(ClawCardTest, TheHallsShopShowsItsListBuysByPositionAndAsksOncePerShowing
     p->baseInfo->soul = 640;
     // 5055 with type 2 from the shop button.
     auto m = mediator();
-    push(5054, shopList({{material(2001, 5), false, 120}, {material(2001, 1), false, 80}, {material(2001, 1), true, 60}},
-                        3725, 2));
+    push(5054,
+         shopList({{material(2001, 5), false, 120}, {material(2001, 1), false, 80}, {material(2001, 1), true, 60}},
+                  3725, 2));
     auto* shop = m->shopPanel();
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->showing());
@@ -437,14 +439,14 @@ TEST_F(ClawCardTest, TheHallsShopShowsItsListBuysByPositionAndAsksOncePerShowing
 
 TEST_F(ClawCardTest, RotatingShopListsGoToTheScreenOfTheirType) {
     std::vector<std::string> heard;
-    for (auto name : {"PROTOCOL_RandomShopRes", "PROTOCOL_SupplyDepotRes", "PROTOCOL_GuildShopRes",
-                      "PROTOCOL_teamraidShopRes"})
+    for (auto name :
+         {"PROTOCOL_RandomShopRes", "PROTOCOL_SupplyDepotRes", "PROTOCOL_GuildShopRes", "PROTOCOL_teamraidShopRes"})
         facade->registerObserver(name, &heard, [&heard](platform::Notification& n) { heard.push_back(n.name()); });
     for (int type : {3, 7, 5, 4}) push(5054, shopList({{material(2001, 1), false, 1}}, 1, type));
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"PROTOCOL_SupplyDepotRes", "PROTOCOL_teamraidShopRes", "PROTOCOL_GuildShopRes"}));
-    for (auto name : {"PROTOCOL_RandomShopRes", "PROTOCOL_SupplyDepotRes", "PROTOCOL_GuildShopRes",
-                      "PROTOCOL_teamraidShopRes"})
+    EXPECT_EQ(heard, (std::vector<std::string>{"PROTOCOL_SupplyDepotRes", "PROTOCOL_teamraidShopRes",
+                                               "PROTOCOL_GuildShopRes"}));
+    for (auto name :
+         {"PROTOCOL_RandomShopRes", "PROTOCOL_SupplyDepotRes", "PROTOCOL_GuildShopRes", "PROTOCOL_teamraidShopRes"})
         facade->removeObserver(name, &heard);
 }
 
@@ -455,7 +457,8 @@ TEST_F(ClawCardTest, TheProxyAndItsShopCountdownOutliveTheHall) {
     Module::CloseModule("ClawCardModule");
     loop.advance(0);
     EXPECT_FALSE(mediator());
-    auto proxy = std::dynamic_pointer_cast<clawCard::ClawCardProxy>(Module::RetrieveProxy(clawCard::ClawCardProxy::NAME));
+    auto proxy =
+        std::dynamic_pointer_cast<clawCard::ClawCardProxy>(Module::RetrieveProxy(clawCard::ClawCardProxy::NAME));
     ASSERT_TRUE(proxy && proxy->timer());
     loop.advance(3000);
     EXPECT_EQ(proxy->timer()->getCD(clawCard::ClawCardProxy::CC_REFRESH_SHOP), 97000);
@@ -481,7 +484,8 @@ TEST(ClawCardMessages, TheResultReadsItsItemsAndRefusesAShortBody) {
     ASSERT_EQ(msg.items.size(), 2u);
     EXPECT_EQ(msg.items[0]->ItemID(), 70001);
     EXPECT_EQ(msg.items[1]->Stack(), 3);
-    for (const nettest::Bytes& bad : {nettest::Bytes{}, nettest::Bytes{5, 0, 0, 0, 2, 0}, nettest::Bytes{255, 255, 255, 255}}) {
+    for (const nettest::Bytes& bad :
+         {nettest::Bytes{}, nettest::Bytes{5, 0, 0, 0, 2, 0}, nettest::Bytes{255, 255, 255, 255}}) {
         platform::ByteArray s(bad);
         s.setEndian(platform::Endian::Little);
         EXPECT_THROW(clawCard::ReturnClawCardResSrvPtl{s}, platform::RangeError);
