@@ -113,9 +113,9 @@ private:
         Hall& h = hall(account);
         const long long left = std::max(0LL, h.freeGoldAt - nowSeconds());
         auto b = le();
-        for (std::int32_t v : {h.freeFriend, static_cast<std::int32_t>(left), intOf(info(), "friendPointCost", 200),
-                               intOf(info(), "JinbiGetCard_ONECost", 280), intOf(info(), "JinbiGetCard_TENCost", 2680),
-                               h.toSure})
+        for (std::int32_t v :
+             {h.freeFriend, static_cast<std::int32_t>(left), intOf(info(), "friendPointCost", 200),
+              intOf(info(), "JinbiGetCard_ONECost", 280), intOf(info(), "JinbiGetCard_TENCost", 2680), h.toSure})
             b.writeInt(v);
         return b.bytes();
     }
@@ -146,8 +146,8 @@ private:
         } else if (type == kFreeGold && h.freeGoldAt <= nowSeconds()) {
             h.freeGoldAt = nowSeconds() + intOf(info(), "freeGoldCooldown", 1800);
         } else if (type == kPaidGold || type == kTen || type == kFreeGold) {
-            const std::int64_t cost = type == kTen ? intOf(info(), "JinbiGetCard_TENCost", 2680)
-                                                   : intOf(info(), "JinbiGetCard_ONECost", 280);
+            const std::int64_t cost =
+                type == kTen ? intOf(info(), "JinbiGetCard_TENCost", 2680) : intOf(info(), "JinbiGetCard_ONECost", 280);
             if (!roles || !roles->spend(r.account, 0, cost)) {
                 r.connection.send(buildFrame(kBox, warning(kNoGold)));
                 return;
@@ -217,8 +217,8 @@ private:
                 return;
             }
             s.bought.insert(want.pos);
-            const auto& slot = slots[(static_cast<std::size_t>(want.pos) + static_cast<std::size_t>(s.turn)) %
-                                     slots.size()];
+            const auto& slot =
+                slots[(static_cast<std::size_t>(want.pos) + static_cast<std::size_t>(s.turn)) % slots.size()];
             giveItems(r, {slot["item"]});
             auto b = le();
             b.writeInt(want.type);
@@ -228,7 +228,8 @@ private:
                       << std::endl;
             return;
         }
-        r.connection.send(buildFrame(kShopList, shopBody(type, section, s.turn, s.bought, std::max(0LL, s.renewAt - now))));
+        r.connection.send(
+            buildFrame(kShopList, shopBody(type, section, s.turn, s.bought, std::max(0LL, s.renewAt - now))));
     }
 
     DevServer& server_;
