@@ -177,10 +177,14 @@ void ClawCardMediator::reqBegin(int type) {
     // 1. Bag places: ten for the ten-draw, else one.
     const bool ten = type == DrawCardType::DRAWCARD_USE_10GOLD;
     if (s && s->roleBagNotFull(ten ? 10 : 1)) {
-        GameLogic::mathext::openMessageBox(ten ? BAG_FULL_TEN : BAG_FULL_ONE, std::nullopt, true, [](int) {
+        const GameLogic::mathext::OkCall toBag = [](int) {
             Module::OpenModule(D::RoleBagModule);
             closeHall();
-        });
+        };
+        if (ten)
+            GameLogic::mathext::openMessageBox(BAG_FULL_TEN, std::nullopt, true, toBag);
+        else
+            GameLogic::mathext::openMessageBox(BAG_FULL_ONE, std::nullopt, true, toBag);
         return;
     }
     const int held = tickets();

@@ -31,7 +31,9 @@ public:
     static constexpr int TAKE_10TICKIT = 10;
     static constexpr int TICKET_ITEM = 5051;
     static constexpr std::int32_t SHOP_TYPE = 2;
-    static constexpr int BAG_FULL_ONE = 2100, BAG_FULL_TEN = 2101, NO_FRIENDPT = 3700;
+    static constexpr int BAG_FULL_ONE = 2100;
+    static constexpr int BAG_FULL_TEN = 2101;
+    static constexpr int NO_FRIENDPT = 3700;
 
     explicit ClawCardMediator(com::RecordPtr body);
     ~ClawCardMediator() override;
