@@ -1,5 +1,6 @@
 #include "client/clawCard/ClawCardView.h"
 
+#include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/view/CardDrawPanel.h"
@@ -24,7 +25,9 @@ using D = utils::ModuleDefined;
 
 ClawCardView::ClawCardView(std::shared_ptr<basic::BasicMediator> mediator,
                            std::shared_ptr<platform::DisplayObjectContainer> art, ClawCardActions actions)
-    : basic::BasicView(std::move(mediator), std::move(art)), actions_(std::move(actions)) {}
+    : basic::BasicView(std::move(mediator), std::move(art)), actions_(std::move(actions)) {
+    if (values().CUR_VERSION_TYPE == IPAD_BUILD) maskAlpha = 1;
+}
 
 ClawCardView::~ClawCardView() { destroy(); }
 

@@ -37,6 +37,7 @@ public:
     static constexpr double CENTRE_X = 568, CENTRE_Y = 320;  // the design stage's centre
     static constexpr double DESIGN_WIDTH = 1136;
     static constexpr double CATALOGUE_GAP = 40;
+    static constexpr int IPAD_BUILD = 4;  // the build kind whose dimming mask is opaque
 
     ClawCardView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art,
                  ClawCardActions actions);
@@ -53,6 +54,7 @@ public:
     MultipleCardPanel* multiplePanel() const { return multiple_.get(); }
     const GameLogic::ItemPtr& firstItem() const { return first_; }
     const std::vector<GameLogic::ItemPtr>& lastItems() const { return items_; }
+    double dimAlpha() const { return maskAlpha; }
 
 private:
     void wire(std::string_view name, std::function<void()> onClick);

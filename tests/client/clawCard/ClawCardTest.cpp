@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "client/Const.h"
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
@@ -468,6 +469,18 @@ TEST_F(ClawCardTest, TheProxyAndItsShopCountdownOutliveTheHall) {
     ASSERT_TRUE(v);
     EXPECT_EQ(Module::RetrieveProxy(clawCard::ClawCardProxy::NAME), proxy);
     EXPECT_FALSE(mediator()->shopPanel());
+}
+
+TEST_F(ClawCardTest, TheHallDimsTheScreenOpaquelyOnTheIpadBuildOnly) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->dimAlpha(), 0.5);
+    Module::CloseModule("ClawCardModule");
+    loop.advance(0);
+    client::Const::CUR_VERSION_TYPE = ClawCardView::IPAD_BUILD;
+    v = open();
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->dimAlpha(), 1);
 }
 
 TEST(ClawCardMessages, TheResultReadsItsItemsAndRefusesAShortBody) {
