@@ -74,8 +74,9 @@ void PendingReports::keep(const std::string& orderNo, const std::string& receipt
 
 void PendingReports::drop(const std::string& orderNo) {
     const auto before = entries_.size();
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.orderNo == orderNo; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.orderNo == orderNo; }),
+        entries_.end());
     if (entries_.size() != before) save();
 }
 
