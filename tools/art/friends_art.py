@@ -86,15 +86,18 @@ sym("friend_area", "sprite", children=[
     placement("shape", [rect(0, 0, AREA_W, AREA_H, "#000000", 0.01)], "maskArea"),
     placement("symbol", "friend_content", "content")])
 
-sym("friend_search_field", "sprite", children=[
-    placement("shape", [rrect(0, 0, 210, 42, 10, kit.PARCHMENT, line=stroke("#9C7A48", 2))])])
+# The search caption with the field's frame under the search text.
+sym("friend_search", "sprite", children=[
+    field(None, 200, 26, "查找玩家", 18, kit.GOLD, x=3, bold=True),
+    placement("shape", [rrect(0, 0, 210, 42, 10, kit.PARCHMENT, line=stroke("#9C7A48", 2))], y=34)])
 
 SIDE = 640
 sym("friend_ui", "sprite", children=[
-    K.panel("DragSp", W, H, "好友"),
+    K.panel("DragSp", W, H, title_bar=True),
+    field(None, 200, 34, "好友", 24, kit.GOLD, x=28, y=14, bold=True),
     placement("symbol", "friend_tablist", "tablist", x=28, y=62),
-    placement("symbol", "friend_badge", "notifyMc", x=370, y=56),
-    placement("symbol", "friend_badge", "getNotifyMc", x=502, y=56, visible=False),
+    placement("symbol", "friend_badge", "notifyMc", x=396, y=50),
+    placement("symbol", "friend_badge", "getNotifyMc", x=528, y=50, visible=False),
     placement("shape", [rrect(0, 0, AREA_W + 16, AREA_H + 16, 12, "#120C08", 0.92, line=stroke("#7E6648", 2))],
               x=24, y=110),
     placement("symbol", "friend_area", "friendArea", x=32, y=118),
@@ -106,8 +109,7 @@ sym("friend_ui", "sprite", children=[
     field("give_sp", 120, 26, "今日赠送", 18, kit.GOLD, x=SIDE + 14, y=172, bold=True),
     hidden(field("get_sp", 120, 26, "今日领取", 18, kit.GOLD, x=SIDE + 14, y=172, bold=True)),
     field("numTf", 90, 26, "", 18, "#FFFFFF", x=SIDE + 126, y=172, bold=True),
-    hidden(field("search_tabel", 200, 26, "查找玩家", 18, kit.GOLD, x=SIDE + 14, y=172, bold=True)),
-    placement("symbol", "friend_search_field", x=SIDE + 11, y=206),
+    placement("symbol", "friend_search", "search_tabel", x=SIDE + 11, y=172, visible=False),
     field("searchTf", 190, 30, "请输入玩家名字", 18, kit.INK, x=SIDE + 21, y=212),
     K.button("searchBtn", "搜索", 100, 44, kit.ROLE["go"], x=SIDE + 11, y=262, visible=False),
     K.button("refreshBtn", "换一批", 100, 44, kit.ROLE["entry"], x=SIDE + 121, y=262, visible=False),
