@@ -86,8 +86,7 @@ void FriendMediator::onRegister() {
     auto v = friendView();
     v->showPanel(0);
     v->setApplyNumber(ShareDataProxy::run().apply_count);
-    NetManagerMediator::addProtocolNotifiy<shareDataModule::VIPInfoRespProtocol>(feature(),
-                                                                                 std::string(VIP_INFO_RESP));
+    NetManagerMediator::addProtocolNotifiy<shareDataModule::VIPInfoRespProtocol>(feature(), std::string(VIP_INFO_RESP));
     shareDataModule::VIPInfoReqProtocol vip;
     NetManagerMediator::send(vip);
     openMediator();
@@ -168,8 +167,8 @@ void FriendMediator::handleNotification(platform::Notification& n) {
     } else if (name == ModuleDefined::PROTOCOL_CHECK_PERSON) {
         if (!v) return;
         if (menu_ && menu_->showing()) menu_->remove();
-        const auto* reel = body ? body->get<std::shared_ptr<shareDataModule::ReturnCheckPersonPropertySrvPtl>>("reel")
-                                : nullptr;
+        const auto* reel =
+            body ? body->get<std::shared_ptr<shareDataModule::ReturnCheckPersonPropertySrvPtl>>("reel") : nullptr;
         if (reel && *reel) v->popupPersonInfoTips(**reel);
     } else if (name == mail::MailProxy::EVENT_SHOWWRITEMAIL) {
         auto* writer = run_.ensure<platform::Ports>().find<client::MailWriterPort>();

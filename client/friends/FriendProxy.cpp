@@ -37,8 +37,7 @@ void FriendProxy::listen(bool on) {
         SocketConnection::addCmdListener<ReturnIgnoreFriendApplySrvPtl>(feature(), {this, &FriendProxy::onIgnored});
         SocketConnection::addCmdListener<ReturnVigourGivedFeedBackSrvPtl>(feature(), {this, &FriendProxy::onGiven});
         SocketConnection::addCmdListener<ReturnGetVigourInfoSrvPtl>(feature(), {this, &FriendProxy::onVigourList});
-        SocketConnection::addCmdListener<ReturnOneKeyAddFriendInfoSrvPtl>(feature(),
-                                                                          {this, &FriendProxy::onAcceptAll});
+        SocketConnection::addCmdListener<ReturnOneKeyAddFriendInfoSrvPtl>(feature(), {this, &FriendProxy::onAcceptAll});
     } else {
         SocketConnection::removeCmdListener(this, &FriendProxy::onChanged);
         SocketConnection::removeCmdListener(this, &FriendProxy::onAdded);
@@ -83,9 +82,9 @@ void FriendProxy::onAcceptAll(ReturnOneKeyAddFriendInfoSrvPtl& msg) {
     Module::SendNotification(PROTOCOL_OneKeyAddFriendInfo, msg.isFull);
 }
 void FriendProxy::onVigourList(ReturnGetVigourInfoSrvPtl& msg) {
-    Module::SendNotification(PROTOCOL_GETVIGOURINFO,
-                             com::makeRecord({{"persons", std::make_shared<Persons>(msg.persons)},
-                                              {"reciveTime", msg.reciveTime}}));
+    Module::SendNotification(
+        PROTOCOL_GETVIGOURINFO,
+        com::makeRecord({{"persons", std::make_shared<Persons>(msg.persons)}, {"reciveTime", msg.reciveTime}}));
 }
 
 }  // namespace friends

@@ -240,8 +240,7 @@ double FriendView::rowY(std::size_t i) const { return firstY_ + static_cast<doub
 
 void FriendView::updateFriendInfo(const Persons& persons, int page) {
     if (page == tabIndex_) {
-        if (data_ && !data_->empty())
-            removedDiff_ = static_cast<int>(data_->size()) - static_cast<int>(persons.size());
+        if (data_ && !data_->empty()) removedDiff_ = static_cast<int>(data_->size()) - static_cast<int>(persons.size());
         data_ = persons;
         if (!rows_.empty()) {
             if (scroll_) scroll_->resetPos();
@@ -396,7 +395,8 @@ void FriendView::popupPersonInfoTips(const shareDataModule::ReturnCheckPersonPro
     if (!tips_) {
         auto skin = art().createSprite("Hire_FriendTips");
         if (!skin) {
-            platform::logWarning("friends: the art has no Hire_FriendTips symbol; the other player's team is not shown");
+            platform::logWarning(
+                "friends: the art has no Hire_FriendTips symbol; the other player's team is not shown");
             return;
         }
         skin->setName("Hire_FriendTips");

@@ -91,7 +91,10 @@ public:
         if (!active_) return false;
         Connection& c = r.connection;
         switch (r.cmd) {
-        case 6927: readFriendEmpty(r.cmd, r.body); c.send(friendList()); break;
+        case 6927:
+            readFriendEmpty(r.cmd, r.body);
+            c.send(friendList());
+            break;
         case 6915: {
             const std::string text = readFriendText(r.cmd, r.body);
             std::vector<const Person*> found;
@@ -111,7 +114,10 @@ public:
             std::cout << "devserver: friend application to \"" << printable(p->name) << "\" sent" << std::endl;
             break;
         }
-        case 6919: readFriendEmpty(r.cmd, r.body); c.send(applicationList()); break;
+        case 6919:
+            readFriendEmpty(r.cmd, r.body);
+            c.send(applicationList());
+            break;
         case 6921: {
             const std::string guid = readFriendText(r.cmd, r.body);
             Person* p = find(applications_, guid);
@@ -121,8 +127,7 @@ public:
             friends_.push_back(added);
             c.send(personFrame(6922, added));
             c.send(intFrame(6948, static_cast<std::int32_t>(applications_.size())));
-            std::cout << "devserver: friend application of \"" << printable(added.name) << "\" accepted"
-                      << std::endl;
+            std::cout << "devserver: friend application of \"" << printable(added.name) << "\" accepted" << std::endl;
             break;
         }
         case 6923: {
@@ -185,7 +190,10 @@ public:
             std::cout << "devserver: vigour given to " << given << " friends" << std::endl;
             break;
         }
-        case 5188: readFriendEmpty(r.cmd, r.body); c.send(giftList()); break;
+        case 5188:
+            readFriendEmpty(r.cmd, r.body);
+            c.send(giftList());
+            break;
         case 5190:
         case 5192: {
             std::vector<std::string> take;
@@ -214,7 +222,10 @@ public:
             c.send(shipInfo());
             std::cout << "devserver: friend slots now " << slots_ << std::endl;
             break;
-        case 5183: readFriendEmpty(r.cmd, r.body); c.send(shipInfo()); break;
+        case 5183:
+            readFriendEmpty(r.cmd, r.body);
+            c.send(shipInfo());
+            break;
         default: return false;
         }
         return true;

@@ -33,8 +33,14 @@ struct P {
 };
 
 nettest::Body& person(nettest::Body& b, const P& p) {
-    return b.str(p.guid).str(p.name).i32(1002).i32(10000 + p.level * 100).i32(p.level).flag(p.given).flag(true).i32(
-        p.applied);
+    return b.str(p.guid)
+        .str(p.name)
+        .i32(1002)
+        .i32(10000 + p.level * 100)
+        .i32(p.level)
+        .flag(p.given)
+        .flag(true)
+        .i32(p.applied);
 }
 
 nettest::Bytes list(const std::vector<P>& people) {
@@ -468,7 +474,6 @@ TEST_F(FriendWindowTest, AFriendsMenuViewsTheTeamDuelsWritesAndDeletesAtOnce) {
     EXPECT_EQ(std::any_cast<std::string>((*params)[0]), "g-1");
     EXPECT_EQ(std::any_cast<int>((*params)[1]), 1);
     facade->removeObserver(std::string(Module::ReqEnterWar), &wars);
-
 }
 
 TEST_F(FriendWindowTest, TheProxyAndItsVipRowOutliveTheWindow) {
