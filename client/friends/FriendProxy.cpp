@@ -1,11 +1,13 @@
 #include "client/friends/FriendProxy.h"
 
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
 #include "client/friends/FriendsFeature.h"
 #include "client/friends/net/FriendMessages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "platform/mvc/Facade.h"
 
 namespace friends {
 
@@ -18,9 +20,13 @@ FriendProxy::~FriendProxy() { listen(false); }
 void FriendProxy::onRegister() {
     basic::BasicProxy::onRegister();
     listen(true);
+    // The VIP row is the player's: a logout forgets it.
+    facade().registerObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this,
+                              [this](platform::Notification&) { vip.reset(); });
 }
 
 void FriendProxy::onRemove() {
+    if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this);
     listen(false);
     basic::BasicProxy::onRemove();
 }

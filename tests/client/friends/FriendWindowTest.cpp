@@ -491,6 +491,8 @@ TEST_F(FriendWindowTest, TheProxyAndItsVipRowOutliveTheWindow) {
     ASSERT_TRUE(window());
     EXPECT_EQ(window()->tabIndex(), 1);
     EXPECT_EQ(proxy->vip->giveVigourTime, 10) << "the last row stays until the next reply";
+    Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
+    EXPECT_FALSE(proxy->vip) << "a logout forgets the VIP row";
 }
 
 }  // namespace
