@@ -5,7 +5,6 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
-#include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
@@ -392,24 +391,17 @@ void FriendView::changePerson(const std::shared_ptr<utils::PersonVO>& person) {
 }
 
 void FriendView::popupPersonInfoTips(const shareDataModule::ReturnCheckPersonPropertySrvPtl& reel) {
-    if (!tips_) {
-        auto skin = art().createSprite("Hire_FriendTips");
-        if (!skin) {
-            platform::logWarning(
-                "friends: the art has no Hire_FriendTips symbol; the other player's team is not shown");
-            return;
-        }
-        skin->setName("Hire_FriendTips");
-        tips_ = std::make_unique<GameLogic::FriendTipsPopupWindow>(skin);
-    }
-    std::vector<GameLogic::recruit::JibanSlot> bonds;
-    bonds.reserve(reel.fetterVec.size());
-    for (const auto& j : reel.fetterVec) bonds.push_back({j.pos, j.limitLv, j.has, j.item});
     auto player = utils::CommonUtils::GetPlayer();
     const int viewerLevel = player && player->baseInfo ? player->baseInfo->level : 0;
-    tips_->updateData(reel.reelInfoVec, reel._name, reel._level, std::move(bonds), viewerLevel);
     auto* parent = this->parent();
-    tips_->setParent(parent ? *parent : static_cast<platform::DisplayObjectContainer&>(*this));
+    GameLogic::FriendTipsPopupWindow::showAnswer(
+        tips_,
+        [this] {
+            auto skin = art().createSprite("Hire_FriendTips");
+            if (skin) skin->setName("Hire_FriendTips");
+            return skin;
+        },
+        reel, viewerLevel, parent ? *parent : static_cast<platform::DisplayObjectContainer&>(*this));
 }
 
 void FriendView::updateBase() {

@@ -4,14 +4,15 @@
 # "friend_ui" is the window (four tabs, the row list, the search, the buttons
 # of each tab, the friend count with its more-slots button, the gift counter,
 # the two badges and the coins, gold and friend points), "friend_tile" one
-# person's row with the buttons of every kind, "friend_menu" a friend's menu.
+# person's row with the buttons of every kind, "friend_menu" a friend's menu,
+# and the bag's "Hire_FriendTips" (another player's team).
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artkit as kit
 from artkit import placement, text, rect, rrect, circle, stroke
-from social_parts import field
+from social_parts import field, friend_tips_symbols
 
 K = kit.Kit()
 S = []
@@ -122,7 +123,7 @@ sym("friend_ui", "sprite", children=[
     field("goldTf", 90, 26, "0", 17, "#FFFFFF", x=578, y=19, bold=True),
     placement("shape", [rrect(0, 0, 150, 32, 16, "#1C1410", line=stroke(kit.GOLD, 1.5)),
                         circle(16, 16, 12, "#E86A8A", line=stroke("#FFE0E8", 1.5))], x=700, y=16),
-    field(None, 24, 22, "友", 15, "#FFFFFF", x=5, y=21, bold=True),
+    field(None, 24, 22, "友", 15, "#FFFFFF", x=704, y=21, bold=True),
     field("friendTf", 90, 26, "0", 17, "#FFFFFF", x=738, y=19, bold=True),
     K.close_button("CloseBtn", x=W - 54, y=8),
 ])
@@ -135,5 +136,8 @@ sym("friend_menu", "sprite", children=[
     K.button("delBtn", "删除好友", 220, 48, kit.ROLE["cancel"], x=50, y=252),
     K.close_button("CloseBtn", x=320 - 54, y=8),
 ])
+
+# Another player's team, which the friend menu's view button shows.
+friend_tips_symbols(K, sym)
 
 kit.write_movie(sys.argv[1], K.movie(S))

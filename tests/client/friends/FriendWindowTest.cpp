@@ -438,7 +438,18 @@ TEST_F(FriendWindowTest, AFriendsMenuViewsTheTeamDuelsWritesAndDeletesAtOnce) {
     ASSERT_EQ(sent(4438).size(), 1u);
     EXPECT_EQ(sent(4438)[0].readString(), "g-1");
     EXPECT_TRUE(menu->showing()) << "the menu stays until the team arrives";
-    menu->remove();
+    pushNow(
+        4439,
+        nettest::Body().str("石川").i32(2).i32(0).i32(1002).i32(36).i32(5).i32(3).i32(1).str("").i32(0).i32(0).bytes());
+    loop.advance(0);
+    EXPECT_FALSE(menu->showing()) << "the team takes the menu's place";
+    ASSERT_TRUE(window()->personTips());
+    EXPECT_TRUE(window()->personTips()->visible());
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<platform::TextField>(window()->personTips()->ui()->getChildByName("nameTf"))->text(),
+        "石川 Lv.36");
+    screenshot("friends_team.png");
+    window()->personTips()->remove();
 
     // Write a mail: the mail feature's writer, for the friend.
     tapPart(window()->rows()[1]->ui()->getChildByName("functionBtn"));
