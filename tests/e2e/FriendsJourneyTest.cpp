@@ -33,8 +33,8 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     screenshot("87_friends_strangers.png");
     ASSERT_TRUE(ui->type("friend_ui/searchTf", "青木"));
     ASSERT_TRUE(ui->tap("friend_ui/searchBtn"));
-    EXPECT_TRUE(ui->waitUntil([&] { return server->logged("friends search \"青木\" (1 found)"); }, "the search",
-                              10000));
+    EXPECT_TRUE(
+        ui->waitUntil([&] { return server->logged("friends search \"青木\" (1 found)"); }, "the search", 10000));
     EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("friend_ui/friendArea/content/friend_1"); }, "one found", 10000));
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/applyBtn"));
     EXPECT_TRUE(ui->waitFor("friend_ui/friendArea/content/friend_0/applyed_mc", 10000)) << "applied";
@@ -48,8 +48,8 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/agreeBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return server->logged("friend application of \"小雨\" accepted"); },
                               "the application accepted", 10000));
-    EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("friend_ui/friendArea/content/friend_0"); }, "its row gone",
-                              10000));
+    EXPECT_TRUE(
+        ui->waitUntil([&] { return !ui->find("friend_ui/friendArea/content/friend_0"); }, "its row gone", 10000));
 
     // The gifts waiting: take one.
     ASSERT_TRUE(ui->tap("friend_ui/tablist/tab_3"));
@@ -58,8 +58,8 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     screenshot("89_friends_gifts.png");
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/receiveBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return server->logged("1 vigour gifts taken"); }, "the gift taken", 10000));
-    EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("friend_ui/friendArea/content/friend_1"); }, "one gift left",
-                              10000));
+    EXPECT_TRUE(
+        ui->waitUntil([&] { return !ui->find("friend_ui/friendArea/content/friend_1"); }, "one gift left", 10000));
 
     // A friend's menu: the team, then a mail.
     ASSERT_TRUE(ui->tap("friend_ui/tablist/tab_0"));

@@ -217,6 +217,15 @@ TEST_F(FriendWindowTest, FriendRowsStackInTheServersOrderWithTheirButtonsAndCoun
     EXPECT_TRUE(rowShows(*v->rows()[1], "presented_mc"));
     EXPECT_FALSE(rowShows(*v->rows()[1], "presentBtn"));
 
+    // A changed record: the row shows it, its buttons stay as they were.
+    nettest::Body changed;
+    person(changed, {"g-3", "阿岚二世", 45});
+    pushNow(6934, changed.bytes());
+    loop.advance(0);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(v->rows()[2]->ui()->getChildByName("nameTf"))->text(),
+              "阿岚二世");
+    EXPECT_TRUE(rowShows(*v->rows()[2], "presentBtn"));
+
     // At the limit the present button warns and sends nothing.
     store()->curGiveTime = 10;
     received.clear();
@@ -500,6 +509,11 @@ TEST_F(FriendWindowTest, TheProxyAndItsVipRowOutliveTheWindow) {
     loop.advance(0);
     openFriends(com::makeRecord({{"page", 1}}));
     ASSERT_TRUE(window());
+    EXPECT_EQ(window()->tabIndex(), 1);
+    // Opened again while it shows: the tab of the body it was built with.
+    tapTab(2);
+    Module::OpenModule("FriendModule", com::makeRecord({{"page", 3}}));
+    loop.advance(0);
     EXPECT_EQ(window()->tabIndex(), 1);
     EXPECT_EQ(proxy->vip->giveVigourTime, 10) << "the last row stays until the next reply";
     Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
