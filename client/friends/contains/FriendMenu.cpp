@@ -37,8 +37,6 @@ FriendMenu::FriendMenu(std::shared_ptr<platform::DisplayObjectContainer> ui) : G
 
 FriendMenu::~FriendMenu() { release(); }
 
-void FriendMenu::setParent(platform::DisplayObjectContainer& layer) { PopupView::setParent(layer, {}, false); }
-
 bool FriendMenu::showing() const { return panel_ && panel_->parent() && panel_->visible(); }
 
 void FriendMenu::onCheck() {

@@ -24,9 +24,8 @@ public:
 
     void setVo(std::shared_ptr<utils::PersonVO> person) { vo_ = std::move(person); }
     const std::shared_ptr<utils::PersonVO>& vo() const { return vo_; }
-    using GameLogic::PopupView::setParent;
-    // Puts the menu and its mask on the layer, centred, without the pop-in.
-    void setParent(platform::DisplayObjectContainer& layer);
+    // setParent(layer) (PopupView's) puts the menu and its mask on the layer,
+    // centred, without the pop-in.
     bool showing() const;
     void release() override;
 
