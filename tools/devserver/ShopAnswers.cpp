@@ -42,13 +42,17 @@ Bytes warning(int index) {
 
 }  // namespace
 
-void writePrivileges(platform::ByteArray& out) {
-    // 22 fields: int, int, int, bool, bool, int, bool, bool, int, six bools, seven ints (all 0 or false).
-    for (char kind : std::string_view("iiibbibbibbbbbbiiiiiii")) {
-        if (kind == 'i')
-            out.writeInt(0);
-        else
+void writePrivileges(platform::ByteArray& out, const platform::JsonValue& vip) {
+    // 22 fields: int, int, int, bool, bool, int, bool, bool, int, six bools, seven ints (all 0 or false but
+    // the vigour gifts a player may give and take, fields 18 and 19: "giveVigourTime", "reciveVigourTime").
+    const std::string_view kinds = "iiibbibbibbbbbbiiiiiii";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == 'b') {
             out.writeBoolean(false);
+            continue;
+        }
+        const char* key = i == 18 ? "giveVigourTime" : i == 19 ? "reciveVigourTime" : nullptr;
+        out.writeInt(key && vip.contains(key) && vip[key].is_number_integer() ? vip[key].get<std::int32_t>() : 0);
     }
 }
 
@@ -296,7 +300,7 @@ private:
         b.writeInt(intOf(vip, "exp"));
         b.writeInt(intOf(vip, "maxExp", 100));
         b.writeInt(0);
-        writePrivileges(b);
+        writePrivileges(b, vip);
         b.writeInt(0);  // no pack on sale in the message
         b.writeInt(0);
         b.writeInt(0);
