@@ -296,6 +296,8 @@ TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab
 // Any screen shows the answer 4439 through one call: a centred popup over its
 // mask, refilled in place while it shows, hidden with its mask by "CloseBtn".
 TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPlace) {
+    tables.setRaw("notice.xml",
+                  campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml"));
     pushBag(
         40, [](Body&) {}, 0);
     auto v = openBag();
@@ -331,6 +333,7 @@ TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPla
     EXPECT_NEAR(popup->ui()->x(), (utils::Module::stageWidth() / utils::Module::scaleX() - size->width()) / 2, 1)
         << "centred";
     EXPECT_EQ(popup->sheet()->attributeText(2), "320-320");
+    shot("friend_tips_centred.png");
 
     answer._name = "铁砚";
     reel->fighter->minattack = 990;
