@@ -18,10 +18,12 @@ PartnerDetailProxy::PartnerDetailProxy() : basic::BasicProxy(std::string(NAME)) 
 void PartnerDetailProxy::onRegister() {
     basic::BasicProxy::onRegister();
     using GameLogic::SocketConnection;
-    SocketConnection::addCmdListener<ReturnUnlockTalentRstSrvPtl>(feature(), {this, &PartnerDetailProxy::onUnlockTalent});
+    SocketConnection::addCmdListener<ReturnUnlockTalentRstSrvPtl>(feature(),
+                                                                  {this, &PartnerDetailProxy::onUnlockTalent});
     SocketConnection::addCmdListener<ReturnUpgradeFighterSrvPtl>(feature(),
                                                                  {this, &PartnerDetailProxy::onUpgradeFighter});
-    SocketConnection::addCmdListener<ReturnPreViewFightLevelUpSrvPtl>(feature(), {this, &PartnerDetailProxy::onPreview});
+    SocketConnection::addCmdListener<ReturnPreViewFightLevelUpSrvPtl>(feature(),
+                                                                      {this, &PartnerDetailProxy::onPreview});
 }
 
 void PartnerDetailProxy::onRemove() {
@@ -49,10 +51,9 @@ void PartnerDetailProxy::onUpgradeFighter(ReturnUpgradeFighterSrvPtl& message) {
 }
 
 void PartnerDetailProxy::onPreview(ReturnPreViewFightLevelUpSrvPtl& message) {
-    Module::SendNotification(PROTOCOL_UPGRADEFIGHTER_PREVIEW,
-                             com::makeRecord({{"newExp", message.newexp},
-                                              {"newLv", message.newlv},
-                                              {"newNeedExp", message.newNeedExp}}));
+    Module::SendNotification(
+        PROTOCOL_UPGRADEFIGHTER_PREVIEW,
+        com::makeRecord({{"newExp", message.newexp}, {"newLv", message.newlv}, {"newNeedExp", message.newNeedExp}}));
 }
 
 }  // namespace partnerDetail

@@ -54,11 +54,10 @@ void PartnerDetailView::initialize() {
     auto art = ui();
     if (!art) return;
     auto picker = mediator() ? mediator()->picker : nullptr;
-    property_ = std::make_unique<PartnerPropertyPanel>(
-        art->getChild<platform::DisplayObjectContainer>("attr_ui"),
-        [picker]() -> std::shared_ptr<platform::DisplayObjectContainer> {
-            return picker ? picker->getSprite("unlockBag") : nullptr;
-        });
+    property_ = std::make_unique<PartnerPropertyPanel>(art->getChild<platform::DisplayObjectContainer>("attr_ui"),
+                                                       [picker]() -> std::shared_ptr<platform::DisplayObjectContainer> {
+                                                           return picker ? picker->getSprite("unlockBag") : nullptr;
+                                                       });
     upgrade_ = std::make_unique<PartnerUpgradePanel>(art->getChild<platform::DisplayObjectContainer>("upgrade_mc"));
     fetter_ = std::make_unique<PartnerFetterPanel>(art->getChild<platform::DisplayObjectContainer>("jiban_mc"));
     tabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist"));

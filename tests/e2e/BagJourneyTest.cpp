@@ -1,8 +1,10 @@
 // The bag road: from the town the player opens the bag, drags a sword onto
 // the team slot's gear panel (the stand-in logs the move 4412) and buys a row
-// of slots on the bag's last page.
+// of slots on the bag's last page; the partner detail road raises the main
+// fighter from the role bar.
 #include <gtest/gtest.h>
 
+#include "client/basic/Module.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -46,6 +48,32 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag now 44 slots"); }, "the purchase 4462"));
     ui->idle(1000);
     EXPECT_FALSE(ui->find("unlock_2")) << "the bought row is open";
+}
+
+// The partner detail road: from the role bar the player opens the main
+// fighter's detail on its level-up page and raises the fighter one level (the
+// stand-in logs the level-up 4478 and answers 4480).
+TEST_F(Journey, APlayerRaisesTheMainFighterInThePartnerDetail) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 10000));
+    // The town's role bar keeps its level-up button hidden; the journey sends
+    // what the button sends.
+    utils::Module::SendNotification("MainUIProxy_MAINUI_CLICK", {}, "fighterUpgrade");
+    ASSERT_TRUE(ui->waitFor("upgrade_mc/comfirmBtn", 20000)) << "the level-up page";
+    ui->idle(1000);
+    const std::string before = ui->text("upgrade_mc/levelTf");
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(ui->tap("upgrade_mc/comfirmBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("now level " + std::to_string(std::stoi(before) + 1)); },
+                              "the level-up 4478"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("upgrade_mc/levelTf") == std::to_string(std::stoi(before) + 1); },
+                              "the new level on the page"));
+    ui->idle(1000);
+    screenshot("partner_03_journey_levelled.png");
+    ASSERT_TRUE(ui->tap("tablist/tab_0"));
+    ASSERT_TRUE(ui->waitFor("attr_ui/hpTf", 5000));
+    ui->idle(500);
+    screenshot("partner_04_journey_properties.png");
 }
 
 }  // namespace

@@ -123,8 +123,11 @@ def symbols():
     strip = {"name": "__pd_tabs", "kind": "sprite", "children": [
         {"name": "tab_%d" % i, "symbol": "__pd_tab_%d" % i, "x": i * 160} for i in range(3)]}
     role = {"name": "__pd_role", "kind": "sprite", "children": [
-        K.head(None, 300, 340, "blade"),
-        {"name": "avatarSp", "symbol": "__pd_empty", "x": 0, "y": 0}]}
+        shape([kit.rrect(0, 0, 300, 340, 14, "#3A4A66", line=kit.stroke(kit.GOLD, 2)),
+               kit.rect(6, 220, 288, 114, "#000000", 0.18)]),
+        {"name": "avatarSp", "symbol": "__pd_avatar", "x": 0, "y": 0}]}
+    avatar = {"name": "__pd_avatar", "kind": "sprite", "children": [
+        shape([kit.rect(10, 10, 280, 320, "#000000", 0.0)], "fit")]}
     lock = {"name": "unlockBag", "kind": "sprite", "children": [
         shape([kit.rrect(0, 0, SLOT, SLOT, 10, "#000000", 0.55)]), K.lock(None, 36, x=18, y=16)]}
     kids = [shape([kit.rect(0, 0, 1136, 640, "#000000", 0.55)]),
@@ -148,7 +151,7 @@ def symbols():
              K.close_button("CloseBtn", x=PX + PW - 52, y=PY + 8)]
     ui = {"name": "partnerDetail_ui", "kind": "sprite", "children": kids}
     empty = {"name": "__pd_empty", "kind": "sprite", "children": []}
-    return [ui, strip, role, lock, star_clip(), effect_clip(), attr_page(), upgrade_page(), jiban_page(),
+    return [ui, strip, role, avatar, lock, star_clip(), effect_clip(), attr_page(), upgrade_page(), jiban_page(),
             talent_slot(), empty] + tabs
 
 

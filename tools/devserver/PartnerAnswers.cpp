@@ -32,7 +32,8 @@ public:
                 const auto& slot = field["teamSlot"];
                 if (!slot.is_object() || !slot.contains("fighter") || !slot["fighter"].is_object()) continue;
                 const auto& f = slot["fighter"];
-                if (f.contains("guid") && f["guid"].is_string()) start_[f["guid"].get<std::string>()] = f.value("level", 1);
+                if (f.contains("guid") && f["guid"].is_string())
+                    start_[f["guid"].get<std::string>()] = f.value("level", 1);
             }
         }
     }
@@ -48,8 +49,8 @@ public:
         b.setEndian(platform::Endian::Little);
         if (r.cmd == 4479) {
             const int rst = value >= 0 && value < kTalentPositions ? 0 : 1;
-            std::cout << "devserver: talent " << value << " of " << printable(guid) << (rst == 0 ? " opened" : " refused")
-                      << std::endl;
+            std::cout << "devserver: talent " << value << " of " << printable(guid)
+                      << (rst == 0 ? " opened" : " refused") << std::endl;
             b.writeInt(rst);
             b.writeInt(value);
             r.connection.send(buildFrame(4481, b.bytes()));

@@ -124,11 +124,10 @@ void PartnerPropertyPanel::pressSlot(int index) {
         return;
     }
     const std::string guid = fighter_->guid;
-    mathext::openMessageBox(BOX_UNLOCK_TALENT, mathext::BoxParams{talentCost(*fighter_)}, true,
-                            [guid, index](int) {
-                                ReqUnlockTalentCntPtl request(guid, index);
-                                GameLogic::SocketConnection::sendBin(request);
-                            });
+    mathext::openMessageBox(BOX_UNLOCK_TALENT, mathext::BoxParams{talentCost(*fighter_)}, true, [guid, index](int) {
+        ReqUnlockTalentCntPtl request(guid, index);
+        GameLogic::SocketConnection::sendBin(request);
+    });
 }
 
 void PartnerPropertyPanel::setVisible(bool v) {
@@ -141,8 +140,7 @@ int PartnerUpgradePanel::nextCost(const GameLogic::Fighter& f) {
     return utils::ConfigResManager::instance().getExpValueAt(f.level + 1, f.starlv / 2);
 }
 
-PartnerUpgradePanel::PartnerUpgradePanel(std::shared_ptr<platform::DisplayObjectContainer> art)
-    : art_(std::move(art)) {
+PartnerUpgradePanel::PartnerUpgradePanel(std::shared_ptr<platform::DisplayObjectContainer> art) : art_(std::move(art)) {
     if (!art_) return;
     if (auto button = art_->getChildByName("comfirmBtn"))
         button->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { pressConfirm(); });
@@ -165,8 +163,8 @@ void PartnerUpgradePanel::updateUpgrade(const std::shared_ptr<GameLogic::Fighter
         setText("nextlevelTf", std::to_string(nextLevel_));
         setText("needCostTf", std::to_string(cost_));
     } else {
-        for (const char* name : {"nextlevelTf", "needCostTf", "nexthpTf", "nextAttckTf", "nextmaxAttckTf",
-                                 "nextDefTf", "nextmaxDefTf"})
+        for (const char* name :
+             {"nextlevelTf", "needCostTf", "nexthpTf", "nextAttckTf", "nextmaxAttckTf", "nextDefTf", "nextmaxDefTf"})
             setText(name, "");
     }
     souls_ = souls();

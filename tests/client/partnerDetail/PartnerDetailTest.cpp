@@ -30,9 +30,9 @@ using partnerDetail::PartnerPropertyPanel;
 using partnerDetail::PartnerUpgradePanel;
 
 TEST(PartnerDetailStars, AStarLevelInHalfStars) {
-    const std::vector<std::pair<int, std::array<int, 5>>> cases{
-        {0, {0, 0, 0, 0, 0}}, {1, {2, 0, 0, 0, 0}}, {4, {1, 1, 0, 0, 0}},
-        {5, {1, 1, 2, 0, 0}}, {9, {1, 1, 1, 1, 2}}, {12, {1, 1, 1, 1, 1}}};
+    const std::vector<std::pair<int, std::array<int, 5>>> cases{{0, {0, 0, 0, 0, 0}}, {1, {2, 0, 0, 0, 0}},
+                                                                {4, {1, 1, 0, 0, 0}}, {5, {1, 1, 2, 0, 0}},
+                                                                {9, {1, 1, 1, 1, 2}}, {12, {1, 1, 1, 1, 1}}};
     for (const auto& [starlv, frames] : cases) EXPECT_EQ(PartnerDetailView::starFrames(starlv), frames) << starlv;
 }
 
