@@ -1,5 +1,6 @@
 // The bag road: from the town the player opens the bag, drags a sword onto
-// the team slot's gear panel (the stand-in logs the move 4412) and buys a row
+// the team slot's gear panel (the stand-in logs the move 4412; the attack
+// goes up), takes it off again by dragging it back to the bag, and buys a row
 // of slots on the bag's last page; the partner detail road raises the main
 // fighter from the role bar.
 #include <gtest/gtest.h>
@@ -30,8 +31,23 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ui->idle(100);
     rig->stage->pointerUp(to.x + to.width / 2, to.y + to.height / 2);
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag move e-0 0:0 -> 2:0:1"); }, "the move 4412"));
+    // The stand-in sends the team slots again: the sword's 20 on the attack.
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "170-170"; }, "the new attack"));
     ui->idle(1000);
     screenshot("71_bag_sword_worn.png");
+
+    // Drag it back from the sheet onto the bag: taken off, the attack as before.
+    const auto worn = ui->bounds("info_mc/equiplist_mc/equip_slot_2");
+    const auto bag = ui->bounds("slot_5");
+    ASSERT_GT(worn.width, 0);
+    rig->stage->pointerDown(worn.x + worn.width / 2, worn.y + worn.height / 2);
+    ui->idle(100);
+    rig->stage->pointerMove(bag.x + bag.width / 2, bag.y + bag.height / 2);
+    ui->idle(100);
+    rig->stage->pointerUp(bag.x + bag.width / 2, bag.y + bag.height / 2);
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("took e-0 off team slot"); }, "the take-off 4412"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "150-150"; }, "the attack again"));
+    ui->idle(500);
 
     // Page 3 of a 40-slot bag has two locked rows; the first costs 10 gold.
     ASSERT_TRUE(ui->tap("flipPage/nextBtn"));

@@ -5,6 +5,7 @@
 // Screenshot: <build>/screenshots/rolebag.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
@@ -234,6 +235,83 @@ TEST_F(RoleBagScreenTest, OnTheBondsPageACardDroppedOnAnOpenBondSlotFillsIt) {
     out = sent();
     EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 5209; }), 0)
         << "a material fills no bond slot";
+}
+
+// The sheet's own drags take gear, the pet and bond cards off onto the bag
+// area: the move request 4412 from gear place 6 of team slot 2, the pet
+// take-off 5121, the bond take-out 5209 with put 0; a release elsewhere
+// sends nothing.
+TEST_F(RoleBagScreenTest, TheSheetTakesGearPetAndBondCardsOffByDragOntoTheBag) {
+    nettest::Body slots;
+    slots.i32(2);
+    recordbuilder::writeTeamSlot(slots.b, platform::JsonValue::parse(R"({"pos": 1})"));
+    recordbuilder::writeTeamSlot(slots.b, platform::JsonValue::parse(R"({"pos": 2,
+        "fighter": {"guid": "f-1", "id": 1001, "appr": 10001},
+        "equips": {"0": {"kind": "equip", "id": 2001, "guid": "剑-w", "pos": 0, "equipPos": 0},
+                   "6": {"kind": "equip", "id": 2002, "guid": "巾-w", "pos": 6, "equipPos": 6}},
+        "pet": {"kind": "pet", "id": 6001, "guid": "宠-1"}})"));
+    push(server, 4364, slots.bytes());
+    pushBag(
+        40, [](Body& b) { card(b, 0, "c-0"); }, 1);
+    auto v = openBag();
+    ASSERT_TRUE(v && v->sheet());
+    auto* sheet = v->sheet();
+    ASSERT_TRUE(sheet->dropArea());
+    EXPECT_FALSE(sheet->dropArea()->visible()) << "hidden until a drag";
+    auto tabs = v->ui()->getChild<platform::DisplayObjectContainer>("tablist");
+    auto second = tabs->getChildByName("tab_1");
+    const auto t = second->getBounds(stage.get());
+    stage->pointerDown(t.x + t.width / 2, t.y + t.height / 2);
+    stage->pointerUp(t.x + t.width / 2, t.y + t.height / 2);
+    settle();
+    ASSERT_EQ(sheet->shownReelPos(), 2);
+    sent();
+
+    auto centre = [&](const platform::DisplayObject& o) {
+        const auto r = o.getBounds(stage.get());
+        return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    auto drag = [&](const std::shared_ptr<platform::DisplayObject>& from, bool ontoBag) {
+        ASSERT_TRUE(from);
+        const auto [x, y] = centre(*from);
+        stage->pointerDown(x, y);
+        EXPECT_TRUE(sheet->dropArea()->visible());
+        const auto [bx, by] = ontoBag ? centre(*sheet->dropArea()) : std::pair{x + 5, y + 5};
+        stage->pointerMove(bx, by);
+        stage->pointerUp(bx, by);
+        settle();
+        EXPECT_FALSE(sheet->dropArea()->visible());
+        EXPECT_FALSE(sheet->dragging());
+    };
+    auto gear = sheet->equipMc();
+    drag(gear->getChildByName("equip_slot_5"), false);
+    EXPECT_TRUE(sent().empty()) << "a release beside the bag";
+
+    drag(gear->getChildByName("equip_slot_5"), true);
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4412);
+    EXPECT_EQ(out[0].body, Body().str("巾-w").i32(2).i32(6).i32(0).i32(2).i32(0).bytes())
+        << "from worn place 6 of team slot 2 to the bag";
+
+    drag(gear->getChildByName("equip_slot_pet"), true);
+    out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5121);
+    EXPECT_EQ(out[0].body, Body().str("宠-1").i32(2).bytes());
+
+    // A bond card on the bonds page goes back with put 0.
+    sheet->onBondList({{0, 1, true, nullptr}, {1, 1, false, nullptr}}, 30);
+    auto bondCard = std::make_shared<GameLogic::FighterCard>();
+    bondCard->setGuid("c-羁绊");
+    sheet->onBondList({{0, 1, true, bondCard}}, 30);
+    auto bonds = sheet->art()->getChild<platform::DisplayObjectContainer>("jibanAttr");
+    auto first = bonds->getChild<platform::DisplayObjectContainer>("jiban1")->getChildByName("cardicon");
+    drag(first, true);
+    out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5209);
+    EXPECT_EQ(out[0].body, Body().i32(0).str("c-羁绊").flag(false).bytes());
 }
 
 // Another player's team, read-only, on the bag movie's sample of the popup.
