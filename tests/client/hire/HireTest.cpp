@@ -14,6 +14,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
 #include "tests/support/ports/FakeMailWriter.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -99,6 +100,25 @@ TEST_F(HireTest, PanelsShowTheGrantedSlotsAndADragSwapsThemOnce) {
     EXPECT_EQ(v->panel(0)->power(), 1500) << "the role push redraws";
     drag(*v, 1, 0);
     EXPECT_EQ(sentCount(4368), 1);
+}
+
+// While the tutorial runs the formation hosts its steps as "陣位": a story
+// step shows the guide's talk; it withdraws at closing.
+TEST_F(HireTest, TheFormationHostsTheTutorialsStoryStep) {
+    ports_test::FakeTutorial tutorial;
+    tutorial.running = true;
+    tutorial.provide();
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(tutorial.calls.empty());
+    EXPECT_EQ(tutorial.calls.front(), "register 陣位");
+    ASSERT_TRUE(tutorial.step);
+    tutorial.step("剧情", "拖动忍者卡可以交换阵位");
+    tutorial.step("别的", "");
+    EXPECT_EQ(tutorial.dialogues, std::vector<std::string>{"拖动忍者卡可以交换阵位"});
+    Module::CloseModule("HireModule");
+    settle();
+    EXPECT_EQ(tutorial.calls.back(), "unregister 陣位");
 }
 
 TEST_F(HireTest, NoSwapOntoASlotNotGrantedNorOntoItself) {

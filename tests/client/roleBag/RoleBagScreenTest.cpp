@@ -27,6 +27,7 @@
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -312,6 +313,65 @@ TEST_F(RoleBagScreenTest, TheSheetTakesGearPetAndBondCardsOffByDragOntoTheBag) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].cmd, 5209);
     EXPECT_EQ(out[0].body, Body().i32(0).str("c-羁绊").flag(false).bytes());
+}
+
+// The guide hooks while the tutorial runs: the bag registers as "背包", the
+// steps mask their targets (a sword of gear place 0 and the gear panel with
+// the drag pointer, the second team tab, the close button), a card step
+// without a card skips the feature guide, and the close after step 58 saves
+// the feature guide instead of letting level-up popups show.
+TEST_F(RoleBagScreenTest, TheGuideStepsMaskTheirTargetsAndStep58SavesAtTheClose) {
+    ports_test::FakeTutorial tutorial;
+    tutorial.running = true;
+    tutorial.provide();
+    pushBag(
+        40,
+        [](Body& b) {
+            sword(b, 0, "剑-0");
+            material(b, 1, "m-1");
+        },
+        2);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(tutorial.calls.empty());
+    EXPECT_EQ(tutorial.calls.front(), "register 背包");
+    ASSERT_TRUE(tutorial.step);
+
+    tutorial.sequence = 20;
+    tutorial.step("选项1", "");
+    ASSERT_EQ(tutorial.windows.size(), 1u);
+    EXPECT_EQ(tutorial.pointers.back(), 2) << "the drag pointer";
+    const auto slot = v->ui()->getChildByName("slot_0")->getBounds(v->parent());
+    EXPECT_EQ(tutorial.windows.back(), slot);
+
+    tutorial.sequence = 40;
+    tutorial.step("（页签）第二阵位", "");
+    EXPECT_EQ(tutorial.windows.size(), 1u) << "team slot 2 is not open: the step waits";
+
+    std::vector<std::string> said;
+    facade->registerObserver("FunctionControlerMediator_skipSystemGuide", &said,
+                             [&said](platform::Notification& n) { said.push_back(n.name()); });
+    facade->registerObserver("FunctionControlerMediator_saveSystemGuide", &said,
+                             [&said](platform::Notification& n) { said.push_back(n.name()); });
+    facade->registerObserver("UpgradeMediator_showUpgradeEffect", &said,
+                             [&said](platform::Notification& n) { said.push_back(n.name()); });
+    tutorial.sequence = 10;
+    tutorial.step("拖动忍卡", "拖到这里");
+    EXPECT_EQ(said, std::vector<std::string>{"FunctionControlerMediator_skipSystemGuide"}) << "no card on the page";
+
+    tutorial.sequence = 58;
+    tutorial.step("关闭按钮", "");
+    EXPECT_EQ(v->guideStep(), 58);
+    EXPECT_EQ(tutorial.pointers.back(), 0) << "a frame round the close button";
+    said.clear();
+    v->onCloseViewHandler();
+    settle();
+    EXPECT_EQ(said, std::vector<std::string>{"FunctionControlerMediator_saveSystemGuide"});
+    EXPECT_FALSE(Module::HasMediator("RoleBagMediator"));
+    EXPECT_NE(std::find(tutorial.calls.begin(), tutorial.calls.end(), "unregister 背包"), tutorial.calls.end());
+    facade->removeObserver("FunctionControlerMediator_skipSystemGuide", &said);
+    facade->removeObserver("FunctionControlerMediator_saveSystemGuide", &said);
+    facade->removeObserver("UpgradeMediator_showUpgradeEffect", &said);
 }
 
 // Another player's team, read-only, on the bag movie's sample of the popup.
