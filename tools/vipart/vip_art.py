@@ -12,7 +12,7 @@ ui/dialog/vip/vip: the panel "mc_VIPPanel" with
   "buyBtn" and "buyedBtn";
 - the symbols "mc_VipAdvItem" (a privilege row: "timeTf", "txtTf") and
   "vipptequan_item" (a pack prize: "icon" with its "fit", "numSp" digits,
-  "di_mc", "useSp").
+  "di_mc", "useSp"); "DragSp" is the panel's frame.
 
 ui/dialog/libao/libao: the window "libao_loginUI" with
 - the title clip "titileMc" (1 sign-in, 2 level prizes, 3 online prizes,
@@ -136,6 +136,7 @@ def vip_symbols(k):
 
     panel = sprite("mc_VIPPanel", [
         k.panel("bg", 960, 580),
+        shape([kit.rect(0, 0, 960, 580, "#000000", 0.0)], "DragSp"),
         k.title_plate("titlePlate", "VIP特权", w=240, x=360, y=-16),
         k.close_button("CloseBtn", x=900, y=12),
         # The player's level and progress.
@@ -253,6 +254,7 @@ def libao_symbols(k):
                                             use("__libao_list", "contentMc", x=10, y=6)]))
     out.append(sprite("libao_loginUI", [
         k.panel("bg", 960, 580),
+        shape([kit.rect(0, 0, 960, 580, "#000000", 0.0)], "DragSp"),
         use("__libao_title", "titileMc", x=360, y=-16),
         k.close_button("CloseBtn", x=900, y=12),
         shape([kit.rrect(0, 0, 188, 480, 10, "#241A12", line=kit.stroke("#9C7A48", 2))], x=24, y=60),
