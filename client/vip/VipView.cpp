@@ -19,8 +19,8 @@
 
 namespace vip {
 
-using shareDataModule::VipState;
 using shareDataModule::VIPLevelVO;
+using shareDataModule::VipState;
 
 namespace {
 
@@ -100,9 +100,9 @@ void VipView::initialize() {
     if (pack_) {
         pack_->setVisible(false);
         packDigits_ = digitsOf(pack_->getChild<platform::DisplayObjectContainer>("num1Mc"));
-        prizes_ = std::make_unique<GameLogic::VipPrizeList>(
-            pack_->getChild<platform::DisplayObjectContainer>("prizeList"),
-            [this] { return symbol("vipptequan_item"); });
+        prizes_ =
+            std::make_unique<GameLogic::VipPrizeList>(pack_->getChild<platform::DisplayObjectContainer>("prizeList"),
+                                                      [this] { return symbol("vipptequan_item"); });
     }
     flip_ = std::make_unique<GameLogic::FlipPage>();
     flip_->setSkin(art->getChild<platform::DisplayObjectContainer>("flipPage"));
@@ -204,8 +204,7 @@ void VipView::showLevel(int n) {
     const auto vo = VipState::getVipVOByLevel(n);
     for (const Row& row : privilegeRows(n)) addRow(row);
     if (n >= 2) {
-        if (auto* last = addRow({}))
-            last->setTexts(utils::CommonUtils::GetUiTipsText(LAST_ROW_LABEL), lastRowText(n));
+        if (auto* last = addRow({})) last->setTexts(utils::CommonUtils::GetUiTipsText(LAST_ROW_LABEL), lastRowText(n));
     }
     if (scroll_) {
         scroll_->updateViewArea();

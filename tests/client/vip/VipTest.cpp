@@ -87,13 +87,13 @@ protected:
         TownFixture::SetUp();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
-        tables.set("item.xml", row("i", {{"编号", "7101"}, {"道具类型", "2"}, {"道具名", "洗练石"}, {"Icon编号", "7101"}}) +
-                                   row("i", {{"编号", "7102"}, {"道具类型", "2"}, {"道具名", "拆卸石"}}));
+        tables.set("item.xml",
+                   row("i", {{"编号", "7101"}, {"道具类型", "2"}, {"道具名", "洗练石"}, {"Icon编号", "7101"}}) +
+                       row("i", {{"编号", "7102"}, {"道具类型", "2"}, {"道具名", "拆卸石"}}));
         utils::ConfigResManager::instance().preLoadItemXml(nullptr);
         shareDataModule::VipState::useDocument(platform::XmlDocument::parse(kVipTable));
-        runtime::ModuleCommandTable::setFactory("VIPCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<vip::VIPCommand>());
-        });
+        runtime::ModuleCommandTable::setFactory(
+            "VIPCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<vip::VIPCommand>()); });
         facade->registerObserver("ModuleManagerProxy_openSocketClose", &key, [this](platform::Notification& n) {
             const auto* r = std::any_cast<com::RecordPtr>(&n.body());
             timeouts.push_back(r && *r ? (*r)->value<int>("noticeId", 0) : 0);
@@ -229,7 +229,9 @@ TEST_F(VipTest, RowsOfAPageAreTheNewOrChangedPrivilegesThenTheRange) {
         // Page 5: money as at 4, arena 0 and the pool as at 4: none of them.
         {5, {"充值1000经验即可享受", "再得2000经验升至VIP6", "包含VIP1-4的全部特权"}},
         // Page 6: arena back after a 0 at 5, skip unchanged (a yes at 5).
-        {6, {"充值2000经验即可享受", "每日可摇钱8次", "竞技场每日挑战10次", "再得3000经验升至VIP7", "包含VIP1-5的全部特权"}},
+        {6,
+         {"充值2000经验即可享受", "每日可摇钱8次", "竞技场每日挑战10次", "再得3000经验升至VIP7",
+          "包含VIP1-5的全部特权"}},
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.n);
