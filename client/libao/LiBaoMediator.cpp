@@ -9,6 +9,7 @@
 #include "client/libao/view/LiBaoLoginView.h"
 #include "client/libao/view/LibaoOnlinePanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Notification.h"
@@ -49,6 +50,7 @@ void LiBaoMediator::onRegister() {
     if (!art) platform::logWarning("gift packs: the art has no libao_loginUI; the window shows an empty panel");
     utils::LoadingBar::show();
     view = basic::BasicView::create<LiBaoView>(shared_from_this(), art, &LiBaoMediator::shareProxy);
+    view->setName(std::string(utils::ModuleDefined::LiBaoModule));
     if (layer) layer->addChild(view);
     openMediator(viewComponents());
     utils::LoadingBar::hide();
@@ -96,7 +98,8 @@ void LiBaoMediator::handleNotification(platform::Notification& n) {
             login->updateDataInfo();
         }
         utils::LoadingBar::hide();
-    } else if (name == ShareDataProxy::ToCntLiBaoOnlineState_UPDATE || name == ShareDataProxy::LiBao_Online_LeftTime_UPDATE) {
+    } else if (name == ShareDataProxy::ToCntLiBaoOnlineState_UPDATE ||
+               name == ShareDataProxy::LiBao_Online_LeftTime_UPDATE) {
         auto* online = v->onlinePrizePanel();
         if (!online || !online->visible()) return;
         v->showOnlineNum(s ? onlineCount(*s) : 0);

@@ -26,7 +26,7 @@ LiBaoView::LiBaoView(std::shared_ptr<basic::BasicMediator> mediator,
                      std::shared_ptr<platform::DisplayObjectContainer> art, SharedState shared)
     : basic::BasicView(std::move(mediator), std::move(art)), shared_(std::move(shared)) {}
 
-LiBaoView::~LiBaoView() { release(); }
+LiBaoView::~LiBaoView() = default;  // the panels release themselves
 
 void LiBaoView::initialize() {
     basic::BasicView::initialize();
@@ -70,8 +70,9 @@ void LiBaoView::initialize() {
 }
 
 void LiBaoView::showBadge(int index, int n) {
-    auto badge = tabContent_ ? tabContent_->getChild<platform::DisplayObjectContainer>("red_sp_" + std::to_string(index))
-                             : nullptr;
+    auto badge = tabContent_
+                     ? tabContent_->getChild<platform::DisplayObjectContainer>("red_sp_" + std::to_string(index))
+                     : nullptr;
     if (!badge) return;
     badge->setVisible(n > 0);
     badge->setMouseEnabled(false);

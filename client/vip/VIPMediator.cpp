@@ -32,6 +32,7 @@ void VIPMediator::onRegister() {
     };
     auto proxy = std::dynamic_pointer_cast<VIPProxy>(Module::RetrieveProxy(VIPProxy::NAME));
     view = basic::BasicView::create<VipView>(shared_from_this(), art, proxy, std::move(actions));
+    view->setName(std::string(utils::ModuleDefined::VIPModule));
     if (layer) layer->addChild(view);
     openMediator(viewComponents());
 }

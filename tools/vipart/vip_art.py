@@ -98,26 +98,26 @@ def vip_symbols(k):
         text("txtTf", 270, 24, "", 16, "#FFFFFF", align="left", x=176, y=5)]))
 
     # A pack prize: the icon in its slot, the count in small digits.
-    out.append(clip("__vip_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
-    out.append(sprite("__vip_icon", [shape([kit.rect(4, 4, 64, 64, "#000000", 0.0)], "fit")]))
+    out.append(clip("__vip_di", [[k.slot("frame", 64, quality=q)] for q in range(6)]))
+    out.append(sprite("__vip_icon", [shape([kit.rect(4, 4, 56, 56, "#000000", 0.0)], "fit")]))
     out.append(sprite("__vip_use", [text("t", 40, 18, "", 12, "#FFFFFF")]))
     out.append(sprite("vipptequan_item", [
-        k.slot("back", 72),
+        k.slot("back", 64),
         use("__vip_di", "di_mc"),
         use("__vip_icon", "icon"),
         use("__vip_use", "useSp", x=4, y=4),
-        shape([kit.rrect(20, 50, 50, 18, 4, "#000000", 0.55)]),
-        use("__vip_count", "numSp", x=20, y=50)]))
+        shape([kit.rrect(14, 44, 48, 18, 4, "#000000", 0.55)]),
+        use("__vip_count", "numSp", x=14, y=44)]))
 
     out.append(sprite("__vip_prizes", [
-        use("vipptequan_item", "prize0", x=0, y=0), use("vipptequan_item", "prize1", x=110, y=0),
-        use("vipptequan_item", "prize2", x=0, y=86)]))
+        use("vipptequan_item", "prize0", x=0, y=0), use("vipptequan_item", "prize1", x=100, y=0),
+        use("vipptequan_item", "prize2", x=0, y=72)]))
     out.append(sprite("__vip_packpanel", [
         k.panel("bg", 370, 390, title="VIP礼包", tone="dark"),
         vip_word(22) | {"x": 120, "y": 54},
         use("__vip_pack", "num1Mc", x=176, y=52),
         text("packWord", 60, 30, "礼包", 22, CREAM, bold=True, x=216, y=56),
-        use("__vip_prizes", "prizeList", x=94, y=100)]))
+        use("__vip_prizes", "prizeList", x=103, y=94)]))
 
     out.append(sprite("__vip_flip", [k.button("prevBtn", "◀", 60, 36, color="#5A6A7A"),
                                      text("pageTf", 70, 30, "", 18, "#FFFFFF", x=66, y=5),
@@ -156,11 +156,11 @@ def vip_symbols(k):
         use("__vip_scroller", "scroller", x=50, y=202),
         use("__vip_flip", "flipPage", x=180, y=510),
         use("__vip_packpanel", "item_1", x=560, y=152),
-        shape(kit.icon_items("gold", 28), x=670, y=432),
-        text("priceWord", 60, 28, "价格", 18, CREAM, align="left", x=706, y=434),
-        text("buymoneyTxt", 100, 28, "", 20, "#FFFFFF", align="left", bold=True, x=760, y=432),
-        k.button("buyBtn", "购买", 170, 50, color=kit.GREEN, x=660, y=474),
-        k.button("buyedBtn", "已购买", 170, 50, state="disabled", x=660, y=474)])
+        shape(kit.icon_items("gold", 28), x=584, y=488),
+        text("priceWord", 60, 28, "价格", 18, CREAM, align="left", x=618, y=490),
+        text("buymoneyTxt", 90, 28, "", 20, "#FFFFFF", align="left", bold=True, x=668, y=488),
+        k.button("buyBtn", "购买", 150, 48, color=kit.GREEN, x=762, y=478),
+        k.button("buyedBtn", "已购买", 150, 48, state="disabled", x=762, y=478)])
     return [panel] + out
 
 
@@ -197,7 +197,7 @@ def day_symbols(k):
             use("__libao_icon", "slot", x=22, y=26),
             use("__libao_count", "num_list", x=40, y=80),
             use("__libao_compose", "composeSp", x=52, y=28),
-            use("__libao_double", "doubleMc", x=-6, y=-8),
+            use("__libao_double", "doubleMc", x=-6, y=DAY - 14),
             use("__libao_vip", "VIPmc", x=66, y=-6),
             use("__libao_stamp", "received_icon")]))
     return out
@@ -207,19 +207,19 @@ def row_symbols(k):
     out = [clip("__libao_q", [[k.slot("frame", 72, quality=q)] for q in range(6)])]
     out.append(sprite("__libao_slot", [
         shape(kit.slot_items(72), "back"),
-        shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit"),
         use("__libao_q", "di_mc", visible=False),
+        shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit"),
         text("numTf", 64, 20, "", 14, "#FFFFFF", align="right", bold=True, x=2, y=50)]))
 
     def row(name, slots, go):
         kids = [shape([kit.rrect(0, 0, 670, 100, 10, "#3A2A18", line=kit.stroke("#9C7A48", 2))]),
                 shape([kit.rect(0, 0, 670, 106, "#000000", 0.0)], "DragSp"),
-                text("lvTf", 150, 28, "", 18, CREAM, align="left", bold=True, x=18, y=36)]
-        kids += [use("__libao_slot", "icon_%d" % i, x=150 + i * 68, y=19, scaleX=0.85, scaleY=0.85)
+                text("lvTf", 150, 28, "", 16, CREAM, align="left", bold=True, x=14, y=36)]
+        kids += [use("__libao_slot", "icon_%d" % i, x=170 + i * 66, y=20, scaleX=0.82, scaleY=0.82)
                  for i in range(slots)]
-        kids.append(k.button("getBtn", "领取", 100, 46, color=kit.GREEN, x=560, y=27))
+        kids.append(k.button("getBtn", "领取", 96, 46, color=kit.GREEN, x=566, y=27))
         if go:
-            kids.append(k.button("Btn", "前往", 100, 46, color=kit.ORANGE, x=560, y=27))
+            kids.append(k.button("Btn", "前往", 96, 46, color=kit.ORANGE, x=566, y=27))
         return sprite(name, kids)
     out.append(row("Item_LevePrize", 6, True))
     out.append(row("Item_OnlinePrize", 3, False))

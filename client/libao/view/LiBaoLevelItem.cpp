@@ -25,7 +25,8 @@ void setClaimable(const std::shared_ptr<zek::TouchButton>& btn, bool on) {
     if (!btn) return;
     btn->setVisible(true);
     btn->setEnabled(on);
-    if (btn->skin) btn->skin->setFilters(on ? platform::FilterList{} : platform::FilterList{GameLogic::mathext::makeGrayFilter()});
+    if (btn->skin)
+        btn->skin->setFilters(on ? platform::FilterList{} : platform::FilterList{GameLogic::mathext::makeGrayFilter()});
 }
 
 }  // namespace
@@ -52,10 +53,10 @@ LiBaoLevelItem::LiBaoLevelItem(std::shared_ptr<platform::DisplayObjectContainer>
         if (!slot) continue;
         labels_[k] = std::make_unique<GameLogic::ItemLabel>(slot, 1);
         labels_[k]->setVisible(false);
-        slotIds_[k] = slot->addEventListener(platform::MouseEvent::CLICK, [this, i, alive = alive_.watch()](
-                                                                              platform::Event&) {
-            if (!alive.expired()) onSlot(i);
-        });
+        slotIds_[k] =
+            slot->addEventListener(platform::MouseEvent::CLICK, [this, i, alive = alive_.watch()](platform::Event&) {
+                if (!alive.expired()) onSlot(i);
+            });
     }
 }
 

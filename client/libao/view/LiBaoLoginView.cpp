@@ -43,9 +43,8 @@ LiBaoLoginView::LiBaoLoginView(std::shared_ptr<platform::DisplayObjectContainer>
         if (!slot) continue;
         auto item = std::make_unique<LiBaoLoginItem>(slot);
         auto* raw = item.get();
-        slotIds_.push_back(item->addEventListener(platform::MouseEvent::CLICK, [this, raw](platform::Event&) {
-            onDay(*raw);
-        }));
+        slotIds_.push_back(
+            item->addEventListener(platform::MouseEvent::CLICK, [this, raw](platform::Event&) { onDay(*raw); }));
         slots_.push_back(std::move(item));
     }
     try {
@@ -82,8 +81,8 @@ void LiBaoLoginView::updateDataInfo() {
     coverNum_ = push->coverNum;
     const auto* prizes = utils::ConfigResManager::instance().getSignInConfig(push->month);
     if (textTf_)
-        textTf_->setText(utils::CommonUtils::GetUiTipsText(HEADER_TEXT, GameLogic::GlobalTimeManager::Instance().month(),
-                                                           push->signTimes));
+        textTf_->setText(utils::CommonUtils::GetUiTipsText(
+            HEADER_TEXT, GameLogic::GlobalTimeManager::Instance().month(), push->signTimes));
     const auto& days = push->dayprizeInfo;
     bool shortRow = false;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -138,11 +137,10 @@ void LiBaoLoginView::onDay(LiBaoLoginItem& slot) {
 
 void LiBaoLoginView::coverSign() {
     if (coverNum_ > 0) {
-        GameLogic::mathext::openMessageBox(COVER_CONFIRM, GameLogic::mathext::BoxParams{coverNum_, 100}, true,
-                                           [](int) {
-                                               EmptyLibaoRequest request(LibaoRequestIds::COVER_SIGN);
-                                               GameLogic::SocketConnection::sendBin(request);
-                                           });
+        GameLogic::mathext::openMessageBox(COVER_CONFIRM, GameLogic::mathext::BoxParams{coverNum_, 100}, true, [](int) {
+            EmptyLibaoRequest request(LibaoRequestIds::COVER_SIGN);
+            GameLogic::SocketConnection::sendBin(request);
+        });
         return;
     }
     GameLogic::mathext::openWarning(NO_COVER_WARNING);

@@ -10,6 +10,7 @@
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 #include "platform/text/TextField.h"
 
 namespace libao {
@@ -37,7 +38,15 @@ LibaoOnlinePanel::LibaoOnlinePanel(std::shared_ptr<platform::DisplayObjectContai
     }
 }
 
-LibaoOnlinePanel::~LibaoOnlinePanel() { release(); }
+LibaoOnlinePanel::~LibaoOnlinePanel() {
+    // A panel dropped after its run's timer went (the run ended first) leaves the timer alone.
+    const auto* state = platform::lookupService<ShareDataProxy::RunState>();
+    if (!state || state->cdTimer.get() != timer_) {
+        stepId_ = 0;
+        timer_ = nullptr;
+    }
+    release();
+}
 
 bool LibaoOnlinePanel::visible() const { return art_ && art_->visible(); }
 
@@ -49,8 +58,8 @@ void LibaoOnlinePanel::setVisible(bool on) {
 }
 
 std::string LibaoOnlinePanel::onlineLine(std::int64_t seconds) {
-    const auto time = GameLogic::mathext::addColorToName(
-        GameLogic::TimeUtils::countDown2(static_cast<double>(seconds)), "#FFCC00");
+    const auto time =
+        GameLogic::mathext::addColorToName(GameLogic::TimeUtils::countDown2(static_cast<double>(seconds)), "#FFCC00");
     return utils::CommonUtils::GetUiTipsText(ONLINE_TEXT, time.html);
 }
 

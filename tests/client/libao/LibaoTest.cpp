@@ -10,8 +10,8 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/GameLogic/utils/time/TimeUtils.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/GameLogic/utils/time/TimeUtils.h"
 #include "client/libao/LiBaoCommand.h"
 #include "client/libao/LiBaoMediator.h"
 #include "client/libao/LiBaoView.h"
@@ -128,26 +128,27 @@ protected:
         TownFixture::SetUp();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
-        tables.set("item.xml", row("i", {{"编号", "7101"}, {"道具类型", "2"}, {"道具名", "洗练石"}}) +
-                                   row("i", {{"编号", "7102"}, {"道具类型", "2"}, {"道具名", "拆卸石"}}) +
-                                   row("i", {{"编号", "7103"}, {"道具类型", "2"}, {"道具名", "打孔钻"}}) +
-                                   row("i", {{"编号", "3001"}, {"道具类型", "16"}, {"道具名", "秋原卡"}, {"等级", "5"}}));
+        tables.set("item.xml",
+                   row("i", {{"编号", "7101"}, {"道具类型", "2"}, {"道具名", "洗练石"}}) +
+                       row("i", {{"编号", "7102"}, {"道具类型", "2"}, {"道具名", "拆卸石"}}) +
+                       row("i", {{"编号", "7103"}, {"道具类型", "2"}, {"道具名", "打孔钻"}}) +
+                       row("i", {{"编号", "3001"}, {"道具类型", "16"}, {"道具名", "秋原卡"}, {"等级", "5"}}));
         tables.set("qiandao.xml", signInRow(7, 31) + signInRow(8, 20));
         utils::ConfigResManager::instance().preLoadItemXml(nullptr);
         shareDataModule::VipState::useDocument(platform::XmlDocument::parse(
             "<root><vipitem><vipLevel>1</vipLevel><prize1>7101</prize1><number1>1</number1></vipitem>"
             "<vipitem><vipLevel>2</vipLevel><prize1>7102</prize1><number1>2</number1><prize2>7103</prize2>"
             "<number2>1</number2></vipitem></root>"));
-        runtime::ModuleCommandTable::setFactory("LiBaoCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<libao::LiBaoCommand>());
-        });
+        runtime::ModuleCommandTable::setFactory(
+            "LiBaoCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<libao::LiBaoCommand>()); });
         facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &key,
                                  [this](platform::Notification& n) {
                                      const auto* r = std::any_cast<com::RecordPtr>(&n.body());
                                      Box box{r && *r ? (*r)->value<int>("id", 0) : 0, {}};
                                      if (r && *r)
                                          if (const auto* p = (*r)->get<GameLogic::mathext::BoxParams>("params"))
-                                             for (const auto& a : *p) box.params.push_back(GameLogic::mathext::paramText(a));
+                                             for (const auto& a : *p)
+                                                 box.params.push_back(GameLogic::mathext::paramText(a));
                                      warnings.push_back(box);
                                  });
         facade->registerObserver(std::string(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID), &tips,
@@ -230,7 +231,8 @@ TEST_F(LibaoTest, OpensOnTheCalendarWithItsBadgesWhateverTheOpenerAsks) {
     EXPECT_TRUE(badge(*v, 2, &text)) << "the online badge";
     EXPECT_EQ(text, "3");
     EXPECT_FALSE(badge(*v, 1, &text)) << "no level list: no level badge";
-    EXPECT_EQ(v->textTf()->text(), utils::CommonUtils::GetUiTipsText(245, GameLogic::GlobalTimeManager::Instance().month(), 4));
+    EXPECT_EQ(v->textTf()->text(),
+              utils::CommonUtils::GetUiTipsText(245, GameLogic::GlobalTimeManager::Instance().month(), 4));
     shot("libao_calendar");
 
     // An online push while the calendar is shown leaves the online badge alone.
@@ -245,10 +247,10 @@ TEST_F(LibaoTest, TheCalendarsDaysSlotsAndScroll) {
         double scroll;
     };
     const Case cases[] = {
-        {std::vector<int>(31, 0), 0},                                       // no day above state 0
-        {{2, 2, 2, 2, 1}, 0},                                               // day 5: the first row
+        {std::vector<int>(31, 0), 0},  // no day above state 0
+        {{2, 2, 2, 2, 1}, 0},          // day 5: the first row
         {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -260},  // day 13
-        {std::vector<int>(31, 2), -780},                                    // day 31
+        {std::vector<int>(31, 2), -780},                                                                     // day 31
     };
     auto v = open();
     ASSERT_TRUE(v);
@@ -271,7 +273,9 @@ TEST_F(LibaoTest, ADaysLookAndTouches) {
     auto v = open();
     ASSERT_TRUE(v);
     const auto& slots = v->loginPanel()->slots();
-    auto child = [&](int i, const char* name) { return slots[static_cast<std::size_t>(i)]->ui()->getChildByName(name); };
+    auto child = [&](int i, const char* name) {
+        return slots[static_cast<std::size_t>(i)]->ui()->getChildByName(name);
+    };
     // Day 1 claimed: the stamp, no touches.
     EXPECT_TRUE(child(0, "received_icon")->visible());
     EXPECT_FALSE(slots[0]->ui()->mouseEnabled());
@@ -279,7 +283,11 @@ TEST_F(LibaoTest, ADaysLookAndTouches) {
     EXPECT_TRUE(child(1, "eff")->visible());
     EXPECT_FALSE(child(1, "received_icon")->visible());
     EXPECT_TRUE(child(1, "composeSp")->visible());
-    EXPECT_EQ(slots[1]->ui()->getChild<platform::DisplayObjectContainer>("composeSp")->getChild<platform::TextField>("text")->text(),
+    EXPECT_EQ(slots[1]
+                  ->ui()
+                  ->getChild<platform::DisplayObjectContainer>("composeSp")
+                  ->getChild<platform::TextField>("text")
+                  ->text(),
               "x3");
     EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(child(1, "num_list"))->currentFrame(), 2);
     EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(child(1, "bg"))->currentFrame(), 2);
@@ -361,8 +369,8 @@ TEST_F(LibaoTest, TheOnlineTabItsRowsItsClockAndItsClaims) {
     // Ten seconds on, the first prize's 60 s have passed: its button comes on.
     loop.advance(10000);
     EXPECT_TRUE(rows[0]->_btn()->enabled());
-    const auto shownTime = GameLogic::TimeUtils::countDown2(
-        static_cast<double>(shareDataModule::ToCntLiBaoOnlineState::onlineSeconds()));
+    const auto shownTime =
+        GameLogic::TimeUtils::countDown2(static_cast<double>(shareDataModule::ToCntLiBaoOnlineState::onlineSeconds()));
     EXPECT_NE(v->textTf()->text().find(shownTime), std::string::npos) << "the line counts up";
     shot("libao_online");
 }
@@ -395,7 +403,8 @@ TEST_F(LibaoTest, TheLevelTabAsksForItsListThenShowsAndClaims) {
     selectTab(*v, 3);
     EXPECT_EQ(sent(), (std::vector<std::pair<int, int>>{{5191, -1}})) << "no list yet: it asks";
     EXPECT_TRUE(utils::LoadingBar::visible());
-    push(5193, levels({{10, true, {7101, 7102, 7103, 7101, 7102, 7103, 7101, 7102}}, {20, false, {-3}}, {30, false, {-2}}}));
+    push(5193,
+         levels({{10, true, {7101, 7102, 7103, 7101, 7102, 7103, 7101, 7102}}, {20, false, {-3}}, {30, false, {-2}}}));
     EXPECT_FALSE(utils::LoadingBar::visible());
     auto rows = v->levelPrizePanel()->listed();
     ASSERT_EQ(rows.size(), 3u);
