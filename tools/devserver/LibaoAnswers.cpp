@@ -76,6 +76,12 @@ public:
     explicit LibaoAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
         if (scenario.contains("libao")) section_ = scenario["libao"];
+        // A scenario whose all-data answer scripts the gift-pack states keeps them.
+        if (scenario.contains("game") && scenario["game"].contains("4111") && scenario["game"]["4111"].is_array())
+            for (const auto& frame : scenario["game"]["4111"])
+                if (frame.is_object() && frame.contains("cmd") && frame["cmd"].is_number_integer() &&
+                    frame["cmd"].get<int>() == kSignIn)
+                    scripted_ = true;
         // A malformed section stops the start.
         signInBody(Progress{});
         onlineBody(Progress{});
@@ -110,16 +116,9 @@ public:
         }
     }
 
-    std::optional<Bytes> rewrite(const std::string& account, int cmd, const Bytes&) override {
-        Progress& p = progress(account);
-        if (cmd == kSignIn) return signInBody(p);
-        if (cmd == kOnline) return onlineBody(p);
-        if (cmd == kLevels) return levelsBody(p, level(account));
-        return std::nullopt;
-    }
-
-    // The all-data answer carries the three states.
+    // The all-data answer carries the three states, unless the scenario scripts them itself.
     std::vector<Bytes> allData(const std::string& account) override {
+        if (scripted_ || !section_.is_object() || section_.empty()) return {};
         Progress& p = progress(account);
         return {buildFrame(kSignIn, signInBody(p)), buildFrame(kOnline, onlineBody(p)),
                 buildFrame(kLevels, levelsBody(p, level(account)))};
@@ -252,6 +251,7 @@ private:
 
     DevServer& server_;
     platform::JsonValue section_ = platform::JsonValue::object();
+    bool scripted_ = false;
     std::map<std::string, Progress> progress_;
 };
 

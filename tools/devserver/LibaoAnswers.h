@@ -15,8 +15,8 @@
 //   4728 online id   a prize whose time has passed is claimed: 4727 without it
 //   5191 levels      5193 (the static answer of town.json moved here)
 //   5194 level       a prize the role's level reaches is claimed: 5193 without it
-// and sends 4933, 4727 and 5193 after the all-data answer (4111), or in place
-// of the scripted ones.
+// and sends 4933, 4727 and 5193 after the all-data answer (4111), unless the
+// scenario's all-data answer scripts them itself.
 #include <cstdint>
 
 #include "platform/codec/Json.h"

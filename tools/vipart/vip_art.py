@@ -205,11 +205,13 @@ def day_symbols(k):
 
 def row_symbols(k):
     out = [clip("__libao_q", [[k.slot("frame", 72, quality=q)] for q in range(6)])]
+    out.append(sprite("__libao_stack", [use("__libao_num_digit", "rankT_%d" % i, x=i * 10) for i in range(5)]))
     out.append(sprite("__libao_slot", [
         shape(kit.slot_items(72), "back"),
         use("__libao_q", "di_mc", visible=False),
         shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit"),
-        text("numTf", 64, 20, "", 14, "#FFFFFF", align="right", bold=True, x=2, y=50)]))
+        text("numTf", 64, 20, "", 14, "#FFFFFF", align="right", bold=True, x=2, y=50),
+        use("__libao_stack", "numSp", x=18, y=50)]))
 
     def row(name, slots, go):
         kids = [shape([kit.rrect(0, 0, 670, 100, 10, "#3A2A18", line=kit.stroke("#9C7A48", 2))]),

@@ -411,6 +411,12 @@ TEST_F(LibaoTest, TheLevelTabAsksForItsListThenShowsAndClaims) {
     EXPECT_EQ(rows[0]->title(), "10级可领取");
     EXPECT_TRUE(rows[0]->slotShown(5));
     EXPECT_EQ(rows[0]->slotItem(5)->ItemID(), 7102) << "the first six of eight, the first entry's id first";
+    const auto count = [](LiBaoLevelItem& r, int i) {
+        return r._ui()
+            ->getChild<platform::DisplayObjectContainer>("icon_" + std::to_string(i))
+            ->getChildByName("numSp");
+    };
+    EXPECT_TRUE(count(*rows[0], 0)->visible()) << "a level prize shows its count";
     EXPECT_FALSE(rows[1]->_btn()->enabled());
     std::string text;
     EXPECT_TRUE(badge(*v, 1, &text));
@@ -429,6 +435,7 @@ TEST_F(LibaoTest, TheLevelTabAsksForItsListThenShowsAndClaims) {
     EXPECT_EQ(rows[1]->mode(), LiBaoLevelItem::VIP);
     EXPECT_TRUE(rows[1]->slotShown(1));
     EXPECT_FALSE(rows[1]->slotShown(2));
+    EXPECT_FALSE(count(*rows[1], 0)->visible()) << "a VIP row shows no count";
     EXPECT_FALSE(rows[0]->_btn()->visible());
     EXPECT_TRUE(rows[0]->goButton()->visible());
     opens.clear();
