@@ -300,8 +300,26 @@ private:
         b.writeInt(intOf(vip, "exp"));
         b.writeInt(intOf(vip, "maxExp", 100));
         b.writeInt(0);
+<<<<<<< HEAD
         writePrivileges(b, vip);
         b.writeInt(0);  // no pack on sale in the message
+=======
+        writePrivileges(b);
+        // The VIP packs on sale: {"rank", "item", "price", "realPrize", "isget"}.
+        const bool packs = vip.is_object() && vip.contains("packs") && vip["packs"].is_array();
+        b.writeInt(packs ? static_cast<std::int32_t>(vip["packs"].size()) : 0);
+        if (packs)
+            for (const auto& p : vip["packs"]) {
+                if (!p.is_object() || !p.contains("item"))
+                    throw platform::FormatError("scenario: a VIP pack without its item");
+                b.writeInt(intOf(p, "rank"));
+                recordbuilder::writeItem(b, p["item"]);
+                b.writeInt(intOf(p, "moneyType", -3));
+                b.writeInt(intOf(p, "price"));
+                b.writeInt(intOf(p, "realPrize"));
+                b.writeInt(intOf(p, "isget"));
+            }
+>>>>>>> vip
         b.writeInt(0);
         b.writeInt(0);
         b.writeBoolean(false);
