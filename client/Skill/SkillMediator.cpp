@@ -78,8 +78,7 @@ void SkillMediator::openMediator(com::RecordPtr body) {
 
 void SkillMediator::closeMediator() {
     if (auto* g = run_.lookup<guide::GuideManager>(); g && panel()) g->unregister(*panel());
-    if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE)
-        Module::OpenModule(D::MainUIModule);
+    if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE) Module::OpenModule(D::MainUIModule);
     basic::BasicMediator::closeMediator();
 }
 

@@ -164,7 +164,8 @@ void SkillView::initialize() {
         dragEff_->setVisible(false);
         if (!skillCao_.empty() && skillCao_[0]->ui()) distanceX_ = dragEff_->x() - skillCao_[0]->ui()->x();
     }
-    for (int t = 0; t < TALENTS; ++t) talents_[static_cast<std::size_t>(t)] = art->getChildByName("tl" + std::to_string(t + 1));
+    for (int t = 0; t < TALENTS; ++t)
+        talents_[static_cast<std::size_t>(t)] = art->getChildByName("tl" + std::to_string(t + 1));
     zhuanshu_ = childOf<platform::DisplayObjectContainer>(art, "zhuanshuMc");
     if (zhuanshu_) {
         zhuanshu_->setVisible(false);
@@ -176,7 +177,7 @@ void SkillView::initialize() {
                     auto row = fighter ? utils::ConfigResManager::instance().getFighterInfoById(fighter->id) : nullptr;
                     if (!row) return;
                     auto cfg = utils::ConfigResManager::instance().getSkillCfgById(k == 1 ? row->zhuanshuBdId
-                                                                                         : row->zhuanshuZdId);
+                                                                                          : row->zhuanshuZdId);
                     if (!cfg) return;
                     auto info = std::make_shared<utils::SkillInfo>();
                     info->skillid = cfg->id;
@@ -190,7 +191,8 @@ void SkillView::initialize() {
 
 void SkillView::buildGrid() {
     auto screenArt = ui();
-    auto i1 = screenArt->getChildByName("item1"), i2 = screenArt->getChildByName("item2"), i3 = screenArt->getChildByName("item3");
+    auto i1 = screenArt->getChildByName("item1"), i2 = screenArt->getChildByName("item2"),
+         i3 = screenArt->getChildByName("item3");
     if (!i1 || !i2 || !i3) {
         platform::logWarning("skill screen: the art has no grid placeholders (item1..item3); the grid stays empty");
         return;
@@ -214,6 +216,7 @@ void SkillView::buildGrid() {
             break;
         }
         const int n = static_cast<int>(i);
+        iconArt->setName("skill_" + std::to_string(ordered[i]->id));
         iconArt->setX(std::trunc(ox + dx * (n / GRID_ROWS)));
         iconArt->setY(std::trunc(oy + dy * (n % GRID_ROWS)));
         screenArt->addChild(iconArt);
@@ -436,7 +439,8 @@ void SkillView::onReset() {
         if (alive.expired()) return;
         if (playerGold() < RESET_GOLD) {
             auto close = std::function<void()>([] { Module::CloseModule(D::SkillModule); });
-            Module::SendNotification(D::ShareDataCommand, com::makeRecord({{"onOK", close}}), Share::OPEN_CHARGE_CONFIRM);
+            Module::SendNotification(D::ShareDataCommand, com::makeRecord({{"onOK", close}}),
+                                     Share::OPEN_CHARGE_CONFIRM);
             return;
         }
         loop_ = true;
@@ -447,9 +451,9 @@ void SkillView::onReset() {
 void SkillView::onRecommend() {
     auto reel = reelAt(proxy_.curZhenwei());
     if (reel && reel->cardItem) {
-        Module::SendNotification(Share::CONST_CLICK_BAGGRID,
-                                 com::makeRecord({{"item", std::static_pointer_cast<GameLogic::Item>(reel->cardItem)},
-                                                  {"fromType", 2}}));
+        Module::SendNotification(
+            Share::CONST_CLICK_BAGGRID,
+            com::makeRecord({{"item", std::static_pointer_cast<GameLogic::Item>(reel->cardItem)}, {"fromType", 2}}));
         return;
     }
     mathext::openMessageBox(3500, std::nullopt, true, [](int) { Module::OpenModule(D::RoleBagModule); });
@@ -480,10 +484,9 @@ void SkillView::tooltip(const std::shared_ptr<utils::SkillCfg>& cfg, std::any da
         info->skillid = (*slot)->skillid;
         info->level = (*slot)->level;
     }
-    Module::SendNotification(SkillProxy::SKILLTOOLTIPS, com::makeRecord({{"skill", cfg},
-                                                                          {"data", info},
-                                                                          {"isTianfu", tianfu},
-                                                                          {"isZhuanjing", zhuanjing}}));
+    Module::SendNotification(
+        SkillProxy::SKILLTOOLTIPS,
+        com::makeRecord({{"skill", cfg}, {"data", info}, {"isTianfu", tianfu}, {"isZhuanjing", zhuanjing}}));
 }
 
 void SkillView::startDrag(const std::shared_ptr<platform::DisplayObjectContainer>& picture, std::any data) {
@@ -508,7 +511,8 @@ void SkillView::guideProcess(const guide::GuideStep& data) {
     } else if (data.subSeq == "剧情") {
         auto& drama = g->drama();
         auto layer = GameLogic::LayerManager::guideLayer();
-        drama.setTalkTxt(data.tips, [] { Module::CloseModule(D::SkillModule); }, layer.get());
+        drama.setTalkTxt(
+            data.tips, [] { Module::CloseModule(D::SkillModule); }, layer.get());
         if (auto mc = drama.mc(); mc && mc->parent())
             g->showScreenMask(mc->getBounds(mc->parent()), 0.5, 0, mc->parent(), guide::GuideManager::DEFAULT_MASK,
                               std::nullopt, -1);

@@ -126,7 +126,8 @@ void SkillIcon::press() {
     auto* stage = stageOf();
     if (grey_ || !stage) return;
     down_ = {stage->pointerX(), stage->pointerY()};
-    follow_.start(stage, [this](double x, double y) { moved(x, y); }, [this] { follow_.stop(); });
+    follow_.start(
+        stage, [this](double x, double y) { moved(x, y); }, [this] { follow_.stop(); });
 }
 
 void SkillIcon::moved(double x, double y) {

@@ -7,13 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "client/GameLogic/protocols/skill/SkillMessages.h"
+#include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
 #include "client/Skill/SkillCommand.h"
-#include "client/com/load/ZipManager.h"
 #include "client/Skill/SkillMediator.h"
 #include "client/Skill/SkillProxy.h"
 #include "client/Skill/SkillView.h"
 #include "client/Skill/view/SkillWidgets.h"
+#include "client/com/load/ZipManager.h"
 #include "client/dragModule/DragProxy.h"
+#include "client/utils/CardSkillCfg.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/codec/Json.h"
 #include "tests/client/mainUI/TownFixture.h"
@@ -77,7 +79,8 @@ protected:
                                  });
         facade->registerObserver(std::string(Skill::SkillProxy::SKILLTIP_UPDATE_LEVELUP), &tipUpdates,
                                  [this](platform::Notification& n) {
-                                     if (auto* r = n.bodyAs<std::shared_ptr<utils::SkillInfo>>()) tipUpdates.push_back(*r);
+                                     if (auto* r = n.bodyAs<std::shared_ptr<utils::SkillInfo>>())
+                                         tipUpdates.push_back(*r);
                                  });
         facade->registerObserver("StartDrag", &drags, [this](platform::Notification& n) {
             if (auto* r = n.bodyAs<std::shared_ptr<dragModule::DragData>>()) drags.push_back(*r);
@@ -105,7 +108,8 @@ protected:
     // A drop of a dragged picture whose centre lies on slot `pos` (-1: far away).
     void drop(Skill::SkillMediator& m, int skillId, int fromPos, int onPos) {
         dragModule::DragData d;
-        d.data = fromPos >= 0 ? com::makeRecord({{"id", skillId}, {"pos", fromPos}}) : com::makeRecord({{"id", skillId}});
+        d.data =
+            fromPos >= 0 ? com::makeRecord({{"id", skillId}, {"pos", fromPos}}) : com::makeRecord({{"id", skillId}});
         platform::Rectangle r{2000, 2000, 10, 10};
         if (onPos >= 0) {
             const auto b = m.panel()->skillCao()[static_cast<std::size_t>(onPos)]->ui()->getBounds(stage.get());
@@ -275,6 +279,49 @@ TEST_F(SkillTest, ALevelUpResultReplacesTheLearnedSkillAndReachesTheTooltip) {
     EXPECT_EQ(store().skillInfoMap.at(0)->skill[0].level, 4);
     EXPECT_EQ(m->panel()->skillIcon()[0]->data()->level, 4) << "the grid icon shows the new level";
     EXPECT_EQ(m->panel()->skillCao()[0]->data()->level, 3) << "the slot keeps its level until the next 4373";
+}
+
+TEST_F(SkillTest, TheScreensOwnNavigationPopupOpensOnlyWhatItMay) {
+    auto m = openSkills();
+    ASSERT_TRUE(m);
+    Body features;
+    features.i32(2).i32(9).i32(99);
+    push(server, 4554, features.bytes());
+    settle();
+    auto cfg = std::make_shared<utils::CardMatLinkCfg>();
+    cfg->matId = 3301;
+    cfg->linkTips = {"商城购买"};
+    cfg->linkUis = {"9"};
+    std::vector<std::string> closed;
+    facade->registerObserver("SkillProxy_Skill_closeTooltip", &closed,
+                             [&closed](platform::Notification& n) { closed.push_back(n.name()); });
+    Module::SendNotification("CardUpgradeProxy_OPEN_TIPS", com::makeRecord({{"cfg", cfg}}));
+    settle();
+    facade->removeObserver("SkillProxy_Skill_closeTooltip", &closed);
+    EXPECT_EQ(closed.size(), 1u) << "the tooltip closes first";
+    const auto& popup = m->panel()->cardTipsPanel();
+    ASSERT_TRUE(popup && popup->visible());
+    ASSERT_EQ(popup->rows().size(), 1u);
+
+    // Which module a go button opens for a target string, the feature list
+    // holding 9 and 99 (shop pages 8 and 98) but not 2.
+    const std::pair<const char*, const char*> cases[] = {{"-2", ""},
+                                                         {"-1", ""},
+                                                         {"0", ""},
+                                                         {"2", ""},
+                                                         {"9", "MallModule"},
+                                                         {"99", "MallModule"},
+                                                         {"1", "RoleBagModule"}};
+    for (const auto& [targets, module] : cases) {
+        popup->rows()[0]->updata("来源", targets, 2);
+        notes.clear();
+        popup->rows()[0]->go();
+        std::string opened;
+        for (const auto& [name, type] : notes)
+            if (name == "ModuleManager_OpenModule") opened = type;
+        EXPECT_EQ(opened, module) << targets;
+        EXPECT_TRUE(has("ModuleManager_CloseModule", "CardUpgradeModule")) << "the workshop closes for " << targets;
+    }
 }
 
 TEST(SkillMessagesTest, TheLevelUpResultNeedsItsThreeFields) {
