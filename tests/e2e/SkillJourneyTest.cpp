@@ -32,8 +32,7 @@ TEST_F(Journey, APlayerSetsASkillIntoASlotAndLevelsItFromTheTooltip) {
     rig->stage->pointerMove(to.x + to.width / 2, to.y + to.height / 2);
     ui->idle(100);
     rig->stage->pointerUp(to.x + to.width / 2, to.y + to.height / 2);
-    ASSERT_TRUE(
-        ui->waitUntil([&] { return server->logged("skill 5 set in slot 1 of team slot 0"); }, "the set 4374"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skill 5 set in slot 1 of team slot 0"); }, "the set 4374"));
     ui->idle(1000);
     screenshot("81_skill_set.png");
 

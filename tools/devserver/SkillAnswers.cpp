@@ -148,7 +148,8 @@ public:
         if (r.cmd == 4375) {
             const int pos = in.i32(), reel = in.i32();
             auto& t = slotOf(role, reel);
-            if (pos >= 0 && static_cast<std::size_t>(pos) < t.slots.size() && t.slots[static_cast<std::size_t>(pos)].a == 0) {
+            if (pos >= 0 && static_cast<std::size_t>(pos) < t.slots.size() &&
+                t.slots[static_cast<std::size_t>(pos)].a == 0) {
                 t.slots[static_cast<std::size_t>(pos)].a = 1;
                 std::cout << "devserver: skill slot " << pos << " of team slot " << reel << " unlocked" << std::endl;
             }
