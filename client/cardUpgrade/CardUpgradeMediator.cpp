@@ -84,8 +84,7 @@ void CardUpgradeMediator::openMediator(com::RecordPtr body) {
 void CardUpgradeMediator::closeMediator() {
     if (auto* g = run_.lookup<guide::GuideManager>(); g && panel()) g->unregister(*panel());
     destroyPicker();
-    if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE)
-        Module::OpenModule(D::MainUIModule);
+    if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE) Module::OpenModule(D::MainUIModule);
     basic::BasicMediator::closeMediator();
 }
 
@@ -101,10 +100,14 @@ void CardUpgradeMediator::destroyPicker() {
 }
 
 std::vector<std::string> CardUpgradeMediator::listNotificationInterests() const {
-    return {std::string(Share::PlayerPropertySrvPtl_UPDATE), std::string(Share::CONST_GET_ROLEINFO),
-            std::string(Share::ITEM_PROPERTY_CHANGE),        std::string(Share::PROTOCOL_COMPOSE_DONE),
-            std::string(P::CONST_OPEN_TIPS),                 std::string(P::CONST_OPEN_CARDBAG),
-            std::string(P::CONST_CLOSE_CARDBAG),             std::string(P::PROTOCOL_RESOLVE_RES),
+    return {std::string(Share::PlayerPropertySrvPtl_UPDATE),
+            std::string(Share::CONST_GET_ROLEINFO),
+            std::string(Share::ITEM_PROPERTY_CHANGE),
+            std::string(Share::PROTOCOL_COMPOSE_DONE),
+            std::string(P::CONST_OPEN_TIPS),
+            std::string(P::CONST_OPEN_CARDBAG),
+            std::string(P::CONST_CLOSE_CARDBAG),
+            std::string(P::PROTOCOL_RESOLVE_RES),
             std::string(P::ONE_KEY_RESOLVE)};
 }
 
@@ -196,7 +199,8 @@ void CardUpgradeMediator::closePicker(const com::RecordPtr& body) {
     } else {
         std::shared_ptr<GameLogic::FighterCard> card;
         if (body)
-            if (const auto* c = body->get<GameLogic::ItemPtr>("curCard")) card = std::dynamic_pointer_cast<GameLogic::FighterCard>(*c);
+            if (const auto* c = body->get<GameLogic::ItemPtr>("curCard"))
+                card = std::dynamic_pointer_cast<GameLogic::FighterCard>(*c);
         if (pickerMode_ == TARGET) {
             v->upgradePanel->setItem(card);
             v->upgradePanel->updateCardList();

@@ -64,8 +64,8 @@ const CardUpgradeProxy::Items& CardUpgradeProxy::getCardItem() {
     }
     if (auto s = store(); s && s->bagMap)
         for (const auto& [pos, item] : *s->bagMap) {
-            if (!item || !(dynamic_cast<GameLogic::FighterCard*>(item.get()) ||
-                           dynamic_cast<GameLogic::ExpCard*>(item.get())))
+            if (!item ||
+                !(dynamic_cast<GameLogic::FighterCard*>(item.get()) || dynamic_cast<GameLogic::ExpCard*>(item.get())))
                 continue;
             item->worn = 0;
             scratch_.push_back(item);

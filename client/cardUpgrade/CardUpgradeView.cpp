@@ -64,8 +64,7 @@ void CardUpgradeView::initialize() {
         art->removeChild(*tips);
         cardTipsPanel = std::make_unique<GameLogic::CardGetNaviPanel>(tips, run);
     }
-    if (tabList)
-        tabList->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { changeTab(); });
+    if (tabList) tabList->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { changeTab(); });
 }
 
 int CardUpgradeView::currentTab() const { return tabList ? tabList->currIndex() : 0; }

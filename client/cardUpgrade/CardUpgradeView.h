@@ -26,8 +26,8 @@ class CardUpgradeProxy;
 
 class CardUpgradeView : public basic::BasicView, public guide::IGuideComponent {
 public:
-    CardUpgradeView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                    CardUpgradeProxy& proxy);
+    CardUpgradeView(std::shared_ptr<basic::BasicMediator> mediator,
+                    std::shared_ptr<platform::DisplayObjectContainer> ui, CardUpgradeProxy& proxy);
     ~CardUpgradeView() override;
 
     void initialize() override;

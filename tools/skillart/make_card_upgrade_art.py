@@ -72,8 +72,8 @@ def star_clip(name, x=0, y=0, size=20):
                 x, y)
 
 
-def quality_clip():
-    return clip("di_mc", [[shape([kit.rrect(-2, -2, SLOT + 4, SLOT + 4, 10, None, line=kit.stroke(c, 4))])]
+def quality_clip(size=SLOT):
+    return clip("di_mc", [[shape([kit.rrect(-2, -2, size + 4, size + 4, 10, None, line=kit.stroke(c, 4))])]
                           for c in kit.QUALITY], visible=False)
 
 
@@ -86,7 +86,7 @@ def card_slot(name, x=0, y=0, size=SLOT, selectable=False):
 def card_slot_children(size=SLOT, selectable=False):
     kids = [shape(kit.slot_items(size)),
             shape([kit.rect(4, 4, size - 8, size - 8, "#000000", 0.0)], "fit"),
-            quality_clip(),
+            quality_clip(size),
             star_clip("cardType", 2, 0, 14),
             group("useSp", [shape([kit.rrect(0, 0, 40, 16, 5, "#1A120A", 0.85)]),
                             text("text", 40, 16, "", 12, "#FFE9A8", bold=True)], x=size - 42, y=size - 18),
@@ -217,7 +217,7 @@ def resolve_panel():
 def tips_popup():
     return group("tipsMc", x=358, y=110, children=[
         K.panel(None, 420, 400, title="获取途径", tone="dark"),
-        shape([kit.rect(0, 0, 420, 44, "#000000", 0.0)], "DragSp"),
+        shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=372, y=4),
         group("itemMc", x=20, y=56, children=[card_slot(None, 0, 0, 72), star_clip("classMc", 40, 50, 14)]),
         text("nameTf", 200, 24, "", 18, "#FFE9A8", align="left", bold=True, x=104, y=60),
@@ -263,7 +263,7 @@ def picker():
         K.button("prepBtn", "-", 30, 30, kit.RED, x=90, y=80, size=22)]}
     bag = {"name": "card_bag", "kind": "sprite", "children": [
         K.panel(None, 760, 520, title="选择卡牌", tone="dark"),
-        shape([kit.rect(0, 0, 760, 44, "#000000", 0.0)], "DragSp"),
+        shape([kit.rect(0, 0, 760, 520, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=712, y=4),
         group("scrollerMc", [shape([kit.rect(0, 0, 700, 390, "#000000", 0.0)], "maskArea"),
                              group("contentMc", [shape([kit.rect(0, 0, 120, 136, "#000000", 0.0)], "pos_item")])],

@@ -122,7 +122,7 @@ def link_row():
 def tips_popup():
     return group("tipsMc", x=330, y=90, children=[
         K.panel(None, 420, 400, title="获取途径", tone="dark"),
-        shape([kit.rect(0, 0, 420, 44, "#000000", 0.0)], "DragSp"),
+        shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=372, y=4),
         group("itemMc", x=20, y=56, children=[
             K.slot(None, 72, quality=3),

@@ -11,13 +11,9 @@ ReqLevelUpFightCardCntPtl::ReqLevelUpFightCardCntPtl(const std::string& guid, co
     for (const auto& v : list) v.writeToByteData(body_);
 }
 
-ReqUpFightCardQuilityCntPtl::ReqUpFightCardQuilityCntPtl(const std::string& guid) : BinRequest(CMD) {
-    writeStr(guid);
-}
+ReqUpFightCardQuilityCntPtl::ReqUpFightCardQuilityCntPtl(const std::string& guid) : BinRequest(CMD) { writeStr(guid); }
 
-ReqDeflationFightCardCntPtl::ReqDeflationFightCardCntPtl(const std::string& guid) : BinRequest(CMD) {
-    writeStr(guid);
-}
+ReqDeflationFightCardCntPtl::ReqDeflationFightCardCntPtl(const std::string& guid) : BinRequest(CMD) { writeStr(guid); }
 
 ReqResolveFightCardCntPtl::ReqResolveFightCardCntPtl(const std::vector<std::string>& guids) : BinRequest(CMD) {
     body_.writeInt(static_cast<std::int32_t>(guids.size()));

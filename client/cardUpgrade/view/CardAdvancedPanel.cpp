@@ -47,9 +47,7 @@ void frameOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, const s
     if (auto clip = childOf<platform::MovieClip>(c, name)) clip->gotoAndStop(std::max(1, frame));
 }
 
-std::shared_ptr<Share> store() {
-    return std::dynamic_pointer_cast<Share>(utils::Module::RetrieveProxy(Share::NAME));
-}
+std::shared_ptr<Share> store() { return std::dynamic_pointer_cast<Share>(utils::Module::RetrieveProxy(Share::NAME)); }
 
 // The total stack of an item id in the bag; the soul for -11.
 int owned(int itemId) {
@@ -176,7 +174,8 @@ void CardAdvancedPanel::setText(const std::string& field, const std::string& tex
 
 std::string CardAdvancedPanel::text(const std::string& field) const {
     std::shared_ptr<platform::TextField> tf = childOf<platform::TextField>(ui_, field);
-    if (!tf && field == "costTf") tf = childOf<platform::TextField>(childOf<platform::DisplayObjectContainer>(ui_, "xiaohaoMc"), "costTf");
+    if (!tf && field == "costTf")
+        tf = childOf<platform::TextField>(childOf<platform::DisplayObjectContainer>(ui_, "xiaohaoMc"), "costTf");
     return tf ? tf->text() : std::string();
 }
 
@@ -277,8 +276,7 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
     int kind = 1;
     if (row) try {
             kind = std::stoi(row->type);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     frameOf(ui_, "gongsufang", kind);
     if (targetMc) {
         targetMc->removeChildren();

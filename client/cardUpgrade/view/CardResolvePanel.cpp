@@ -163,7 +163,8 @@ void CardResolvePanel::updateData(int preselect) {
     if (scroll_) scroll_->setPosition(0);
     if (auto tf = childOf<platform::TextField>(ui_, "numTf")) tf->setText("0");
     cards_ = proxy_.getCanResolveCardItem();
-    std::stable_sort(cards_.begin(), cards_.end(), [](const auto& a, const auto& b) { return starOf(*a) < starOf(*b); });
+    std::stable_sort(cards_.begin(), cards_.end(),
+                     [](const auto& a, const auto& b) { return starOf(*a) < starOf(*b); });
     if (cards_.empty()) {
         show(ui_, "nocard_mc", true);
         return;
@@ -197,7 +198,8 @@ void CardResolvePanel::updateData(int preselect) {
 }
 
 void CardResolvePanel::toggle(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= tiles_.size() || !tiles_[static_cast<std::size_t>(index)]->item())
+    if (index < 0 || static_cast<std::size_t>(index) >= tiles_.size() ||
+        !tiles_[static_cast<std::size_t>(index)]->item())
         return;
     auto& tile = *tiles_[static_cast<std::size_t>(index)];
     const bool on = !tile.isSelected();

@@ -50,7 +50,10 @@ std::shared_ptr<const std::map<int, int>> tableOf(const GameLogic::Fighter& f) {
 CardUpgradePanel::CardUpgradePanel(std::shared_ptr<platform::DisplayObjectContainer> ui, platform::Services& run,
                                    CardUpgradeProxy& proxy, std::function<void()> advance,
                                    std::function<bool()> tutorialSetUp)
-    : ui_(std::move(ui)), run_(run), proxy_(proxy), advance_(std::move(advance)),
+    : ui_(std::move(ui)),
+      run_(run),
+      proxy_(proxy),
+      advance_(std::move(advance)),
       tutorialSetUp_(std::move(tutorialSetUp)) {
     if (!ui_) return;
     for (int i = 0; i < ROW_COL; ++i)
@@ -170,8 +173,7 @@ void CardUpgradePanel::setItem(std::shared_ptr<GameLogic::FighterCard> card) {
     int kind = 1;
     if (row) try {
             kind = std::stoi(row->type);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     frameOf(ui_, "gongsufang", kind);
     show(ui_, "dengji", true);
     if (levelDigits_) {
@@ -247,7 +249,8 @@ void CardUpgradePanel::addExp(int total) {
     previewLevel_ = p.level;
     blinking_ = true;
     const int next = levelExp(t, f.level + 1);
-    if (preview_) preview_->setWidth(next > 0 ? std::min(1.0, static_cast<double>(p.rest) / next) * barWidth_ : barWidth_);
+    if (preview_)
+        preview_->setWidth(next > 0 ? std::min(1.0, static_cast<double>(p.rest) / next) * barWidth_ : barWidth_);
     if (p.level > f.level) {
         if (preview_) preview_->setWidth(barWidth_);
         setText("hp1Tf", "+ " + std::to_string((p.level - f.level) * hpGrow_));
@@ -347,10 +350,10 @@ void CardUpgradePanel::clickSlot() {
         mathext::openWarning(WARNING_NO_TARGET);
         return;
     }
-    utils::Module::SendNotification(CardUpgradeProxy::CONST_OPEN_CARDBAG,
-                                    com::makeRecord({{"type", static_cast<int>(FEED)},
-                                                     {"selecAry", proxy_.selectList},
-                                                     {"addExp", proxy_.addGetExp()}}));
+    utils::Module::SendNotification(
+        CardUpgradeProxy::CONST_OPEN_CARDBAG,
+        com::makeRecord(
+            {{"type", static_cast<int>(FEED)}, {"selecAry", proxy_.selectList}, {"addExp", proxy_.addGetExp()}}));
 }
 
 void CardUpgradePanel::clickTarget() {

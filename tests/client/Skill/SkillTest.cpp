@@ -302,6 +302,7 @@ TEST_F(SkillTest, TheScreensOwnNavigationPopupOpensOnlyWhatItMay) {
     const auto& popup = m->panel()->cardTipsPanel();
     ASSERT_TRUE(popup && popup->visible());
     ASSERT_EQ(popup->rows().size(), 1u);
+    shot("skill_navigation.png");
 
     // Which module a go button opens for a target string, the feature list
     // holding 9 and 99 (shop pages 8 and 98) but not 2.

@@ -7,15 +7,15 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/cardUpgrade/CardUpgradeRules.h"
 #include "client/cardUpgrade/net/CardUpgradeMessages.h"
-#include "platform/core/Error.h"
 #include "client/cardUpgrade/vo/ViceCardInfo.h"
+#include "platform/core/Error.h"
 
 namespace {
 
 using namespace cardUpgrade;
 
-std::shared_ptr<GameLogic::FighterCard> card(const std::string& guid, int id, int totalExp, int worn = 0,
-                                             int star = 1, int level = 0, int quality = 0) {
+std::shared_ptr<GameLogic::FighterCard> card(const std::string& guid, int id, int totalExp, int worn = 0, int star = 1,
+                                             int level = 0, int quality = 0) {
     auto c = std::make_shared<GameLogic::FighterCard>();
     c->setGuid(guid);
     c->setItemID(id);
@@ -63,8 +63,8 @@ TEST(CardUpgradeRules, TheCostIsPerExpCardUnitAndPerFighterCard) {
 
 TEST(CardUpgradeRules, ThePickerListsWornCardsBySlotThenTheHighestValueFirst) {
     std::vector<std::shared_ptr<GameLogic::Item>> items{card("f3001", 3001, 300), expCard("e300", 300, 5),
-                                                         card("w2", 3005, 10, 2),     card("f3002", 3002, 300),
-                                                         card("w1", 3006, 10, 1),     card("f500", 3003, 500)};
+                                                        card("w2", 3005, 10, 2),  card("f3002", 3002, 300),
+                                                        card("w1", 3006, 10, 1),  card("f500", 3003, 500)};
     sortForPicker(items);
     std::vector<std::string> order;
     for (const auto& i : items) order.push_back(i->Guid());
@@ -80,9 +80,9 @@ TEST(CardUpgradeRules, EachPickerModeListsItsCards) {
         int mode;
         std::vector<bool> listed;  // plain, advanced, worn, exp, target
     };
-    for (const auto& c : {Case{TARGET, {true, true, true, false, true}}, Case{FEED, {true, false, false, true, false}},
-                          Case{ADVANCE, {true, true, true, false, true}},
-                          Case{DEFLATION, {false, true, false, false, false}}}) {
+    for (const auto& c :
+         {Case{TARGET, {true, true, true, false, true}}, Case{FEED, {true, false, false, true, false}},
+          Case{ADVANCE, {true, true, true, false, true}}, Case{DEFLATION, {false, true, false, false, false}}}) {
         std::vector<bool> got;
         for (const auto& item : std::vector<std::shared_ptr<GameLogic::Item>>{plain, advanced, worn, exp})
             got.push_back(listedIn(c.mode, *item, "t"));
@@ -94,8 +94,9 @@ TEST(CardUpgradeRules, EachPickerModeListsItsCards) {
 
 TEST(CardUpgradeRules, TheQuickFillStaysBelowTheCapWithEightUnitsAtMost) {
     std::vector<std::shared_ptr<GameLogic::Item>> cards{
-        card("t", 3001, 50), card("worn", 3001, 10, 1), card("star3", 3001, 10, 0, 3), card("levelled", 3001, 10, 0, 1, 2),
-        card("small", 3002, 40), expCard("e", 100, 20)};
+        card("t", 3001, 50),           card("worn", 3001, 10, 1),
+        card("star3", 3001, 10, 0, 3), card("levelled", 3001, 10, 0, 1, 2),
+        card("small", 3002, 40),       expCard("e", 100, 20)};
     auto fill = quickFill(cards, "t", 480);
     ASSERT_EQ(fill.selection.size(), 2u);
     EXPECT_EQ(fill.selection[0].guid(), "small");

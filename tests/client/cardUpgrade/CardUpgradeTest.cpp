@@ -8,6 +8,8 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/cardUpgrade/CardUpgradeCommand.h"
 #include "client/cardUpgrade/CardUpgradeMediator.h"
 #include "client/cardUpgrade/CardUpgradeProxy.h"
@@ -29,8 +31,8 @@ using utils::Module;
 
 std::string cardJson(int pos, const std::string& guid, int id, int level, int exp, int quality, int totalExp,
                      int star = 1) {
-    return R"({"kind": "card", "pos": )" + std::to_string(pos) + R"(, "id": )" + std::to_string(id) +
-           R"(, "guid": ")" + guid + R"(", "stack": 1, "maxStack": 1, "fighter": {"guid": "f-)" + guid +
+    return R"({"kind": "card", "pos": )" + std::to_string(pos) + R"(, "id": )" + std::to_string(id) + R"(, "guid": ")" +
+           guid + R"(", "stack": 1, "maxStack": 1, "fighter": {"guid": "f-)" + guid +
            R"(", "id": 1001, "appr": 10001, "starlv": )" + std::to_string(star) + R"(, "level": )" +
            std::to_string(level) + R"(, "quality": )" + std::to_string(quality) + R"(, "upgradeExp": )" +
            std::to_string(exp) + R"(, "hp": 500, "minattack": 100, "hpGrow": 20, "attackGrow": 5, "totalExp": )" +
@@ -42,17 +44,20 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         for (const char* file : {"Cardjinjie.xml", "fightconfig.xml", "notice.xml"})
-            tables.setRaw(file, campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) /
-                                                          "resources/config" / file));
+            tables.setRaw(
+                file, campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config" / file));
         com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         settle();
         runtime::ModuleCommandTable::setFactory("CardUpgradeCommand", [this] {
-            return std::unique_ptr<platform::Command>(std::make_unique<cardUpgrade::CardUpgradeCommand>(loop.services()));
+            return std::unique_ptr<platform::Command>(
+                std::make_unique<cardUpgrade::CardUpgradeCommand>(loop.services()));
         });
         push(server, 4352, towntest::player("远山客", 0, 100, 5000, 50, 100, 30, "0", "100"));
-        pushBag({cardJson(0, "c-1", 3001, 4, 30, 0, 150), cardJson(1, "c-2", 3001, 0, 0, 0, 100),
-                 R"({"kind": "expCard", "pos": 2, "id": 70004, "guid": "x-2", "stack": 10, "maxStack": 999, "exp": 100})",
-                 cardJson(3, "c-3", 3002, 20, 0, 10, 900, 4), cardJson(4, "c-4", 3001, 12, 0, 2, 400, 2)});
+        pushBag(
+            {cardJson(0, "c-1", 3001, 4, 30, 0, 150), cardJson(1, "c-2", 3001, 0, 0, 0, 100),
+             R"({"kind": "expCard", "pos": 2, "id": 70004, "guid": "x-2", "stack": 10, "maxStack": 999, "exp": 100})",
+             cardJson(3, "c-3", 3002, 20, 0, 10, 900, 4), cardJson(4, "c-4", 3001, 12, 0, 2, 400, 2)});
     }
     void pushBag(const std::vector<std::string>& items) {
         Body b;
