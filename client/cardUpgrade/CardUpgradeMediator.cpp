@@ -172,9 +172,10 @@ void CardUpgradeMediator::openPicker(const com::RecordPtr& body) {
             platform::logWarning("card workshop: the picker art (card_bag) is not loaded; no picker opens");
             return;
         }
-        picker_ = std::make_unique<CardBagPanel>(art, run_, *proxy, [this] {
-            if (auto* g = run_.lookup<guide::GuideManager>()) g->nextStep();
-        });
+        picker_ = std::make_unique<CardBagPanel>(art, run_, std::dynamic_pointer_cast<CardUpgradeProxy>(this->proxy()),
+                                                 [this] {
+                                                     if (auto* g = run_.lookup<guide::GuideManager>()) g->nextStep();
+                                                 });
     }
     pickerMode_ = body ? body->value<int>("type", 1) : 1;
     picker_->type = pickerMode_;

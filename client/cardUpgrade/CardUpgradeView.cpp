@@ -28,7 +28,9 @@ std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContaine
 
 CardUpgradeView::CardUpgradeView(std::shared_ptr<basic::BasicMediator> mediator,
                                  std::shared_ptr<platform::DisplayObjectContainer> ui, CardUpgradeProxy& proxy)
-    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
+    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {
+    if (auto m = this->mediator()) keep_ = m->proxy();
+}
 
 CardUpgradeView::~CardUpgradeView() { releaseView(); }
 

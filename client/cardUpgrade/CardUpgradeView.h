@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 
 namespace utils {
@@ -25,6 +26,10 @@ class CardUpgradePanel;
 class CardUpgradeProxy;
 
 class CardUpgradeView : public basic::BasicView, public guide::IGuideComponent {
+    // The proxy the panels share, kept alive until they are gone (declared
+    // first, so destroyed last).
+    std::shared_ptr<basic::BasicProxy> keep_;
+
 public:
     CardUpgradeView(std::shared_ptr<basic::BasicMediator> mediator,
                     std::shared_ptr<platform::DisplayObjectContainer> ui, CardUpgradeProxy& proxy);

@@ -22,7 +22,9 @@
 #include "client/utils/FighterCfg.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -79,6 +81,18 @@ std::string signedDiff(int v) { return v >= 0 ? "(+" + std::to_string(v) + ")" :
 
 }  // namespace
 
+// Empties the card picture and keeps a transparent area of the card's size, so
+// that the empty target still takes the touch.
+void CardAdvancedPanel::clearTarget() {
+    if (!targetMc) return;
+    targetMc->removeChildren();
+    auto hit = std::make_shared<platform::Sprite>();
+    hit->graphics().beginFill(0x000000, 0);
+    hit->graphics().drawRect(0, 0, targetW_, targetH_);
+    hit->graphics().endFill();
+    targetMc->addChild(hit);
+}
+
 // ------------------------------------------------------------------ cell
 
 CardAdvanceMetalItem::CardAdvanceMetalItem(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
@@ -117,8 +131,15 @@ CardAdvancedPanel::CardAdvancedPanel(std::shared_ptr<platform::DisplayObjectCont
     : ui_(std::move(ui)), proxy_(proxy), advance_(std::move(advance)) {
     if (!ui_) return;
     targetMc = childOf<platform::DisplayObjectContainer>(ui_, "targetMc");
+    // The cover over an empty target lets the touch through to the target area.
+    if (auto cover = childOf<platform::DisplayObjectContainer>(ui_, "masklv")) {
+        cover->setMouseEnabled(false);
+        cover->setMouseChildren(false);
+    }
     if (auto mask = ui_->getChildByName("cardMask")) {
         if (targetMc) targetMc->setPosition(mask->x(), mask->y());
+        targetW_ = mask->width();
+        targetH_ = mask->height();
         ui_->removeChild(*mask);
     }
     if (targetMc) targetMc->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onCard(); });
@@ -222,7 +243,7 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
     if (!card || !card->fighter) {
         if (num1_) num1_->setNumber(0);
         if (num2_) num2_->setNumber(0);
-        if (targetMc) targetMc->removeChildren();
+        if (targetMc) clearTarget();
         frameOf(ui_, "cardBg", 2);
         frameOf(ui_, "gongsufang", 4);
         for (const char* name : {"cardLevel", "CardTypeMc", "dengji", "jinjieTipTf"}) show(ui_, name, false);
@@ -279,7 +300,7 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
         } catch (const std::exception&) {}
     frameOf(ui_, "gongsufang", kind);
     if (targetMc) {
-        targetMc->removeChildren();
+        clearTarget();
         GameLogic::IconResManager::loadCreatureIcon(f.appr, kCardArt, targetMc);
     }
     show(ui_, "CardTypeMc", true);
@@ -437,7 +458,7 @@ void CardAdvancedPanel::release() {
     for (auto& c : cells_)
         if (c) c->release();
     shown_.clear();
-    if (targetMc) targetMc->removeChildren();
+    if (targetMc) clearTarget();
     proxy_.curCard.reset();
     ui_.reset();
 }

@@ -79,6 +79,8 @@ public:
     std::shared_ptr<zek::TouchButton> advancedBtn, lowBtn;
 
 private:
+    void clearTarget();
+    double targetW_ = 180, targetH_ = 230;
     void setText(const std::string& field, const std::string& text);
     void clearCells();
     void fillCell(int index, std::shared_ptr<GameLogic::Item> item, int materialId, const std::string& label,

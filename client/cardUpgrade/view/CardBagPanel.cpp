@@ -48,16 +48,20 @@ CardBagItem::CardBagItem(std::shared_ptr<platform::DisplayObjectContainer> ui, i
             c->setMouseEnabled(false);
             c->setMouseChildren(false);
         }
-    if (auto check = ui_->getChildByName("check"))
-        check->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
-            if (onCheck) onCheck(*this);
-        });
     if (auto btn = childOf<platform::DisplayObjectContainer>(ui_, "prepBtn")) {
         prepBtn_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
         prepBtn_->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) {
             if (onMinus) onMinus(*this);
         });
     }
+    // A click on the tile is a click on its area "check" (the art's shape takes
+    // no events itself); one on the minus button is the button's.
+    ui_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+        auto* minus = prepBtn_ && prepBtn_->visible() ? prepBtn_->skin.get() : nullptr;
+        auto* target = dynamic_cast<platform::DisplayObject*>(e.target());
+        if (minus && target && (target == minus || minus->contains(target))) return;
+        if (onCheck) onCheck(*this);
+    });
 }
 
 CardBagItem::~CardBagItem() { release(); }
@@ -106,8 +110,12 @@ void CardBagItem::release() {
 // ------------------------------------------------------------------ picker
 
 CardBagPanel::CardBagPanel(std::shared_ptr<platform::DisplayObjectContainer> art, platform::Services& run,
-                           CardUpgradeProxy& proxy, std::function<void()> advance)
-    : GameLogic::PopupView(std::move(art), true), run_(run), proxy_(proxy), advance_(std::move(advance)) {
+                           std::shared_ptr<CardUpgradeProxy> proxy, std::function<void()> advance)
+    : GameLogic::PopupView(std::move(art), true),
+      keep_(std::move(proxy)),
+      run_(run),
+      proxy_(*keep_),
+      advance_(std::move(advance)) {
     if (!panel_) return;
     show(panel_, "nocardlow_mc", false);
     if (auto btn = childOf<platform::DisplayObjectContainer>(panel_, "okBtn")) {
@@ -156,6 +164,7 @@ void CardBagPanel::updateData() {
             break;
         }
         const int i = static_cast<int>(tiles_.size());
+        ui->setName("card_" + item->Guid());
         ui->setX((GAP_X + tileW_) * (i % COLUMNS));
         ui->setY((GAP_Y + tileH_) * (i / COLUMNS));
         if (content_) content_->addChild(ui);

@@ -67,6 +67,10 @@ private:
 };
 
 class CardBagPanel : public GameLogic::PopupView {
+    // The proxy whose selection the picker edits, kept alive until the picker
+    // is gone (declared first, so destroyed last).
+    std::shared_ptr<CardUpgradeProxy> keep_;
+
 public:
     static constexpr int COLUMNS = 5;
     static constexpr double GAP_X = 17, GAP_Y = 22;
@@ -78,7 +82,7 @@ public:
 
     // `advance` moves the tutorial on (none outside one).
     CardBagPanel(std::shared_ptr<platform::DisplayObjectContainer> art, platform::Services& run,
-                 CardUpgradeProxy& proxy, std::function<void()> advance);
+                 std::shared_ptr<CardUpgradeProxy> proxy, std::function<void()> advance);
     ~CardBagPanel() override;
 
     int type = 1;

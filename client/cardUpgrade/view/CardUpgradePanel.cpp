@@ -14,8 +14,11 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -47,6 +50,18 @@ std::shared_ptr<const std::map<int, int>> tableOf(const GameLogic::Fighter& f) {
 
 }  // namespace
 
+// Empties the card picture and keeps a transparent area of the card's size, so
+// that the empty target still takes the touch.
+void CardUpgradePanel::clearTarget() {
+    if (!targetMc) return;
+    targetMc->removeChildren();
+    auto hit = std::make_shared<platform::Sprite>();
+    hit->graphics().beginFill(0x000000, 0);
+    hit->graphics().drawRect(0, 0, targetW_, targetH_);
+    hit->graphics().endFill();
+    targetMc->addChild(hit);
+}
+
 CardUpgradePanel::CardUpgradePanel(std::shared_ptr<platform::DisplayObjectContainer> ui, platform::Services& run,
                                    CardUpgradeProxy& proxy, std::function<void()> advance,
                                    std::function<bool()> tutorialSetUp)
@@ -62,9 +77,16 @@ CardUpgradePanel::CardUpgradePanel(std::shared_ptr<platform::DisplayObjectContai
             s->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { clickSlot(); });
         }
     targetMc = childOf<platform::DisplayObjectContainer>(ui_, "targetMc");
+    // The cover over an empty target lets the touch through to the target area.
+    if (auto cover = childOf<platform::DisplayObjectContainer>(ui_, "masklv")) {
+        cover->setMouseEnabled(false);
+        cover->setMouseChildren(false);
+    }
     if (targetMc) targetMc->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { clickTarget(); });
     if (auto mask = ui_->getChildByName("cardMask")) {
         if (targetMc) targetMc->setPosition(mask->x(), mask->y());
+        targetW_ = mask->width();
+        targetH_ = mask->height();
         ui_->removeChild(*mask);
     }
     if (auto btn = childOf<platform::DisplayObjectContainer>(ui_, "quickBtn")) {
@@ -119,7 +141,7 @@ void CardUpgradePanel::stopBlink() {
 void CardUpgradePanel::clearPanel() {
     show(ui_, "masklv", true);
     stopFrame();
-    if (targetMc) targetMc->removeChildren();
+    if (targetMc) clearTarget();
     if (auto name = childOf<platform::DisplayObjectContainer>(ui_, "CardName")) name->removeChildren();
     if (quickBtn) quickBtn->setEnabled(true);
     barReady_ = false;
@@ -209,7 +231,7 @@ void CardUpgradePanel::setItem(std::shared_ptr<GameLogic::FighterCard> card) {
     lastExp_ = f.upgradeExp;
     lastLevel_ = f.level;
     if (targetMc) {
-        targetMc->removeChildren();
+        clearTarget();
         GameLogic::IconResManager::loadCreatureIcon(f.appr, kCardArt, targetMc);
     }
 }
@@ -262,18 +284,24 @@ void CardUpgradePanel::addExp(int total) {
     startFrame();
 }
 
+// The frame handler is a frame listener of the run's loop.
 void CardUpgradePanel::startFrame() {
     if (frameId_ || !ui_) return;
-    frameId_ = ui_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { frame(); });
+    frameLoop_ = &platform::EventLoop::current();
+    frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
+        if (!alive.expired()) frame();
+    });
 }
 
 void CardUpgradePanel::stopFrame() {
-    if (frameId_ && ui_) ui_->removeEventListener(frameId_);
+    if (frameId_ && frameLoop_) frameLoop_->removeFrameListener(frameId_);
     frameId_ = 0;
+    frameLoop_ = nullptr;
 }
 
 void CardUpgradePanel::frame() {
     if (bar_) bar_->update();
+
     if (blinking_) {
         alpha_ += blinkUp_ ? BLINK_STEP : -BLINK_STEP;
         if (alpha_ >= 1) {

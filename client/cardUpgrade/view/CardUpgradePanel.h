@@ -18,6 +18,7 @@ namespace platform {
 class DisplayObjectContainer;
 class Services;
 class Sprite;
+class EventLoop;
 class TextField;
 }  // namespace platform
 namespace zek {
@@ -78,6 +79,8 @@ public:
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
 
 private:
+    void clearTarget();
+    double targetW_ = 180, targetH_ = 230;
     void setText(const char* field, const std::string& text);
     void clearPanel();
     void stopBlink();
@@ -98,7 +101,8 @@ private:
     double alpha_ = 0;
     std::string lastGuid_;
     int lastExp_ = -1, lastLevel_ = -1;
-    platform::ListenerId frameId_ = 0;
+    std::uint64_t frameId_ = 0;
+    platform::EventLoop* frameLoop_ = nullptr;
     platform::LifeGuard alive_;
 };
 
