@@ -1,0 +1,16 @@
+#include "client/smithy/SmithyCommand.h"
+
+#include "client/smithy/SmithyMediator.h"
+#include "client/smithy/SmithyProxy.h"
+
+namespace smithy {
+
+std::shared_ptr<basic::BasicProxy> SmithyCommand::createProxy() { return std::make_shared<SmithyProxy>(); }
+
+std::shared_ptr<basic::BasicMediator> SmithyCommand::createMediator(com::RecordPtr body) {
+    auto forge = std::dynamic_pointer_cast<SmithyProxy>(proxy());
+    if (!forge) forge = std::make_shared<SmithyProxy>();  // not registered: the forge still opens
+    return std::make_shared<SmithyMediator>(std::move(body), std::move(forge));
+}
+
+}  // namespace smithy
