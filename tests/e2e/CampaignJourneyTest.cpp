@@ -116,8 +116,8 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     ASSERT_TRUE(ui->waitFor("shibai0/qianwangbtn", 200000)) << "the defeat panel with its shortcuts";
     ui->idle(2000);
     screenshot("60_defeat.png");
-    // The shortcuts lead to screens this client does not build yet: nothing
-    // opens, no spinner covers the panel, and the panel still leaves the battle.
+    // The first shortcut leads to a screen this client does not build yet:
+    // nothing opens, no spinner covers the panel, and the panel stays.
     const int opened = shown("ModuleManager_OpenModule");
     ASSERT_TRUE(ui->tap("shibai0/qianwangbtn"));
     ui->idle(3000);
@@ -125,8 +125,15 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     EXPECT_EQ(shown("ModuleManager_OpenModule"), opened) << "nothing opens";
     EXPECT_TRUE(ui->find("shibai0")) << "the defeat panel stays";
     EXPECT_FALSE(utils::LoadingBar::visible()) << "no spinner";
-    ASSERT_TRUE(ui->tap("ExitBtn"));
-    EXPECT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000)) << "the panel's exit still leads back to the campaign";
+    // The second leads to the forge: the battle ends and the forge opens on
+    // its strengthen tab.
+    ASSERT_TRUE(ui->tap("shibai1/qianwangbtn"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/strengthen_mc", 20000)) << "the forge the shortcut opens";
+    ui->idle(1000);
+    EXPECT_FALSE(ui->find("shibai0")) << "the defeat panel is gone";
+    screenshot("62_defeat_shortcut_forge.png");
+    ASSERT_TRUE(ui->tap("smithy_ui/CloseBtn"));
+    EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("smithy_ui"); }, "the forge closed"));
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 

@@ -39,7 +39,7 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge strengthen 铁-30 -> level 3"); }, "the step 4420"));
     ui->idle(1000);
     EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+7.5") << "the bonus after the step";
-    screenshot("75_smithy_strengthen.png");
+    screenshot("smithy_01_strengthen.png");
 
     // In one go: the cost first (5222, box 3006), then the strengthening (5218).
     ASSERT_TRUE(ui->tap("strengthen_mc/batchBtn"));
@@ -68,7 +68,7 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ui->idle(1000);
     EXPECT_NE(ui->text("baptize_mc/attr_sp1/attrTf"), before) << "the refined property";
     EXPECT_EQ(ui->text("baptize_mc/attr_sp0/attrTf").substr(0, 6), "攻击") << "the locked property stays";
-    screenshot("76_smithy_refine.png");
+    screenshot("smithy_02_refine.png");
 
     // Batch: five rolls (box 2712 for the lock's gold), pick the third, save it.
     ASSERT_TRUE(ui->tap("baptize_mc/batchBtn"));
@@ -84,7 +84,7 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge pick 铁-30 roll 2"); }, "the pick 5135"));
     ui->idle(300);
     const std::string picked = ui->text("smithy_BatchBaptizePanel/item_2_1/tTf");
-    screenshot("77_smithy_batch.png");
+    screenshot("smithy_03_batch.png");
     ASSERT_TRUE(ui->tap("smithy_BatchBaptizePanel/saveBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge save 铁-30 roll 2"); }, "the save 4415"));
     ui->idle(1000);
@@ -96,7 +96,7 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ASSERT_TRUE(ui->tap("smithy_ui/slot_0"));
     ui->idle(1000);
     EXPECT_TRUE(anyShown(textsShown(), picked)) << "the tip of the sword";
-    screenshot("78_smithy_tip.png");
+    screenshot("smithy_04_tip.png");
 }
 
 TEST_F(Journey, APlayerReadsTheForgeRules) {
@@ -110,10 +110,16 @@ TEST_F(Journey, APlayerReadsTheForgeRules) {
     ASSERT_TRUE(ui->waitFor("inlay_rule/ruleArea", 5000));
     ui->idle(500);
     EXPECT_TRUE(anyShown(textsShown(), "批量洗练一次生成五组属性"));
-    screenshot("79_smithy_rule.png");
+    screenshot("smithy_05_rule.png");
     ASSERT_TRUE(ui->tap("inlay_rule/CloseBtn"));
     ui->idle(500);
     EXPECT_FALSE(ui->find("inlay_rule/ruleArea")) << "closed";
+    // Closing the forge leads back to the town.
+    ASSERT_TRUE(ui->tap("smithy_ui/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("smithy_ui"); }, "the forge closed"));
+    EXPECT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000)) << "the town's bar";
+    ui->idle(1000);
+    screenshot("smithy_06_town_after.png");
 }
 
 }  // namespace
