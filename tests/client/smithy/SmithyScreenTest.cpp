@@ -553,6 +553,64 @@ TEST_F(SmithyScreenTest, TheRulePopupLiesOverItsMaskAndGoesOnceClosed) {
     EXPECT_TRUE(mediator()->rulePanel()->destroyed());
 }
 
+TEST_F(SmithyScreenTest, DraggingTheSlottedSwordOutEmptiesThePanelUnlessDroppedBack) {
+    pushPlayer(0, 100, 5000, 30);
+    pushBag({sword(0, "剑-0", 3, 800)});
+    auto v = openForge();
+    toBag(*v);
+    v->dropOnPanel(0);
+    auto* panel = v->strengthenMc();
+    const auto slot = panel->equipLabel()->labelContainer()->getBounds(stage.get());
+    const double sx = slot.x + slot.width / 2, sy = slot.y + slot.height / 2;
+    heard.clear();
+    // Pressed and released on the slot itself: the sword stays.
+    stage->pointerDown(sx, sy);
+    stage->pointerUp(sx, sy);
+    settle();
+    ASSERT_TRUE(panel->equipLabel()->item());
+    EXPECT_FALSE(panel->dragArea()->visible());
+    // Dragged away and released over the grid: the panel empties and the mark goes.
+    stage->pointerDown(sx, sy);
+    stage->pointerMove(sx + 20, sy);
+    EXPECT_TRUE(panel->dragArea()->visible()) << "the drop area shows while the sword is dragged";
+    stage->pointerMove(900, 400);
+    stage->pointerUp(900, 400);
+    settle();
+    EXPECT_FALSE(panel->equipLabel()->item());
+    EXPECT_EQ(panel->nameText(), "未装备");
+    EXPECT_FALSE(panel->strengthenBtn()->enabled());
+    EXPECT_EQ(v->markedSlot(), -1);
+    EXPECT_FALSE(panel->dragArea()->visible());
+    // A grid item dragged onto the panel's drop area goes in.
+    const auto cell = v->slotLabel(0)->labelContainer()->getBounds(stage.get());
+    stage->pointerDown(cell.x + 10, cell.y + 10);
+    stage->pointerMove(sx, sy);
+    stage->pointerUp(sx, sy);
+    settle();
+    ASSERT_TRUE(panel->equipLabel()->item());
+    EXPECT_EQ(v->markedSlot(), 0);
+}
+
+TEST_F(SmithyScreenTest, ReopeningKeepsOneProxyAndItsListenersButNotTheLocks) {
+    pushFeatures({2003});
+    pushBag({sword(0, "剑-0", 0, 100, kThree)});
+    auto v = openForge(1);
+    auto* first = &mediator()->proxy();
+    first->locksOf("剑-0")[0] = true;
+    first->baptize_equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(v->itemAt(0));
+    Module::CloseModule("SmithyModule");
+    settle();
+    EXPECT_FALSE(first->hasLocks()) << "closing drops the lock record";
+    EXPECT_FALSE(first->baptize_equip);
+    v = openForge();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(&mediator()->proxy(), first) << "the proxy stays for the run";
+    heard.clear();
+    push(server, 4413, Body().flag(false).bytes());
+    settle();
+    EXPECT_EQ(heard.size(), 2u) << "one listener per reading, not two after the reopening";
+}
+
 TEST(SmithyPropertyText, PercentagesAndDecimals) {
     struct Case {
         int type;
