@@ -53,8 +53,11 @@ com::RecordPtr recordOf(platform::Notification& n) {
 
 }  // namespace
 
-SmithyMediator::SmithyMediator(com::RecordPtr body, std::shared_ptr<SmithyProxy> proxy)
-    : basic::BasicMediator(std::string(NAME), body), proxy_(std::move(proxy)), firstBody_(std::move(body)) {}
+SmithyMediator::SmithyMediator(com::RecordPtr body, std::shared_ptr<SmithyProxy> proxy, client::TutorialPort* tutorial)
+    : basic::BasicMediator(std::string(NAME), body),
+      proxy_(std::move(proxy)),
+      tutorial_(tutorial),
+      firstBody_(std::move(body)) {}
 
 SmithyMediator::~SmithyMediator() { dropPopups(); }
 
@@ -66,7 +69,7 @@ void SmithyMediator::onRegister() {
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("smithy_ui") : nullptr;
     if (!art) platform::logWarning("forge: the art has no smithy_ui; the forge shows an empty panel");
     if (art) art->setName("smithy_ui");
-    view = basic::BasicView::create<SmithyView>(shared_from_this(), art, *proxy_);
+    view = basic::BasicView::create<SmithyView>(shared_from_this(), art, *proxy_, tutorial_);
     if (layer) layer->addChild(view);
     openMediator(firstBody_);
 }
@@ -79,7 +82,7 @@ void SmithyMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(body);
     if (auto v = screen()) v->showPanel(item, type);
     Module::SendNotification("FunctionControlerMediator_register",
-                             com::makeRecord({{"componet", std::static_pointer_cast<basic::BasicView>(screen())},
+                             com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(screen())},
                                               {"id", D::SmithyModuleID}}));
 }
 
@@ -114,6 +117,11 @@ std::vector<std::string> SmithyMediator::listNotificationInterests() const {
             std::string(P::PROTOCOL_DOBAPTIZE_DONE),
             std::string(P::PROTOCOL_SAVEBAPTIZE_DONE),
             std::string(P::PROTOCOL_COMPOSEGEM_DONE),
+            std::string(P::PROTOCOL_DECOMPOSE_DONE),
+            std::string(P::PROTOCOL_DECOMPOSE_MONEY),
+            std::string(P::PROTOCOL_INLAY_DONE),
+            std::string(P::PROTOCOL_CAST_EQUIP_RES),
+            std::string(P::PROTOCOL_FORGE_EQUIP_RES),
             std::string(Share::PROTOCOL_COMPOSE_DONE),
             std::string(P::PROTOCOL_BATCHBAPTIZE_RESP),
             std::string(P::PROTOCOL_BATCHBAPTIZE_SAVE_RESP),
@@ -198,6 +206,30 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
             if (v) v->resetBaptize();
         }
         utils::LoadingBar::hide();
+    } else if (name == P::PROTOCOL_DECOMPOSE_DONE) {
+        // The decompose panel is the next tab's work: here the warning, the
+        // grid and the cue (success only on success).
+        const int result = bodyValue<int>(n, -1);
+        if (result == 0) {
+            mathext::openWarning(540);
+            if (v) v->updateBag(v->currentPage());
+            com::SoundPlayer::playBtnQianghuachenggong();
+        } else {
+            com::SoundPlayer::playBtnQianghuashibai();
+        }
+        utils::LoadingBar::hide();
+    } else if (name == P::PROTOCOL_DECOMPOSE_MONEY || name == P::EVENT_Element_LevelUp_Star) {
+        // Shown by the decompose panel; nothing acts on the element stars.
+    } else if (name == P::PROTOCOL_INLAY_DONE || name == P::PROTOCOL_FORGE_EQUIP_RES) {
+        utils::LoadingBar::hide();
+    } else if (name == P::PROTOCOL_CAST_EQUIP_RES) {
+        const int result = bodyValue<int>(n, -1);
+        utils::LoadingBar::hide();
+        if (v) v->updateBag(v->currentPage());
+        if (result == 0)
+            com::SoundPlayer::playBtnQianghuachenggong();
+        else if (result == 1)
+            com::SoundPlayer::playBtnQianghuashibai();
     } else if (name == P::PROTOCOL_COMPOSEGEM_DONE) {
         const int result = bodyValue<int>(n, -1);
         if (result == 0) {

@@ -14,6 +14,10 @@ namespace GameLogic {
 class RulePanel;
 }
 
+namespace client {
+class TutorialPort;
+}
+
 namespace smithy {
 
 class BaptizeBatchPanel;
@@ -24,7 +28,7 @@ class SmithyMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "SmithyMediator";
 
-    SmithyMediator(com::RecordPtr body, std::shared_ptr<SmithyProxy> proxy);
+    SmithyMediator(com::RecordPtr body, std::shared_ptr<SmithyProxy> proxy, client::TutorialPort* tutorial = nullptr);
     ~SmithyMediator() override;
 
     void onRegister() override;
@@ -44,6 +48,7 @@ private:
     void dropPopups();
 
     std::shared_ptr<SmithyProxy> proxy_;
+    client::TutorialPort* tutorial_;
     com::RecordPtr firstBody_;
     std::unique_ptr<BaptizeBatchPanel> batch_;
     std::unique_ptr<GameLogic::RulePanel> rule_;

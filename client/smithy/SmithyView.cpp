@@ -14,6 +14,7 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/smithy/SmithyProxy.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
@@ -21,6 +22,7 @@
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Graphics.h"
@@ -54,8 +56,9 @@ bool inside(const platform::DisplayObject* o, const platform::Stage* stage, doub
 }  // namespace
 
 SmithyView::SmithyView(std::shared_ptr<basic::BasicMediator> mediator,
-                       std::shared_ptr<platform::DisplayObjectContainer> ui, SmithyProxy& proxy)
-    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
+                       std::shared_ptr<platform::DisplayObjectContainer> ui, SmithyProxy& proxy,
+                       client::TutorialPort* tutorial)
+    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy), tutorial_(tutorial) {}
 
 SmithyView::~SmithyView() { release(); }
 
@@ -497,6 +500,42 @@ void SmithyView::setEnable(bool able) {
 void SmithyView::setTabsEnabled(bool able) {
     if (tabs_) tabs_->setEnable(able);
     if (bagTabs_) bagTabs_->setEnable(able);
+}
+
+void SmithyView::guideProcess(const guide::GuideStep& data) {
+    auto* layer = parent();
+    if (!tutorial_ || !layer) return;
+    auto share = sharedData();
+    auto missing = [&](int function) { return !share || !share->hasFunction(function); };
+    if (data.subSeq == "剧情") {
+        if ((data.sequence == 40 && missing(2003)) || (data.sequence == 50 && missing(2005)) ||
+            (data.sequence == 31 && missing(2004)))
+            return;
+        tutorial_->showMask(layer, {std::nullopt, 0.5, 0, -1, data.tips});
+        tutorial_->showDialogue(data.tips);
+        return;
+    }
+    auto boundsIn = [layer](const std::shared_ptr<platform::DisplayObject>& o) { return o->getBounds(layer); };
+    if (data.subSeq == "拖动装备") {
+        if (!strengthen_ || !strengthen_->equipLabel()) return;
+        for (int i = 0; i < GRID; ++i) {
+            auto item = itemAt(i);
+            if (!item || item->Type() != 1) continue;
+            // One window over the grid slot and the panel's slot, moved 5 points right.
+            auto a = boundsIn(labels_[static_cast<std::size_t>(i)]->labelContainer());
+            auto b = boundsIn(strengthen_->equipLabel()->labelContainer());
+            const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+            const platform::Rectangle window{x + 5, y, std::max(a.x + a.width, b.x + b.width) - x,
+                                             std::max(a.y + a.height, b.y + b.height) - y};
+            tutorial_->showMask(layer, {window, 0.5, 0, 2, data.tips});
+            return;
+        }
+        return;
+    }
+    if (data.subSeq == "强化按钮") {
+        if (!strengthen_ || !strengthen_->strengthenBtn() || !strengthen_->strengthenBtn()->enabled()) return;
+        tutorial_->showMask(layer, {boundsIn(strengthen_->strengthenBtn()->skin), 0.5, 0, 0, data.tips});
+    }
 }
 
 std::string SmithyView::pageText() const { return flip_ && flip_->pageTf ? flip_->pageTf->text() : std::string(); }

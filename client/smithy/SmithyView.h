@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 
 namespace platform {
@@ -32,13 +33,17 @@ class SmithyBasicWindow;
 class TabList;
 }  // namespace GameLogic
 
+namespace client {
+class TutorialPort;
+}
+
 namespace smithy {
 
 class BaptizePanel;
 class SmithyProxy;
 class StrengthenPanel;
 
-class SmithyView : public basic::BasicView {
+class SmithyView : public basic::BasicView, public guide::IGuideComponent {
 public:
     static constexpr int GRID = 16;
     static constexpr int TABS = 6;
@@ -47,8 +52,9 @@ public:
     static constexpr std::array<int, TABS> TAB_FUNCTION = {0, 2003, 2004, 0, 52, 53};
     static constexpr std::array<int, TABS> TAB_BOX = {0, 60, 61, 0, 70, 71};
 
+    // `tutorial` (none in a run without it) shows the guide steps' masks.
     SmithyView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-               SmithyProxy& proxy);
+               SmithyProxy& proxy, client::TutorialPort* tutorial = nullptr);
     ~SmithyView() override;
 
     void initialize() override;
@@ -67,6 +73,13 @@ public:
     void setEnable(bool able);
     void setTabsEnabled(bool able);
     void release();
+
+    // The guide steps: "剧情" the dialogue, "拖动装备" the first equipment of the
+    // grid with the strengthen panel's slot, "强化按钮" the strengthen button.
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
 
     int tabIndex() const { return tab_; }
     int bagTabIndex() const { return bagTab_; }
@@ -103,6 +116,8 @@ private:
     void startFloat(int frame);
 
     SmithyProxy& proxy_;
+    client::TutorialPort* tutorial_;
+    std::string instanceName_ = "鐵匠鋪";
     int tab_ = 0, bagTab_ = 0, page_ = 1, pages_ = 1;
     int marked_ = -1;
     std::string markedGuid_;  // the item of the marked slot

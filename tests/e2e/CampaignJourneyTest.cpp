@@ -132,6 +132,9 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     ui->idle(1000);
     EXPECT_FALSE(ui->find("shibai0")) << "the defeat panel is gone";
     screenshot("62_defeat_shortcut_forge.png");
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the forge's feature guide";
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ui->idle(500);
     ASSERT_TRUE(ui->tap("smithy_ui/CloseBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("smithy_ui"); }, "the forge closed"));
     EXPECT_EQ(shown("MessageBoxOpen"), 0);

@@ -20,6 +20,11 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ASSERT_TRUE(ui->waitFor("tiejiangpuMc", 10000));
     ASSERT_TRUE(ui->tap("tiejiangpuMc"));
     ASSERT_TRUE(ui->waitFor("smithy_ui/strengthen_mc", 20000)) << "the forge on its strengthen tab";
+    // The forge's feature guide opens with its dialogue.
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
+    ui->idle(500);
+    screenshot("smithy_00_guide.png");
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
     ui->idle(500);
 
     // Casting stays locked for this role.
@@ -104,6 +109,9 @@ TEST_F(Journey, APlayerReadsTheForgeRules) {
     ASSERT_TRUE(ui->waitFor("tiejiangpuMc", 10000));
     ASSERT_TRUE(ui->tap("tiejiangpuMc"));
     ASSERT_TRUE(ui->waitFor("smithy_ui/strengthen_mc", 20000));
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ui->idle(500);
     // The gem workshop's rule request reaches the forge too (the two modules
     // share the name); the forge opens its own rule popup.
     client::MainFacade::getInstance()->sendNotification("event_show_inlayrule");

@@ -49,13 +49,16 @@ std::string maxText(const GameLogic::EquipItem& equip, int type) {
     if (rows == brackets.end()) return {};
     auto row = rows->second.find(type);
     if (row == rows->second.end() || !row->second) return {};
+    // Cutting to a number of decimals allows for the binary error of the sum:
+    // 0.09 + 0.01 is 0.0999..., which is 10%, not 9.9%.
+    constexpr double kSlack = 1e-9;
     double max = row->second->max;
     if (equip.inSuit()) {
         max += row->second->best;
-        if (max != std::trunc(max)) max = std::trunc(max * 1000) / 1000;
+        if (max != std::trunc(max)) max = std::trunc(max * 1000 + kSlack) / 1000;
     }
     const bool percent = GameLogic::mathext::isNeedNumberToPercetn(type);
-    if (percent) max = std::trunc(max * 100 * 10000) / 10000;
+    if (percent) max = std::trunc(max * 100 * 10000 + kSlack) / 10000;
     return " (" + tables.getUiTips(607) + "+" + decimalText(max) + (percent ? "%" : "") + ")";
 }
 

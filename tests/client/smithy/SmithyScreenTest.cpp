@@ -27,6 +27,8 @@
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/client/utils/TestTables.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -79,7 +81,8 @@ protected:
             tables.setRaw(file, campaign_popups::readText(config / file));
         shareDataModule::VipState::useDocument(tables.doc("vip.xml"));
         runtime::ModuleCommandTable::setFactory("SmithyCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<smithy::SmithyCommand>());
+            return std::unique_ptr<platform::Command>(
+                std::make_unique<smithy::SmithyCommand>(*platform::Services::currentOrNull()));
         });
         for (const char* name : {"protocol_savebaptize_done", "protocol_batchBaptize_save_resp", "const_click_baggrid"})
             facade->registerObserver(name, &heard,
@@ -611,6 +614,53 @@ TEST_F(SmithyScreenTest, ReopeningKeepsOneProxyAndItsListenersButNotTheLocks) {
     EXPECT_EQ(heard.size(), 2u) << "one listener per reading, not two after the reopening";
 }
 
+TEST_F(SmithyScreenTest, ResultsOfTheOtherTabsTakeTheSpinnerDown) {
+    auto v = openForge();
+    ASSERT_TRUE(v);
+    for (int cmd : {4417, 5015, 5277, 5275}) {
+        utils::LoadingBar::show();
+        push(server, cmd, Body().i32(3).bytes());
+        settle();
+        EXPECT_FALSE(utils::LoadingBar::visible()) << cmd;
+    }
+    EXPECT_TRUE(warnings.empty()) << "a refused decomposition shows nothing";
+    push(server, 4417, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(warnings, std::vector<int>{540});
+}
+
+TEST_F(SmithyScreenTest, GuideStepsMaskTheSwordAndTheStrengthenButton) {
+    ports_test::FakeTutorial tutorial;
+    tutorial.provide();
+    pushPlayer(0, 100, 5000, 30);
+    pushBag({sword(0, "剑-0", 3, 800)});
+    auto v = openForge();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->instanceName(), "鐵匠鋪");
+    toBag(*v);
+    guide::GuideStep step;
+    step.subSeq = "强化按钮";
+    v->guideProcess(step);
+    EXPECT_TRUE(tutorial.windows.empty()) << "the button is disabled while the panel is empty";
+    step.subSeq = "拖动装备";
+    v->guideProcess(step);
+    ASSERT_EQ(tutorial.windows.size(), 1u);
+    EXPECT_EQ(tutorial.pointers.back(), 2) << "the drag pointer";
+    v->dropOnPanel(0);
+    step.subSeq = "强化按钮";
+    v->guideProcess(step);
+    ASSERT_EQ(tutorial.windows.size(), 2u);
+    EXPECT_EQ(tutorial.pointers.back(), 0);
+    step.subSeq = "剧情";
+    step.sequence = 40;
+    step.tips = "精炼需要先开启";
+    v->guideProcess(step);
+    EXPECT_TRUE(tutorial.dialogues.empty()) << "skipped without function 2003";
+    step.sequence = 41;
+    v->guideProcess(step);
+    EXPECT_EQ(tutorial.dialogues, std::vector<std::string>{"精炼需要先开启"});
+}
+
 TEST(SmithyPropertyText, PercentagesAndDecimals) {
     struct Case {
         int type;
@@ -621,6 +671,45 @@ TEST(SmithyPropertyText, PercentagesAndDecimals) {
     for (const auto& c : cases) EXPECT_EQ(smithy::valueText(c.type, c.value), c.text) << c.type << " " << c.value;
     EXPECT_EQ(smithy::gradeColor(4), 0xFF6600u);
     EXPECT_FALSE(smithy::gradeColor(5));
+}
+
+TEST(SmithyPropertyText, TheRefineMaximumComesFromTheBracketOfTheRefineLevel) {
+    testing_tables::Tables tables;
+    const auto config = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config";
+    tables.setRaw("xilian.xml", campaign_popups::readText(config / "xilian.xml"));
+    tables.set("notice.xml", R"(<UiTips><index>607</index><title></title><notice>最大</notice></UiTips>)");
+    using testing_tables::row;
+    tables.set("item.xml",
+               row("道具", {{"编号", "2001"}, {"道具类型", "1"}, {"使用等级", "10"}, {"洗练等级", "45"}}) +
+                   row("道具", {{"编号", "4950"}, {"道具类型", "1"}, {"使用等级", "60"}, {"洗练等级", "1"}}) +
+                   row("道具", {{"编号", "2002"}, {"道具类型", "1"}, {"洗练等级", "0"}}));
+    auto equip = [](int id, bool suit) {
+        auto e = std::make_shared<GameLogic::EquipItem>();
+        e->setItemID(id);
+        if (suit) {
+            e->suit = std::make_shared<GameLogic::EquipSuit>();
+            e->suit->has = true;
+        }
+        return e;
+    };
+    struct Case {
+        int id;
+        bool suit;
+        int type;
+        const char* text;
+    } cases[] = {
+        {2001, false, 34, " (最大+100)"},  // level 45: bracket 40
+        {2001, true, 34, " (最大+110)"},   // a suit adds the row's best
+        {2001, false, 84, " (最大+9%)"},   // a percentage
+        {2001, true, 84, " (最大+10%)"},
+        {4950, false, 34, " (最大+150)"},  // item 4950 uses its use level 60
+        {2002, false, 34, ""},             // level 0: bracket 0 has no rows
+        {2001, false, 36, ""},             // no row for the type
+    };
+    for (const auto& c : cases) {
+        const auto e = equip(c.id, c.suit);
+        EXPECT_EQ(smithy::maxText(*e, c.type), c.text) << c.id << " " << c.suit << " " << c.type;
+    }
 }
 
 }  // namespace
