@@ -119,6 +119,8 @@ void SmithyView::initialize() {
 void SmithyView::onQuestionBtnHandler() { Module::OpenModule(D::HelpModule, com::makeRecord({{"helpIdx", 5}})); }
 
 bool SmithyView::touchTab(int tab) {
+    // A guide mask up: the feature guide goes on first.
+    if (tutorial_ && tutorial_->hasMask()) Module::SendNotification("FunctionControlerMediator_nextSysGuide");
     if (tab < 0 || tab >= TABS || TAB_FUNCTION[static_cast<std::size_t>(tab)] == 0) return true;
     auto share = sharedData();
     if (share && share->hasFunction(TAB_FUNCTION[static_cast<std::size_t>(tab)])) return true;

@@ -659,6 +659,16 @@ TEST_F(SmithyScreenTest, GuideStepsMaskTheSwordAndTheStrengthenButton) {
     step.sequence = 41;
     v->guideProcess(step);
     EXPECT_EQ(tutorial.dialogues, std::vector<std::string>{"精炼需要先开启"});
+
+    // A locked tab touched while a guide mask is up: the guide goes on, the box still shows.
+    int next = 0;
+    facade->registerObserver("FunctionControlerMediator_nextSysGuide", &next,
+                             [&next](platform::Notification&) { ++next; });
+    boxes.clear();
+    click(v->tabList()->tabArray[1]);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(boxes, std::vector<int>{60});
+    EXPECT_EQ(v->tabIndex(), 0);
 }
 
 TEST(SmithyPropertyText, PercentagesAndDecimals) {
