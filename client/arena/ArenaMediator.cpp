@@ -1,5 +1,6 @@
 #include "client/arena/ArenaMediator.h"
 
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/arena/ArenaProtocols.h"
@@ -13,7 +14,6 @@
 #include "client/arena/view/ArenaShopPanel.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
-#include "client/GameLogic/Player/Player.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -155,8 +155,7 @@ void ArenaMediator::onRegister() {
     NetManagerMediator::addProtocolNotifiy<ArenaGetAllFightReprotResp>(f, std::string(AreanFightReport_RESP));
     NetManagerMediator::addProtocolNotifiy<BillboardDayPrizeResp>(f, std::string(AreanDayPrizeInfoResp));
     NetManagerMediator::addProtocolNotifiy<BillboardTitleInfoResponseProtocol>(f, std::string(AreanTitleInfoResp));
-    NetManagerMediator::addProtocolNotifiy<BillboardRankPrizeResponseProtocol>(f,
-                                                                              std::string(AreanRankPrizeInfoResp));
+    NetManagerMediator::addProtocolNotifiy<BillboardRankPrizeResponseProtocol>(f, std::string(AreanRankPrizeInfoResp));
     NetManagerMediator::addProtocolNotifiy<BillboardRPPrizeResponseProtocol>(f, std::string(AreanRPPrizeInfoResp));
     NetManagerMediator::addProtocolNotifiy<arena::RefreshBillboardRst>(f, std::string(RefreshBillboardRst));
     listenCountdown(true);
@@ -253,8 +252,10 @@ void ArenaMediator::handleNotification(platform::Notification& n) {
                 SocketConnection::sendBin(r);
             };
             actions.tip = [](const std::shared_ptr<GameLogic::Item>& item) {
-                Module::SendNotification("TipProxy_TIP_PROPS_DETAIL", com::makeRecord({{"item", item}, {"fromType", 11}}));
+                Module::SendNotification("TipProxy_TIP_PROPS_DETAIL",
+                                         com::makeRecord({{"item", item}, {"fromType", 11}}));
             };
+            art->setName("mc_arenamall");
             shop_ = std::make_unique<ArenaShopPanel>(art, std::move(actions));
             auto ui = GameLogic::LayerManager::uiLayer();
             if (ui) ui->addChild(art);

@@ -17,7 +17,7 @@ void ArenaProxy::listen(bool on) {
     if (on) {
         SocketConnection::addCmdListener<AreanExchangeShopAckSrvPtl>(feature(), {this, &ArenaProxy::onShop});
         SocketConnection::addCmdListener<UpdateAreanExchangeItemInfoSrvPtl>(feature(),
-                                                                           {this, &ArenaProxy::onShopUpdate});
+                                                                            {this, &ArenaProxy::onShopUpdate});
     } else if (SocketConnection::hasSocket()) {
         SocketConnection::removeCmdListener(this, &ArenaProxy::onShop);
         SocketConnection::removeCmdListener(this, &ArenaProxy::onShopUpdate);

@@ -116,8 +116,7 @@ void ArenaView::updateDatas(const std::shared_ptr<shareDataModule::BillboardMyIn
         std::optional<shareDataModule::BillboardFighter> entry;
         if (static_cast<std::size_t>(i) < reply->fighters.size()) entry = reply->fighters[static_cast<std::size_t>(i)];
         cards_[static_cast<std::size_t>(i)] = std::make_unique<ArenaPepoleItem>(
-            i, entry, art::box(a, "item" + std::to_string(i)),
-            [this, alive = alive_.watch()](ArenaPepoleItem& card) {
+            i, entry, art::box(a, "item" + std::to_string(i)), [this, alive = alive_.watch()](ArenaPepoleItem& card) {
                 if (!alive.expired()) onCardTap(card);
             });
     }
@@ -135,10 +134,10 @@ void ArenaView::updateDatas(const std::shared_ptr<shareDataModule::BillboardMyIn
     if (base)
         if (auto row = utils::ConfigResManager::instance().getJinjieCfgByLv(base->jingjie)) realm = row->name;
     art::setText(art::field(s, "chenghaoTf"), CommonUtils::GetUiTipsText(TEXT_REALM, realm));
-    art::setHtml(art::field(s, "paimingTf"),
-                 CommonUtils::fillMarkers(
-                     paimingTemplate_,
-                     {mathext::addColorToName(std::to_string(p ? p->getTotalZhanli() : 0), "#b53300").html}));
+    art::setHtml(
+        art::field(s, "paimingTf"),
+        CommonUtils::fillMarkers(
+            paimingTemplate_, {mathext::addColorToName(std::to_string(p ? p->getTotalZhanli() : 0), "#b53300").html}));
     art::setText(art::field(s, "zhanli"), ArenaRules::utf8Head(CommonUtils::GetUiTipsText(TEXT_RANK), 5));
     if (rankNum_) rankNum_->setNumber(reply->info.place);
     updateCountTimer();
@@ -183,7 +182,8 @@ void ArenaView::updateZhenwei() {
             art::show(name, true);
             tab->setMouseEnabled(false);
             tab->setMouseChildren(false);
-            for (const char* n : {"useSp", "strengthenSp", "numSp", "cardType"}) art::show(tab->getChildByName(n), false);
+            for (const char* n : {"useSp", "strengthenSp", "numSp", "cardType"})
+                art::show(tab->getChildByName(n), false);
             continue;
         }
         art::show(name, false);
@@ -210,6 +210,7 @@ void ArenaView::updateZhenwei() {
             icon->setVisible(true);
         } else {
             art::show(icon, false);
+            for (const char* n : {"useSp", "strengthenSp", "cardType"}) art::show(tab->getChildByName(n), false);
         }
     }
 }
@@ -233,7 +234,8 @@ void ArenaView::openEnemyVSPanel() {
     if (actions_.saveGuide) actions_.saveGuide();
     if (!proxy_ || !proxy_->currentInfoData || leftTimes_ <= 0 || !selected_) return;
     if (actions_.enterWar)
-        actions_.enterWar(BATTLE_IN_JINGJICHANG, {std::any(selected_->guid), std::any(static_cast<int>(selected_->place))});
+        actions_.enterWar(BATTLE_IN_JINGJICHANG,
+                          {std::any(selected_->guid), std::any(static_cast<int>(selected_->place))});
 }
 
 void ArenaView::onBuyTimes() {

@@ -34,16 +34,16 @@ struct FightReportInfo;
 
 // What the screen asks of the game and of the rest of the client.
 struct ArenaActions {
-    std::function<void(int requestId)> send;      // an empty request: 4571, 4523, 4729, 4585, 4794, 4801, 5184
+    std::function<void(int requestId)> send;  // an empty request: 4571, 4523, 4729, 4585, 4794, 4801, 5184
     std::function<void(int type, std::vector<std::any> params)> enterWar;  // "ReqEnterWar"
-    std::function<void()> charge;                  // the recharge confirmation (box 3000)
-    std::function<int()> gold;                     // the player's gold
-    std::function<int()> attackItems;              // attack items 20030 in the bag
-    std::function<double()> discount;              // the pay discount of purchase kind 7
-    std::function<std::int64_t()> attackCooldown;  // the shared attack countdown, ms
-    std::function<std::int64_t()> now;             // the server time, seconds
+    std::function<void()> charge;                                          // the recharge confirmation (box 3000)
+    std::function<int()> gold;                                             // the player's gold
+    std::function<int()> attackItems;                                      // attack items 20030 in the bag
+    std::function<double()> discount;                                      // the pay discount of purchase kind 7
+    std::function<std::int64_t()> attackCooldown;                          // the shared attack countdown, ms
+    std::function<std::int64_t()> now;                                     // the server time, seconds
     std::function<void(std::string_view module, com::RecordPtr body)> open;
-    std::function<void()> saveGuide;               // "FunctionControlerMediator_saveSystemGuide"
+    std::function<void()> saveGuide;  // "FunctionControlerMediator_saveSystemGuide"
 };
 
 class ArenaView : public basic::BasicView {

@@ -1,8 +1,10 @@
 #include "client/billboard/BillboardView.h"
 
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/arena/BillboardTile.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -36,16 +38,24 @@ void BillboardView::initialize() {
         if (!alive.expired()) onTabChange();
     });
     auto scroller = a->getChild<platform::DisplayObjectContainer>("scroller");
-    if (auto mask = scroller ? scroller->getChildByName("maskArea") : nullptr) mask->setVisible(false);
     auto content = scroller ? scroller->getChild<platform::DisplayObjectContainer>("content_mc") : nullptr;
+    if (content && scroller->getChildByName("maskArea")) {
+        try {
+            scroll_ = std::make_unique<zek::ScrollView>(scroller, content, GameLogic::LayerManager::stage(),
+                                                        zek::ScrollView::CONST_DIRCETION_VERTICAL);
+        } catch (const std::exception& e) {
+            platform::logWarning(std::string("leaderboards: the rows do not scroll: ") + e.what());
+        }
+    }
     if (!content) platform::logWarning("leaderboards: the art has no scroller/content_mc; no rows are shown");
     for (int i = 0; i < ROWS; ++i) {
         auto clip = content ? content->getChild<platform::DisplayObjectContainer>("billboard_tile_" + std::to_string(i))
                             : nullptr;
         auto& tile = rows_[static_cast<std::size_t>(i)];
-        tile = std::make_unique<GameLogic::BillboardTile>(clip, [this, alive = alive_.watch()](const arena::RankElem& e) {
-            if (!alive.expired() && lookUp_) lookUp_(e.guid);
-        });
+        tile =
+            std::make_unique<GameLogic::BillboardTile>(clip, [this, alive = alive_.watch()](const arena::RankElem& e) {
+                if (!alive.expired() && lookUp_) lookUp_(e.guid);
+            });
         tile->setGrid(i + 1);
         tile->setVo(std::nullopt);
     }
@@ -65,6 +75,7 @@ void BillboardView::onTabChange() {
 
 void BillboardView::updateData(const arena::ReturnRankInfoSrvPtl& r) {
     utils::LoadingBar::hide();
+    if (scroll_) scroll_->resetPos();
     for (int i = 0; i < ROWS; ++i) {
         auto& tile = rows_[static_cast<std::size_t>(i)];
         if (!tile) continue;
@@ -91,6 +102,7 @@ void BillboardView::updateData(const arena::ReturnRankInfoSrvPtl& r) {
 
 void BillboardView::release() {
     alive_.revoke();
+    scroll_.reset();
     if (tabs_) tabs_->destroy();
     tabs_.reset();
     for (auto& r : rows_) r.reset();

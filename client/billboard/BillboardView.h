@@ -17,6 +17,9 @@ namespace GameLogic {
 class BillboardTile;
 class TabList;
 }  // namespace GameLogic
+namespace zek {
+class ScrollView;
+}
 
 namespace billboard {
 
@@ -46,6 +49,7 @@ private:
     std::function<void(const std::string&)> lookUp_;
     std::unique_ptr<GameLogic::TabList> tabs_;
     std::array<std::unique_ptr<GameLogic::BillboardTile>, ROWS> rows_;
+    std::unique_ptr<zek::ScrollView> scroll_;
     platform::LifeGuard alive_;
 };
 

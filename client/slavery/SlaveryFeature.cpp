@@ -8,8 +8,8 @@
 namespace slavery {
 
 const basic::FeatureModule& feature() {
-    static const basic::FeatureModule module{"the slavery layouts", {}, {}, nullptr, {}, {},
-                                             [](platform::Services&) { registerSlaveryProtocols(); }};
+    static const basic::FeatureModule module{
+        "the slavery layouts", {}, {}, nullptr, {}, {}, [](platform::Services&) { registerSlaveryProtocols(); }};
     return module;
 }
 

@@ -140,8 +140,8 @@ def arena_symbols(k):
         use("__arena_maxrank", "maxrank_mc", y=104),
         text("contentTf2", 620, 52, "", 16, "#E8DCC0", align="left", html=True, y=146),
         use("__arena_holder_box", "paimingMc", y=200),
-        text("shenglueTf0", 620, 24, "……", 18, CREAM, y=650),
-        text("contentTf3", 620, 52, "", 16, "#E8DCC0", align="left", html=True, y=680),
+        text("shenglueTf0", 620, 24, "……", 18, CREAM, y=250),
+        text("contentTf3", 620, 52, "", 16, "#E8DCC0", align="left", html=True, y=280),
         sprite_inline("dabiaoMc", [text("shenglueTf1", 620, 24, "……", 18, CREAM)])]))
     out.append(sprite("__arena_prize_scroller", [
         shape([kit.rrect(0, 0, 640, 400, 8, "#2B2218")], "maskArea"),
@@ -213,17 +213,18 @@ def arena_symbols(k):
                                              y=152),
                                         text("shenglvTf", 60, 24, "", 16, "#FFFFFF", align="left", x=230, y=152)]))
 
-    kids = [k.panel("bg", 1100, 620),
-            k.title_plate("titlePlate", "竞技场", w=240, x=430, y=-16),
+    kids = [shape([kit.rrect(0, 0, 1100, 596, 0, "#000000", 0.0)], "DragSp"),
+            k.panel("bg", 1100, 596),
+            k.title_plate("titlePlate", "竞技场", w=240, x=430, y=-8),
             use("__arena_stand", "standMc", x=24, y=60),
             text("teamLabel", 300, 26, "我的阵容", 18, kit.GOLD, bold=True, x=24, y=284)]
     for i in range(3):
         kids.append(use("__arena_zhen_%d" % i, "zhen%d" % i, x=30 + i * 96, y=316))
     kids += [k.button("zhenweiBtn", "布阵", 130, 44, color=kit.BLUE, x=30, y=418),
              k.button("skillBtn", "技能", 130, 44, color=kit.PURPLE, x=180, y=418),
-             use("__arena_info", "infoMc", x=24, y=478),
-             use("__arena_reset", "resetMc", x=24, y=544),
-             k.small_button("resetBtn", "清除", w=80, h=36, x=286, y=554),
+             use("__arena_info", "infoMc", x=24, y=470),
+             use("__arena_reset", "resetMc", x=24, y=530),
+             k.small_button("resetBtn", "清除", w=80, h=36, x=286, y=540),
              text("oppLabel", 300, 26, "选择对手", 20, kit.GOLD, bold=True, x=560, y=64)]
     for i in range(3):
         kids.append(use("__arena_card_%d" % i, "item%d" % i, x=360 + i * 244, y=100))
@@ -259,7 +260,7 @@ def arena_symbols(k):
         use("__mall_limit", "limitMc", x=22, y=146),
         k.button("btnMc", "兑换", 110, 38, x=43, y=138)]))
     out.append(clip("__arena_rank_badge", [[k.ribbon("r", name, w=110, h=30, color=kit.PURPLE, size=16)]
-                                           for name in ["见习", "游侠", "剑客", "锋卫", "夜巡", "宗师"]]))
+                                           for name in ["见习", "游侠", "剑客", "锋卫", "夜巡", "宗师", "天衡", "星岚"]]))
     out.append(sprite("__arena_flip", [k.button("prevBtn", "◀", 60, 36, color="#5A6A7A"),
                                        text("pageTf", 70, 30, "", 18, "#FFFFFF", x=66, y=5),
                                        k.button("nextBtn", "▶", 60, 36, color="#5A6A7A", x=142)]))
@@ -294,7 +295,7 @@ def sprite_inline(name, children, x=0, y=0):
 
 def board_symbols(k):
     out = []
-    digits(out, "__board", 3, 26)
+    digits(out, "__board", 3, 26, BROWN)
     labels = ["战力", "竞技", "等级", "副本", "财富"]
     tabs = []
     for i, label in enumerate(labels):
@@ -303,7 +304,8 @@ def board_symbols(k):
         tabs.append(use("__board_tab_%d" % i, "tab_%d" % i, x=i * 118))
     out.append(sprite("__board_tabs", tabs))
     captions = ["", "战力", "排名", "等级", "关卡", "银两", "声望"]
-    out.append(clip("__board_type", [[text("t", 70, 24, c, 16, "#E8DCC0", align="left")] for c in captions]))
+    out.append(clip("__board_type", [[text("t", 70, 24, c, 16, "#7A5A3A", align="left")] for c in captions]))
+    out.append(clip("__board_mytype", [[text("t", 70, 24, c, 17, "#E8DCC0", align="left")] for c in captions]))
     out.append(sprite("__board_holder", []))
     out.append(sprite("__board_medal_top", [k.ribbon("m", "", w=54, h=34, color=kit.GOLD, size=18)]))
     for i in range(10):
@@ -311,7 +313,6 @@ def board_symbols(k):
                            x=14, y=16)] if i < 3 else [use("__board_digits", "rankMc", x=16, y=16)])
         out.append(sprite("__board_tile_%d" % i, [
             shape([kit.rrect(0, 0, 760, 66, 8, "#F4E2B8" if i % 2 == 0 else "#EAD3A0")], "tile_bg")] + medal + [
-            text("rankTf", 10, 10, "", 10, BROWN, x=0, y=0),
             k.head("headBg", 54, sil=kit.SILHOUETTES[i % 5], x=94, y=6),
             use("__board_holder", "iconMc", x=94, y=6),
             text("nameTf", 220, 28, "", 18, BROWN, align="left", bold=True, x=164, y=8),
@@ -321,22 +322,23 @@ def board_symbols(k):
             k.small_button("checkBtn", "查看", w=80, h=36, x=666, y=15)]))
     content = [use("__board_tile_%d" % i, "billboard_tile_%d" % i, y=i * 70) for i in range(10)]
     out.append(sprite("__board_content", content))
-    out.append(sprite("__board_scroller", [shape([kit.rrect(0, 0, 780, 420, 8, "#2B2218")], "maskArea"),
+    out.append(sprite("__board_scroller", [shape([kit.rrect(0, 0, 780, 400, 8, "#2B2218")], "maskArea"),
                                            use("__board_content", "content_mc", x=10, y=6)]))
-    out.append(sprite("__board_my", [use("__board_type", "mytypeMc"),
+    out.append(sprite("__board_my", [use("__board_mytype", "mytypeMc"),
                                      text("rpTf", 160, 26, "", 18, "#7CF08A", bold=True, align="left", x=70)]))
     ui = sprite("billboard_ui", [
-        k.panel("bg", 840, 620),
-        k.title_plate("titlePlate", "排行榜", w=220, x=310, y=-16),
-        use("__board_tabs", "tablist", x=30, y=62),
-        use("__board_scroller", "scroller", x=20, y=116),
+        shape([kit.rrect(0, 0, 840, 590, 0, "#000000", 0.0)], "DragSp"),
+        k.panel("bg", 840, 590),
+        k.title_plate("titlePlate", "排行榜", w=220, x=310, y=-8),
+        use("__board_tabs", "tablist", x=30, y=56),
+        use("__board_scroller", "scroller", x=20, y=106),
         box(800, 50, "#2B2218", 0.92),
-        text("myLabel", 100, 26, "我的排名", 18, kit.GOLD, bold=True, x=40, y=560),
-        text("rankTf", 120, 26, "", 18, "#FFFFFF", bold=True, align="left", x=150, y=560),
-        use("__board_my", "my_type", x=420, y=560),
+        text("myLabel", 100, 26, "我的排名", 18, kit.GOLD, bold=True, x=40, y=530),
+        text("rankTf", 120, 26, "", 18, "#FFFFFF", bold=True, align="left", x=150, y=530),
+        use("__board_my", "my_type", x=420, y=530),
         k.close_button("CloseBtn", x=784, y=12)])
     # The own-place strip sits at the panel's foot.
-    ui["children"][4] = dict(ui["children"][4], x=20, y=548)
+    ui["children"][5] = dict(ui["children"][5], x=20, y=518)
     return [ui] + out
 
 

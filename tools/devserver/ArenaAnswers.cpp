@@ -212,8 +212,8 @@ public:
             report["isWin"] = 0;
             report["enemyName"] = foe ? textOf(*foe, "name") : std::string("?");
             report["fightID"] = c.guid;
-            std::cout << "devserver: " << printable(r.account) << " won the arena challenge of "
-                      << printable(c.guid) << ", now at place " << s.place << std::endl;
+            std::cout << "devserver: " << printable(r.account) << " won the arena challenge of " << printable(c.guid)
+                      << ", now at place " << s.place << std::endl;
         } else {
             report["type"] = 2;
             report["isWin"] = 0;
@@ -326,16 +326,14 @@ private:
         std::vector<const platform::JsonValue*> above;
         for (const auto& f : ladder())
             if (placeFor(account, f) < s.place) above.push_back(&f);
-        std::sort(above.begin(), above.end(), [&](const auto* a, const auto* b) {
-            return placeFor(account, *a) > placeFor(account, *b);
-        });
+        std::sort(above.begin(), above.end(),
+                  [&](const auto* a, const auto* b) { return placeFor(account, *a) > placeFor(account, *b); });
         std::vector<const platform::JsonValue*> out;
         if (above.empty()) return out;
         const std::size_t start = static_cast<std::size_t>(s.shift) * 3 % above.size();
         for (std::size_t i = 0; i < 3 && i < above.size(); ++i) out.push_back(above[(start + i) % above.size()]);
-        std::sort(out.begin(), out.end(), [&](const auto* a, const auto* b) {
-            return placeFor(account, *a) < placeFor(account, *b);
-        });
+        std::sort(out.begin(), out.end(),
+                  [&](const auto* a, const auto* b) { return placeFor(account, *a) < placeFor(account, *b); });
         return out;
     }
 

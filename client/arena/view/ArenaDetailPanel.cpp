@@ -8,9 +8,9 @@
 #include "client/arena/ArenaRules.h"
 #include "client/arena/view/ArtParts.h"
 #include "client/basic/BasicView.h"
-#include "client/zek/components/TouchButton.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/SymbolTable.h"
 
@@ -41,13 +41,13 @@ void ArenaTitleItem::updateData(const utils::UpgradeLevelVO* row) {
         art::show(label, on);
         art::show(value, on);
     }
-    art::setHtml(art::field(c, "deductTf"),
-                 row && row->netOfPrestige > 0
-                     ? mathext::addColorToName(GameLogic::HtmlText::raw(CommonUtils::GetUiTipsText(
-                                                   TEXT_DEDUCT, row->netOfPrestige)),
-                                               "#FFFF00")
-                           .html
-                     : "");
+    art::setHtml(
+        art::field(c, "deductTf"),
+        row && row->netOfPrestige > 0
+            ? mathext::addColorToName(
+                  GameLogic::HtmlText::raw(CommonUtils::GetUiTipsText(TEXT_DEDUCT, row->netOfPrestige)), "#FFFF00")
+                  .html
+            : "");
 }
 
 ArenaDetailPanel::ArenaDetailPanel(std::shared_ptr<platform::DisplayObjectContainer> clip, platform::SymbolTable& art)
@@ -102,7 +102,8 @@ void ArenaDetailPanel::updateData(const BillboardTitleInfoResponseProtocol& r) {
     }
     auto pgTf = art::field(c, "pgTf");
     art::setText(pgTf, std::to_string(r.reputation) + "/" + std::to_string(r.maxReputation));
-    if (auto bar = art::box(c, "pgMc")) bar->setWidth(std::max(barWidth(fullWidth_, r.reputation, r.maxReputation), 0.01));
+    if (auto bar = art::box(c, "pgMc"))
+        bar->setWidth(std::max(barWidth(fullWidth_, r.reputation, r.maxReputation), 0.01));
     art::show(art::box(c, "pgMc"), r.maxReputation > 0 && r.reputation > 0);
     auto b = base();
     index = b ? b->jingjie : 0;

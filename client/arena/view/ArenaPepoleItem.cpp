@@ -1,8 +1,8 @@
 #include "client/arena/view/ArenaPepoleItem.h"
 
 #include "client/GameLogic/ui/icon/IconResManager.h"
-#include "client/arena/ArenaRules.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/arena/ArenaRules.h"
 #include "client/utils/CommonUtils.h"
 
 namespace arena {
@@ -32,17 +32,16 @@ void ArenaPepoleItem::updateDatas(const std::optional<shareDataModule::Billboard
     const std::string rank = utils::CommonUtils::GetUiTipsText(30024);
     const std::string tail = ArenaRules::utf8Tail(rank, 2);
     art::setHtml(art::field(ui.get(), "rankTf"),
-                 mathext::addColorToName(
-                     GameLogic::HtmlText::raw(utils::CommonUtils::fillMarkers(
-                         tail, {mathext::addColorToName(std::to_string(f.place), "#b53300").html})),
-                     "#3D1F0C")
-                     .html);
-    art::setHtml(art::field(ui.get(), "lvTf"),
-                 mathext::addColorToName(GameLogic::HtmlText::raw(utils::CommonUtils::GetUiTipsText(
-                                             2200, mathext::addColorToName(std::to_string(f.fightScore), "#b53300")
-                                                       .html)),
+                 mathext::addColorToName(GameLogic::HtmlText::raw(utils::CommonUtils::fillMarkers(
+                                             tail, {mathext::addColorToName(std::to_string(f.place), "#b53300").html})),
                                          "#3D1F0C")
                      .html);
+    art::setHtml(
+        art::field(ui.get(), "lvTf"),
+        mathext::addColorToName(GameLogic::HtmlText::raw(utils::CommonUtils::GetUiTipsText(
+                                    2200, mathext::addColorToName(std::to_string(f.fightScore), "#b53300").html)),
+                                "#3D1F0C")
+            .html);
     art::setText(art::field(ui.get(), "levelTf"), std::to_string(f.level));
 }
 

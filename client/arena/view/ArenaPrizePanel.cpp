@@ -1,11 +1,14 @@
 #include "client/arena/view/ArenaPrizePanel.h"
 
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/arena/ArenaRules.h"
 #include "client/arena/view/ArtParts.h"
 #include "client/arena/view/AwardRow.h"
 #include "client/basic/BasicView.h"
 #include "client/utils/CommonUtils.h"
+#include "client/zek/components/ScrollView.h"
+#include "platform/core/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/SymbolTable.h"
 
@@ -20,9 +23,8 @@ constexpr double kGap = 8;
 
 ArenaPrizePanel::ArenaPrizePanel(std::shared_ptr<platform::DisplayObjectContainer> clip, platform::SymbolTable& art)
     : GameLogic::PopupView(clip), art_(art) {
-    auto scroller = art::box(clip.get(), "scroller");
-    art::show(art::box(scroller.get(), "maskArea"), false);
-    content_ = art::box(scroller.get(), "content_mc");
+    scroller_ = art::box(clip.get(), "scroller");
+    content_ = art::box(scroller_.get(), "content_mc");
     paiming_ = art::box(content_.get(), "paimingMc");
     dabiao_ = art::box(content_.get(), "dabiaoMc");
     maxRank_ = std::make_unique<GameLogic::NumberBitmapRanger>(
@@ -32,7 +34,7 @@ ArenaPrizePanel::ArenaPrizePanel(std::shared_ptr<platform::DisplayObjectContaine
 ArenaPrizePanel::~ArenaPrizePanel() { clearTiles(); }
 
 std::shared_ptr<platform::DisplayObjectContainer> ArenaPrizePanel::tile(const BillboardPrize& prize,
-                                                                       const std::string& label) {
+                                                                        const std::string& label) {
     std::shared_ptr<platform::DisplayObjectContainer> t = art_.createSprite("rankaward_tile");
     if (!t) return nullptr;
     art::setHtml(art::field(t.get(), "nameTf"), label);
@@ -54,8 +56,8 @@ void ArenaPrizePanel::updateDayPrize(const BillboardDayPrizeResp& reply, int myR
     art::setHtml(now, CommonUtils::GetUiTipsText(TEXT_NOW, myRank));
     place(now, 30);
     auto current = art::box(c, "rank_mc");
-    AwardRow::fill(current.get(), reply.item1.award ? reply.item1.award->itemList()
-                                                    : std::vector<std::shared_ptr<GameLogic::Item>>{});
+    AwardRow::fill(current.get(),
+                   reply.item1.award ? reply.item1.award->itemList() : std::vector<std::shared_ptr<GameLogic::Item>>{});
     place(current, 60);
     auto best = art::box(c, "maxrank_mc");
     art::setText(art::field(best.get(), "nameTf"), CommonUtils::GetUiTipsText(TEXT_BEST));
@@ -70,10 +72,9 @@ void ArenaPrizePanel::updateDayPrize(const BillboardDayPrizeResp& reply, int myR
     double rowY = 0;
     for (const auto& row : ArenaRules::rankingRows(values)) {
         if (row.entry < 0) continue;
-        const std::string label =
-            row.from == row.to ? CommonUtils::GetUiTipsText(TEXT_PLACE) + std::to_string(row.to) +
-                                     CommonUtils::GetUiTipsText(TEXT_REACH)
-                               : CommonUtils::GetUiTipsText(TEXT_RANGE, row.from, row.to);
+        const std::string label = row.from == row.to ? CommonUtils::GetUiTipsText(TEXT_PLACE) + std::to_string(row.to) +
+                                                           CommonUtils::GetUiTipsText(TEXT_REACH)
+                                                     : CommonUtils::GetUiTipsText(TEXT_RANGE, row.from, row.to);
         if (auto t = tile(reply.paimingPrize[static_cast<std::size_t>(row.entry)], label)) {
             t->setY(rowY);
             rowY += t->height() + 4;
@@ -103,6 +104,17 @@ void ArenaPrizePanel::updateDayPrize(const BillboardDayPrizeResp& reply, int myR
         }
     }
     place(dabiao_, rowY);
+    // The content scrolls inside the scroller's mask area, from the top.
+    scroll_.reset();
+    if (scroller_ && content_ && scroller_->getChildByName("maskArea")) {
+        try {
+            scroll_ = std::make_unique<zek::ScrollView>(scroller_, content_, GameLogic::LayerManager::stage(),
+                                                        zek::ScrollView::CONST_DIRCETION_VERTICAL);
+            scroll_->resetPos();
+        } catch (const std::exception& e) {
+            platform::logWarning(std::string("arena: the day prizes do not scroll: ") + e.what());
+        }
+    }
 }
 
 void ArenaPrizePanel::clearTiles() {
@@ -116,6 +128,7 @@ void ArenaPrizePanel::onClickClose(platform::Event& e) {
 }
 
 void ArenaPrizePanel::release() {
+    scroll_.reset();
     clearTiles();
     if (maxRank_) maxRank_->destroy();
     maxRank_.reset();

@@ -17,6 +17,9 @@ class SymbolTable;
 namespace GameLogic {
 class NumberBitmapRanger;
 }
+namespace zek {
+class ScrollView;
+}
 
 namespace arena {
 
@@ -35,7 +38,8 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> tile(const BillboardPrize& prize, const std::string& label);
     void clearTiles();
     platform::SymbolTable& art_;
-    std::shared_ptr<platform::DisplayObjectContainer> content_, paiming_, dabiao_;
+    std::shared_ptr<platform::DisplayObjectContainer> scroller_, content_, paiming_, dabiao_;
+    std::unique_ptr<zek::ScrollView> scroll_;
     std::unique_ptr<GameLogic::NumberBitmapRanger> maxRank_;
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> tiles_;
 };

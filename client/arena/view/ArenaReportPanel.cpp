@@ -1,10 +1,13 @@
 #include "client/arena/view/ArenaReportPanel.h"
 
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/arena/ArenaRules.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/SymbolTable.h"
 
@@ -80,10 +83,9 @@ void ArenaReportItem::release() {
 ArenaReportPanel::ArenaReportPanel(std::shared_ptr<platform::DisplayObjectContainer> clip, platform::SymbolTable& art,
                                    const ArenaActions& actions)
     : GameLogic::PopupView(clip), art_(art), actions_(actions) {
-    auto scroller = art::box(clip.get(), "scroller");
-    art::show(art::box(scroller.get(), "maskArea"), false);
-    content_ = art::box(scroller.get(), "content_mc");
-    if (!content_) content_ = scroller ? scroller : clip;
+    scroller_ = art::box(clip.get(), "scroller");
+    content_ = art::box(scroller_.get(), "content_mc");
+    if (!content_) content_ = scroller_ ? scroller_ : clip;
 }
 
 ArenaReportPanel::~ArenaReportPanel() { clearRows(); }
@@ -120,10 +122,21 @@ void ArenaReportPanel::updateData(const ArenaGetAllFightReprotResp& reply) {
         if (content_) content_->addChild(clip);
         items_.push_back(std::move(row));
     }
+    scroll_.reset();
+    if (scroller_ && content_ != scroller_ && scroller_->getChildByName("maskArea")) {
+        try {
+            scroll_ = std::make_unique<zek::ScrollView>(scroller_, content_, GameLogic::LayerManager::stage(),
+                                                        zek::ScrollView::CONST_DIRCETION_VERTICAL);
+            scroll_->resetPos();
+        } catch (const std::exception& e) {
+            platform::logWarning(std::string("arena: the reports do not scroll: ") + e.what());
+        }
+    }
     if (closeBtn()) closeBtn()->setEnabled(true);
 }
 
 void ArenaReportPanel::release() {
+    scroll_.reset();
     clearRows();
     GameLogic::PopupView::release();
 }

@@ -15,6 +15,9 @@
 namespace platform {
 class SymbolTable;
 }
+namespace zek {
+class ScrollView;
+}
 
 namespace arena {
 
@@ -53,7 +56,8 @@ private:
     void clearRows();
     platform::SymbolTable& art_;
     const ArenaActions& actions_;
-    std::shared_ptr<platform::DisplayObjectContainer> content_;
+    std::shared_ptr<platform::DisplayObjectContainer> scroller_, content_;
+    std::unique_ptr<zek::ScrollView> scroll_;
     std::vector<std::unique_ptr<ArenaReportItem>> items_;
 };
 

@@ -60,7 +60,11 @@ public:
     void release();
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
     int page() const { return page_; }
-    static int pageCount(std::size_t entries) { return static_cast<int>((entries + ITEM_COUNTS - 1) / ITEM_COUNTS) > 0 ? static_cast<int>((entries + ITEM_COUNTS - 1) / ITEM_COUNTS) : 1; }
+    static int pageCount(std::size_t entries) {
+        return static_cast<int>((entries + ITEM_COUNTS - 1) / ITEM_COUNTS) > 0
+                   ? static_cast<int>((entries + ITEM_COUNTS - 1) / ITEM_COUNTS)
+                   : 1;
+    }
 
 private:
     void onPage();

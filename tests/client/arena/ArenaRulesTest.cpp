@@ -29,8 +29,9 @@ TEST(ArenaRulesTest, BuyingAttemptsChoosesItsBoxAndChecksTheFullPrice) {
         double discount;
         int money, box, param;
     };
-    for (const Case c : {Case{2, false, 0.8, 20, 201, 16}, Case{2, false, 0.85, 15, 201, 12},
-                         Case{0, false, 0.8, 20, 203, 20}, Case{2, true, 0.8, 20, 202, 1}, Case{0, true, 1, 20, 204, 1}}) {
+    for (const Case c :
+         {Case{2, false, 0.8, 20, 201, 16}, Case{2, false, 0.85, 15, 201, 12}, Case{0, false, 0.8, 20, 203, 20},
+          Case{2, true, 0.8, 20, 202, 1}, Case{0, true, 1, 20, 204, 1}}) {
         const auto box = ArenaRules::buyAttemptsBox(c.left, c.item, c.discount, c.money);
         EXPECT_EQ(box.id, c.box) << c.left << " " << c.discount;
         EXPECT_EQ(box.param, c.param) << c.left << " " << c.discount;
@@ -76,8 +77,8 @@ TEST(ArenaRulesTest, RealmBonusesAndTextPieces) {
     EXPECT_EQ(ArenaRules::bonusText(0.05), "5%");
     EXPECT_EQ(ArenaRules::bonusText(0.25), "25%");
     EXPECT_EQ(ArenaRules::bonusText(120), "120");
-    EXPECT_EQ(ArenaRules::utf8Head("竞技排名：|param1|", 5), "竞技排名：");
-    EXPECT_EQ(ArenaRules::utf8Tail("竞技排名：|param1|", 2), "排名：|param1|");
+    EXPECT_EQ(ArenaRules::utf8Head("战力排名：|param1|", 5), "战力排名：");
+    EXPECT_EQ(ArenaRules::utf8Tail("战力排名：|param1|", 2), "排名：|param1|");
 }
 
 TEST(ArenaRulesTest, TheFloorBoardShowsHundredsAndTheRest) {

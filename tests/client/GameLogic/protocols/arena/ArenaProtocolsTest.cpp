@@ -30,8 +30,18 @@ public:
         return *this;
     }
     Body& report(std::int32_t seq, std::string_view name) {
-        return i32(1772400000).str(name).i32(1).i32(0).i32(1).i32(15).i32(seq).i32(0).i32(3).str("f-1").i32(0).flag(
-            true);
+        return i32(1772400000)
+            .str(name)
+            .i32(1)
+            .i32(0)
+            .i32(1)
+            .i32(15)
+            .i32(seq)
+            .i32(0)
+            .i32(3)
+            .str("f-1")
+            .i32(0)
+            .flag(true);
     }
     Body& fighter(std::string_view guid, std::int32_t place) {
         str(guid).str("秋原").i32(7).i32(30).i32(5000).i32(place);
@@ -190,7 +200,8 @@ TEST_F(ArenaProtocolsTest, TheSlaveryLayoutsFollowTheirState) {
     ASSERT_EQ(slaves.slaves.size(), 1u);
     EXPECT_EQ(slaves.slaves[0].lefttime, 600);
     EXPECT_EQ(slaves.maxcell, 3);
-    auto held = reply<slavery::SlaveInfoResponseProtocol>(Body().i32(1).str("g-9").str("铁面僧").i32(4).i32(50).i32(90));
+    auto held =
+        reply<slavery::SlaveInfoResponseProtocol>(Body().i32(1).str("g-9").str("铁面僧").i32(4).i32(50).i32(90));
     EXPECT_EQ(held.master.name, "铁面僧");
     EXPECT_TRUE(held.slaves.empty());
     EXPECT_EQ(reply<slavery::SlaveInfoResponseProtocol>(Body().i32(0).i32(77)).state, 0) << "nothing follows";
