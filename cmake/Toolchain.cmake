@@ -5,6 +5,14 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+# LLVM's linker when the machine has it (scripts/deps installs it): it links
+# the large sanitizer programs in a fraction of the GNU linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VELMORA_HAS_LLD)
+if(VELMORA_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
@@ -41,6 +49,11 @@ if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined -O1 ${VELMORA_SANITIZE_DEBUG})
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' data of every checked site make a test program's data
+  # hundreds of megabytes, all of it pointers: a position-independent program
+  # relocates (and so touches) every page of it at each start, and ctest starts
+  # one per test case. Fixed-address test programs start in half the time.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # Fuzzing: every library gets libFuzzer's coverage instrumentation and the
@@ -61,7 +74,6 @@ endif()
 # is stored once.
 if(VELMORA_SANITIZE OR VELMORA_FUZZ)
   include(CheckCXXCompilerFlag)
-  include(CheckLinkerFlag)
   check_cxx_compiler_flag("-gz=zlib" VELMORA_COMPILER_COMPRESSES_DEBUG)
   if(VELMORA_COMPILER_COMPRESSES_DEBUG)
     add_compile_options(-gz=zlib)

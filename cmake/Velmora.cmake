@@ -170,15 +170,33 @@ function(velmora_benchmark name)
 endfunction()
 
 # A libFuzzer target built from <name>.cpp (or SOURCES) beside the calling
-# CMakeLists.txt; its seeds live in tests/fuzz/corpus/<name>/. Built only when
-# VELMORA_FUZZ is on (see docs/fuzzing.md); a no-op otherwise.
+# CMakeLists.txt; its seeds live in tests/fuzz/corpus/<name>/. With
+# VELMORA_FUZZ (clang) it links libFuzzer's driver (see docs/fuzzing.md); in a
+# test build it links the seed replay instead (tests/fuzz/SeedReplay.cpp) and
+# the ctest test fuzz_seeds.<name> runs it over its seeds, under the build's
+# sanitizers.
 function(velmora_fuzz name)
-  if(NOT VELMORA_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SOURCES)
     set(A_SOURCES ${name}.cpp)
+  endif()
+  if(NOT VELMORA_FUZZ)
+    if(NOT VELMORA_TESTS)
+      return()
+    endif()
+    if(NOT TARGET fuzz_seed_replay)
+      add_library(fuzz_seed_replay OBJECT "${PROJECT_SOURCE_DIR}/tests/fuzz/SeedReplay.cpp")
+      target_link_libraries(fuzz_seed_replay PRIVATE velmora_warnings)
+    endif()
+    add_executable(fuzz_${name} ${A_SOURCES})
+    target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS} fuzz_seed_replay velmora_warnings)
+    target_compile_definitions(fuzz_${name} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    add_test(NAME fuzz_seeds.${name}
+             COMMAND fuzz_${name} "${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name}"
+             WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set_tests_properties(fuzz_seeds.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+    return()
   endif()
   add_executable(fuzz_${name} ${A_SOURCES})
   target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}")

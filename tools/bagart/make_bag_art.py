@@ -223,6 +223,38 @@ def friend_tips():
     return [{"name": "Hire_FriendTips", "kind": "sprite", "children": kids}]
 
 
+def _uses(symbol):
+    """The names of the symbols a symbol's placements name."""
+    out = []
+
+    def walk(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("symbol"), str):
+                out.append(node["symbol"])
+            for v in node.values():
+                walk(v)
+        elif isinstance(node, list):
+            for v in node:
+                walk(v)
+    walk(symbol.get("children", []))
+    return out
+
+
+def friend_tips_symbols():
+    """"Hire_FriendTips" and every symbol it uses, for the movie of any screen
+    that shows another player's team (the leaderboard, the friends window):
+    `symbols += make_bag_art.friend_tips_symbols()` in its generator."""
+    everything = {s["name"]: s for s in screen() + friend_tips()}
+    wanted, todo = [], ["Hire_FriendTips"]
+    while todo:
+        name = todo.pop()
+        if name in wanted or name not in everything:
+            continue
+        wanted.append(name)
+        todo += _uses(everything[name])
+    return [everything[n] for n in everything if n in wanted]
+
+
 def main():
     movie = K.movie(screen() + friend_tips())
     os.makedirs(os.path.dirname(OUT), exist_ok=True)

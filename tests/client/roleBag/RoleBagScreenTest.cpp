@@ -17,8 +17,12 @@
 #include "client/roleBag/RoleBagView.h"
 #include "client/roleBag/view/BagPages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/SocialState.h"
+#include "client/utils/ModuleDefined.h"
 #include "platform/codec/Json.h"
+#include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/mvc/Notification.h"
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
@@ -287,6 +291,72 @@ TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab
     EXPECT_EQ(popup.sheet()->attributeText(2), "0-0");
     popup.remove();
     EXPECT_FALSE(popup.visible());
+}
+
+// Any screen shows the answer 4439 through one call: a centred popup over its
+// mask, refilled in place while it shows, hidden with its mask by "CloseBtn".
+TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPlace) {
+    pushBag(
+        40, [](Body&) {}, 0);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    auto m = std::dynamic_pointer_cast<roleBag::RoleBagMediator>(Module::GetMediator("RoleBagModule"));
+    ASSERT_TRUE(m && m->picker);
+    int made = 0;
+    auto makeArt = [&] {
+        ++made;
+        return m->picker->getSprite("Hire_FriendTips");
+    };
+    shareDataModule::ReturnCheckPersonPropertySrvPtl answer;
+    answer._name = "石川";
+    answer._level = 36;
+    auto reel = std::make_shared<GameLogic::ReelInfo>(1);
+    reel->hasFighter = true;
+    reel->fighter = std::make_shared<GameLogic::Fighter>();
+    reel->fighter->minattack = 320;
+    answer.reelInfoVec = {reel};
+    answer.fetterVec = {{0, 20, false, nullptr}};
+    auto& layer = *GameLogic::LayerManager::uiLayer();
+    std::unique_ptr<GameLogic::FriendTipsPopupWindow> popup;
+    platform::Notification n(std::string(utils::ModuleDefined::PROTOCOL_CHECK_PERSON),
+                             com::makeRecord({{"reel", std::make_shared<decltype(answer)>(answer)}}));
+    auto* shown = GameLogic::FriendTipsPopupWindow::showAnswer(popup, makeArt, n, 30, layer);
+    ASSERT_TRUE(shown && shown == popup.get());
+    settle();
+    EXPECT_TRUE(popup->visible());
+    ASSERT_TRUE(popup->mask() && popup->mask()->visible()) << "a mask under the popup";
+    EXPECT_LT(layer.getChildIndex(*popup->mask()), layer.getChildIndex(*popup->ui()));
+    const auto size = popup->ui()->getChildByName("DragSp");
+    ASSERT_TRUE(size);
+    EXPECT_NEAR(popup->ui()->x(), (utils::Module::stageWidth() / utils::Module::scaleX() - size->width()) / 2, 1)
+        << "centred";
+    EXPECT_EQ(popup->sheet()->attributeText(2), "320-320");
+
+    answer._name = "铁砚";
+    reel->fighter->minattack = 990;
+    popup->showTab(GameLogic::FriendTipsPopupWindow::BONDS_TAB);
+    GameLogic::FriendTipsPopupWindow::showAnswer(popup, makeArt, answer, 30, layer);
+    EXPECT_EQ(made, 1) << "one popup per screen";
+    EXPECT_EQ(popup->tab(), 0) << "refilled on tab 0";
+    EXPECT_EQ(popup->ui()->getChild<platform::TextField>("nameTf")->text(), "铁砚 Lv.36");
+    EXPECT_EQ(popup->sheet()->attributeText(2), "990-990");
+
+    auto close = popup->ui()->getChildByName("CloseBtn");
+    ASSERT_TRUE(close);
+    const auto r = close->getBounds(stage.get());
+    stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    for (int i = 0; i < 20; ++i) loop.advance(50);  // the button's press animation
+    EXPECT_FALSE(popup->visible());
+    EXPECT_FALSE(popup->mask()->parent()) << "the mask goes with it";
+    GameLogic::FriendTipsPopupWindow::showAnswer(popup, makeArt, answer, 30, layer);
+    EXPECT_TRUE(popup->visible()) << "shown again by the next answer";
+
+    platform::Notification empty(std::string(utils::ModuleDefined::PROTOCOL_CHECK_PERSON), com::RecordPtr());
+    std::unique_ptr<GameLogic::FriendTipsPopupWindow> none;
+    EXPECT_EQ(GameLogic::FriendTipsPopupWindow::showAnswer(none, makeArt, empty, 30, layer), nullptr);
+    EXPECT_FALSE(none);
+    popup->destroy();
 }
 
 TEST(FriendTipsTest, TheRealmGlowOfAReputation) {

@@ -8,9 +8,13 @@
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/GameLogic/utils/rolebag/JibanPanel.h"
+#include "client/com/utils/Record.h"
+#include "client/shareDataModule/state/SocialState.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/mvc/Notification.h"
 #include "platform/text/TextField.h"
 
 namespace GameLogic {
@@ -32,16 +36,58 @@ std::string FriendTipsPopupWindow::glowForReputation(int rp, const std::vector<i
     return AttributePanel::glowSymbol(AttributePanel::CHENGHAO_THREE);
 }
 
+std::shared_ptr<shareDataModule::ReturnCheckPersonPropertySrvPtl> FriendTipsPopupWindow::answerOf(
+    platform::Notification& n) {
+    using Answer = shareDataModule::ReturnCheckPersonPropertySrvPtl;
+    auto* record = n.bodyAs<com::RecordPtr>();
+    if (!record || !*record) return nullptr;
+    const auto* answer = (*record)->get<std::shared_ptr<Answer>>("reel");
+    return answer ? *answer : nullptr;
+}
+
+FriendTipsPopupWindow* FriendTipsPopupWindow::showAnswer(std::unique_ptr<FriendTipsPopupWindow>& popup,
+                                                         const MakeArt& makeArt,
+                                                         const shareDataModule::ReturnCheckPersonPropertySrvPtl& answer,
+                                                         int viewerLevel, platform::DisplayObjectContainer& parent) {
+    if (!popup) {
+        auto art = makeArt ? makeArt() : nullptr;
+        if (!art) {
+            platform::logWarning("another player's team: no art \"Hire_FriendTips\"; nothing shown");
+            return nullptr;
+        }
+        popup = std::make_unique<FriendTipsPopupWindow>(std::move(art));
+    }
+    std::vector<recruit::JibanSlot> bonds;
+    bonds.reserve(answer.fetterVec.size());
+    for (const auto& j : answer.fetterVec) bonds.push_back({j.pos, j.limitLv, j.has, j.item});
+    const bool shown = popup->visible();
+    popup->updateData(answer.reelInfoVec, answer._name, answer._level, std::move(bonds), viewerLevel);
+    // A visible popup is refilled in place; a hidden one is shown again.
+    if (!shown) popup->setParent(parent);
+    return popup.get();
+}
+
+FriendTipsPopupWindow* FriendTipsPopupWindow::showAnswer(std::unique_ptr<FriendTipsPopupWindow>& popup,
+                                                         const MakeArt& makeArt, platform::Notification& n,
+                                                         int viewerLevel, platform::DisplayObjectContainer& parent) {
+    utils::LoadingBar::hide();
+    const auto answer = answerOf(n);
+    if (!answer) {
+        platform::logWarning("another player's team: the notification holds no answer; nothing shown");
+        return nullptr;
+    }
+    return showAnswer(popup, makeArt, *answer, viewerLevel, parent);
+}
+
 FriendTipsPopupWindow::FriendTipsPopupWindow(std::shared_ptr<platform::DisplayObjectContainer> art)
-    : art_(std::move(art)) {
+    : PopupView(std::move(art)) {
+    const auto& art_ = panel_;
     if (!art_) return;
     roleSp_ = art_->getChild<platform::DisplayObjectContainer>("roleSp");
     if (auto info = art_->getChild<platform::DisplayObjectContainer>("info_mc"))
         sheet_ = std::make_unique<AttributePanel>(info, FROM_TYPE_GEAR, FROM_TYPE_PET);
     tabs_ = std::make_unique<TabList>(art_->getChild<platform::DisplayObjectContainer>("tablist"));
     tabs_->addEventListener(TabList::CHANGE_TAB, [this](platform::Event&) { showTab(tabs_->currIndex()); });
-    if (auto close = art_->getChildByName("CloseBtn"))
-        close->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { remove(); });
 }
 
 FriendTipsPopupWindow::~FriendTipsPopupWindow() { destroy(); }
@@ -65,7 +111,7 @@ void FriendTipsPopupWindow::updateData(LineUp lineUp, const std::string& name, i
             }
         }
     }
-    if (auto tf = art_ ? art_->getChild<platform::TextField>("nameTf") : nullptr)
+    if (auto tf = panel_ ? panel_->getChild<platform::TextField>("nameTf") : nullptr)
         tf->setText(name + " Lv." + std::to_string(level));
     showTab(0);
 }
@@ -103,26 +149,15 @@ void FriendTipsPopupWindow::jingjieInfo(int rp, const std::vector<int>& bounds, 
     sheet_->jingjieInfo(level, makeGlow);
 }
 
-void FriendTipsPopupWindow::setParent(platform::DisplayObjectContainer& parent) {
-    if (!art_) return;
-    parent.addChild(art_);
-    art_->setVisible(true);
-}
-
-bool FriendTipsPopupWindow::visible() const { return art_ && art_->parent() && art_->visible(); }
-
-void FriendTipsPopupWindow::remove() {
-    if (art_) art_->setVisible(false);
-}
-
 void FriendTipsPopupWindow::destroy() {
     if (sheet_) sheet_->release();
     sheet_.reset();
     tabs_.reset();
     if (roleSp_) IconServices::clear(*roleSp_);
-    if (art_ && art_->parent()) art_->parent()->removeChild(*art_);
+    roleSp_.reset();
     lineUp_.clear();
     bonds_.clear();
+    release();
 }
 
 }  // namespace GameLogic

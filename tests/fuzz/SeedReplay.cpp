@@ -1,0 +1,83 @@
+// The driver of a fuzz target in the test builds: runs the target once over
+// each file named on the command line (a folder stands for its files, read in
+// name order), as libFuzzer does with seeds, so that the sanitizer build checks
+// every target over its seeds without a clang build. A crash or a sanitizer
+// report ends the run; a folder without a file fails it, since it would check
+// nothing.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool collect(const fs::path& arg, std::vector<fs::path>& files) {
+    std::error_code ec;
+    if (!fs::is_directory(arg, ec)) {
+        if (!fs::is_regular_file(arg, ec)) {
+            std::fprintf(stderr, "seed replay: no file %s\n", arg.c_str());
+            return false;
+        }
+        files.push_back(arg);
+        return true;
+    }
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(arg, ec)) {
+        if (entry.is_regular_file(ec)) {
+            found.push_back(entry.path());
+        }
+    }
+    if (ec || found.empty()) {
+        std::fprintf(stderr, "seed replay: no seeds in %s\n", arg.c_str());
+        return false;
+    }
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+    return true;
+}
+
+bool replay(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "seed replay: cannot read %s\n", file.c_str());
+        return false;
+    }
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Copied into a buffer of exactly the input's size, so that the address
+    // sanitizer sees a read past its end, as under libFuzzer.
+    std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
+    LLVMFuzzerTestOneInput(input.empty() ? nullptr : input.data(), input.size());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (LLVMFuzzerInitialize != nullptr) {
+        LLVMFuzzerInitialize(&argc, &argv);
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SEED_OR_FOLDER...\n", argv[0]);
+        return 2;
+    }
+    std::vector<fs::path> files;
+    bool ok = true;
+    for (int i = 1; i < argc; ++i) {
+        ok = collect(argv[i], files) && ok;
+    }
+    for (const fs::path& file : files) {
+        ok = replay(file) && ok;
+    }
+    std::printf("seed replay: %zu inputs\n", files.size());
+    return ok ? 0 : 1;
+}
