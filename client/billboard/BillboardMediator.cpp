@@ -1,15 +1,21 @@
 #include "client/billboard/BillboardMediator.h"
 
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/arena/RankProtocols.h"
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/basic/Module.h"
 #include "client/billboard/BillboardFeature.h"
 #include "client/billboard/BillboardView.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/shareDataModule/state/SocialState.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 
 namespace billboard {
@@ -19,6 +25,32 @@ using GameLogic::SocketConnection;
 BillboardMediator::BillboardMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
 BillboardMediator::~BillboardMediator() { listen(false); }
+
+void BillboardMediator::showPerson(platform::Notification& n) {
+    utils::LoadingBar::hide();
+    auto v = screen();
+    if (!v || !v->parent()) return;
+    auto player = utils::CommonUtils::GetPlayer();
+    const int level = player && player->baseInfo ? player->baseInfo->level : 0;
+    auto* popup = GameLogic::FriendTipsPopupWindow::showAnswer(
+        friendTips_,
+        [this]() -> std::shared_ptr<platform::DisplayObjectContainer> {
+            auto tips = picker ? picker->getSprite("Hire_FriendTips") : nullptr;
+            if (tips) tips->setName("Hire_FriendTips");
+            return tips;
+        },
+        n, level, *v->parent());
+    auto answer = GameLogic::FriendTipsPopupWindow::answerOf(n);
+    if (!popup || !answer) return;
+    // The title glow of the player's reputation, between the advance bounds of realm rows 23 to 25.
+    std::vector<int> bounds;
+    for (int lv : {23, 24, 25})
+        if (auto row = utils::ConfigResManager::instance().getJinjieCfgByLv(lv)) bounds.push_back(row->blessBound);
+    popup->jingjieInfo(answer->_rp, bounds,
+                       [this](const std::string& symbol) -> std::shared_ptr<platform::DisplayObject> {
+                           return art().hasSymbol(symbol) ? art().createMovieClip(symbol) : nullptr;
+                       });
+}
 
 std::shared_ptr<BillboardView> BillboardMediator::screen() const {
     return std::dynamic_pointer_cast<BillboardView>(view);
@@ -67,6 +99,8 @@ void BillboardMediator::onRegister() {
 
 void BillboardMediator::onRemove() {
     listen(false);
+    if (friendTips_) friendTips_->destroy();
+    friendTips_.reset();
     if (auto v = screen()) v->release();
     basic::BasicMediator::onRemove();
 }
@@ -76,7 +110,7 @@ std::vector<std::string> BillboardMediator::listNotificationInterests() const {
 }
 
 void BillboardMediator::handleNotification(platform::Notification& n) {
-    if (n.name() == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) utils::LoadingBar::hide();
+    if (n.name() == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) showPerson(n);
 }
 
 }  // namespace billboard

@@ -3,7 +3,8 @@
 // preselects the arena's board (tab 1), else the first; every tab change asks
 // for its board (4876) and each reply (4875) redraws the rows. The look-up
 // button of a player's row asks for that player's team (4438); the store's
-// answer comes back as "friend_protocolCheckPerson". Closing keeps the command.
+// answer comes back as "friend_protocolCheckPerson" and shows in the other
+// player's popup, built once per opening. Closing keeps the command.
 #include <memory>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 
 namespace arena {
 struct ReturnRankInfoSrvPtl;
+}
+namespace GameLogic {
+class FriendTipsPopupWindow;
 }
 
 namespace billboard {
@@ -33,6 +37,8 @@ public:
 
 private:
     void onRank(arena::ReturnRankInfoSrvPtl& msg);
+    void showPerson(platform::Notification& n);
+    std::unique_ptr<GameLogic::FriendTipsPopupWindow> friendTips_;
     void listen(bool on);
     bool listening_ = false;
 };

@@ -112,6 +112,13 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("billboard_tile_0/nameTf") == "白石岚"; }, "the board's rows"));
     ui->idle(1500);
     screenshot("arena_07_leaderboard.png");
+
+    // Another player's team from the board: 铁砚 at place 4.
+    ASSERT_TRUE(ui->tap("billboard_tile_3/checkBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4438"); }, "the look-up"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("Hire_FriendTips/nameTf").starts_with("铁砚"); }, "the team"));
+    ui->idle(1500);
+    screenshot("arena_08_other_players_team.png");
 }
 
 }  // namespace

@@ -15,12 +15,15 @@ ui/dialog/arena/Arena:
   "mc_arenamall" (the exchange shop with six tiles), "chenghao_effect",
   "chenghao_effect_1", "chenghao_effect_2" (the title glows).
 ui/dialog/billboard/billboard: "billboard_ui" with the tabs, ten rows and the
-own place."""
+own place, and the bag's popup of another player's team "Hire_FriendTips"."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bagart"))
+import make_bag_art as bag  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ARENA = os.path.join(ROOT, "resources/movies/ui/dialog/arena/Arena/movie.json")
@@ -348,7 +351,12 @@ def main():
     kit.write_movie(ARENA, k.movie(syms + INLINE))
     del INLINE[:]
     k2 = kit.Kit()
-    kit.write_movie(BOARD, k2.movie(board_symbols(k2) + INLINE))
+    # Another player's team, the bag's popup, over the board.
+    # Its symbols come with the kit pieces of the bag's own kit.
+    board = k2.movie(board_symbols(k2) + INLINE)
+    have = {sym["name"] for sym in board["symbols"]}
+    board["symbols"] += [sym for sym in bag.K.movie(bag.friend_tips_symbols())["symbols"] if sym["name"] not in have]
+    kit.write_movie(BOARD, board)
 
 
 if __name__ == "__main__":
