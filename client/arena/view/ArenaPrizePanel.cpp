@@ -105,8 +105,10 @@ void ArenaPrizePanel::updateDayPrize(const BillboardDayPrizeResp& reply, int myR
     }
     place(dabiao_, rowY);
     // The content scrolls inside the scroller's mask area, from the top.
-    scroll_.reset();
-    if (scroller_ && content_ && scroller_->getChildByName("maskArea")) {
+    if (scroll_) {
+        scroll_->updateViewArea();
+        scroll_->resetPos();
+    } else if (scroller_ && content_ && scroller_->getChildByName("maskArea")) {
         try {
             scroll_ = std::make_unique<zek::ScrollView>(scroller_, content_, GameLogic::LayerManager::stage(),
                                                         zek::ScrollView::CONST_DIRCETION_VERTICAL);

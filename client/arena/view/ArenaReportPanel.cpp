@@ -122,8 +122,10 @@ void ArenaReportPanel::updateData(const ArenaGetAllFightReprotResp& reply) {
         if (content_) content_->addChild(clip);
         items_.push_back(std::move(row));
     }
-    scroll_.reset();
-    if (scroller_ && content_ != scroller_ && scroller_->getChildByName("maskArea")) {
+    if (scroll_) {
+        scroll_->updateViewArea();
+        scroll_->resetPos();
+    } else if (scroller_ && content_ != scroller_ && scroller_->getChildByName("maskArea")) {
         try {
             scroll_ = std::make_unique<zek::ScrollView>(scroller_, content_, GameLogic::LayerManager::stage(),
                                                         zek::ScrollView::CONST_DIRCETION_VERTICAL);
