@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(ArenaJourney, ChallengeAnOpponentSeeTheNewPlaceAndTheReportAndReplayIt) {
+TEST_F(ArenaJourney, ChallengeClearTheCooldownRefreshThenReplayAndRevengeFromTheReports) {
     ASSERT_NO_FATAL_FAILURE(openArena());
     EXPECT_EQ(ui->text("item0/nameTf"), "风间铃");
     EXPECT_EQ(ui->text("item2/nameTf"), "叶知秋");
@@ -43,6 +43,20 @@ TEST_F(ArenaJourney, ChallengeAnOpponentSeeTheNewPlaceAndTheReportAndReplayIt) {
     EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2胜") << "one attempt used";
     screenshot("arena_02_after_the_fight.png");
 
+    // The cooldown runs: clearing it (box 200), then a free refresh of the opponents.
+    ASSERT_TRUE(ui->tap("resetBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(200) > 0; }, "box 200"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: cleared the cooldown"); }, "the clearing"));
+    ASSERT_TRUE(ui->waitFor("refreshBtn", 10000)) << "no cooldown: the free refresh shows";
+    ui->idle(500);
+    const std::string before = ui->text("item0/nameTf");
+    ASSERT_TRUE(ui->tap("refreshBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: refreshed the opponents"); }, "the refresh"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("item0/nameTf") != before; }, "other opponents"));
+    ui->idle(1000);
+
     ASSERT_TRUE(ui->tap("reportBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight reports sent (5)"); }, "the reports"));
     ASSERT_TRUE(ui->waitFor("reportPanel/scroller/content_mc", 10000));
@@ -53,8 +67,16 @@ TEST_F(ArenaJourney, ChallengeAnOpponentSeeTheNewPlaceAndTheReportAndReplayIt) {
         << "another player's name is escaped: its markup shows as text";
 
     // The replay of the newest report (sequence 1001) asks for its record: "1001" and 0.
-    ASSERT_TRUE(ui->tap("reportPanel/scroller/content_mc/viewBtn"));
+    ASSERT_TRUE(ui->tap("report_0/viewBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4760 (12 bytes)"); }, "the replay"));
+    ASSERT_NO_FATAL_FAILURE(leaveBattle());
+
+    // Revenge on 夜行客, who took the place half an hour ago: no gold asked, the fight starts.
+    ASSERT_TRUE(ui->tap("reportBtn"));
+    ASSERT_TRUE(ui->waitFor("report_1/revengeBtn", 10000));
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("report_1/revengeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4759 answered"); }, "the revenge"));
     ASSERT_NO_FATAL_FAILURE(leaveBattle());
 }
 

@@ -166,12 +166,12 @@ def arena_symbols(k):
     out.append(sprite("__arena_attr", attr))
     out.append(sprite("__arena_title_panel", [
         k.panel("bg", 700, 470, title="境界称号"),
-        use("__arena_title_pic", "ChenghaoName", x=170, y=130),
-        use("__arena_title_pic", "nextChenghaoName", x=520, y=130),
-        text("curLabel", 200, 24, "当前境界", 17, kit.GOLD, bold=True, x=70, y=186),
-        text("nextTf", 200, 24, "下一境界", 17, kit.GOLD, bold=True, x=420, y=186),
-        use("__arena_attr", "attr1Mc", x=50, y=220),
-        use("__arena_attr", "attr2Mc", x=400, y=220),
+        use("__arena_title_pic", "ChenghaoName", x=170, y=112),
+        use("__arena_title_pic", "nextChenghaoName", x=520, y=112),
+        text("curLabel", 200, 24, "当前境界", 17, kit.GOLD, bold=True, x=70, y=200),
+        text("nextTf", 200, 24, "下一境界", 17, kit.GOLD, bold=True, x=420, y=200),
+        use("__arena_attr", "attr1Mc", x=50, y=232),
+        use("__arena_attr", "attr2Mc", x=400, y=232),
         text("maxTf", 280, 60, "", 17, CREAM, x=380, y=240),
         shape([kit.rrect(0, 0, 404, 24, 12, "#1E140C", line=kit.stroke("#9C7A48", 2))], x=148, y=356),
         use("__arena_pg", "pgMc", x=150, y=358),

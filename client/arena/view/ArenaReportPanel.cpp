@@ -103,6 +103,7 @@ void ArenaReportPanel::updateData(const ArenaGetAllFightReprotResp& reply) {
     for (const FightReportInfo& r : reply.reports) {
         auto clip = art_.createSprite("Arena_item_reportItem");
         if (!clip) break;
+        clip->setName("report_" + std::to_string(items_.size()));
         auto row = std::make_unique<ArenaReportItem>(
             clip,
             [this](const FightReportInfo& report) {
