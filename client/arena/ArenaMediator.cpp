@@ -14,6 +14,7 @@
 #include "client/arena/view/ArenaShopPanel.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -198,7 +199,9 @@ std::vector<std::string> ArenaMediator::listNotificationInterests() const {
             std::string(ArenaProxy::PROTOCOL_AREANEXCHANGESHOP),
             std::string(ArenaProxy::PROTOCOL_UPDATEEXCHANGEITEM),
             std::string(ArenaProxy::ARENA_CLOSE_EXCHANGESHOP),
-            std::string(onArenaGuidCloseBtnHandler)};
+            std::string(onArenaGuidCloseBtnHandler),
+            "MainUIProxy_MAINUI_CLICK",
+            std::string(utils::ModuleDefined::NativeLaunchGame)};
 }
 
 void ArenaMediator::handleNotification(platform::Notification& n) {
@@ -271,6 +274,10 @@ void ArenaMediator::handleNotification(platform::Notification& n) {
         releaseShop();
     } else if (name == onArenaGuidCloseBtnHandler) {
         v->setEnable(true);
+    } else if (name == "MainUIProxy_MAINUI_CLICK") {
+        if (n.type() == "iconMc") Module::OpenOrClose(utils::ModuleDefined::RoleBagModule);
+    } else if (name == utils::ModuleDefined::NativeLaunchGame) {
+        if (auto* s = sound()) s->playBackgroundMusic(NAME);
     }
 }
 

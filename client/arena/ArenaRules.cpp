@@ -16,15 +16,15 @@ ArenaRules::Age ArenaRules::reportAge(std::int64_t a) {
 
 ArenaRules::Box ArenaRules::buyAttemptsBox(int attemptsLeft, bool hasItem, double discount, int attackTimesMoney) {
     if (attemptsLeft > 0) {
-        if (hasItem) return {202, 1};
-        return {201, static_cast<int>(std::floor(discount * attackTimesMoney + 1e-9))};
+        if (hasItem) return {BOX_USE_TIMES_ITEM, 1};
+        return {BOX_BUY_TIMES, static_cast<int>(std::floor(discount * attackTimesMoney + 1e-9))};
     }
-    if (hasItem) return {204, 1};
-    return {203, attackTimesMoney};
+    if (hasItem) return {BOX_USE_ATTACK_ITEM, 1};
+    return {BOX_BUY_ATTACK, attackTimesMoney};
 }
 
 bool ArenaRules::needsCharge(int boxId, int gold, int attackTimesMoney, bool hasItem) {
-    return (boxId == 201 || boxId == 203) && gold < attackTimesMoney && !hasItem;
+    return (boxId == BOX_BUY_TIMES || boxId == BOX_BUY_ATTACK) && gold < attackTimesMoney && !hasItem;
 }
 
 std::string ArenaRules::cooldownText(std::int64_t ms) {

@@ -10,6 +10,12 @@
 namespace arena {
 
 struct ArenaRules {
+    // The purchase boxes of the attempts.
+    static constexpr int BOX_BUY_TIMES = 201;        // attempts left: the discounted price
+    static constexpr int BOX_USE_TIMES_ITEM = 202;   // attempts left: one attack item
+    static constexpr int BOX_BUY_ATTACK = 203;       // no attempt left: the full price
+    static constexpr int BOX_USE_ATTACK_ITEM = 204;  // no attempt left: one attack item
+
     // The number and unit text of a report's age in seconds: weeks of four
     // (2017), weeks (2016), days (2015), hours (2014), else minutes (2013).
     struct Age {

@@ -28,7 +28,8 @@ namespace {
 
 constexpr int BATTLE_IN_JINGJICHANG = 1;
 constexpr int TEXT_WIN = 2007, TEXT_RANK = 30024, TEXT_REALM = 30026, TEXT_GOLD = 103;
-constexpr int WARNING_COOLDOWN = 20, BOX_CLEAR = 200;
+constexpr int WARNING_COOLDOWN = 20;
+constexpr int BOX_CLEAR = 200;
 
 std::shared_ptr<GameLogic::Player> player() { return CommonUtils::GetPlayer(); }
 
@@ -250,7 +251,8 @@ void ArenaView::askBuy(bool fromCard) {
     const ArenaRules::Box box =
         fromCard ? ArenaRules::buyAttemptsBox(0, item, 1.0, money)
                  : ArenaRules::buyAttemptsBox(leftTimes_, item, actions_.discount ? actions_.discount() : 1.0, money);
-    mathext::openMessageBox(box.id, mathext::BoxParams{std::any(box.param)}, true,
+    const int boxId = box.id;  // one of ArenaRules' BOX_ constants
+    mathext::openMessageBox(boxId, mathext::BoxParams{std::any(box.param)}, true,
                             [this, alive = alive_.watch(), fromCard](int id) {
                                 if (!alive.expired()) confirmBuy(id, fromCard);
                             });

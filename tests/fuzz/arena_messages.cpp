@@ -1,6 +1,7 @@
 // The arena's replies as the router reads them (the registry classes twice,
 // as several receivers do), the exchange shop's and the leaderboards' replies,
-// and the slavery block's two layouts.
+// the slavery block's two layouts, and the stand-in's reading of the arena's
+// and the boards' requests.
 #include "client/GameLogic/protocols/arena/ArenaProtocols.h"
 #include "client/GameLogic/protocols/arena/RankProtocols.h"
 #include "client/arena/net/ArenaShopMessages.h"
@@ -8,6 +9,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tools/devserver/ArenaAnswers.h"
 
 namespace {
 
@@ -38,5 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](platform::ByteArray& b) { (void)arena::AreanExchangeShopAckSrvPtl(b); },
         [](platform::ByteArray& b) { (void)arena::UpdateAreanExchangeItemInfoSrvPtl(b); },
         [](platform::ByteArray& b) { (void)arena::ReturnRankInfoSrvPtl(b); });
+    const devserver::Bytes request(data, data + size);
+    try {
+        (void)devserver::readChallenge(request);
+    } catch (const std::exception&) {}
+    try {
+        (void)devserver::readOneInt(request);
+    } catch (const std::exception&) {}
     return 0;
 }

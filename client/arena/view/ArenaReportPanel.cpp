@@ -17,7 +17,8 @@ using GameLogic::mathext;
 using utils::CommonUtils;
 
 namespace {
-constexpr int BOX_REVENGE = 1500, TEXT_AGE = 2008, TEXT_TREND_UP = 2021, TEXT_TREND_DOWN = 2009;
+constexpr int BOX_REVENGE = 1500;
+constexpr int TEXT_AGE = 2008, TEXT_TREND_UP = 2021, TEXT_TREND_DOWN = 2009;
 // The row texts by report type: lost (isWin 0), won.
 constexpr int kRowTexts[4][2] = {{2012, 2020}, {2010, 2011}, {2022, 2023}, {2024, 2025}};
 }  // namespace

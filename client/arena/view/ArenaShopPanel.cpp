@@ -16,7 +16,8 @@ using GameLogic::mathext;
 using utils::CommonUtils;
 
 namespace {
-constexpr int WARNING_NO_EMBLEMS = 2500, BOX_EXCHANGE = 2502;
+constexpr int WARNING_NO_EMBLEMS = 2500;
+constexpr int BOX_EXCHANGE = 2502;
 
 std::shared_ptr<GameLogic::PlayerBaseInfo> base() {
     auto p = CommonUtils::GetPlayer();

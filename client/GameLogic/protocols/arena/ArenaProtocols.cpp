@@ -2,6 +2,8 @@
 
 #include "client/GameLogic/Item/RecordCount.h"
 #include "client/NetManager/ProtocolInspector.h"
+#include "platform/bytes/DecodeBudget.h"
+#include "platform/core/Error.h"
 
 namespace arena {
 
@@ -10,9 +12,8 @@ namespace {
 // The least bytes of a record on the wire.
 constexpr std::size_t kReportBytes = 41;  // 8 int32, 2 empty strings, 1 bool
 constexpr std::size_t kPrizeBytes = 12;   // int32 value, an empty reward list, int32 state
-// A ladder entry at the end of the body reads nothing, so it takes no least
-// bytes; its count is held to the message's memory budget.
-constexpr std::size_t kFighterBytes = 0;
+// A whole ladder entry: 2 empty strings and 10 int32.
+constexpr std::size_t kFighterBytes = 48;
 
 template <class T>
 std::vector<T> readList(platform::ByteArray& b, std::size_t least) {
@@ -71,7 +72,15 @@ void BillboardTopResposeProtocol::getData() {
     platform::ByteArray* b = body();
     if (!b) return;
     const std::int32_t t = b->readInt();
-    auto read = readList<BillboardFighter>(*b, kFighterBytes);
+    // An entry at the very end of the body reads nothing (star 0, place 0), so
+    // one entry more than the bytes hold is taken; a count beyond is refused.
+    const std::int32_t n = b->readInt();
+    if (n < 0 || static_cast<std::size_t>(n) > b->bytesAvailable() / kFighterBytes + 1)
+        throw platform::RangeError("4578: " + std::to_string(n) + " ladder entries do not fit the body");
+    platform::DecodeBudget::chargeCurrent(static_cast<std::size_t>(n), GameLogic::heldBytes<BillboardFighter>(),
+                                          "BillboardTopResposeProtocol");
+    std::vector<BillboardFighter> read(static_cast<std::size_t>(n));
+    for (auto& f : read) f.paresBinary(*b);
     type = t;
     fighters = std::move(read);
 }

@@ -150,6 +150,9 @@ TEST_F(ArenaProtocolsTest, CountsTheBodyCannotHoldAndShortBodiesAreRefused) {
     kept.setData(std::any(Body().i32(1000).done()));
     EXPECT_THROW(kept.getData(), platform::RangeError);
     EXPECT_EQ(kept.reports.size(), 1u) << "a refused body leaves the last list";
+    arena::BillboardTopResposeProtocol top(0);
+    top.setData(std::any(Body().i32(3).i32(180000000).done()));
+    EXPECT_THROW(top.getData(), platform::RangeError) << "far more ladder entries than the body holds";
     arena::BillboardRankPrizeResponseProtocol ranks(0);
     ranks.setData(std::any(Body().i32(-1).done()));
     EXPECT_THROW(ranks.getData(), platform::RangeError);
