@@ -24,7 +24,8 @@ std::string warningLine(int id) {
 }  // namespace
 
 void AccountCallSite::send(std::unique_ptr<HttpRequest> request, AccountCall call, OnSuccess onSuccess,
-                           std::function<void()> fallback, bool spinnerTimeout) {
+                           std::function<void()> fallback, bool spinnerTimeout,
+                           std::function<void(const std::string& status)> onAnswered) {
     if (!request) {
         GameLogic::mathext::openWarning(NETWORK_WARNING);
         return;
@@ -38,18 +39,19 @@ void AccountCallSite::send(std::unique_ptr<HttpRequest> request, AccountCall cal
             loop->post([r = std::shared_ptr<HttpRequest>(std::move(request_))] {});
         request_.reset();
     };
-    request_->respond(
-        [call, name = sent->callName(), onSuccess = std::move(onSuccess), drop](const platform::JsonValue& reply) {
-            utils::LoadingBar::hide();
-            drop();
-            const std::string status = replyText(reply, "StatusCode");
-            const StatusReaction reaction = reactionOf(call, status);
-            platform::logInfo("account API: " + name + " answered " + (status.empty() ? "without a status" : status) +
-                              (reaction.success ? ", accepted" : ", refused") +
-                              (reaction.warning ? " (" + warningLine(reaction.warning) + ")" : std::string()));
-            if (reaction.success && onSuccess) onSuccess(reply);
-            if (reaction.warning != 0) GameLogic::mathext::openWarning(reaction.warning);
-        });
+    request_->respond([call, name = sent->callName(), onSuccess = std::move(onSuccess),
+                       onAnswered = std::move(onAnswered), drop](const platform::JsonValue& reply) {
+        utils::LoadingBar::hide();
+        drop();
+        const std::string status = replyText(reply, "StatusCode");
+        if (onAnswered) onAnswered(status);
+        const StatusReaction reaction = reactionOf(call, status);
+        platform::logInfo("account API: " + name + " answered " + (status.empty() ? "without a status" : status) +
+                          (reaction.success ? ", accepted" : ", refused") +
+                          (reaction.warning ? " (" + warningLine(reaction.warning) + ")" : std::string()));
+        if (reaction.success && onSuccess) onSuccess(reply);
+        if (reaction.warning != 0) GameLogic::mathext::openWarning(reaction.warning);
+    });
     request_->callBack([fallback = std::move(fallback), drop] {
         drop();
         if (fallback) {

@@ -21,9 +21,11 @@ public:
     // Sends the request (nullptr: the API is unusable, warning 150 at once).
     // onSuccess runs after the spinner is hidden and the request dropped;
     // `warnings` of the call's table open otherwise. `fallback`, when set,
-    // answers a reply that is not JSON.
+    // answers a reply that is not JSON. `onAnswered`, when set, hears the
+    // status of every JSON answer, accepted or refused, before the rest.
     void send(std::unique_ptr<HttpRequest> request, AccountCall call, OnSuccess onSuccess,
-              std::function<void()> fallback = nullptr, bool spinnerTimeout = true);
+              std::function<void()> fallback = nullptr, bool spinnerTimeout = true,
+              std::function<void(const std::string& status)> onAnswered = nullptr);
     bool pending() const { return request_ != nullptr; }
     void cancel() { request_.reset(); }
 

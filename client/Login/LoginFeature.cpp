@@ -29,7 +29,7 @@ void serve(basic::FeatureWiring& run) {
     const platform::Settings none;
     auto web =
         std::make_shared<AccountWeb>(*holds->http, ConstData::fromSettings(run.settings() ? *run.settings() : none));
-    run.provide<client::StorePurchasePort>(std::make_shared<PurchaseOrders>(web.get()));
+    run.provide<client::StorePurchasePort>(std::make_shared<PurchaseOrders>(web.get(), holds->storage));
     run.serve<AccountWeb>(web);
     if (holds->storage)
         run.serve<LoginStorage>(std::make_shared<LoginStorage>(LoginStorage{*holds->storage, holds->keyring}));

@@ -10,6 +10,7 @@
 #include "client/com/utils/PlatformType.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/SoundPort.h"
+#include "client/ports/StorePurchasePort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -204,6 +205,9 @@ void NetManagerMediator::onConnect(SocketEvent&) {
         sendLogin(type == 0 ? nullptr : com::makeRecord({{"isReconnect", true}}));
     }
     Module::SendNotification(NET_ONLINE);
+    // A store purchase whose report got no answer goes again now that the network is back.
+    if (auto* ports = run_.lookup<platform::Ports>(); ports && ports->has<client::StorePurchasePort>())
+        ports->find<client::StorePurchasePort>()->reportKept();
     reconnectType_ = 0;
     isKickOff_ = false;
 }

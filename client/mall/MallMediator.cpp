@@ -5,6 +5,8 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/type/SceneType.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -17,6 +19,7 @@
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Notification.h"
@@ -147,6 +150,12 @@ void MallMediator::openMediator(com::RecordPtr body) {
     NetManagerMediator::send(vip);
     utils::LoadingBar::show();
     if (auto v = mallView()) v->showPanel(firstPage(viewComponents(), body));
+}
+
+void MallMediator::closeMediator() {
+    basic::BasicMediator::closeMediator();
+    if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE)
+        Module::OpenModule(utils::ModuleDefined::MainUIModule);
 }
 
 void MallMediator::onRemove() {

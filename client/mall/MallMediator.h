@@ -7,7 +7,8 @@
 // gold, and buys through the quantity box and box 800 (4505). The recharge
 // tab lists the packages with their rebate state (5143 -> 5144) and buys one
 // through the purchase port (an order, then the pay event to the store).
-// Closing the shop removes its command and proxy too.
+// Closing the shop removes its command and proxy too, and reopens the town
+// when no scene screen lies under it.
 #include <string_view>
 
 #include "client/basic/BasicMediator.h"
@@ -36,6 +37,9 @@ public:
 
     void onRegister() override;
     void onRemove() override;
+    // Closes the shop; on a feature screen with no scene under it (the
+    // default scene kind) the town opens again.
+    void closeMediator() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;

@@ -20,6 +20,9 @@ public:
     virtual void billingStarted(const std::string& orderNum) = 0;
     // False when the purchase belongs to no order in flight.
     virtual bool reportPurchase(const std::string& purchase, std::function<void()> onSuccess) = 0;
+    // Sends again the reports the account API has not settled (kept from an
+    // earlier run or a lost answer); called when the game connection is up.
+    virtual void reportKept() = 0;
 };
 
 }  // namespace client

@@ -48,8 +48,10 @@ const cairo_user_data_key_t kPixels{};
 
 pixman_image_t* pixelsOf(cairo_surface_t* s) {
     if (auto* image = static_cast<pixman_image_t*>(cairo_surface_get_user_data(s, &kPixels))) return image;
+    const pixman_format_code_t format =
+        cairo_image_surface_get_format(s) == CAIRO_FORMAT_A8 ? PIXMAN_a8 : PIXMAN_a8r8g8b8;
     pixman_image_t* image = pixman_image_create_bits_no_clear(
-        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+        format, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
         reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_stride(s));
     if (!image) return nullptr;
     if (cairo_surface_set_user_data(s, &kPixels, image, [](void* p) {
@@ -61,33 +63,59 @@ pixman_image_t* pixelsOf(cairo_surface_t* s) {
     return image;
 }
 
-bool argbImage(cairo_surface_t* s) {
-    return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
-           cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 && cairo_image_surface_get_data(s);
+bool imageOf(cairo_surface_t* s, cairo_format_t format) {
+    return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE && cairo_image_surface_get_format(s) == format &&
+           cairo_image_surface_get_data(s);
 }
+bool argbImage(cairo_surface_t* s) { return imageOf(s, CAIRO_FORMAT_ARGB32); }
 
 bool whole(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
 
-// Composes the picture with pixman itself, box by box of the clip, as cairo's
-// image compositor does for a picture at a whole-pixel place under a clip of
-// whole pixels (the same pixels, without cairo's set-up for each call); false
-// where that does not hold (the caller then leaves it to cairo). The user
-// matrix is the identity.
-bool composeDirectly(cairo_t* cr, cairo_surface_t* picture, int x, int y, int w, int h) {
+// The target of cr's drawing as pixman pixels, with the device offset that
+// moves user (identity) coordinates onto them; null where cr draws onto
+// anything but an ARGB32 image at whole pixels.
+struct Target {
+    cairo_surface_t* surface = nullptr;
+    pixman_image_t* pixels = nullptr;
+    int dx = 0, dy = 0;
+};
+Target targetOf(cairo_t* cr) {
+    Target t;
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return t;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (!target || !argbImage(target)) return t;
+    double sx = 1, sy = 1, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (sx != 1 || sy != 1 || !whole(ox) || !whole(oy)) return t;
+    t.surface = target;
+    t.dx = static_cast<int>(ox);
+    t.dy = static_cast<int>(oy);
+    return t;
+}
+
+// Composes `source` through `mask` (either may be null, not both: a picture,
+// or a colour through a coverage) onto cr's target with pixman itself, box by
+// box of the clip, as cairo's image compositor does for a picture at a
+// whole-pixel place under a clip of whole pixels (the same pixels, without
+// cairo's set-up for each call); false where that does not hold (the caller
+// then leaves it to cairo). `picture` is the w x h image placed at (x, y)
+// whose pixels are read (the source's, or the mask's); the user matrix is the
+// identity. With "source" the box must hold the whole clip.
+bool composeDirectly(cairo_t* cr, pixman_image_t* source, cairo_surface_t* picture, bool pictureIsMask, int x, int y,
+                     int w, int h) {
     pixman_op_t op;
     switch (cairo_get_operator(cr)) {
     case CAIRO_OPERATOR_OVER: op = PIXMAN_OP_OVER; break;
     case CAIRO_OPERATOR_ADD: op = PIXMAN_OP_ADD; break;
-    case CAIRO_OPERATOR_SOURCE: op = PIXMAN_OP_SRC; break;  // where the box holds the whole clip (below)
+    case CAIRO_OPERATOR_SOURCE:
+        if (pictureIsMask) return false;  // cairo's "source" through a mask is no pixman operator
+        op = PIXMAN_OP_SRC;
+        break;
     default: return false;
     }
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !argbImage(picture)) return false;
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    if (!target || !argbImage(target)) return false;
-    double sx = 1, sy = 1, ox = 0, oy = 0;
-    cairo_surface_get_device_scale(target, &sx, &sy);
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    if (sx != 1 || sy != 1 || !whole(ox) || !whole(oy)) return false;
+    Target target = targetOf(cr);
+    if (!target.surface) return false;
     w = std::min(w, cairo_image_surface_get_width(picture));
     h = std::min(h, cairo_image_surface_get_height(picture));
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
@@ -100,14 +128,14 @@ bool composeDirectly(cairo_t* cr, cairo_surface_t* picture, int x, int y, int w,
             aligned = false;
     }
     pixman_image_t* from = aligned ? pixelsOf(picture) : nullptr;
-    pixman_image_t* to = from ? pixelsOf(target) : nullptr;
+    pixman_image_t* to = from ? pixelsOf(target.surface) : nullptr;
     if (!to) {
         cairo_rectangle_list_destroy(clip);
         return false;
     }
-    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-    const int dx = static_cast<int>(ox), dy = static_cast<int>(oy);
-    cairo_surface_flush(target);
+    const int tw = cairo_image_surface_get_width(target.surface), th = cairo_image_surface_get_height(target.surface);
+    const int dx = target.dx, dy = target.dy;
+    cairo_surface_flush(target.surface);
     for (int i = 0; i < clip->num_rectangles; ++i) {
         const cairo_rectangle_t& r = clip->rectangles[i];
         // The box, the picture and the target in the target's pixels.
@@ -116,12 +144,21 @@ bool composeDirectly(cairo_t* cr, cairo_surface_t* picture, int x, int y, int w,
         const int rr = std::min({static_cast<int>(r.x + r.width) + dx, x + w + dx, tw});
         const int b = std::min({static_cast<int>(r.y + r.height) + dy, y + h + dy, th});
         if (rr <= l || b <= t) continue;
-        pixman_image_composite32(op, from, nullptr, to, l - x - dx, t - y - dy, 0, 0, l, t, rr - l, b - t);
+        const int px = l - x - dx, py = t - y - dy;
+        if (pictureIsMask) {
+            pixman_image_composite32(op, source, from, to, 0, 0, px, py, l, t, rr - l, b - t);
+        } else {
+            pixman_image_composite32(op, from, nullptr, to, px, py, 0, 0, l, t, rr - l, b - t);
+        }
     }
     cairo_rectangle_list_destroy(clip);
-    cairo_surface_mark_dirty_rectangle(target, x, y, w, h);
+    cairo_surface_mark_dirty_rectangle(target.surface, x, y, w, h);
     return true;
 }
+
+// cairo's own conversion of a colour component to the 16 bits pixman takes
+// (cairo-color.c): the premultiplied value times 65536 less a hair, truncated.
+std::uint16_t colorShort(double v) { return static_cast<std::uint16_t>(v * (65536.0 - 1e-5)); }
 
 }  // namespace
 
@@ -129,7 +166,8 @@ void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, i
     cairo_matrix_t user;
     cairo_get_matrix(cr, &user);
     cairo_identity_matrix(cr);
-    if (!whole(x) || !whole(y) || !composeDirectly(cr, picture, static_cast<int>(x), static_cast<int>(y), w, h)) {
+    if (!whole(x) || !whole(y) ||
+        !composeDirectly(cr, nullptr, picture, false, static_cast<int>(x), static_cast<int>(y), w, h)) {
         // A box of whole pixels filled from the picture: cairo composes it as
         // one rectangle, without the set-up of a clip of its own.
         cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
@@ -140,6 +178,25 @@ void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, i
         cairo_set_source(cr, source);
         cairo_pattern_destroy(source);
     }
+    cairo_set_matrix(cr, &user);
+}
+
+void composeMask(cairo_t* cr, cairo_surface_t* mask, double x, double y) {
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    bool done = false;
+    double r = 0, g = 0, b = 0, a = 0;
+    if (whole(x) && whole(y) && imageOf(mask, CAIRO_FORMAT_A8) &&
+        cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a) == CAIRO_STATUS_SUCCESS) {
+        const pixman_color_t color{colorShort(r * a), colorShort(g * a), colorShort(b * a), colorShort(a)};
+        if (pixman_image_t* solid = pixman_image_create_solid_fill(&color)) {
+            done = composeDirectly(cr, solid, mask, true, static_cast<int>(x), static_cast<int>(y),
+                                   cairo_image_surface_get_width(mask), cairo_image_surface_get_height(mask));
+            pixman_image_unref(solid);
+        }
+    }
+    if (!done) cairo_mask_surface(cr, mask, x, y);
     cairo_set_matrix(cr, &user);
 }
 

@@ -42,6 +42,11 @@ bool endPicture(cairo_t* cr);
 // the device pixel (x, y); with "source", what the clip holds beyond that box
 // is left as it is.
 void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h);
+// Composes cr's source through the A8 `mask`, its corner at the device pixel
+// (x, y), as cairo_mask_surface does; a solid colour at a whole-pixel place
+// under a clip of whole pixels is composed by pixman directly, to the same
+// pixels.
+void composeMask(cairo_t* cr, cairo_surface_t* mask, double x, double y);
 
 class CoverageMasks {
 public:

@@ -474,7 +474,7 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p
     cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
     cairo_identity_matrix(cr);
     ctx.setSourceColor(color, alpha);
-    cairo_mask_surface(cr, c->surface, ix + area.x, iy + area.y);
+    composeMask(cr, c->surface, ix + area.x, iy + area.y);
     cairo_set_source(cr, source);
     cairo_pattern_destroy(source);
     cairo_set_matrix(cr, &user);

@@ -38,12 +38,32 @@ bool PurchaseOrders::report(const std::string& purchase, std::function<void()> o
         return false;
     }
     inFlight_.erase(std::remove(inFlight_.begin(), inFlight_.end(), *order), inFlight_.end());
+    // Kept before it leaves: a run that ends before the answer sends it again.
+    kept_.keep(*order, purchase);
+    send(*order, purchase, std::move(onSuccess));
+    return true;
+}
+
+void PurchaseOrders::send(const std::string& orderNo, const std::string& receipt, std::function<void()> onSuccess) {
     // Finished reports are dropped when the next one starts.
     reports_.erase(std::remove_if(reports_.begin(), reports_.end(), [](const auto& r) { return !r->pending(); }),
                    reports_.end());
-    reports_.push_back(std::make_unique<GotoPay>(web_, std::move(onSuccess), *order, purchase));
+    reports_.push_back(std::make_unique<GotoPay>(web_, std::move(onSuccess), orderNo, receipt,
+                                                 [this, orderNo](const std::string& status) {
+                                                     if (PendingReports::settles(status)) kept_.drop(orderNo);
+                                                 }));
     reports_.back()->requstGotoPay();
-    return true;
+}
+
+void PurchaseOrders::reportKept() {
+    const std::vector<PendingReports::Entry> kept = kept_.entries();
+    for (const auto& e : kept) {
+        const bool onItsWay = std::any_of(reports_.begin(), reports_.end(),
+                                          [&](const auto& r) { return r->pending() && r->orderNo() == e.orderNo; });
+        if (onItsWay) continue;
+        platform::logInfo("store purchase: the report of order " + e.orderNo + " is sent again");
+        send(e.orderNo, e.receipt, nullptr);
+    }
 }
 
 }  // namespace Login

@@ -27,14 +27,22 @@ void BuildOrder::requstPayLogin() {
     });
 }
 
-GotoPay::GotoPay(const AccountWeb* web, std::function<void()> callback, std::string orderNo, std::string contents)
-    : web_(web), callback_(std::move(callback)), orderNo_(std::move(orderNo)), contents_(std::move(contents)) {}
+GotoPay::GotoPay(const AccountWeb* web, std::function<void()> callback, std::string orderNo, std::string contents,
+                 std::function<void(const std::string&)> onAnswered)
+    : web_(web),
+      callback_(std::move(callback)),
+      orderNo_(std::move(orderNo)),
+      contents_(std::move(contents)),
+      onAnswered_(std::move(onAnswered)) {}
 
 void GotoPay::requstGotoPay() {
     auto request = web_ ? web_->goToPay(orderNo_, contents_) : nullptr;
-    call_.send(std::move(request), AccountCall::GoToPay, [this](const platform::JsonValue&) {
-        if (callback_) callback_();
-    });
+    call_.send(
+        std::move(request), AccountCall::GoToPay,
+        [this](const platform::JsonValue&) {
+            if (callback_) callback_();
+        },
+        nullptr, true, onAnswered_);
 }
 
 PayLogin::PayLogin(const AccountWeb* web, std::function<void(const std::string&)> openUrl)

@@ -30,7 +30,10 @@ private:
 
 class GotoPay {
 public:
-    GotoPay(const AccountWeb* web, std::function<void()> callback, std::string orderNo, std::string contents);
+    // `onAnswered` hears the status of a JSON answer ("" without one); a
+    // transfer that fails or a reply that is not JSON calls neither.
+    GotoPay(const AccountWeb* web, std::function<void()> callback, std::string orderNo, std::string contents,
+            std::function<void(const std::string& status)> onAnswered = nullptr);
     void requstGotoPay();
     bool pending() const { return call_.pending(); }
     const std::string& orderNo() const { return orderNo_; }
@@ -39,6 +42,7 @@ private:
     const AccountWeb* web_;
     std::function<void()> callback_;
     std::string orderNo_, contents_;
+    std::function<void(const std::string&)> onAnswered_;
     AccountCallSite call_;
 };
 

@@ -27,7 +27,7 @@ constexpr std::array<ModuleRow, 63> kRows = {{
     {M::AsgardModule, M::AsgardCommand, 15, "ui/dialog/asgard/Asgard", true},
     {M::MineModule, M::MineCommand, kNoId, "ui/dialog/yinkuang/Mine", true},
     {M::MailModule, M::MailCommand, kNoId, "ui/dialog/mail/mail", false},
-    {M::MallModule, M::MallCommand, kNoId, "ui/dialog/shangcheng/shoppingmall", false},
+    {M::MallModule, M::MallCommand, 11, "ui/dialog/shangcheng/shoppingmall", false},
     {M::FortuneCatModule, M::FortuneCatCommand, kNoId, "ui/dialog/FortuneCat/FortuneCat", false},
     {M::PetModule, M::PetCommand, 12, "ui/dialog/pet/newPetui", false},
     {M::FriendModule, M::FriendCommand, 8, "ui/dialog/haoyou/haoyou", false},

@@ -12,6 +12,7 @@
 #include "client/shareDataModule/state/FeatureState.h"
 #include "platform/core/Log.h"
 #include "tests/support/ports/FakeSound.h"
+#include "tests/support/ports/FakeStorePurchase.h"
 
 namespace {
 
@@ -101,6 +102,19 @@ TEST_F(ConnectionManagerTest, ConnectionSendsTheLoginWithTheKnownToken) {
     EXPECT_EQ(out[0].body, expected);
     EXPECT_EQ(client::Const::token, token);
     EXPECT_TRUE(utils::LoadingBar::visible());
+}
+
+TEST_F(ConnectionManagerTest, EachConnectionSendsTheUnsettledStoreReportsAgain) {
+    ports_test::FakeStorePurchase store;
+    store.provide();
+    LoopbackPeer server;
+    connectTo(server);
+    EXPECT_EQ(store.keptAsked, 1) << "the first connection of a run";
+    serverClose(server);
+    loop.advance(0);
+    LoopbackPeer again;
+    connectTo(again);
+    EXPECT_EQ(store.keptAsked, 2) << "a reconnect";
 }
 
 TEST_F(ConnectionManagerTest, DefaultPlatformOpensTheLoginScreenOnConnect) {

@@ -188,6 +188,7 @@ TEST_F(Startup, NativeCallbacksReachTheLoginModuleAndTheAccountApi) {
             done();
             return true;
         }
+        void reportKept() override {}
     } store(paid);
     loop.services().ensure<platform::Ports>().provide<client::StorePurchasePort>(store);
     Const::orderNum = "ORD-77";

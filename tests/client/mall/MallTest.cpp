@@ -10,6 +10,7 @@
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/event/CommonEvent.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/mall/MallCommand.h"
 #include "client/mall/MallMediator.h"
@@ -500,6 +501,21 @@ TEST_F(MallTest, AnOrderNumberFromTheGameServerPaysThePackageBeingBoughtOnly) {
     // This road too carries the store product, not the package id.
     EXPECT_EQ(payEvents[0]->text("productId"), "com.phone.velmora.pack5");
     EXPECT_EQ(payEvents[0]->text("orderNumber"), "SO1");
+}
+
+TEST_F(MallTest, TheCloseButtonReopensTheTownOnlyOnTheDefaultSceneKind) {
+    for (int scene : {GameLogic::SceneType::MAIN_SCENE, GameLogic::SceneType::DEFAULT_SCENE}) {
+        auto v = open();
+        ASSERT_TRUE(v);
+        GameLogic::SceneManager::setCurScene(scene);
+        opens.clear();
+        v->onCloseViewHandler();
+        loop.advance(0);
+        EXPECT_FALSE(mediator()) << scene;
+        EXPECT_EQ(std::count(opens.begin(), opens.end(), "MainUIModule"),
+                  scene == GameLogic::SceneType::DEFAULT_SCENE ? 1 : 0)
+            << scene;
+    }
 }
 
 }  // namespace

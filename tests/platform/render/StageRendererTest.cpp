@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
+
+#include <cairo.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/CoverageMasks.h"
@@ -614,4 +617,73 @@ TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
     glow->setRotation(45);
     renderer.render();
     EXPECT_EQ(masks.count(), 0u);
+}
+
+// A colour through a coverage mask, composed by pixman directly where the
+// place and the clip are whole pixels, gives cairo_mask_surface's own pixels:
+// opaque and translucent colours, "over" and "add", a clip of two boxes, a
+// mask running off the target, a target with a device offset (a layer) and a
+// place between pixels (left to cairo).
+TEST(ShapeMasks, DirectMaskCompositionMatchesCairos) {
+    struct Case {
+        const char* name;
+        double r, g, b, a;
+        cairo_operator_t op;
+        double x, y;
+        bool twoBoxes;
+        double offset;
+    };
+    const Case cases[] = {
+        {"opaque over", 0.8, 0.3, 0.1, 1, CAIRO_OPERATOR_OVER, 5, 4, false, 0},
+        {"translucent over", 0.33, 0.71, 0.52, 0.37, CAIRO_OPERATOR_OVER, 5, 4, false, 0},
+        {"add", 0.6, 0.2, 0.9, 0.55, CAIRO_OPERATOR_ADD, 5, 4, false, 0},
+        {"two boxes", 0.1, 0.9, 0.4, 0.8, CAIRO_OPERATOR_OVER, 3, 2, true, 0},
+        {"off the target", 0.9, 0.9, 0.2, 0.6, CAIRO_OPERATOR_OVER, 40, 30, false, 0},
+        {"layer", 0.2, 0.4, 0.6, 0.9, CAIRO_OPERATOR_OVER, 12, 9, false, -7},
+        {"between pixels", 0.7, 0.1, 0.3, 0.5, CAIRO_OPERATOR_OVER, 5.5, 4.25, false, 0},
+    };
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 24, 20);
+    {
+        cairo_t* m = cairo_create(mask);
+        cairo_arc(m, 12, 10, 9.3, 0, 6.283);
+        cairo_fill(m);
+        cairo_set_source_rgba(m, 0, 0, 0, 0.4);
+        cairo_rectangle(m, 0, 0, 24, 3);
+        cairo_fill(m);
+        cairo_destroy(m);
+    }
+    auto draw = [&](const Case& c, bool direct) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 36);
+        cairo_t* cr = cairo_create(s);
+        for (int i = 0; i < 48; i += 6) {  // something below to compose over
+            cairo_set_source_rgba(cr, i / 48.0, 0.5, 1 - i / 48.0, 0.75);
+            cairo_rectangle(cr, i, 0, 3, 36);
+            cairo_fill(cr);
+        }
+        cairo_surface_set_device_offset(s, c.offset, c.offset);
+        cairo_rectangle(cr, 2 - c.offset, 1 - c.offset, c.twoBoxes ? 10 : 44, 30);
+        if (c.twoBoxes) cairo_rectangle(cr, 20 - c.offset, 5 - c.offset, 20, 20);
+        cairo_clip(cr);
+        cairo_set_operator(cr, c.op);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        if (direct) {
+            composeMask(cr, mask, c.x - c.offset, c.y - c.offset);
+        } else {
+            cairo_mask_surface(cr, mask, c.x - c.offset, c.y - c.offset);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * 36);
+        cairo_surface_destroy(s);
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        const std::vector<unsigned char> direct = draw(c, true), cairo = draw(c, false);
+        ASSERT_EQ(direct.size(), cairo.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != cairo[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << c.name;
+    }
+    cairo_surface_destroy(mask);
 }

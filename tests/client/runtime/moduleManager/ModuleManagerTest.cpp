@@ -355,6 +355,7 @@ TEST(ModuleCatalog, OneRowPerModuleAndEveryLookUpReadsIt) {
         {"ArenaModule", "ArenaCommand", 10, "ui/dialog/arena/Arena", false},
         {"RaidMapModule", "", std::nullopt, "ui/dialog/RaidMap/RaidMap", false},
         {"UpgradeModule", "UpgradeCommand", std::nullopt, "", false},
+        {"MallModule", "MallCommand", 11, "ui/dialog/shangcheng/shoppingmall", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module);

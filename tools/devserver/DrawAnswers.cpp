@@ -1,0 +1,259 @@
+#include "tools/devserver/DrawAnswers.h"
+
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "platform/core/Error.h"
+#include "platform/loop/RunClock.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBagIn = 4403, kBox = 4361;
+constexpr int kWarning = 1, kNoGold = 5, kSoldOut = 2000;
+constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidGold = 3, kTen = 4;
+
+platform::ByteArray le() {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    return b;
+}
+
+std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
+    if (!o.is_object() || !o.contains(key)) return fallback;
+    if (!o[key].is_number_integer())
+        throw platform::FormatError(std::string("scenario: draw ") + key + " is not a whole number");
+    return o[key].get<std::int32_t>();
+}
+
+Bytes warning(int index) {
+    auto b = le();
+    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
+    return b.bytes();
+}
+
+long long nowSeconds() { return static_cast<long long>(std::floor(platform::RunClock::current().wallMs() / 1000)); }
+
+class DrawAnswerSet : public AnswerSet {
+public:
+    explicit DrawAnswerSet(DevServer& server) : server_(server) {
+        const auto& scenario = server.scenario();
+        if (scenario.contains("draw")) section_ = scenario["draw"];
+        if (!section_.is_object()) section_ = platform::JsonValue::object();
+        if (section_.contains("pool") && !section_["pool"].is_array())
+            throw platform::FormatError("scenario: draw.pool is not a list of items");
+        // A malformed item stops the start, not a draw.
+        for (const auto& item : pool()) {
+            auto b = le();
+            recordbuilder::writeItem(b, item);
+        }
+        for (const auto& [type, shop] : shops().items()) {
+            if (!shop.is_object() || (shop.contains("slots") && !shop["slots"].is_array()))
+                throw platform::FormatError("scenario: draw.shops." + type + " is not a shop");
+            (void)shopBody(type, shop, 0, {});
+        }
+    }
+    std::string name() const override { return "draw"; }
+    std::vector<int> requests() const override { return {5068, 5069, 5055, 5058, 5056}; }
+
+    bool answer(Request& r) override {
+        switch (r.cmd) {
+        case 5068: r.connection.send(buildFrame(kInfo, infoBody(r.account))); return true;
+        case 5069: draw(r); return true;
+        default: shop(r); return true;
+        }
+    }
+
+private:
+    struct Hall {
+        std::int32_t freeFriend = 0;
+        long long freeGoldAt = 0;  // Unix second of the next free gold draw
+        std::int32_t toSure = 0;
+        std::size_t next = 0;  // the pool's next item
+        bool started = false;
+    };
+    struct Shop {
+        int turn = 0;  // refreshes so far
+        long long renewAt = 0;
+        std::set<std::int32_t> bought;
+    };
+
+    const platform::JsonValue& info() const {
+        static const platform::JsonValue none = platform::JsonValue::object();
+        return section_.contains("info") ? section_["info"] : none;
+    }
+    const platform::JsonValue& pool() const {
+        static const platform::JsonValue none = platform::JsonValue::array();
+        return section_.contains("pool") ? section_["pool"] : none;
+    }
+    const platform::JsonValue& shops() const {
+        static const platform::JsonValue none = platform::JsonValue::object();
+        return section_.contains("shops") && section_["shops"].is_object() ? section_["shops"] : none;
+    }
+
+    Hall& hall(const std::string& account) {
+        Hall& h = halls_[account];
+        if (!h.started) {
+            h.started = true;
+            h.freeFriend = intOf(info(), "freeFriendPtTimes");
+            h.freeGoldAt = nowSeconds() + intOf(info(), "goldLeftTime");
+            h.toSure = intOf(info(), "totalGoldDarwTime");
+        }
+        return h;
+    }
+
+    Bytes infoBody(const std::string& account) {
+        Hall& h = hall(account);
+        const long long left = std::max(0LL, h.freeGoldAt - nowSeconds());
+        auto b = le();
+        for (std::int32_t v :
+             {h.freeFriend, static_cast<std::int32_t>(left), intOf(info(), "friendPointCost", 200),
+              intOf(info(), "JinbiGetCard_ONECost", 280), intOf(info(), "JinbiGetCard_TENCost", 2680), h.toSure})
+            b.writeInt(v);
+        return b.bytes();
+    }
+
+    void giveItems(Request& r, const std::vector<platform::JsonValue>& items) {
+        auto bag = le();
+        bag.writeInt(static_cast<std::int32_t>(items.size()));
+        for (platform::JsonValue item : items) {
+            item["pos"] = nextPos_++;
+            recordbuilder::writeItem(bag, item);
+        }
+        r.connection.send(buildFrame(kBagIn, bag.bytes()));
+    }
+
+    void draw(Request& r) {
+        BodyReader reader(r.body);
+        std::int32_t type = 0;
+        try {
+            type = reader.i32();
+        } catch (const platform::RangeError&) {
+            throw platform::FormatError("5069 without its draw type");
+        }
+        Hall& h = hall(r.account);
+        auto* roles = server_.answers<RoleAnswerSet>();
+        const int count = type == kTen ? 10 : 1;
+        if (type == kFreeFriend && h.freeFriend > 0) {
+            --h.freeFriend;
+        } else if (type == kFreeGold && h.freeGoldAt <= nowSeconds()) {
+            h.freeGoldAt = nowSeconds() + intOf(info(), "freeGoldCooldown", 1800);
+        } else if (type == kPaidGold || type == kTen || type == kFreeGold) {
+            const std::int64_t cost =
+                type == kTen ? intOf(info(), "JinbiGetCard_TENCost", 2680) : intOf(info(), "JinbiGetCard_ONECost", 280);
+            if (!roles || !roles->spend(r.account, 0, cost)) {
+                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                return;
+            }
+            h.toSure = h.toSure > count ? h.toSure - count : intOf(info(), "totalGoldDarwTime");
+        }
+        std::vector<platform::JsonValue> items;
+        for (int i = 0; i < count && !pool().empty(); ++i) items.push_back(pool()[h.next++ % pool().size()]);
+        if (!items.empty()) giveItems(r, items);
+        if (roles) roles->pushValues(r.connection, r.account);
+        auto result = le();
+        result.writeInt(static_cast<std::int32_t>(items.size()));
+        for (const auto& item : items) recordbuilder::writeItem(result, item);
+        r.connection.send(buildFrame(kResult, result.bytes()));
+        r.connection.send(buildFrame(kInfo, infoBody(r.account)));
+        std::cout << "devserver: " << printable(r.account) << " drew " << items.size() << " (type " << type << ")"
+                  << std::endl;
+    }
+
+    // The goods of a shop at its `turn`: the slots turned by `turn`.
+    Bytes shopBody(const std::string& type, const platform::JsonValue& shop, int turn,
+                   const std::set<std::int32_t>& bought, long long left = 0) const {
+        const auto& slots = shop.contains("slots") ? shop["slots"] : platform::JsonValue::array();
+        auto b = le();
+        b.writeInt(static_cast<std::int32_t>(slots.size()));
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const auto& slot = slots[(i + static_cast<std::size_t>(turn)) % slots.size()];
+            if (!slot.is_object() || !slot.contains("item"))
+                throw platform::FormatError("scenario: draw.shops." + type + " has a slot without its item");
+            recordbuilder::writeItem(b, slot["item"]);
+            b.writeBoolean(bought.count(static_cast<std::int32_t>(i)) > 0);
+            b.writeInt(intOf(slot, "sellType"));
+            b.writeInt(intOf(slot, "sellMoney"));
+        }
+        b.writeInt(turn);
+        b.writeInt(static_cast<std::int32_t>(left));
+        b.writeInt(std::stoi(type));
+        return b.bytes();
+    }
+
+    void shop(Request& r) {
+        const RandomShopRequest want = readRandomShop(r.cmd, r.body);
+        const std::string type = std::to_string(want.type);
+        if (!shops().contains(type)) {
+            std::cout << "devserver: no rotating shop of type " << want.type << std::endl;
+            r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+            return;
+        }
+        const auto& section = shops()[type];
+        Shop& s = shops_[r.account][want.type];
+        const long long now = nowSeconds();
+        const std::int32_t period = intOf(section, "leftTime", 7200);
+        if (s.renewAt == 0) s.renewAt = now + period;
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (r.cmd == 5058) {
+            if (!roles || !roles->spend(r.account, 0, intOf(section, "refreshGold", 20))) {
+                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                return;
+            }
+            ++s.turn;
+            s.bought.clear();
+            roles->pushValues(r.connection, r.account);
+        } else if (r.cmd == 5056) {
+            const auto& slots = section.contains("slots") ? section["slots"] : platform::JsonValue::array();
+            if (want.pos < 0 || static_cast<std::size_t>(want.pos) >= slots.size() || s.bought.count(want.pos)) {
+                r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+                return;
+            }
+            s.bought.insert(want.pos);
+            const auto& slot =
+                slots[(static_cast<std::size_t>(want.pos) + static_cast<std::size_t>(s.turn)) % slots.size()];
+            giveItems(r, {slot["item"]});
+            auto b = le();
+            b.writeInt(want.type);
+            b.writeInt(want.pos);
+            r.connection.send(buildFrame(kShopBought, b.bytes()));
+            std::cout << "devserver: " << printable(r.account) << " bought slot " << want.pos << " of shop " << type
+                      << std::endl;
+            return;
+        }
+        r.connection.send(
+            buildFrame(kShopList, shopBody(type, section, s.turn, s.bought, std::max(0LL, s.renewAt - now))));
+    }
+
+    DevServer& server_;
+    platform::JsonValue section_;
+    std::map<std::string, Hall> halls_;
+    std::map<std::string, std::map<std::int32_t, Shop>> shops_;
+    std::int32_t nextPos_ = 600;
+};
+
+}  // namespace
+
+RandomShopRequest readRandomShop(int cmd, const Bytes& body) {
+    BodyReader r(body);
+    RandomShopRequest out;
+    try {
+        out.type = r.i32();
+        if (cmd == 5058) out.useGold = r.i8() != 0;
+        if (cmd == 5056) out.pos = r.i32();
+    } catch (const platform::RangeError&) {
+        throw platform::FormatError(std::to_string(cmd) + " cut short");
+    }
+    return out;
+}
+
+std::unique_ptr<AnswerSet> makeDrawAnswers(DevServer& server) { return std::make_unique<DrawAnswerSet>(server); }
+
+}  // namespace devserver
