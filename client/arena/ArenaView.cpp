@@ -13,6 +13,7 @@
 #include "client/arena/view/ArenaPepoleItem.h"
 #include "client/arena/view/ArenaPrizePanel.h"
 #include "client/arena/view/ArenaReportPanel.h"
+#include "client/basic/Module.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
@@ -90,6 +91,13 @@ void ArenaView::initialize() {
 
 void ArenaView::onQuestionBtnHandler() {
     if (actions_.open) actions_.open(utils::ModuleDefined::HelpModule, com::makeRecord({{"helpIdx", 2}}));
+}
+
+void ArenaView::onCloseViewHandler() {
+    basic::BasicView::onCloseViewHandler();
+    if (!utils::Module::IsOpenModule(utils::ModuleDefined::MainUIModule))
+        utils::Module::OpenModule(utils::ModuleDefined::MainUIModule);
+    utils::Module::SendNotification("UpgradeMediator_showUpgradeEffect");
 }
 
 void ArenaView::askTitle() {

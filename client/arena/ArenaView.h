@@ -58,6 +58,9 @@ public:
 
     void initialize() override;
     void onQuestionBtnHandler() override;
+    // Closes the ladder and goes back to the town, which then shows the
+    // popups queued meanwhile (level-up, arena promotion).
+    void onCloseViewHandler() override;
 
     using basic::BasicView::updateDatas;
     // Draws a state reply.
