@@ -59,7 +59,9 @@ void ClientBattleOutbox::sendBin(int cmd, const platform::ByteArray& body) {
 
 void ClientBattleOutbox::sendRegistry(int cmd, const platform::ByteArray& body) {
     GameLogic::ClientProtocol request(cmd);
-    request.setData(body);
+    // The registry message keeps a byte buffer only when it is handed one it
+    // can hold: a plain buffer would leave the request without its body.
+    request.setData(std::make_shared<platform::ByteArray>(body));
     GameLogic::SocketConnection::send(request);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/ui/mail/WriteMailView.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/chat/ChatProxy.h"
@@ -77,6 +78,7 @@ void ChatMediator::onRemove() {
     if (auto v = screen()) v->releaseView();
     if (writer_) writer_->destroy();
     writer_.reset();
+    playerTips_.reset();
     if (auto s = store()) s->lastChat.reset();
     basic::BasicMediator::onRemove();
 }
@@ -158,10 +160,17 @@ void ChatMediator::handleNotification(platform::Notification& n) {
     } else if (name == ModuleDefined::MAINUI_CHAT_CLICK) {
         if (auto* r = n.bodyAs<com::RecordPtr>()) onLink(*r);
     } else if (name == ModuleDefined::PROTOCOL_CHECK_PERSON) {
-        // Another player's team is shown by the formation's popup, which this
-        // build does not offer to the chat yet.
-        if (!popupWarned_) platform::logWarning("chat: no popup of another player's team is offered; nothing shown");
-        popupWarned_ = true;
+        // Another player's team, asked for from a player's name in a line.
+        auto* player = run_.ensure<platform::Ports>().find<client::PlayerPort>();
+        if (layer)
+            GameLogic::FriendTipsPopupWindow::showAnswer(
+                playerTips_,
+                [this] {
+                    auto skin = picker ? picker->getSprite("Hire_FriendTips") : nullptr;
+                    if (skin) skin->setName("Hire_FriendTips");
+                    return skin;
+                },
+                n, player ? player->level() : 0, *layer);
         utils::LoadingBar::hide();
     } else if (name == ShareDataProxy::PROTOCOL_APPLY_FRIEND) {
         utils::LoadingBar::hide();

@@ -14,8 +14,9 @@ class Services;
 }
 
 namespace GameLogic {
+class FriendTipsPopupWindow;
 class WriteMailView;
-}
+}  // namespace GameLogic
 
 namespace chat {
 
@@ -39,6 +40,7 @@ public:
     void send();
     std::shared_ptr<ChatView> screen() const;
     GameLogic::WriteMailView* writer() const { return writer_.get(); }
+    GameLogic::FriendTipsPopupWindow* playerTips() const { return playerTips_.get(); }
 
 private:
     void showTab();
@@ -47,8 +49,8 @@ private:
 
     platform::Services& run_;
     std::shared_ptr<ChatProxy> proxy_;
-    bool popupWarned_ = false;
     std::unique_ptr<GameLogic::WriteMailView> writer_;
+    std::unique_ptr<GameLogic::FriendTipsPopupWindow> playerTips_;
 };
 
 }  // namespace chat

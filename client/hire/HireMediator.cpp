@@ -7,6 +7,7 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/hire/HireView.h"
 #include "client/ports/MailWriterPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,9 @@ void HireMediator::onRegister() {
     if (!art) platform::logWarning("formation: the art has no zhenweiMc; the screen shows an empty panel");
     view = basic::BasicView::create<HireView>(shared_from_this(), art);
     if (layer) layer->addChild(view);
+    // The formation hosts the tutorial's steps of its screen while the tutorial runs.
+    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
+        if (auto v = screen()) v->registerGuide(&ports->need<client::TutorialPort>());
     openMediator();
 }
 
@@ -40,6 +44,7 @@ void HireMediator::openMediator(com::RecordPtr body) {
 }
 
 void HireMediator::closeMediator() {
+    if (auto v = screen()) v->unregisterGuide();
     basic::BasicMediator::closeMediator();
     if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE)
         Module::OpenModule(utils::ModuleDefined::MainUIModule);

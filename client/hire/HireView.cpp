@@ -9,12 +9,14 @@
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/basic/Module.h"
 #include "client/hire/view/ZhenweiPanel.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Ports.h"
 #include "platform/movie/MovieClip.h"
 
 namespace hire {
@@ -44,6 +46,7 @@ HireView::HireView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_p
     : basic::BasicView(std::move(mediator), std::move(ui)) {}
 
 HireView::~HireView() {
+    unregisterGuide();
     listenStage(false);
     endDrag();
     for (auto& p : panels_)
@@ -200,6 +203,29 @@ void HireView::tapCard(int index) {
     const int slot = p->pos();
     Module::CloseModule(D::HireModule);
     Module::OpenModule(D::RoleBagModule, com::makeRecord({{"zhenweiIndex", slot}}));
+}
+
+void HireView::registerGuide(client::TutorialPort* tutorial) {
+    if (!tutorial || !tutorial->isSetUp() || tutorial_) return;
+    tutorial_ = tutorial;
+    std::weak_ptr<platform::DisplayObject> self = weak_from_this();
+    tutorial_->registerScreen(std::string(GUIDE_NAME),
+                              [this, self](const std::string& subSeq, const std::string& tips) {
+                                  if (!self.expired()) guideProcess(subSeq, tips);
+                              });
+}
+
+void HireView::unregisterGuide() {
+    if (!tutorial_) return;
+    tutorial_ = nullptr;
+    // Also run by the view's tear-down, which may come after the run has
+    // withdrawn the features' ports: the port is looked up.
+    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
+        ports->need<client::TutorialPort>().unregisterScreen(std::string(GUIDE_NAME));
+}
+
+void HireView::guideProcess(const std::string& subSeq, const std::string& tips) {
+    if (subSeq == "剧情" && tutorial_) tutorial_->showDialogue(tips);
 }
 
 }  // namespace hire

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "client/basic/BasicView.h"
 
@@ -14,6 +16,10 @@ namespace platform {
 class Sprite;
 class Stage;
 }  // namespace platform
+
+namespace client {
+class TutorialPort;
+}
 
 namespace hire {
 
@@ -37,6 +43,14 @@ public:
     void tapPanel(int index);
     void tapCard(int index);
 
+    // The guide hooks: the screen hosts the tutorial's steps of "陣位" while
+    // the tutorial runs; a "剧情" step shows the guide's talk with its text.
+    static constexpr std::string_view GUIDE_NAME = "陣位";
+    void registerGuide(client::TutorialPort* tutorial);
+    void unregisterGuide();
+    void guideProcess(const std::string& subSeq, const std::string& tips);
+    void guideClear() {}
+
     static bool towerMode();
     static bool dungeonMode();
     ZhenweiPanel* panel(int i) const { return panels_[static_cast<std::size_t>(i)].get(); }
@@ -53,6 +67,7 @@ private:
     platform::Stage* stage_ = nullptr;
     std::uint64_t downId_ = 0, moveId_ = 0, upId_ = 0;
     int dragFrom_ = -1;
+    client::TutorialPort* tutorial_ = nullptr;
 };
 
 }  // namespace hire

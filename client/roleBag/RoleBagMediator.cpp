@@ -1,5 +1,8 @@
 #include "client/roleBag/RoleBagMediator.h"
 
+#include "client/ports/TutorialPort.h"
+#include "platform/loop/Ports.h"
+
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
@@ -50,6 +53,9 @@ void RoleBagMediator::onRegister() {
     if (!art) platform::logWarning("bag: the art has no rolebag_ui; the bag shows an empty panel");
     view = basic::BasicView::create<RoleBagView>(shared_from_this(), art, *proxy_);
     if (layer) layer->addChild(view);
+    // The bag hosts the tutorial's steps of its screen while the tutorial runs.
+    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
+        if (auto v = screen()) v->registerGuide(&ports->need<client::TutorialPort>());
     proxy_->attach();
     GameLogic::SocketConnection::addCmdListener<GameLogic::recruit::JibanInfoSrvPtl>(
         feature(), {this, &RoleBagMediator::onBondList});
@@ -85,7 +91,10 @@ void RoleBagMediator::openMediator(com::RecordPtr body) {
 
 void RoleBagMediator::closeMediator() {
     Module::SendNotification("FunctionControlerMediator_DESDROY");
-    if (auto v = screen()) v->enableItemId();
+    if (auto v = screen()) {
+        v->unregisterGuide();
+        v->enableItemId();
+    }
     if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE) Module::OpenModule(D::MainUIModule);
     proxy_->detach();
     basic::BasicMediator::closeMediator();

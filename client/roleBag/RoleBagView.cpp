@@ -16,6 +16,7 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/ports/TutorialPort.h"
 #include "client/roleBag/RoleBagProxy.h"
 #include "client/roleBag/net/RoleBagMessages.h"
 #include "client/roleBag/view/BagPages.h"
@@ -28,6 +29,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Ports.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -70,6 +72,7 @@ RoleBagView::RoleBagView(std::shared_ptr<basic::BasicMediator> mediator,
     : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
 
 RoleBagView::~RoleBagView() {
+    unregisterGuide();
     stopDrag();
     if (sheet_) sheet_->release();
 }
@@ -542,5 +545,94 @@ std::string RoleBagView::overlayText(int row) const {
 }
 
 std::string RoleBagView::pageText() const { return flip_ && flip_->pageTf ? flip_->pageTf->text() : std::string(); }
+
+// ---------------------------------------------------------------- guide hooks
+
+void RoleBagView::registerGuide(client::TutorialPort* tutorial) {
+    if (!tutorial || !tutorial->isSetUp() || tutorial_) return;
+    tutorial_ = tutorial;
+    std::weak_ptr<platform::DisplayObject> self = weak_from_this();
+    tutorial_->registerScreen(std::string(GUIDE_NAME),
+                              [this, self](const std::string& subSeq, const std::string& tips) {
+                                  if (!self.expired() && tutorial_)
+                                      guideProcess(tutorial_->currentSequence(), subSeq, tips);
+                              });
+}
+
+void RoleBagView::unregisterGuide() {
+    if (!tutorial_) return;
+    tutorial_ = nullptr;
+    // Also run by the view's tear-down, which may come after the run has
+    // withdrawn the features' ports: the port is looked up.
+    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
+        ports->need<client::TutorialPort>().unregisterScreen(std::string(GUIDE_NAME));
+}
+
+int RoleBagView::guideSlot(const std::function<bool(const GameLogic::ItemPtr&)>& wanted) const {
+    for (int i = 0; i < BagPages::ROW_COL; ++i)
+        if (auto item = itemAt(i); item && wanted(item)) return i;
+    return -1;
+}
+
+void RoleBagView::guideMask(const std::shared_ptr<platform::DisplayObject>& target, int pointer,
+                            const std::string& caption) {
+    auto* parentOfView = parent();
+    if (!tutorial_ || !target || !parentOfView) return;
+    tutorial_->showMask(parentOfView, {target->getBounds(parentOfView), 0.5, 0x000000, pointer, caption});
+}
+
+void RoleBagView::guideProcess(int sequence, const std::string& subSeq, const std::string& tips) {
+    auto s = sharedData();
+    const auto has = [&s](int id) { return s && s->hasFunction(id); };
+    // Steps of the second and third team slots wait for those slots.
+    if (sequence == 60 && !has(2001)) return;
+    if (sequence >= 30 && sequence <= 50 && !has(2000)) return;
+    auto art = ui();
+    if (!art) return;
+    auto slotArt = [&art](int i) { return art->getChildByName("slot_" + std::to_string(i)); };
+    if (subSeq == "选项1") {
+        const int i = guideSlot([](const GameLogic::ItemPtr& item) {
+            auto equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(item);
+            return equip && equip->equipPos == 0;
+        });
+        if (i >= 0) guideMask(slotArt(i), 2, "");
+    } else if (subSeq == "剧情") {
+        if (tutorial_) tutorial_->showDialogue(tips);
+    } else if (subSeq == "拖动忍卡") {
+        const auto reels = s && s->player ? s->player->reelInfoVec : nullptr;
+        const auto first = reels && !reels->empty() ? reels->front() : nullptr;
+        const int firstCard = first && first->hasFighter && first->cardItem ? first->cardItem->ItemID() : -1;
+        const int i = guideSlot([sequence, firstCard](const GameLogic::ItemPtr& item) {
+            auto card = std::dynamic_pointer_cast<GameLogic::FighterCard>(item);
+            if (!card || !card->fighter) return false;
+            if (sequence == 50 && card->ItemID() == firstCard) return false;
+            return card->fighter->starlv > (sequence == 10 ? 1 : 0);
+        });
+        if (i >= 0 && !(sequence == 50 && firstCard < 0))
+            guideMask(slotArt(i), 2, tips);
+        else
+            Module::SendNotification("FunctionControlerMediator_skipSystemGuide");
+    } else if (subSeq == "关闭按钮") {
+        guideStep_ = sequence;
+        guideMask(art->getChildByName("CloseBtn"), 0, "");
+    } else if (subSeq == "（页签）第二阵位") {
+        if (auto tabs = art->getChild<platform::DisplayObjectContainer>("tablist"))
+            guideMask(tabs->getChildByName("tab_1"), 0, "");
+    } else if (subSeq == "拖动宠物卡") {
+        if (std::dynamic_pointer_cast<GameLogic::PetItem>(itemAt(0))) guideMask(slotArt(0), 2, tips);
+    }
+}
+
+void RoleBagView::onCloseViewHandler() {
+    const bool closeStep = guideStep_ == GUIDE_CLOSE_STEP;
+    guideStep_ = 0;
+    auto s = sharedData();
+    const bool pets = s && s->hasFunction(D::PetModuleID);
+    Module::SendNotification(closeStep ? "FunctionControlerMediator_saveSystemGuide"
+                                       : "UpgradeMediator_showUpgradeEffect");
+    unregisterGuide();
+    basic::BasicView::onCloseViewHandler();  // the bag closes: this view may be gone
+    if (closeStep && pets && !Module::IsOpenModule(D::PetModule)) Module::OpenModule(D::PetModule);
+}
 
 }  // namespace roleBag

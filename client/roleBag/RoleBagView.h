@@ -9,6 +9,7 @@
 // It reads the bag from the shared data at every redraw and sends every change
 // as a notification for the bag module to turn into a request.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ class ReelInfo;
 class TabList;
 class FlipPage;
 }  // namespace GameLogic
+
+namespace client {
+class TutorialPort;
+}
 
 namespace roleBag {
 
@@ -80,6 +85,21 @@ public:
     int pageCount() const { return pages_; }
     int filter() const { return filter_; }
     GameLogic::ItemPtr itemAt(int index) const;
+
+    // The guide hooks: the screen hosts the tutorial's steps of "背包" while
+    // the tutorial runs (registered at opening, withdrawn at closing).
+    static constexpr std::string_view GUIDE_NAME = "背包";
+    static constexpr int GUIDE_CLOSE_STEP = 58;
+    void registerGuide(client::TutorialPort* tutorial);
+    void unregisterGuide();
+    // Shows step `sequence` of kind `subSeq` with its text.
+    void guideProcess(int sequence, const std::string& subSeq, const std::string& tips);
+    void guideClear() {}
+    int guideStep() const { return guideStep_; }
+    // The close button: after the guide's close step 58 the feature guide is
+    // saved and the pet house opens (when the pet feature is open);
+    // otherwise queued level-up popups may show.
+    void onCloseViewHandler() override;
     const std::shared_ptr<platform::MovieClip>& overlay(int row) const {
         return overlays_[static_cast<std::size_t>(row)];
     }
@@ -87,6 +107,10 @@ public:
     std::string pageText() const;
 
 private:
+    void guideMask(const std::shared_ptr<platform::DisplayObject>& target, int pointer, const std::string& caption);
+    int guideSlot(const std::function<bool(const GameLogic::ItemPtr&)>& wanted) const;
+    client::TutorialPort* tutorial_ = nullptr;
+    int guideStep_ = 0;
     void showItem(int index, const GameLogic::ItemPtr& item);
     bool onPage(int pos) const;
     void drawTabs();

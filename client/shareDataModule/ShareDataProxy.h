@@ -226,7 +226,7 @@ public:
         std::int32_t tiLi_count = 0;
         std::int32_t mailCnt = 0;
         std::int32_t leftTimes = 0;
-        std::int64_t resetTime = 0;
+        std::int64_t resetTime = 0;  // the arena's attack countdown, in milliseconds
         // Whether the arena step handler is subscribed to the countdown timer.
         bool arenaStepSubscribed = false;
         // The login-token salt of the run's settings (none when they lack it).

@@ -109,13 +109,21 @@ bool composeDirectly(cairo_t* cr, pixman_image_t* source, cairo_surface_t* pictu
     case CAIRO_OPERATOR_OVER: op = PIXMAN_OP_OVER; break;
     case CAIRO_OPERATOR_ADD: op = PIXMAN_OP_ADD; break;
     case CAIRO_OPERATOR_SOURCE:
-        if (pictureIsMask) return false;  // cairo's "source" through a mask is no pixman operator
+        // cairo's "source" through a mask is no pixman operator.
+        if (pictureIsMask || source) return false;
         op = PIXMAN_OP_SRC;
         break;
     default: return false;
     }
     Target target = targetOf(cr);
     if (!target.surface) return false;
+    // A picture with a device offset shows its pixel (offset) at (x, y).
+    double psx = 1, psy = 1, pox = 0, poy = 0;
+    cairo_surface_get_device_scale(picture, &psx, &psy);
+    cairo_surface_get_device_offset(picture, &pox, &poy);
+    if (psx != 1 || psy != 1 || !whole(pox) || !whole(poy)) return false;
+    x -= static_cast<int>(pox);
+    y -= static_cast<int>(poy);
     w = std::min(w, cairo_image_surface_get_width(picture));
     h = std::min(h, cairo_image_surface_get_height(picture));
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
@@ -148,7 +156,8 @@ bool composeDirectly(cairo_t* cr, pixman_image_t* source, cairo_surface_t* pictu
         if (pictureIsMask) {
             pixman_image_composite32(op, source, from, to, 0, 0, px, py, l, t, rr - l, b - t);
         } else {
-            pixman_image_composite32(op, from, nullptr, to, px, py, 0, 0, l, t, rr - l, b - t);
+            // `source`, when there is one, is the picture's alpha as a mask.
+            pixman_image_composite32(op, from, source, to, px, py, 0, 0, l, t, rr - l, b - t);
         }
     }
     cairo_rectangle_list_destroy(clip);
@@ -197,6 +206,36 @@ void composeMask(cairo_t* cr, cairo_surface_t* mask, double x, double y) {
         }
     }
     if (!done) cairo_mask_surface(cr, mask, x, y);
+    cairo_set_matrix(cr, &user);
+}
+
+void composePictureWithAlpha(cairo_t* cr, cairo_surface_t* picture, double x, double y, double alpha) {
+    if (!(alpha > 0)) return;  // cairo draws nothing at alpha 0 either
+    alpha = std::min(alpha, 1.0);
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    bool done = false;
+    if (whole(x) && whole(y) && argbImage(picture)) {
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        if (alpha >= 1) {
+            done = composeDirectly(cr, nullptr, picture, false, static_cast<int>(x), static_cast<int>(y), w, h);
+        } else {
+            const std::uint16_t a = colorShort(alpha);
+            const pixman_color_t color{0, 0, 0, a};
+            if (pixman_image_t* mask = pixman_image_create_solid_fill(&color)) {
+                done = composeDirectly(cr, mask, picture, false, static_cast<int>(x), static_cast<int>(y), w, h);
+                pixman_image_unref(mask);
+            }
+        }
+    }
+    if (!done) {
+        cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
+        cairo_set_source_surface(cr, picture, x, y);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_set_source(cr, source);
+        cairo_pattern_destroy(source);
+    }
     cairo_set_matrix(cr, &user);
 }
 

@@ -47,6 +47,11 @@ void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, i
 // under a clip of whole pixels is composed by pixman directly, to the same
 // pixels.
 void composeMask(cairo_t* cr, cairo_surface_t* mask, double x, double y);
+// Paints the whole of `picture` at the device pixel (x, y) with cr's
+// operator, times `alpha` (as cairo_paint_with_alpha does), under cr's clip;
+// at a whole-pixel place under a clip of whole pixels pixman composes it
+// directly, to the same pixels.
+void composePictureWithAlpha(cairo_t* cr, cairo_surface_t* picture, double x, double y, double alpha);
 
 class CoverageMasks {
 public:

@@ -7,6 +7,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -421,9 +422,8 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     if (o.blend_ == BlendMode::Invert) {
         compositeInvert(cr, c.surface, ix, iy, ct.alphaMultiplier);
     } else {
-        cairo_set_source_surface(cr, c.surface, ix, iy);
         cairo_set_operator(cr, op);
-        cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+        composePictureWithAlpha(cr, c.surface, ix, iy, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
     }
     cairo_restore(cr);
     (void)options;

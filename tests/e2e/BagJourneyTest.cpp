@@ -1,8 +1,11 @@
 // The bag road: from the town the player opens the bag, drags a sword onto
-// the team slot's gear panel (the stand-in logs the move 4412) and buys a row
-// of slots on the bag's last page.
+// the team slot's gear panel (the stand-in logs the move 4412; the attack
+// goes up), takes it off again by dragging it back to the bag, and buys a row
+// of slots on the bag's last page; the partner detail road raises the main
+// fighter from the role bar.
 #include <gtest/gtest.h>
 
+#include "client/basic/Module.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -28,8 +31,23 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ui->idle(100);
     rig->stage->pointerUp(to.x + to.width / 2, to.y + to.height / 2);
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag move e-0 0:0 -> 2:0:1"); }, "the move 4412"));
+    // The stand-in sends the team slots again: the sword's 20 on the attack.
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "170-170"; }, "the new attack"));
     ui->idle(1000);
     screenshot("71_bag_sword_worn.png");
+
+    // Drag it back from the sheet onto the bag: taken off, the attack as before.
+    const auto worn = ui->bounds("info_mc/equiplist_mc/equip_slot_2");
+    const auto bag = ui->bounds("slot_5");
+    ASSERT_GT(worn.width, 0);
+    rig->stage->pointerDown(worn.x + worn.width / 2, worn.y + worn.height / 2);
+    ui->idle(100);
+    rig->stage->pointerMove(bag.x + bag.width / 2, bag.y + bag.height / 2);
+    ui->idle(100);
+    rig->stage->pointerUp(bag.x + bag.width / 2, bag.y + bag.height / 2);
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("took e-0 off team slot"); }, "the take-off 4412"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "150-150"; }, "the attack again"));
+    ui->idle(500);
 
     // Page 3 of a 40-slot bag has two locked rows; the first costs 10 gold.
     ASSERT_TRUE(ui->tap("flipPage/nextBtn"));
@@ -46,6 +64,32 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag now 44 slots"); }, "the purchase 4462"));
     ui->idle(1000);
     EXPECT_FALSE(ui->find("unlock_2")) << "the bought row is open";
+}
+
+// The partner detail road: from the role bar the player opens the main
+// fighter's detail on its level-up page and raises the fighter one level (the
+// stand-in logs the level-up 4478 and answers 4480).
+TEST_F(Journey, APlayerRaisesTheMainFighterInThePartnerDetail) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 10000));
+    // The town's role bar keeps its level-up button hidden; the journey sends
+    // what the button sends.
+    utils::Module::SendNotification("MainUIProxy_MAINUI_CLICK", {}, "fighterUpgrade");
+    ASSERT_TRUE(ui->waitFor("upgrade_mc/comfirmBtn", 20000)) << "the level-up page";
+    ui->idle(1000);
+    const std::string before = ui->text("upgrade_mc/levelTf");
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(ui->tap("upgrade_mc/comfirmBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("now level " + std::to_string(std::stoi(before) + 1)); },
+                              "the level-up 4478"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("upgrade_mc/levelTf") == std::to_string(std::stoi(before) + 1); },
+                              "the new level on the page"));
+    ui->idle(1000);
+    screenshot("partner_03_journey_levelled.png");
+    ASSERT_TRUE(ui->tap("tablist/tab_0"));
+    ASSERT_TRUE(ui->waitFor("attr_ui/hpTf", 5000));
+    ui->idle(500);
+    screenshot("partner_04_journey_properties.png");
 }
 
 }  // namespace

@@ -116,17 +116,14 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     ASSERT_TRUE(ui->waitFor("shibai0/qianwangbtn", 200000)) << "the defeat panel with its shortcuts";
     ui->idle(2000);
     screenshot("60_defeat.png");
-    // The shortcuts lead to screens this client does not build yet: nothing
-    // opens, no spinner covers the panel, and the panel still leaves the battle.
+    // The first shortcut leads to the card workshop, on its level-up tab.
     const int opened = shown("ModuleManager_OpenModule");
     ASSERT_TRUE(ui->tap("shibai0/qianwangbtn"));
-    ui->idle(3000);
+    ASSERT_TRUE(ui->waitFor("upgrade/targetMc", 20000)) << "the card workshop";
+    ui->idle(1000);
     screenshot("61_defeat_shortcut.png");
-    EXPECT_EQ(shown("ModuleManager_OpenModule"), opened) << "nothing opens";
-    EXPECT_TRUE(ui->find("shibai0")) << "the defeat panel stays";
+    EXPECT_GT(shown("ModuleManager_OpenModule"), opened);
     EXPECT_FALSE(utils::LoadingBar::visible()) << "no spinner";
-    ASSERT_TRUE(ui->tap("ExitBtn"));
-    EXPECT_TRUE(ui->waitFor("raid_cell_1/raid_mc", 20000)) << "the panel's exit still leads back to the campaign";
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
 }
 

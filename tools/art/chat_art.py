@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artkit as kit
 from artkit import placement, text, rect, rrect, stroke
-from social_parts import writemail_symbols
+from social_parts import writemail_symbols, friend_tips_symbols
 
 K = kit.Kit()
 S = []
@@ -98,5 +98,8 @@ sym("liaotianMc", "sprite", children=[
 
 # The chat's own mail writer (its friend button stays hidden).
 writemail_symbols(K, sym)
+
+# Another player's team, shown when the player's profile arrives.
+friend_tips_symbols(K, sym)
 
 kit.write_movie(sys.argv[1], K.movie(S))

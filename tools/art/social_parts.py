@@ -24,3 +24,36 @@ def writemail_symbols(K, sym):
         K.button("sendBtn", "发送", 140, 50, kit.ROLE["confirm"], x=(W - 140) / 2, y=360),
         K.close_button("CloseBtn", x=W - 54, y=8),
     ])
+
+
+def friend_tips_symbols(K, sym):
+    """Adds the popup of another player's team ("Hire_FriendTips") and what it
+    uses (the bag's art generator draws it, tools/bagart/make_bag_art.py) through
+    sym(name, kind, **kw); the kit pieces it uses join K's."""
+    import os
+    import sys
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bagart"))
+    import make_bag_art
+
+    def uses(node, out):
+        if isinstance(node, dict):
+            if isinstance(node.get("symbol"), str):
+                out.append(node["symbol"])
+            for v in node.values():
+                uses(v, out)
+        elif isinstance(node, list):
+            for v in node:
+                uses(v, out)
+        return out
+
+    popup = make_bag_art.friend_tips_symbols()
+    for s in popup:
+        sym(**s)
+    kit_symbols = make_bag_art.K.symbols
+    todo = uses(popup, [])
+    while todo:
+        name = todo.pop()
+        if name in K.symbols or name not in kit_symbols:
+            continue
+        K.symbols[name] = kit_symbols[name]
+        todo += uses(kit_symbols[name], [])

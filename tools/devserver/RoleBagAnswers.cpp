@@ -6,9 +6,17 @@
 //                      also sends the item-out push 4405
 //   4462 buy slots     the whole bag 4401 with the new size (at most 272)
 //   4465 sort          the whole bag 4401, its items in kind and id order
-// and sends the bag (4401) after the all-data answer.
+//   5207 bond list     the bond list 5208
+//   5209 bond slot     a card of the bag put into a bond slot (4405) or one
+//                      taken back to the bag (4403), then the bond list 5208
+// and sends the bag (4401) after the all-data answer. Wearing an item (4412
+// to kind 2) and taking one off (from kind 2 to the bag) change the team slot
+// the formation's answers keep and send it (4364): its fighter's attack goes
+// up or down by the item's bonus (20 + 5 a strengthening level). A take-off
+// or a bond take-out into a full bag is refused with warning 6 (4361).
 //
-//   "roleBag": {"size": 40, "items": [{"kind": "equip", "pos": 0, ...}, ...]}
+//   "roleBag": {"size": 40, "items": [{"kind": "equip", "pos": 0, ...}, ...],
+//               "bonds": [{"pos": 0, "limitLv": 20, "card": card item}, ...]}
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -16,6 +24,8 @@
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
+#include "tools/devserver/Printable.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -23,11 +33,34 @@ namespace devserver {
 namespace {
 
 constexpr int MAX_BAG = 272;
+constexpr int kBox = 4361, kWarningBox = 1, kBagFull = 6;
 
 struct Bag {
     int size = 0;
     std::vector<platform::JsonValue> items;  // item records, each with its "pos"
+    std::vector<platform::JsonValue> bonds;  // bond slots {pos, limitLv, card}
 };
+
+// What wearing an item adds to the fighter's attack.
+int bonusOf(const platform::JsonValue& item) { return 20 + 5 * item.value("strengthLevel", 0); }
+
+// A team slot's worn items by gear place ({"0": item, ...}), whichever form the scenario wrote.
+platform::JsonValue& equipsOf(platform::JsonValue& slot) {
+    if (!slot.contains("equips") || !slot["equips"].is_object()) {
+        platform::JsonValue byPlace = platform::JsonValue::object();
+        if (slot.contains("equips") && slot["equips"].is_array())
+            for (std::size_t i = 0; i < slot["equips"].size(); ++i)
+                if (!slot["equips"][i].is_null()) byPlace[std::to_string(i)] = slot["equips"][i];
+        slot["equips"] = byPlace;
+    }
+    return slot["equips"];
+}
+
+void addAttack(platform::JsonValue& slot, int delta) {
+    if (!slot.contains("fighter") || !slot["fighter"].is_object()) return;
+    auto& f = slot["fighter"];
+    f["minattack"] = std::max(0, f.value("minattack", 0) + delta);
+}
 
 int posOf(const platform::JsonValue& item) { return item.contains("pos") ? item["pos"].get<int>() : -1; }
 std::string guidOf(const platform::JsonValue& item) {
@@ -36,7 +69,7 @@ std::string guidOf(const platform::JsonValue& item) {
 
 class RoleBagAnswerSet : public AnswerSet {
 public:
-    explicit RoleBagAnswerSet(DevServer& server) {
+    explicit RoleBagAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
         if (!scenario.contains("roleBag")) return;
         const auto& section = scenario["roleBag"];
@@ -50,16 +83,24 @@ public:
                 start_.items.push_back(item);
             }
         }
+        if (section.contains("bonds")) {
+            if (!section["bonds"].is_array()) throw platform::FormatError("scenario: roleBag.bonds is not a list");
+            for (const auto& bond : section["bonds"]) {
+                if (!bond.is_object()) throw platform::FormatError("scenario: roleBag.bonds holds a non-record");
+                start_.bonds.push_back(bond);
+            }
+        }
         enabled_ = true;
     }
     std::string name() const override { return "roleBag"; }
-    std::vector<int> requests() const override { return {4412, 4462, 4465}; }
+    std::vector<int> requests() const override { return {4412, 4462, 4465, 5207, 5209}; }
 
     bool answer(Request& r) override {
         if (!enabled_) return false;
         Bag& bag = bagOf(r.account);
         BodyReader in(r.body);
         if (r.cmd == 4412) return move(r, bag, in);
+        if (r.cmd == 5207 || r.cmd == 5209) return bonds(r, bag, in);
         if (r.cmd == 4462) {
             in.i32();  // the kind, always 0
             const int slots = in.i32();
@@ -113,12 +154,13 @@ private:
         auto from = fType == 0 ? at(fPos) : bag.items.end();
         if (fType == 0 && (from == bag.items.end() || guidOf(*from) != guid)) {
             // The client named a place that does not hold the item: nothing moves.
-            std::cout << "devserver: bag move refused (" << guid << " is not at " << fPos << ")" << std::endl;
+            std::cout << "devserver: bag move refused (" << printable(guid) << " is not at " << fPos << ")"
+                      << std::endl;
             sendMove(r, guid, fType, fPos, guid, fType, fPos);
             return true;
         }
-        std::cout << "devserver: bag move " << guid << " " << fType << ":" << fPos << " -> " << toType << ":" << toReel
-                  << ":" << toPos << std::endl;
+        std::cout << "devserver: bag move " << printable(guid) << " " << fType << ":" << fPos << " -> " << toType << ":"
+                  << toReel << ":" << toPos << std::endl;
         if (fType == 0 && toType == 0) {
             auto to = at(toPos);
             const std::string other = to == bag.items.end() ? std::string() : guidOf(*to);
@@ -127,16 +169,142 @@ private:
             sendMove(r, other, 0, fPos, guid, 0, toPos);
             return true;
         }
+        auto* hire = server_.answers<HireAnswerSet>();
+        if (fType == 2 && toType == 0) return takeOff(r, bag, hire, guid, fPos, toReel);
         sendMove(r, std::string(), fType, fPos, guid, toType, toPos);
         if (fType == 0) {
+            platform::JsonValue item = *from;
             bag.items.erase(from);
-            platform::ByteArray out;
-            out.setEndian(platform::Endian::Little);
-            out.writeInt(0);
-            out.writeInt(fPos);
-            r.connection.send(buildFrame(4405, out.bytes()));
+            sendOut(r, fPos);
+            // The bag names the team slot by its tab (0 for the first).
+            auto* slot = toType == 2 && hire ? hire->teamSlotAt(r.account, toReel) : nullptr;
+            if (slot) {
+                auto& equips = equipsOf(*slot);
+                const std::string place = std::to_string(toPos);
+                if (equips.contains(place)) {
+                    // The item worn there goes to the bag place the new one left.
+                    platform::JsonValue old = equips[place];
+                    addAttack(*slot, -bonusOf(old));
+                    old["pos"] = fPos;
+                    bag.items.push_back(old);
+                    sendIn(r, old);
+                }
+                item["pos"] = toPos;
+                addAttack(*slot, bonusOf(item));
+                equips[place] = item;
+                hire->sendRoleInfo(r);
+            }
         }
         return true;
+    }
+
+    // The first bag position that holds nothing, or -1 for a full bag.
+    static int freePos(const Bag& bag) {
+        for (int p = 0; p < bag.size; ++p)
+            if (std::none_of(bag.items.begin(), bag.items.end(), [p](const auto& i) { return posOf(i) == p; }))
+                return p;
+        return -1;
+    }
+
+    static void refuseFull(Request& r) {
+        std::cout << "devserver: the bag is full" << std::endl;
+        platform::ByteArray b;
+        b.setEndian(platform::Endian::Little);
+        for (int v : {kWarningBox, kBagFull, 0, 0, 0}) b.writeInt(v);
+        r.connection.send(buildFrame(kBox, b.bytes()));
+    }
+
+    bool takeOff(Request& r, Bag& bag, HireAnswerSet* hire, const std::string& guid, int place, int reel) {
+        // The sheet names the team slot by its position.
+        auto* slot = hire ? hire->teamSlot(r.account, reel) : nullptr;
+        const std::string key = std::to_string(place);
+        if (!slot || !equipsOf(*slot).contains(key) || guidOf(equipsOf(*slot)[key]) != guid) {
+            std::cout << "devserver: take-off refused (" << printable(guid) << " is not worn at " << place << ")"
+                      << std::endl;
+            sendMove(r, guid, 2, place, guid, 2, place);
+            return true;
+        }
+        const int to = freePos(bag);
+        if (to < 0) {
+            refuseFull(r);
+            return true;
+        }
+        platform::JsonValue item = equipsOf(*slot)[key];
+        equipsOf(*slot).erase(key);
+        addAttack(*slot, -bonusOf(item));
+        item["pos"] = to;
+        bag.items.push_back(item);
+        std::cout << "devserver: took " << printable(guid) << " off team slot " << reel << " to bag place " << to
+                  << std::endl;
+        sendMove(r, std::string(), 2, place, guid, 0, to);
+        sendIn(r, item);
+        hire->sendRoleInfo(r);
+        return true;
+    }
+
+    bool bonds(Request& r, Bag& bag, BodyReader& in) {
+        if (r.cmd == 5209) {
+            const int index = in.i32();
+            const std::string guid = in.str();
+            const bool put = in.i8() != 0;
+            if (index < 0 || static_cast<std::size_t>(index) >= bag.bonds.size())
+                throw platform::FormatError("a bond slot " + std::to_string(index));
+            auto& bond = bag.bonds[static_cast<std::size_t>(index)];
+            if (put) {
+                auto card = std::find_if(bag.items.begin(), bag.items.end(), [&guid](const auto& i) {
+                    return guidOf(i) == guid && recordbuilder::kindOf(i) == 16;
+                });
+                if (card != bag.items.end() && !bond.contains("card")) {
+                    const int pos = posOf(*card);
+                    platform::JsonValue c = *card;
+                    bag.items.erase(card);
+                    c["pos"] = -1;
+                    bond["card"] = c;
+                    sendOut(r, pos);
+                    std::cout << "devserver: bond slot " << index << " holds " << printable(guid) << std::endl;
+                }
+            } else if (bond.contains("card") && guidOf(bond["card"]) == guid) {
+                const int to = freePos(bag);
+                if (to < 0) {
+                    refuseFull(r);
+                    return true;
+                }
+                platform::JsonValue c = bond["card"];
+                bond.erase("card");
+                c["pos"] = to;
+                bag.items.push_back(c);
+                sendIn(r, c);
+                std::cout << "devserver: bond slot " << index << " emptied" << std::endl;
+            }
+        }
+        platform::ByteArray b;
+        b.setEndian(platform::Endian::Little);
+        b.writeInt(static_cast<std::int32_t>(bag.bonds.size()));
+        for (const auto& bond : bag.bonds) {
+            b.writeInt(bond.value("pos", 0));
+            b.writeInt(bond.value("limitLv", 0));
+            const bool has = bond.contains("card");
+            b.writeByte(has ? 1 : 0);
+            if (has) recordbuilder::writeItem(b, bond["card"]);
+        }
+        r.connection.send(buildFrame(5208, b.bytes()));
+        return true;
+    }
+
+    static void sendOut(Request& r, int pos) {
+        platform::ByteArray out;
+        out.setEndian(platform::Endian::Little);
+        out.writeInt(0);
+        out.writeInt(pos);
+        r.connection.send(buildFrame(4405, out.bytes()));
+    }
+
+    static void sendIn(Request& r, const platform::JsonValue& item) {
+        platform::ByteArray out;
+        out.setEndian(platform::Endian::Little);
+        out.writeInt(0);
+        recordbuilder::writeItem(out, item);
+        r.connection.send(buildFrame(4403, out.bytes()));
     }
 
     static void sendMove(Request& r, const std::string& fGuid, int fType, int fPos, const std::string& tGuid, int tType,
@@ -152,6 +320,7 @@ private:
         r.connection.send(buildFrame(4406, b.bytes()));
     }
 
+    DevServer& server_;
     bool enabled_ = false;
     Bag start_;
     std::map<std::string, Bag> bags_;

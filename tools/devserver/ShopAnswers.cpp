@@ -42,13 +42,17 @@ Bytes warning(int index) {
 
 }  // namespace
 
-void writePrivileges(platform::ByteArray& out) {
-    // 22 fields: int, int, int, bool, bool, int, bool, bool, int, six bools, seven ints (all 0 or false).
-    for (char kind : std::string_view("iiibbibbibbbbbbiiiiiii")) {
-        if (kind == 'i')
-            out.writeInt(0);
-        else
+void writePrivileges(platform::ByteArray& out, const platform::JsonValue& vip) {
+    // 22 fields: int, int, int, bool, bool, int, bool, bool, int, six bools, seven ints (all 0 or false but
+    // the vigour gifts a player may give and take, fields 18 and 19: "giveVigourTime", "reciveVigourTime").
+    const std::string_view kinds = "iiibbibbibbbbbbiiiiiii";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == 'b') {
             out.writeBoolean(false);
+            continue;
+        }
+        const char* key = i == 18 ? "giveVigourTime" : i == 19 ? "reciveVigourTime" : nullptr;
+        out.writeInt(key && vip.contains(key) && vip[key].is_number_integer() ? vip[key].get<std::int32_t>() : 0);
     }
 }
 
@@ -296,8 +300,26 @@ private:
         b.writeInt(intOf(vip, "exp"));
         b.writeInt(intOf(vip, "maxExp", 100));
         b.writeInt(0);
-        writePrivileges(b);
+<<<<<<< HEAD
+        writePrivileges(b, vip);
         b.writeInt(0);  // no pack on sale in the message
+=======
+        writePrivileges(b);
+        // The VIP packs on sale: {"rank", "item", "price", "realPrize", "isget"}.
+        const bool packs = vip.is_object() && vip.contains("packs") && vip["packs"].is_array();
+        b.writeInt(packs ? static_cast<std::int32_t>(vip["packs"].size()) : 0);
+        if (packs)
+            for (const auto& p : vip["packs"]) {
+                if (!p.is_object() || !p.contains("item"))
+                    throw platform::FormatError("scenario: a VIP pack without its item");
+                b.writeInt(intOf(p, "rank"));
+                recordbuilder::writeItem(b, p["item"]);
+                b.writeInt(intOf(p, "moneyType", -3));
+                b.writeInt(intOf(p, "price"));
+                b.writeInt(intOf(p, "realPrize"));
+                b.writeInt(intOf(p, "isget"));
+            }
+>>>>>>> vip
         b.writeInt(0);
         b.writeInt(0);
         b.writeBoolean(false);

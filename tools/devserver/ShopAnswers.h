@@ -3,7 +3,8 @@
 // (resources/devserver/features/shop.json):
 //
 //   "shop": {"categories": [{"label": "道具", "goods": [goods, ...]}, ...],
-//            "vip": {"exp": 300, "maxExp": 1000},
+//            "vip": {"exp": 300, "maxExp": 1000, "packs": [{"rank", "item", "price",
+//                    "realPrize", "isget": 0 not bought}]},
 //            "codes": {"SONGFENG2026": [frames]}}
 //
 // goods: {"sortid", "price", "discount": 100, "moneyType": -3 gold / -2 coins,

@@ -1,19 +1,17 @@
 // The stand-in's chat, mail and friends, over the scenario's section "social"
 // (resources/devserver/features/social.json):
 //
-//   "social": {"applyCount": 1,
-//              "lines": [{"channel": 1, "guid": "g-..", "from": "..", "message": ".."}, ...]}
+//   "social": {"lines": [{"channel": 1, "guid": "g-..", "from": "..", "message": ".."}, ...]}
 //
-// Friends: "friends": [{"guid", "name", "appr", "fightScore", "level"}, ...],
-// the friend list (6927 -> 6928, 50 slots).
+// (The friends and their applications are the friends' section, FriendAnswers.cpp.)
 // Mails: "mails": [{"type": 0, "title": "..", "name": "..", "content": "..",
 // "silver": 500, "ageSeconds": 3600}, ...] (silver: the attachment); the inbox
 // and sent lists, a mail's detail (read from then on), taking the attachment,
 // sending (kept in the sent list; refused without a name or text), deleting one
 // and deleting the read ones are answered as the client expects.
 //
-// After the all-data request it pushes the unread mail count (6941), the
-// waiting applications (6948) and the chat lines it keeps, each at the
+// After the all-data request it pushes the unread mail count (6941) and the
+// chat lines it keeps, each at the
 // clock's time, in the order they came; the scenario's lines play other players (one with a hostile
 // name, markup and a forged link). A chat line the player sends (6913) is
 // kept on its channel and pushed back as a chat line (6914) with the role's
@@ -104,11 +102,6 @@ struct Line {
     std::string guid, from, message;
 };
 
-struct Friend {
-    std::string guid, name;
-    std::int32_t appr = 1001, fightScore = 0, level = 1;
-};
-
 struct Mail {
     std::int32_t id = 0, type = 0, state = 0;
     std::string title, name, content;
@@ -117,8 +110,6 @@ struct Mail {
     bool inbox = true;
 };
 
-// The friend slots of every role.
-constexpr std::int32_t kFriendSlots = 50;
 // The newest lines kept for the next login.
 constexpr std::size_t kKeptLines = 60;
 
@@ -130,7 +121,6 @@ public:
         active_ = true;
         const auto& section = scenario["social"];
         if (!section.is_object()) throw platform::FormatError("scenario: social is not an object");
-        applyCount_ = number(section, "applyCount");
         if (section.contains("lines")) {
             if (!section["lines"].is_array()) throw platform::FormatError("scenario: social.lines is not a list");
             for (const auto& l : section["lines"]) {
@@ -141,19 +131,6 @@ public:
                 line.from = text(l, "from");
                 line.message = text(l, "message");
                 keep(line);
-            }
-        }
-        if (section.contains("friends")) {
-            if (!section["friends"].is_array()) throw platform::FormatError("scenario: social.friends is not a list");
-            for (const auto& f : section["friends"]) {
-                if (!f.is_object()) throw platform::FormatError("scenario: a social friend is not an object");
-                Friend one;
-                one.guid = text(f, "guid");
-                one.name = text(f, "name");
-                one.appr = number(f, "appr");
-                one.fightScore = number(f, "fightScore");
-                one.level = number(f, "level");
-                friends_.push_back(one);
             }
         }
         if (section.contains("mails")) {
@@ -173,7 +150,7 @@ public:
         }
     }
     std::string name() const override { return "social"; }
-    std::vector<int> requests() const override { return {6913, 4362, 6927, 6937, 6939, 6942, 6943, 6944, 6946, 6950}; }
+    std::vector<int> requests() const override { return {6913, 4362, 6937, 6939, 6942, 6943, 6944, 6946, 6950}; }
 
     bool answer(Request& r) override {
         if (r.cmd == 4362) {
@@ -198,7 +175,6 @@ public:
         std::vector<Bytes> frames;
         if (!active_) return frames;  // a scenario without the section pushes nothing
         frames.push_back(intFrame(6941, unread()));
-        frames.push_back(intFrame(6948, applyCount_));
         for (const Line& l : lines_) frames.push_back(frameOf(l));
         return frames;
     }
@@ -256,24 +232,6 @@ private:
     }
     bool answerMail(Request& r) {
         switch (r.cmd) {
-        case 6927: {
-            platform::ByteArray b;
-            b.setEndian(platform::Endian::Little);
-            b.writeInt(static_cast<std::int32_t>(friends_.size()));
-            for (const Friend& f : friends_) {
-                b.writeString(f.guid);
-                b.writeString(f.name);
-                b.writeInt(f.appr);
-                b.writeInt(f.fightScore);
-                b.writeInt(f.level);
-                b.writeBoolean(false);
-                b.writeBoolean(true);
-                b.writeInt(1);
-            }
-            b.writeInt(kFriendSlots);
-            r.connection.send(buildFrame(6928, b.bytes()));
-            break;
-        }
         case 6937: r.connection.send(listFrame(true)); break;
         case 6939: r.connection.send(listFrame(false)); break;
         case 6942: {
@@ -371,11 +329,9 @@ private:
     }
 
     DevServer& server_;
-    std::int32_t applyCount_ = 0;
     bool active_ = false;
     std::deque<Line> lines_;  // in arrival order
     std::vector<Mail> mails_;
-    std::vector<Friend> friends_;
     std::int32_t nextMail_ = 1;
 };
 

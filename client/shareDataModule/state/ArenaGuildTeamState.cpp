@@ -138,7 +138,8 @@ GuildBattleReportInfo GuildBattleReportInfo::parse(platform::ByteArray& bytes) {
 
 void ArenaGuildTeamState::commitArena(const BillboardMyInfoRespProtocol& msg) {
     ShareDataProxy::run().leftTimes = msg.leftAttackTimes;
-    ShareDataProxy::run().resetTime = msg.nextAttackTime;
+    // The attack countdown in milliseconds, as the countdown timer keeps it.
+    ShareDataProxy::run().resetTime = std::int64_t{msg.nextAttackTime} * 1000;
 }
 
 bool ArenaGuildTeamState::arenaStep(ShareDataProxy& s, const Notify& notify) {

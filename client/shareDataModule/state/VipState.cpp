@@ -136,6 +136,15 @@ bool VIPLevelVO::setField(std::string_view name, std::int32_t value) {
     return false;
 }
 
+std::optional<VIPLevelVO::Value> VIPLevelVO::field(std::string_view name) const {
+    for (const FieldRef& f : kFields) {
+        if (f.name != name) continue;
+        if (f.number) return Value{this->*f.number, false};
+        return Value{this->*f.flag ? 1 : 0, true};
+    }
+    return std::nullopt;
+}
+
 void VipSellItem::parse(platform::ByteArray& bytes) {
     rank = bytes.readInt();
     item = GameLogic::ItemFactory::CreateItemByBinary(bytes);

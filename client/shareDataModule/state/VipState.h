@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,13 @@ public:
     // Sets the named field; a number in a switch field is true when not 0, a
     // switch in a number field is 1 or 0. Unknown names change nothing.
     bool setField(std::string_view name, std::int32_t value);
+    // The value of the named privilege: a whole number, or 1/0 for a yes/no
+    // (isSwitch); nullopt for a name that is no privilege.
+    struct Value {
+        std::int32_t value = 0;
+        bool isSwitch = false;
+    };
+    std::optional<Value> field(std::string_view name) const;
 
     // The vip.xml type index -> field name lookup (32 entries; "" = unused).
     static const std::vector<std::string>& typeIndexNames();

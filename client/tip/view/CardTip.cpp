@@ -9,10 +9,10 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
 #include "client/tip/TipSend.h"
 #include "client/tip/TipText.h"
 #include "client/tip/net/TipRequests.h"
-#include "client/tip/view/CardGetNaviPanel.h"
 #include "client/tip/view/CardTuijianTip.h"
 #include "client/tip/view/TipGroupContainer.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
@@ -132,7 +132,8 @@ void CardTip::initialize() {
     }
     if (_containerCC) _containerCC->setX(7);
     // The navigation popup of the card's sources.
-    if (auto links = tips_.art().createSprite("tipsLinkmc")) navi_ = std::make_unique<CardGetNaviPanel>(links, tips_);
+    if (auto links = tips_.art().createSprite("tipsLinkmc"))
+        navi_ = std::make_unique<GameLogic::CardGetNaviPanel>(links, tips_.run());
 
     if (fighter) {
         auto row = config.getFighterInfoById(fighter->id);

@@ -11,9 +11,12 @@ class DisplayObjectContainer;
 class Sprite;
 }  // namespace platform
 
+namespace GameLogic {
+class CardGetNaviPanel;
+}
+
 namespace tip {
 
-class CardGetNaviPanel;
 class TipsSingleCardPanel;
 
 class CardTip : public BaseTip {
@@ -36,7 +39,7 @@ public:
     // Opens the navigation popup of the card's sources (the picture panel's
     // button), when the card's item has a material-link row.
     void openGetPanel();
-    const std::unique_ptr<CardGetNaviPanel>& naviPanel() const { return navi_; }
+    const std::unique_ptr<GameLogic::CardGetNaviPanel>& naviPanel() const { return navi_; }
     // The width of the level bar.
     double levelBarWidth() const;
 
@@ -49,7 +52,7 @@ private:
     bool compare_;
     bool recommend_;
     std::unique_ptr<TipsSingleCardPanel> panel_;
-    std::unique_ptr<CardGetNaviPanel> navi_;
+    std::unique_ptr<GameLogic::CardGetNaviPanel> navi_;
     std::shared_ptr<platform::Sprite> outer_;
     std::shared_ptr<platform::DisplayObjectContainer> recommendation_;
 };

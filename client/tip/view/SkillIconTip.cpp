@@ -33,7 +33,10 @@ std::string SkillIconTip::chanceText(const std::string& text) {
     char* end = nullptr;
     const double v = std::strtod(begin, &end);
     if (text.empty() || end == begin || *end != '\0') return text;
-    return std::to_string(static_cast<long long>(std::trunc(v * 100))) + "%";
+    // v x 100 lands just below a whole number for most decimals (0.29 x 100 is
+    // 28.999...): a nudge far below one hundredth keeps those whole and still
+    // truncates 0.155 to 15.
+    return std::to_string(static_cast<long long>(std::trunc(v * 100 + 1e-6))) + "%";
 }
 
 SkillIconTip::SkillIconTip(platform::SymbolTable& symbols, const utils::SkillCfg& skill,

@@ -9,7 +9,7 @@
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/protocols/skill/SkillMessages.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/ui/icon/SkillIconManager.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
@@ -62,15 +62,6 @@ std::string valueText(double v) {
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
-
-// 5216: int32 team slot, int32 skill id.
-class ReqLevelUpSkillCntPtl : public GameLogic::BinRequest {
-public:
-    ReqLevelUpSkillCntPtl(std::int32_t slot, std::int32_t skillId) : GameLogic::BinRequest(SkillTips::LEVEL_UP_SKILL) {
-        body_.writeInt(slot);
-        body_.writeInt(skillId);
-    }
-};
 
 }  // namespace
 
@@ -343,7 +334,7 @@ void SkillTips::onUpgrade() {
     int slot = 0;
     if (const auto* s = tips_.screens())
         if (auto shown = s->skillTeamSlot()) slot = *shown;
-    ReqLevelUpSkillCntPtl request(slot, skill_->id);
+    GameLogic::skill::ReqLevelUpSkillCntPtl request(slot, skill_->id);
     tips_.send(request);
 }
 

@@ -37,7 +37,6 @@ public:
     // Skill ids up to this are the skill grid's; above it the fighters' own.
     static constexpr int GRID_SKILL_MAX = 40;
     static constexpr double SLIDE_SECONDS = 0.4;
-    static constexpr int LEVEL_UP_SKILL = 5216;
     static constexpr std::string_view OPEN_TIPS = "CardUpgradeProxy_OPEN_TIPS";
 
     // The level-up request goes out through the run `tips` serves.

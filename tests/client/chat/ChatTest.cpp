@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/chat/ChatCommand.h"
 #include "client/chat/ChatMediator.h"
@@ -341,6 +342,22 @@ TEST_F(ChatTest, OnlyTheLinksARowMadeAct) {
     clickLink(*shownRows().back(), "shwoItem");
     EXPECT_TRUE(tips.empty()) << "a line without an item has no item link";
     facade->removeObserver(std::string(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID), &tips);
+}
+
+TEST_F(ChatTest, AnotherPlayersTeamShowsInItsPopupOverTheChat) {
+    openChat();
+    ASSERT_TRUE(window());
+    utils::LoadingBar::show();
+    nettest::Body team;
+    team.str("石川").i32(2).i32(0).i32(1002).i32(36).i32(5).i32(3).i32(1).str("").i32(0).i32(0);
+    pushNow(4439, team.bytes());
+    loop.advance(0);
+    auto* popup = mediator()->playerTips();
+    ASSERT_TRUE(popup) << "the popup is made from the chat's art";
+    EXPECT_TRUE(popup->visible());
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(popup->ui()->getChildByName("nameTf"))->text(),
+              "石川 Lv.36");
 }
 
 TEST_F(ChatTest, TheProxyKeepsTabInputAndPartnersUntilLogout) {

@@ -5,6 +5,7 @@
 // writer. Screenshot: <build>/screenshots/formation.png.
 #include <gtest/gtest.h>
 
+#include "client/basic/BasicMediator.h"
 #include "client/hire/HireCommand.h"
 #include "client/hire/HireMediator.h"
 #include "client/hire/HireView.h"
@@ -14,6 +15,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
 #include "tests/support/ports/FakeMailWriter.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -99,6 +101,71 @@ TEST_F(HireTest, PanelsShowTheGrantedSlotsAndADragSwapsThemOnce) {
     EXPECT_EQ(v->panel(0)->power(), 1500) << "the role push redraws";
     drag(*v, 1, 0);
     EXPECT_EQ(sentCount(4368), 1);
+}
+
+// While the tutorial runs the formation hosts its steps as "陣位": a story
+// step shows the guide's talk; it withdraws at closing.
+TEST_F(HireTest, TheFormationHostsTheTutorialsStoryStep) {
+    ports_test::FakeTutorial tutorial;
+    tutorial.running = true;
+    tutorial.provide();
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(tutorial.calls.empty());
+    EXPECT_EQ(tutorial.calls.front(), "register 陣位");
+    ASSERT_TRUE(tutorial.step);
+    tutorial.step("剧情", "拖动忍者卡可以交换阵位");
+    tutorial.step("别的", "");
+    EXPECT_EQ(tutorial.dialogues, std::vector<std::string>{"拖动忍者卡可以交换阵位"});
+    Module::CloseModule("HireModule");
+    settle();
+    EXPECT_EQ(tutorial.calls.back(), "unregister 陣位");
+}
+
+// Opened over the climbing tower (or a team dungeon) a tap on a filled slot
+// that does not sortie there makes it sortie (4370 with the mode and the
+// slot's position); a slot that sorties already, an empty one and the plain
+// formation send nothing.
+TEST_F(HireTest, OverTheTowerOrADungeonATapPicksTheSortieSlot) {
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    sent();
+    auto sent4370 = [this] {
+        settle();
+        std::vector<nettest::Bytes> bodies;
+        for (const auto& f : sent())
+            if (f.cmd == 4370) bodies.push_back(f.body);
+        return bodies;
+    };
+    v->tapPanel(0);
+    EXPECT_TRUE(sent4370().empty()) << "no tower, no dungeon";
+
+    struct Case {
+        const char* mediator;
+        int mode;
+    };
+    for (const Case c : {Case{"LostTowerMediator", 0}, Case{"TeamRaidMediator", 1}}) {
+        SCOPED_TRACE(c.mediator);
+        Module::RegisterMediator(std::make_shared<basic::BasicMediator>(c.mediator, nullptr));
+        EXPECT_EQ(c.mode == 0 ? hire::HireView::towerMode() : hire::HireView::dungeonMode(), true);
+        v->tapPanel(1);
+        EXPECT_TRUE(sent4370().empty()) << "a slot without a fighter";
+        v->tapPanel(0);
+        EXPECT_EQ(sent4370(), std::vector<nettest::Bytes>{Body().i32(c.mode).i32(1).bytes()});
+        Module::RemoveMediator(c.mediator);
+    }
+
+    // The slot sorties in the tower already: a tap there sends nothing.
+    Body b;
+    b.i32(1);
+    recordbuilder::writeTeamSlot(
+        b.b, platform::JsonValue::parse(R"({"pos": 1, "onboard": true, "fighter": {"guid": "f-1", "id": 1001}})"));
+    push(server, 4364, b.bytes());
+    settle();
+    Module::RegisterMediator(std::make_shared<basic::BasicMediator>("LostTowerMediator", nullptr));
+    v->tapPanel(0);
+    EXPECT_TRUE(sent4370().empty());
+    Module::RemoveMediator("LostTowerMediator");
 }
 
 TEST_F(HireTest, NoSwapOntoASlotNotGrantedNorOntoItself) {

@@ -5,6 +5,7 @@
 // Screenshot: <build>/screenshots/rolebag.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
@@ -26,6 +27,7 @@
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -236,6 +238,142 @@ TEST_F(RoleBagScreenTest, OnTheBondsPageACardDroppedOnAnOpenBondSlotFillsIt) {
         << "a material fills no bond slot";
 }
 
+// The sheet's own drags take gear, the pet and bond cards off onto the bag
+// area: the move request 4412 from gear place 6 of team slot 2, the pet
+// take-off 5121, the bond take-out 5209 with put 0; a release elsewhere
+// sends nothing.
+TEST_F(RoleBagScreenTest, TheSheetTakesGearPetAndBondCardsOffByDragOntoTheBag) {
+    nettest::Body slots;
+    slots.i32(2);
+    recordbuilder::writeTeamSlot(slots.b, platform::JsonValue::parse(R"({"pos": 1})"));
+    recordbuilder::writeTeamSlot(slots.b, platform::JsonValue::parse(R"({"pos": 2,
+        "fighter": {"guid": "f-1", "id": 1001, "appr": 10001},
+        "equips": {"0": {"kind": "equip", "id": 2001, "guid": "剑-w", "pos": 0, "equipPos": 0},
+                   "6": {"kind": "equip", "id": 2002, "guid": "巾-w", "pos": 6, "equipPos": 6}},
+        "pet": {"kind": "pet", "id": 6001, "guid": "宠-1"}})"));
+    push(server, 4364, slots.bytes());
+    pushBag(
+        40, [](Body& b) { card(b, 0, "c-0"); }, 1);
+    auto v = openBag();
+    ASSERT_TRUE(v && v->sheet());
+    auto* sheet = v->sheet();
+    ASSERT_TRUE(sheet->dropArea());
+    EXPECT_FALSE(sheet->dropArea()->visible()) << "hidden until a drag";
+    auto tabs = v->ui()->getChild<platform::DisplayObjectContainer>("tablist");
+    auto second = tabs->getChildByName("tab_1");
+    const auto t = second->getBounds(stage.get());
+    stage->pointerDown(t.x + t.width / 2, t.y + t.height / 2);
+    stage->pointerUp(t.x + t.width / 2, t.y + t.height / 2);
+    settle();
+    ASSERT_EQ(sheet->shownReelPos(), 2);
+    sent();
+
+    auto centre = [&](const platform::DisplayObject& o) {
+        const auto r = o.getBounds(stage.get());
+        return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    auto drag = [&](const std::shared_ptr<platform::DisplayObject>& from, bool ontoBag) {
+        ASSERT_TRUE(from);
+        const auto [x, y] = centre(*from);
+        stage->pointerDown(x, y);
+        EXPECT_TRUE(sheet->dropArea()->visible());
+        const auto [bx, by] = ontoBag ? centre(*sheet->dropArea()) : std::pair{x + 5, y + 5};
+        stage->pointerMove(bx, by);
+        stage->pointerUp(bx, by);
+        settle();
+        EXPECT_FALSE(sheet->dropArea()->visible());
+        EXPECT_FALSE(sheet->dragging());
+    };
+    auto gear = sheet->equipMc();
+    drag(gear->getChildByName("equip_slot_5"), false);
+    EXPECT_TRUE(sent().empty()) << "a release beside the bag";
+
+    drag(gear->getChildByName("equip_slot_5"), true);
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4412);
+    EXPECT_EQ(out[0].body, Body().str("巾-w").i32(2).i32(6).i32(0).i32(2).i32(0).bytes())
+        << "from worn place 6 of team slot 2 to the bag";
+
+    drag(gear->getChildByName("equip_slot_pet"), true);
+    out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5121);
+    EXPECT_EQ(out[0].body, Body().str("宠-1").i32(2).bytes());
+
+    // A bond card on the bonds page goes back with put 0.
+    sheet->onBondList({{0, 1, true, nullptr}, {1, 1, false, nullptr}}, 30);
+    auto bondCard = std::make_shared<GameLogic::FighterCard>();
+    bondCard->setGuid("c-羁绊");
+    sheet->onBondList({{0, 1, true, bondCard}}, 30);
+    auto bonds = sheet->art()->getChild<platform::DisplayObjectContainer>("jibanAttr");
+    auto first = bonds->getChild<platform::DisplayObjectContainer>("jiban1")->getChildByName("cardicon");
+    drag(first, true);
+    out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5209);
+    EXPECT_EQ(out[0].body, Body().i32(0).str("c-羁绊").flag(false).bytes());
+}
+
+// The guide hooks while the tutorial runs: the bag registers as "背包", the
+// steps mask their targets (a sword of gear place 0 and the gear panel with
+// the drag pointer, the second team tab, the close button), a card step
+// without a card skips the feature guide, and the close after step 58 saves
+// the feature guide instead of letting level-up popups show.
+TEST_F(RoleBagScreenTest, TheGuideStepsMaskTheirTargetsAndStep58SavesAtTheClose) {
+    ports_test::FakeTutorial tutorial;
+    tutorial.running = true;
+    tutorial.provide();
+    pushBag(
+        40,
+        [](Body& b) {
+            sword(b, 0, "剑-0");
+            material(b, 1, "m-1");
+        },
+        2);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(tutorial.calls.empty());
+    EXPECT_EQ(tutorial.calls.front(), "register 背包");
+    ASSERT_TRUE(tutorial.step);
+
+    tutorial.sequence = 20;
+    tutorial.step("选项1", "");
+    ASSERT_EQ(tutorial.windows.size(), 1u);
+    EXPECT_EQ(tutorial.pointers.back(), 2) << "the drag pointer";
+    const auto slot = v->ui()->getChildByName("slot_0")->getBounds(v->parent());
+    EXPECT_EQ(tutorial.windows.back(), slot);
+
+    tutorial.sequence = 40;
+    tutorial.step("（页签）第二阵位", "");
+    EXPECT_EQ(tutorial.windows.size(), 1u) << "team slot 2 is not open: the step waits";
+
+    std::vector<std::string> said;
+    facade->registerObserver("FunctionControlerMediator_skipSystemGuide", &said,
+                             [&said](platform::Notification& n) { said.push_back(n.name()); });
+    facade->registerObserver("FunctionControlerMediator_saveSystemGuide", &said,
+                             [&said](platform::Notification& n) { said.push_back(n.name()); });
+    facade->registerObserver("UpgradeMediator_showUpgradeEffect", &said,
+                             [&said](platform::Notification& n) { said.push_back(n.name()); });
+    tutorial.sequence = 10;
+    tutorial.step("拖动忍卡", "拖到这里");
+    EXPECT_EQ(said, std::vector<std::string>{"FunctionControlerMediator_skipSystemGuide"}) << "no card on the page";
+
+    tutorial.sequence = 58;
+    tutorial.step("关闭按钮", "");
+    EXPECT_EQ(v->guideStep(), 58);
+    EXPECT_EQ(tutorial.pointers.back(), 0) << "a frame round the close button";
+    said.clear();
+    v->onCloseViewHandler();
+    settle();
+    EXPECT_EQ(said, std::vector<std::string>{"FunctionControlerMediator_saveSystemGuide"});
+    EXPECT_FALSE(Module::HasMediator("RoleBagMediator"));
+    EXPECT_NE(std::find(tutorial.calls.begin(), tutorial.calls.end(), "unregister 背包"), tutorial.calls.end());
+    facade->removeObserver("FunctionControlerMediator_skipSystemGuide", &said);
+    facade->removeObserver("FunctionControlerMediator_saveSystemGuide", &said);
+    facade->removeObserver("UpgradeMediator_showUpgradeEffect", &said);
+}
+
 // Another player's team, read-only, on the bag movie's sample of the popup.
 TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab0) {
     tables.setRaw("notice.xml",
@@ -296,6 +434,8 @@ TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab
 // Any screen shows the answer 4439 through one call: a centred popup over its
 // mask, refilled in place while it shows, hidden with its mask by "CloseBtn".
 TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPlace) {
+    tables.setRaw("notice.xml",
+                  campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml"));
     pushBag(
         40, [](Body&) {}, 0);
     auto v = openBag();
@@ -331,6 +471,7 @@ TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPla
     EXPECT_NEAR(popup->ui()->x(), (utils::Module::stageWidth() / utils::Module::scaleX() - size->width()) / 2, 1)
         << "centred";
     EXPECT_EQ(popup->sheet()->attributeText(2), "320-320");
+    shot("friend_tips_centred.png");
 
     answer._name = "铁砚";
     reel->fighter->minattack = 990;

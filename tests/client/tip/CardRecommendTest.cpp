@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/tip/view/CardGetNaviPanel.h"
 #include "client/tip/view/CardTip.h"
 #include "client/tip/view/CardTuijianTip.h"
 #include "client/tip/view/TipsSingleCardPanel.h"

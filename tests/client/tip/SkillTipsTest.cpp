@@ -108,8 +108,9 @@ TEST_F(SkillTipsTest, AnIconOpensTheSimpleTooltipWithTheSkillsLines) {
 }
 
 TEST_F(SkillTipsTest, TheTriggerChanceShowsAsAWholePercentage) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0.35", "35%"}, {"0.5", "50%"}, {"0.155", "15%"}, {"1", "100%"}, {"30%", "30%"}, {"", ""}, {"偶尔", "偶尔"}};
+    const std::pair<const char*, const char*> cases[] = {{"0.35", "35%"}, {"0.5", "50%"},  {"0.155", "15%"},
+                                                         {"0.29", "29%"}, {"0.57", "57%"}, {"1", "100%"},
+                                                         {"30%", "30%"},  {"", ""},        {"偶尔", "偶尔"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(tip::SkillIconTip::chanceText(in), out) << in;
 }
 

@@ -140,7 +140,7 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_FALSE(r.skillUpgradeMap().empty());
     EXPECT_FALSE(r.cardMap().empty());
     EXPECT_NE(r.getJinjieCfgByLv(1), nullptr);
-    EXPECT_EQ(r.getMaxUpgradeLevel(), 5);
+    EXPECT_EQ(r.getMaxUpgradeLevel(), 7);
     EXPECT_NE(r.getCardJinjieInfoByIdAndLv(1001, 2), nullptr);
     EXPECT_GT(r.getCardExpByStarlvAndLv(6, 3), 0);
     EXPECT_EQ(r.getCardLevelsByStar(2)->size(), 3u);

@@ -687,3 +687,77 @@ TEST(ShapeMasks, DirectMaskCompositionMatchesCairos) {
     }
     cairo_surface_destroy(mask);
 }
+
+// A picture painted with an alpha, composed by pixman directly at whole
+// pixels, gives cairo_paint_with_alpha's own pixels: whole and partial alpha,
+// "over", "add" and "source" (left to cairo under an alpha), a clip of two
+// boxes, a picture running off the target, a layer's device offset and a
+// picture's own (a cached picture's).
+TEST(ShapeMasks, DirectPictureCompositionMatchesCairos) {
+    struct Case {
+        const char* name;
+        double alpha;
+        cairo_operator_t op;
+        double x, y;
+        bool twoBoxes;
+        double offset;
+        double pictureOffset = 0;
+    };
+    const Case cases[] = {
+        {"whole over", 1, CAIRO_OPERATOR_OVER, 5, 4, false, 0},
+        {"partial over", 0.43, CAIRO_OPERATOR_OVER, 5, 4, false, 0},
+        {"partial add", 0.66, CAIRO_OPERATOR_ADD, 5, 4, false, 0},
+        {"partial source", 0.5, CAIRO_OPERATOR_SOURCE, 5, 4, false, 0},
+        {"two boxes", 0.8, CAIRO_OPERATOR_OVER, 3, 2, true, 0},
+        {"off the target", 0.9, CAIRO_OPERATOR_OVER, 40, 30, false, 0},
+        {"layer", 0.31, CAIRO_OPERATOR_OVER, 12, 9, false, -7},
+        {"between pixels", 0.7, CAIRO_OPERATOR_OVER, 5.5, 4.25, false, 0},
+        {"picture with an offset", 0.6, CAIRO_OPERATOR_OVER, 5, 4, false, 0, -3},
+    };
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 24, 20);
+    {
+        cairo_t* m = cairo_create(picture);
+        cairo_set_source_rgba(m, 0.9, 0.4, 0.2, 0.85);
+        cairo_arc(m, 12, 10, 9.3, 0, 6.283);
+        cairo_fill(m);
+        cairo_set_source_rgba(m, 0.1, 0.3, 0.8, 0.4);
+        cairo_rectangle(m, 0, 0, 24, 3);
+        cairo_fill(m);
+        cairo_destroy(m);
+    }
+    auto draw = [&](const Case& c, bool direct) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 36);
+        cairo_t* cr = cairo_create(s);
+        for (int i = 0; i < 48; i += 6) {  // something below to compose over
+            cairo_set_source_rgba(cr, i / 48.0, 0.5, 1 - i / 48.0, 0.75);
+            cairo_rectangle(cr, i, 0, 3, 36);
+            cairo_fill(cr);
+        }
+        cairo_surface_set_device_offset(s, c.offset, c.offset);
+        cairo_rectangle(cr, 2 - c.offset, 1 - c.offset, c.twoBoxes ? 10 : 44, 30);
+        if (c.twoBoxes) cairo_rectangle(cr, 20 - c.offset, 5 - c.offset, 20, 20);
+        cairo_clip(cr);
+        cairo_set_operator(cr, c.op);
+        cairo_surface_set_device_offset(picture, c.pictureOffset, c.pictureOffset);
+        if (direct) {
+            composePictureWithAlpha(cr, picture, c.x - c.offset, c.y - c.offset, c.alpha);
+        } else {
+            cairo_set_source_surface(cr, picture, c.x - c.offset, c.y - c.offset);
+            cairo_paint_with_alpha(cr, c.alpha);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * 36);
+        cairo_surface_destroy(s);
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        const std::vector<unsigned char> direct = draw(c, true), cairo = draw(c, false);
+        ASSERT_EQ(direct.size(), cairo.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != cairo[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << c.name;
+    }
+    cairo_surface_destroy(picture);
+}

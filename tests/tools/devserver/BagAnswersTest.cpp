@@ -36,7 +36,7 @@ const char* kScenario = R"({
     "4111": [{"cmd": 4364, "fields": [{"int32": 2},
               {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1", "id": 1001}, "zhanli": 900, "onboard": true}},
               {"teamSlot": {"pos": 2}}]}]},
-  "roleBag": {"size": 40, "items": [
+  "roleBag": {"size": 40, "bonds": [{"pos": 0, "limitLv": 1}, {"pos": 1, "limitLv": 10}], "items": [
     {"kind": "material", "pos": 3, "id": 1000, "guid": "m-3", "stack": 2, "maxStack": 99},
     {"kind": "equip", "pos": 0, "id": 2001, "guid": "剑-0", "equipPos": 0}]}
 })";
@@ -101,11 +101,18 @@ TEST_F(BagAnswersTest, MovesAreCheckedAndPurchasesAndSortsSendTheBag) {
     r.readInt();
     EXPECT_EQ(r.readInt(), 3) << "the reply names the same place twice";
 
-    // Worn: the reply and the item-out push of its bag place.
-    const auto worn = exchange(*client, move("剑-0", 0, 2, 0), 2);
-    ASSERT_EQ(worn.size(), 2u);
+    // Worn: the reply, the item-out push of its bag place and the team slots
+    // with the sword on the first slot's fighter (attack 20 up).
+    const auto worn = exchange(*client, move("剑-0", 0, 2, 0), 3);
+    ASSERT_EQ(worn.size(), 3u);
     EXPECT_EQ(worn[0].cmd, 4406);
     EXPECT_EQ(worn[1].cmd, 4405);
+    EXPECT_EQ(worn[2].cmd, 4364);
+    EXPECT_EQ(
+        worn[2].body,
+        slots({R"({"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "minattack": 20}, "zhanli": 900, "onboard": true,
+                         "equips": {"0": {"kind": "equip", "pos": 0, "id": 2001, "guid": "剑-0", "equipPos": 0}}})",
+               R"({"pos": 2})"}));
 
     const auto bought = exchange(*client, ints(4462, {0, 8}), 1);
     EXPECT_EQ(bag(bought.at(0)).size, 48);
@@ -115,6 +122,90 @@ TEST_F(BagAnswersTest, MovesAreCheckedAndPurchasesAndSortsSendTheBag) {
     EXPECT_EQ(after.count, 1) << "the worn sword left the bag";
     EXPECT_EQ(after.firstGuid, "m-3");
     EXPECT_EQ(after.firstPos, 0) << "sorted from position 0";
+}
+
+// Taking the sword off puts it on the first free bag place (4406, 4403, 4364);
+// into a full bag it is refused with warning 6. A card goes into a bond slot
+// and back, each answered with the bond list 5208.
+TEST_F(BagAnswersTest, TakeOffsAndBondsMoveItemsBetweenTheBagAndTheTeam) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    exchange(*client, move("剑-0", 0, 2, 0), 3);
+    Bytes off;
+    putStr(off, "剑-0");
+    for (int v : {2, 0, 0, 1, 0}) putInt(off, v);
+    const auto back = exchange(*client, request(4412, off), 3);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].cmd, 4406);
+    ASSERT_EQ(back[1].cmd, 4403);
+    auto in = le(back[1].body);
+    in.readInt();
+    in.readInt();  // kind
+    EXPECT_EQ(in.readInt(), 0) << "the first free place";
+    EXPECT_EQ(back[2].cmd, 4364);
+
+    const auto list = exchange(*client, request(5207, {}), 1);
+    ASSERT_EQ(list.at(0).cmd, 5208);
+    EXPECT_EQ(le(list[0].body).readInt(), 2);
+}
+
+// A bag of one place that holds a card: the worn sword cannot come off
+// (warning 6); the card goes into bond slot 0 and comes back.
+const char* kFullBag = R"({
+  "game": {
+    "4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+    "4111": [{"cmd": 4364, "fields": [{"int32": 1},
+              {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "minattack": 100},
+                            "equips": {"0": {"kind": "equip", "pos": 0, "id": 2001, "guid": "剑-w", "equipPos": 0}}}}]}]},
+  "roleBag": {"size": 1, "bonds": [{"pos": 0, "limitLv": 1}],
+              "items": [{"kind": "card", "pos": 0, "id": 3001, "guid": "卡-0", "fighter": {"guid": "f-c", "id": 1001}}]}
+})";
+
+class FullBagAnswersTest : public devserver_test::StandInTest {
+protected:
+    FullBagAnswersTest() : StandInTest(kFullBag, "full-bag-answers") {}
+};
+
+TEST_F(FullBagAnswersTest, ATakeOffIntoAFullBagIsRefusedAndABondCardGoesAndComesBack) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    Bytes off;
+    putStr(off, "剑-w");
+    for (int v : {2, 0, 0, 1, 0}) putInt(off, v);
+    const auto full = exchange(*client, request(4412, off), 1);
+    ASSERT_EQ(full.at(0).cmd, 4361);
+    auto w = le(full[0].body);
+    w.readInt();
+    EXPECT_EQ(w.readInt(), 6) << "warning 6: the bag is full";
+
+    auto bond = [](const std::string& guid, bool put) {
+        Bytes b;
+        putInt(b, 0);
+        putStr(b, guid);
+        b.push_back(put ? 1 : 0);
+        return request(5209, b);
+    };
+    const auto put = exchange(*client, bond("卡-0", true), 2);
+    ASSERT_EQ(put.size(), 2u);
+    EXPECT_EQ(put[0].cmd, 4405);
+    ASSERT_EQ(put[1].cmd, 5208);
+    auto l = le(put[1].body);
+    EXPECT_EQ(l.readInt(), 1);
+    l.readInt();
+    l.readInt();
+    EXPECT_TRUE(l.readBoolean()) << "the slot holds the card";
+
+    const auto out = exchange(*client, bond("卡-0", false), 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].cmd, 4403);
+    ASSERT_EQ(out[1].cmd, 5208);
+    auto e = le(out[1].body);
+    e.readInt();
+    e.readInt();
+    e.readInt();
+    EXPECT_FALSE(e.readBoolean());
 }
 
 TEST_F(BagAnswersTest, ASwapAndASortieSendTheNewTeamSlots) {

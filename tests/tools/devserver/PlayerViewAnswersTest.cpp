@@ -77,4 +77,47 @@ TEST_F(PlayerViewAnswersTest, TheSamplePlayersReadBackWithTheClientsReader) {
     EXPECT_TRUE(nobody.reelInfoVec.empty());
 }
 
+// The partner detail's answers: a level-up of a scripted fighter (4480 with
+// the next level, then the preview 4396), an unknown fighter, a talent.
+class PartnerAnswersTest : public devserver_test::StandInTest {
+protected:
+    PartnerAnswersTest()
+        : StandInTest(R"({"game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+                           "4111": [{"cmd": 4364, "fields": [{"int32": 1},
+                              {"teamSlot": {"pos": 1, "fighter": {"guid": "f-秋原", "id": 1001, "level": 12}}}]}]}})",
+                      "partner-answers") {}
+    static devserver::Bytes ask(int cmd, const std::string& guid, int value) {
+        devserver::Bytes b;
+        putStr(b, guid);
+        devserver_test::putInt(b, value);
+        return request(cmd, b);
+    }
+};
+
+TEST_F(PartnerAnswersTest, ALevelUpRaisesTheFighterAndATalentOpens) {
+    auto server = start();
+    auto client = connect(*server);
+    for (int expected : {13, 14}) {
+        const auto up = exchange(*client, ask(4478, "f-秋原", 0), 2);
+        ASSERT_EQ(up.size(), 2u);
+        EXPECT_EQ(up[0].cmd, 4480);
+        auto b = le(up[0].body);
+        EXPECT_EQ(b.readString(), "f-秋原");
+        EXPECT_EQ(b.readInt(), expected);
+        EXPECT_EQ(up[1].cmd, 4396);
+    }
+    const auto nobody = exchange(*client, ask(4478, "f-无名", 0), 1);
+    auto n = le(nobody.at(0).body);
+    EXPECT_EQ(n.readString(), "f-无名");
+    EXPECT_EQ(n.readInt(), 0) << "a level the client ignores";
+
+    for (const auto& [pos, rst] : std::vector<std::pair<int, int>>{{1, 0}, {3, 1}}) {
+        const auto t = exchange(*client, ask(4479, "f-秋原", pos), 1);
+        ASSERT_EQ(t.at(0).cmd, 4481);
+        auto b = le(t[0].body);
+        EXPECT_EQ(b.readInt(), rst) << pos;
+        EXPECT_EQ(b.readInt(), pos);
+    }
+}
+
 }  // namespace

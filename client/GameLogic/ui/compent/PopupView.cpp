@@ -36,6 +36,10 @@ void PopupView::onClickClose(platform::Event&) { remove(); }
 
 void PopupView::setParent(platform::DisplayObjectContainer& parent, std::function<void()> aniFinish, bool isPopup) {
     if (!panel_) return;
+    // A mask still under the panel from an earlier showing leaves first, so
+    // that it goes back directly below the panel, not above it.
+    if (mask_)
+        if (auto* p = mask_->parent()) p->removeChild(*mask_);
     parent.addChild(panel_);
     if (mask_) {
         parent.addChildAt(mask_, parent.getChildIndex(*panel_));

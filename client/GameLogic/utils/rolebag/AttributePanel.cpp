@@ -8,14 +8,21 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/recruit/JibanMessages.h"
+#include "client/GameLogic/protocols/recruit/RecruitRequests.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/GameLogic/utils/rolebag/JibanPanel.h"
 #include "client/basic/Module.h"
+#include "client/com/utils/Record.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/loading/LoadingBar.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -112,12 +119,14 @@ AttributePanel::AttributePanel(std::shared_ptr<platform::DisplayObjectContainer>
         if (!slot) continue;
         labels_[static_cast<std::size_t>(i)] = std::make_unique<ItemLabel>(slot, 1, i);
         listen(slot, [this, i] { clickSlot(i); });
+        listenPress(slot, DragKind::gear, i);
     }
     petSlot_ = child<platform::DisplayObjectContainer>(equipMc_, "equip_slot_pet");
     if (petSlot_) {
         petLabel_ = std::make_unique<ItemLabel>(petSlot_, 1);
         petSlot_->setVisible(false);
         listen(petSlot_, [this] { clickPet(); });
+        listenPress(petSlot_, DragKind::pet, 0);
     }
     roleSp_ = child<platform::DisplayObjectContainer>(equipMc_, "roleSp");
     if (roleSp_) listen(roleSp_, [this] { clickFighter(); });
@@ -131,7 +140,14 @@ AttributePanel::AttributePanel(std::shared_ptr<platform::DisplayObjectContainer>
     if (jibanAttr_) {
         jiban_ = std::make_unique<JibanPanel>(jibanAttr_);
         jibanAttr_->setVisible(false);
+        for (int n = 1; n <= JibanPanel::BOND_SLOTS; ++n)
+            if (auto icon = child<platform::DisplayObjectContainer>(
+                    child<platform::DisplayObjectContainer>(jibanAttr_, "jiban" + std::to_string(n)), "cardicon"))
+                listenPress(icon, DragKind::bond, n);
     }
+    // The bag area beside the sheet is where a dragged item goes back.
+    if (art_ && art_->parent()) dropArea_ = art_->parent()->getChildByName("dragBagArea");
+    if (dropArea_) dropArea_->setVisible(false);
     if (jingjieMc_) jingjieMc_->setVisible(false);
 }
 
@@ -267,7 +283,123 @@ void AttributePanel::clickFighter() {
     ask(std::static_pointer_cast<Item>(reel_->cardItem), lastSlot_);
 }
 
+void AttributePanel::listenPress(const std::shared_ptr<platform::DisplayObjectContainer>& target, DragKind kind,
+                                 int index) {
+    auto* slot = target.get();
+    const auto id =
+        target->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this, kind, index, slot](platform::Event& e) {
+            if (!dropArea_) return;
+            press(kind, index, *slot);
+            if (dragStage_) e.stopPropagation();  // a press on a filled slot stays with the sheet
+        });
+    listeners_.emplace_back(target, id);
+}
+
+std::shared_ptr<Item> AttributePanel::dragItem() const {
+    switch (dragKind_) {
+    case DragKind::gear: {
+        const auto& label = labels_[static_cast<std::size_t>(dragIndex_)];
+        return label ? label->item() : nullptr;
+    }
+    case DragKind::pet: return pet_ ? std::static_pointer_cast<Item>(pet_) : nullptr;
+    case DragKind::bond: {
+        if (!jiban_) return nullptr;
+        const auto& label = jiban_->JibanLabels()[static_cast<std::size_t>(dragIndex_ - 1)];
+        return label ? label->item() : nullptr;
+    }
+    case DragKind::none: break;
+    }
+    return nullptr;
+}
+
+void AttributePanel::press(DragKind kind, int index, platform::DisplayObjectContainer& slot) {
+    endDrag();
+    dragKind_ = kind;
+    dragIndex_ = index;
+    auto* stage = slot.stage();
+    if (!dragItem() || !stage) {
+        dragKind_ = DragKind::none;
+        if (dropArea_) dropArea_->setVisible(false);
+        return;
+    }
+    dragStage_ = stage;
+    const auto bounds = slot.getBounds(stage);
+    offsetX_ = stage->pointerX() - bounds.x;
+    offsetY_ = stage->pointerY() - bounds.y;
+    if (!follower_) {
+        follower_ = std::make_shared<platform::Sprite>();
+        follower_->setName("takeOffFollower");
+        follower_->setMouseEnabled(false);
+        follower_->setMouseChildren(false);
+    }
+    follower_->setPosition(stage->pointerX() - offsetX_, stage->pointerY() - offsetY_);
+    followerShown_ = false;
+    dropArea_->setVisible(true);
+    moveId_ = stage->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
+    upId_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { dragRelease(); });
+}
+
+void AttributePanel::dragMove() {
+    if (!dragStage_ || !follower_) return;
+    if (!followerShown_) {
+        followerShown_ = true;
+        dragStage_->addChild(follower_);
+        const auto item = dragItem();
+        if (dragKind_ == DragKind::bond) {
+            const auto card = std::dynamic_pointer_cast<FighterCard>(item);
+            if (card && card->fighter) IconServices::creature(card->fighter->appr, 99000, *follower_);
+        } else if (item) {
+            IconServices::icon(item->Icon(), *follower_);
+        }
+    }
+    follower_->setPosition(dragStage_->pointerX() - offsetX_, dragStage_->pointerY() - offsetY_);
+}
+
+void AttributePanel::dragRelease() {
+    if (!dragStage_) return;
+    const double x = dragStage_->pointerX(), y = dragStage_->pointerY();
+    const auto area = dropArea_ ? dropArea_->getBounds(dragStage_) : platform::Rectangle{};
+    const bool onArea = dropArea_ && x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+    const auto item = dragItem();
+    const DragKind kind = dragKind_;
+    const int index = dragIndex_;
+    endDrag();
+    if (!onArea || !item) return;
+    utils::LoadingBar::show();
+    if (kind == DragKind::pet) {
+        recruit::PetReelRequest request(recruit::PetReelRequest::UNDOWN, item->Guid(), reelPos_);
+        SocketConnection::sendBin(request);
+    } else if (kind == DragKind::bond) {
+        recruit::ReqEquipJibanCntPtl request(index - 1, item->Guid(), false);
+        SocketConnection::sendBin(request);
+    } else {
+        utils::Module::SendNotification("RoleBagProxy_ToSrvMove", com::makeRecord({{"guid", item->Guid()},
+                                                                                   {"type", 2},
+                                                                                   {"pos", item->Pos()},
+                                                                                   {"toType", 0},
+                                                                                   {"toPos", 0},
+                                                                                   {"toReel", reelPos_}}));
+    }
+}
+
+void AttributePanel::endDrag() {
+    if (dragStage_) {
+        if (moveId_) dragStage_->removeEventListener(moveId_);
+        if (upId_) dragStage_->removeEventListener(upId_);
+    }
+    moveId_ = upId_ = 0;
+    dragStage_ = nullptr;
+    if (follower_) {
+        IconServices::clear(*follower_);
+        if (follower_->parent()) follower_->parent()->removeChild(*follower_);
+    }
+    followerShown_ = false;
+    dragKind_ = DragKind::none;
+    if (dropArea_) dropArea_->setVisible(false);
+}
+
 void AttributePanel::release() {
+    endDrag();
     for (auto& [target, id] : listeners_) target->removeEventListener(id);
     listeners_.clear();
     for (auto& label : labels_) label.reset();

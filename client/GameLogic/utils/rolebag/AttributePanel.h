@@ -4,6 +4,13 @@
 // ten attributes with their derived percentages), its six gear slots and its
 // pet, the realm-title glow; the bonds page ("jibanAttr") in its place on the
 // bag's bonds tab. A click on a filled slot asks for the item's tip.
+//
+// Taking off by drag (only where the sheet's parent has the bag area
+// "dragBagArea", the drop area, hidden except during a drag): a press on a
+// filled gear slot, the pet slot or a filled bond slot's card icon starts a
+// follower icon; a release over the drop area shows the spinner and sends
+// "RoleBagProxy_ToSrvMove" (gear: type 2, its server place, to the bag), the
+// pet take-off 5121 or the bond take-out 5209 (put 0) for the team slot shown.
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,6 +24,8 @@
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
+class Sprite;
+class Stage;
 }  // namespace platform
 
 namespace GameLogic {
@@ -74,11 +83,21 @@ public:
     const std::shared_ptr<platform::DisplayObjectContainer>& equipMc() const { return equipMc_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& art() const { return art_; }
     int shownReelPos() const { return reelPos_; }
+    const std::shared_ptr<platform::DisplayObject>& dropArea() const { return dropArea_; }
+    bool dragging() const { return dragStage_ != nullptr; }
     std::string attributeText(int index) const;
     int power() const;
     void release();
 
 private:
+    // What a take-off drag carries.
+    enum class DragKind { none, gear, pet, bond };
+    void listenPress(const std::shared_ptr<platform::DisplayObjectContainer>& target, DragKind kind, int index);
+    void press(DragKind kind, int index, platform::DisplayObjectContainer& slot);
+    void dragMove();
+    void dragRelease();
+    void endDrag();
+    std::shared_ptr<Item> dragItem() const;
     void listen(const std::shared_ptr<platform::DisplayObjectContainer>& target, std::function<void()> onClick);
     void clickSlot(int index);
     void clickPet();
@@ -98,6 +117,14 @@ private:
     int lastSlot_ = 0;
     int gearFromType_ = 2, petFromType_ = 2;
     std::vector<std::pair<std::shared_ptr<platform::DisplayObjectContainer>, platform::ListenerId>> listeners_;
+    std::shared_ptr<platform::DisplayObject> dropArea_;
+    std::shared_ptr<platform::Sprite> follower_;
+    platform::Stage* dragStage_ = nullptr;
+    platform::ListenerId moveId_ = 0, upId_ = 0;
+    DragKind dragKind_ = DragKind::none;
+    int dragIndex_ = -1;
+    bool followerShown_ = false;
+    double offsetX_ = 0, offsetY_ = 0;
 };
 
 }  // namespace GameLogic

@@ -97,7 +97,7 @@ void FriendTipsPopupWindow::updateData(LineUp lineUp, const std::string& name, i
     lineUp_ = std::move(lineUp);
     bonds_ = std::move(bonds);
     viewerLevel_ = viewerLevel;
-    if (tabs_ && tabs_->currIndex() != 0) tabs_->setCurrIndex(0);
+    if (tabs_) tabs_->setCurrIndex(0);  // selects tab 0 when it is not the selected tab
     if (tabs_) {
         for (std::size_t i = 0; i < 3 && i < tabs_->tabArray.size(); ++i) {
             const auto& tab = tabs_->tabArray[i];

@@ -34,11 +34,19 @@ using shareDataModule::ShareDataProxy;
 
 constexpr const char* kSalt = "AllDataTestSalt1";
 
-platform::JsonValue scenario() {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/devserver/alldata.json", std::ios::binary);
+platform::JsonValue readJson(const std::string& relative) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/" + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return platform::Json::parse(text.str());
+}
+
+// The all-data scenario with the arena's section, whose answer set sends the
+// arena state (4521) after the scripted frames.
+platform::JsonValue scenario() {
+    platform::JsonValue all = readJson("resources/devserver/alldata.json");
+    all["arena"] = readJson("resources/devserver/features/arena.json")["arena"];
+    return all;
 }
 
 class AllDataEndToEndTest : public ::testing::Test {

@@ -130,7 +130,7 @@ TEST_F(ArenaTest, TheArenaRedDotFollowsAttemptsAndTheCooldown) {
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("BillboardMyInfo_nextAttack"), 2000);
     ArenaGuildTeamState::commitArena(*msg);
     EXPECT_EQ(ShareDataProxy::run().leftTimes, 3);
-    EXPECT_EQ(ShareDataProxy::run().resetTime, 2);
+    EXPECT_EQ(ShareDataProxy::run().resetTime, 2000) << "the cooldown in milliseconds, as the countdown keeps it";
     loop.advance(1000);
     EXPECT_TRUE(ArenaGuildTeamState::arenaStep(store, rec.sink()));
     EXPECT_FALSE(store.hasMarkToArena);

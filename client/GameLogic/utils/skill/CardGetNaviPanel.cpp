@@ -1,4 +1,4 @@
-#include "client/tip/view/CardGetNaviPanel.h"
+#include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
 
 #include <sstream>
 
@@ -14,13 +14,14 @@
 #include "client/utils/ItemCfg.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
 
-namespace tip {
+namespace GameLogic {
 
 namespace {
 
@@ -41,8 +42,10 @@ GameLogic::RaidProgress progress() {
     return p;
 }
 
-bool stageCleared(const TipRun& tips, int id) {
-    const auto* campaign = tips.campaign();
+GameLogic::NormalRaidManager* campaignOf(platform::Services& run) { return run.lookup<GameLogic::NormalRaidManager>(); }
+
+bool stageCleared(platform::Services& run, int id) {
+    const auto* campaign = campaignOf(run);
     if (!campaign) return false;
     return campaign->isDupPassedByDupId(id, progress(), id > 10000 ? 1 : 0);
 }
@@ -61,8 +64,8 @@ std::shared_ptr<platform::TextField> fieldOf(const std::shared_ptr<platform::Dis
 
 // ------------------------------------------------------------------ rows
 
-CardGetNavigateItem::CardGetNavigateItem(std::shared_ptr<platform::DisplayObjectContainer> art, TipRun tips)
-    : art_(std::move(art)), tips_(tips) {
+CardGetNavigateItem::CardGetNavigateItem(std::shared_ptr<platform::DisplayObjectContainer> art, platform::Services& run)
+    : art_(std::move(art)), run_(&run) {
     if (!art_) return;
     if (auto btn = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("btnMc"))) {
         button_ = std::make_shared<zek::TouchButton>(btn, nullptr, false);
@@ -88,7 +91,7 @@ void CardGetNavigateItem::updata(const std::string& text, const std::string& tar
     available_ = false;
     for (int id : ids_) {
         if (id == -1 || id == -2) break;
-        if ((id > 99 && stageCleared(tips_, id)) || (id > 0 && id <= 99 && featureOpen(id))) {
+        if ((id > 99 && stageCleared(*run_, id)) || (id > 0 && id <= 99 && featureOpen(id))) {
             available_ = true;
             break;
         }
@@ -108,7 +111,7 @@ void CardGetNavigateItem::go() {
             int stage = id;
             if (!fighterCard_) {
                 stage = -1;
-                if (auto* campaign = tips_.campaign()) {
+                if (auto* campaign = campaignOf(*run_)) {
                     stage = campaign->getChapterLastDupID(chapter, id, elite ? 1 : 0, progress());
                     // A current chapter whose first stage is still open has no
                     // cleared stage.
@@ -116,7 +119,11 @@ void CardGetNavigateItem::go() {
                     if (own / 100 != chapter || own % 100 == 0) stage = -1;
                 }
             }
-            if (stage < 0) continue;
+            if (stage < 0) {
+                platform::logInfo("material source: stage " + std::to_string(id) + " of chapter " +
+                                  std::to_string(chapter) + " is not reached yet; nothing opens for it");
+                continue;
+            }
             Module::OpenModule(
                 D::NormalRaidModule,
                 com::makeRecord(
@@ -130,8 +137,10 @@ void CardGetNavigateItem::go() {
             Module::OpenModule(D::ClawCardModule);
         } else if (id == D::ArenaModuleID) {
             Module::OpenModule(D::ArenaModule);
-        } else if (id == -1 || id == -2 || id == 0) {
-            continue;
+        } else if (id <= 0 || id - 1 <= 0 || !featureOpen(id)) {
+            // -1, -2 and 0 lead nowhere; a shop page opens only for an open
+            // feature and a page above 0.
+            platform::logInfo("material source: target " + std::to_string(id) + " opens nothing");
         } else {
             Module::OpenModule(D::MallModule, com::makeRecord({{"page", id - 1}}));
             stop = true;
@@ -159,8 +168,8 @@ void CardGetNavigateItem::release() {
 
 // ------------------------------------------------------------------ popup
 
-CardGetNaviPanel::CardGetNaviPanel(std::shared_ptr<platform::DisplayObjectContainer> art, TipRun tips)
-    : GameLogic::PopupView(std::move(art), true), tips_(tips) {
+CardGetNaviPanel::CardGetNaviPanel(std::shared_ptr<platform::DisplayObjectContainer> art, platform::Services& run)
+    : GameLogic::PopupView(std::move(art), true), run_(&run) {
     if (!panel_) return;
     content_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel_->getChildByName("contentMc"));
     if (auto cls = std::dynamic_pointer_cast<platform::MovieClip>(panel_->getChildByName("classMc"))) {
@@ -186,9 +195,12 @@ void CardGetNaviPanel::updateData(const utils::CardMatLinkCfg& row) {
     if (!item || !cfg) return;
     if (content_) content_->removeChildren();
     for (std::size_t i = 0; i < row.linkUis.size(); ++i) {
-        auto art = tips_.art().createSprite("mc_CardReqLinkItem");
-        if (!art) break;
-        auto entry = std::make_unique<CardGetNavigateItem>(art, tips_);
+        auto art = run_->ensure<platform::SymbolTable>().createSprite("mc_CardReqLinkItem");
+        if (!art) {
+            platform::logWarning("material source: the row art (mc_CardReqLinkItem) is not loaded; no rows show");
+            break;
+        }
+        auto entry = std::make_unique<CardGetNavigateItem>(art, *run_);
         entry->updata(i < row.linkTips.size() ? row.linkTips[i] : std::string(), row.linkUis[i], item->Type());
         art->setY(ROW_GAP * static_cast<double>(i));
         entry->onClick = [this] { remove(); };
@@ -230,4 +242,4 @@ void CardGetNaviPanel::release() {
     GameLogic::PopupView::release();
 }
 
-}  // namespace tip
+}  // namespace GameLogic

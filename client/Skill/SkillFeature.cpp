@@ -1,0 +1,21 @@
+// The skill screen as a feature module of the run: its catalog row, its
+// command and the skill level-up result its proxy reads.
+#include "client/Skill/SkillFeature.h"
+
+#include "client/GameLogic/protocols/skill/SkillMessages.h"
+#include "client/Skill/SkillCommand.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace Skill {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the skill screen",
+                                             {D::SkillModule},
+                                             {{D::SkillCommand, basic::commandOf<SkillCommand>()}},
+                                             nullptr,
+                                             {basic::reads<GameLogic::skill::ReturnUpdateLevelUpSkillSrvPtl>()}};
+    return module;
+}
+
+}  // namespace Skill

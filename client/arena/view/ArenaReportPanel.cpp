@@ -1,0 +1,148 @@
+#include "client/arena/view/ArenaReportPanel.h"
+
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/arena/ArenaRules.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ScrollView.h"
+#include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
+#include "platform/display/Sprite.h"
+#include "platform/movie/SymbolTable.h"
+
+namespace arena {
+
+using GameLogic::mathext;
+using utils::CommonUtils;
+
+namespace {
+constexpr int BOX_REVENGE = 1500;
+constexpr int TEXT_AGE = 2008, TEXT_TREND_UP = 2021, TEXT_TREND_DOWN = 2009;
+// The row texts by report type: lost (isWin 0), won.
+constexpr int kRowTexts[4][2] = {{2012, 2020}, {2010, 2011}, {2022, 2023}, {2024, 2025}};
+}  // namespace
+
+ArenaReportItem::ArenaReportItem(std::shared_ptr<platform::DisplayObjectContainer> clip, Action view, Action revenge)
+    : ui(std::move(clip)), view_(std::move(view)), revenge_(std::move(revenge)) {
+    buttons_.add(ui.get(), "viewBtn", [this, alive = alive_.watch()] {
+        if (!alive.expired() && view_) view_(data);
+    });
+    buttons_.add(ui.get(), "revengeBtn", [this, alive = alive_.watch()] {
+        if (!alive.expired()) onRevenge();
+    });
+}
+
+ArenaReportItem::~ArenaReportItem() { release(); }
+
+std::string ArenaReportItem::infoText(const FightReportInfo& r) {
+    std::string text;
+    if (r.type >= 0 && r.type <= 3) {
+        const int id = kRowTexts[r.type][r.isWin != 0 ? 1 : 0];
+        text = r.type == 0 && r.isWin != 0 ? CommonUtils::GetUiTipsText(id, r.place) : CommonUtils::GetUiTipsText(id);
+    }
+    if (r.trend == 1) text = CommonUtils::GetUiTipsText(TEXT_TREND_UP);
+    if (r.trend == 2) text = CommonUtils::GetUiTipsText(TEXT_TREND_DOWN);
+    // "|param2|" is the other player's name, "|param3|" the place, each at its first place.
+    const std::string name = mathext::escapeHtml(r.enemyName);
+    if (const auto at = text.find("|param2|"); at != std::string::npos) text.replace(at, 8, name);
+    if (const auto at = text.find("|param3|"); at != std::string::npos) text.replace(at, 8, std::to_string(r.place));
+    return text;
+}
+
+std::string ArenaReportItem::ageText(std::int64_t seconds) {
+    const ArenaRules::Age age = ArenaRules::reportAge(seconds);
+    return CommonUtils::GetUiTipsText(TEXT_AGE, std::to_string(age.n) + CommonUtils::GetUiTipsText(age.unitText));
+}
+
+void ArenaReportItem::updateDatas(const FightReportInfo& r, std::int64_t now) {
+    if (auto icon = art::clip(ui.get(), "icomMc")) icon->gotoAndStop(r.isWin == 0 ? 1 : 2);
+    art::show(art::box(ui.get(), "revengeBtn"), r.isWin != 0 && r.canrevenge);
+    art::setHtml(art::field(ui.get(), "infoTf"), infoText(r));
+    art::setText(art::field(ui.get(), "timeTf"), ageText(now - r.activeTime));
+    data = r;
+}
+
+void ArenaReportItem::onRevenge() {
+    if (data.revengemoney > 0) {
+        mathext::openMessageBox(BOX_REVENGE, mathext::BoxParams{std::any(data.revengemoney)}, true,
+                                [this, alive = alive_.watch()](int) {
+                                    if (!alive.expired() && revenge_) revenge_(data);
+                                });
+        return;
+    }
+    if (revenge_) revenge_(data);
+}
+
+void ArenaReportItem::release() {
+    alive_.revoke();
+    buttons_.clear();
+    if (ui) basic::BasicView::removeFromParent(ui.get());
+    ui.reset();
+}
+
+ArenaReportPanel::ArenaReportPanel(std::shared_ptr<platform::DisplayObjectContainer> clip, platform::SymbolTable& art,
+                                   const ArenaActions& actions)
+    : GameLogic::PopupView(clip), art_(art), actions_(actions) {
+    scroller_ = art::box(clip.get(), "scroller");
+    content_ = art::box(scroller_.get(), "content_mc");
+    if (!content_) content_ = scroller_ ? scroller_ : clip;
+}
+
+ArenaReportPanel::~ArenaReportPanel() { clearRows(); }
+
+void ArenaReportPanel::clearRows() {
+    for (auto& row : items_) row->release();
+    items_.clear();
+    if (content_) content_->removeChildren();
+}
+
+void ArenaReportPanel::updateData(const ArenaGetAllFightReprotResp& reply) {
+    clearRows();
+    const std::int64_t now = actions_.now ? actions_.now() : 0;
+    double y = 0;
+    for (const FightReportInfo& r : reply.reports) {
+        auto clip = art_.createSprite("Arena_item_reportItem");
+        if (!clip) break;
+        clip->setName("report_" + std::to_string(items_.size()));
+        auto row = std::make_unique<ArenaReportItem>(
+            clip,
+            [this](const FightReportInfo& report) {
+                if (actions_.enterWar)
+                    actions_.enterWar(BATTLE_IN_ARENA_VIEW, {std::any(report.sequenceNum), std::any(report)});
+                utils::LoadingBar::show();
+            },
+            [this](const FightReportInfo& report) {
+                if (actions_.enterWar)
+                    actions_.enterWar(BATTLE_IN_ARENA_REVENGE,
+                                      {std::any(report.fightID), std::any(report.sequenceNum), std::any(report)});
+                utils::LoadingBar::show();
+            });
+        row->updateDatas(r, now);
+        clip->setY(y);
+        y += clip->height() + 6;
+        if (content_) content_->addChild(clip);
+        items_.push_back(std::move(row));
+    }
+    if (scroll_) {
+        scroll_->updateViewArea();
+        scroll_->resetPos();
+    } else if (scroller_ && content_ != scroller_ && scroller_->getChildByName("maskArea")) {
+        try {
+            scroll_ = std::make_unique<zek::ScrollView>(scroller_, content_, GameLogic::LayerManager::stage(),
+                                                        zek::ScrollView::CONST_DIRCETION_VERTICAL);
+            scroll_->resetPos();
+        } catch (const std::exception& e) {
+            platform::logWarning(std::string("arena: the reports do not scroll: ") + e.what());
+        }
+    }
+    if (closeBtn()) closeBtn()->setEnabled(true);
+}
+
+void ArenaReportPanel::release() {
+    scroll_.reset();
+    clearRows();
+    GameLogic::PopupView::release();
+}
+
+}  // namespace arena

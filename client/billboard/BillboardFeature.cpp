@@ -1,0 +1,21 @@
+// The leaderboards as a feature module of the run: the catalog row, the
+// command and the board reply its mediator reads.
+#include "client/billboard/BillboardFeature.h"
+
+#include "client/GameLogic/protocols/arena/RankProtocols.h"
+#include "client/billboard/BillboardCommand.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace billboard {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the leaderboards",
+                                             {D::BillboardModule},
+                                             {{D::BillboardCommand, basic::commandOf<BillboardCommand>()}},
+                                             nullptr,
+                                             {basic::reads<arena::ReturnRankInfoSrvPtl>()}};
+    return module;
+}
+
+}  // namespace billboard

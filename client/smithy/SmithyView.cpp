@@ -1,0 +1,570 @@
+#include "client/smithy/SmithyView.h"
+
+#include <algorithm>
+
+#include "client/GameLogic/Item/EquipItem.h"
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/basic/BasicMediator.h"
+#include "client/basic/Module.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/com/sound/SoundPlayer.h"
+#include "client/ports/TutorialPort.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/smithy/SmithyProxy.h"
+#include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/StrengthenPanel.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+
+namespace smithy {
+
+using Share = shareDataModule::ShareDataProxy;
+using D = utils::ModuleDefined;
+using GameLogic::mathext;
+using utils::Module;
+
+namespace {
+
+std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+
+constexpr const char* kPanelSymbol[SmithyView::TABS] = {"strengthen_mc", "baptize_mc", "decompose_mc",
+                                                        "punch_mc",      "godcast_mc", "casting_mc"};
+
+bool inside(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y) {
+    if (!o || !o->visible() || !o->stage()) return false;
+    const auto r = o->getBounds(stage);
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+}  // namespace
+
+SmithyView::SmithyView(std::shared_ptr<basic::BasicMediator> mediator,
+                       std::shared_ptr<platform::DisplayObjectContainer> ui, SmithyProxy& proxy,
+                       client::TutorialPort* tutorial)
+    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy), tutorial_(tutorial) {}
+
+SmithyView::~SmithyView() { release(); }
+
+void SmithyView::initialize() {
+    basic::BasicView::initialize();
+    auto art = ui();
+    if (!art) return;
+    // The lock check of tabs 1 to 5 is added before the strip wraps the tabs,
+    // so it runs first and can keep the strip from switching.
+    auto tabClip = art->getChild<platform::DisplayObjectContainer>("tablist");
+    for (int t = 1; tabClip && t < TABS; ++t) {
+        auto tab = tabClip->getChild<platform::MovieClip>("tab_" + std::to_string(t));
+        if (!tab) continue;
+        lockIds_.push_back(tab->addEventListener(platform::MouseEvent::CLICK, [this, t](platform::Event& e) {
+            if (!touchTab(t)) e.stopImmediatePropagation();
+        }));
+    }
+    tabs_ = std::make_unique<GameLogic::TabList>(tabClip);
+    for (int i = 0; i < GRID; ++i) {
+        auto slot = art->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
+        if (!slot) continue;
+        labels_[static_cast<std::size_t>(i)] = std::make_unique<GameLogic::ItemLabel>(slot, 0, i);
+        slot->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this, i](platform::Event&) { pressSlot(i); });
+    }
+    flip_ = std::make_unique<GameLogic::FlipPage>();
+    if (auto skin = art->getChild<platform::DisplayObjectContainer>("flipPage")) flip_->setSkin(skin);
+    float_ = art->getChild<platform::MovieClip>("float_mc");
+    if (float_) {
+        float_->gotoAndStop(1);
+        float_->setVisible(false);
+        float_->setMouseEnabled(false);
+        float_->setMouseChildren(false);
+        floatRestY_ = float_->y();
+    }
+    bagTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist2"));
+    bagTabs_->setCurrIndex(0);
+    bg_ = art->getChild<platform::MovieClip>("bgMC");
+    if (bg_) bg_->gotoAndStop(1);
+    coinTf_ = art->getChild<platform::TextField>("coinTf");
+    goldTf_ = art->getChild<platform::TextField>("goldTf");
+    follow_ = std::make_shared<platform::Sprite>();
+    follow_->setName("followSquare");
+    follow_->graphics().beginFill(0x000000, 0);
+    follow_->graphics().drawRect(0, 0, 62, 62);
+    follow_->graphics().endFill();
+    follow_->setMouseEnabled(false);
+    follow_->setMouseChildren(false);
+    tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
+    flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
+        if (flip_->currPage() == page_) return;
+        utils::LoadingBar::show();
+        updateBag(flip_->currPage());
+        utils::LoadingBar::hide();
+    });
+    bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
+}
+
+void SmithyView::onQuestionBtnHandler() { Module::OpenModule(D::HelpModule, com::makeRecord({{"helpIdx", 5}})); }
+
+bool SmithyView::touchTab(int tab) {
+    // A guide mask up: the feature guide goes on first.
+    if (tutorial_ && tutorial_->hasMask()) Module::SendNotification("FunctionControlerMediator_nextSysGuide");
+    if (tab < 0 || tab >= TABS || TAB_FUNCTION[static_cast<std::size_t>(tab)] == 0) return true;
+    auto share = sharedData();
+    if (share && share->hasFunction(TAB_FUNCTION[static_cast<std::size_t>(tab)])) return true;
+    mathext::openMessageBox(TAB_BOX[static_cast<std::size_t>(tab)], std::nullopt, false);
+    return false;
+}
+
+void SmithyView::showPanel(const GameLogic::ItemPtr& item, int tab) {
+    updateBaseInfo();
+    tab = std::clamp(tab, 0, TABS - 1);
+    if (tabs_ && tabs_->currTab() && tabs_->currIndex() == tab)
+        onTabChange();  // shown again on the same tab
+    else if (tabs_ && !tabs_->tabArray.empty())
+        tabs_->setCurrIndex(tab);
+    else {
+        tab_ = tab;
+        onTabChange();
+    }
+    (void)item;  // an item of the opening is for the decompose tab, which is not built here
+}
+
+GameLogic::SmithyBasicWindow* SmithyView::currentPanel() const {
+    switch (tab_) {
+    case 0: return strengthen_.get();
+    case 1: return baptize_.get();
+    default: return nullptr;
+    }
+}
+
+void SmithyView::onTabChange() {
+    floatPlaying_ = false;
+    utils::LoadingBar::show();
+    if (tabs_ && !tabs_->tabArray.empty()) tab_ = tabs_->currIndex();
+    unmark();
+    if (strengthen_) strengthen_->setVisible(false);
+    if (baptize_) baptize_->setVisible(false);
+    if (bg_) bg_->gotoAndStop(1);
+    gridShown_ = tab_ != SmithyProxy::CASTING;
+    for (auto& l : labels_)
+        if (l) l->setVisible(gridShown_);
+    if (bagTabs_ && bagTabs_->container) bagTabs_->container->setVisible(gridShown_);
+    if (flip_ && flip_->skin()) flip_->skin()->setVisible(gridShown_);
+    auto art = ui();
+    auto makeArt = [&](int t) -> std::shared_ptr<platform::DisplayObjectContainer> {
+        auto m = mediator();
+        std::shared_ptr<platform::DisplayObjectContainer> a =
+            m && m->picker ? m->picker->getSprite(kPanelSymbol[t]) : nullptr;
+        if (!a) platform::logWarning(std::string("forge: the art has no ") + kPanelSymbol[t]);
+        if (!a) a = std::make_shared<platform::Sprite>();
+        a->setName(kPanelSymbol[t]);
+        if (art) art->addChild(a);
+        if (bg_) a->setPosition(bg_->x(), bg_->y());
+        return a;
+    };
+    if (tab_ == SmithyProxy::STRENGTHEN && !strengthen_) {
+        strengthen_ = std::make_unique<StrengthenPanel>(makeArt(0));
+        strengthen_->addMask();
+    } else if (tab_ == SmithyProxy::REFINE && !baptize_) {
+        baptize_ = std::make_unique<BaptizePanel>(makeArt(1), proxy_);
+        baptize_->addMask();
+    }
+    int bagTab = bagTab_;
+    if (tab_ <= SmithyProxy::REFINE)
+        bagTab = 0;
+    else if (tab_ <= SmithyProxy::GODCAST)
+        bagTab = SmithyProxy::BAG_TAB;
+    if (bagTabs_ && bagTab != bagTabs_->currIndex() && !bagTabs_->tabArray.empty()) {
+        bagTabs_->setCurrIndex(bagTab);
+    } else {
+        bagTab_ = bagTab;
+    }
+    if (auto* panel = currentPanel()) {
+        panel->setVisible(true);
+        panel->reset();
+    }
+    if (float_ && float_->parent()) float_->parent()->setChildIndex(*float_, float_->parent()->numChildren() - 1);
+    drawTeamTabs();
+    updateBag(1);
+    utils::LoadingBar::hide();
+}
+
+void SmithyView::onBagTabChange() {
+    if (bagTabs_) bagTab_ = bagTabs_->currIndex();
+    unmark();
+    updateBag(1);
+    if (tab_ <= SmithyProxy::DECOMPOSE)
+        if (auto* panel = currentPanel()) panel->reset();
+}
+
+void SmithyView::drawTeamTabs() {
+    if (!bagTabs_) return;
+    auto player = utils::CommonUtils::GetPlayer();
+    const auto* reels = player && player->reelInfoVec ? player->reelInfoVec.get() : nullptr;
+    for (std::size_t i = 0; i < 3 && i < bagTabs_->tabArray.size(); ++i) {
+        const auto& tab = bagTabs_->tabArray[i];
+        auto icon = tab->getChild<platform::DisplayObjectContainer>("cardicon");
+        auto name = tab->getChild<platform::TextField>("nameTf");
+        const auto reel = reels && i < reels->size() ? (*reels)[i] : nullptr;
+        if (!reel) {
+            if (icon) icon->setVisible(false);
+            if (name) name->setVisible(true);
+            tab->setMouseEnabled(false);
+        } else {
+            if (name) name->setVisible(false);
+            tab->setMouseEnabled(true);
+            if (icon) {
+                icon->setVisible(reel->hasFighter && reel->fighter);
+                if (reel->fighter) {
+                    GameLogic::IconServices::creature(reel->fighter->appr, 99000, *icon);
+                    if (auto use = icon->getChild<platform::DisplayObjectContainer>("useSp")) {
+                        use->setVisible(true);
+                        if (auto text = use->getChild<platform::TextField>("text"))
+                            text->setText("Lv." + std::to_string(reel->fighter->level));
+                    }
+                }
+            }
+        }
+        const bool dark = tab_ == SmithyProxy::DECOMPOSE;
+        tab->setColorTransform(dark ? platform::ColorTransform(1, 1, 1, 1, -50, -50, -50, 0)
+                                    : platform::ColorTransform());
+        if (dark) tab->setMouseEnabled(false);
+    }
+}
+
+void SmithyView::updateBag(int page) {
+    page_ = page;
+    const auto list = proxy_.getRolBagItem(tab_, bagTab_);
+    for (auto& l : labels_)
+        if (l) l->reset();
+    pages_ = std::max(1, static_cast<int>((list.size() + GRID - 1) / GRID));
+    if (page_ > pages_ || page_ < 1) page_ = 1;
+    if (flip_) {
+        flip_->setTotalPage(pages_);
+        flip_->setCurrPage(page_);
+    }
+    for (int i = 0; i < GRID; ++i) {
+        const auto at = static_cast<std::size_t>(i + GRID * (page_ - 1));
+        const auto& label = labels_[static_cast<std::size_t>(i)];
+        if (!label || at >= list.size()) continue;
+        label->setItemVo(list[at]);
+        if (list[at]->worn >= 1) label->addEquipIcon(mark("equip_icon"));
+    }
+    // The panel's item keeps its mark across refills (pushes redraw the grid).
+    if (markedGuid_.empty()) return;
+    marked_ = -1;
+    for (int i = 0; i < GRID; ++i) {
+        auto item = itemAt(i);
+        if (item && item->Guid() == markedGuid_) {
+            marked_ = i;
+            labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+            break;
+        }
+    }
+}
+
+std::shared_ptr<platform::Bitmap> SmithyView::mark(const char* symbol) const {
+    // A picture of its own each time: a slot's reset frees the picture it showed.
+    auto m = mediator();
+    return m && m->picker ? m->picker->getBitmap(symbol) : nullptr;
+}
+
+GameLogic::ItemPtr SmithyView::itemAt(int slot) const {
+    if (slot < 0 || slot >= GRID) return nullptr;
+    const auto& l = labels_[static_cast<std::size_t>(slot)];
+    return l ? l->item() : nullptr;
+}
+
+GameLogic::ItemLabel* SmithyView::slotLabel(int slot) const {
+    return slot >= 0 && slot < GRID ? labels_[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+void SmithyView::mark(int slot) {
+    unmark();
+    if (auto* l = slotLabel(slot)) {
+        marked_ = slot;
+        markedGuid_ = l->item() ? l->item()->Guid() : std::string();
+        l->addGlassIcon(mark("glass_icon"));
+    }
+}
+
+void SmithyView::unmark() {
+    if (auto* l = slotLabel(marked_)) l->removeGlassIcon();
+    marked_ = -1;
+    markedGuid_.clear();
+}
+
+int SmithyView::findAndMark(const std::string& guid) {
+    unmark();
+    updateBag(page_);
+    for (int i = 0; i < GRID; ++i) {
+        auto item = itemAt(i);
+        if (item && item->Guid() == guid) {
+            mark(i);
+            return i;
+        }
+    }
+    marked_ = -1;
+    return -1;
+}
+
+void SmithyView::pressSlot(int slot) {
+    if (!itemAt(slot) || !stage() || !gridShown_) return;
+    stopDrag();
+    pressed_ = slot;
+    iconAsked_ = false;
+    dragStage_ = stage();
+    const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
+    pressX_ = dragStage_->pointerX() - origin.x;
+    pressY_ = dragStage_->pointerY() - origin.y;
+    moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
+    upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
+    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    if (tab_ <= SmithyProxy::SOCKETS)
+        if (auto* panel = currentPanel()) panel->showDragArea(true);
+}
+
+void SmithyView::dragMove() {
+    if (pressed_ < 0 || !dragStage_) return;
+    if (!iconAsked_) {
+        iconAsked_ = true;
+        dragStage_->addChild(follow_);
+        auto item = itemAt(pressed_);
+        auto* card = dynamic_cast<GameLogic::FighterCard*>(item.get());
+        if (item && item->Type() == 16 && card && card->fighter)
+            GameLogic::IconServices::creature(card->fighter->appr, 99000, *follow_);
+        else if (item)
+            GameLogic::IconServices::icon(item->Icon(), *follow_);
+    }
+    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+}
+
+void SmithyView::stopDrag() {
+    if (dragStage_) {
+        if (moveId_) dragStage_->removeEventListener(moveId_);
+        if (upId_) dragStage_->removeEventListener(upId_);
+    }
+    moveId_ = upId_ = 0;
+    if (follow_) {
+        GameLogic::IconServices::clear(*follow_);
+        if (follow_->parent()) follow_->parent()->removeChild(*follow_);
+    }
+}
+
+void SmithyView::releaseDrag() {
+    if (pressed_ < 0) return;
+    auto* s = dragStage_;
+    const double x = s ? s->pointerX() : 0, y = s ? s->pointerY() : 0;
+    const int slot = pressed_;
+    if (s) {
+        if (moveId_) s->removeEventListener(moveId_);
+        if (upId_) s->removeEventListener(upId_);
+    }
+    moveId_ = upId_ = 0;
+    if (itemAt(slot) && s) {
+        auto* panel = currentPanel();
+        bool drop = panel && (inside(panel->dragArea().get(), s, x, y) ||
+                              (panel->equipLabel() && inside(panel->equipLabel()->labelContainer().get(), s, x, y)));
+        for (int i = 0; i < GRID && !drop; ++i)
+            if (auto* l = slotLabel(i)) drop = inside(l->labelContainer().get(), s, x, y);
+        if (!drop) {
+            // The pressed slot still under the dragged square (a tap or a short move).
+            const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
+            const double fx = x - pressX_, fy = y - pressY_;
+            drop = fx < r.x + r.width && fx + 62 > r.x && fy < r.y + r.height && fy + 62 > r.y;
+        }
+        if (drop) dropOnPanel(slot);
+    }
+    stopDrag();
+    dragStage_ = nullptr;
+    if (auto* panel = currentPanel()) panel->showDragArea(false);
+    pressed_ = -1;
+}
+
+void SmithyView::dropOnPanel(int slot) {
+    auto item = itemAt(slot);
+    if (!item || item->Type() != 1) return;
+    auto openTip = [&] {
+        Module::SendNotification(Share::CONST_CLICK_BAGGRID, com::makeRecord({{"item", item}, {"fromType", 11}}));
+    };
+    if (tab_ == SmithyProxy::STRENGTHEN && strengthen_) {
+        const auto& held = strengthen_->equipLabel() ? strengthen_->equipLabel()->item() : nullptr;
+        if (!held || held->Guid() != item->Guid()) {
+            mark(slot);
+            strengthen_->disposeStrengthenPreview(item);
+        } else if (!covered_) {
+            openTip();
+        }
+        Module::SendNotification("FunctionControlerMediator_nextSysGuide");
+    } else if (tab_ == SmithyProxy::REFINE && baptize_) {
+        const auto& held = baptize_->equipLabel() ? baptize_->equipLabel()->item() : nullptr;
+        if (!held) {
+            mark(slot);
+            baptize_->updateBaptizeBaseInfo(item);
+        } else if (held->Guid() != item->Guid()) {
+            mark(slot);
+            baptize_->resetLock();
+            baptize_->updateBaptizeBaseInfo(item);
+        } else if (!covered_) {
+            openTip();
+        }
+    }
+}
+
+void SmithyView::clearEquipLabels(const GameLogic::ItemLabel* slot) {
+    if (!slot) return;
+    if (tab_ == SmithyProxy::STRENGTHEN && strengthen_ && slot == strengthen_->equipLabel() && marked_ >= 0) {
+        unmark();
+        strengthen_->hideFlipPage();
+        strengthen_->updateSCardStatu();
+    } else if (tab_ == SmithyProxy::REFINE && baptize_ && slot == baptize_->equipLabel() && marked_ >= 0) {
+        unmark();
+        baptize_->setBatchBtn(false);
+    }
+}
+
+void SmithyView::resetStrength(int result) {
+    if (!strengthen_ || !strengthen_->equipLabel() || !strengthen_->equipLabel()->item()) return;
+    const int slot = findAndMark(strengthen_->equipLabel()->item()->Guid());
+    if (result == 0) {
+        strengthen_->playCompleteEffect();
+        playFloat(1);
+    }
+    if (slot >= 0) strengthen_->updateStrengthen(itemAt(slot));
+}
+
+void SmithyView::resetBaptize() {
+    if (!baptize_ || !baptize_->equipLabel() || !baptize_->equipLabel()->item()) return;
+    const std::string guid = baptize_->equipLabel()->item()->Guid();
+    auto fresh = proxy_.getItemAt(guid, tab_, bagTab_);
+    if (!fresh) return;
+    findAndMark(guid);
+    baptize_->playEffect();
+    baptize_->updateBaptizeBaseInfo(fresh);
+}
+
+void SmithyView::playFloat(int frame) {
+    if (!float_) return;
+    if (!floatPlaying_) {
+        replay_.reset();
+        startFloat(frame);
+    } else if (!replay_) {
+        replay_ = platform::Tween::delayedCall(FLOAT_MS / 1000, [this, frame] {
+            if (floatTween_) floatTween_->kill();
+            floatTween_.reset();
+            if (float_) float_->setVisible(false);
+            floatPlaying_ = false;
+            playFloat(frame);
+        });
+    }
+}
+
+void SmithyView::startFloat(int frame) {
+    floatPlaying_ = true;
+    float_->setAlpha(0);
+    float_->setVisible(true);
+    float_->setY(floatRestY_);
+    float_->gotoAndStop(frame);
+    auto target = std::static_pointer_cast<platform::DisplayObject>(float_);
+    floatTween_ = platform::Tween::to(target, FLOAT_MS / 1000,
+                                      platform::TweenVars().y(floatRestY_ - 80).alpha(1).onComplete([this] {
+                                          if (float_) float_->setVisible(false);
+                                          floatPlaying_ = false;
+                                      }));
+}
+
+void SmithyView::updateBaseInfo() {
+    auto player = utils::CommonUtils::GetPlayer();
+    if (!player || !player->baseInfo) return;
+    if (coinTf_) coinTf_->setText(std::to_string(player->baseInfo->silver));
+    if (goldTf_) goldTf_->setText(std::to_string(player->baseInfo->gold));
+}
+
+void SmithyView::setEnable(bool able) {
+    basic::BasicView::setEnable(able);
+    covered_ = !able;
+    if (tabs_) tabs_->setEnable(able);
+}
+
+void SmithyView::setTabsEnabled(bool able) {
+    if (tabs_) tabs_->setEnable(able);
+    if (bagTabs_) bagTabs_->setEnable(able);
+}
+
+void SmithyView::guideProcess(const guide::GuideStep& data) {
+    auto* layer = parent();
+    if (!tutorial_ || !layer) return;
+    auto share = sharedData();
+    auto missing = [&](int function) { return !share || !share->hasFunction(function); };
+    if (data.subSeq == "剧情") {
+        if ((data.sequence == 40 && missing(2003)) || (data.sequence == 50 && missing(2005)) ||
+            (data.sequence == 31 && missing(2004)))
+            return;
+        tutorial_->showMask(layer, {std::nullopt, 0.5, 0, -1, data.tips});
+        tutorial_->showDialogue(data.tips);
+        return;
+    }
+    auto boundsIn = [layer](const std::shared_ptr<platform::DisplayObject>& o) { return o->getBounds(layer); };
+    if (data.subSeq == "拖动装备") {
+        if (!strengthen_ || !strengthen_->equipLabel()) return;
+        for (int i = 0; i < GRID; ++i) {
+            auto item = itemAt(i);
+            if (!item || item->Type() != 1) continue;
+            // One window over the grid slot and the panel's slot, moved 5 points right.
+            auto a = boundsIn(labels_[static_cast<std::size_t>(i)]->labelContainer());
+            auto b = boundsIn(strengthen_->equipLabel()->labelContainer());
+            const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+            const platform::Rectangle window{x + 5, y, std::max(a.x + a.width, b.x + b.width) - x,
+                                             std::max(a.y + a.height, b.y + b.height) - y};
+            tutorial_->showMask(layer, {window, 0.5, 0, 2, data.tips});
+            return;
+        }
+        return;
+    }
+    if (data.subSeq == "强化按钮") {
+        if (!strengthen_ || !strengthen_->strengthenBtn() || !strengthen_->strengthenBtn()->enabled()) return;
+        tutorial_->showMask(layer, {boundsIn(strengthen_->strengthenBtn()->skin), 0.5, 0, 0, data.tips});
+    }
+}
+
+std::string SmithyView::pageText() const { return flip_ && flip_->pageTf ? flip_->pageTf->text() : std::string(); }
+
+void SmithyView::release() {
+    if (released_) return;
+    released_ = true;
+    stopDrag();
+    if (auto art = ui()) {
+        auto tabClip = art->getChild<platform::DisplayObjectContainer>("tablist");
+        std::size_t k = 0;
+        for (int t = 1; tabClip && t < TABS && k < lockIds_.size(); ++t)
+            if (auto tab = tabClip->getChild<platform::MovieClip>("tab_" + std::to_string(t)))
+                tab->removeEventListener(lockIds_[k++]);
+    }
+    lockIds_.clear();
+    if (replay_) replay_->kill();
+    if (floatTween_) floatTween_->kill();
+    replay_.reset();
+    floatTween_.reset();
+    if (tabs_) tabs_->destroy();
+    if (bagTabs_) bagTabs_->destroy();
+    for (auto& l : labels_)
+        if (l) l->relase();
+    if (flip_) flip_->destroy();
+    if (strengthen_) strengthen_->destroy();
+    if (baptize_) baptize_->destroy();
+}
+
+}  // namespace smithy

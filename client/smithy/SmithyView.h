@@ -1,0 +1,144 @@
+#pragma once
+// SmithyView: the forge screen over "smithy_ui": six forge tabs ("tablist":
+// strengthen, refine, decompose, sockets, god-cast, casting), one panel per
+// tab made on first use at the background "bgMC", a grid of 16 slots
+// ("slot_0".."slot_15") with pages ("flipPage"), four bag tabs ("tablist2":
+// the three team slots and the bag), the player's silver and gold ("coinTf",
+// "goldTf") and the result float ("float_mc"). A grid item tapped or dragged
+// onto the panel goes into it; the panels send their requests. Tabs 1, 2, 4
+// and 5 open only with their function (else boxes 60, 61, 70, 71); the check
+// runs before the strip switches.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/GameLogic/Item/Item.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/basic/BasicView.h"
+
+namespace platform {
+class Bitmap;
+class MovieClip;
+class Sprite;
+class Stage;
+class TextField;
+class Tween;
+}  // namespace platform
+
+namespace GameLogic {
+class FlipPage;
+class ItemLabel;
+class SmithyBasicWindow;
+class TabList;
+}  // namespace GameLogic
+
+namespace client {
+class TutorialPort;
+}
+
+namespace smithy {
+
+class BaptizePanel;
+class SmithyProxy;
+class StrengthenPanel;
+
+class SmithyView : public basic::BasicView, public guide::IGuideComponent {
+public:
+    static constexpr int GRID = 16;
+    static constexpr int TABS = 6;
+    static constexpr double FLOAT_MS = 700;
+    // The function each forge tab needs (0: none) and the box shown without it.
+    static constexpr std::array<int, TABS> TAB_FUNCTION = {0, 2003, 2004, 0, 52, 53};
+    static constexpr std::array<int, TABS> TAB_BOX = {0, 60, 61, 0, 70, 71};
+
+    // `tutorial` (none in a run without it) shows the guide steps' masks.
+    SmithyView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
+               SmithyProxy& proxy, client::TutorialPort* tutorial = nullptr);
+    ~SmithyView() override;
+
+    void initialize() override;
+    void onQuestionBtnHandler() override;
+
+    // The operations of the forge mediator.
+    void showPanel(const GameLogic::ItemPtr& item, int tab);
+    void updateBag(int page);
+    int currentPage() const { return page_; }
+    int pageCount() const { return pages_; }
+    void clearEquipLabels(const GameLogic::ItemLabel* slot);
+    void resetStrength(int result);
+    void resetBaptize();
+    void playFloat(int frame);
+    void updateBaseInfo();
+    void setEnable(bool able);
+    void setTabsEnabled(bool able);
+    void release();
+
+    // The guide steps: "剧情" the dialogue, "拖动装备" the first equipment of the
+    // grid with the strengthen panel's slot, "强化按钮" the strengthen button.
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
+
+    int tabIndex() const { return tab_; }
+    int bagTabIndex() const { return bagTab_; }
+    GameLogic::TabList* tabList() const { return tabs_.get(); }
+    GameLogic::TabList* bagTablist() const { return bagTabs_.get(); }
+    StrengthenPanel* strengthenMc() const { return strengthen_.get(); }
+    BaptizePanel* baptizeMc() const { return baptize_.get(); }
+    GameLogic::ItemPtr itemAt(int slot) const;
+    GameLogic::ItemLabel* slotLabel(int slot) const;
+    int markedSlot() const { return marked_; }
+    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_; }
+    bool floatPlaying() const { return floatPlaying_; }
+    std::string pageText() const;
+
+    // The player's presses: a tap on a forge tab (with the lock check), a grid
+    // slot pressed, dragged and released.
+    bool touchTab(int tab);
+    void pressSlot(int slot);
+    void dragMove();
+    void releaseDrag();
+    // An item put into the current panel (a drop or a tap).
+    void dropOnPanel(int slot);
+
+private:
+    void onTabChange();
+    void onBagTabChange();
+    void drawTeamTabs();
+    void mark(int slot);
+    std::shared_ptr<platform::Bitmap> mark(const char* symbol) const;
+    void unmark();
+    int findAndMark(const std::string& guid);
+    GameLogic::SmithyBasicWindow* currentPanel() const;
+    void stopDrag();
+    void startFloat(int frame);
+
+    SmithyProxy& proxy_;
+    client::TutorialPort* tutorial_;
+    std::string instanceName_ = "鐵匠鋪";
+    int tab_ = 0, bagTab_ = 0, page_ = 1, pages_ = 1;
+    int marked_ = -1;
+    std::string markedGuid_;  // the item of the marked slot
+    int pressed_ = -1;
+    bool covered_ = false, gridShown_ = true, iconAsked_ = false;
+    std::array<std::unique_ptr<GameLogic::ItemLabel>, GRID> labels_;
+    std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
+    std::unique_ptr<GameLogic::FlipPage> flip_;
+    std::shared_ptr<platform::TextField> coinTf_, goldTf_;
+    std::shared_ptr<platform::MovieClip> float_, bg_;
+    std::unique_ptr<StrengthenPanel> strengthen_;
+    std::unique_ptr<BaptizePanel> baptize_;
+    std::shared_ptr<platform::Sprite> follow_;
+    platform::Stage* dragStage_ = nullptr;
+    std::uint64_t moveId_ = 0, upId_ = 0;
+    double pressX_ = 0, pressY_ = 0;
+    bool floatPlaying_ = false;
+    std::shared_ptr<platform::Tween> floatTween_, replay_;
+    double floatRestY_ = 0;
+    std::vector<platform::ListenerId> lockIds_;
+    bool released_ = false;
+};
+
+}  // namespace smithy

@@ -1,0 +1,303 @@
+// The arena opened from the town against a loopback game server: the state
+// request and reply, a challenge from a card, the cooldown's refusal, the
+// quick challenge after buying an attempt from a card, the full price's gold
+// check after box 201, an empty card, the reports filled twice, the exchange
+// shop's update outside its list, and the leaderboards' first tab and kinds.
+#include <gtest/gtest.h>
+
+#include "client/GameLogic/protocols/arena/ArenaProtocols.h"
+#include "client/GameLogic/ui/compent/TabList.h"
+#include "client/arena/ArenaCommand.h"
+#include "client/arena/ArenaMediator.h"
+#include "client/arena/ArenaProxy.h"
+#include "client/arena/ArenaView.h"
+#include "client/arena/view/ArenaPepoleItem.h"
+#include "client/arena/view/ArenaReportPanel.h"
+#include "client/billboard/BillboardCommand.h"
+#include "client/billboard/BillboardMediator.h"
+#include "client/billboard/BillboardView.h"
+#include "client/utils/ModuleDefined.h"
+#include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/utils/TestTables.h"
+
+namespace {
+
+using utils::Module;
+
+struct Foe {
+    std::string guid, name;
+    int place;
+};
+
+nettest::Bytes state(const std::vector<Foe>& foes, int attempts, int cooldown, int refreshes = 2, int price = 20) {
+    nettest::Body b;
+    b.i32(15).flag(false).flag(false).flag(false).i32(3).i32(4).i32(100).i32(200).i32(4).i32(0);
+    b.i32(static_cast<int>(foes.size()));
+    for (const auto& f : foes) {
+        b.str(f.guid).str(f.name).i32(7).i32(40).i32(30000).i32(f.place);
+        for (int i = 0; i < 6; ++i) b.i32(0);
+    }
+    b.i32(attempts).i32(cooldown).i32(10).i32(price).i32(2).i32(refreshes).i32(10);
+    return b.bytes();
+}
+
+const std::vector<Foe> kFoes = {{"g-ar-12", "风间铃", 12}, {"g-ar-13", "程破军", 13}, {"g-ar-14", "叶知秋", 14}};
+
+class ArenaScreenTest : public towntest::TownFixture {
+protected:
+    testing_tables::Tables tables;
+    std::vector<int> boxes, warnings;
+    std::map<int, std::function<void(int)>> ok;
+    std::vector<com::RecordPtr> wars;
+    int key = 0;
+
+    void SetUp() override {
+        TownFixture::SetUp();
+        std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
+        tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
+        runtime::ModuleCommandTable::setFactory(
+            "ArenaCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<arena::ArenaCommand>()); });
+        runtime::ModuleCommandTable::setFactory("BillboardCommand", [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<billboard::BillboardCommand>());
+        });
+        facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxOpen), &key,
+                                 [this](platform::Notification& n) {
+                                     const auto* r = std::any_cast<com::RecordPtr>(&n.body());
+                                     if (!r || !*r) return;
+                                     const int id = (*r)->value<int>("id");
+                                     boxes.push_back(id);
+                                     if (auto* f = (*r)->get<std::function<void(int)>>("okCall")) ok[id] = *f;
+                                 });
+        facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &key,
+                                 [this](platform::Notification& n) {
+                                     const auto* r = std::any_cast<com::RecordPtr>(&n.body());
+                                     if (r && *r) warnings.push_back((*r)->value<int>("id"));
+                                 });
+        facade->registerObserver(std::string(Module::ReqEnterWar), &key, [this](platform::Notification& n) {
+            if (const auto* r = std::any_cast<com::RecordPtr>(&n.body())) wars.push_back(*r);
+        });
+        pushNow(4352, towntest::player("远山客", 3, 18, 56000, 40, 120, 20, "10", "100"));
+        loop.advance(0);
+        openTown();
+    }
+    void TearDown() override {
+        facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxOpen), &key);
+        facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &key);
+        facade->removeObserver(std::string(Module::ReqEnterWar), &key);
+        for (auto m : {"BillboardModule", "ArenaModule"})
+            if (Module::GetMediator(m)) Module::CloseModule(m);
+        Module::RemoveProxy(arena::ArenaProxy::NAME);
+        for (auto c : {"ArenaCommand", "BillboardCommand"}) runtime::ModuleCommandTable::setFactory(c, {});
+        com::LoadCache::releaseCache("ArenaModule");
+        com::LoadCache::releaseCache("BillboardModule");
+        TownFixture::TearDown();
+    }
+    std::shared_ptr<arena::ArenaView> open() {
+        frames(server);
+        received.clear();
+        Module::OpenModule("ArenaModule");
+        for (int i = 0; i < 4; ++i) loop.advance(0);
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        auto m = std::dynamic_pointer_cast<arena::ArenaMediator>(Module::GetMediator("ArenaModule"));
+        return m ? m->screen() : nullptr;
+    }
+    void push(int cmd, const nettest::Bytes& body) {
+        pushNow(cmd, body);
+        for (int i = 0; i < 3; ++i) loop.advance(0);
+    }
+    std::vector<nettest::OutFrame> sent() {
+        loop.advance(0);
+        auto out = frames(server);
+        received.clear();
+        return out;
+    }
+    static std::shared_ptr<platform::DisplayObject> part(const arena::ArenaView& v, const std::string& path) {
+        std::shared_ptr<platform::DisplayObject> at = v.ui();
+        std::size_t start = 0;
+        while (at && start <= path.size()) {
+            const auto slash = path.find('/', start);
+            auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(at);
+            at = c ? c->getChildByName(path.substr(start, slash - start)) : nullptr;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return at;
+    }
+    static std::string text(const arena::ArenaView& v, const std::string& path) {
+        auto tf = std::dynamic_pointer_cast<platform::TextField>(part(v, path));
+        return tf ? tf->text() : "<none>";
+    }
+    int count(const std::vector<nettest::OutFrame>& frames, int cmd) {
+        return static_cast<int>(
+            std::count_if(frames.begin(), frames.end(), [cmd](const auto& f) { return f.cmd == cmd; }));
+    }
+};
+
+TEST_F(ArenaScreenTest, OpensAsksForItsStateAndChallengesATappedOpponent) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    const auto asked = sent();
+    ASSERT_EQ(count(asked, 4520), 1);
+    for (const auto& f : asked) {
+        if (f.cmd == 4520) {
+            EXPECT_TRUE(f.body.empty()) << "the state request is the header alone";
+        }
+    }
+    push(4521, state(kFoes, 3, 0));
+    EXPECT_EQ(text(*v, "item0/nameTf"), "风间铃");
+    EXPECT_EQ(text(*v, "infoMc/leftTimesTf"), "3胜");
+    EXPECT_EQ(text(*v, "item2/rankTf"), "排名：14");
+    EXPECT_TRUE(part(*v, "refreshBtn")->visible()) << "free refreshes left, no cooldown";
+    EXPECT_FALSE(part(*v, "refreshGoldBtn")->visible());
+    EXPECT_FALSE(part(*v, "resetMc")->visible());
+
+    tapOn(*part(*v, "item2"));
+    ASSERT_EQ(wars.size(), 1u);
+    EXPECT_EQ(wars[0]->value<int>("type"), 1);
+    const auto params = wars[0]->value<std::vector<std::any>>("params");
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::string>(params[0]), "g-ar-14");
+    EXPECT_EQ(std::any_cast<int>(params[1]), 14);
+}
+
+TEST_F(ArenaScreenTest, TheCooldownRefusesATapAndShowsItsTimeModuloAnHour) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4521, state(kFoes, 2, 3725, 0));
+    EXPECT_EQ(text(*v, "resetMc/resetTime"), "02:05");
+    EXPECT_TRUE(part(*v, "resetMc")->visible());
+    EXPECT_FALSE(part(*v, "refreshBtn")->visible()) << "no refresh while the cooldown runs";
+    EXPECT_FALSE(part(*v, "refreshGoldBtn")->visible());
+    tapOn(*part(*v, "item0"));
+    EXPECT_EQ(warnings, (std::vector<int>{20}));
+    EXPECT_TRUE(wars.empty()) << "nothing is started";
+    EXPECT_EQ(count(sent(), 4522), 0);
+}
+
+TEST_F(ArenaScreenTest, BuyingFromACardStartsTheChallengeOnceTheStateShowsAttempts) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4521, state(kFoes, 0, 0));
+    sent();
+    tapOn(*part(*v, "item1"));
+    ASSERT_EQ(boxes, (std::vector<int>{203})) << "no attempt, no attack item: the full price";
+    ok[203](203);
+    EXPECT_EQ(count(sent(), 4571), 1) << "no gold check on this road";
+    EXPECT_TRUE(wars.empty());
+    push(4521, state(kFoes, 1, 0));
+    ASSERT_EQ(wars.size(), 1u) << "the quick challenge starts by itself";
+    EXPECT_EQ(std::any_cast<std::string>(wars[0]->value<std::vector<std::any>>("params")[0]), "g-ar-13");
+    push(4521, state(kFoes, 1, 0));
+    EXPECT_EQ(wars.size(), 1u) << "and only once";
+}
+
+TEST_F(ArenaScreenTest, TheBuyButtonChecksTheFullPriceAfterBox201) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4521, state(kFoes, 2, 0));
+    sent();
+    int charges = 0;
+    facade->registerObserver(std::string(utils::ModuleDefined::ShareDataCommand), &charges,
+                             [&](platform::Notification& n) { charges += n.type() == "openChargeConfirm"; });
+    tapOn(*part(*v, "infoMc/phBtn"));
+    ASSERT_EQ(boxes, (std::vector<int>{201}));
+    ok[201](201);
+    facade->removeObserver(std::string(utils::ModuleDefined::ShareDataCommand), &charges);
+    EXPECT_EQ(charges, 1) << "18 gold is below the full price 20";
+    EXPECT_EQ(count(sent(), 4571), 0);
+}
+
+TEST_F(ArenaScreenTest, AnEmptyCardIgnoresTapsAndReportsReplaceTheirRows) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4521, state({kFoes[0]}, 3, 0));
+    EXPECT_EQ(text(*v, "item1/nameTf"), "");
+    tapOn(*part(*v, "item1"));
+    EXPECT_TRUE(wars.empty()) << "a card without an opponent does nothing";
+
+    nettest::Body reports;
+    reports.i32(2);
+    for (int seq : {7, 8})
+        reports.i32(0)
+            .str("<i>夜行客</i>")
+            .i32(0)
+            .i32(0)
+            .i32(1)
+            .i32(15)
+            .i32(seq)
+            .i32(0)
+            .i32(0)
+            .str("f")
+            .i32(30)
+            .flag(true);
+    push(4586, reports.bytes());
+    push(4586, reports.bytes());
+    ASSERT_TRUE(v->reportPanel());
+    ASSERT_EQ(v->reportPanel()->items().size(), 2u) << "the second reply replaces the rows";
+    const auto* row = v->reportPanel()->items()[0].get();
+    EXPECT_NE(arena::ArenaReportItem::infoText(row->data).find("&lt;i&gt;夜行客&lt;/i&gt;"), std::string::npos)
+        << "the name is escaped";
+    auto revenge = row->ui->getChildByName("revengeBtn");
+    ASSERT_TRUE(revenge && revenge->visible());
+    frames(30);  // the popup's opening
+    const auto c = centre(*revenge);
+    const auto* hit = static_cast<const platform::DisplayObject*>(stage->hitTarget(c.x, c.y));
+    ASSERT_TRUE(hit && hit->name() != "popupview_mask") << "shown twice, the panel stays above its mask";
+    // Through the scroll view, as a player's finger: move, press, release.
+    stage->pointerMove(c.x, c.y);
+    stage->pointerDown(c.x, c.y);
+    frames(2);
+    stage->pointerUp(c.x, c.y);
+    frames(5);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), 1500) << "a revenge that costs gold asks first";
+    EXPECT_TRUE(wars.empty());
+    ok[1500](1500);
+    ASSERT_EQ(wars.size(), 1u);
+    EXPECT_EQ(wars[0]->value<int>("type"), 11);
+}
+
+TEST_F(ArenaScreenTest, AnExchangeUpdateOutsideTheListChangesNothing) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    nettest::Body list;
+    list.i32(2).i32(1).i32(5).i32(-15).i32(2).i32(3).i32(-2);
+    push(5185, list.bytes());
+    auto proxy = std::dynamic_pointer_cast<arena::ArenaProxy>(Module::RetrieveProxy(arena::ArenaProxy::NAME));
+    ASSERT_TRUE(proxy);
+    ASSERT_EQ(proxy->shopItems->size(), 2u);
+    EXPECT_EQ((*proxy->shopItems)[0]->item->ItemID(), -15) << "a currency entry reads no item record";
+    push(5187, nettest::Body().i32(9).i32(0).bytes());
+    EXPECT_EQ((*proxy->shopItems)[0]->buy, 5);
+    EXPECT_EQ((*proxy->shopItems)[1]->buy, 3);
+    push(5187, nettest::Body().i32(2).i32(1).bytes());
+    EXPECT_EQ((*proxy->shopItems)[1]->buy, 1);
+}
+
+TEST_F(ArenaScreenTest, TheLeaderboardsAskForTheirTabsKind) {
+    struct Case {
+        com::RecordPtr body;
+        int kind;
+    };
+    for (const Case& c : {Case{nullptr, 2}, Case{com::makeRecord({{"tab", std::string("ArenaModule")}}), 3}}) {
+        sent();
+        Module::OpenModule("BillboardModule", c.body);
+        for (int i = 0; i < 4; ++i) loop.advance(0);
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        auto m = std::dynamic_pointer_cast<billboard::BillboardMediator>(Module::GetMediator("BillboardModule"));
+        ASSERT_TRUE(m && m->screen());
+        auto asked = sent();
+        std::vector<int> kinds;
+        for (const auto& f : asked)
+            if (f.cmd == 4876) kinds.push_back(f.body.at(0));
+        EXPECT_EQ(kinds, (std::vector<int>{c.kind}));
+        m->screen()->selectTab(c.kind - 2);
+        EXPECT_EQ(count(sent(), 4876), 0) << "the current tab asks nothing again";
+        Module::CloseModule("BillboardModule");
+        for (int i = 0; i < 3; ++i) loop.advance(0);
+    }
+}
+
+}  // namespace

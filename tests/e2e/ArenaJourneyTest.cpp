@@ -1,0 +1,146 @@
+// The arena road: the role of the whole game opens the ladder from the town,
+// challenges an opponent, watches the battle and comes back to its new place
+// and the fight's report, replays and revenges a fight from the reports,
+// buys an attempt, clears the cooldown, refreshes the opponents, reads the
+// prize and title panels, exchanges emblems in the shop and opens the
+// leaderboards; a refused challenge leaves the ladder usable.
+#include "tests/e2e/Journey.h"
+
+namespace {
+
+using journeys::Journey;
+
+class ArenaJourney : public Journey {
+protected:
+    void openArena() {
+        ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+        ASSERT_TRUE(ui->waitFor("jingjichangMc", 20000));
+        ASSERT_TRUE(ui->tap("jingjichangMc"));
+        ASSERT_TRUE(ui->waitUntil([&] { return !ui->text("item0/nameTf").empty(); }, "the opponents", 20000));
+        ui->idle(1500);
+    }
+    void leaveBattle() {
+        ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+        ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+        ui->idle(2000);
+        ASSERT_TRUE(ui->tap("ExitBtn"));
+        ASSERT_TRUE(ui->waitUntil([&] { return !ui->text("item0/nameTf").empty(); }, "the arena again", 60000));
+        ui->idle(1500);
+    }
+};
+
+TEST_F(ArenaJourney, ChallengeClearTheCooldownRefreshThenReplayAndRevengeFromTheReports) {
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    EXPECT_EQ(ui->text("item0/nameTf"), "风间铃");
+    EXPECT_EQ(ui->text("item2/nameTf"), "叶知秋");
+    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3胜");
+    screenshot("arena_01_ladder.png");
+
+    // The opponent at place 14 (the stand-in's ladder): a won fight takes its place.
+    ASSERT_TRUE(ui->tap("item2"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("won the arena challenge of g-ar-14"); }, "the fight"));
+    ASSERT_NO_FATAL_FAILURE(leaveBattle());
+    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2胜") << "one attempt used";
+    screenshot("arena_02_after_the_fight.png");
+
+    // The cooldown runs: clearing it (box 200), then a free refresh of the opponents.
+    ASSERT_TRUE(ui->tap("resetBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(200) > 0; }, "box 200"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: cleared the cooldown"); }, "the clearing"));
+    ASSERT_TRUE(ui->waitFor("refreshBtn", 10000)) << "no cooldown: the free refresh shows";
+    ui->idle(500);
+    const std::string before = ui->text("item0/nameTf");
+    ASSERT_TRUE(ui->tap("refreshBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: refreshed the opponents"); }, "the refresh"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("item0/nameTf") != before; }, "other opponents"));
+    ui->idle(1000);
+
+    ASSERT_TRUE(ui->tap("reportBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight reports sent (5)"); }, "the reports"));
+    ASSERT_TRUE(ui->waitFor("reportPanel/scroller/content_mc", 10000));
+    ui->idle(1500);
+    screenshot("arena_03_reports.png");
+    const auto texts = textsShown();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "<b>柳如烟</b>向你发起挑战，被你击退"), texts.end())
+        << "another player's name is escaped: its markup shows as text";
+
+    // The replay of the newest report (sequence 1001) asks for its record: "1001" and 0.
+    ASSERT_TRUE(ui->tap("report_0/viewBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4760 (12 bytes)"); }, "the replay"));
+    ASSERT_NO_FATAL_FAILURE(leaveBattle());
+
+    // Revenge on 夜行客, who took the place half an hour ago: no gold asked, the fight starts.
+    ASSERT_TRUE(ui->tap("reportBtn"));
+    ASSERT_TRUE(ui->waitFor("report_1/revengeBtn", 10000));
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("report_1/revengeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4759 answered"); }, "the revenge"));
+    ASSERT_NO_FATAL_FAILURE(leaveBattle());
+}
+
+TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    // The opponent at place 13 is in a fight of its own: the server refuses (4572).
+    ASSERT_TRUE(ui->tap("item1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4522 refused"); }, "the refusal"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4520") >= 2; }, "the ladder asked again"));
+    ui->idle(2000);
+    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3胜") << "a refused fight uses no attempt";
+    EXPECT_FALSE(ui->find("__Battle_UI"));
+
+    // Buying an attempt, then the title and prize panels, the exchange shop and the boards.
+    ASSERT_TRUE(ui->tap("infoMc/phBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(201) > 0; }, "box 201"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: bought an attempt"); }, "the purchase"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("infoMc/leftTimesTf") == "4胜"; }, "four attempts"));
+
+    ASSERT_TRUE(ui->tap("detailBtn"));
+    ASSERT_TRUE(ui->waitFor("titlePanel/pgTf", 10000));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("titlePanel/pgTf").starts_with("4200/"); }, "the title panel"));
+    ui->idle(1500);
+    screenshot("arena_04_title.png");
+    ASSERT_TRUE(ui->tap("titlePanel/CloseBtn"));
+    ui->idle(500);
+
+    ASSERT_TRUE(ui->tap("rpPrizeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("day prizes sent"); }, "the day prizes"));
+    ASSERT_TRUE(ui->waitFor("prizePanel/scroller/content_mc/paimingMc", 10000));
+    ui->idle(1500);
+    screenshot("arena_05_prizes.png");
+    ASSERT_TRUE(ui->tap("prizePanel/CloseBtn"));
+    ui->idle(500);
+
+    ASSERT_TRUE(ui->tap("rankPrizeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("exchange shop sent (7 entries)"); }, "the shop"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("item_0/nameTf") == "洗练石"; }, "the shop's tiles"));
+    ui->idle(1500);
+    screenshot("arena_06_exchange_shop.png");
+    ASSERT_TRUE(ui->tap("item_0/btnMc"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(2502) > 0 || boxesOf(2500) > 0; }, "the exchange box"));
+    if (boxesOf(2502) > 0) {
+        ui->idle(500);
+        ASSERT_TRUE(ui->tap("btn1"));
+        ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: exchanged entry 1"); }, "the exchange"));
+    }
+    ASSERT_TRUE(ui->tap("mc_arenamall/CloseBtn"));
+    ui->idle(500);
+
+    ASSERT_TRUE(ui->tap("billBoardBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("board 3 sent"); }, "the arena's board"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("billboard_tile_0/nameTf") == "白石岚"; }, "the board's rows"));
+    ui->idle(1500);
+    screenshot("arena_07_leaderboard.png");
+
+    // Another player's team from the board: 铁砚 at place 4.
+    ASSERT_TRUE(ui->tap("billboard_tile_3/checkBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4438"); }, "the look-up"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("Hire_FriendTips/nameTf").starts_with("铁砚"); }, "the team"));
+    ui->idle(1500);
+    screenshot("arena_08_other_players_team.png");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The skill road: from the town the player opens the skill screen, drags a
+// learned skill into an empty slot (the stand-in sets it, 4374, and the
+// reply shows it there), taps a skill for its tooltip, slides out the
+// level-up panel and levels the skill (5216): the open tooltip shows the new
+// level.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/Journey.h"
+
+namespace {
+
+using journeys::Journey;
+
+TEST_F(Journey, APlayerSetsASkillIntoASlotAndLevelsItFromTheTooltip) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/jinengBtn", 10000));
+    ASSERT_TRUE(ui->tap("bottomUI/jinengBtn"));
+    ASSERT_TRUE(ui->waitFor("skill_5", 20000)) << "the skill grid";
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4372"); }, "the skills of team slot 1"));
+    ui->idle(1000);
+    screenshot("80_skill.png");
+
+    // Drag the learned skill 5 into the empty slot 1.
+    const auto from = ui->bounds("skill_5");
+    const auto to = ui->bounds("item_1");
+    ASSERT_GT(from.width, 0);
+    ASSERT_GT(to.width, 0);
+    rig->stage->pointerDown(from.x + from.width / 2, from.y + from.height / 2);
+    ui->idle(100);
+    rig->stage->pointerMove(from.x + from.width / 2 + 30, from.y + from.height / 2);
+    ui->idle(100);
+    rig->stage->pointerMove(to.x + to.width / 2, to.y + to.height / 2);
+    ui->idle(100);
+    rig->stage->pointerUp(to.x + to.width / 2, to.y + to.height / 2);
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skill 5 set in slot 1 of team slot 0"); }, "the set 4374"));
+    ui->idle(1000);
+    screenshot("81_skill_set.png");
+
+    // Skill 1 at level 1: its tooltip, the level-up panel, the level-up.
+    ASSERT_TRUE(ui->tap("skill_1"));
+    ASSERT_TRUE(ui->waitFor("skillinfo_mc/upBtn", 5000)) << "the tooltip";
+    ui->idle(500);
+    EXPECT_EQ(ui->text("skillinfo_mc/levelTf"), "1");
+    ASSERT_TRUE(ui->tap("skillinfo_mc/upBtn"));
+    ASSERT_TRUE(ui->waitFor("upgrade_mc/upgradeBtn", 5000)) << "the level-up panel";
+    ui->idle(1000);
+    screenshot("82_skill_tooltip.png");
+    ASSERT_TRUE(ui->tap("upgrade_mc/upgradeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skill 1 of team slot 0 now level 2"); }, "the level-up"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("skillinfo_mc/levelTf") == "2"; }, "the refreshed tooltip"));
+    ui->idle(500);
+    screenshot("83_skill_levelled.png");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The forge road: a role with the forge's tabs open (but casting) opens the
+// forge from the town, strengthens a sword once and in one go, refines it with
+// a lock, batch-refines it, picks a roll and saves it, and reads the rule
+// popup; the stand-in logs every request and the screens show its answers.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/Journey.h"
+
+namespace {
+
+using journeys::Journey;
+
+bool anyShown(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "tie06", "517390", "铁匠学徒"));
+    ASSERT_TRUE(ui->waitFor("tiejiangpuMc", 10000));
+    ASSERT_TRUE(ui->tap("tiejiangpuMc"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/strengthen_mc", 20000)) << "the forge on its strengthen tab";
+    // The forge's feature guide opens with its dialogue.
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
+    ui->idle(500);
+    screenshot("smithy_00_guide.png");
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ui->idle(500);
+
+    // Casting stays locked for this role.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_5"));
+    ui->idle(300);
+    EXPECT_EQ(boxesOf(71), 1) << "the casting tab's box";
+    ASSERT_TRUE(ui->tap("btn1"));
+    ui->idle(300);
+
+    // The bag tab lists the role's own swords first; a tap puts one into the panel.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist2/tab_3"));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_0"));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("strengthen_mc/costTf"), "x300");
+    ASSERT_TRUE(ui->tap("strengthen_mc/strengthenBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge strengthen 铁-30 -> level 3"); }, "the step 4420"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+7.5") << "the bonus after the step";
+    screenshot("smithy_01_strengthen.png");
+
+    // In one go: the cost first (5222, box 3006), then the strengthening (5218).
+    ASSERT_TRUE(ui->tap("strengthen_mc/batchBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(3006) == 1; }, "box 3006 with the cost"));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge one-key 铁-30 -> level 8"); }, "the one-key 5218"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+20");
+
+    // Refine with the first property locked (box 526 once).
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_1"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/baptize_mc", 5000));
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist2/tab_3"));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_0"));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("baptize_mc/attr_sp0/check_box"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(526) == 1; }, "the lock notice 526"));
+    ASSERT_TRUE(ui->tap("btn1"));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("baptize_mc/costTf"), "x 10");
+    const std::string before = ui->text("baptize_mc/attr_sp1/attrTf");
+    ASSERT_TRUE(ui->tap("baptize_mc/baptizeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge refine 铁-30 (1 locked)"); }, "the refine 4409"));
+    ui->idle(1000);
+    EXPECT_NE(ui->text("baptize_mc/attr_sp1/attrTf"), before) << "the refined property";
+    EXPECT_EQ(ui->text("baptize_mc/attr_sp0/attrTf").substr(0, 6), "攻击") << "the locked property stays";
+    screenshot("smithy_02_refine.png");
+
+    // Batch: five rolls (box 2712 for the lock's gold), pick the third, save it.
+    ASSERT_TRUE(ui->tap("baptize_mc/batchBtn"));
+    ASSERT_TRUE(ui->waitFor("smithy_BatchBaptizePanel", 5000));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("smithy_BatchBaptizePanel/batchBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(2712) == 1; }, "box 2712"));
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->logged("forge pick 铁-30 roll 0"); }, "the rolls and the forced pick"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("smithy_BatchBaptizePanel/check2"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge pick 铁-30 roll 2"); }, "the pick 5135"));
+    ui->idle(300);
+    const std::string picked = ui->text("smithy_BatchBaptizePanel/item_2_1/tTf");
+    screenshot("smithy_03_batch.png");
+    ASSERT_TRUE(ui->tap("smithy_BatchBaptizePanel/saveBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge save 铁-30 roll 2"); }, "the save 4415"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("smithy_BatchBaptizePanel/item1/tTf"), picked) << "the saved roll is the equipment's";
+    ASSERT_TRUE(ui->tap("smithy_BatchBaptizePanel/CloseBtn"));
+    ui->idle(500);
+
+    // The sword's tip shows the refined property.
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_0"));
+    ui->idle(1000);
+    EXPECT_TRUE(anyShown(textsShown(), picked)) << "the tip of the sword";
+    screenshot("smithy_04_tip.png");
+}
+
+TEST_F(Journey, APlayerReadsTheForgeRules) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "tie06", "517390", "铁匠学徒"));
+    ASSERT_TRUE(ui->waitFor("tiejiangpuMc", 10000));
+    ASSERT_TRUE(ui->tap("tiejiangpuMc"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/strengthen_mc", 20000));
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ui->idle(500);
+    // The gem workshop's rule request reaches the forge too (the two modules
+    // share the name); the forge opens its own rule popup.
+    client::MainFacade::getInstance()->sendNotification("event_show_inlayrule");
+    ASSERT_TRUE(ui->waitFor("inlay_rule/ruleArea", 5000));
+    ui->idle(500);
+    EXPECT_TRUE(anyShown(textsShown(), "批量洗练一次生成五组属性"));
+    screenshot("smithy_05_rule.png");
+    ASSERT_TRUE(ui->tap("inlay_rule/CloseBtn"));
+    ui->idle(500);
+    EXPECT_FALSE(ui->find("inlay_rule/ruleArea")) << "closed";
+    // Closing the forge leads back to the town.
+    ASSERT_TRUE(ui->tap("smithy_ui/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("smithy_ui"); }, "the forge closed"));
+    EXPECT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000)) << "the town's bar";
+    ui->idle(1000);
+    screenshot("smithy_06_town_after.png");
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+velmora_fuzz(partnerDetail_messages DEPS client_partnerDetail client_net)

@@ -1,0 +1,94 @@
+// The card workshop's answers as the stand-in keeps them per role: a level-up
+// takes the fed units and raises the target by the level table, an advance
+// and a deflation move the quality, a resolve takes the quality-0 cards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/bytes/ByteArray.h"
+#include "tests/tools/devserver/ClientFrames.h"
+#include "tests/tools/devserver/StandInClient.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+using devserver::Bytes;
+using devserver_test::le;
+using devserver_test::putInt;
+using devserver_test::putStr;
+using devserver_test::request;
+
+const char* kScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}]},
+  "cardUpgrade": {"levels": [50, 100, 150, 80, 100, 200, 400]},
+  "roleBag": {"size": 40, "items": [
+    {"kind": "card", "pos": 0, "id": 3001, "guid": "c-0", "fighter": {"id": 1001, "level": 4, "upgradeExp": 30}},
+    {"kind": "card", "pos": 1, "id": 3001, "guid": "c-1", "fighter": {"id": 1001, "totalExp": 100}},
+    {"kind": "expCard", "pos": 2, "id": 70004, "guid": "x-2", "stack": 5, "maxStack": 999, "exp": 100}]}
+})";
+
+class CardUpgradeAnswersTest : public devserver_test::StandInTest {
+protected:
+    CardUpgradeAnswersTest() : StandInTest(kScenario, "card-answers") {}
+};
+
+TEST_F(CardUpgradeAnswersTest, ALevelUpTakesTheFeedAndRaisesTheTarget) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes b;
+    putStr(b, "c-0");
+    putInt(b, 2);
+    putStr(b, "c-1");
+    putInt(b, 1);
+    putStr(b, "x-2");
+    putInt(b, 2);
+    // c-1 leaves (4405), the stack of x-2 is left 3 (4404), then 5009 and the target's 4404.
+    const auto frames = exchange(*client, request(5177, b), 4);
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0].cmd, 4405);
+    EXPECT_EQ(frames[1].cmd, 4404);
+    ASSERT_EQ(frames[2].cmd, 5009);
+    EXPECT_EQ(frames[3].cmd, 4404);
+    auto in = le(frames[2].body);
+    EXPECT_EQ(in.readInt(), 1);
+    EXPECT_EQ(in.readInt(), 16);
+    // The record: position, template, guid, price, sale kind, stack, stack limit, then the fighter.
+    in.readInt();
+    in.readInt();
+    EXPECT_EQ(in.readString(), "c-0");
+    for (int i = 0; i < 4; ++i) in.readInt();
+    in.readString();
+    for (int i = 0; i < 3; ++i) in.readInt();  // id, appearance, star class
+    EXPECT_EQ(in.readInt(), 6) << "30 + 300 from level 4: T(5) + T(6) = 100 + 200";
+    in.readInt();  // quality
+    EXPECT_EQ(in.readInt(), 30);
+}
+
+TEST_F(CardUpgradeAnswersTest, AdvanceDeflationAndResolveMoveTheCards) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes g;
+    putStr(g, "c-1");
+    EXPECT_EQ(exchange(*client, request(5178, g), 1).at(0).cmd, 4404);
+    const auto down = exchange(*client, request(5198, g), 2);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_EQ(down[1].cmd, 5219);
+    EXPECT_TRUE(le(down[1].body).readBoolean());
+    const auto refused = exchange(*client, request(5198, g), 2);
+    EXPECT_FALSE(le(refused.at(1).body).readBoolean()) << "quality 0 cannot fall";
+
+    Bytes r;
+    putInt(r, 2);
+    putStr(r, "c-1");
+    putStr(r, "nobody");
+    const auto resolved = exchange(*client, request(5162, r), 2);
+    ASSERT_EQ(resolved.size(), 2u);
+    EXPECT_EQ(resolved[0].cmd, 4405);
+    EXPECT_EQ(resolved[1].cmd, 5220);
+    EXPECT_FALSE(le(resolved[1].body).readBoolean()) << "one guid was no card of the bag";
+    Bytes unknown;
+    putStr(unknown, "c-1");
+    EXPECT_EQ(exchange(*client, request(5178, unknown), 1).at(0).cmd, 4361) << "resolved: gone";
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The forge's answers as the stand-in keeps them per role: the role's own
+// equipment pushed after the all-data answer, a step and the one-key
+// strengthening up to the limit, a refine that keeps the locked property, a
+// batch of five rolls whose picked roll the save makes the equipment's, and
+// requests about equipment it does not keep refused without a hang.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/codec/Json.h"
+#include "tests/tools/devserver/ClientFrames.h"
+#include "tests/tools/devserver/StandInClient.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+using devserver::Bytes;
+using devserver_test::Frame;
+using devserver_test::le;
+using devserver_test::putInt;
+using devserver_test::putStr;
+using devserver_test::request;
+
+const char* kScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}], "4111": []},
+  "smithy": {"limit": 5, "stepMoney": 100, "stepAttack": 2.5, "stepHp": 20, "oneKeySteps": 5, "seed": 3,
+             "pool": [{"type": 30, "step": 40}, {"type": 38, "step": 3}],
+             "accounts": {"qiushui": [{"kind": "equip", "pos": 30, "id": 2001, "guid": "铁-30", "equipPos": 0,
+                                       "strengthLevel": 1, "strengthMoney": 100,
+                                       "strength": {"attack": 5.0, "defense": 0, "hp": 40},
+                                       "randprops": [{"type": 34, "value": 5.0, "count": 2},
+                                                     {"type": 84, "value": 0.025, "count": 2}]}]}}
+})";
+
+// The equipment record of an item push (4403 or 4404): where, then the record.
+struct Equip {
+    int level = 0, money = 0;
+    std::vector<int> types;
+};
+Equip equipOf(const Frame& f) {
+    auto in = le(f.body);
+    in.readInt();  // where
+    Equip e;
+    in.readInt();     // kind
+    in.readInt();     // pos
+    in.readInt();     // template
+    in.readString();  // guid
+    // The head's remaining fields: price, sale kind, stack, stack limit.
+    for (int i = 0; i < 4; ++i) in.readInt();
+    in.readInt();  // equipment level
+    in.readInt();  // place
+    e.level = in.readInt();
+    e.money = in.readInt();
+    in.readFloat();
+    in.readFloat();
+    in.readInt();
+    const int n = in.readInt();
+    for (int i = 0; i < n; ++i) {
+        e.types.push_back(in.readInt());
+        in.readFloat();
+        in.readInt();
+        in.readInt();
+    }
+    return e;
+}
+
+Bytes guidRequest(int cmd, const std::string& guid, std::initializer_list<int> ints = {}, bool flag = false,
+                  bool withFlag = false) {
+    Bytes b;
+    putStr(b, guid);
+    for (int v : ints) putInt(b, v);
+    if (withFlag) b.push_back(flag ? 1 : 0);
+    return request(cmd, b);
+}
+
+int resultOf(const Frame& f) { return le(f.body).readInt(); }
+
+class SmithyAnswersTest : public devserver_test::StandInTest {
+protected:
+    SmithyAnswersTest() : StandInTest(kScenario, "smithy-answers") {}
+};
+
+TEST_F(SmithyAnswersTest, StrengthensUpToTheLimitAndRefinesKeepingTheLocks) {
+    auto server = start();
+    auto client = connect(*server);
+    const auto all = exchange(*client, request(4111, {}), 3);
+    std::string cmds;
+    for (const auto& f : all) cmds += std::to_string(f.cmd) + " ";
+    ASSERT_EQ(all.back().cmd, 4403) << "the role's own sword into the bag, after the other sets' frames: " << cmds;
+    EXPECT_EQ(equipOf(all.back()).level, 1);
+
+    Bytes strengthen;
+    putStr(strengthen, "铁-30");
+    putStr(strengthen, "");
+    strengthen.push_back(0);
+    auto step = exchange(*client, request(4420, strengthen), 2);
+    ASSERT_EQ(step.at(0).cmd, 4404);
+    EXPECT_EQ(equipOf(step[0]).level, 2);
+    EXPECT_EQ(equipOf(step[0]).money, 200);
+    ASSERT_EQ(step.at(1).cmd, 4479);
+    EXPECT_EQ(resultOf(step[1]), 0);
+
+    const auto cost = exchange(*client, guidRequest(5222, "铁-30"), 1);
+    ASSERT_EQ(cost.at(0).cmd, 5223);
+    auto c = le(cost[0].body);
+    EXPECT_EQ(c.readInt(), 5) << "five steps further, at most the limit";
+    EXPECT_EQ(c.readInt(), 600);
+    const auto oneKey = exchange(*client, guidRequest(5218, "铁-30"), 2);
+    EXPECT_EQ(equipOf(oneKey.at(0)).level, 5);
+    EXPECT_EQ(resultOf(oneKey.at(1)), 0) << "a result for the client's spinner";
+    const auto capped = exchange(*client, request(4420, strengthen), 1);
+    ASSERT_EQ(capped.at(0).cmd, 4479);
+    EXPECT_EQ(resultOf(capped[0]), 1) << "refused at the limit";
+
+    const auto refined = exchange(*client, guidRequest(4409, "铁-30", {1, 34}, false, true), 2);
+    ASSERT_EQ(refined.at(0).cmd, 4404);
+    const auto props = equipOf(refined[0]).types;
+    ASSERT_EQ(props.size(), 2u);
+    EXPECT_EQ(props[0], 34) << "the locked property stays";
+    EXPECT_TRUE(props[1] == 30 || props[1] == 38) << "from the pool: " << props[1];
+    EXPECT_EQ(resultOf(refined.at(1)), 0);
+
+    // Equipment it does not keep: refusals, never silence.
+    EXPECT_EQ(resultOf(exchange(*client,
+                                request(4420,
+                                        [] {
+                                            Bytes b;
+                                            putStr(b, "x");
+                                            putStr(b, "");
+                                            b.push_back(0);
+                                            return b;
+                                        }()),
+                                1)
+                           .at(0)),
+              1);
+    EXPECT_EQ(exchange(*client, guidRequest(4415, "x"), 1).at(0).body, Bytes{0}) << "nothing to save";
+}
+
+TEST_F(SmithyAnswersTest, TheSaveMakesThePickedRollTheEquipments) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 3);
+    const auto batch = exchange(*client, guidRequest(5133, "铁-30", {0}, false, true), 1);
+    ASSERT_EQ(batch.at(0).cmd, 5134);
+    auto in = le(batch[0].body);
+    ASSERT_EQ(in.readInt(), 5);
+    std::vector<std::vector<int>> rolls;
+    for (int k = 0; k < 5; ++k) {
+        rolls.emplace_back();
+        const int m = in.readInt();
+        for (int i = 0; i < m; ++i) {
+            rolls.back().push_back(in.readInt());
+            in.readFloat();
+            in.readInt();
+            in.readInt();
+        }
+    }
+    exchange(*client, guidRequest(5135, "铁-30", {3}), 0);  // no reply
+    const auto saved = exchange(*client, guidRequest(4415, "铁-30"), 2);
+    ASSERT_EQ(saved.at(0).cmd, 4404);
+    EXPECT_EQ(equipOf(saved[0]).types, rolls[3]) << "the picked roll";
+    ASSERT_EQ(saved.at(1).cmd, 4413);
+    EXPECT_EQ(saved[1].body, Bytes{1});
+    EXPECT_EQ(exchange(*client, guidRequest(4415, "铁-30"), 1).at(0).body, Bytes{0}) << "the batch is used up";
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The stand-in's leaderboards: the board request 4876 (int32 kind) is
+// answered with 4875 from the scenario's section "billboard"
+// (resources/devserver/features/billboard.json), one board per kind:
+//
+//   "billboard": {"boards": {"2": {"rows": [{"name", "appr", "value", "lv",
+//                 "guid", "computer"}], "myvalue": 5200, "myrank": 12}}}
+//
+// A kind the section does not list gets an empty board.
+#include <iostream>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/core/Error.h"
+#include "tools/devserver/ArenaAnswers.h"
+#include "tools/devserver/DevServer.h"
+
+namespace devserver {
+
+namespace {
+
+std::int32_t intOf(const platform::JsonValue& o, const char* key) {
+    if (!o.is_object() || !o.contains(key)) return 0;
+    if (!o[key].is_number_integer())
+        throw platform::FormatError(std::string("scenario: billboard ") + key + " is not a whole number");
+    return o[key].get<std::int32_t>();
+}
+
+class BillboardAnswerSet : public AnswerSet {
+public:
+    explicit BillboardAnswerSet(DevServer& server) {
+        const auto& scenario = server.scenario();
+        if (scenario.contains("billboard") && scenario["billboard"].contains("boards"))
+            boards_ = scenario["billboard"]["boards"];
+        if (!boards_.is_object()) boards_ = platform::JsonValue::object();
+        for (auto it = boards_.begin(); it != boards_.end(); ++it) (void)body(std::stoi(it.key()));
+    }
+    std::string name() const override { return "billboard"; }
+    std::vector<int> requests() const override { return {4876}; }
+    bool answer(Request& r) override {
+        const std::int32_t kind = readOneInt(r.body);
+        r.connection.send(buildFrame(4875, body(kind)));
+        std::cout << "devserver: board " << kind << " sent" << std::endl;
+        return true;
+    }
+
+private:
+    Bytes body(std::int32_t kind) const {
+        const std::string key = std::to_string(kind);
+        const platform::JsonValue board = boards_.contains(key) ? boards_[key] : platform::JsonValue::object();
+        const platform::JsonValue rows =
+            board.contains("rows") && board["rows"].is_array() ? board["rows"] : platform::JsonValue::array();
+        platform::ByteArray b;
+        b.setEndian(platform::Endian::Little);
+        b.writeInt(static_cast<std::int32_t>(rows.size()));
+        std::int32_t pos = 0;
+        for (const auto& row : rows) {
+            b.writeInt(++pos);
+            b.writeString(row.value("name", std::string()));
+            b.writeInt(intOf(row, "appr"));
+            b.writeInt(intOf(row, "value"));
+            b.writeInt(intOf(row, "lv"));
+            b.writeString(row.value("guid", std::string()));
+            b.writeBoolean(row.value("computer", false));
+        }
+        b.writeInt(kind);
+        b.writeInt(intOf(board, "myvalue"));
+        b.writeInt(intOf(board, "myrank"));
+        return b.bytes();
+    }
+    platform::JsonValue boards_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeBillboardAnswers(DevServer& server) {
+    return std::make_unique<BillboardAnswerSet>(server);
+}
+
+}  // namespace devserver

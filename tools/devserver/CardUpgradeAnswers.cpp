@@ -1,0 +1,192 @@
+// The stand-in's answers of the card workshop (the scenario's section
+// "cardUpgrade", resources/devserver/features/cardUpgrade.json, over the bag
+// of the section "roleBag"): it keeps, per role, the bag's fighter and exp
+// cards, started from the bag section, and answers
+//   5177 level up   the fed units leave the bag (4405, or 4404 for a stack
+//                   left), the target gains their experience and rises by the
+//                   section's level table: 5009 with the card and its 4404
+//   5178 advance    the card's quality rises by one (to 10 at most): 4404
+//   5198 deflate    the card's quality falls by one: 4404 and 5219 true;
+//                   a card at quality 0: 5219 false
+//   5162 resolve    every named quality-0 card leaves the bag (4405): 5220,
+//                   false when a guid is not such a card
+// A target or card the bag does not hold is refused (4361). The bag's own
+// answers (RoleBagAnswers) are not told of these changes.
+#include <iostream>
+#include <map>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kLevelUp = 5009, kDeflated = 5219, kResolved = 5220, kChanged = 4404, kOut = 4405, kBox = 4361;
+constexpr int kWarning = 1, kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16;
+
+platform::ByteArray le() {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    return b;
+}
+
+Bytes warning(int index) {
+    auto b = le();
+    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
+    return b.bytes();
+}
+
+using Bag = std::map<std::string, platform::JsonValue>;  // guid -> item
+
+class CardUpgradeAnswerSet : public AnswerSet {
+public:
+    explicit CardUpgradeAnswerSet(DevServer& server) {
+        const auto& scenario = server.scenario();
+        if (!scenario.contains("cardUpgrade")) return;
+        const auto& section = scenario["cardUpgrade"];
+        if (!section.is_object() || !section.contains("levels") || !section["levels"].is_array())
+            throw platform::FormatError("scenario: cardUpgrade has no levels");
+        for (const auto& v : section["levels"]) {
+            if (!v.is_number_integer()) throw platform::FormatError("scenario: cardUpgrade.levels holds a non-number");
+            levels_.push_back(v.get<int>());
+        }
+        if (scenario.contains("roleBag") && scenario["roleBag"].contains("items"))
+            for (const auto& item : scenario["roleBag"]["items"]) {
+                if (!item.is_object() || !item.contains("guid")) continue;
+                const auto kind = recordbuilder::kindOf(item);
+                if (kind == kFighterCard || kind == 18) start_[item["guid"].get<std::string>()] = item;
+            }
+        enabled_ = true;
+    }
+    std::string name() const override { return "card workshop"; }
+    std::vector<int> requests() const override { return {5177, 5178, 5198, 5162}; }
+
+    bool answer(Request& r) override {
+        if (!enabled_) return false;
+        auto& bag = bagOf(r.account);
+        BodyReader in(r.body);
+        if (r.cmd == 5162) {
+            const int n = in.i32();
+            bool ok = n >= 0;
+            for (int i = 0; i < n; ++i) {
+                const auto guid = in.str();
+                auto it = bag.find(guid);
+                if (it == bag.end() || quality(it->second) != 0 || recordbuilder::kindOf(it->second) != kFighterCard) {
+                    ok = false;
+                    continue;
+                }
+                out(r, it->second);
+                bag.erase(it);
+            }
+            std::cout << "devserver: card workshop resolved " << n << " cards" << std::endl;
+            auto b = le();
+            b.writeBoolean(ok);
+            r.connection.send(buildFrame(kResolved, b.bytes()));
+            return true;
+        }
+        const auto guid = in.str();
+        auto target = bag.find(guid);
+        if (target == bag.end() || !target->second.contains("fighter")) {
+            r.connection.send(buildFrame(kBox, warning(kUnknownCard)));
+            return true;
+        }
+        auto& fighter = target->second["fighter"];
+        if (r.cmd == 5178 || r.cmd == 5198) {
+            const int q = quality(target->second);
+            const int next = r.cmd == 5178 ? std::min(q + 1, kTopQuality) : std::max(q - 1, 0);
+            fighter["quality"] = next;
+            changed(r, target->second);
+            std::cout << "devserver: card " << guid << " now quality " << next << std::endl;
+            if (r.cmd == 5198) {
+                auto b = le();
+                b.writeBoolean(next != q);
+                r.connection.send(buildFrame(kDeflated, b.bytes()));
+            }
+            return true;
+        }
+        // 5177: the feed entries.
+        const int n = in.i32();
+        int gained = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto fed = in.str();
+            const int count = in.i32();
+            auto it = bag.find(fed);
+            if (it == bag.end() || fed == guid || count <= 0) continue;
+            auto& item = it->second;
+            if (recordbuilder::kindOf(item) == kFighterCard) {
+                gained += item.contains("fighter") ? item["fighter"].value("totalExp", 0) : 0;
+                out(r, item);
+                bag.erase(it);
+                continue;
+            }
+            const int stack = item.value("stack", 1), used = std::min(count, stack);
+            gained += item.value("exp", 0) * used;
+            if (used >= stack) {
+                out(r, item);
+                bag.erase(it);
+            } else {
+                item["stack"] = stack - used;
+                changed(r, item);
+            }
+        }
+        int level = fighter.value("level", 0), exp = fighter.value("upgradeExp", 0) + gained;
+        while (static_cast<std::size_t>(level) < levels_.size() && levels_[static_cast<std::size_t>(level)] > 0 &&
+               exp >= levels_[static_cast<std::size_t>(level)]) {
+            exp -= levels_[static_cast<std::size_t>(level)];
+            ++level;
+        }
+        fighter["level"] = level;
+        fighter["upgradeExp"] = exp;
+        fighter["totalExp"] = fighter.value("totalExp", 0) + gained;
+        auto record = le();
+        recordbuilder::writeItem(record, target->second);
+        auto b = le();
+        b.writeInt(1);
+        b.writeInt(kFighterCard);
+        b.writeBytes(record, 4);  // the record after its kind field
+        r.connection.send(buildFrame(kLevelUp, b.bytes()));
+        changed(r, target->second);
+        std::cout << "devserver: card " << guid << " now level " << level << " with " << exp << std::endl;
+        return true;
+    }
+
+    void roleCreated(const std::string& account) override { bags_.erase(account); }
+
+private:
+    static int quality(const platform::JsonValue& item) {
+        return item.contains("fighter") ? item["fighter"].value("quality", 0) : 0;
+    }
+    Bag& bagOf(const std::string& account) {
+        auto it = bags_.find(account);
+        if (it == bags_.end()) it = bags_.emplace(account, start_).first;
+        return it->second;
+    }
+    static void changed(Request& r, const platform::JsonValue& item) {
+        auto b = le();
+        b.writeInt(0);
+        recordbuilder::writeItem(b, item);
+        r.connection.send(buildFrame(kChanged, b.bytes()));
+    }
+    static void out(Request& r, const platform::JsonValue& item) {
+        auto b = le();
+        b.writeInt(0);
+        b.writeInt(item.value("pos", 0));
+        r.connection.send(buildFrame(kOut, b.bytes()));
+    }
+
+    bool enabled_ = false;
+    std::vector<int> levels_;  // T(1), T(2), ...: entry k is the experience from level k to k + 1
+    Bag start_;
+    std::map<std::string, Bag> bags_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeCardUpgradeAnswers(DevServer& server) {
+    return std::make_unique<CardUpgradeAnswerSet>(server);
+}
+
+}  // namespace devserver

@@ -1,0 +1,262 @@
+#include "tools/devserver/LibaoAnswers.h"
+
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kSignIn = 4933, kOnline = 4727, kLevels = 5193;
+
+platform::ByteArray le() {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    return b;
+}
+
+std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
+    if (!o.is_object() || !o.contains(key)) return fallback;
+    if (!o[key].is_number_integer())
+        throw platform::FormatError(std::string("scenario: libao ") + key + " is not a whole number");
+    return o[key].get<std::int32_t>();
+}
+
+const platform::JsonValue& listOf(const platform::JsonValue& o, const char* key) {
+    static const platform::JsonValue empty = platform::JsonValue::array();
+    if (!o.is_object() || !o.contains(key)) return empty;
+    if (!o[key].is_array()) throw platform::FormatError(std::string("scenario: libao ") + key + " is not a list");
+    return o[key];
+}
+
+}  // namespace
+
+std::int32_t readClaim(const Bytes& body) {
+    BodyReader r(body);
+    std::int32_t v = 0;
+    try {
+        v = r.i32();
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("a gift-pack claim: ") + e.what());
+    }
+    if (!r.done()) throw platform::FormatError("a gift-pack claim has bytes after its number");
+    return v;
+}
+
+void writeAward(platform::ByteArray& out, const platform::JsonValue& award) {
+    if (!award.is_array()) throw platform::FormatError("scenario: a libao award is not a list");
+    out.writeInt(static_cast<std::int32_t>(award.size()));
+    for (const auto& e : award) {
+        if (e.is_object() && e.contains("item")) {
+            const std::int32_t id = e["item"].is_object() ? intOf(e["item"], "id") : 0;
+            if (id <= 0) throw platform::FormatError("scenario: a libao award item without its id");
+            out.writeInt(id);
+            recordbuilder::writeItem(out, e["item"]);
+            out.writeInt(intOf(e, "stack", 1));
+        } else {
+            const std::int32_t id = intOf(e, "id");
+            if (id >= 0) throw platform::FormatError("scenario: a libao award currency needs a negative id");
+            out.writeInt(id);
+            out.writeInt(intOf(e, "amount"));
+        }
+    }
+}
+
+namespace {
+
+class LibaoAnswerSet : public AnswerSet {
+public:
+    explicit LibaoAnswerSet(DevServer& server) : server_(server) {
+        const auto& scenario = server.scenario();
+        if (scenario.contains("libao")) section_ = scenario["libao"];
+        // A scenario whose all-data answer scripts the gift-pack states keeps them.
+        if (scenario.contains("game") && scenario["game"].contains("4111") && scenario["game"]["4111"].is_array())
+            for (const auto& frame : scenario["game"]["4111"])
+                if (frame.is_object() && frame.contains("cmd") && frame["cmd"].is_number_integer() &&
+                    frame["cmd"].get<int>() == kSignIn)
+                    scripted_ = true;
+        // A malformed section stops the start.
+        signInBody(Progress{});
+        onlineBody(Progress{});
+        levelsBody(Progress{}, 1);
+    }
+    std::string name() const override { return "gift packs"; }
+    std::vector<int> requests() const override { return {4938, 5060, 4728, 5191, 5194}; }
+
+    bool answer(Request& r) override {
+        Progress& p = progress(r.account);
+        switch (r.cmd) {
+        case 4938:
+            if (!p.signedToday && p.signedDays < days()) {
+                p.signedToday = true;
+                ++p.signedDays;
+                std::cout << "devserver: " << printable(r.account) << " signed in day " << p.signedDays << std::endl;
+            }
+            r.connection.send(buildFrame(kSignIn, signInBody(p)));
+            return true;
+        case 5060:
+            if (p.coverUsed < coverNum() && p.signedDays < days()) {
+                ++p.coverUsed;
+                ++p.signedDays;
+                std::cout << "devserver: " << printable(r.account) << " made up day " << p.signedDays << std::endl;
+            }
+            r.connection.send(buildFrame(kSignIn, signInBody(p)));
+            return true;
+        case 4728: claimOnline(r, p, readClaim(r.body)); return true;
+        case 5191: r.connection.send(buildFrame(kLevels, levelsBody(p, level(r.account)))); return true;
+        case 5194: claimLevel(r, p, readClaim(r.body)); return true;
+        default: return false;
+        }
+    }
+
+    // The all-data answer carries the three states, unless the scenario scripts them itself.
+    std::vector<Bytes> allData(const std::string& account) override {
+        if (scripted_ || !section_.is_object() || section_.empty()) return {};
+        Progress& p = progress(account);
+        return {buildFrame(kSignIn, signInBody(p)), buildFrame(kOnline, onlineBody(p)),
+                buildFrame(kLevels, levelsBody(p, level(account)))};
+    }
+
+    void roleCreated(const std::string& account) override { progress_.erase(account); }
+
+private:
+    struct Progress {
+        int signedDays = -1;  // -1: the section's
+        bool signedToday = false;
+        int coverUsed = 0;
+        std::set<std::int32_t> online, levels;  // claimed
+    };
+
+    const platform::JsonValue& signIn() const {
+        static const platform::JsonValue empty = platform::JsonValue::object();
+        return section_.is_object() && section_.contains("signIn") ? section_["signIn"] : empty;
+    }
+    int days() const { return intOf(signIn(), "days", 31); }
+    int coverNum() const { return intOf(signIn(), "coverNum"); }
+
+    Progress& progress(const std::string& account) {
+        auto& p = progress_[account];
+        if (p.signedDays < 0) p.signedDays = intOf(signIn(), "signed");
+        return p;
+    }
+    int level(const std::string& account) {
+        auto* roles = server_.answers<RoleAnswerSet>();
+        return roles ? roles->values(account).level : 1;
+    }
+
+    // 4933: month, coverNum, the days (signed: 2, today's: 1 until signed, later: 0), tdcheck.
+    Bytes signInBody(const Progress& p) const {
+        auto b = le();
+        b.writeInt(intOf(signIn(), "month", 1));
+        b.writeInt(coverNum() - p.coverUsed);
+        const int n = days();
+        b.writeInt(n);
+        const int signedDays = p.signedDays < 0 ? intOf(signIn(), "signed") : p.signedDays;
+        for (int d = 1; d <= n; ++d) {
+            b.writeInt(d);
+            b.writeInt(d <= signedDays ? 2 : (d == signedDays + 1 && !p.signedToday ? 1 : 0));
+        }
+        b.writeBoolean(p.signedToday);
+        return b.bytes();
+    }
+
+    const platform::JsonValue& onlineSection() const {
+        static const platform::JsonValue empty = platform::JsonValue::object();
+        return section_.is_object() && section_.contains("online") ? section_["online"] : empty;
+    }
+
+    // 4727: the online seconds and the prizes not claimed (canget once their time has passed).
+    Bytes onlineBody(const Progress& p) const {
+        const std::int32_t seconds = intOf(onlineSection(), "seconds");
+        auto b = le();
+        b.writeInt(seconds);
+        const auto& prizes = listOf(onlineSection(), "prizes");
+        std::int32_t n = 0;
+        for (const auto& prize : prizes)
+            if (!p.online.count(intOf(prize, "id"))) ++n;
+        b.writeInt(n);
+        for (const auto& prize : prizes) {
+            const std::int32_t id = intOf(prize, "id");
+            if (p.online.count(id)) continue;
+            b.writeInt(id);
+            b.writeString("在线礼包");
+            const std::int32_t need = intOf(prize, "needTime");
+            b.writeInt(need);
+            b.writeBoolean(need <= seconds);
+            writeAward(b, prize.contains("award") ? prize["award"] : platform::JsonValue::array());
+        }
+        return b.bytes();
+    }
+
+    // 5193: the level prizes not claimed, canget when the role's level reaches them.
+    Bytes levelsBody(const Progress& p, int roleLevel) const {
+        const auto& levels = listOf(section_, "levels");
+        auto b = le();
+        std::int32_t n = 0;
+        for (const auto& l : levels)
+            if (!p.levels.count(intOf(l, "level"))) ++n;
+        b.writeInt(n);
+        for (const auto& l : levels) {
+            const std::int32_t lv = intOf(l, "level");
+            if (p.levels.count(lv)) continue;
+            b.writeInt(lv);
+            b.writeBoolean(roleLevel >= lv);
+            writeAward(b, l.contains("award") ? l["award"] : platform::JsonValue::array());
+        }
+        return b.bytes();
+    }
+
+    void claimOnline(Request& r, Progress& p, std::int32_t id) {
+        for (const auto& prize : listOf(onlineSection(), "prizes")) {
+            if (intOf(prize, "id") != id || p.online.count(id)) continue;
+            if (intOf(prize, "needTime") > intOf(onlineSection(), "seconds")) break;
+            p.online.insert(id);
+            std::cout << "devserver: " << printable(r.account) << " claimed online prize " << id << std::endl;
+            credit(r, prize);
+            break;
+        }
+        r.connection.send(buildFrame(kOnline, onlineBody(p)));
+    }
+
+    void claimLevel(Request& r, Progress& p, std::int32_t lv) {
+        const int roleLevel = level(r.account);
+        for (const auto& l : listOf(section_, "levels")) {
+            if (intOf(l, "level") != lv || p.levels.count(lv) || roleLevel < lv) continue;
+            p.levels.insert(lv);
+            std::cout << "devserver: " << printable(r.account) << " claimed level prize " << lv << std::endl;
+            credit(r, l);
+            break;
+        }
+        r.connection.send(buildFrame(kLevels, levelsBody(p, roleLevel)));
+    }
+
+    // The gold of a prize goes to the role, with its property push.
+    void credit(Request& r, const platform::JsonValue& prize) {
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (!roles || !prize.contains("award") || !prize["award"].is_array()) return;
+        std::int64_t gold = 0;
+        for (const auto& e : prize["award"])
+            if (e.is_object() && !e.contains("item") && intOf(e, "id") == -3) gold += intOf(e, "amount");
+        if (gold <= 0) return;
+        roles->addGold(r.account, gold);
+        roles->pushValues(r.connection, r.account);
+    }
+
+    DevServer& server_;
+    platform::JsonValue section_ = platform::JsonValue::object();
+    bool scripted_ = false;
+    std::map<std::string, Progress> progress_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeLibaoAnswers(DevServer& server) { return std::make_unique<LibaoAnswerSet>(server); }
+
+}  // namespace devserver

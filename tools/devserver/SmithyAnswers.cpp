@@ -1,0 +1,310 @@
+// The stand-in's answers of the forge. The scenario's section "smithy"
+// (resources/devserver/features/smithy.json) gives some accounts' roles
+// equipment of their own, pushed into the bag (4403) after the all-data
+// answer, and the rules of its answers:
+//
+//   "smithy": {"limit": 60, "stepMoney": 300, "stepAttack": 2.5, "stepHp": 20,
+//              "oneKeySteps": 5, "seed": 7,
+//              "pool": [{"type": 34, "step": 2.5}, ...],
+//              "accounts": {"tie06": [equipment item, ...]}}
+//
+// It keeps each role's equipment records (strengthening levels and random
+// properties) and the last batch refine with its pick, in the state file too:
+//   4420 strengthen once   the item change 4404, then the result 4479 (0; 1
+//                          at the limit or for equipment it does not keep)
+//   5222 one-key cost      5223: the level `oneKeySteps` further (at most the
+//                          limit) and the money of those steps
+//   5218 one-key           4404, then 4479 (0), which takes the client's
+//                          spinner down
+//   4409 refine            the unlocked properties re-rolled: 4404, then 4410 (0)
+//   5133 batch             five rolls of the properties, the locked kept: 5134
+//   5135 pick              remembered, no reply
+//   4415 save              the picked roll becomes the properties: 4404, then
+//                          4413 (true); without a batch 4413 (false)
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/core/Error.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int kRolls = 5;
+constexpr std::size_t kMaxLocks = 3;
+
+double numberOf(const platform::JsonValue& o, const char* key, double fallback) {
+    return o.is_object() && o.contains(key) && o[key].is_number() ? o[key].get<double>() : fallback;
+}
+
+struct Forge {
+    std::map<std::string, platform::JsonValue> equipment;           // by guid
+    std::map<std::string, std::vector<platform::JsonValue>> batch;  // the last rolls, each a property list
+    std::map<std::string, int> pick;
+    std::map<std::string, int> oneKey;  // the level a confirmed one-key reaches
+};
+
+class SmithyAnswerSet : public AnswerSet {
+public:
+    explicit SmithyAnswerSet(DevServer& server) {
+        const auto& scenario = server.scenario();
+        if (!scenario.contains("smithy")) return;
+        section_ = scenario["smithy"];
+        if (!section_.is_object()) throw platform::FormatError("scenario: smithy is not an object");
+        if (section_.contains("accounts") && !section_["accounts"].is_object())
+            throw platform::FormatError("scenario: smithy.accounts is not an object");
+        if (!section_.contains("pool") || !section_["pool"].is_array() || section_["pool"].empty())
+            throw platform::FormatError("scenario: smithy.pool is not a list of properties");
+        for (const auto& p : section_["pool"])
+            if (!p.is_object() || !p.contains("type") || !p["type"].is_number_integer())
+                throw platform::FormatError("scenario: smithy.pool holds a property without a type");
+        seed_ = static_cast<std::uint32_t>(numberOf(section_, "seed", 7));
+        enabled_ = true;
+    }
+    std::string name() const override { return "smithy"; }
+    std::vector<int> requests() const override { return {4420, 5222, 5218, 4409, 5133, 5135, 4415}; }
+
+    bool answer(Request& r) override {
+        if (!enabled_) return false;
+        Forge& forge = forgeOf(r.account);
+        BodyReader in(r.body);
+        const std::string guid = in.str();
+        auto it = forge.equipment.find(guid);
+        platform::JsonValue* equip = it == forge.equipment.end() ? nullptr : &it->second;
+        const int limit = static_cast<int>(numberOf(section_, "limit", 60));
+        switch (r.cmd) {
+        case 4420: {
+            if (!equip || level(*equip) >= limit) {
+                std::cout << "devserver: forge strengthen " << guid << " refused" << std::endl;
+                send(r, 4479, result(1));
+                return true;
+            }
+            strengthen(*equip, level(*equip) + 1);
+            std::cout << "devserver: forge strengthen " << guid << " -> level " << level(*equip) << std::endl;
+            sendRecord(r, *equip);
+            send(r, 4479, result(0));
+            return true;
+        }
+        case 5222: {
+            const int from = equip ? level(*equip) : 0;
+            const int to = std::min(limit, from + static_cast<int>(numberOf(section_, "oneKeySteps", 5)));
+            const int money = equip ? (to - from) * (*equip).value("strengthMoney", 0) : 0;
+            forge.oneKey[guid] = to;
+            platform::ByteArray b;
+            b.setEndian(platform::Endian::Little);
+            b.writeInt(to);
+            b.writeInt(money);
+            std::cout << "devserver: forge one-key cost " << guid << " to level " << to << " for " << money
+                      << std::endl;
+            send(r, 5223, b.bytes());
+            return true;
+        }
+        case 5218: {
+            auto target = forge.oneKey.find(guid);
+            if (!equip || target == forge.oneKey.end() || target->second <= level(*equip)) {
+                send(r, 4479, result(1));
+                return true;
+            }
+            strengthen(*equip, target->second);
+            forge.oneKey.erase(target);
+            std::cout << "devserver: forge one-key " << guid << " -> level " << level(*equip) << std::endl;
+            sendRecord(r, *equip);
+            send(r, 4479, result(0));
+            return true;
+        }
+        case 4409: {
+            const auto locked = codes(in);
+            in.i8();  // auto-buy, always false
+            if (!equip) {
+                send(r, 4410, result(1));
+                return true;
+            }
+            (*equip)["randprops"] = roll(*equip, locked);
+            std::cout << "devserver: forge refine " << guid << " (" << locked.size() << " locked)" << std::endl;
+            sendRecord(r, *equip);
+            send(r, 4410, result(0));
+            return true;
+        }
+        case 5133: {
+            const auto locked = codes(in);
+            in.i8();
+            platform::ByteArray b;
+            b.setEndian(platform::Endian::Little);
+            std::vector<platform::JsonValue> rolls;
+            if (equip)
+                for (int k = 0; k < kRolls; ++k) rolls.push_back(roll(*equip, locked));
+            b.writeInt(static_cast<std::int32_t>(rolls.size()));
+            for (const auto& props : rolls) {
+                b.writeInt(static_cast<std::int32_t>(props.size()));
+                for (const auto& p : props) {
+                    b.writeInt(p.value("type", 0));
+                    b.writeFloat(numberOf(p, "value", 0));
+                    b.writeInt(p.value("count", 0));
+                    b.writeInt(p.value("nextCount", 0));
+                }
+            }
+            forge.batch[guid] = std::move(rolls);
+            forge.pick[guid] = 0;
+            std::cout << "devserver: forge batch " << guid << " (" << locked.size() << " locked)" << std::endl;
+            send(r, 5134, b.bytes());
+            return true;
+        }
+        case 5135: {
+            const int pos = in.i32();
+            auto rolls = forge.batch.find(guid);
+            if (rolls != forge.batch.end() && pos >= 0 && pos < static_cast<int>(rolls->second.size())) {
+                forge.pick[guid] = pos;
+                std::cout << "devserver: forge pick " << guid << " roll " << pos << std::endl;
+            }
+            return true;
+        }
+        case 4415: {
+            auto rolls = forge.batch.find(guid);
+            if (!equip || rolls == forge.batch.end()) {
+                send(r, 4413, {0});
+                return true;
+            }
+            (*equip)["randprops"] = rolls->second[static_cast<std::size_t>(forge.pick[guid])];
+            std::cout << "devserver: forge save " << guid << " roll " << forge.pick[guid] << std::endl;
+            forge.batch.erase(rolls);
+            forge.pick.erase(guid);
+            sendRecord(r, *equip);
+            send(r, 4413, {1});
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    std::vector<Bytes> allData(const std::string& account) override {
+        if (!enabled_) return {};
+        std::vector<Bytes> frames;
+        for (const auto& [guid, equip] : forgeOf(account).equipment) {
+            platform::ByteArray b;
+            b.setEndian(platform::Endian::Little);
+            b.writeInt(0);  // into the bag
+            recordbuilder::writeItem(b, equip);
+            frames.push_back(buildFrame(4403, b.bytes()));
+        }
+        return frames;
+    }
+
+    void roleCreated(const std::string& account) override { forges_.erase(account); }
+
+    // The equipment records of each role the forge changed.
+    platform::JsonValue save() const override {
+        platform::JsonValue out = platform::JsonValue::object();
+        for (const auto& [account, forge] : forges_) {
+            platform::JsonValue a = platform::JsonValue::object();
+            for (const auto& [guid, equip] : forge.equipment) a[guid] = equip;
+            out[account] = a;
+        }
+        return out;
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!saved.is_object()) throw platform::FormatError("state: smithy is not an object");
+        forges_.clear();
+        for (const auto& [account, a] : saved.items()) {
+            if (!a.is_object()) throw platform::FormatError("state: smithy." + account + " is not an object");
+            Forge& forge = forges_[account];
+            for (const auto& [guid, equip] : a.items()) {
+                if (!equip.is_object()) throw platform::FormatError("state: smithy equipment is not a record");
+                forge.equipment[guid] = equip;
+            }
+        }
+    }
+
+private:
+    Forge& forgeOf(const std::string& account) {
+        auto it = forges_.find(account);
+        if (it != forges_.end()) return it->second;
+        Forge& forge = forges_[account];
+        if (section_.contains("accounts") && section_["accounts"].contains(account)) {
+            const auto& items = section_["accounts"][account];
+            if (!items.is_array())
+                throw platform::FormatError("scenario: smithy.accounts." + account + " is not a list");
+            for (const auto& item : items) {
+                if (!item.is_object() || !item.contains("guid") || !item["guid"].is_string())
+                    throw platform::FormatError("scenario: smithy equipment without a guid");
+                forge.equipment[item["guid"].get<std::string>()] = item;
+            }
+        }
+        return forge;
+    }
+
+    static int level(const platform::JsonValue& equip) { return equip.value("strengthLevel", 0); }
+
+    void strengthen(platform::JsonValue& equip, int to) {
+        const int steps = to - level(equip);
+        equip["strengthLevel"] = to;
+        equip["strengthMoney"] =
+            equip.value("strengthMoney", 0) + steps * static_cast<int>(numberOf(section_, "stepMoney", 300));
+        platform::JsonValue strength = equip.contains("strength") ? equip["strength"] : platform::JsonValue::object();
+        strength["attack"] = numberOf(strength, "attack", 0) + steps * numberOf(section_, "stepAttack", 2.5);
+        strength["hp"] = static_cast<int>(numberOf(strength, "hp", 0) + steps * numberOf(section_, "stepHp", 20));
+        equip["strength"] = strength;
+    }
+
+    static std::vector<std::int32_t> codes(BodyReader& in) {
+        const int n = in.i32();
+        if (n < 0 || static_cast<std::size_t>(n) > kMaxLocks)
+            throw platform::FormatError("a refine with " + std::to_string(n) + " locked properties");
+        std::vector<std::int32_t> out;
+        for (int i = 0; i < n; ++i) out.push_back(in.i32());
+        return out;
+    }
+
+    std::uint32_t next() {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return (seed_ >> 8) & 0xFFFFu;
+    }
+
+    // The equipment's properties with every unlocked one drawn again from the pool.
+    platform::JsonValue roll(const platform::JsonValue& equip, const std::vector<std::int32_t>& locked) {
+        platform::JsonValue out = platform::JsonValue::array();
+        const auto& props = equip.contains("randprops") ? equip["randprops"] : platform::JsonValue::array();
+        const auto& pool = section_["pool"];
+        for (const auto& p : props) {
+            if (std::find(locked.begin(), locked.end(), p.value("type", 0)) != locked.end()) {
+                out.push_back(p);
+                continue;
+            }
+            const auto& kind = pool[next() % pool.size()];
+            const int grade = 1 + static_cast<int>(next() % 4);
+            const double value = std::round(numberOf(kind, "step", 1) * grade * 10000) / 10000;
+            out.push_back({{"type", kind["type"].get<int>()}, {"value", value}, {"count", grade}, {"nextCount", 0}});
+        }
+        return out;
+    }
+
+    static Bytes result(std::int32_t code) {
+        platform::ByteArray b;
+        b.setEndian(platform::Endian::Little);
+        b.writeInt(code);
+        return b.bytes();
+    }
+    static void send(Request& r, int cmd, const Bytes& body) { r.connection.send(buildFrame(cmd, body)); }
+    static void sendRecord(Request& r, const platform::JsonValue& equip) {
+        platform::ByteArray b;
+        b.setEndian(platform::Endian::Little);
+        b.writeInt(0);  // in the bag
+        recordbuilder::writeItem(b, equip);
+        send(r, 4404, b.bytes());
+    }
+
+    bool enabled_ = false;
+    platform::JsonValue section_;
+    std::uint32_t seed_ = 7;
+    std::map<std::string, Forge> forges_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnswerSet> makeSmithyAnswers(DevServer& server) { return std::make_unique<SmithyAnswerSet>(server); }
+
+}  // namespace devserver
