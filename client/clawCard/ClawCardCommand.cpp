@@ -1,8 +1,10 @@
 #include "client/clawCard/ClawCardCommand.h"
 
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/ClawCardMediator.h"
 #include "client/clawCard/ClawCardProxy.h"
+#include "platform/loop/Services.h"
 
 namespace clawCard {
 
@@ -12,7 +14,9 @@ std::shared_ptr<basic::BasicProxy> ClawCardCommand::createProxy() {
 }
 
 std::shared_ptr<basic::BasicMediator> ClawCardCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<ClawCardMediator>(std::move(body));
+    std::shared_ptr<guide::GuideManager> guides;
+    if (run_ && run_->has<guide::GuideManager>()) guides = run_->share<guide::GuideManager>();
+    return std::make_shared<ClawCardMediator>(std::move(body), std::move(guides));
 }
 
 }  // namespace clawCard

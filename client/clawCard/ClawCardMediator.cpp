@@ -4,6 +4,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/ClawCardProxy.h"
 #include "client/clawCard/ClawCardView.h"
@@ -44,7 +45,8 @@ std::shared_ptr<T> bodyOf(platform::Notification& n) {
 
 }  // namespace
 
-ClawCardMediator::ClawCardMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+ClawCardMediator::ClawCardMediator(com::RecordPtr body, std::shared_ptr<guide::GuideManager> guides)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), guides_(std::move(guides)) {}
 
 ClawCardMediator::~ClawCardMediator() { listenTimer(false); }
 
@@ -72,6 +74,7 @@ void ClawCardMediator::onRegister() {
         SocketConnection::sendBin(request);
     };
     actions.tickets = &ClawCardMediator::tickets;
+    actions.guides = guides_;
     view = basic::BasicView::create<ClawCardView>(shared_from_this(), art, std::move(actions));
     if (layer) layer->addChild(view);
     openMediator(viewComponents());
@@ -79,6 +82,11 @@ void ClawCardMediator::onRegister() {
 
 void ClawCardMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(std::move(body));
+    // The hall hosts its feature guide.
+    if (auto v = screen())
+        Module::SendNotification(GUIDE_REGISTER,
+                                 com::makeRecord({{"componet", std::shared_ptr<guide::IGuideComponent>(v)},
+                                                  {"id", static_cast<int>(D::ClawCardModuleID)}}));
     utils::LoadingBar::show();
     ReqClawCardInfoCntPtl request;
     SocketConnection::sendBin(request);

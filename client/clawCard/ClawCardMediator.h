@@ -15,6 +15,10 @@
 #include "client/basic/BasicMediator.h"
 #include "platform/events/EventDispatcher.h"
 
+namespace guide {
+class GuideManager;
+}
+
 namespace clawCard {
 
 class ClawCardView;
@@ -34,8 +38,10 @@ public:
     static constexpr int BAG_FULL_ONE = 2100;
     static constexpr int BAG_FULL_TEN = 2101;
     static constexpr int NO_FRIENDPT = 3700;
+    static constexpr std::string_view GUIDE_REGISTER = "FunctionControlerMediator_register";
 
-    explicit ClawCardMediator(com::RecordPtr body);
+    // `guides`: the run's guide runner, handed to the view for its guide steps.
+    explicit ClawCardMediator(com::RecordPtr body, std::shared_ptr<guide::GuideManager> guides = nullptr);
     ~ClawCardMediator() override;
 
     void onRegister() override;
@@ -56,6 +62,7 @@ private:
     void onShopStep();
     void listenTimer(bool on);
     std::shared_ptr<ClawCardProxy> clawProxy() const;
+    std::shared_ptr<guide::GuideManager> guides_;
     int drawType_ = 0;
     std::unique_ptr<RandomShopPanel> shop_;
     platform::ListenerId stepId_ = 0;

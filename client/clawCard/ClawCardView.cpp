@@ -2,6 +2,8 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/view/CardDrawPanel.h"
 #include "client/clawCard/view/CardLook.h"
@@ -113,10 +115,68 @@ void ClawCardView::gainItem(const std::vector<GameLogic::ItemPtr>& items, int dr
     multiple_->showAni();
 }
 
+// ---------------------------------------------------------------- the feature guide
+
+void ClawCardView::guideMask(const std::shared_ptr<platform::DisplayObject>& target, const std::string& caption) {
+    auto* parentOfView = parent();
+    if (!actions_.guides || !target || !parentOfView) return;
+    actions_.guides->showScreenMask(target->getBounds(parentOfView), 0.5, 0, parentOfView,
+                                    guide::GuideManager::DEFAULT_MASK, std::nullopt, 0, caption);
+    guideMasked_ = true;
+}
+
+void ClawCardView::guideProcess(const guide::GuideStep& data) {
+    if (destroyed_) return;
+    const std::string_view step = data.subSeq;
+    if (step == STEP_FRIEND) {
+        if (draw_ && draw_->friendDrawBtn()) guideMask(draw_->friendDrawBtn()->skin, data.tips);
+    } else if (step == STEP_GOLD) {
+        if (draw_ && draw_->goldDrawBtn()) guideMask(draw_->goldDrawBtn()->skin, data.tips);
+    } else if (step == STEP_CLOSE) {
+        guideMask(closeBtn(), data.tips);
+    } else if (step == STEP_DRAMA) {
+        auto* parentOfView = parent();
+        if (!actions_.guides || !parentOfView) return;
+        auto& drama = actions_.guides->drama();
+        // A tap on the dialogue takes the single-draw result off the screen.
+        drama.setTalkTxt(
+            data.tips,
+            [this, alive = alive_.watch()] {
+                if (!alive.expired() && single_) single_->hide();
+            },
+            GameLogic::LayerManager::guideLayer().get());
+        drama.doAnimate();
+        const auto box = drama.mc();
+        std::optional<platform::Rectangle> window;
+        if (box && box->parent()) window = box->getBounds(parentOfView);
+        actions_.guides->showScreenMask(window, 0.5, 0, parentOfView, guide::GuideManager::DEFAULT_MASK, std::nullopt,
+                                        -1);
+        guideMasked_ = true;
+    }
+}
+
+void ClawCardView::guideClear() {
+    if (!guideMasked_) return;
+    guideMasked_ = false;
+    if (actions_.guides && actions_.guides->hasScreenMask()) actions_.guides->hideScreenMask();
+}
+
+void ClawCardView::onCloseViewHandler() {
+    if (actions_.guides && actions_.guides->hasScreenMask()) {
+        // The guide's step ends here and takes its mask with it: the bag's steps may follow.
+        guideMasked_ = false;
+        Module::SendNotification("FunctionControlerMediator_nextSysGuide");
+        if (!Module::IsOpenModule(D::RoleBagModule)) Module::OpenModule(D::RoleBagModule);
+    }
+    basic::BasicView::onCloseViewHandler();
+}
+
 void ClawCardView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     alive_.revoke();
+    guideClear();
+    if (actions_.guides) actions_.guides->unregister(*this);
     if (single_) single_->destroy();
     if (draw_) draw_->destroy();
     if (multiple_) multiple_->destroy();

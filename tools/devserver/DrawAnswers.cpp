@@ -17,8 +17,9 @@ namespace devserver {
 namespace {
 
 constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBagIn = 4403, kBox = 4361;
-constexpr int kWarning = 1, kNoGold = 5, kSoldOut = 2000;
-constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidGold = 3, kTen = 4;
+constexpr int kWarning = 1, kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000;
+constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidFriend = 2, kPaidGold = 3, kTen = 4;
+constexpr std::int32_t kGoldPrice = -3;  // a slot priced in gold; any other currency is soul points
 
 platform::ByteArray le() {
     platform::ByteArray b;
@@ -69,6 +70,55 @@ public:
         case 5069: draw(r); return true;
         default: shop(r); return true;
         }
+    }
+
+    platform::JsonValue save() const override {
+        platform::JsonValue halls = platform::JsonValue::object();
+        for (const auto& [account, h] : halls_)
+            halls[account] = {
+                {"freeFriend", h.freeFriend}, {"freeGoldAt", h.freeGoldAt}, {"toSure", h.toSure}, {"next", h.next}};
+        platform::JsonValue shops = platform::JsonValue::object();
+        for (const auto& [account, byType] : shops_)
+            for (const auto& [type, s] : byType)
+                shops[account][std::to_string(type)] = {
+                    {"turn", s.turn},
+                    {"renewAt", s.renewAt},
+                    {"bought", std::vector<std::int32_t>(s.bought.begin(), s.bought.end())}};
+        return {{"halls", halls}, {"shops", shops}, {"nextPos", nextPos_}};
+    }
+
+    void restore(const platform::JsonValue& saved) override {
+        if (!saved.is_object()) throw platform::FormatError("draw: not a record");
+        std::map<std::string, Hall> halls;
+        std::map<std::string, std::map<std::int32_t, Shop>> shops;
+        try {
+            const platform::JsonValue savedHalls = saved.value("halls", platform::JsonValue::object());
+            const platform::JsonValue savedShops = saved.value("shops", platform::JsonValue::object());
+            for (const auto& [account, e] : savedHalls.items()) {
+                Hall h;
+                h.started = true;
+                h.freeFriend = e.at("freeFriend").get<std::int32_t>();
+                h.freeGoldAt = e.at("freeGoldAt").get<long long>();
+                h.toSure = e.at("toSure").get<std::int32_t>();
+                h.next = e.at("next").get<std::size_t>();
+                halls[account] = h;
+            }
+            for (const auto& [account, byType] : savedShops.items())
+                for (const auto& [type, e] : byType.items()) {
+                    Shop s;
+                    s.turn = e.at("turn").get<int>();
+                    s.renewAt = e.at("renewAt").get<long long>();
+                    for (const auto& pos : e.at("bought")) s.bought.insert(pos.get<std::int32_t>());
+                    shops[account][std::stoi(type)] = std::move(s);
+                }
+            nextPos_ = saved.value("nextPos", nextPos_);
+        } catch (const platform::FormatError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw platform::FormatError(std::string("draw: ") + e.what());
+        }
+        halls_ = std::move(halls);
+        shops_ = std::move(shops);
     }
 
 private:
@@ -143,6 +193,11 @@ private:
         const int count = type == kTen ? 10 : 1;
         if (type == kFreeFriend && h.freeFriend > 0) {
             --h.freeFriend;
+        } else if (type == kFreeFriend || type == kPaidFriend) {
+            if (!roles || !roles->spendPoints(r.account, intOf(info(), "friendPointCost", 200), 0)) {
+                r.connection.send(buildFrame(kBox, warning(kNoFriendPt)));
+                return;
+            }
         } else if (type == kFreeGold && h.freeGoldAt <= nowSeconds()) {
             h.freeGoldAt = nowSeconds() + intOf(info(), "freeGoldCooldown", 1800);
         } else if (type == kPaidGold || type == kTen || type == kFreeGold) {
@@ -201,6 +256,11 @@ private:
         const long long now = nowSeconds();
         const std::int32_t period = intOf(section, "leftTime", 7200);
         if (s.renewAt == 0) s.renewAt = now + period;
+        if (now >= s.renewAt) {  // the goods change when the countdown runs out
+            ++s.turn;
+            s.bought.clear();
+            s.renewAt = now + period;
+        }
         auto* roles = server_.answers<RoleAnswerSet>();
         if (r.cmd == 5058) {
             if (!roles || !roles->spend(r.account, 0, intOf(section, "refreshGold", 20))) {
@@ -216,10 +276,17 @@ private:
                 r.connection.send(buildFrame(kBox, warning(kSoldOut)));
                 return;
             }
-            s.bought.insert(want.pos);
             const auto& slot =
                 slots[(static_cast<std::size_t>(want.pos) + static_cast<std::size_t>(s.turn)) % slots.size()];
+            const std::int64_t price = intOf(slot, "sellMoney");
+            const bool inGold = intOf(slot, "sellType") == kGoldPrice;
+            if (!roles || !(inGold ? roles->spend(r.account, 0, price) : roles->spendPoints(r.account, 0, price))) {
+                r.connection.send(buildFrame(kBox, warning(inGold ? kNoGold : kNoSoul)));
+                return;
+            }
+            s.bought.insert(want.pos);
             giveItems(r, {slot["item"]});
+            roles->pushValues(r.connection, r.account);
             auto b = le();
             b.writeInt(want.type);
             b.writeInt(want.pos);

@@ -117,6 +117,8 @@ const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
         v.level = p["level"].get<int>();
         v.vigour = p["vigour"].get<int>();
         v.maxVigour = p["maxVigour"].get<int>();
+        if (p.contains("friendPt")) v.friendPt = p["friendPt"].get<std::int64_t>();
+        if (p.contains("soul")) v.soul = p["soul"].get<std::int64_t>();
     }
     return values_.emplace(account, v).first->second;
 }
@@ -133,6 +135,15 @@ bool RoleAnswerSet::spend(const std::string& account, std::int64_t copper, std::
     if (copper < 0 || gold < 0 || v.copper < copper || v.gold < gold) return false;
     v.copper -= copper;
     v.gold -= gold;
+    return true;
+}
+
+bool RoleAnswerSet::spendPoints(const std::string& account, std::int64_t friendPt, std::int64_t soul) {
+    values(account);
+    Values& v = values_[account];
+    if (friendPt < 0 || soul < 0 || v.friendPt < friendPt || v.soul < soul) return false;
+    v.friendPt -= friendPt;
+    v.soul -= soul;
     return true;
 }
 
@@ -163,6 +174,8 @@ Bytes RoleAnswerSet::property(const std::string& account) {
     p["level"] = v.level;
     p["vigour"] = v.vigour;
     p["maxVigour"] = v.maxVigour;
+    p["friendPt"] = v.friendPt;
+    p["soul"] = v.soul;
     auto out = le();
     recordbuilder::writePlayer(out, p);
     return toBytes(out);
@@ -211,9 +224,9 @@ void RoleAnswerSet::roleCreated(const std::string& account) { values_.erase(acco
 platform::JsonValue RoleAnswerSet::save() const {
     platform::JsonValue out = platform::JsonValue::object();
     for (const auto& [account, v] : values_)
-        out[account] = {{"copper", v.copper},      {"gold", v.gold},   {"exp", v.exp},
-                        {"maxExp", v.maxExp},      {"level", v.level}, {"vigour", v.vigour},
-                        {"maxVigour", v.maxVigour}};
+        out[account] = {{"copper", v.copper},       {"gold", v.gold},         {"exp", v.exp},
+                        {"maxExp", v.maxExp},       {"level", v.level},       {"vigour", v.vigour},
+                        {"maxVigour", v.maxVigour}, {"friendPt", v.friendPt}, {"soul", v.soul}};
     return out;
 }
 
@@ -230,6 +243,14 @@ void RoleAnswerSet::restore(const platform::JsonValue& saved) {
         v.level = e.at("level").get<int>();
         v.vigour = e.at("vigour").get<int>();
         v.maxVigour = e.at("maxVigour").get<int>();
+        // Files written before the points were kept have none: the scripted ones stand.
+        const auto p = scripted(account);
+        for (auto [key, into] : {std::pair{"friendPt", &v.friendPt}, std::pair{"soul", &v.soul}}) {
+            if (e.contains(key))
+                *into = e.at(key).get<std::int64_t>();
+            else if (p.is_object() && p.contains(key))
+                *into = p[key].get<std::int64_t>();
+        }
         values[account] = v;
     }
     values_ = std::move(values);

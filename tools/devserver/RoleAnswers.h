@@ -6,7 +6,8 @@
 // The values (copper, gold, experience, level, vigour) of each role start as
 // its scripted property push (4352, in the all-data answer 4111) gives them
 // and change as it plays: a fight answered with a battle brings its award
-// (experience -1, copper -2, gold -3, vigour -8) and the campaign takes a
+// (experience -1, copper -2, gold -3, vigour -8), the card-draw hall and its
+// shop take gold, friendship points and soul points (DrawAnswers.cpp) and the campaign takes a
 // stage's vigour cost (CampaignAnswers.cpp). After a change the role gets the
 // property push with its values, and a level-up (4382) when its experience
 // reached the level's: the scenario's level table,
@@ -38,6 +39,8 @@ public:
         int level = 1;
         int vigour = 0;
         int maxVigour = 0;
+        std::int64_t friendPt = 0;  // friendship points
+        std::int64_t soul = 0;      // soul points
     };
 
     explicit RoleAnswerSet(DevServer& server);
@@ -58,6 +61,9 @@ public:
     // Takes copper and gold from the role when it has both amounts (false,
     // changing nothing, when it has not); pushed with pushValues.
     bool spend(const std::string& account, std::int64_t copper, std::int64_t gold);
+    // Takes friendship points and soul points from the role when it has both
+    // amounts (false, changing nothing, when it has not); pushed with pushValues.
+    bool spendPoints(const std::string& account, std::int64_t friendPt, std::int64_t soul);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
     // Sends the role its property push with its values (when the scenario scripts its record).

@@ -7,9 +7,13 @@
 #include <algorithm>
 
 #include "client/Const.h"
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
+#include "client/NoviceGuid/TutorialSteps.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/clawCard/ClawCardCommand.h"
 #include "client/clawCard/ClawCardMediator.h"
 #include "client/clawCard/ClawCardProxy.h"
@@ -26,6 +30,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/render/StageRenderer.h"
+#include "tests/client/NoviceGuid/GuideFixture.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
@@ -508,6 +513,135 @@ TEST(ClawCardMessages, TheResultReadsItsItemsAndRefusesAShortBody) {
     EXPECT_EQ(begin.data()->length(), 4u);
     clawCard::ReqClawCardInfoCntPtl ask;
     EXPECT_FALSE(ask.data());
+}
+
+}  // namespace
+
+namespace {
+
+// The hall's feature guide run by the feature guides' mediator over the run's
+// guide runner: each step masks all but its control, the dialogue's tap takes
+// the single result away, the close button under a mask ends the step and
+// opens the bag.
+class ClawCardGuideTest : public ClawCardTest {
+protected:
+    std::shared_ptr<guide::GuideManager> runner;
+    // The tutorial's port over the runner, whose mask the feature guides take away.
+    std::unique_ptr<NoviceGuid::TutorialSteps> tutorial;
+    std::shared_ptr<FunctionControler::FunctionControlerProxy> guides;
+    std::vector<std::string> opened;
+
+    void SetUp() override {
+        ClawCardTest::SetUp();
+        runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+        loop.services().provide(runner);
+        tutorial = std::make_unique<NoviceGuid::TutorialSteps>(runner);
+        platform::Ports::current().withdraw<client::TutorialPort>(*guide);
+        platform::Ports::current().provide<client::TutorialPort>(*tutorial);
+        runtime::ModuleCommandTable::setFactory("ClawCardCommand", [this] {
+            return std::unique_ptr<platform::Command>(std::make_unique<clawCard::ClawCardCommand>(loop.services()));
+        });
+        FunctionControler::GuideScripts scripts;
+        auto vo = std::make_shared<FunctionControler::FunctionGuidVO>();
+        vo->steps = {guidetest::row("名忍堂", "友情点抽卡按钮", 1, "点这里", 10),
+                     guidetest::row("名忍堂", "剧情", 0, "不错的伙伴", 20),
+                     guidetest::row("名忍堂", "金币抽卡按钮", 1, "", 30),
+                     guidetest::row("名忍堂", "关闭按钮", 1, "", 40)};
+        scripts["名忍堂"] = vo;
+        guides = std::make_shared<FunctionControler::FunctionControlerProxy>(scripts);
+        Module::RegisterProxy(guides);
+        Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+        facade->registerObserver(std::string(Module::Module_OpenModule), &opened,
+                                 [this](platform::Notification& n) { opened.push_back(n.type()); });
+    }
+    void TearDown() override {
+        facade->removeObserver(std::string(Module::Module_OpenModule), &opened);
+        if (Module::GetMediator("ClawCardModule")) Module::CloseModule("ClawCardModule");
+        Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
+        Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
+        platform::Ports::current().withdraw<client::TutorialPort>(*tutorial);
+        guide->provide();
+        loop.services().withdraw<guide::GuideManager>();
+        ClawCardTest::TearDown();
+    }
+    // The guide mask is over the hall's parent and its pointer frame round the target.
+    bool maskedAllBut(const std::shared_ptr<ClawCardView>& v, const platform::DisplayObject* target) {
+        auto mask = runner->mask();
+        if (!runner->hasScreenMask() || !mask || !target || mask->parent() != v->parent()) return false;
+        const auto* effect = runner->frameEffect();
+        const auto frame = effect ? effect->frame() : nullptr;
+        if (!frame || !frame->parent()) return false;
+        const auto t = target->getBounds(frame->parent());
+        const double cx = t.x + t.width / 2, cy = t.y + t.height / 2;
+        return cx >= frame->x() && cx <= frame->x() + frame->width() && cy >= frame->y() &&
+               cy <= frame->y() + frame->height();
+    }
+    static void next() { Module::SendNotification(FunctionControler::FunctionControlerMediator::SYSTEM_GUIDE_NEXT); }
+};
+
+TEST_F(ClawCardGuideTest, TheStepsMaskTheirButtonsTheDialogueTakesTheResultAwayAndTheCloseOpensTheBag) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->drawPanel());
+    EXPECT_TRUE(maskedAllBut(v, v->drawPanel()->friendDrawBtn()->skin.get())) << "the first step: the friend button";
+
+    // A one-card result, then the dialogue step over it.
+    Module::SendNotification(ClawCardMediator::PROTOCOL_REQ_BEGIN, 0);
+    push(5070, result({fighterCard(1101, 11010, 3)}));
+    ASSERT_TRUE(v->singlePanel());
+    ASSERT_TRUE(v->singlePanel()->root()->parent());
+    next();
+    auto& drama = runner->drama();
+    ASSERT_TRUE(drama.showing()) << "the dialogue step shows the guide's dialogue";
+    EXPECT_TRUE(runner->hasScreenMask());
+    EXPECT_TRUE(v->singlePanel()->root()->parent()) << "the result stays until the dialogue is tapped";
+    click(*drama.mc());
+    loop.advance(0);
+    EXPECT_FALSE(drama.showing());
+    EXPECT_FALSE(v->singlePanel()->root()->parent()) << "the tap takes the single result off the screen";
+    EXPECT_TRUE(maskedAllBut(v, v->drawPanel()->goldDrawBtn()->skin.get())) << "the tap advances to the gold button";
+
+    // The gold button itself finishes its step; the close button's step follows.
+    setPurse(5000, 500);
+    click(*v->drawPanel()->goldDrawBtn());
+    loop.advance(0);
+    EXPECT_TRUE(maskedAllBut(v, v->closeBtn().get()));
+    EXPECT_EQ(guides->systemGuideMap.at(21), 2) << "the gold step is recorded";
+
+    opened.clear();
+    v->onCloseViewHandler();
+    for (int i = 0; i < 3; ++i) loop.advance(0);
+    EXPECT_FALSE(Module::GetMediator("ClawCardModule")) << "the hall closes";
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), std::string(utils::ModuleDefined::RoleBagModule)), 1);
+    EXPECT_EQ(guides->systemGuideMap.at(21), 3) << "the close finishes the last step";
+    EXPECT_FALSE(runner->hasScreenMask());
+}
+
+TEST_F(ClawCardGuideTest, WithoutAGuideMaskTheCloseButtonOnlyCloses) {
+    guides->systemGuideMap[21] = 3;  // the guide is done
+    auto v = open();
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(runner->hasScreenMask());
+    opened.clear();
+    v->onCloseViewHandler();
+    for (int i = 0; i < 3; ++i) loop.advance(0);
+    EXPECT_FALSE(Module::GetMediator("ClawCardModule"));
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ClawCardGuideTest, AFullBagKeepsTheGuideAwayAndAClosedHallLeavesNoMask) {
+    setBag(40, 40, 0);
+    auto v = open();
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(runner->hasScreenMask()) << "the hall's guide runs only with a free bag place";
+    Module::CloseModule("ClawCardModule");
+    setBag(40, 0, 0);
+    v = open();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(runner->hasScreenMask()) << "a reopened hall registers again";
+    Module::CloseModule("ClawCardModule");
+    for (int i = 0; i < 3; ++i) loop.advance(0);
+    EXPECT_FALSE(runner->hasScreenMask()) << "a hall closed by other means takes its mask away";
 }
 
 }  // namespace
