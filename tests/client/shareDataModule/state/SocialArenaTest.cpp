@@ -114,7 +114,7 @@ protected:
     std::shared_ptr<BillboardMyInfoRespProtocol> arena(int left, int next) {
         Body b;
         b.i32(5).flag(false).flag(true).flag(false).i32(3).i32(1).i32(100).i32(200).i32(2).i32(0);  // no team slots
-        b.i32(1).str("g9").str("Gai").i32(1).i32(30).i32(999).i32(4).i32(0).i32(10).i32(2).i32(1).i32(3).i32(0);
+        b.i32(1).str("g9").str("Orvel").i32(1).i32(30).i32(999).i32(4).i32(0).i32(10).i32(2).i32(1).i32(3).i32(0);
         b.i32(left).i32(next).i32(10).i32(20).i32(2).i32(1).i32(50);
         auto msg = std::make_shared<BillboardMyInfoRespProtocol>(4521);
         msg->setData(std::any(std::make_shared<platform::ByteArray>(b.done())));
@@ -125,7 +125,7 @@ protected:
 TEST_F(ArenaTest, TheArenaRedDotFollowsAttemptsAndTheCooldown) {
     auto msg = arena(3, 2);
     msg->getData();
-    EXPECT_EQ(msg->fighters.at(0).name, "Gai");
+    EXPECT_EQ(msg->fighters.at(0).name, "Orvel");
     EXPECT_EQ(msg->attackTimesMoney, 20);
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("BillboardMyInfo_nextAttack"), 2000);
     ArenaGuildTeamState::commitArena(*msg);
