@@ -300,11 +300,7 @@ private:
         b.writeInt(intOf(vip, "exp"));
         b.writeInt(intOf(vip, "maxExp", 100));
         b.writeInt(0);
-<<<<<<< HEAD
         writePrivileges(b, vip);
-        b.writeInt(0);  // no pack on sale in the message
-=======
-        writePrivileges(b);
         // The VIP packs on sale: {"rank", "item", "price", "realPrize", "isget"}.
         const bool packs = vip.is_object() && vip.contains("packs") && vip["packs"].is_array();
         b.writeInt(packs ? static_cast<std::int32_t>(vip["packs"].size()) : 0);
@@ -319,7 +315,6 @@ private:
                 b.writeInt(intOf(p, "realPrize"));
                 b.writeInt(intOf(p, "isget"));
             }
->>>>>>> vip
         b.writeInt(0);
         b.writeInt(0);
         b.writeBoolean(false);
