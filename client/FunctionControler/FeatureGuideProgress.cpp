@@ -8,7 +8,8 @@
 namespace FunctionControler {
 
 std::optional<std::int32_t> FeatureGuideProgress::recordedStep(std::int32_t feature) const {
-    auto proxy = std::dynamic_pointer_cast<FunctionControlerProxy>(utils::Module::RetrieveProxy(FunctionControlerProxy::NAME));
+    auto proxy =
+        std::dynamic_pointer_cast<FunctionControlerProxy>(utils::Module::RetrieveProxy(FunctionControlerProxy::NAME));
     if (!proxy) return std::nullopt;
     const auto it = proxy->systemGuideMap.find(feature);
     if (it == proxy->systemGuideMap.end()) return std::nullopt;
