@@ -91,10 +91,10 @@ void TutorialSteps::hideMask() {
     if (runner_) runner_->hideScreenMask();
 }
 
-void TutorialSteps::showDialogue(const std::string& tips) {
+void TutorialSteps::showDialogue(const std::string& tips, std::function<void()> onClick) {
     if (!runner_) return;
     auto& panel = runner_->drama();
-    panel.setTalkTxt(tips, nullptr, GameLogic::LayerManager::guideLayer().get());
+    panel.setTalkTxt(tips, std::move(onClick), GameLogic::LayerManager::guideLayer().get());
     panel.doAnimate();
 }
 

@@ -35,7 +35,7 @@ public:
     void showMask(platform::DisplayObjectContainer* parent, const client::TutorialMask& mask) override;
     bool hasMask() const override;
     void hideMask() override;
-    void showDialogue(const std::string& tips) override;
+    void showDialogue(const std::string& tips, std::function<void()> onClick = {}) override;
 
 private:
     class Screen;

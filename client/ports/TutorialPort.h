@@ -66,8 +66,9 @@ public:
     virtual bool hasMask() const = 0;
     // Takes the mask and its pointer away.
     virtual void hideMask() = 0;
-    // The guide dialogue box with the step's text and its entrance animation.
-    virtual void showDialogue(const std::string& tips) = 0;
+    // The guide dialogue box with the step's text and its entrance animation;
+    // `onClick` (none: nothing) runs when the box is tapped.
+    virtual void showDialogue(const std::string& tips, std::function<void()> onClick = {}) = 0;
 };
 
 // Whether the current run's tutorial runs; false when nobody provides it.

@@ -53,9 +53,9 @@ void RoleBagMediator::onRegister() {
     if (!art) platform::logWarning("bag: the art has no rolebag_ui; the bag shows an empty panel");
     view = basic::BasicView::create<RoleBagView>(shared_from_this(), art, *proxy_);
     if (layer) layer->addChild(view);
-    // The bag hosts the tutorial's steps of its screen while the tutorial runs.
+    // The tutorial's mask and dialogue serve the tutorial and the feature guide alike.
     if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        if (auto v = screen()) v->registerGuide(&ports->need<client::TutorialPort>());
+        if (auto v = screen()) v->useGuides(&ports->need<client::TutorialPort>());
     proxy_->attach();
     GameLogic::SocketConnection::addCmdListener<GameLogic::recruit::JibanInfoSrvPtl>(
         feature(), {this, &RoleBagMediator::onBondList});
@@ -83,9 +83,18 @@ void RoleBagMediator::openMediator(com::RecordPtr body) {
     auto s = sharedData();
     if (!s || !s->player) return;
     com::SoundPlayer::playOpenBagSound();
-    if (auto v = screen()) {
-        v->showPackage();
-        v->updateBaseInfo();
+    auto v = screen();
+    if (!v) return;
+    v->showPackage();
+    v->updateBaseInfo();
+    // The screen hosts the tutorial's steps while it runs, else the bag's feature guide.
+    auto* ports = platform::Ports::currentOrNull();
+    if (ports && ports->has<client::TutorialPort>() && ports->need<client::TutorialPort>().isSetUp()) {
+        v->registerGuide();
+    } else {
+        Module::SendNotification("FunctionControlerMediator_register",
+                                 com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(v)},
+                                                  {"id", D::RoleBagModuleID}}));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/sound/SoundPlayer.h"
+#include "client/ports/FeatureGuidePort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/roleBag/RoleBagProxy.h"
 #include "client/roleBag/net/RoleBagMessages.h"
@@ -548,24 +549,28 @@ std::string RoleBagView::pageText() const { return flip_ && flip_->pageTf ? flip
 
 // ---------------------------------------------------------------- guide hooks
 
-void RoleBagView::registerGuide(client::TutorialPort* tutorial) {
-    if (!tutorial || !tutorial->isSetUp() || tutorial_) return;
-    tutorial_ = tutorial;
+void RoleBagView::registerGuide() {
+    if (!tutorial_ || !tutorial_->isSetUp() || inTutorial_) return;
+    inTutorial_ = true;
     std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-    tutorial_->registerScreen(std::string(GUIDE_NAME),
-                              [this, self](const std::string& subSeq, const std::string& tips) {
-                                  if (!self.expired() && tutorial_)
-                                      guideProcess(tutorial_->currentSequence(), subSeq, tips);
-                              });
+    tutorial_->registerScreen(instanceName_, [this, self](const std::string& subSeq, const std::string& tips) {
+        if (self.expired() || !tutorial_) return;
+        guide::GuideStep step;
+        step.sequence = tutorial_->currentSequence();
+        step.instanceName = instanceName_;
+        step.subSeq = subSeq;
+        step.tips = tips;
+        guideProcess(step);
+    });
 }
 
 void RoleBagView::unregisterGuide() {
-    if (!tutorial_) return;
-    tutorial_ = nullptr;
+    if (!inTutorial_) return;
+    inTutorial_ = false;
     // Also run by the view's tear-down, which may come after the run has
     // withdrawn the features' ports: the port is looked up.
     if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        ports->need<client::TutorialPort>().unregisterScreen(std::string(GUIDE_NAME));
+        ports->need<client::TutorialPort>().unregisterScreen(instanceName_);
 }
 
 int RoleBagView::guideSlot(const std::function<bool(const GameLogic::ItemPtr&)>& wanted) const {
@@ -581,7 +586,10 @@ void RoleBagView::guideMask(const std::shared_ptr<platform::DisplayObject>& targ
     tutorial_->showMask(parentOfView, {target->getBounds(parentOfView), 0.5, 0x000000, pointer, caption});
 }
 
-void RoleBagView::guideProcess(int sequence, const std::string& subSeq, const std::string& tips) {
+void RoleBagView::guideProcess(const guide::GuideStep& data) {
+    const int sequence = data.sequence;
+    const std::string& subSeq = data.subSeq;
+    const std::string& tips = data.tips;
     auto s = sharedData();
     const auto has = [&s](int id) { return s && s->hasFunction(id); };
     // Steps of the second and third team slots wait for those slots.
@@ -597,7 +605,14 @@ void RoleBagView::guideProcess(int sequence, const std::string& subSeq, const st
         });
         if (i >= 0) guideMask(slotArt(i), 2, "");
     } else if (subSeq == "剧情") {
-        if (tutorial_) tutorial_->showDialogue(tips);
+        if (!tutorial_) return;
+        std::function<void()> onClick;
+        if (sequence == GUIDE_TO_CAMPAIGN_STEP)
+            onClick = [] {
+                Module::CloseModule(D::RoleBagModule);
+                if (!Module::IsOpenModule(D::NormalRaidModule)) Module::OpenModule(D::NormalRaidModule);
+            };
+        tutorial_->showDialogue(tips, std::move(onClick));
     } else if (subSeq == "拖动忍卡") {
         const auto reels = s && s->player ? s->player->reelInfoVec : nullptr;
         const auto first = reels && !reels->empty() ? reels->front() : nullptr;
@@ -619,7 +634,11 @@ void RoleBagView::guideProcess(int sequence, const std::string& subSeq, const st
         if (auto tabs = art->getChild<platform::DisplayObjectContainer>("tablist"))
             guideMask(tabs->getChildByName("tab_1"), 0, "");
     } else if (subSeq == "拖动宠物卡") {
-        if (std::dynamic_pointer_cast<GameLogic::PetItem>(itemAt(0))) guideMask(slotArt(0), 2, tips);
+        // Only once the pet house's own guide has a recorded step.
+        const auto* guides = platform::findPort<client::FeatureGuidePort>();
+        const auto petStep = guides ? guides->recordedStep(D::PetModuleID) : std::nullopt;
+        if (petStep && *petStep > 0 && std::dynamic_pointer_cast<GameLogic::PetItem>(itemAt(0)))
+            guideMask(slotArt(0), 2, tips);
     }
 }
 

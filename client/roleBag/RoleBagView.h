@@ -14,6 +14,7 @@
 #include <string>
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 
 namespace platform {
@@ -43,7 +44,7 @@ namespace roleBag {
 class RoleBagProxy;
 struct ToCntBagItemMove;
 
-class RoleBagView : public basic::BasicView {
+class RoleBagView : public basic::BasicView, public guide::IGuideComponent {
 public:
     RoleBagView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
                 RoleBagProxy& proxy);
@@ -87,14 +88,20 @@ public:
     GameLogic::ItemPtr itemAt(int index) const;
 
     // The guide hooks: the screen hosts the tutorial's steps of "背包" while
-    // the tutorial runs (registered at opening, withdrawn at closing).
+    // the tutorial runs (registered at opening, withdrawn at closing) and the
+    // bag's feature guide otherwise; `tutorial` draws the masks of both.
     static constexpr std::string_view GUIDE_NAME = "背包";
     static constexpr int GUIDE_CLOSE_STEP = 58;
-    void registerGuide(client::TutorialPort* tutorial);
+    // The story step whose tap closes the bag and opens the campaign.
+    static constexpr int GUIDE_TO_CAMPAIGN_STEP = 540;
+    void useGuides(client::TutorialPort* tutorial) { tutorial_ = tutorial; }
+    void registerGuide();
     void unregisterGuide();
-    // Shows step `sequence` of kind `subSeq` with its text.
-    void guideProcess(int sequence, const std::string& subSeq, const std::string& tips);
-    void guideClear() {}
+    // guide::IGuideComponent: shows step `sequence` of kind `subSeq` with its text.
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
     int guideStep() const { return guideStep_; }
     // The close button: after the guide's close step 58 the feature guide is
     // saved and the pet house opens (when the pet feature is open);
@@ -110,6 +117,8 @@ private:
     void guideMask(const std::shared_ptr<platform::DisplayObject>& target, int pointer, const std::string& caption);
     int guideSlot(const std::function<bool(const GameLogic::ItemPtr&)>& wanted) const;
     client::TutorialPort* tutorial_ = nullptr;
+    bool inTutorial_ = false;
+    std::string instanceName_{GUIDE_NAME};
     int guideStep_ = 0;
     void showItem(int index, const GameLogic::ItemPtr& item);
     bool onPage(int pos) const;

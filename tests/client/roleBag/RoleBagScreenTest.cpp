@@ -11,7 +11,9 @@
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/GameLogic/utils/rolebag/JibanPanel.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/ports/FeatureGuidePort.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/RoleBagMediator.h"
 #include "client/roleBag/RoleBagProxy.h"
@@ -372,6 +374,76 @@ TEST_F(RoleBagScreenTest, TheGuideStepsMaskTheirTargetsAndStep58SavesAtTheClose)
     facade->removeObserver("FunctionControlerMediator_skipSystemGuide", &said);
     facade->removeObserver("FunctionControlerMediator_saveSystemGuide", &said);
     facade->removeObserver("UpgradeMediator_showUpgradeEffect", &said);
+}
+
+// The feature guides' recorded steps, as the bag reads them.
+struct FakeFeatureGuides final : client::FeatureGuidePort {
+    FakeFeatureGuides() { platform::Ports::current().provide<client::FeatureGuidePort>(*this); }
+    ~FakeFeatureGuides() override {
+        if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::FeatureGuidePort>(*this);
+    }
+    FakeFeatureGuides(const FakeFeatureGuides&) = delete;
+    FakeFeatureGuides& operator=(const FakeFeatureGuides&) = delete;
+    std::map<std::int32_t, std::int32_t> steps;
+    std::optional<std::int32_t> recordedStep(std::int32_t feature) const override {
+        const auto it = steps.find(feature);
+        return it == steps.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+    }
+};
+
+// Without a running tutorial the bag joins its feature guide (id 1) with
+// itself as the guide's screen; the pet-card step waits for the pet house's
+// recorded step; the story step 540's tap closes the bag and opens the campaign.
+TEST_F(RoleBagScreenTest, OutsideTheTutorialTheBagJoinsItsFeatureGuide) {
+    ports_test::FakeTutorial tutorial;  // not running: masks and dialogue only
+    tutorial.provide();
+    FakeFeatureGuides guides;
+    std::vector<com::RecordPtr> registered;
+    facade->registerObserver("FunctionControlerMediator_register", &registered,
+                             [&registered](platform::Notification& n) {
+                                 if (auto* b = n.bodyAs<com::RecordPtr>()) registered.push_back(*b);
+                             });
+    pushBag(
+        40, [](Body& b) { record(b, R"({"kind": "pet", "id": 6001, "pos": 0, "guid": "宠-0"})"); }, 1);
+    auto v = openBag();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(tutorial.calls.empty()) << "no tutorial registration";
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0]->value<int>("id", 0), 1);
+    EXPECT_EQ(registered[0]->value<std::shared_ptr<guide::IGuideComponent>>("componet", nullptr), v);
+    EXPECT_EQ(v->instanceName(), "背包");
+    facade->removeObserver("FunctionControlerMediator_register", &registered);
+
+    guide::GuideStep pet;
+    pet.sequence = 55;
+    pet.subSeq = "拖动宠物卡";
+    pet.tips = "拖到这里";
+    for (auto [recorded, masks] : {std::pair{-1, 0u}, {0, 0u}, {2, 1u}}) {
+        if (recorded >= 0) guides.steps[12] = recorded;
+        tutorial.windows.clear();
+        v->guideProcess(pet);
+        EXPECT_EQ(tutorial.windows.size(), masks) << "pet guide step " << recorded;
+    }
+    EXPECT_EQ(tutorial.windows.back(), v->ui()->getChildByName("slot_0")->getBounds(v->parent()));
+
+    guide::GuideStep story;
+    story.subSeq = "剧情";
+    story.tips = "去副本看看";
+    story.sequence = 530;
+    v->guideProcess(story);
+    EXPECT_FALSE(tutorial.dialogueClick) << "only step 540 has a tap action";
+    std::vector<std::string> opened;
+    facade->registerObserver("ModuleManager_OpenModule", &opened,
+                             [&opened](platform::Notification& n) { opened.push_back(n.type()); });
+    story.sequence = 540;
+    v->guideProcess(story);
+    EXPECT_EQ(tutorial.dialogues.back(), "去副本看看");
+    ASSERT_TRUE(tutorial.dialogueClick);
+    tutorial.dialogueClick();
+    settle();
+    EXPECT_FALSE(Module::HasMediator("RoleBagMediator"));
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "NormalRaidModule"), opened.end());
+    facade->removeObserver("ModuleManager_OpenModule", &opened);
 }
 
 // Another player's team, read-only, on the bag movie's sample of the popup.

@@ -55,7 +55,10 @@ public:
         ++hides;
         masked = false;
     }
-    void showDialogue(const std::string& tips) override { dialogues.push_back(tips); }
+    void showDialogue(const std::string& tips, std::function<void()> onClick = {}) override {
+        dialogues.push_back(tips);
+        dialogueClick = std::move(onClick);
+    }
 
     void record(std::string call) { (into ? *into : calls).push_back(std::move(call)); }
 
@@ -73,6 +76,7 @@ public:
     std::vector<platform::Rectangle> windows;
     std::vector<int> pointers;
     std::vector<std::string> dialogues;
+    std::function<void()> dialogueClick;  // the last dialogue's tap action
     bool masked = false;
     int hides = 0;
 };
