@@ -225,7 +225,7 @@ void ArenaMediator::handleNotification(platform::Notification& n) {
             v->openEnemyVSPanel();
         }
         Module::SendNotification("FunctionControlerMediator_register",
-                                 com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(v)},
+                                 com::makeRecord({{"componet", std::static_pointer_cast<platform::DisplayObject>(v)},
                                                   {"id", utils::ModuleDefined::ArenaModuleID}}));
     } else if (name == AreanFightReport_RESP) {
         if (auto msg = protocolOf<ArenaGetAllFightReprotResp>(n)) v->updateReports(*msg);
