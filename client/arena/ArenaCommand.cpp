@@ -4,6 +4,9 @@
 #include "client/arena/ArenaMediator.h"
 #include "client/arena/ArenaProxy.h"
 #include "client/basic/Module.h"
+#include "client/ports/TutorialPort.h"
+#include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 
 namespace arena {
 
@@ -14,7 +17,9 @@ std::shared_ptr<basic::BasicProxy> ArenaCommand::createProxy() {
 }
 
 std::shared_ptr<basic::BasicMediator> ArenaCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<ArenaMediator>(std::move(body));
+    auto* ports = run_.find<platform::Ports>();
+    return std::make_shared<ArenaMediator>(
+        std::move(body), ports && ports->has<client::TutorialPort>() ? ports->find<client::TutorialPort>() : nullptr);
 }
 
 }  // namespace arena

@@ -4,6 +4,8 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/arena/ArenaProtocols.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/type/SceneType.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/NetManager/NetManagerMediator.h"
@@ -14,6 +16,7 @@
 #include "client/arena/view/ArenaShopPanel.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/com/sound/SoundPlayer.h"
 #include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
@@ -94,7 +97,8 @@ void sendEmpty(int id) {
 
 }  // namespace
 
-ArenaMediator::ArenaMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+ArenaMediator::ArenaMediator(com::RecordPtr body, client::TutorialPort* tutorial)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {}
 
 ArenaMediator::~ArenaMediator() { listenCountdown(false); }
 
@@ -147,7 +151,7 @@ void ArenaMediator::onRegister() {
     actions.now = [] { return GameLogic::GlobalTimeManager::Instance().getCurServerTime(); };
     actions.open = [](std::string_view module, com::RecordPtr body) { Module::OpenModule(module, std::move(body)); };
     actions.saveGuide = [] { Module::SendNotification("FunctionControlerMediator_saveSystemGuide"); };
-    auto v = basic::BasicView::create<ArenaView>(shared_from_this(), art, arenaProxy(), std::move(actions));
+    auto v = basic::BasicView::create<ArenaView>(shared_from_this(), art, arenaProxy(), std::move(actions), tutorial_);
     view = v;
     if (v->ui()) v->ui()->setVisible(false);
     if (layer) layer->addChild(view);
@@ -164,6 +168,9 @@ void ArenaMediator::onRegister() {
 }
 
 void ArenaMediator::openMediator(com::RecordPtr body) {
+    com::SoundPlayer::playBtnJinrujingjichang();
+    // Reopening the current scene (after a fight, a reconnection) comes back here.
+    GameLogic::SceneManager::setCurScene(GameLogic::SceneType::JINGJICHANG_SCENE);
     basic::BasicMediator::openMediator(std::move(body));
     Module::SendNotification(ArenaProxy::ARENA_OPEN);
     utils::LoadingBar::show();
@@ -231,8 +238,11 @@ void ArenaMediator::handleNotification(platform::Notification& n) {
         v->updateDayPrize(*msg);
     } else if (name == AreanTitleInfoResp) {
         if (auto msg = protocolOf<BillboardTitleInfoResponseProtocol>(n)) v->updateTitle(*msg);
-    } else if (name == AreanRankPrizeInfoResp || name == AreanRPPrizeInfoResp || name == RefreshBillboardRst ||
-               name == AreanGetBillboardTop_RESP) {
+    } else if (name == AreanRankPrizeInfoResp) {
+        if (protocolOf<BillboardRankPrizeResponseProtocol>(n)) v->showListPrize(true);
+    } else if (name == AreanRPPrizeInfoResp) {
+        if (protocolOf<BillboardRPPrizeResponseProtocol>(n)) v->showListPrize(false);
+    } else if (name == RefreshBillboardRst || name == AreanGetBillboardTop_RESP) {
         // Parsed by the route; nothing of them is drawn.
         utils::LoadingBar::hide();
     } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
@@ -273,7 +283,7 @@ void ArenaMediator::handleNotification(platform::Notification& n) {
     } else if (name == ArenaProxy::ARENA_CLOSE_EXCHANGESHOP) {
         releaseShop();
     } else if (name == onArenaGuidCloseBtnHandler) {
-        v->setEnable(true);
+        v->ArenaCloseBtn(true);
     } else if (name == "MainUIProxy_MAINUI_CLICK") {
         if (n.type() == "iconMc") Module::OpenOrClose(utils::ModuleDefined::RoleBagModule);
     } else if (name == utils::ModuleDefined::NativeLaunchGame) {

@@ -10,6 +10,10 @@
 
 #include "client/basic/BasicMediator.h"
 
+namespace client {
+class TutorialPort;
+}
+
 namespace arena {
 
 class ArenaView;
@@ -28,7 +32,8 @@ public:
     static constexpr std::string_view RefreshBillboardRst = "onRefreshBillboardRst";
     static constexpr std::string_view onArenaGuidCloseBtnHandler = "onArenaGuidCloseBtnHandler";
 
-    explicit ArenaMediator(com::RecordPtr body);
+    // `tutorial` (none in a run without it) shows the guide steps of the ladder.
+    explicit ArenaMediator(com::RecordPtr body, client::TutorialPort* tutorial = nullptr);
     ~ArenaMediator() override;
 
     void onRegister() override;
@@ -46,6 +51,7 @@ private:
     void releaseShop();
     std::unique_ptr<ArenaShopPanel> shop_;
     bool listening_ = false;
+    client::TutorialPort* tutorial_;
 };
 
 }  // namespace arena

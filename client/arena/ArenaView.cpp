@@ -14,10 +14,12 @@
 #include "client/arena/view/ArenaPrizePanel.h"
 #include "client/arena/view/ArenaReportPanel.h"
 #include "client/basic/Module.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 
 namespace arena {
@@ -38,8 +40,11 @@ std::shared_ptr<GameLogic::Player> player() { return CommonUtils::GetPlayer(); }
 
 ArenaView::ArenaView(std::shared_ptr<basic::BasicMediator> mediator,
                      std::shared_ptr<platform::DisplayObjectContainer> art, std::shared_ptr<ArenaProxy> proxy,
-                     ArenaActions actions)
-    : basic::BasicView(std::move(mediator), std::move(art)), proxy_(std::move(proxy)), actions_(std::move(actions)) {}
+                     ArenaActions actions, client::TutorialPort* tutorial)
+    : basic::BasicView(std::move(mediator), std::move(art)),
+      proxy_(std::move(proxy)),
+      actions_(std::move(actions)),
+      tutorial_(tutorial) {}
 
 ArenaView::~ArenaView() { release(); }
 
@@ -77,12 +82,13 @@ void ArenaView::initialize() {
             if (actions_.send) actions_.send(id);
         });
     };
-    buttons_.add(a, "reportBtn", ask(ArenaProtocolIds::AreanFightReport_REQ));
-    buttons_.add(a, "billBoardBtn", guarded([this] {
-                     if (actions_.open)
-                         actions_.open(utils::ModuleDefined::BillboardModule,
-                                       com::makeRecord({{"tab", std::string(utils::ModuleDefined::ArenaModule)}}));
-                 }));
+    reportBtn_ = buttons_.add(a, "reportBtn", ask(ArenaProtocolIds::AreanFightReport_REQ));
+    billBoardBtn_ =
+        buttons_.add(a, "billBoardBtn", guarded([this] {
+                         if (actions_.open)
+                             actions_.open(utils::ModuleDefined::BillboardModule,
+                                           com::makeRecord({{"tab", std::string(utils::ModuleDefined::ArenaModule)}}));
+                     }));
     buttons_.add(a, "detailBtn", guarded([this] { askTitle(); }));
     buttons_.add(a, "rpPrizeBtn", ask(ArenaProtocolIds::AreanDayPrizeInfoReq));
     buttons_.add(a, "rankPrizeBtn", ask(5184));
@@ -331,6 +337,17 @@ void ArenaView::updateDayPrize(const BillboardDayPrizeResp& reply) {
     prize_->updateDayPrize(reply, proxy_ ? proxy_->curInfo.place : 0);
 }
 
+void ArenaView::showListPrize(bool rankPrizes) {
+    utils::LoadingBar::hide();
+    if (!prize_) {
+        auto panel = takePanel("prizePanel");
+        if (!panel) return;
+        prize_ = std::make_unique<ArenaPrizePanel>(panel, art());
+    }
+    if (auto* host = parent()) prize_->setParent(*host);
+    if (rankPrizes) prize_->prizeType = 1;
+}
+
 void ArenaView::updateTitle(const BillboardTitleInfoResponseProtocol& reply) {
     utils::LoadingBar::hide();
     if (askedTitle_) {
@@ -351,6 +368,8 @@ void ArenaView::updateTitle(const BillboardTitleInfoResponseProtocol& reply) {
 
 void ArenaView::release() {
     alive_.revoke();
+    reportBtn_ = nullptr;
+    billBoardBtn_ = nullptr;
     buttons_.clear();
     for (auto& c : cards_) c.reset();
     if (report_) report_->release();
@@ -361,6 +380,32 @@ void ArenaView::release() {
     detail_.reset();
     if (rankNum_) rankNum_->destroy();
     rankNum_.reset();
+}
+
+void ArenaView::setEnable(bool enabled) {
+    basic::BasicView::setEnable(enabled);
+    if (reportBtn_) reportBtn_->setEnabled(enabled);
+    if (billBoardBtn_) billBoardBtn_->setEnabled(enabled);
+}
+
+void ArenaView::ArenaCloseBtn(bool enabled) {
+    if (auto& wrapper = closeWrapper())
+        wrapper->setEnabled(enabled);
+    else if (auto* button = closeBtn() ? closeBtn()->asInteractive() : nullptr)
+        button->setMouseEnabled(enabled);
+}
+
+void ArenaView::guideProcess(const guide::GuideStep& data) {
+    auto* layer = parent();
+    if (!tutorial_ || !layer) return;
+    if (data.subSeq == "（竞技场左）忍者头像") {
+        auto card = art::box(ui().get(), "item0");
+        if (!card) return;
+        tutorial_->showMask(layer, {card->getBounds(layer), 0.5, 0, 0, data.tips});
+    } else if (data.subSeq == "剧情") {
+        tutorial_->showMask(layer, {std::nullopt, 0.5, 0, -1, data.tips});
+        tutorial_->showDialogue(data.tips);
+    }
 }
 
 }  // namespace arena

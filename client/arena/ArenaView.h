@@ -10,10 +10,15 @@
 #include <memory>
 #include <optional>
 
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/arena/view/ArtParts.h"
 #include "client/basic/BasicView.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
+
+namespace client {
+class TutorialPort;
+}
 
 namespace GameLogic {
 class NumberBitmapRanger;
@@ -46,14 +51,17 @@ struct ArenaActions {
     std::function<void()> saveGuide;  // "FunctionControlerMediator_saveSystemGuide"
 };
 
-class ArenaView : public basic::BasicView {
+class ArenaView : public basic::BasicView, public guide::IGuideComponent {
 public:
     static constexpr int ATTACK_ITEM = 20030;
     static constexpr int CLEAR_PRICE = 50;
     static constexpr int REFRESH_PRICE = 10;
 
+    static constexpr std::string_view GUIDE_NAME = "競技場";
+
+    // `tutorial` (none in a run without it) shows the guide steps' masks.
     ArenaView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art,
-              std::shared_ptr<ArenaProxy> proxy, ArenaActions actions);
+              std::shared_ptr<ArenaProxy> proxy, ArenaActions actions, client::TutorialPort* tutorial = nullptr);
     ~ArenaView() override;
 
     void initialize() override;
@@ -68,6 +76,10 @@ public:
     void updateReports(const ArenaGetAllFightReprotResp& reply);
     void updateDayPrize(const BillboardDayPrizeResp& reply);
     void updateTitle(const BillboardTitleInfoResponseProtocol& reply);
+    // The reputation (4797, `prizeType` kept) and rank (4799,
+    // `prizeType` 1) prize lists: the prize panel is attached as it stands,
+    // with no new content.
+    void showListPrize(bool rankPrizes);
     // The cooldown box and the refresh buttons from the attack countdown.
     void updateCountTimer();
     void updateZhenwei();
@@ -75,6 +87,18 @@ public:
     void openEnemyVSPanel();
     void askTitle();
     void release();
+
+    // The close and help buttons and, with them, the report and leaderboard
+    // buttons (the feature guide locks the screen while it points elsewhere).
+    void setEnable(bool enabled);
+    void ArenaCloseBtn(bool enabled);
+
+    // The guide steps: "（竞技场左）忍者头像" dims all but the first opponent
+    // card, "剧情" shows the guide dialogue with the step's text.
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
 
     // The quick challenge: a purchase from a card starts the fight as soon as
     // a state reply shows attempts.
@@ -98,6 +122,10 @@ private:
 
     std::shared_ptr<ArenaProxy> proxy_;
     ArenaActions actions_;
+    client::TutorialPort* tutorial_;
+    std::string instanceName_{GUIDE_NAME};
+    zek::TouchButton* reportBtn_ = nullptr;
+    zek::TouchButton* billBoardBtn_ = nullptr;
     art::Buttons buttons_;
     std::shared_ptr<shareDataModule::BillboardMyInfoRespProtocol> current_;
     int leftTimes_ = 0;

@@ -19,7 +19,8 @@ Bytes warningBody(int row) {
     return b.bytes();
 }
 
-std::int32_t sectionInt(const platform::JsonValue& o, const char* key, std::int32_t fallback, std::string_view section) {
+std::int32_t sectionInt(const platform::JsonValue& o, const char* key, std::int32_t fallback,
+                        std::string_view section) {
     if (!o.is_object() || !o.contains(key)) return fallback;
     if (!o[key].is_number_integer())
         throw platform::FormatError("scenario: " + std::string(section) + " " + key + " is not a whole number");

@@ -453,7 +453,13 @@ private:
                 r.connection.send(buildFrame(kBox, warning(kNoEmblems)));
                 return;
             }
+            // The entry's price in emblems (jjcduihuan.xml's price and discount).
+            if (roles() && !roles()->spendEmblems(r.account, intOf(e, "price", 0))) {
+                r.connection.send(buildFrame(kBox, warning(kNoEmblems)));
+                return;
+            }
             ++s.exchanged[id];
+            if (roles()) roles()->pushValues(r.connection, r.account);
             if (intOf(e, "type") > 0 && e.contains("item")) {
                 platform::JsonValue item = e["item"];
                 item["pos"] = 90 + id;

@@ -119,6 +119,7 @@ const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
         v.maxVigour = p["maxVigour"].get<int>();
         if (p.contains("friendPt")) v.friendPt = p["friendPt"].get<std::int64_t>();
         if (p.contains("soul")) v.soul = p["soul"].get<std::int64_t>();
+        if (p.contains("muyehuiji")) v.emblems = p["muyehuiji"].get<std::int64_t>();
     }
     return values_.emplace(account, v).first->second;
 }
@@ -144,6 +145,14 @@ bool RoleAnswerSet::spendPoints(const std::string& account, std::int64_t friendP
     if (friendPt < 0 || soul < 0 || v.friendPt < friendPt || v.soul < soul) return false;
     v.friendPt -= friendPt;
     v.soul -= soul;
+    return true;
+}
+
+bool RoleAnswerSet::spendEmblems(const std::string& account, std::int64_t emblems) {
+    values(account);
+    Values& v = values_[account];
+    if (emblems < 0 || v.emblems < emblems) return false;
+    v.emblems -= emblems;
     return true;
 }
 
@@ -176,6 +185,7 @@ Bytes RoleAnswerSet::property(const std::string& account) {
     p["maxVigour"] = v.maxVigour;
     p["friendPt"] = v.friendPt;
     p["soul"] = v.soul;
+    p["muyehuiji"] = v.emblems;
     auto out = le();
     recordbuilder::writePlayer(out, p);
     return toBytes(out);
@@ -226,7 +236,8 @@ platform::JsonValue RoleAnswerSet::save() const {
     for (const auto& [account, v] : values_)
         out[account] = {{"copper", v.copper},       {"gold", v.gold},         {"exp", v.exp},
                         {"maxExp", v.maxExp},       {"level", v.level},       {"vigour", v.vigour},
-                        {"maxVigour", v.maxVigour}, {"friendPt", v.friendPt}, {"soul", v.soul}};
+                        {"maxVigour", v.maxVigour}, {"friendPt", v.friendPt}, {"soul", v.soul},
+                        {"emblems", v.emblems}};
     return out;
 }
 
@@ -251,6 +262,10 @@ void RoleAnswerSet::restore(const platform::JsonValue& saved) {
             else if (p.is_object() && p.contains(key))
                 *into = p[key].get<std::int64_t>();
         }
+        if (e.contains("emblems"))
+            v.emblems = e.at("emblems").get<std::int64_t>();
+        else if (p.is_object() && p.contains("muyehuiji"))
+            v.emblems = p["muyehuiji"].get<std::int64_t>();
         values[account] = v;
     }
     values_ = std::move(values);

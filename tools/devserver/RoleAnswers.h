@@ -41,6 +41,7 @@ public:
         int maxVigour = 0;
         std::int64_t friendPt = 0;  // friendship points
         std::int64_t soul = 0;      // soul points
+        std::int64_t emblems = 0;   // arena emblems ("muyehuiji")
     };
 
     explicit RoleAnswerSet(DevServer& server);
@@ -64,6 +65,9 @@ public:
     // Takes friendship points and soul points from the role when it has both
     // amounts (false, changing nothing, when it has not); pushed with pushValues.
     bool spendPoints(const std::string& account, std::int64_t friendPt, std::int64_t soul);
+    // Takes arena emblems from the role when it has them (false, changing
+    // nothing, when it has not); pushed with pushValues.
+    bool spendEmblems(const std::string& account, std::int64_t emblems);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
     // Sends the role its property push with its values (when the scenario scripts its record).

@@ -8,6 +8,7 @@
 #include "client/arena/ArenaRules.h"
 #include "client/arena/view/ArtParts.h"
 #include "client/basic/BasicView.h"
+#include "client/com/bmd/BmdClip.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/zek/components/TouchButton.h"
@@ -81,14 +82,25 @@ void ArenaDetailPanel::setEffect(const std::string& holderName, int title) {
     const std::string name = effectOf(title);
     if (name.empty()) return;
     auto holder = art::box(art::box(ui().get(), holderName).get(), "jingjieMC");
-    auto glow = art_.createMovieClip(name);
-    if (!holder || !glow) return;
+    auto source = art_.createMovieClip(name);
+    if (!holder || !source) return;
+    // Drawn once into the frame cache shared by the clip's name, then played
+    // at 30 frames a second, its light added to the picture below.
+    auto glow = com::BmdClip::create(source, true, name, std::nullopt, com::BmdClip::NORMAL_FPS);
     holder->removeChildren();
     glow->setMouseEnabled(false);
-    glow->play();
+    glow->setMouseChildren(false);
+    glow->setBlendMode(platform::BlendMode::Add);
     holder->addChild(glow);
     holder->setVisible(true);
     effects_[holderName == "ChenghaoName" ? 0 : 1] = glow;
+}
+
+void ArenaDetailPanel::releaseEffects() {
+    for (auto& e : effects_) {
+        if (e) e->release();
+        e.reset();
+    }
 }
 
 void ArenaDetailPanel::updateData(const BillboardTitleInfoResponseProtocol& r) {
@@ -113,10 +125,7 @@ void ArenaDetailPanel::updateData(const BillboardTitleInfoResponseProtocol& r) {
     if (b && index >= utils::ConfigResManager::instance().getMaxUpgradeLevel())
         art::setText(pgTf, std::to_string(r.reputation) + "/" + std::to_string(b->reputation));
     if (r.title >= 22) {
-        for (auto& e : effects_) {
-            if (e) basic::BasicView::removeFromParent(e.get());
-            e.reset();
-        }
+        releaseEffects();
         setEffect("ChenghaoName", r.title);
         setEffect("nextChenghaoName", r.title + 1);
     }
@@ -152,10 +161,7 @@ void ArenaDetailPanel::setDisplayTitle(const utils::UpgradeLevelVO* row) {
 void ArenaDetailPanel::release() {
     if (current_) current_->destroy();
     if (next_) next_->destroy();
-    for (auto& e : effects_) {
-        if (e) basic::BasicView::removeFromParent(e.get());
-        e.reset();
-    }
+    releaseEffects();
     GameLogic::PopupView::release();
 }
 

@@ -16,6 +16,9 @@ class MovieClip;
 namespace utils {
 class UpgradeLevelVO;
 }
+namespace com {
+class BmdClip;
+}
 
 namespace arena {
 
@@ -42,15 +45,18 @@ public:
     static double barWidth(double full, int reputation, int maxReputation);
     // The glow clip of a realm level, "" for none.
     static std::string effectOf(int title);
+    // The glow playing over the current (0) or the next (1) title picture.
+    const std::shared_ptr<com::BmdClip>& effect(int which) const { return effects_[which == 0 ? 0 : 1]; }
 
     int index = 1;
 
 private:
     void setEffect(const std::string& holder, int title);
+    void releaseEffects();
     platform::SymbolTable& art_;
     std::unique_ptr<ArenaTitleItem> current_, next_;
     double fullWidth_ = 0;
-    std::shared_ptr<platform::MovieClip> effects_[2];
+    std::shared_ptr<com::BmdClip> effects_[2];
 };
 
 }  // namespace arena

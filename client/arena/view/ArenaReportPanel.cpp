@@ -31,6 +31,10 @@ ArenaReportItem::ArenaReportItem(std::shared_ptr<platform::DisplayObjectContaine
     buttons_.add(ui.get(), "revengeBtn", [this, alive = alive_.watch()] {
         if (!alive.expired()) onRevenge();
     });
+    // Scrolling the list moves pictures of the two texts instead of laying
+    // them out again.
+    for (const char* name : {"infoTf", "timeTf"})
+        if (auto tf = art::field(ui.get(), name)) tf->setCacheAsBitmap(true);
 }
 
 ArenaReportItem::~ArenaReportItem() { release(); }

@@ -7,16 +7,21 @@
 
 #include "client/GameLogic/protocols/arena/ArenaProtocols.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/type/SceneType.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/arena/ArenaCommand.h"
 #include "client/arena/ArenaMediator.h"
 #include "client/arena/ArenaProxy.h"
 #include "client/arena/ArenaView.h"
 #include "client/arena/view/ArenaPepoleItem.h"
+#include "client/arena/view/ArenaPrizePanel.h"
 #include "client/arena/view/ArenaReportPanel.h"
 #include "client/billboard/BillboardCommand.h"
 #include "client/billboard/BillboardMediator.h"
 #include "client/billboard/BillboardView.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/loop/Services.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 
@@ -55,8 +60,10 @@ protected:
         TownFixture::SetUp();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
-        runtime::ModuleCommandTable::setFactory(
-            "ArenaCommand", [] { return std::unique_ptr<platform::Command>(std::make_unique<arena::ArenaCommand>()); });
+        runtime::ModuleCommandTable::setFactory("ArenaCommand", [] {
+            return std::unique_ptr<platform::Command>(
+                std::make_unique<arena::ArenaCommand>(*platform::Services::currentOrNull()));
+        });
         runtime::ModuleCommandTable::setFactory("BillboardCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<billboard::BillboardCommand>());
         });
@@ -190,6 +197,58 @@ TEST_F(ArenaScreenTest, BuyingFromACardStartsTheChallengeOnceTheStateShowsAttemp
     EXPECT_EQ(std::any_cast<std::string>(wars[0]->value<std::vector<std::any>>("params")[0]), "g-ar-13");
     push(4521, state(kFoes, 1, 0));
     EXPECT_EQ(wars.size(), 1u) << "and only once";
+}
+
+TEST_F(ArenaScreenTest, TheLadderIsTheArenaSceneAndHostsItsGuideSteps) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(GameLogic::SceneManager::curScene(), GameLogic::SceneType::JINGJICHANG_SCENE);
+    push(4521, state(kFoes, 3, 0));
+    EXPECT_EQ(v->instanceName(), "競技場");
+
+    guide::GuideStep step;
+    step.subSeq = "（竞技场左）忍者头像";
+    step.tips = "先挑战左边的对手";
+    v->guideProcess(step);
+    ASSERT_EQ(guide->windows.size(), 1u);
+    const auto card = part(*v, "item0")->getBounds(v->parent());
+    EXPECT_EQ(guide->windows[0].x, card.x);
+    EXPECT_EQ(guide->windows[0].width, card.width);
+    EXPECT_EQ(guide->pointers, (std::vector<int>{0}));
+    EXPECT_DOUBLE_EQ(guide->alpha, 0.5);
+    step.subSeq = "剧情";
+    v->guideProcess(step);
+    EXPECT_FALSE(guide->mask) << "the dialogue dims the whole screen";
+    EXPECT_EQ(guide->pointers, (std::vector<int>{0, -1}));
+    EXPECT_EQ(guide->dialogues, (std::vector<std::string>{"先挑战左边的对手"}));
+    step.subSeq = "关闭按钮";
+    v->guideProcess(step);
+    EXPECT_EQ(guide->pointers.size(), 2u) << "a label the ladder does not know shows nothing";
+
+    // Locked by the guide, the report button asks for nothing; unlocked it does.
+    sent();
+    v->setEnable(false);
+    tapOn(*part(*v, "reportBtn"));
+    EXPECT_EQ(count(sent(), 4585), 0);
+    v->setEnable(true);
+    tapOn(*part(*v, "reportBtn"));
+    EXPECT_EQ(count(sent(), 4585), 1);
+}
+
+TEST_F(ArenaScreenTest, RankAndReputationPrizeListsAttachThePrizePanelAsItStands) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4521, state(kFoes, 3, 0));
+    ASSERT_FALSE(v->prizePanel());
+    push(4799, nettest::Body().i32(2).bytes());
+    EXPECT_FALSE(v->prizePanel()) << "a body short of its two prizes is refused";
+    push(4799, nettest::Body().i32(0).bytes());
+    ASSERT_TRUE(v->prizePanel());
+    EXPECT_EQ(v->prizePanel()->prizeType, 1);
+    ASSERT_TRUE(v->prizePanel()->ui());
+    EXPECT_TRUE(v->prizePanel()->ui()->parent()) << "shown over the ladder";
+    push(4797, nettest::Body().i32(500).i32(0).bytes());
+    EXPECT_EQ(v->prizePanel()->prizeType, 1) << "the reputation list keeps the kind";
 }
 
 TEST_F(ArenaScreenTest, TheBuyButtonChecksTheFullPriceAfterBox201) {
