@@ -1,4 +1,5 @@
 #include "tools/devserver/CampaignAnswers.h"
+#include "tools/devserver/AnswerKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,6 @@
 namespace devserver {
 
 namespace {
-
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
 
 std::vector<int> intsOf(const platform::JsonValue& list) {
     std::vector<int> out;
@@ -79,7 +74,7 @@ Bytes CampaignAnswers::strategies(int id) const {
             if (e.is_array() && e.size() == 4 && e[0].is_string() && e[1].is_number_integer() &&
                 e[2].is_number_integer() && e[3].is_string())
                 rows.push_back(&e);
-    auto b = le();
+    auto b = answerBody();
     b.writeInt(static_cast<int>(rows.size()));
     for (const auto* e : rows) {
         b.writeString((*e)[0].get<std::string>());
@@ -190,7 +185,7 @@ int CampaignAnswers::stars(const Role& r) const {
 }
 
 Bytes CampaignAnswers::chapterList() const {
-    auto b = le();
+    auto b = answerBody();
     const auto it = chapters_.find(0);
     const int n = it == chapters_.end() ? 0 : static_cast<int>(it->second.size());
     b.writeInt(n);
@@ -203,7 +198,7 @@ Bytes CampaignAnswers::chapterList() const {
 }
 
 Bytes CampaignAnswers::stageList(Role& r, int chapter, int kind) const {
-    auto b = le();
+    auto b = answerBody();
     b.writeInt(chapter);
     b.writeInt(kind);
     std::vector<int> ids;
@@ -243,7 +238,7 @@ Bytes CampaignAnswers::progress(Role& r, int kind) const {
                     chapter = id;
                     section = kind == 0 ? s : s - 10000;
                 }
-    auto b = le();
+    auto b = answerBody();
     b.writeInt(chapter);
     b.writeInt(section);
     b.writeInt(kind);
@@ -258,7 +253,7 @@ Bytes CampaignAnswers::starNotice(Role& r) const {
         if (p <= mine && !r.prizesTaken.contains(p)) canTake = true;
         if (p > mine && target == 0) target = p;
     }
-    auto b = le();
+    auto b = answerBody();
     b.writeBoolean(canTake);
     b.writeInt(mine);
     b.writeInt(target);
@@ -267,7 +262,7 @@ Bytes CampaignAnswers::starNotice(Role& r) const {
 
 Bytes CampaignAnswers::starLadder(Role& r) const {
     const int mine = stars(r);
-    auto b = le();
+    auto b = answerBody();
     b.writeInt(mine);
     b.writeInt(static_cast<int>(prizes_.size()));
     for (int p : prizes_) {
@@ -282,7 +277,7 @@ Bytes CampaignAnswers::starLadder(Role& r) const {
 
 Bytes CampaignAnswers::attempts(Role& r, int id) const {
     const StageState& s = r.stages[id];
-    auto b = le();
+    auto b = answerBody();
     b.writeInt(id);
     b.writeInt(s.fighttimes);
     b.writeInt(s.rsttimes);
@@ -298,7 +293,7 @@ std::vector<Bytes> CampaignAnswers::sweep(Role& r, int id, int rounds) {
     StageState& s = r.stages[id];
     std::vector<Bytes> frames;
     auto reply = [&](int count, bool next, int silver, int stones) {
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(id);
         b.writeInt(count);
         b.writeInt(next ? 1 : 0);
@@ -404,7 +399,7 @@ namespace {
 constexpr int kFight = 4849, kRefusedFight = 4572, kBox = 4361, kWarningBox = 1, kNoVigour = 7;
 
 Bytes le32(std::initializer_list<std::int32_t> values) {
-    auto b = le();
+    auto b = answerBody();
     for (std::int32_t v : values) b.writeInt(v);
     return b.bytes();
 }

@@ -1,4 +1,5 @@
 #include "tools/devserver/LibaoAnswers.h"
+#include "tools/devserver/AnswerKit.h"
 
 #include <iostream>
 #include <map>
@@ -16,17 +17,8 @@ namespace {
 
 constexpr int kSignIn = 4933, kOnline = 4727, kLevels = 5193;
 
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
-
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
-    if (!o.is_object() || !o.contains(key)) return fallback;
-    if (!o[key].is_number_integer())
-        throw platform::FormatError(std::string("scenario: libao ") + key + " is not a whole number");
-    return o[key].get<std::int32_t>();
+    return sectionInt(o, key, fallback, "libao");
 }
 
 const platform::JsonValue& listOf(const platform::JsonValue& o, const char* key) {
@@ -153,7 +145,7 @@ private:
 
     // 4933: month, coverNum, the days (signed: 2, today's: 1 until signed, later: 0), tdcheck.
     Bytes signInBody(const Progress& p) const {
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(intOf(signIn(), "month", 1));
         b.writeInt(coverNum() - p.coverUsed);
         const int n = days();
@@ -175,7 +167,7 @@ private:
     // 4727: the online seconds and the prizes not claimed (canget once their time has passed).
     Bytes onlineBody(const Progress& p) const {
         const std::int32_t seconds = intOf(onlineSection(), "seconds");
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(seconds);
         const auto& prizes = listOf(onlineSection(), "prizes");
         std::int32_t n = 0;
@@ -198,7 +190,7 @@ private:
     // 5193: the level prizes not claimed, canget when the role's level reaches them.
     Bytes levelsBody(const Progress& p, int roleLevel) const {
         const auto& levels = listOf(section_, "levels");
-        auto b = le();
+        auto b = answerBody();
         std::int32_t n = 0;
         for (const auto& l : levels)
             if (!p.levels.count(intOf(l, "level"))) ++n;

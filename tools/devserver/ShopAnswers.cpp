@@ -1,4 +1,5 @@
 #include "tools/devserver/ShopAnswers.h"
+#include "tools/devserver/AnswerKit.h"
 
 #include <algorithm>
 #include <iostream>
@@ -19,25 +20,10 @@ namespace {
 
 constexpr int kCatalogue = 4503, kGoodsUpdate = 4550, kVipState = 4689, kBagIn = 4403, kBox = 4361;
 constexpr int kRechargeState = 5144, kOrderNumber = 5117;
-constexpr int kWarning = 1, kNoGold = 5, kNoCoins = 4, kSoldOut = 2000, kBadCode = 2406;
-
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
+constexpr int kNoGold = 5, kNoCoins = 4, kSoldOut = 2000, kBadCode = 2406;
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
-    if (!o.is_object() || !o.contains(key)) return fallback;
-    if (!o[key].is_number_integer())
-        throw platform::FormatError(std::string("scenario: shop goods ") + key + " is not a whole number");
-    return o[key].get<std::int32_t>();
-}
-
-Bytes warning(int index) {
-    auto b = le();
-    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
-    return b.bytes();
+    return sectionInt(o, key, fallback, "shop goods");
 }
 
 }  // namespace
@@ -97,7 +83,7 @@ void writeGoods(platform::ByteArray& out, const platform::JsonValue& g) {
 }
 
 Bytes catalogueBody(const platform::JsonValue& shop) {
-    auto b = le();
+    auto b = answerBody();
     const bool has = shop.is_object() && shop.contains("categories") && shop["categories"].is_array();
     b.writeInt(has ? static_cast<std::int32_t>(shop["categories"].size()) : 0);
     if (has)
@@ -143,7 +129,7 @@ public:
         case 5066: vipState(r); return true;
         case 5143: rechargeState(r); return true;
         case 5084: {
-            auto b = le();
+            auto b = answerBody();
             b.writeString("SO" + std::to_string(nextServerOrder_++));
             r.connection.send(buildFrame(kOrderNumber, b.bytes()));
             return true;
@@ -192,7 +178,7 @@ private:
         auto* roles = server_.answers<RoleAnswerSet>();
         if (!goods || !roles) {
             std::cout << "devserver: no goods " << printable(want.label) << "/" << want.sortid << std::endl;
-            r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+            r.connection.send(buildFrame(kBox, warningBody(kSoldOut)));
             return;
         }
         const std::int32_t num = std::max(want.num, 1);
@@ -201,21 +187,21 @@ private:
         const std::int32_t limit = intOf(*goods, "num");
         const bool limited = intOf(*goods, "canbuy", -1) != -1;
         if (limited && bought + num > limit) {
-            r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+            r.connection.send(buildFrame(kBox, warningBody(kSoldOut)));
             return;
         }
         const std::int64_t cost =
             static_cast<std::int64_t>(intOf(*goods, "price")) * intOf(*goods, "discount", 100) / 100 * num;
         const bool gold = intOf(*goods, "moneyType", -3) == -3;
         if (!roles->spend(r.account, gold ? 0 : cost, gold ? cost : 0)) {
-            r.connection.send(buildFrame(kBox, warning(gold ? kNoGold : kNoCoins)));
+            r.connection.send(buildFrame(kBox, warningBody(gold ? kNoGold : kNoCoins)));
             return;
         }
         if (limited) {
             bought += num;
             platform::JsonValue now = *goods;
             now["canbuy"] = bought;
-            auto b = le();
+            auto b = answerBody();
             writeGoods(b, now);
             b.writeString(want.label);
             r.connection.send(buildFrame(kGoodsUpdate, b.bytes()));
@@ -224,7 +210,7 @@ private:
         if (item.is_object()) {
             item["pos"] = nextPos_++;
             item["stack"] = intOf(item, "stack", 1) * num;
-            auto b = le();
+            auto b = answerBody();
             b.writeInt(1);
             recordbuilder::writeItem(b, item);
             r.connection.send(buildFrame(kBagIn, b.bytes()));
@@ -239,7 +225,7 @@ private:
         const bool known = section_.is_object() && section_.contains("codes") && section_["codes"].contains(code);
         std::cout << "devserver: redeem code " << printable(code) << (known ? " accepted" : " refused") << std::endl;
         if (!known) {
-            r.connection.send(buildFrame(kBox, warning(kBadCode)));
+            r.connection.send(buildFrame(kBox, warningBody(kBadCode)));
             return;
         }
         for (const auto& f : section_["codes"][code])
@@ -254,7 +240,7 @@ private:
 
     void rechargeState(Request& r) {
         const auto& rc = recharge();
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(0);
         b.writeInt(intOf(rc, "monthCardDays"));
         const bool has = rc.contains("packages") && rc["packages"].is_array();
@@ -294,7 +280,7 @@ private:
         const platform::JsonValue vip =
             section_.is_object() && section_.contains("vip") ? section_["vip"] : platform::JsonValue::object();
         auto* roles = server_.answers<RoleAnswerSet>();
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(roles ? roles->vipLevel(r.account) : 0);
         b.writeInt(0);
         b.writeInt(intOf(vip, "exp"));

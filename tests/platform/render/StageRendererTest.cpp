@@ -619,6 +619,56 @@ TEST(ShapeMasks, ATurningShapeKeepsAMaskForEachAngleUnderTheCap) {
     EXPECT_EQ(masks.count(), 0u);
 }
 
+namespace {
+
+// The pixels of a 48 x 36 frame with stripes below, a device offset, a clip
+// of one or two boxes and an operator, after `paint` drew on it.
+std::vector<unsigned char> stripedFrame(double offset, bool twoBoxes, cairo_operator_t op,
+                                        const std::function<void(cairo_t*)>& paint) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 36);
+    cairo_t* cr = cairo_create(s);
+    for (int i = 0; i < 48; i += 6) {
+        cairo_set_source_rgba(cr, i / 48.0, 0.5, 1 - i / 48.0, 0.75);
+        cairo_rectangle(cr, i, 0, 3, 36);
+        cairo_fill(cr);
+    }
+    cairo_surface_set_device_offset(s, offset, offset);
+    cairo_rectangle(cr, 2 - offset, 1 - offset, twoBoxes ? 10 : 44, 30);
+    if (twoBoxes) cairo_rectangle(cr, 20 - offset, 5 - offset, 20, 20);
+    cairo_clip(cr);
+    cairo_set_operator(cr, op);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * 36);
+    cairo_surface_destroy(s);
+    return pixels;
+}
+
+std::size_t differingBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
+// A 24 x 20 surface of `format` with a disc and a translucent band.
+cairo_surface_t* discAndBand(cairo_format_t format) {
+    cairo_surface_t* s = cairo_image_surface_create(format, 24, 20);
+    cairo_t* m = cairo_create(s);
+    cairo_set_source_rgba(m, 0.9, 0.4, 0.2, 0.85);
+    cairo_arc(m, 12, 10, 9.3, 0, 6.283);
+    cairo_fill(m);
+    cairo_set_source_rgba(m, 0.1, 0.3, 0.8, 0.4);
+    cairo_rectangle(m, 0, 0, 24, 3);
+    cairo_fill(m);
+    cairo_destroy(m);
+    return s;
+}
+
+}  // namespace
+
 // A colour through a coverage mask, composed by pixman directly where the
 // place and the clip are whole pixels, gives cairo_mask_surface's own pixels:
 // opaque and translucent colours, "over" and "add", a clip of two boxes, a
@@ -642,48 +692,19 @@ TEST(ShapeMasks, DirectMaskCompositionMatchesCairos) {
         {"layer", 0.2, 0.4, 0.6, 0.9, CAIRO_OPERATOR_OVER, 12, 9, false, -7},
         {"between pixels", 0.7, 0.1, 0.3, 0.5, CAIRO_OPERATOR_OVER, 5.5, 4.25, false, 0},
     };
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 24, 20);
-    {
-        cairo_t* m = cairo_create(mask);
-        cairo_arc(m, 12, 10, 9.3, 0, 6.283);
-        cairo_fill(m);
-        cairo_set_source_rgba(m, 0, 0, 0, 0.4);
-        cairo_rectangle(m, 0, 0, 24, 3);
-        cairo_fill(m);
-        cairo_destroy(m);
-    }
-    auto draw = [&](const Case& c, bool direct) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 36);
-        cairo_t* cr = cairo_create(s);
-        for (int i = 0; i < 48; i += 6) {  // something below to compose over
-            cairo_set_source_rgba(cr, i / 48.0, 0.5, 1 - i / 48.0, 0.75);
-            cairo_rectangle(cr, i, 0, 3, 36);
-            cairo_fill(cr);
-        }
-        cairo_surface_set_device_offset(s, c.offset, c.offset);
-        cairo_rectangle(cr, 2 - c.offset, 1 - c.offset, c.twoBoxes ? 10 : 44, 30);
-        if (c.twoBoxes) cairo_rectangle(cr, 20 - c.offset, 5 - c.offset, 20, 20);
-        cairo_clip(cr);
-        cairo_set_operator(cr, c.op);
-        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-        if (direct) {
-            composeMask(cr, mask, c.x - c.offset, c.y - c.offset);
-        } else {
-            cairo_mask_surface(cr, mask, c.x - c.offset, c.y - c.offset);
-        }
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * 36);
-        cairo_surface_destroy(s);
-        return pixels;
-    };
+    cairo_surface_t* mask = discAndBand(CAIRO_FORMAT_A8);
     for (const Case& c : cases) {
-        const std::vector<unsigned char> direct = draw(c, true), cairo = draw(c, false);
-        ASSERT_EQ(direct.size(), cairo.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != cairo[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u) << c.name;
+        auto draw = [&](bool direct) {
+            return stripedFrame(c.offset, c.twoBoxes, c.op, [&](cairo_t* cr) {
+                cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+                if (direct) {
+                    composeMask(cr, mask, c.x - c.offset, c.y - c.offset);
+                } else {
+                    cairo_mask_surface(cr, mask, c.x - c.offset, c.y - c.offset);
+                }
+            });
+        };
+        EXPECT_EQ(differingBytes(draw(true), draw(false)), 0u) << c.name;
     }
     cairo_surface_destroy(mask);
 }
@@ -714,50 +735,20 @@ TEST(ShapeMasks, DirectPictureCompositionMatchesCairos) {
         {"between pixels", 0.7, CAIRO_OPERATOR_OVER, 5.5, 4.25, false, 0},
         {"picture with an offset", 0.6, CAIRO_OPERATOR_OVER, 5, 4, false, 0, -3},
     };
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 24, 20);
-    {
-        cairo_t* m = cairo_create(picture);
-        cairo_set_source_rgba(m, 0.9, 0.4, 0.2, 0.85);
-        cairo_arc(m, 12, 10, 9.3, 0, 6.283);
-        cairo_fill(m);
-        cairo_set_source_rgba(m, 0.1, 0.3, 0.8, 0.4);
-        cairo_rectangle(m, 0, 0, 24, 3);
-        cairo_fill(m);
-        cairo_destroy(m);
-    }
-    auto draw = [&](const Case& c, bool direct) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 36);
-        cairo_t* cr = cairo_create(s);
-        for (int i = 0; i < 48; i += 6) {  // something below to compose over
-            cairo_set_source_rgba(cr, i / 48.0, 0.5, 1 - i / 48.0, 0.75);
-            cairo_rectangle(cr, i, 0, 3, 36);
-            cairo_fill(cr);
-        }
-        cairo_surface_set_device_offset(s, c.offset, c.offset);
-        cairo_rectangle(cr, 2 - c.offset, 1 - c.offset, c.twoBoxes ? 10 : 44, 30);
-        if (c.twoBoxes) cairo_rectangle(cr, 20 - c.offset, 5 - c.offset, 20, 20);
-        cairo_clip(cr);
-        cairo_set_operator(cr, c.op);
-        cairo_surface_set_device_offset(picture, c.pictureOffset, c.pictureOffset);
-        if (direct) {
-            composePictureWithAlpha(cr, picture, c.x - c.offset, c.y - c.offset, c.alpha);
-        } else {
-            cairo_set_source_surface(cr, picture, c.x - c.offset, c.y - c.offset);
-            cairo_paint_with_alpha(cr, c.alpha);
-        }
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * 36);
-        cairo_surface_destroy(s);
-        return pixels;
-    };
+    cairo_surface_t* picture = discAndBand(CAIRO_FORMAT_ARGB32);
     for (const Case& c : cases) {
-        const std::vector<unsigned char> direct = draw(c, true), cairo = draw(c, false);
-        ASSERT_EQ(direct.size(), cairo.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != cairo[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u) << c.name;
+        cairo_surface_set_device_offset(picture, c.pictureOffset, c.pictureOffset);
+        auto draw = [&](bool direct) {
+            return stripedFrame(c.offset, c.twoBoxes, c.op, [&](cairo_t* cr) {
+                if (direct) {
+                    composePictureWithAlpha(cr, picture, c.x - c.offset, c.y - c.offset, c.alpha);
+                } else {
+                    cairo_set_source_surface(cr, picture, c.x - c.offset, c.y - c.offset);
+                    cairo_paint_with_alpha(cr, c.alpha);
+                }
+            });
+        };
+        EXPECT_EQ(differingBytes(draw(true), draw(false)), 0u) << c.name;
     }
     cairo_surface_destroy(picture);
 }
