@@ -13,6 +13,7 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/dragModule/DragProxy.h"
+#include "client/ports/CardRecommendationPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/ModuleDefined.h"
@@ -80,6 +81,8 @@ void SkillMediator::closeMediator() {
     if (auto* g = run_.lookup<guide::GuideManager>(); g && panel()) g->unregister(*panel());
     if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE) Module::OpenModule(D::MainUIModule);
     basic::BasicMediator::closeMediator();
+    // The recommendation panel draws itself anew the next time it shows.
+    if (auto* recommendation = platform::findPort<client::CardRecommendationPort>()) recommendation->forgetAppearance();
 }
 
 void SkillMediator::onRemove() {

@@ -1,23 +1,31 @@
 #include "client/cardUpgrade/CardUpgradeView.h"
 
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
+#include "client/NoviceGuid/guide/GuideDramaPanel.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicMediator.h"
+#include "client/basic/Module.h"
+#include "client/cardUpgrade/CardUpgradeMediator.h"
 #include "client/cardUpgrade/CardUpgradeProxy.h"
 #include "client/cardUpgrade/view/CardAdvancedPanel.h"
+#include "client/cardUpgrade/view/CardBagPanel.h"
 #include "client/cardUpgrade/view/CardResolvePanel.h"
 #include "client/cardUpgrade/view/CardUpgradePanel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
 namespace cardUpgrade {
 
 namespace {
+
+using D = utils::ModuleDefined;
 
 template <class T>
 std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, const char* name) {
@@ -127,38 +135,73 @@ void CardUpgradeView::openTips(const utils::CardMatLinkCfg& row) {
     advance();
 }
 
+std::shared_ptr<platform::DisplayObject> CardUpgradeView::guideTarget(const std::string& subSeq) const {
+    auto skin = [](const std::shared_ptr<zek::TouchButton>& b) {
+        return b ? b->skin : std::shared_ptr<platform::DisplayObject>();
+    };
+    const CardBagPanel* picker = nullptr;
+    if (auto m = std::dynamic_pointer_cast<CardUpgradeMediator>(mediator())) picker = m->cardBagPanel();
+    if (subSeq == "（升级）主卡位") return upgradePanel->targetMc;
+    if (subSeq == "（背包）选项1")
+        return picker && !picker->itemMcs().empty() ? picker->itemMcs().front()->ui() : nullptr;
+    if (subSeq == "（背包）确定按钮") return picker ? skin(picker->okBtn()) : nullptr;
+    if (subSeq == "（升级）一键换卡") return skin(upgradePanel->quickBtn);
+    if (subSeq == "（升级）升级按钮") return skin(upgradePanel->upgradeBtn);
+    if (subSeq == "（升级）进阶页签") return tabList && tabList->tabArray.size() > 1 ? tabList->tabArray[1] : nullptr;
+    if (subSeq == "（进阶）主卡位") return advancePanel->targetMc;
+    if (subSeq == "（进阶）选项1")
+        return advancePanel->metalItems().size() > 1 ? advancePanel->metalItems()[1]->ui() : nullptr;
+    if (subSeq == "（进阶）tips关闭按钮") return cardTipsPanel ? skin(cardTipsPanel->closeBtn()) : nullptr;
+    if (subSeq == "（进阶）进阶按钮")
+        return advancePanel->advancedBtn && advancePanel->advancedBtn->enabled() ? advancePanel->advancedBtn->skin
+                                                                                 : nullptr;
+    if (subSeq == "关闭按钮") return closeBtn();
+    return nullptr;
+}
+
 void CardUpgradeView::guideProcess(const guide::GuideStep& data) {
     auto* g = run().lookup<guide::GuideManager>();
     if (!g || !parent()) return;
-    std::shared_ptr<platform::DisplayObject> target;
-    bool card = false;
-    if (data.subSeq == "（升级）主卡位") {
-        target = upgradePanel->targetMc;
-        card = true;
-    } else if (data.subSeq == "（升级）一键换卡") {
-        target = upgradePanel->quickBtn ? upgradePanel->quickBtn->skin : nullptr;
-    } else if (data.subSeq == "（升级）升级按钮") {
-        target = upgradePanel->upgradeBtn ? upgradePanel->upgradeBtn->skin : nullptr;
-    } else if (data.subSeq == "（进阶）主卡位") {
-        target = advancePanel->targetMc;
-        card = true;
-    } else if (data.subSeq == "（进阶）选项1") {
-        if (advancePanel->metalItems().size() > 1) target = advancePanel->metalItems()[1]->ui();
-    } else if (data.subSeq == "（进阶）tips关闭按钮") {
-        target = cardTipsPanel && cardTipsPanel->closeBtn() ? cardTipsPanel->closeBtn()->skin : nullptr;
-    } else if (data.subSeq == "（进阶）进阶按钮") {
-        if (advancePanel->advancedBtn && advancePanel->advancedBtn->enabled()) target = advancePanel->advancedBtn->skin;
-    } else if (data.subSeq == "关闭按钮") {
-        target = closeBtn();
+    if (data.subSeq == "剧情") {
+        showDrama(data);
+        return;
     }
+    auto target = guideTarget(data.subSeq);
     if (!target) return;
     auto r = target->getBounds(this);
-    if (card) {
+    if (data.subSeq == "（升级）主卡位" || data.subSeq == "（进阶）主卡位") {
         r.x += 50;
         r.width = 290;
         r.height = 460;
     }
     g->showScreenMask(r, 0.5, 0, parent(), guide::GuideManager::DEFAULT_MASK, std::nullopt, 0, data.tips);
+}
+
+void CardUpgradeView::showDrama(const guide::GuideStep& data) {
+    auto* g = run().lookup<guide::GuideManager>();
+    auto& drama = g->drama();
+    std::function<void()> action;
+    // The workshop's last lesson hands the player back to the town.
+    if (data.sequence == 400)
+        action = [] {
+            utils::Module::OpenModule(D::MainUIModule);
+            utils::Module::CloseModule(D::CardUpgradeModule);
+        };
+    auto layer = GameLogic::LayerManager::guideLayer();
+    drama.setTalkTxt(data.tips, std::move(action), layer.get());
+    if (auto mc = drama.mc(); mc && mc->parent())
+        g->showScreenMask(mc->getBounds(mc->parent()), 0.5, 0, mc->parent(), guide::GuideManager::DEFAULT_MASK,
+                          std::nullopt, -1);
+    drama.doAnimate();
+}
+
+void CardUpgradeView::onCloseViewHandler() {
+    // The guide manager outlives the screen; closing may release the view.
+    auto* g = run().lookup<guide::GuideManager>();
+    basic::BasicView::onCloseViewHandler();
+    if (!g || !g->isSetUp()) return;
+    g->nextStep();
+    utils::Module::OpenModule(D::MainUIModule);
 }
 
 void CardUpgradeView::releaseView() {

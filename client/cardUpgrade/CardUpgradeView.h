@@ -45,6 +45,9 @@ public:
     void releaseView();
 
     void guideProcess(const guide::GuideStep& data) override;
+    // What a guide step of that kind points at, or nullptr when it is not
+    // there (no picker yet, a disabled advance button, an unknown kind).
+    std::shared_ptr<platform::DisplayObject> guideTarget(const std::string& subSeq) const;
     void guideClear() override {}
     const std::string& instanceName() const override { return instanceName_; }
     void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
@@ -55,8 +58,12 @@ public:
     std::unique_ptr<GameLogic::TabList> tabList;
     std::unique_ptr<GameLogic::CardGetNaviPanel> cardTipsPanel;
 
+    // Closes the screen; a running tutorial then moves on and the town opens.
+    void onCloseViewHandler() override;
+
 private:
     void changeTab();
+    void showDrama(const guide::GuideStep& data);
     void advance();
 
     CardUpgradeProxy& proxy_;

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "client/basic/FeatureModule.h"
+#include "client/ports/CardRecommendationPort.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
 #include "client/ports/ItemScreensPort.h"
 #include "client/ports/TutorialPort.h"
+#include "client/tip/CardRecommendation.h"
 #include "client/tip/CardReveal.h"
 #include "client/tip/TipCommand.h"
 #include "client/tip/TipServices.h"
@@ -26,6 +28,7 @@ const basic::FeatureModule& feature() {
             run.take<client::ItemScreensPort>();
             run.take<client::TutorialPort>();
             run.provide<client::CardRevealPort>(std::make_shared<CardReveal>(run.art()));
+            run.provide<client::CardRecommendationPort>(std::make_shared<CardRecommendation>(run.services()));
         },
         {},
         // The tips' settings (their requests go on the game socket).

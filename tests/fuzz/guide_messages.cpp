@@ -35,7 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             update.getData();
             break;
         }
-        case 2: (void)NoviceGuid::readStepTable(platform::XmlDocument::parse(text).get()); break;
+        case 2: {
+            const auto doc = platform::XmlDocument::parse(text);
+            (void)NoviceGuid::readStepTable(doc.get());
+            (void)NoviceGuid::readScreenSteps(doc.get(), "技能");
+            break;
+        }
         default: (void)FunctionControler::readSystemGuide(platform::XmlDocument::parse(text).get()); break;
         }
     } catch (const std::exception&) {}

@@ -62,6 +62,34 @@ TEST(StepTable, TheSampleTableLeadsFromTheTownToTheFirstStageAndBack) {
         if (screens.empty() || screens.back() != r->instanceName) screens.push_back(r->instanceName);
     EXPECT_EQ(screens, (std::vector<std::string>{"主城", "副本", "战斗结算", "主城"}));
     EXPECT_EQ(rows.front()->subSeq, "剧情");
+    EXPECT_EQ(rows.back()->sequence, 70) << "the screens' own steps stay out of the first tutorial";
+    // The workshop's own lesson ends with the story step that leads back to the town.
+    const auto doc = platform::XmlDocument::parse(text.str());
+    const auto workshop = NoviceGuid::readScreenSteps(doc.get(), "忍者学院");
+    ASSERT_FALSE(workshop.empty());
+    EXPECT_EQ(workshop.back()->sequence, 400);
+    EXPECT_EQ(workshop.back()->subSeq, "剧情");
+    const auto skills = NoviceGuid::readScreenSteps(doc.get(), "技能");
+    ASSERT_FALSE(skills.empty());
+    EXPECT_EQ(skills.front()->sequence, 80) << "the drop lesson the skill screen's rules wait for";
+}
+
+TEST(StepTable, AScreensOwnStepsAreReadForItAloneAndSorted) {
+    auto doc = platform::XmlDocument::parse(R"(<root>
+        <step sequence="10" instanceName="主城" subSeq="剧情"/>
+        <screen name="技能"><step sequence="90" instanceName="技能" subSeq="剧情"/>
+            <step sequence="80" instanceName="技能" subSeq="豪火球"/></screen>
+        <screen name="忍者学院"><step sequence="400" instanceName="忍者学院" subSeq="剧情"/></screen>
+    </root>)");
+    const auto first = NoviceGuid::readStepTable(doc.get());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->instanceName, "主城");
+    const auto skills = NoviceGuid::readScreenSteps(doc.get(), "技能");
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0]->subSeq, "豪火球");
+    EXPECT_EQ(skills[1]->sequence, 90);
+    EXPECT_TRUE(NoviceGuid::readScreenSteps(doc.get(), "背包").empty());
+    EXPECT_TRUE(NoviceGuid::readScreenSteps(nullptr, "技能").empty());
 }
 
 class NoviceGuidTest : public nettest::NetFixture {

@@ -20,6 +20,7 @@
 #include "platform/codec/Json.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeCardRecommendation.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -153,7 +154,9 @@ TEST_F(SkillTest, OpeningAsksForTeamSlotZeroAndTheReplyDrawsGridAndSlots) {
     EXPECT_FALSE(v.skillCao()[0]->ui()->getChildByName("lockMc")->visible());
 }
 
-TEST_F(SkillTest, TabsAskForTheirTeamSlotAndTheTooltipReadsIt) {
+TEST_F(SkillTest, TabsAskForTheirTeamSlotAndClosingForgetsWhatTheyShowed) {
+    ports_test::FakeCardRecommendation recommendation;
+    recommendation.provide();
     auto m = openSkills();
     ASSERT_TRUE(m);
     sent();
@@ -169,6 +172,7 @@ TEST_F(SkillTest, TabsAskForTheirTeamSlotAndTheTooltipReadsIt) {
     Module::CloseModule("SkillModule");
     settle();
     EXPECT_FALSE(store().skillCurZhenwei.has_value());
+    EXPECT_EQ(recommendation.forgets, 1) << "the recommendation panel draws anew next time";
     // Reopening shows team slot 0 again.
     auto again = openSkills();
     ASSERT_TRUE(again);

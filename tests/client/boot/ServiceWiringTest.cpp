@@ -56,6 +56,7 @@
 #include "client/normalRaid/CampaignStages.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/CampaignPort.h"
+#include "client/ports/CardRecommendationPort.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/ChangeNamePort.h"
 #include "client/ports/ItemScreensPort.h"
@@ -153,6 +154,7 @@ std::vector<Provided> featurePorts() {
             port<client::TutorialPort>(),
             port<client::CampaignPort>(),
             port<client::CardRevealPort>(),
+            port<client::CardRecommendationPort>(),
             port<client::ChangeNamePort>(),
             port<client::BattleFlowPort>(),
             port<client::MarqueePort>(),

@@ -5,11 +5,15 @@
 // preview. Screenshots: <build>/screenshots/card_upgrade_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/NoviceGuid/guide/GuideDramaPanel.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/cardUpgrade/CardUpgradeCommand.h"
 #include "client/cardUpgrade/CardUpgradeMediator.h"
 #include "client/cardUpgrade/CardUpgradeProxy.h"
@@ -256,3 +260,89 @@ TEST_F(CardUpgradeTest, TheResolveTabPreselectsTheItemIdAndPreviewsTheYield) {
 }
 
 }  // namespace
+
+// The tutorial's hooks on the workshop: the picker's first tile and OK button
+// (once a picker is open), the advance tab, the closing story step that hands
+// the player back to the town, and the close button moving a running tutorial on.
+TEST_F(CardUpgradeTest, TheTutorialPointsIntoThePickerAndLeavesForTheTown) {
+    auto guides = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    loop.services().provide(guides);
+    observe({"ModuleManager_OpenModule", "ModuleManager_CloseModule"});
+    auto m = openWorkshop();
+    ASSERT_TRUE(m && m->panel());
+    auto view = m->panel();
+    auto& v = *view;
+    EXPECT_EQ(v.guideTarget("（背包）选项1"), nullptr) << "no picker yet";
+    EXPECT_EQ(v.guideTarget("（背包）确定按钮"), nullptr);
+    Module::SendNotification("const_open_cardbag", com::makeRecord({{"type", 1}}));
+    settle();
+    auto* picker = m->cardBagPanel();
+    ASSERT_TRUE(picker && !picker->itemMcs().empty());
+    const std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> cases = {
+        {"（背包）选项1", picker->itemMcs().front()->ui()},
+        {"（背包）确定按钮", picker->okBtn()->skin},
+        {"（升级）进阶页签", v.tabList->tabArray.at(1)},
+        {"（升级）升级按钮", v.upgradePanel->upgradeBtn->skin},
+        {"关闭按钮", v.closeBtn()},
+        {"未知", nullptr},
+    };
+    for (const auto& [step, target] : cases) EXPECT_EQ(v.guideTarget(step), target) << step;
+    guide::GuideStep tile;
+    tile.subSeq = "（背包）选项1";
+    v.guideProcess(tile);
+    EXPECT_TRUE(guides->hasScreenMask());
+    guides->hideScreenMask();
+
+    // The story step: only step 400 leaves for the town when tapped.
+    auto tapDrama = [&](int sequence) {
+        notes.clear();
+        guide::GuideStep story;
+        story.subSeq = "剧情";
+        story.sequence = sequence;
+        story.tips = "去主城看看";
+        v.guideProcess(story);
+        auto& drama = guides->drama();
+        EXPECT_TRUE(drama.showing());
+        EXPECT_TRUE(guides->hasScreenMask());
+        loop.advance(600);
+        const auto b = drama.mc()->getBounds(stage.get());
+        stage->pointerDown(b.x + b.width / 2, b.y + b.height - 20);
+        stage->pointerUp(b.x + b.width / 2, b.y + b.height - 20);
+        guides->hideScreenMask();
+        return notes;
+    };
+    const auto quiet = tapDrama(399);
+    EXPECT_TRUE(
+        std::none_of(quiet.begin(), quiet.end(), [](const auto& n) { return n.second == "CardUpgradeModule"; }));
+    const auto leave = tapDrama(400);
+    EXPECT_NE(std::find(leave.begin(), leave.end(),
+                        std::pair<std::string, std::string>("ModuleManager_OpenModule", "MainUIModule")),
+              leave.end());
+    EXPECT_NE(std::find(leave.begin(), leave.end(),
+                        std::pair<std::string, std::string>("ModuleManager_CloseModule", "CardUpgradeModule")),
+              leave.end());
+    settle();
+
+    // The close button during a tutorial: the step after the current one runs.
+    std::vector<guide::GuideStepPtr> rows;
+    for (const char* label : {"未知", "未知"}) {
+        auto row = std::make_shared<guide::GuideStep>();
+        row->instanceName = "忍者学院";
+        row->subSeq = label;
+        rows.push_back(row);
+    }
+    guides->setUp(rows);
+    guides->start(0);
+    auto reopened = openWorkshop();
+    ASSERT_TRUE(reopened && reopened->panel());
+    const int before = guides->currentStep();
+    EXPECT_EQ(before, 0) << "the workshop hosts the first step";
+    auto again = reopened->panel();
+    notes.clear();
+    again->onCloseViewHandler();
+    settle();
+    EXPECT_EQ(guides->nextStepIndex(), before + 1) << "the step after the current one waits for its screen";
+    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                        std::pair<std::string, std::string>("ModuleManager_OpenModule", "MainUIModule")),
+              notes.end());
+}

@@ -8,6 +8,7 @@
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/tip/CardRecommendation.h"
 #include "client/tip/view/CardTip.h"
 #include "client/tip/view/CardTuijianTip.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
@@ -125,7 +126,7 @@ TEST_F(CardRecommend, OnePanelFilledOncePerAppearanceUntilTheSkillScreenResetsIt
     EXPECT_EQ(panel.fillings(), 1) << "the same appearance is not filled again";
     EXPECT_EQ(panel.tab(), 0) << "every show returns to the first tab";
     second->release();
-    panel.setAppr(0);  // the skill screen closed
+    tip::CardRecommendation(loop.services()).forgetAppearance();  // the skill screen closed
     auto third = slotCard();
     EXPECT_EQ(panel.fillings(), 2);
     third->release();
