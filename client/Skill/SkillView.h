@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
@@ -31,7 +32,6 @@ class SkillInfo;
 }  // namespace utils
 namespace GameLogic {
 class CardGetNaviPanel;
-class NumberBitmapRanger;
 }  // namespace GameLogic
 namespace shareDataModule {
 struct SkillInfoInZhenwei;
