@@ -1,4 +1,5 @@
 #include "tools/devserver/ArenaAnswers.h"
+#include "tools/devserver/AnswerKit.h"
 
 #include <algorithm>
 #include <iostream>
@@ -40,20 +41,11 @@ namespace {
 
 constexpr int kState = 4521, kRefreshed = 4730, kReports = 4586, kTop = 4578, kDayPrize = 4795, kTitle = 4802;
 constexpr int kShop = 5185, kShopUpdate = 5187, kBagIn = 4403, kBox = 4361;
-constexpr int kWarning = 1, kNoGold = 5, kNoEmblems = 2500;
+constexpr int kNoGold = 5, kNoEmblems = 2500;
 constexpr int kClearPrice = 50, kRefreshPrice = 10;
 
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
-
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
-    if (!o.is_object() || !o.contains(key)) return fallback;
-    if (!o[key].is_number_integer())
-        throw platform::FormatError(std::string("scenario: arena ") + key + " is not a whole number");
-    return o[key].get<std::int32_t>();
+    return sectionInt(o, key, fallback, "arena");
 }
 
 std::string textOf(const platform::JsonValue& o, const char* key) {
@@ -63,12 +55,6 @@ std::string textOf(const platform::JsonValue& o, const char* key) {
 const platform::JsonValue& listOf(const platform::JsonValue& o, const char* key) {
     static const platform::JsonValue empty = platform::JsonValue::array();
     return o.is_object() && o.contains(key) && o[key].is_array() ? o[key] : empty;
-}
-
-Bytes warning(int index) {
-    auto b = le();
-    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
-    return b.bytes();
 }
 
 void writeFighter(platform::ByteArray& b, const platform::JsonValue& f, std::int32_t place) {
@@ -142,7 +128,7 @@ public:
         case 4520: break;
         case 4571: {
             if (!roles() || !roles()->spend(r.account, 0, intOf(player(), "attemptsPrice", 20))) {
-                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return true;
             }
             ++s.attempts;
@@ -152,7 +138,7 @@ public:
         }
         case 4523: {
             if (!roles() || !roles()->spend(r.account, 0, kClearPrice)) {
-                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return true;
             }
             s.readyAt = 0;
@@ -164,7 +150,7 @@ public:
             if (s.refreshes > 0) {
                 --s.refreshes;
             } else if (!roles() || !roles()->spend(r.account, 0, kRefreshPrice)) {
-                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return true;
             } else {
                 roles()->pushValues(r.connection, r.account);
@@ -342,7 +328,7 @@ private:
         for (const auto& [a, st] : standings_)
             if (&st == &s) account = a;
         const auto& p = player();
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(s.place);
         b.writeBoolean(false);
         b.writeBoolean(false);
@@ -368,7 +354,7 @@ private:
     }
 
     void sendReports(Request& r, const Standing& s) {
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(static_cast<std::int32_t>(s.reports.size()));
         for (const auto& rep : s.reports) {
             b.writeInt(static_cast<std::int32_t>(rep.value("activeTime", std::int64_t{0})));
@@ -384,7 +370,7 @@ private:
     }
 
     void sendTop(Request& r, std::int32_t type) {
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(type);
         const auto& all = ladder();
         const std::size_t n = std::min<std::size_t>(all.size(), 10);
@@ -395,7 +381,7 @@ private:
 
     void sendDayPrize(Request& r, const Standing& s) {
         const auto& d = section_.contains("dayPrize") ? section_["dayPrize"] : platform::JsonValue::object();
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(intOf(d, "maxRank", s.place));
         b.writeInt(0);
         const std::int32_t now = intOf(d, "nowPrizeId");
@@ -417,7 +403,7 @@ private:
 
     void sendTitle(Request& r, const Standing& s) {
         const auto& t = section_.contains("title") ? section_["title"] : platform::JsonValue::object();
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(intOf(t, "title", intOf(player(), "title")));
         b.writeInt(intOf(t, "reputation"));
         b.writeInt(intOf(t, "maxReputation"));
@@ -433,7 +419,7 @@ private:
 
     void sendShop(Request& r, const Standing& s) {
         const auto& list = listOf(section_, "shop");
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(static_cast<std::int32_t>(list.size()));
         for (const auto& e : list) {
             b.writeInt(intOf(e, "id"));
@@ -450,12 +436,12 @@ private:
         for (const auto& e : listOf(section_, "shop")) {
             if (intOf(e, "id") != id) continue;
             if (leftOf(e, s) <= 0) {
-                r.connection.send(buildFrame(kBox, warning(kNoEmblems)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoEmblems)));
                 return;
             }
             // The entry's price in emblems (jjcduihuan.xml's price and discount).
             if (roles() && !roles()->spendEmblems(r.account, intOf(e, "price", 0))) {
-                r.connection.send(buildFrame(kBox, warning(kNoEmblems)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoEmblems)));
                 return;
             }
             ++s.exchanged[id];
@@ -463,12 +449,12 @@ private:
             if (intOf(e, "type") > 0 && e.contains("item")) {
                 platform::JsonValue item = e["item"];
                 item["pos"] = 90 + id;
-                auto bag = le();
+                auto bag = answerBody();
                 bag.writeInt(1);
                 recordbuilder::writeItem(bag, item);
                 r.connection.send(buildFrame(kBagIn, bag.bytes()));
             }
-            auto b = le();
+            auto b = answerBody();
             b.writeInt(id);
             b.writeInt(leftOf(e, s));
             r.connection.send(buildFrame(kShopUpdate, b.bytes()));

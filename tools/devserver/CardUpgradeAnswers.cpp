@@ -17,6 +17,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -25,19 +26,7 @@ namespace devserver {
 namespace {
 
 constexpr int kLevelUp = 5009, kDeflated = 5219, kResolved = 5220, kChanged = 4404, kOut = 4405, kBox = 4361;
-constexpr int kWarning = 1, kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16;
-
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
-
-Bytes warning(int index) {
-    auto b = le();
-    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
-    return b.bytes();
-}
+constexpr int kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16;
 
 using Bag = std::map<std::string, platform::JsonValue>;  // guid -> item
 
@@ -82,7 +71,7 @@ public:
                 bag.erase(it);
             }
             std::cout << "devserver: card workshop resolved " << n << " cards" << std::endl;
-            auto b = le();
+            auto b = answerBody();
             b.writeBoolean(ok);
             r.connection.send(buildFrame(kResolved, b.bytes()));
             return true;
@@ -90,7 +79,7 @@ public:
         const auto guid = in.str();
         auto target = bag.find(guid);
         if (target == bag.end() || !target->second.contains("fighter")) {
-            r.connection.send(buildFrame(kBox, warning(kUnknownCard)));
+            r.connection.send(buildFrame(kBox, warningBody(kUnknownCard)));
             return true;
         }
         auto& fighter = target->second["fighter"];
@@ -101,7 +90,7 @@ public:
             changed(r, target->second);
             std::cout << "devserver: card " << guid << " now quality " << next << std::endl;
             if (r.cmd == 5198) {
-                auto b = le();
+                auto b = answerBody();
                 b.writeBoolean(next != q);
                 r.connection.send(buildFrame(kDeflated, b.bytes()));
             }
@@ -141,9 +130,9 @@ public:
         fighter["level"] = level;
         fighter["upgradeExp"] = exp;
         fighter["totalExp"] = fighter.value("totalExp", 0) + gained;
-        auto record = le();
+        auto record = answerBody();
         recordbuilder::writeItem(record, target->second);
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(1);
         b.writeInt(kFighterCard);
         b.writeBytes(record, 4);  // the record after its kind field
@@ -165,13 +154,13 @@ private:
         return it->second;
     }
     static void changed(Request& r, const platform::JsonValue& item) {
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(0);
         recordbuilder::writeItem(b, item);
         r.connection.send(buildFrame(kChanged, b.bytes()));
     }
     static void out(Request& r, const platform::JsonValue& item) {
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(0);
         b.writeInt(item.value("pos", 0));
         r.connection.send(buildFrame(kOut, b.bytes()));

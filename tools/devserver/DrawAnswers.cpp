@@ -1,4 +1,5 @@
 #include "tools/devserver/DrawAnswers.h"
+#include "tools/devserver/AnswerKit.h"
 
 #include <cmath>
 #include <iostream>
@@ -17,27 +18,12 @@ namespace devserver {
 namespace {
 
 constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBagIn = 4403, kBox = 4361;
-constexpr int kWarning = 1, kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000;
+constexpr int kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000;
 constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidFriend = 2, kPaidGold = 3, kTen = 4;
 constexpr std::int32_t kGoldPrice = -3;  // a slot priced in gold; any other currency is soul points
 
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
-
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
-    if (!o.is_object() || !o.contains(key)) return fallback;
-    if (!o[key].is_number_integer())
-        throw platform::FormatError(std::string("scenario: draw ") + key + " is not a whole number");
-    return o[key].get<std::int32_t>();
-}
-
-Bytes warning(int index) {
-    auto b = le();
-    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
-    return b.bytes();
+    return sectionInt(o, key, fallback, "draw");
 }
 
 long long nowSeconds() { return static_cast<long long>(std::floor(platform::RunClock::current().wallMs() / 1000)); }
@@ -52,7 +38,7 @@ public:
             throw platform::FormatError("scenario: draw.pool is not a list of items");
         // A malformed item stops the start, not a draw.
         for (const auto& item : pool()) {
-            auto b = le();
+            auto b = answerBody();
             recordbuilder::writeItem(b, item);
         }
         for (const auto& [type, shop] : shops().items()) {
@@ -162,7 +148,7 @@ private:
     Bytes infoBody(const std::string& account) {
         Hall& h = hall(account);
         const long long left = std::max(0LL, h.freeGoldAt - nowSeconds());
-        auto b = le();
+        auto b = answerBody();
         for (std::int32_t v :
              {h.freeFriend, static_cast<std::int32_t>(left), intOf(info(), "friendPointCost", 200),
               intOf(info(), "JinbiGetCard_ONECost", 280), intOf(info(), "JinbiGetCard_TENCost", 2680), h.toSure})
@@ -171,7 +157,7 @@ private:
     }
 
     void giveItems(Request& r, const std::vector<platform::JsonValue>& items) {
-        auto bag = le();
+        auto bag = answerBody();
         bag.writeInt(static_cast<std::int32_t>(items.size()));
         for (platform::JsonValue item : items) {
             item["pos"] = nextPos_++;
@@ -195,7 +181,7 @@ private:
             --h.freeFriend;
         } else if (type == kFreeFriend || type == kPaidFriend) {
             if (!roles || !roles->spendPoints(r.account, intOf(info(), "friendPointCost", 200), 0)) {
-                r.connection.send(buildFrame(kBox, warning(kNoFriendPt)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoFriendPt)));
                 return;
             }
         } else if (type == kFreeGold && h.freeGoldAt <= nowSeconds()) {
@@ -204,7 +190,7 @@ private:
             const std::int64_t cost =
                 type == kTen ? intOf(info(), "JinbiGetCard_TENCost", 2680) : intOf(info(), "JinbiGetCard_ONECost", 280);
             if (!roles || !roles->spend(r.account, 0, cost)) {
-                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return;
             }
             h.toSure = h.toSure > count ? h.toSure - count : intOf(info(), "totalGoldDarwTime");
@@ -213,7 +199,7 @@ private:
         for (int i = 0; i < count && !pool().empty(); ++i) items.push_back(pool()[h.next++ % pool().size()]);
         if (!items.empty()) giveItems(r, items);
         if (roles) roles->pushValues(r.connection, r.account);
-        auto result = le();
+        auto result = answerBody();
         result.writeInt(static_cast<std::int32_t>(items.size()));
         for (const auto& item : items) recordbuilder::writeItem(result, item);
         r.connection.send(buildFrame(kResult, result.bytes()));
@@ -226,7 +212,7 @@ private:
     Bytes shopBody(const std::string& type, const platform::JsonValue& shop, int turn,
                    const std::set<std::int32_t>& bought, long long left = 0) const {
         const auto& slots = shop.contains("slots") ? shop["slots"] : platform::JsonValue::array();
-        auto b = le();
+        auto b = answerBody();
         b.writeInt(static_cast<std::int32_t>(slots.size()));
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const auto& slot = slots[(i + static_cast<std::size_t>(turn)) % slots.size()];
@@ -248,7 +234,7 @@ private:
         const std::string type = std::to_string(want.type);
         if (!shops().contains(type)) {
             std::cout << "devserver: no rotating shop of type " << want.type << std::endl;
-            r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+            r.connection.send(buildFrame(kBox, warningBody(kSoldOut)));
             return;
         }
         const auto& section = shops()[type];
@@ -264,7 +250,7 @@ private:
         auto* roles = server_.answers<RoleAnswerSet>();
         if (r.cmd == 5058) {
             if (!roles || !roles->spend(r.account, 0, intOf(section, "refreshGold", 20))) {
-                r.connection.send(buildFrame(kBox, warning(kNoGold)));
+                r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return;
             }
             ++s.turn;
@@ -273,7 +259,7 @@ private:
         } else if (r.cmd == 5056) {
             const auto& slots = section.contains("slots") ? section["slots"] : platform::JsonValue::array();
             if (want.pos < 0 || static_cast<std::size_t>(want.pos) >= slots.size() || s.bought.count(want.pos)) {
-                r.connection.send(buildFrame(kBox, warning(kSoldOut)));
+                r.connection.send(buildFrame(kBox, warningBody(kSoldOut)));
                 return;
             }
             const auto& slot =
@@ -281,13 +267,13 @@ private:
             const std::int64_t price = intOf(slot, "sellMoney");
             const bool inGold = intOf(slot, "sellType") == kGoldPrice;
             if (!roles || !(inGold ? roles->spend(r.account, 0, price) : roles->spendPoints(r.account, 0, price))) {
-                r.connection.send(buildFrame(kBox, warning(inGold ? kNoGold : kNoSoul)));
+                r.connection.send(buildFrame(kBox, warningBody(inGold ? kNoGold : kNoSoul)));
                 return;
             }
             s.bought.insert(want.pos);
             giveItems(r, {slot["item"]});
             roles->pushValues(r.connection, r.account);
-            auto b = le();
+            auto b = answerBody();
             b.writeInt(want.type);
             b.writeInt(want.pos);
             r.connection.send(buildFrame(kShopBought, b.bytes()));

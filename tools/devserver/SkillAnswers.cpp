@@ -16,13 +16,14 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr int kSkills = 4373, kLevelUp = 5217, kBox = 4361, kWarning = 1;
+constexpr int kSkills = 4373, kLevelUp = 5217, kBox = 4361;
 constexpr int kRefusedSet = 2730, kRefusedLevel = 2731;
 constexpr int kTopLevel = 3, kGridSkillMax = 40, kTeamSlots = 3;
 
@@ -37,12 +38,6 @@ struct TeamSlot {
 };
 
 using Role = std::vector<TeamSlot>;
-
-platform::ByteArray le() {
-    platform::ByteArray b;
-    b.setEndian(platform::Endian::Little);
-    return b;
-}
 
 std::vector<Triple> triples(const platform::JsonValue& list, const char* what) {
     std::vector<Triple> out;
@@ -90,7 +85,7 @@ platform::JsonValue json(const Role& role) {
 }
 
 Bytes skillsBody(int pos, const TeamSlot& t) {
-    auto b = le();
+    auto b = answerBody();
     b.writeInt(pos);
     b.writeInt(static_cast<std::int32_t>(t.skills.size()));
     for (const auto& s : t.skills)
@@ -99,12 +94,6 @@ Bytes skillsBody(int pos, const TeamSlot& t) {
     for (const auto& s : t.slots)
         for (auto v : {s.a, s.b, s.c}) b.writeInt(v);
     b.writeInt(t.needMoney);
-    return b.bytes();
-}
-
-Bytes warning(int index) {
-    auto b = le();
-    for (std::int32_t v : {kWarning, index, 0, 0, 0}) b.writeInt(v);
     return b.bytes();
 }
 
@@ -134,7 +123,7 @@ public:
             auto& slot = t.slots[static_cast<std::size_t>(pos)];
             const Triple* learned = find(t, id);
             if (slot.a == 0 || (id != 0 && !learned)) {
-                r.connection.send(buildFrame(kBox, warning(kRefusedSet)));
+                r.connection.send(buildFrame(kBox, warningBody(kRefusedSet)));
             } else {
                 for (auto& other : t.slots)
                     if (id != 0 && other.b == id) other.b = other.c = 0;  // a skill sits in one slot
@@ -165,11 +154,11 @@ public:
         auto& t = slotOf(role, reel);
         Triple* learned = find(t, id);
         if (!learned || id > kGridSkillMax || learned->c >= kTopLevel) {
-            r.connection.send(buildFrame(kBox, warning(kRefusedLevel)));
+            r.connection.send(buildFrame(kBox, warningBody(kRefusedLevel)));
             return true;
         }
         learned->c += 1;
-        auto b = le();
+        auto b = answerBody();
         for (auto v : {learned->a, learned->b, learned->c}) b.writeInt(v);
         r.connection.send(buildFrame(kLevelUp, b.bytes()));
         std::cout << "devserver: skill " << id << " of team slot " << reel << " now level " << learned->c << std::endl;
