@@ -4,6 +4,8 @@
 
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/tween/Tween.h"
 
 namespace clawCard::look {
 
@@ -31,6 +33,28 @@ int typeFrame(const GameLogic::Fighter& fighter) {
     const auto* first = fighter.type.data();
     const auto [end, ec] = std::from_chars(first, first + fighter.type.size(), kind);
     return ec == std::errc() && end == first + fighter.type.size() && kind > 0 ? kind : 1;
+}
+
+void popIn(const std::shared_ptr<platform::DisplayObject>& card) {
+    if (!card) return;
+    platform::Tween::killTweensOf(card);
+    card->setScaleX(0.5);
+    card->setScaleY(0.5);
+    card->setAlpha(0);
+    platform::Tween::to(card, 0.24, platform::TweenVars().scale(1).alpha(1).onComplete([card] {
+        platform::Tween::to(card, 0.12, platform::TweenVars().scale(0.94).onComplete([card] {
+            platform::Tween::to(card, 0.18, platform::TweenVars().scale(1));
+        }));
+    }));
+}
+
+void flash(const std::shared_ptr<platform::DisplayObject>& white) {
+    if (!white) return;
+    platform::Tween::killTweensOf(white);
+    white->setAlpha(0);
+    platform::Tween::to(white, 0.24, platform::TweenVars().alpha(1).onComplete([white] {
+        platform::Tween::to(white, 0.36, platform::TweenVars().alpha(0));
+    }));
 }
 
 }  // namespace clawCard::look

@@ -8,6 +8,9 @@ namespace GameLogic {
 class Fighter;
 class Item;
 }  // namespace GameLogic
+namespace platform {
+class DisplayObject;
+}  // namespace platform
 
 namespace clawCard::look {
 
@@ -24,5 +27,10 @@ int expClass(int itemId);
 int starFrame(const GameLogic::Fighter& fighter);
 // The type frame of a fighter (its type number, 1 when it has none).
 int typeFrame(const GameLogic::Fighter& fighter);
+
+// The result panels' reveal: a card grows from half its size while it fades
+// in, overshoots a little and settles; the white flash over it shows and fades.
+void popIn(const std::shared_ptr<platform::DisplayObject>& card);
+void flash(const std::shared_ptr<platform::DisplayObject>& white);
 
 }  // namespace clawCard::look

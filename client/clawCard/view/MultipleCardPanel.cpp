@@ -155,26 +155,8 @@ void MultipleCardPanel::tapSlot(std::string_view name) {
 
 void MultipleCardPanel::showAni() {
     if (!mc_) return;
-    for (const auto& s : slots_) {
-        if (!s) continue;
-        platform::Tween::killTweensOf(s);
-        s->setScaleX(0.5);
-        s->setScaleY(0.5);
-        s->setAlpha(0);
-        platform::Tween::to(s, 0.24, platform::TweenVars().scale(1).alpha(1).onComplete([s] {
-            platform::Tween::to(s, 0.12, platform::TweenVars().scale(0.94).onComplete([s] {
-                platform::Tween::to(s, 0.18, platform::TweenVars().scale(1));
-            }));
-        }));
-    }
-    if (white_) {
-        platform::Tween::killTweensOf(white_);
-        white_->setAlpha(0);
-        auto white = white_;
-        platform::Tween::to(white, 0.24, platform::TweenVars().alpha(1).onComplete([white] {
-            platform::Tween::to(white, 0.36, platform::TweenVars().alpha(0));
-        }));
-    }
+    for (const auto& s : slots_) look::popIn(s);
+    look::flash(white_);
     if (auto back = mc_->getChild<platform::DisplayObjectContainer>("DragSp")) {
         platform::Tween::killTweensOf(back);
         back->setAlpha(0);

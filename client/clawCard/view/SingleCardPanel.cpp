@@ -156,26 +156,8 @@ int SingleCardPanel::againType() const {
 }
 
 void SingleCardPanel::showAni() {
-    if (mc_) {
-        platform::Tween::killTweensOf(mc_);
-        mc_->setScaleX(0.5);
-        mc_->setScaleY(0.5);
-        mc_->setAlpha(0);
-        auto card = mc_;
-        platform::Tween::to(card, 0.24, platform::TweenVars().scale(1).alpha(1).onComplete([card] {
-            platform::Tween::to(card, 0.12, platform::TweenVars().scale(0.94).onComplete([card] {
-                platform::Tween::to(card, 0.18, platform::TweenVars().scale(1));
-            }));
-        }));
-    }
-    if (white_) {
-        platform::Tween::killTweensOf(white_);
-        white_->setAlpha(0);
-        auto white = white_;
-        platform::Tween::to(white, 0.24, platform::TweenVars().alpha(1).onComplete([white] {
-            platform::Tween::to(white, 0.36, platform::TweenVars().alpha(0));
-        }));
-    }
+    look::popIn(mc_);
+    look::flash(white_);
     if (black_) {
         platform::Tween::killTweensOf(black_);
         black_->setAlpha(0);
