@@ -609,6 +609,10 @@ void RoleBagView::guideProcess(const guide::GuideStep& data) {
         std::function<void()> onClick;
         if (sequence == GUIDE_TO_CAMPAIGN_STEP)
             onClick = [] {
+                // The step is finished before the bag closes: the closing ends
+                // the running feature guide, and an unfinished last step would
+                // send the player to the campaign at every later opening.
+                Module::SendNotification("FunctionControlerMediator_nextSysGuide");
                 Module::CloseModule(D::RoleBagModule);
                 if (!Module::IsOpenModule(D::NormalRaidModule)) Module::OpenModule(D::NormalRaidModule);
             };
@@ -635,8 +639,7 @@ void RoleBagView::guideProcess(const guide::GuideStep& data) {
             guideMask(tabs->getChildByName("tab_1"), 0, "");
     } else if (subSeq == "拖动宠物卡") {
         // Only once the pet house's own guide has a recorded step.
-        const auto* guides = platform::findPort<client::FeatureGuidePort>();
-        const auto petStep = guides ? guides->recordedStep(D::PetModuleID) : std::nullopt;
+        const auto petStep = featureGuides_ ? featureGuides_->recordedStep(D::PetModuleID) : std::nullopt;
         if (petStep && *petStep > 0 && std::dynamic_pointer_cast<GameLogic::PetItem>(itemAt(0)))
             guideMask(slotArt(0), 2, tips);
     }
