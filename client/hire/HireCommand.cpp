@@ -1,14 +1,22 @@
 #include "client/hire/HireCommand.h"
 
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/hire/HireMediator.h"
 #include "client/hire/HireProxy.h"
+#include "client/ports/TutorialPort.h"
+#include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 
 namespace hire {
 
 std::shared_ptr<basic::BasicProxy> HireCommand::createProxy() { return std::make_shared<HireProxy>(); }
 
 std::shared_ptr<basic::BasicMediator> HireCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<HireMediator>(std::move(body), run_);
+    HireGuides guides;
+    if (auto& ports = run_.ensure<platform::Ports>(); ports.has<client::TutorialPort>())
+        guides.tutorial = ports.find<client::TutorialPort>();
+    if (run_.has<guide::GuideManager>()) guides.runner = run_.share<guide::GuideManager>();
+    return std::make_shared<HireMediator>(std::move(body), run_, std::move(guides));
 }
 
 }  // namespace hire
