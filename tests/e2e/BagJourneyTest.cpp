@@ -79,11 +79,15 @@ TEST_F(Journey, APlayerRaisesTheMainFighterInThePartnerDetail) {
     ui->idle(1000);
     const std::string before = ui->text("upgrade_mc/levelTf");
     ASSERT_FALSE(before.empty());
+    const std::string price = ui->text("upgrade_mc/needCostTf"), souls = ui->text("upgrade_mc/numTf");
+    ASSERT_FALSE(price.empty());
     ASSERT_TRUE(ui->tap("upgrade_mc/comfirmBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("now level " + std::to_string(std::stoi(before) + 1)); },
                               "the level-up 4478"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("upgrade_mc/levelTf") == std::to_string(std::stoi(before) + 1); },
                               "the new level on the page"));
+    EXPECT_EQ(ui->text("upgrade_mc/numTf"), std::to_string(std::stoll(souls) - std::stoll(price)))
+        << "the souls the level cost are spent";
     ui->idle(1000);
     screenshot("partner_03_journey_levelled.png");
     ASSERT_TRUE(ui->tap("tablist/tab_0"));
