@@ -600,6 +600,11 @@ void Graphics::render(RenderContext& ctx) const {
 }
 
 bool Graphics::hitTest(const Point& p) const {
+    // Nothing outside the drawn extent (strokes included, a point of margin for
+    // the thinnest lines) can be hit: the pointer's moves test every shape under
+    // the stage, most of them far from the pointer.
+    const Rectangle reach = bounds(true);
+    if (p.x < reach.x - 1 || p.y < reach.y - 1 || p.x > reach.right() + 1 || p.y > reach.bottom() + 1) return false;
     auto inFill = [&](std::size_t from, std::size_t to) {
         int n = 0;
         double px = 0, py = 0, sx = 0, sy = 0;
