@@ -95,6 +95,9 @@ void RoleBagView::initialize() {
         if (!overlay) continue;
         if (auto text = overlay->getChild<platform::TextField>("contentTf"); text && r == 0 && !text->text().empty())
             priceTemplate_ = text->text();
+        // Its two frames are the row's states (the next row to buy, a locked
+        // row), not an animation: it stands still while hidden too.
+        overlay->gotoAndStop(1);
         overlay->setVisible(false);
         overlay->addEventListener(platform::MouseEvent::CLICK, [this, r](platform::Event&) { buyRows(r); });
     }
