@@ -108,7 +108,10 @@ TEST_F(RoleBagScreenTest, PagesShowTheOpenSlotsAndPriceTheLockedRows) {
     ASSERT_TRUE(v->itemAt(0));
     EXPECT_EQ(v->itemAt(0)->Guid(), "剑-0");
     ASSERT_TRUE(v->itemAt(5));
-    for (int r = 0; r < 4; ++r) EXPECT_FALSE(v->overlay(r)->visible()) << r;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_FALSE(v->overlay(r)->visible()) << r;
+        EXPECT_FALSE(v->overlay(r)->isPlaying()) << "a hidden row's states do not play " << r;
+    }
     shot("rolebag.png");
 
     v->updateBag(3);
