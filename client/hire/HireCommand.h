@@ -1,9 +1,8 @@
 #pragma once
 // HireCommand: PROXY registers the formation's proxy with the open body
 // (unless one is registered), MEDIATOR a new mediator with the body, the run,
-// whose mail writer the mediator asks for the write-mail popup, and the run's
-// tutorial and guide runner (none where the run lacks them) for the screen's
-// guide steps.
+// the run's mail writer for the write-mail popup, and the run's tutorial and
+// guide runner for the screen's guide steps (each none where the run lacks it).
 #include "client/basic/BasicCommand.h"
 
 namespace platform {

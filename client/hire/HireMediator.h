@@ -2,8 +2,8 @@
 // HireMediator: the formation screen's mediator. It lays the screen on the
 // user-interface layer, redraws it on every role-information push
 // ("const_get_roleinfo", which also hides the spinner) and, on
-// "event_show_writemail", opens the write-mail popup through the run's mail
-// writer with the recipient's name (one warning and nothing else without one).
+// "event_show_writemail", opens the write-mail popup through the mail writer
+// its command hands it with the recipient's name (nothing without one).
 // At each opening the screen joins the tutorial while that runs, else the
 // formation's feature guide (id 14).
 #include <memory>
@@ -12,6 +12,9 @@
 
 namespace platform {
 class Services;
+}
+namespace client {
+class MailWriterPort;
 }
 
 namespace client {
@@ -39,7 +42,8 @@ public:
     static constexpr std::string_view NAME = "HireMediator";
     static constexpr std::string_view EVENT_SHOWWRITEMAIL = "event_show_writemail";
 
-    HireMediator(com::RecordPtr body, platform::Services& run, HireGuides guides = {});
+    // `mail`: the run's mail writer, or nullptr; `guides`: what the guide steps use.
+    HireMediator(com::RecordPtr body, platform::Services& run, client::MailWriterPort* mail, HireGuides guides = {});
 
     void onRegister() override;
     void openMediator(com::RecordPtr body = nullptr) override;
@@ -51,6 +55,7 @@ public:
 
 private:
     platform::Services& run_;
+    client::MailWriterPort* mail_;
     HireGuides guides_;
 };
 
