@@ -1,12 +1,15 @@
 // The arena opened from the town against a loopback game server: the state
 // request and reply, a challenge from a card, the cooldown's refusal, the
 // quick challenge after buying an attempt from a card, the full price's gold
-// check after box 201, an empty card, the reports filled twice, the exchange
-// shop's update outside its list, and the leaderboards' first tab and kinds.
+// check after box 201, an empty card, the reports filled twice (their texts
+// kept as pictures while the list scrolls), the arena's feature guide under
+// the real feature guides, the exchange shop's emblem check and its update
+// outside its list, and the leaderboards' first tab and kinds.
 #include <gtest/gtest.h>
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/arena/ArenaProtocols.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
@@ -21,9 +24,11 @@
 #include "client/arena/view/ArenaPepoleItem.h"
 #include "client/arena/view/ArenaPrizePanel.h"
 #include "client/arena/view/ArenaReportPanel.h"
+#include "client/arena/view/ArenaShopPanel.h"
 #include "client/billboard/BillboardCommand.h"
 #include "client/billboard/BillboardMediator.h"
 #include "client/billboard/BillboardView.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/CacheMatrix.h"
 #include "platform/loop/Services.h"
@@ -438,6 +443,43 @@ TEST_F(ArenaScreenTest, AnExchangeUpdateOutsideTheListChangesNothing) {
     EXPECT_EQ((*proxy->shopItems)[1]->buy, 3);
     push(5187, nettest::Body().i32(2).i32(1).bytes());
     EXPECT_EQ((*proxy->shopItems)[1]->buy, 1);
+}
+
+TEST_F(ArenaScreenTest, AnExchangeIsAskedWithBox2502OnlyWhenTheEmblemsCoverThePrice) {
+    std::ifstream table(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/jjcduihuan.xml");
+    tables.setRaw("jjcduihuan.xml", std::string(std::istreambuf_iterator<char>(table), {}));
+    auto v = open();
+    ASSERT_TRUE(v);
+    // Entry 1 costs 100 emblems (its table row).
+    push(5185, nettest::Body().i32(1).i32(1).i32(5).i32(-15).bytes());
+    auto m = std::dynamic_pointer_cast<arena::ArenaMediator>(Module::GetMediator("ArenaModule"));
+    ASSERT_TRUE(m && m->shopPanel());
+    auto tile =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m->shopPanel()->ui()->getChildByName("item_0"));
+    ASSERT_TRUE(tile && tile->getChildByName("btnMc"));
+    auto base = utils::CommonUtils::GetPlayer()->baseInfo;
+    struct Case {
+        int emblems;
+        bool asks;
+    };
+    for (const Case c : {Case{99, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.emblems);
+        base->muyehuiji = c.emblems;
+        boxes.clear();
+        warnings.clear();
+        sent();
+        tapOn(*tile->getChildByName("btnMc"));
+        EXPECT_EQ(warnings, c.asks ? std::vector<int>{} : std::vector<int>{2500});
+        EXPECT_EQ(boxes, c.asks ? std::vector<int>{2502} : std::vector<int>{});
+        if (c.asks) ok[2502](2502);
+        const auto out = sent();
+        ASSERT_EQ(count(out, 5186), c.asks ? 1 : 0) << "only a confirmed exchange is sent";
+        for (const auto& f : out) {
+            if (f.cmd == 5186) {
+                EXPECT_EQ(f.body, nettest::Body().i32(1).bytes()) << "the entry's id";
+            }
+        }
+    }
 }
 
 TEST_F(ArenaScreenTest, TheLeaderboardsAskForTheirTabsKind) {
