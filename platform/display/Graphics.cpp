@@ -468,16 +468,7 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p
     // The mask is clear beyond its part in use, which is all a bounded mode
     // changes; "alpha" clears what the mask leaves out, as a fill of the same
     // shape does.
-    cairo_t* cr = ctx.cairo();
-    cairo_matrix_t user;
-    cairo_get_matrix(cr, &user);
-    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
-    cairo_identity_matrix(cr);
-    ctx.setSourceColor(color, alpha);
-    composeMask(cr, c->surface, ix + area.x, iy + area.y);
-    cairo_set_source(cr, source);
-    cairo_pattern_destroy(source);
-    cairo_set_matrix(cr, &user);
+    composeMask(ctx.cairo(), ctx.sourceColor(color, alpha), c->surface, ix + area.x, iy + area.y, ctx.knownClip());
     return true;
 }
 
@@ -581,7 +572,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
         c->add = add;
         c->valid = true;
     }
-    composePicture(ctx.cairo(), c->surface, place.ix + area.x, place.iy + area.y, w, h);
+    composePicture(ctx.cairo(), c->surface, place.ix + area.x, place.iy + area.y, w, h, ctx.knownClip());
     return true;
 }
 

@@ -221,7 +221,7 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     RenderContext::State saved = ctx.state();
     cairo_t* parent = ctx.swapCairo(layer.cr);
     ctx.setLayerDepth(depth);
-    ctx.setState({saved.matrix, saved.color, layerArea});
+    ctx.setState({saved.matrix, saved.color, layerArea, false, {}});
     ColorTransform inner = ct;
     inner.alphaMultiplier = 1;
     {
@@ -257,6 +257,9 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     Matrix content = world;
     Rectangle clip = saved.clip;
     bool soft = o.mask_ != nullptr;
+    // The clip known exactly stays so under a window of whole pixels.
+    bool clipKnown = saved.clipKnown && !soft;
+    Rectangle clipWithin = saved.clipWithin;
     if (clipped) cairo_save(cr);
     if (o.scrollRect_) {
         const Rectangle& sr = *o.scrollRect_;
@@ -265,9 +268,18 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, sr.width, sr.height);
         cairo_clip(cr);
-        clip = clip.intersection(world.transformRect({0, 0, sr.width, sr.height}).roundedOut());
+        const Rectangle window = world.transformRect({0, 0, sr.width, sr.height});
+        clip = clip.intersection(window.roundedOut());
+        if (!soft) {
+            // Its edges lie on whole pixels (to a hair, which cairo's fixed
+            // point rounds away).
+            const double l = std::round(window.x), t = std::round(window.y);
+            clipWithin =
+                clipWithin.intersection({l, t, std::round(window.right()) - l, std::round(window.bottom()) - t});
+        }
         content = Matrix::translation(-sr.x, -sr.y).concatenated(world);
     }
+    clipKnown = clipKnown && !soft;
     if (o.mask_) {
         // The mask keeps its place relative to the masked object.
         const DisplayObject& m = *o.mask_;
@@ -290,7 +302,7 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         return;
     }
 
-    ctx.setState({content, ct, clip});
+    ctx.setState({content, ct, clip, clipKnown, clipWithin});
     ctx.applyMatrix();
     if (soft) ctx.enterSoftClip();
     if (withContent) {
@@ -388,7 +400,7 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({key, tint, keyArea});
+        ctx.setState({key, tint, keyArea, false, {}});
         int depth = ctx.layerDepth();
         Options inner;  // the whole picture, nothing recorded (the object's area covers it)
         inner.deviceScale = options.deviceScale;
@@ -419,16 +431,26 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
 
     cairo_t* cr = ctx.cairo();
-    if (op == CAIRO_OPERATOR_DEST_IN) clearOutside(cr, Rectangle(ix + c.originX, iy + c.originY, c.width, c.height));
+    const Rectangle box(ix + c.originX, iy + c.originY, c.width, c.height);  // whole pixels
+    if (op == CAIRO_OPERATOR_DEST_IN) clearOutside(cr, box);
+    const double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+    if (const ClipBoxes known = ctx.knownClip(); known.known && o.blend_ != BlendMode::Invert) {
+        // The picture's box taken as a cut of the clip, not set as cairo's.
+        const cairo_operator_t was = cairo_get_operator(cr);
+        cairo_set_operator(cr, op);
+        composePictureWithAlpha(cr, c.surface, ix, iy, alpha, known.cut(box));
+        cairo_set_operator(cr, was);
+        return;
+    }
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_rectangle(cr, ix + c.originX, iy + c.originY, c.width, c.height);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
     if (o.blend_ == BlendMode::Invert) {
         compositeInvert(cr, c.surface, ix, iy, ct.alphaMultiplier);
     } else {
         cairo_set_operator(cr, op);
-        composePictureWithAlpha(cr, c.surface, ix, iy, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+        composePictureWithAlpha(cr, c.surface, ix, iy, alpha);
     }
     cairo_restore(cr);
     (void)options;
@@ -767,7 +789,7 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
         cairo_clip(cr);
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({world, ct, need});
+        ctx.setState({world, ct, need, false, {}});
         Options inner;  // the whole on-screen part; nothing kept inside
         inner.record = options.record;
         inner.recordScale = options.recordScale;
@@ -828,7 +850,7 @@ bool Painter::composesExactly(RenderContext& ctx, DisplayObject& o, const Matrix
         cairo_clip(cr);
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({world, ct, area});
+        ctx.setState({world, ct, area, false, {}});
         Options inner;
         inner.sumAlpha = sumAlpha;
         paintInside(ctx, o, world, ct, sumAlpha ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER, inner, 0, held);
