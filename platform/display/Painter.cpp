@@ -523,7 +523,7 @@ bool Painter::paintFixed(RenderContext& ctx, DisplayObject& o, const Matrix& wor
         cairo_clip(cr);
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({key, tint, keyArea});
+        ctx.setState({key, tint, keyArea, false, {}});
         const int depth = ctx.layerDepth();
         Options inner;
         inner.deviceScale = options.deviceScale;
