@@ -127,7 +127,7 @@ def symbols():
                kit.rect(6, 220, 288, 114, "#000000", 0.18)]),
         {"name": "avatarSp", "symbol": "__pd_avatar", "x": 0, "y": 0}]}
     avatar = {"name": "__pd_avatar", "kind": "sprite", "children": [
-        shape([kit.rect(10, 10, 280, 320, "#000000", 0.0)], "fit")]}
+        shape([kit.rect(10, 30, 280, 280, "#000000", 0.0)], "fit")]}
     lock = {"name": "unlockBag", "kind": "sprite", "children": [
         shape([kit.rrect(0, 0, SLOT, SLOT, 10, "#000000", 0.55)]), K.lock(None, 36, x=18, y=16)]}
     kids = [shape([kit.rect(0, 0, 1136, 640, "#000000", 0.55)]),

@@ -9,6 +9,9 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/com/load/ZipManager.h"
 #include "client/partnerDetail/PartnerDetailCommand.h"
 #include "client/partnerDetail/PartnerDetailMediator.h"
 #include "client/partnerDetail/PartnerDetailView.h"
@@ -84,6 +87,9 @@ protected:
         runtime::ModuleCommandTable::setFactory("PartnerDetailCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<partnerDetail::PartnerDetailCommand>());
         });
+        // The fighter's picture and the talents' icons, as the run shows them.
+        com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         push(server, 4352, towntest::player("远山客", 0, 19, 1200, 50, 100, 30, "0", "100"));
         settle();
         main->guid = "f-秋原";
