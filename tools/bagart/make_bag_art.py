@@ -142,7 +142,7 @@ def sheet_symbols():
              "children": [dict(K.emblem(None, label, "info", r=20), frames=i + 1)
                           for i, (label, colour) in enumerate(BADGES)]}
     level = {"name": "__bag_level", "kind": "sprite", "children": [
-        text(None, 40, 20, "品阶", 13, "#C8B48A"), {"name": "levelNum", "symbol": "__bag_level_num", "x": 40}]}
+        text(None, 40, 20, "品阶", 15, "#E6D6AE", bold=True), {"name": "levelNum", "symbol": "__bag_level_num", "x": 40}]}
     level_num = {"name": "__bag_level_num", "kind": "sprite", "children": digits("rankT_", 2)}
     bond_slot = {"name": "__bag_bond_slot", "kind": "sprite", "children": [
         K.slot(None, SLOT),

@@ -82,10 +82,10 @@ def attr_page():
     # kept empty are not drawn.
     for name in ("maxAttckTf", "maxDefTf", "dizzinessTf", "reboundTf", "avoidanceTf"):
         kids.append(text(name, 10, 10, "", 1, "#000000", visible=False))
-    kids.append(text(None, 540, 28, "天赋", 20, kit.GOLD, bold=True, y=236))
+    kids.append(text("talentTitle", 540, 28, "天赋", 20, kit.GOLD, bold=True, y=236))
     for i in range(3):
         kids.append({"name": "slot_%d" % i, "symbol": "__pd_talent", "x": 120 + i * 120, "y": 276})
-    kids.append(text(None, 540, 24, "点击锁定的天赋位可以开启天赋", 15, "#A8A8B0", y=370))
+    kids.append(text("talentTip", 540, 24, "点击锁定的天赋位可以开启天赋", 15, "#A8A8B0", y=370))
     return {"name": "__pd_attr", "kind": "sprite", "children": kids}
 
 

@@ -202,6 +202,8 @@ TEST_F(PartnerDetailTest, TheBondsTabIsRefusedAndTheTalentsOpenThroughBox700) {
     EXPECT_EQ(textOf(attr, "maxAttckTf"), "150");
     EXPECT_TRUE(attr->getChildByName("slot_1")->visible());
     EXPECT_FALSE(attr->getChildByName("slot_2")->visible()) << "beyond the fighter's positions";
+    EXPECT_TRUE(attr->getChildByName("talentTitle")->visible());
+    EXPECT_TRUE(attr->getChildByName("talentTip")->visible());
     shot("partner_detail_talents.png");
 
     warnings.clear();
@@ -234,6 +236,16 @@ TEST_F(PartnerDetailTest, TheBondsTabIsRefusedAndTheTalentsOpenThroughBox700) {
     push(server, 4481, Body().i32(0).i32(1).bytes());
     settle();
     EXPECT_EQ(main->talentPosVec[1].state, 1);
+}
+
+// A fighter without talent positions: no talent heading nor hint over an empty row.
+TEST_F(PartnerDetailTest, AFighterWithoutTalentPositionsShowsNoTalentRow) {
+    auto v = openWith(main, 0);
+    ASSERT_TRUE(v);
+    auto attr = v->property()->art();
+    ASSERT_TRUE(attr && attr->visible());
+    for (const char* part : {"talentTitle", "talentTip", "slot_0"})
+        EXPECT_FALSE(attr->getChildByName(part)->visible()) << part;
 }
 
 }  // namespace
