@@ -8,11 +8,14 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/JibanPanel.h"
 #include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/com/load/ZipManager.h"
 #include "client/ports/FeatureGuidePort.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/RoleBagMediator.h"
@@ -58,6 +61,9 @@ protected:
     std::vector<com::RecordPtr> tips;
     void SetUp() override {
         PopupFixture::SetUp();
+        // The fighters' pictures and the items' icons, as the run shows them.
+        com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         runtime::ModuleCommandTable::setFactory("RoleBagCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<roleBag::RoleBagCommand>());
         });
@@ -529,6 +535,7 @@ TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab
             r->hasFighter = true;
             r->fighter = std::make_shared<GameLogic::Fighter>();
             r->fighter->id = 1001;
+            r->fighter->appr = 10001;
             r->fighter->minattack = attack;
         }
         return r;
@@ -588,6 +595,7 @@ TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPla
     auto reel = std::make_shared<GameLogic::ReelInfo>(1);
     reel->hasFighter = true;
     reel->fighter = std::make_shared<GameLogic::Fighter>();
+    reel->fighter->appr = 10002;
     reel->fighter->minattack = 320;
     answer.reelInfoVec = {reel};
     answer.fetterVec = {{0, 20, false, nullptr}};
