@@ -12,6 +12,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/display/Shape.h"
 #include "platform/mvc/Notification.h"
 
 namespace mail {
@@ -99,6 +100,7 @@ void MailMediator::handleNotification(platform::Notification& n) {
             });
             if (layer) picker_->addMask(*layer);
         }
+        if (writer_ && writer_->shown() && writer_->mask()) picker_->coverDim(writer_->mask(), writer_->ui());
         picker_->show(v ? v->stage() : nullptr);
         LoadingBar::hide();
     } else if (name == MailProxy::EVENT_SEL_FRIEND) {

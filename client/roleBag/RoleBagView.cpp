@@ -121,6 +121,8 @@ void RoleBagView::initialize() {
         Module::SendNotification("FunctionControlerMediator_nextSysGuide");
     });
     filterTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist_bag"));
+    // The bag opens on every item: its tab shows selected (before the listener, so nothing reloads).
+    filterTabs_->setCurrIndex(BagPages::ALL);
     filterTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB,
                                   [this](platform::Event&) { changeFilter(filterTabs_->currIndex()); });
     coinTf_ = art->getChild<platform::TextField>("coinTf");

@@ -44,8 +44,11 @@ two_frames("mail_box_state", placement("shape", [rrect(0, 8, 44, 30, 4, "#E8C070
                                                  {"type": "path", "points": [[0, 8], [22, 26], [44, 8]], "fill": "#C8963C"}]),
            placement("shape", [rrect(0, 8, 44, 30, 4, "#B8A890", line=stroke("#6A5A48", 2)),
                                {"type": "path", "points": [[0, 38], [22, 18], [44, 38]], "fill": "#9A8A70"}]))
+# Both backgrounds stay dark enough for the row's title colours (the
+# unselected title's tan reads at 3:1 or more on either); an unread row has
+# the gold frame.
 two_frames("mail_bg_state", placement("shape", [rrect(0, 0, 320, 70, 10, "#3A2C20", line=stroke("#6A5038", 2))]),
-           placement("shape", [rrect(0, 0, 320, 70, 10, "#5A4028", line=stroke(kit.GOLD, 2))]))
+           placement("shape", [rrect(0, 0, 320, 70, 10, "#44301E", line=stroke(kit.GOLD, 2))]))
 two_frames("mail_type_icon", placement("text", text(44, 22, "系统", 14, "#FFE9A8", bold=True)),
            placement("text", text(44, 22, "玩家", 14, "#A8E0FF", bold=True)))
 sym("mail_tile", "sprite", children=[
@@ -99,9 +102,12 @@ sym("mail_ui", "sprite", children=[
 ])
 
 # The friend picker.
+# The friend's head picture lies in the head frame's "fit".
+sym("mail_friend_avatar", "sprite", children=[placement("shape", [rect(4, 4, 44, 44, "#000000", 0)], "fit")])
 sym("mail_friend_tile", "sprite", children=[
     K.slab(None, 300, 64, kit.SLATE),
     K.head("slot", 52, sil="blade", x=8, y=6),
+    placement("symbol", "mail_friend_avatar", "avatar_mc", x=8, y=6),
     field("nameTf", 160, 28, "", 19, "#FFFFFF", x=70, y=8, bold=True),
     field("lvTf", 80, 24, "", 16, "#FFE066", x=70, y=36)])
 sym("mail_friend_area", "sprite", children=[

@@ -40,12 +40,22 @@ def item_slot_symbol():
     quality = {"name": "__bag_quality", "kind": "clip", "frameCount": 6, "children": [
         {"frames": i + 1, "shape": [kit.rrect(-2, -2, SLOT + 4, SLOT + 4, 10, None, line=kit.stroke(c, 4))]}
         for i, c in enumerate(kit.QUALITY)]}
+    # The stack count sits in the lower right corner, the strengthening level
+    # in the upper left one, each on a dark backing so that it reads on any icon.
+    count = {"name": "__bag_count", "kind": "sprite", "children": [
+        shape([kit.rrect(0, 0, 34, 18, 6, "#120C06", 0.8)]),
+        text("text", 32, 18, "", 14, "#FFFFFF", "right", True)]}
+    level = {"name": "__bag_plus", "kind": "sprite", "children": [
+        shape([kit.rrect(0, 0, 28, 18, 6, "#120C06", 0.8)]),
+        text("text", 28, 18, "", 14, "#7CE07C", "center", True)]}
     slot = {"name": "__bag_slot", "kind": "sprite", "children": [
         shape(kit.slot_items(SLOT), "back"),
         shape([kit.rect(6, 6, SLOT - 12, SLOT - 12, "#000000", 0.0)], "fit"),
         {"name": "di_mc", "symbol": "__bag_quality", "visible": False},
-        text("numTf", SLOT - 8, 20, "", 15, "#FFFFFF", "right", True, x=2, y=SLOT - 22)]}
-    return [quality, slot]
+        text("numTf", SLOT - 8, 20, "", 15, "#FFFFFF", "right", True, x=2, y=SLOT - 22),
+        {"name": "numSp", "symbol": "__bag_count", "x": SLOT - 38, "y": SLOT - 22, "visible": False},
+        {"name": "strengthenSp", "symbol": "__bag_plus", "x": 4, "y": 4, "visible": False}]}
+    return [quality, count, level, slot]
 
 
 def overlay_symbol():
@@ -56,6 +66,24 @@ def overlay_symbol():
         shape([kit.rrect(0, 0, w, h, 10, "#141414", 0.9, line=kit.stroke("#6A6A6A", 1.5))], frames=2),
         dict(K.lock(None, 30, x=18, y=(h - 30) / 2)),
         text("contentTf", w - 70, 26, "|param1|金币开启", 18, "#FFE9A8", "left", True, x=60, y=(h - 26) / 2)]}
+
+
+# The fighter's portrait: a square head frame whose "fit" the fighter's
+# picture (square) is fitted into, so that it keeps its aspect inside the frame.
+PORTRAIT = 196
+PORTRAIT_X, PORTRAIT_Y = 112 + (216 - PORTRAIT) / 2, 18
+
+
+def portrait_symbol():
+    return {"name": "__bag_portrait", "kind": "sprite", "children": [
+        K.head(None, PORTRAIT, PORTRAIT, "blade"),
+        shape([kit.rect(4, 4, PORTRAIT - 8, PORTRAIT - 8, "#000000", 0.0)], "fit")]}
+
+
+def portrait_fit_symbol():
+    """Only the place of the picture, for a screen that lays it over the sheet's head frame."""
+    return {"name": "__bag_portrait_fit", "kind": "sprite", "children": [
+        shape([kit.rect(4, 4, PORTRAIT - 8, PORTRAIT - 8, "#000000", 0.0)], "fit")]}
 
 
 ATTR_FIELDS = [("生命", "hpTf"), ("查克拉", "chakeraTf"), ("攻击", "attackTf"), ("速度", "aspdTf"),
@@ -83,7 +111,7 @@ def sheet_symbols():
     bonds page and the realm glow's holder."""
     gear = [(0, 0), (0, 1), (0, 2), (1, 0), (1, 1), (1, 2)]
     equip = [shape([kit.rrect(112, 8, 216, 250, 14, "#1A2538", line=kit.stroke("#5A7AA8", 2))], "portraitBg"),
-             K.head("roleSp", 150, 180, "blade", x=145, y=40),
+             {"name": "roleSp", "symbol": "__bag_portrait", "x": PORTRAIT_X, "y": PORTRAIT_Y},
              {"name": "titleMc", "symbol": "__bag_title", "x": 150, "y": 226},
              {"name": "zhanli", "symbol": "__bag_power", "x": 140, "y": 262}]
     for i, (col, row) in enumerate(gear):
@@ -97,8 +125,10 @@ def sheet_symbols():
         shape([kit.rrect(0, 0, 160, 30, 8, "#2A1A0C", line=kit.stroke(kit.GOLD, 1.5))]),
         text(None, 50, 22, "战力", 15, "#FFE9A8", bold=True, x=6, y=4)] + [
         dict(p, x=60 + p.get("x", 0), y=3) for p in digits("rankT_", 7)]}
+    # The realm title's holder: it shows only the title picture, so that a
+    # fighter without a title leaves no empty plate under the portrait.
     title = {"name": "__bag_title", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 140, 30, 8, "#2A1A0C", 0.8)]), {"name": "com_mc", "symbol": "__bag_empty", "x": 10}]}
+        {"name": "com_mc", "symbol": "__bag_empty", "x": 10}]}
     # A light plate: the derived parts keep their blue, which reads on it.
     attr = [shape([kit.rrect(-10, -6, 412, 116, 10, kit.PARCHMENT, line=kit.stroke("#9C7A48", 1.5))])]
     attr += [text(None, 60, 18, label, 14, "#5B3A1F", "left", True, x=(i % 2) * 200, y=(i // 2) * 21)
@@ -112,7 +142,7 @@ def sheet_symbols():
              "children": [dict(K.emblem(None, label, "info", r=20), frames=i + 1)
                           for i, (label, colour) in enumerate(BADGES)]}
     level = {"name": "__bag_level", "kind": "sprite", "children": [
-        text(None, 40, 20, "品阶", 13, "#C8B48A"), {"name": "levelNum", "symbol": "__bag_level_num", "x": 40}]}
+        text(None, 40, 20, "品阶", 15, "#E6D6AE", bold=True), {"name": "levelNum", "symbol": "__bag_level_num", "x": 40}]}
     level_num = {"name": "__bag_level_num", "kind": "sprite", "children": digits("rankT_", 2)}
     bond_slot = {"name": "__bag_bond_slot", "kind": "sprite", "children": [
         K.slot(None, SLOT),
@@ -141,7 +171,8 @@ def sheet_symbols():
         {"name": "cardLevel", "symbol": "__bag_level", "x": 300, "y": 232},
         {"name": "jibanAttr", "symbol": "__bag_bonds", "x": 10, "y": 14, "visible": False},
         {"name": "jingjieMC", "symbol": "__bag_empty", "x": 220, "y": 8, "visible": False}]}
-    return [sheet, {"name": "__bag_equip", "kind": "sprite", "children": equip}, power, title, attr_sym, badge,
+    return [sheet, {"name": "__bag_equip", "kind": "sprite", "children": equip}, portrait_symbol(), power, title,
+            attr_sym, badge,
             level, level_num, bonds, bond_slot, scroll, content, digit_clip(), {"name": "__bag_empty", "kind": "sprite", "children": []}]
 
 
@@ -152,12 +183,15 @@ def screen():
     for i, label in enumerate(team_labels):
         extra = []
         if i < 3:
-            extra.append({"name": "cardicon", "symbol": "__bag_tab_card", "x": 4, "y": 4})
+            # The slot's card face on the left, the label beside it (not under it).
+            extra.append({"name": "cardicon", "symbol": "__bag_tab_card", "x": 5, "y": 7})
+            extra.append(text(None, 66, 24, label, 16, "#FFFFFF", bold=True, x=32, y=8))
+            label = ""
         if i in locked:
-            extra.append(text("nameTf", 100, 18, locked[i], 12, "#FFD070", y=44))
+            extra.append(text("nameTf", 100, 18, locked[i], 14, "#FFD070", y=42))
         tabs.append(tab_clip("__bag_team_tab_%d" % i, label, 100, 40, extra))
     card = {"name": "__bag_tab_card", "kind": "sprite", "children": [
-        shape([kit.rect(0, 0, 32, 32, "#000000", 0.0)], "fit")]}
+        shape([kit.rect(0, 0, 26, 26, "#000000", 0.0)], "fit")]}
     team_strip = {"name": "__bag_team_tabs", "kind": "sprite", "children": [
         {"name": "tab_%d" % i, "symbol": "__bag_team_tab_%d" % i, "x": i * 110} for i in range(4)]}
     filters = [tab_clip("__bag_filter_%d" % i, label, 90, 36) for i, label in enumerate(["全部", "装备", "卡牌", "碎片"])]
@@ -209,9 +243,9 @@ def friend_tips():
             {"name": "tablist", "symbol": "__bag_team_tabs", "x": 24, "y": 60, "scaleX": 0.96, "scaleY": 0.96},
             {"name": "info_mc", "symbol": "__bag_sheet", "x": 20, "y": 116},
             {"name": "titleMc", "symbol": "__bag_title", "x": 170, "y": 342},
-            {"name": "roleSp", "symbol": "__bag_empty", "x": 165, "y": 156},
+            {"name": "roleSp", "symbol": "__bag_portrait_fit", "x": 20 + PORTRAIT_X, "y": 116 + PORTRAIT_Y},
             K.close_button("CloseBtn", x=432, y=4)]
-    return [{"name": "Hire_FriendTips", "kind": "sprite", "children": kids}]
+    return [{"name": "Hire_FriendTips", "kind": "sprite", "children": kids}, portrait_fit_symbol()]
 
 
 def _uses(symbol):

@@ -34,9 +34,14 @@ def symbols():
     quality = {"name": "__zw_quality", "kind": "clip", "frameCount": 6, "children": [
         {"frames": i + 1, "shape": [kit.rrect(-4, -4, 168, 208, 12, None, line=kit.stroke(c, 4))]}
         for i, c in enumerate(kit.QUALITY)]}
+    # The fighter's picture (square) is fitted into a square "fit" in the
+    # middle of the card, on the head frame's backdrop: it keeps its aspect.
+    icon = {"name": "__zw_icon", "kind": "sprite", "children": [
+        shape([kit.rrect(0, 0, 160, 200, 22, "#3A4A66", line=kit.stroke(kit.GOLD, 2))]),
+        shape([kit.rect(4, 24, 152, 152, "#000000", 0.0)], "fit")]}
     head = {"name": "__zw_head", "kind": "sprite", "children": [
         {"name": "di_mc", "symbol": "__zw_quality"},
-        K.head("iconMc", 160, 200, "blade")]}
+        {"name": "iconMc", "symbol": "__zw_icon"}]}
     card = {"name": "__zw_card", "kind": "clip", "frameCount": 3, "children": [
         dict(shape([kit.rrect(0, 0, 160, 200, 12, "#20242C", line=kit.stroke("#5A5A62", 2))]), frames=1),
         dict(K.lock(None, 48, x=56, y=60), frames=1),
@@ -69,7 +74,7 @@ def symbols():
         kids.append(text(None, W, 24, labels[i], 18, "#FFE9A8", bold=True, x=188 + i * 260, y=130))
         kids.append({"name": "zhen%d" % i, "symbol": "__zw_panel", "x": 188 + i * 260, "y": 160})
     ui = {"name": "zhenweiMc", "kind": "sprite", "children": kids}
-    return [ui, panel, card, head, quality, bg, power, digit, title]
+    return [ui, panel, card, head, icon, quality, bg, power, digit, title]
 
 
 def main():

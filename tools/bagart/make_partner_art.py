@@ -82,10 +82,10 @@ def attr_page():
     # kept empty are not drawn.
     for name in ("maxAttckTf", "maxDefTf", "dizzinessTf", "reboundTf", "avoidanceTf"):
         kids.append(text(name, 10, 10, "", 1, "#000000", visible=False))
-    kids.append(text(None, 540, 28, "天赋", 20, kit.GOLD, bold=True, y=236))
+    kids.append(text("talentTitle", 540, 28, "天赋", 20, kit.GOLD, bold=True, y=236))
     for i in range(3):
         kids.append({"name": "slot_%d" % i, "symbol": "__pd_talent", "x": 120 + i * 120, "y": 276})
-    kids.append(text(None, 540, 24, "点击锁定的天赋位可以开启天赋", 15, "#A8A8B0", y=370))
+    kids.append(text("talentTip", 540, 24, "点击锁定的天赋位可以开启天赋", 15, "#A8A8B0", y=370))
     return {"name": "__pd_attr", "kind": "sprite", "children": kids}
 
 
@@ -125,7 +125,7 @@ def symbols():
                kit.rect(6, 220, 288, 114, "#000000", 0.18)]),
         {"name": "avatarSp", "symbol": "__pd_avatar", "x": 0, "y": 0}]}
     avatar = {"name": "__pd_avatar", "kind": "sprite", "children": [
-        shape([kit.rect(10, 10, 280, 320, "#000000", 0.0)], "fit")]}
+        shape([kit.rect(10, 30, 280, 280, "#000000", 0.0)], "fit")]}
     lock = {"name": "unlockBag", "kind": "sprite", "children": [
         shape([kit.rrect(0, 0, SLOT, SLOT, 10, "#000000", 0.55)]), K.lock(None, 36, x=18, y=16)]}
     kids = [shape([kit.rect(0, 0, 1136, 640, "#000000", 0.55)]),

@@ -1,4 +1,5 @@
-// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... ID...
+// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--creatures=FIGHTCONFIG.xml]
+//          [--face=ID]... [--card=ID]... ID...
 // Writes a placeholder story portrait for each creature id below OUTDIR (the
 // resource folder), in the path the story dialogues and the stage detail
 // load it from:
@@ -13,7 +14,10 @@
 // card shows its fighter's head); with --card=ID the fighter card's picture
 // creature/<id>/99006.png, the fighter's portrait on its backdrop, 192 x 192
 // (square, so that every frame it is fitted into keeps its aspect), for a
-// fighter that no battle shows.
+// fighter that no battle shows. With --creatures=FIGHTCONFIG.xml and --face=ID
+// it writes the archive zipfile/creature99000.zip of the small faces (the
+// bag's and pickers' cards, the friends' heads): <appr>.png (64 x 64), the head
+// of every appearance of the fighter table and of each --face.
 // Each is the art kit's picture of that appearance: a named character of the
 // kit has the same look here as in battle and in the guide's box; any other
 // id gets the silhouette and palette the battle art gives it. Portraits are
@@ -171,6 +175,20 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
     writeZip(out / "zipfile" / "icon.zip", entries);
 }
 
+// The small card faces of the appearances of a fighter table, by entry name.
+void addCreatureHeads(Entries& faces, const platform::JsonValue& kit, const fs::path& table) {
+    std::ifstream in(table, std::ios::binary);
+    if (!in) throw std::runtime_error("no fighter table at " + table.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = platform::XmlDocument::parse(text.str());
+    platform::xml::forEachChild(doc->root(), [&](platform::XmlNode row) {
+        const int appr = platform::xml::toInt(platform::xml::childTextOr(row, "appr"));
+        if (appr > 0)
+            faces.try_emplace(std::to_string(appr) + ".png", paintedPng(64, 64, artkit::headItems(kit, "heads", appr)));
+    });
+}
+
 // A fighter's portrait on its backdrop, in a size x size square.
 void writeCard(const fs::path& file, const platform::JsonValue& kit, int id, int size) {
     auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
@@ -200,17 +218,28 @@ int creatureId(const std::string& s) {
 
 int main(int argc, char** argv) {
     if (argc < 4 || std::string(argv[2]).rfind("--kit=", 0) != 0) {
-        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... ID..."
+        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] "
+                     "[--creatures=FIGHTCONFIG.xml] [--face=ID]... [--card=ID]... ID..."
                   << std::endl;
         return 2;
     }
     try {
         const fs::path out = argv[1];
         const platform::JsonValue kit = artkit::loadKit(std::string(argv[2]).substr(6));
+        Entries faces;
         for (int i = 3; i < argc; ++i) {
             const std::string arg = argv[i];
             if (arg.rfind("--items=", 0) == 0) {
                 writeIcons(out, kit, arg.substr(8));
+                continue;
+            }
+            if (arg.rfind("--creatures=", 0) == 0) {
+                addCreatureHeads(faces, kit, arg.substr(12));
+                continue;
+            }
+            if (arg.rfind("--face=", 0) == 0) {
+                const int id = creatureId(arg.substr(7));
+                faces.try_emplace(std::to_string(id) + ".png", paintedPng(64, 64, artkit::headItems(kit, "heads", id)));
                 continue;
             }
             if (arg.rfind("--card=", 0) == 0) {
@@ -228,6 +257,7 @@ int main(int argc, char** argv) {
             const int id = creatureId(arg);
             write(out / "creature" / std::to_string(id) / "99007.png", kit, "portraits", id, 200, 240);
         }
+        if (!faces.empty()) writeZip(out / "zipfile" / "creature99000.zip", faces);
     } catch (const std::exception& e) {
         std::cerr << "storyart: " << e.what() << std::endl;
         return 1;

@@ -1,5 +1,6 @@
 #include "client/mail/viewUI/FriendListView.h"
 
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
@@ -79,6 +80,8 @@ void FriendListView::build() {
             tf->setText(person->name);
         if (auto tf = std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("lvTf")))
             tf->setText(std::to_string(person->level));
+        if (auto head = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(row->getChildByName("avatar_mc")))
+            GameLogic::IconResManager::loadCreatureIcon(person->appr, HEAD_KIND, head);
         row->setPosition(firstX_, firstY_ + static_cast<double>(i) * pitch_);
         contents_->addChild(row);
         auto button = zek::TouchButton::overArt(row);
@@ -95,6 +98,10 @@ void FriendListView::build() {
 void FriendListView::show(platform::Stage* stage) {
     if (!panel_) return;
     if (mask_) mask_->setVisible(true);
+    if (auto below = below_.lock(); below && below->visible() && below.get() != mask_.get()) {
+        below->setVisible(false);
+        belowHidden_ = true;
+    }
     panel_->setVisible(true);
     panel_->setAlpha(0);
     build();
@@ -127,6 +134,11 @@ void FriendListView::hide() {
         panel_->setVisible(false);
     }
     if (mask_) mask_->setVisible(false);
+    if (belowHidden_) {
+        auto box = belowBox_.lock();
+        if (auto below = below_.lock(); below && box && box->visible()) below->setVisible(true);
+        belowHidden_ = false;
+    }
 }
 
 void FriendListView::addMask(platform::DisplayObjectContainer& parent) {
@@ -143,6 +155,9 @@ void FriendListView::destroy() {
         b->destroy();
     }
     buttons_.clear();
+    for (const auto& row : rows_)
+        if (auto head = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(row->getChildByName("avatar_mc")))
+            GameLogic::IconResManager::clearIcon(head);
     rows_.clear();
     if (mask_) basic::BasicView::removeFromParent(mask_.get());
     mask_.reset();

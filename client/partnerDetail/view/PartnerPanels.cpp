@@ -92,6 +92,9 @@ void PartnerPropertyPanel::updateProperty(const std::shared_ptr<GameLogic::Fight
 
 void PartnerPropertyPanel::drawTalents() {
     const std::size_t n = fighter_ ? fighter_->talentPosVec.size() : 0;
+    // A fighter without talent positions shows no talent heading nor its hint over empty space.
+    for (const char* part : {"talentTitle", "talentTip"})
+        if (auto c = art_ ? art_->getChildByName(part) : nullptr) c->setVisible(n > 0);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         auto& slot = slots_[i];
         if (!slot) continue;

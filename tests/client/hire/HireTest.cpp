@@ -9,7 +9,10 @@
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/basic/BasicMediator.h"
+#include "client/com/load/ZipManager.h"
 #include "client/hire/HireCommand.h"
 #include "client/hire/HireMediator.h"
 #include "client/hire/HireView.h"
@@ -36,7 +39,7 @@ nettest::Bytes roleInfo(int granted, int firstPower = 1200) {
     for (int i = 0; i < granted; ++i) {
         std::string slot = R"({"pos": )" + std::to_string(i + 1);
         if (i == 0)
-            slot += R"(, "fighter": {"guid": "f-1", "id": 1001, "appr": 300, "starlv": 2, "level": 12},
+            slot += R"(, "fighter": {"guid": "f-1", "id": 1001, "appr": 10001, "starlv": 2, "level": 12},
                        "card": {"kind": "card", "id": 3001, "guid": "c-1"}, "zhanli": )" +
                     std::to_string(firstPower);
         slot += "}";
@@ -50,6 +53,9 @@ protected:
     std::vector<std::string> opened;
     void SetUp() override {
         PopupFixture::SetUp();
+        // The fighters' pictures, as the run shows them.
+        com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         runtime::ModuleCommandTable::setFactory("HireCommand", [this] {
             return std::unique_ptr<platform::Command>(std::make_unique<hire::HireCommand>(loop.services()));
         });
@@ -92,6 +98,18 @@ TEST_F(HireTest, PanelsShowTheGrantedSlotsAndADragSwapsThemOnce) {
     EXPECT_EQ(v->panel(1)->cardFrame(), 2) << "granted and empty: the add button";
     EXPECT_EQ(v->panel(2)->cardFrame(), 1) << "not granted";
     EXPECT_EQ(v->panel(2)->power(), 0);
+    // The fighter's square picture is fitted square inside its card's frame.
+    auto head = v->panel(0)
+                    ->art()
+                    ->getChild<platform::DisplayObjectContainer>("zhen")
+                    ->getChild<platform::DisplayObjectContainer>("head");
+    ASSERT_TRUE(head);
+    auto icon = head->getChild<platform::DisplayObjectContainer>("iconMc");
+    ASSERT_TRUE(icon && icon->getChildByName("fit") && head->getChildByName("di_mc"));
+    const auto fit = icon->getChildByName("fit")->getBounds(head.get());
+    const auto frame = head->getChildByName("di_mc")->getBounds(head.get());
+    EXPECT_DOUBLE_EQ(fit.width, fit.height);
+    EXPECT_TRUE(fit.x >= frame.x && fit.y >= frame.y && fit.right() <= frame.right() && fit.bottom() <= frame.bottom());
     shot("formation.png");
 
     sent();

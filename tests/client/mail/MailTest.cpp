@@ -13,8 +13,10 @@
 #include "client/mail/MailProxy.h"
 #include "client/mail/MailView.h"
 #include "client/mail/net/MailMessages.h"
+#include "client/mail/viewUI/FriendListView.h"
 #include "client/mail/viewUI/MailTile.h"
 #include "platform/core/Error.h"
+#include "platform/display/Shape.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 
@@ -277,6 +279,41 @@ TEST_F(MailTest, TheWriterChecksTheRecipientFirstAndSendsOnce) {
     EXPECT_TRUE(writer->shown());
     EXPECT_EQ(writer->nameTf()->text(), "石川");
     EXPECT_EQ(writer->contentTf()->text(), "");
+}
+
+// The friend picker opens over the writer: the screen is dimmed once, under
+// the picker, and the writer's dim comes back when the picker hides.
+TEST_F(MailTest, ThePickerOverTheWriterDimsTheScreenOnce) {
+    ASSERT_TRUE(window());
+    pushNow(6938, mails({}));
+    loop.advance(0);
+    tapButton("writeBtn");
+    auto* writer = mediator()->writer();
+    ASSERT_TRUE(writer && writer->mask());
+    loop.advance(600);
+    auto layer = writer->mask()->parent();
+    ASSERT_TRUE(layer);
+    auto dims = [&] {
+        int n = 0;
+        for (int i = 0; i < layer->numChildren(); ++i) {
+            auto shape = std::dynamic_pointer_cast<platform::Shape>(layer->getChildAt(i));
+            if (shape && shape->visible() && shape->width() >= 1136 && shape->height() >= 640) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(dims(), 1) << "the writer's own dim";
+    auto friendBtn = writer->ui()->getChildByName("friendBtn");
+    ASSERT_TRUE(friendBtn);
+    tapOn(*friendBtn);
+    loop.advance(600);
+    auto* picker = mediator()->friendPicker();
+    ASSERT_TRUE(picker && picker->ui() && picker->ui()->visible());
+    EXPECT_EQ(dims(), 1) << "one dim, not one for each box";
+    EXPECT_FALSE(writer->mask()->visible()) << "the picker's dim replaces the writer's";
+    EXPECT_LT(layer->getChildIndex(*writer->ui()), layer->getChildIndex(*picker->ui()));
+    picker->hide();
+    EXPECT_EQ(dims(), 1);
+    EXPECT_TRUE(writer->mask()->visible()) << "the writer is dimmed under again";
 }
 
 }  // namespace

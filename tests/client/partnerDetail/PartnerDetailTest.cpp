@@ -9,6 +9,9 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/com/load/ZipManager.h"
 #include "client/partnerDetail/PartnerDetailCommand.h"
 #include "client/partnerDetail/PartnerDetailMediator.h"
 #include "client/partnerDetail/PartnerDetailView.h"
@@ -84,6 +87,9 @@ protected:
         runtime::ModuleCommandTable::setFactory("PartnerDetailCommand", [] {
             return std::unique_ptr<platform::Command>(std::make_unique<partnerDetail::PartnerDetailCommand>());
         });
+        // The fighter's picture and the talents' icons, as the run shows them.
+        com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         push(server, 4352, towntest::player("远山客", 0, 19, 1200, 50, 100, 30, "0", "100"));
         settle();
         main->guid = "f-秋原";
@@ -196,6 +202,8 @@ TEST_F(PartnerDetailTest, TheBondsTabIsRefusedAndTheTalentsOpenThroughBox700) {
     EXPECT_EQ(textOf(attr, "maxAttckTf"), "150");
     EXPECT_TRUE(attr->getChildByName("slot_1")->visible());
     EXPECT_FALSE(attr->getChildByName("slot_2")->visible()) << "beyond the fighter's positions";
+    EXPECT_TRUE(attr->getChildByName("talentTitle")->visible());
+    EXPECT_TRUE(attr->getChildByName("talentTip")->visible());
     shot("partner_detail_talents.png");
 
     warnings.clear();
@@ -228,6 +236,16 @@ TEST_F(PartnerDetailTest, TheBondsTabIsRefusedAndTheTalentsOpenThroughBox700) {
     push(server, 4481, Body().i32(0).i32(1).bytes());
     settle();
     EXPECT_EQ(main->talentPosVec[1].state, 1);
+}
+
+// A fighter without talent positions: no talent heading nor hint over an empty row.
+TEST_F(PartnerDetailTest, AFighterWithoutTalentPositionsShowsNoTalentRow) {
+    auto v = openWith(main, 0);
+    ASSERT_TRUE(v);
+    auto attr = v->property()->art();
+    ASSERT_TRUE(attr && attr->visible());
+    for (const char* part : {"talentTitle", "talentTip", "slot_0"})
+        EXPECT_FALSE(attr->getChildByName(part)->visible()) << part;
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/JibanPanel.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/com/load/ZipManager.h"
+#include "client/ports/FeatureGuidePort.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/RoleBagMediator.h"
 #include "client/roleBag/RoleBagProxy.h"
@@ -64,6 +68,9 @@ protected:
     std::vector<com::RecordPtr> tips;
     void SetUp() override {
         PopupFixture::SetUp();
+        // The fighters' pictures and the items' icons, as the run shows them.
+        com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         runtime::ModuleCommandTable::setFactory("RoleBagCommand", [this] {
             return std::unique_ptr<platform::Command>(std::make_unique<roleBag::RoleBagCommand>(loop.services()));
         });
@@ -136,6 +143,69 @@ TEST_F(RoleBagScreenTest, PagesShowTheOpenSlotsAndPriceTheLockedRows) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].cmd, 4462);
     EXPECT_EQ(out[0].body, Body().i32(0).i32(8).bytes());
+}
+
+// The fighter's picture is fitted into a square inside the sheet's portrait
+// frame (the picture is square: it keeps its aspect), and the popup of another
+// player's team lays its picture over the same frame; the filter the bag opens
+// on shows selected; a stack shows its count.
+TEST_F(RoleBagScreenTest, ThePortraitFitsItsFrameAndAStackShowsItsCount) {
+    pushBag(
+        40,
+        [](Body& b) {
+            record(b, R"({"kind": "material", "id": 7101, "pos": 1, "guid": "m-1", "stack": 5, "maxStack": 99})");
+        },
+        1);
+    auto v = openBag();
+    ASSERT_TRUE(v && v->ui());
+    ASSERT_TRUE(v->itemAt(1));
+    auto inSpace = [](const platform::DisplayObjectContainer& space, const char* path) {
+        std::shared_ptr<platform::DisplayObject> at;
+        const platform::DisplayObjectContainer* c = &space;
+        for (std::string_view rest = path; c && !rest.empty();) {
+            const auto cut = rest.find('/');
+            at = c->getChildByName(rest.substr(0, cut));
+            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+            c = dynamic_cast<const platform::DisplayObjectContainer*>(at.get());
+        }
+        EXPECT_TRUE(at) << path;
+        return at ? std::optional(at->getBounds(&space)) : std::nullopt;
+    };
+    auto inside = [](const platform::Rectangle& in, const platform::Rectangle& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+               in.y + in.height <= out.y + out.height;
+    };
+    auto equip =
+        v->ui()->getChild<platform::DisplayObjectContainer>("info_mc")->getChild<platform::DisplayObjectContainer>(
+            "equiplist_mc");
+    ASSERT_TRUE(equip);
+    const auto frame = inSpace(*equip, "portraitBg");
+    const auto fit = inSpace(*equip, "roleSp/fit");
+    ASSERT_TRUE(frame && fit);
+    EXPECT_TRUE(inside(*fit, *frame)) << "the picture stays inside its frame";
+    EXPECT_DOUBLE_EQ(fit->width, fit->height) << "a square picture is not stretched";
+
+    auto m = std::dynamic_pointer_cast<roleBag::RoleBagMediator>(Module::GetMediator("RoleBagModule"));
+    auto popup = m && m->picker ? m->picker->getSprite("Hire_FriendTips") : nullptr;
+    ASSERT_TRUE(popup);
+    const auto own = inSpace(*popup, "roleSp/fit");
+    const auto sheet = inSpace(*popup, "info_mc/equiplist_mc/roleSp/fit");
+    ASSERT_TRUE(own && sheet);
+    EXPECT_EQ(*own, *sheet) << "the popup's picture covers the sheet's head frame";
+
+    auto filters = v->ui()->getChild<platform::DisplayObjectContainer>("tablist_bag");
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(filters->getChild<platform::MovieClip>("tab_0")->currentFrame(), 3) << "the bag opens on 全部, selected";
+    EXPECT_EQ(filters->getChild<platform::MovieClip>("tab_1")->currentFrame(), 1);
+
+    auto count =
+        v->ui()->getChild<platform::DisplayObjectContainer>("slot_1")->getChild<platform::DisplayObjectContainer>(
+            "numSp");
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(count->visible());
+    auto digits = count->getChild<platform::TextField>("text");
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->text(), "5");
 }
 
 TEST_F(RoleBagScreenTest, TooLittleGoldOpensTheChargeBoxInstead) {
@@ -525,6 +595,7 @@ TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab
             r->hasFighter = true;
             r->fighter = std::make_shared<GameLogic::Fighter>();
             r->fighter->id = 1001;
+            r->fighter->appr = 10001;
             r->fighter->minattack = attack;
         }
         return r;
@@ -584,6 +655,7 @@ TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPla
     auto reel = std::make_shared<GameLogic::ReelInfo>(1);
     reel->hasFighter = true;
     reel->fighter = std::make_shared<GameLogic::Fighter>();
+    reel->fighter->appr = 10002;
     reel->fighter->minattack = 320;
     answer.reelInfoVec = {reel};
     answer.fetterVec = {{0, 20, false, nullptr}};
