@@ -21,6 +21,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
 #include "tests/support/ports/FakeCardRecommendation.h"
+#include "tests/support/ports/FakeSound.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -64,9 +65,11 @@ protected:
     std::vector<com::RecordPtr> tooltips;
     std::vector<std::shared_ptr<utils::SkillInfo>> tipUpdates;
     std::vector<std::shared_ptr<dragModule::DragData>> drags;
+    ports_test::FakeSound sound;
 
     void SetUp() override {
         PopupFixture::SetUp();
+        sound.provide();
         tables.setRaw("skill.xml", campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) /
                                                              "resources/config/skill.xml"));
         tables.setRaw("fightconfig.xml", campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) /
@@ -124,6 +127,7 @@ protected:
 TEST_F(SkillTest, OpeningAsksForTeamSlotZeroAndTheReplyDrawsGridAndSlots) {
     auto m = openSkills();
     ASSERT_TRUE(m && m->panel());
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"skill_open_mp3"});
     auto out = sentOf(4372);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(0).bytes());
@@ -163,7 +167,9 @@ TEST_F(SkillTest, TabsAskForTheirTeamSlotAndClosingForgetsWhatTheyShowed) {
     m->panel()->touchTab(0);  // selected: nothing
     m->panel()->touchTab(2);  // not granted: nothing
     EXPECT_TRUE(sentOf(4372).empty());
+    sound.effects.clear();
     m->panel()->touchTab(1);
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"bag_turn_page_mp3"});
     auto out = sentOf(4372);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(1).bytes());
@@ -184,6 +190,7 @@ TEST_F(SkillTest, DropsSetTakeOutOrRefuseBeforeTheServerAnswers) {
     ASSERT_TRUE(m);
     reply(0, {{1, 0, 3}, {5, 0, 2}}, {{1, 1, 3}, {1, 0, 0}, {0, 0, 0}});
     sent();
+    sound.effects.clear();
     auto& v = *m->panel();
 
     drop(*m, 5, -1, 1);  // a grid icon on open slot 1
@@ -191,9 +198,11 @@ TEST_F(SkillTest, DropsSetTakeOutOrRefuseBeforeTheServerAnswers) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(5).i32(1).i32(0).bytes());
     EXPECT_EQ(v.skillCao()[1]->data()->skillid, 5) << "shown at once";
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"skill_touch_end"}) << "with the drop's cue";
 
     drop(*m, 5, -1, 2);  // on the locked slot: nothing sent, redrawn from the record
     EXPECT_TRUE(sentOf(4374).empty());
+    EXPECT_EQ(sound.effects.size(), 1u) << "no cue for a refused drop";
     EXPECT_EQ(v.skillCao()[2]->data()->skillid, 0);
 
     drop(*m, 1, 0, -1);  // out of slot 0 onto no slot
