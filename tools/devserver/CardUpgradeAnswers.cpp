@@ -9,6 +9,8 @@
 //   5178 advance    the card's quality rises by one (to 10 at most): 4404
 //   5198 deflate    the card's quality falls by one: 4404 and 5219 true;
 //                   a card at quality 0: 5219 false
+// (a card worn in a team slot, as the formation's answers keep it, changes
+// there and its slots are sent, 4364, instead of 4404)
 //   5162 resolve    every named quality-0 card leaves the bag (4405): 5220,
 //                   false when a guid is not such a card
 // Only fighter cards and experience cards are fed; a target or card the bag
@@ -20,6 +22,7 @@
 #include "platform/core/Error.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -82,24 +85,14 @@ public:
         }
         const auto guid = in.str();
         auto at = find(bag, guid);
+        if (at == bag.end() && (r.cmd == 5178 || r.cmd == 5198)) {
+            if (auto* worn = wornCard(r.account, guid)) return step(r, *worn, nullptr);
+        }
         if (at == bag.end() || !at->contains("fighter")) {
             r.connection.send(buildFrame(kBox, warningBody(kUnknownCard)));
             return true;
         }
-        if (r.cmd == 5178 || r.cmd == 5198) {
-            auto& card = *at;
-            const int q = quality(card);
-            const int next = r.cmd == 5178 ? std::min(q + 1, kTopQuality) : std::max(q - 1, 0);
-            card["fighter"]["quality"] = next;
-            changed(r, card);
-            std::cout << "devserver: card " << guid << " now quality " << next << std::endl;
-            if (r.cmd == 5198) {
-                auto b = answerBody();
-                b.writeBoolean(next != q);
-                r.connection.send(buildFrame(kDeflated, b.bytes()));
-            }
-            return true;
-        }
+        if (r.cmd == 5178 || r.cmd == 5198) return step(r, *at, &*at);
         // 5177: the feed entries.
         const int n = in.i32();
         int gained = 0;
@@ -153,6 +146,38 @@ public:
     }
 
 private:
+    // The team slot whose worn card has that guid, or null.
+    platform::JsonValue* wornCard(const std::string& account, const std::string& guid) {
+        auto* hire = server_.answers<HireAnswerSet>();
+        for (int pos = 1; hire && pos <= 3; ++pos) {
+            auto* slot = hire->teamSlot(account, pos);
+            if (slot && slot->contains("card") && (*slot)["card"].is_object() && (*slot)["card"].contains("fighter") &&
+                (*slot)["card"].value("guid", std::string()) == guid)
+                return slot;
+        }
+        return nullptr;
+    }
+    // An advance or deflation of a bag card (`bagCard`) or, without one, of
+    // the card worn in `slot`.
+    bool step(Request& r, platform::JsonValue& holder, platform::JsonValue* bagCard) {
+        auto& card = bagCard ? *bagCard : holder["card"];
+        const int q = quality(card);
+        const int next = r.cmd == 5178 ? std::min(q + 1, kTopQuality) : std::max(q - 1, 0);
+        card["fighter"]["quality"] = next;
+        if (bagCard) {
+            changed(r, card);
+        } else {
+            if (holder.contains("fighter") && holder["fighter"].is_object()) holder["fighter"]["quality"] = next;
+            if (auto* hire = server_.answers<HireAnswerSet>()) hire->sendRoleInfo(r);
+        }
+        std::cout << "devserver: card " << card.value("guid", std::string()) << " now quality " << next << std::endl;
+        if (r.cmd == 5198) {
+            auto b = answerBody();
+            b.writeBoolean(next != q);
+            r.connection.send(buildFrame(kDeflated, b.bytes()));
+        }
+        return true;
+    }
     static int quality(const platform::JsonValue& item) {
         return item.contains("fighter") ? item["fighter"].value("quality", 0) : 0;
     }

@@ -20,7 +20,10 @@ using devserver_test::putStr;
 using devserver_test::request;
 
 const char* kScenario = R"({
-  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}]},
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4364, "fields": [{"int32": 1}, {"teamSlot": {"pos": 1,
+             "fighter": {"guid": "f-1", "id": 1001, "level": 12, "quality": 1},
+             "card": {"id": 3001, "guid": "c-worn", "fighter": {"guid": "f-1", "id": 1001, "level": 12, "quality": 1}}}}]}]},
   "cardUpgrade": {"levels": [50, 100, 150, 80, 100, 200, 400]},
   "roleBag": {"size": 40, "items": [
     {"kind": "card", "pos": 0, "id": 3001, "guid": "c-0", "fighter": {"id": 1001, "level": 4, "upgradeExp": 30}},
@@ -91,6 +94,22 @@ TEST_F(CardUpgradeAnswersTest, AdvanceDeflationAndResolveMoveTheCards) {
     Bytes unknown;
     putStr(unknown, "c-1");
     EXPECT_EQ(exchange(*client, request(5178, unknown), 1).at(0).cmd, 4361) << "resolved: gone";
+}
+
+TEST_F(CardUpgradeAnswersTest, AWornCardChangesInItsTeamSlot) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes g;
+    putStr(g, "c-worn");
+    const auto down = exchange(*client, request(5198, g), 2);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_EQ(down[0].cmd, 4364) << "the team slots, with the card one step lower";
+    EXPECT_EQ(down[1].cmd, 5219);
+    EXPECT_TRUE(le(down[1].body).readBoolean());
+    EXPECT_FALSE(le(exchange(*client, request(5198, g), 2).at(1).body).readBoolean()) << "it is at quality 0 now";
+    EXPECT_EQ(exchange(*client, request(5178, g), 1).at(0).cmd, 4364);
+    EXPECT_TRUE(le(exchange(*client, request(5198, g), 2).at(1).body).readBoolean()) << "and back at 1";
+    EXPECT_EQ(exchange(*client, request(5177, g), 1).at(0).cmd, 4361) << "only bag cards are levelled here";
 }
 
 TEST_F(CardUpgradeAnswersTest, TheBagShowsTheCardsTheWorkshopChanged) {
