@@ -105,6 +105,7 @@ bool StageRenderer::render() {
     options.record = true;
     options.kept = &kept_;
     options.recordScale = scale_;
+    options.deviceScale = scale_;
     options.backdrop = &backdrop_;
     const auto& children = stage_.children();
     for (std::size_t i = first; i < children.size(); ++i) {

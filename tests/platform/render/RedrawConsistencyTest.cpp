@@ -21,6 +21,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -288,7 +289,16 @@ public:
             o.setBlendMode(randomBlend());
             return "blend " + std::string(std::string(blendModeName(o.blendMode())).c_str());
         case 6: o.setVisible(!o.visible()); return "visibility";
-        case 7: o.setCacheAsBitmap(!o.cacheAsBitmap()); return "cache";
+        case 7:
+            o.setCacheAsBitmap(!o.cacheAsBitmap());
+            // Half the pictures turned on are kept with a fixed matrix.
+            if (o.cacheAsBitmap() && pick(2) == 0) {
+                const double scale = real(0.5, 2);
+                setCacheAsBitmapMatrix(o, Matrix(scale, 0, 0, scale, 0, 0));
+                return "cache with a matrix";
+            }
+            setCacheAsBitmapMatrix(o, std::nullopt);
+            return "cache";
         case 8: o.setFilters(randomFilters()); return "filters";
         case 9:
             if (auto* parent = o.parent()) {

@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/display/CoverageMasks.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
@@ -214,6 +215,37 @@ TEST_F(Render, CacheAsBitmapFollowsChangesInside) {
     stage->addChild(wide);
     EXPECT_THAT(at(42, 32), NearColor(0xFFFFFFFFu, 0));
     EXPECT_GT(channel(at(39, 32), 0), 60);  // its glow
+}
+
+TEST_F(Render, ACacheMatrixKeepsThePictureWhateverTheTransform) {
+    auto group = std::make_shared<Sprite>();
+    auto child = rect(0xFF0000, 0, 0, 10, 10);
+    group->addChild(child);
+    group->setCacheAsBitmap(true);
+    setCacheAsBitmapMatrix(*group, Matrix::identity());
+    stage->addChild(group);
+    EXPECT_THAT(at(5, 5), NearColor(0xFFFF0000u, 0));
+    EXPECT_EQ(cachedPictureDraws(*group), 1);
+    // Moved by fractions of a pixel and grown: the same picture, where the group is now.
+    group->setPosition(20.4, 3.6);
+    EXPECT_THAT(at(25, 9), NearColor(0xFFFF0000u, 0));
+    EXPECT_THAT(at(5, 5), NearColor(0xFF000000u, 0));
+    group->setScale(2);
+    EXPECT_THAT(at(36, 18), NearColor(0xFFFF0000u, 0));
+    EXPECT_EQ(cachedPictureDraws(*group), 1) << "neither a move nor a scale draws the picture again";
+    // A change inside, or another matrix, draws it again.
+    child->setX(2);
+    EXPECT_THAT(at(22, 9), NearColor(0xFF000000u, 0)) << "the moved child left its place";
+    EXPECT_EQ(cachedPictureDraws(*group), 2);
+    setCacheAsBitmapMatrix(*group, Matrix(2, 0, 0, 2, 0, 0));
+    at(0, 0);
+    EXPECT_EQ(cachedPictureDraws(*group), 3);
+    // Without one, a move by a fraction of a pixel draws the picture again.
+    setCacheAsBitmapMatrix(*group, std::nullopt);
+    at(0, 0);
+    group->setX(20.9);
+    EXPECT_THAT(at(30, 9), NearColor(0xFFFF0000u, 0));
+    EXPECT_EQ(cachedPictureDraws(*group), 5);
 }
 
 TEST_F(Render, ScrollRectClipsTheContent) {
