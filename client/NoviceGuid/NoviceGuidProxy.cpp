@@ -27,7 +27,7 @@ using utils::ModuleDefined;
 
 namespace {
 
-std::vector<guide::GuideStepPtr> readTable() {
+NoviceGuidProxy::Table readTable() {
     try {
         auto doc = com::ZipManager::Instance().getXml(NoviceGuidProxy::TABLE);
         if (!doc) {
@@ -35,7 +35,10 @@ std::vector<guide::GuideStepPtr> readTable() {
                                  "; there is no tutorial");
             return {};
         }
-        return readStepTable(doc.get());
+        NoviceGuidProxy::Table table;
+        table.rows = readStepTable(doc.get());
+        for (const auto& name : readScreenNames(doc.get())) table.lessons[name] = readScreenSteps(doc.get(), name);
+        return table;
     } catch (const std::exception& e) {
         platform::logWarning("tutorial: " + std::string(NoviceGuidProxy::TABLE) + " is not readable (" + e.what() +
                              "); there is no tutorial");
@@ -69,7 +72,14 @@ NoviceGuidProxy::NoviceGuidProxy(std::shared_ptr<guide::GuideManager> runner, pl
 
 NoviceGuidProxy::NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows, std::shared_ptr<guide::GuideManager> runner,
                                  platform::Ports& ports)
-    : basic::BasicProxy(std::string(NAME)), rows_(std::move(rows)), runner_(std::move(runner)), ports_(ports) {}
+    : NoviceGuidProxy(Table{std::move(rows), {}}, std::move(runner), ports) {}
+
+NoviceGuidProxy::NoviceGuidProxy(Table table, std::shared_ptr<guide::GuideManager> runner, platform::Ports& ports)
+    : basic::BasicProxy(std::string(NAME)),
+      rows_(std::move(table.rows)),
+      lessons_(std::move(table.lessons)),
+      runner_(std::move(runner)),
+      ports_(ports) {}
 
 void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
     finishSteps = s;
@@ -78,6 +88,7 @@ void NoviceGuidProxy::needNewPlayerGuid(std::int32_t s) {
     if (!complete && runner) {
         if (!runner->isSetUp()) {
             runner->setUp(rows_);
+            for (const auto& [screen, steps] : lessons_) runner->setScreenSteps(screen, steps);
             runner->stage = GameLogic::LayerManager::guideLayer();
             runner->onStepFinish = [this](const guide::GuideStep& row, int index) { onStepFinish(row, index); };
             runner->onGuideFinish = [this] { onGuideFinish(); };

@@ -1,12 +1,14 @@
 #pragma once
-// NoviceGuidProxy: the tutorial's step rows (read from "xinshouyindao.xml"
-// when the proxy is made) and the last finished step as far as the client
-// knows. It starts the run's GuideManager (the one it is given) at the
+// NoviceGuidProxy: the tutorial's step rows and the screens' own steps (read
+// from "xinshouyindao.xml" when the proxy is made) and the last finished step
+// as far as the client knows. It starts the run's GuideManager (the one it is given) at the
 // server's step, puts the run's battle flow into player mode and reports
 // finished steps (4437).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,6 +47,13 @@ public:
     // With rows given (tests and tools).
     NoviceGuidProxy(std::vector<guide::GuideStepPtr> rows, std::shared_ptr<guide::GuideManager> runner,
                     platform::Ports& ports);
+    // The step table: the first tutorial's rows and each screen's own steps,
+    // which the runner is given when the tutorial starts.
+    struct Table {
+        std::vector<guide::GuideStepPtr> rows;
+        std::map<std::string, std::vector<guide::GuideStepPtr>> lessons;
+    };
+    NoviceGuidProxy(Table table, std::shared_ptr<guide::GuideManager> runner, platform::Ports& ports);
 
     // The start at the server's step s (the guide information, 4454).
     void needNewPlayerGuid(std::int32_t s);
@@ -58,6 +67,7 @@ private:
     void openFirstScreen();
 
     std::vector<guide::GuideStepPtr> rows_;
+    std::map<std::string, std::vector<guide::GuideStepPtr>> lessons_;
     std::shared_ptr<guide::GuideManager> runner_;
     platform::Ports& ports_;
 };

@@ -5,18 +5,21 @@
 #include "client/GameLogic/protocols/skill/SkillMessages.h"
 #include "client/Skill/SkillCommand.h"
 #include "client/ports/CardRecommendationPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace Skill {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{
-        "the skill screen",
-        {D::SkillModule},
-        {{D::SkillCommand, basic::commandOf<SkillCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::CardRecommendationPort>(); },
-        {basic::reads<GameLogic::skill::ReturnUpdateLevelUpSkillSrvPtl>()}};
+    static const basic::FeatureModule module{"the skill screen",
+                                             {D::SkillModule},
+                                             {{D::SkillCommand, basic::commandOf<SkillCommand>()}},
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::CardRecommendationPort>();
+                                                 run.take<client::SoundPort>();
+                                             },
+                                             {basic::reads<GameLogic::skill::ReturnUpdateLevelUpSkillSrvPtl>()}};
     return module;
 }
 

@@ -14,6 +14,7 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/dragModule/DragProxy.h"
 #include "client/ports/CardRecommendationPort.h"
+#include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/ModuleDefined.h"
@@ -43,7 +44,7 @@ void sendSet(int skillId, int pos, int reel) {
 }  // namespace
 
 SkillMediator::SkillMediator(com::RecordPtr body, platform::Services& run)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run) {}
+    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run), sound_(client::soundOf(run)) {}
 
 std::shared_ptr<SkillView> SkillMediator::panel() const { return std::dynamic_pointer_cast<SkillView>(view); }
 
@@ -60,7 +61,7 @@ void SkillMediator::onRegister() {
     if (!layer) layer = GameLogic::LayerManager::uiLayer();
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("skill_ui") : nullptr;
     if (!art) platform::logWarning("skill screen: the art has no skill_ui; the screen shows an empty panel");
-    auto v = basic::BasicView::create<SkillView>(shared_from_this(), art, *proxy);
+    auto v = basic::BasicView::create<SkillView>(shared_from_this(), art, *proxy, sound_);
     v->rememberUnlock = [this](int pos) { _unlockPos = pos; };
     v->unlockOK = [this] { onUnlockOK(); };
     view = v;
@@ -74,6 +75,7 @@ void SkillMediator::onRegister() {
 
 void SkillMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(std::move(body));
+    if (sound_) sound_->playEffect(OPEN_SOUND);
     if (auto* g = run_.lookup<guide::GuideManager>(); g && panel()) g->registerComponent(panel());
 }
 

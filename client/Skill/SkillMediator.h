@@ -16,6 +16,9 @@
 namespace platform {
 class Services;
 }
+namespace client {
+class SoundPort;
+}
 namespace dragModule {
 struct DragData;
 }
@@ -37,6 +40,8 @@ public:
     static constexpr int DROP_STEP = 80;
     // The skill whose arrival in slot 0 finishes the tutorial's lesson.
     static constexpr int TUTORIAL_SKILL = 2;
+    // The cue of the screen's opening.
+    static constexpr std::string_view OPEN_SOUND = "skill_open_mp3";
 
     SkillMediator(com::RecordPtr body, platform::Services& run);
 
@@ -58,6 +63,7 @@ public:
 
 private:
     platform::Services& run_;
+    client::SoundPort* sound_;
     int _unlockPos = -1;
 };
 

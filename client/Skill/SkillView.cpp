@@ -21,6 +21,7 @@
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
 #include "client/dragModule/DragProxy.h"
+#include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/CommonUtils.h"
@@ -112,8 +113,8 @@ int zhuanshuLv(int quality, const std::vector<std::string>& thresholds) {
 }  // namespace
 
 SkillView::SkillView(std::shared_ptr<basic::BasicMediator> mediator,
-                     std::shared_ptr<platform::DisplayObjectContainer> ui, SkillProxy& proxy)
-    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
+                     std::shared_ptr<platform::DisplayObjectContainer> ui, SkillProxy& proxy, client::SoundPort* sound)
+    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy), sound_(sound) {}
 
 SkillView::~SkillView() {
     alive_.revoke();
@@ -293,6 +294,7 @@ void SkillView::touchTab(int i) {
     utils::LoadingBar::show();
     ReqAllSkillInfo request(proxy_.curZhenwei());
     GameLogic::SocketConnection::sendBin(request);
+    if (sound_) sound_->playEffect(TAB_SOUND);
 }
 
 std::shared_ptr<shareDataModule::SkillInfoInZhenwei> SkillView::record() const {
@@ -393,6 +395,7 @@ void SkillView::playEff(const SkillCao& slot) {
     dragEff_->setVisible(true);
     dragEff_->gotoAndPlay(1);
     dragEff_->setX(slot.ui()->x() + distanceX_);
+    if (sound_) sound_->playEffect(DROP_SOUND);
 }
 
 void SkillView::skillCaoUp(SkillCao& slot) {

@@ -36,6 +36,9 @@ class CardGetNaviPanel;
 namespace shareDataModule {
 struct SkillInfoInZhenwei;
 }
+namespace client {
+class SoundPort;
+}
 
 namespace Skill {
 
@@ -58,8 +61,13 @@ public:
     static constexpr double RECOMMEND_Y_ALONE = 489;
     static constexpr double RECOMMEND_Y = 459;
 
+    // The cues of a skill dropped into a slot and of a tab touched.
+    static constexpr std::string_view DROP_SOUND = "skill_touch_end";
+    static constexpr std::string_view TAB_SOUND = "bag_turn_page_mp3";
+
+    // `sound`: the run's sound port (none: the screen plays no cue).
     SkillView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-              SkillProxy& proxy);
+              SkillProxy& proxy, client::SoundPort* sound = nullptr);
     ~SkillView() override;
 
     void initialize() override;
@@ -111,6 +119,7 @@ private:
     void showExclusive();
 
     SkillProxy& proxy_;
+    client::SoundPort* sound_;
     std::vector<std::unique_ptr<SkillIcon>> skillIcon_;
     std::vector<std::unique_ptr<SkillCao>> skillCao_;
     std::array<std::shared_ptr<platform::MovieClip>, TABS> tabVec_{};

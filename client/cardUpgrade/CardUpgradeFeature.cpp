@@ -1,9 +1,11 @@
 // The card workshop as a feature module of the run: its catalog row, its
-// command and the deflation and resolve results its proxy reads.
+// command, the sound it plays and the deflation and resolve results its
+// proxy reads.
 #include "client/cardUpgrade/CardUpgradeFeature.h"
 
 #include "client/cardUpgrade/CardUpgradeCommand.h"
 #include "client/cardUpgrade/net/CardUpgradeMessages.h"
+#include "client/ports/SoundPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace cardUpgrade {
@@ -14,7 +16,7 @@ const basic::FeatureModule& feature() {
         "the card workshop",
         {D::CardUpgradeModule},
         {{D::CardUpgradeCommand, basic::commandOf<CardUpgradeCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) { run.take<client::SoundPort>(); },
         {basic::reads<ReturnDeflationFightCardResultSrvPtl>(), basic::reads<ReturnResolveFightCardResultSrvPtl>()}};
     return module;
 }

@@ -15,6 +15,7 @@
 #include "client/cardUpgrade/view/CardResolvePanel.h"
 #include "client/cardUpgrade/view/CardUpgradePanel.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/CommonUtils.h"
@@ -38,7 +39,11 @@ using P = CardUpgradeProxy;
 }  // namespace
 
 CardUpgradeMediator::CardUpgradeMediator(com::RecordPtr body, platform::Services& run)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run) {}
+    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run), sound_(client::soundOf(run)) {}
+
+void CardUpgradeMediator::playSound(std::string_view cue) {
+    if (sound_) sound_->playEffect(cue);
+}
 
 CardUpgradeMediator::~CardUpgradeMediator() { destroyPicker(); }
 
@@ -128,6 +133,7 @@ void CardUpgradeMediator::handleNotification(platform::Notification& n) {
         if (!player || !player->reelInfoVec) return;
         for (const auto& reel : *player->reelInfoVec)
             if (reel && reel->cardItem && reel->cardItem->Guid() == proxy->curCard->Guid()) {
+                playSound(ADVANCED_SOUND);
                 v->advancePanel->setItem(reel->cardItem, tab);
                 return;
             }
@@ -135,12 +141,15 @@ void CardUpgradeMediator::handleNotification(platform::Notification& n) {
         if (!body || !proxy->curCard || (tab != 1 && tab != 2)) return;
         const auto* item = body->get<GameLogic::ItemPtr>("item");
         auto card = item ? std::dynamic_pointer_cast<GameLogic::FighterCard>(*item) : nullptr;
-        if (card && card->Guid() == proxy->curCard->Guid()) v->advancePanel->setItem(card, tab);
+        if (!card || card->Guid() != proxy->curCard->Guid()) return;
+        playSound(ADVANCED_SOUND);
+        v->advancePanel->setItem(card, tab);
     } else if (name == Share::PROTOCOL_COMPOSE_DONE) {
         if (!body || !proxy->curCard) return;
         const auto* item = body->get<GameLogic::ItemPtr>("item");
         auto card = item ? std::dynamic_pointer_cast<GameLogic::FighterCard>(*item) : nullptr;
         if (!card || card->Guid() != proxy->curCard->Guid()) return;
+        playSound(UPGRADED_SOUND);
         proxy->selection().clear();
         if (tab == 0) {
             v->upgradePanel->setItem(card);
@@ -157,6 +166,8 @@ void CardUpgradeMediator::handleNotification(platform::Notification& n) {
         closePicker(body);
     } else if (name == P::PROTOCOL_RESOLVE_RES) {
         v->resolvePanel->updateData(0);
+        // A refused resolve rebuilds the list as well, without the success cue.
+        if (body && body->value<bool>("suc", false)) playSound(RESOLVED_SOUND);
         v->resolvePanel->closeOneKeyPanel();
     } else if (name == P::ONE_KEY_RESOLVE) {
         v->resolvePanel->oneKeySend();

@@ -8,6 +8,7 @@
 #include "client/cardUpgrade/CardUpgradeFeature.h"
 #include "client/cardUpgrade/CardUpgradeRules.h"
 #include "client/cardUpgrade/net/CardUpgradeMessages.h"
+#include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -42,8 +43,8 @@ void CardUpgradeProxy::onRemove() {
 
 void CardUpgradeProxy::onDeflated(ReturnDeflationFightCardResultSrvPtl&) { utils::LoadingBar::hide(); }
 
-void CardUpgradeProxy::onResolved(ReturnResolveFightCardResultSrvPtl&) {
-    utils::Module::SendNotification(PROTOCOL_RESOLVE_RES);
+void CardUpgradeProxy::onResolved(ReturnResolveFightCardResultSrvPtl& message) {
+    utils::Module::SendNotification(PROTOCOL_RESOLVE_RES, com::makeRecord({{"suc", message.suc}}));
 }
 
 CardUpgradeProxy::Selection& CardUpgradeProxy::selection() {

@@ -2,7 +2,8 @@
 // CardUpgradeProxy: the card workshop's data for the run: the target card of
 // the active tab (`curCard`), the level-up feed selection (`selectList`), the
 // workshop's cards and the sums over them, and the two result listeners
-// (5219 deflation: hides the spinner; 5220 resolve: "protocol_ResolveRes").
+// (5219 deflation: hides the spinner; 5220 resolve: "protocol_ResolveRes"
+// with {suc}).
 // Registered at the module's first opening, it stays for the run.
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,11 @@
 #pragma once
-// The sound player as the module framework and the features see it: the
-// effects stopped when a module closes, a module's background music when it
-// opens, the music stopped. The sound package implements it
+// The sound player as the module framework and the features see it: a sound
+// effect played once, the effects stopped when a module closes, a module's
+// background music when it opens, the music stopped. The sound package implements it
 // (client/com/sound/ModuleSound) and the start-up provides it for the run;
 // the module framework, the module manager, the connection, the loading
-// panel, the town, the campaign screen and the battle take it.
+// panel, the town, the campaign screen, the battle, the skill screen and the
+// card workshop take it.
 #include <string_view>
 
 #include "platform/loop/Ports.h"
@@ -16,6 +17,11 @@ public:
     static constexpr std::string_view PORT_NAME = "sound";
     virtual ~SoundPort() = default;
 
+    // Plays the effect of that asset name (a cue of the sound table, such as
+    // "skill_open_mp3") once on its own channel, so that an effect started
+    // again while it sounds restarts. An asset that cannot be found plays
+    // nothing (the sound package logs it once).
+    virtual void playEffect(std::string_view asset) = 0;
     // Stops every playing sound effect (not the music).
     virtual void stopAllSound() = 0;
     // Starts the background music of a module by its mediator class name

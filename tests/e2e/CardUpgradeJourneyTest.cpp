@@ -1,10 +1,14 @@
-// The card workshop road: from the town the player opens the workshop, picks a
+// The card workshop roads: from the town the player opens the workshop, picks a
 // level-4 card as the level-up target, lets the quick fill put three exp
 // cards into the slots and levels the card: the stand-in answers 5177 with
-// the card at level 6 and the panel counts up to it.
+// the card at level 6 and the panel counts up to it. On the other tabs the
+// player deflates and advances the card worn in the first team slot (the
+// stand-in changes it there and sends the team slots), follows a material's
+// source to its campaign chapter and resolves the spare cards of the bag.
 #include <gtest/gtest.h>
 
 #include "client/basic/Module.h"
+#include "client/com/utils/Record.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -37,6 +41,67 @@ TEST_F(Journey, APlayerFeedsACardToLevelSixInTheWorkshop) {
         << ui->text("upgrade/lvTf") << " " << ui->text("upgrade/costTf") << " " << ui->text("upgrade/hpTf");
     ui->idle(500);
     screenshot("92_card_levelled.png");
+}
+
+TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareCards) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("renzhewuMc", 10000));
+    ui->idle(1000);
+    utils::Module::OpenModule("CardUpgradeModule", com::makeRecord({{"page", 2}}));
+    ASSERT_TRUE(ui->waitFor("advance/lowBtn", 20000)) << "the deflation tab";
+    ui->idle(500);
+
+    // Deflation: the worn card of quality 1 falls to 0.
+    ASSERT_TRUE(ui->tap("advance/targetMc"));
+    ASSERT_TRUE(ui->waitFor("card_c-qiuyuan/check", 5000)) << "the picker";
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("card_c-qiuyuan/check"));
+    ASSERT_TRUE(ui->waitFor("advance/cardLevel", 5000)) << "the card at quality 1";
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("advance/lowBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card c-qiuyuan now quality 0"); }, "the deflation 5198"));
+    ASSERT_TRUE(ui->waitFor("advance/low_txtmc", 5000)) << "the team slots' push redraws it at quality 0";
+    ui->idle(500);
+    screenshot("93_card_deflated.png");
+
+    // Advance: level 12 is enough for step 1.
+    ASSERT_TRUE(ui->tap("tablist/tab_1"));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("advance/targetMc"));
+    ASSERT_TRUE(ui->waitFor("card_c-qiuyuan/check", 5000));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("card_c-qiuyuan/check"));
+    ASSERT_TRUE(ui->waitFor("advance/advancedBtn", 5000));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("advance/advancedBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card c-qiuyuan now quality 1"); }, "the advance 5178"));
+    ASSERT_TRUE(ui->waitFor("advance/cardLevel", 5000)) << "redrawn at quality 1";
+    ui->idle(500);
+
+    // The material's sources: its elite stages are not known as cleared here
+    // (no way there), the shop's page is open and its way leads there.
+    ASSERT_TRUE(ui->tap("advance/mat1"));
+    ASSERT_TRUE(ui->waitFor("link_1/btnMc", 5000)) << "the material navigation popup";
+    EXPECT_FALSE(ui->find("link_0/btnMc"));
+    EXPECT_TRUE(ui->find("link_0/opentf"));
+    ui->idle(500);
+    screenshot("94_card_material_sources.png");
+    ASSERT_TRUE(ui->tap("link_1/btnMc"));
+    ASSERT_TRUE(ui->waitUntil([&] { return utils::Module::HasMediator("MallMediator"); }, "the shop"));
+    EXPECT_FALSE(utils::Module::HasMediator("CardUpgradeMediator")) << "the workshop closes for it";
+    ui->idle(1000);
+    utils::Module::CloseModule("MallModule");
+    ui->idle(500);
+
+    // Resolve: the spare card of fighter 3001, preselected.
+    utils::Module::OpenModule("CardUpgradeModule", com::makeRecord({{"page", 3}, {"itemID", 3001}}));
+    ASSERT_TRUE(ui->waitFor("resolve/resolveBtn", 20000)) << "the resolve tab";
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("resolve/resolveBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card workshop resolved 1 cards"); }, "the resolve 5162"));
+    ASSERT_TRUE(ui->waitFor("resolve/noselcard_mc", 5000)) << "the list rebuilt with nothing chosen";
+    ui->idle(500);
+    screenshot("95_card_resolved.png");
 }
 
 }  // namespace

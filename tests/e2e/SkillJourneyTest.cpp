@@ -2,9 +2,13 @@
 // learned skill into an empty slot (the stand-in sets it, 4374, and the
 // reply shows it there), taps a skill for its tooltip, slides out the
 // level-up panel and levels the skill (5216): the open tooltip shows the new
-// level.
+// level. With a slot key in the bag (开槽符) the player opens a locked slot
+// (4375): the stand-in opens it and the reply shows it without its lock. A
+// role of level 40 (the reset shows up to level 40) resets a team slot's
+// skills for gold (4376): the reply shows the slots empty.
 #include <gtest/gtest.h>
 
+#include "client/basic/Module.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -50,6 +54,39 @@ TEST_F(Journey, APlayerSetsASkillIntoASlotAndLevelsItFromTheTooltip) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("skillinfo_mc/levelTf") == "2"; }, "the refreshed tooltip"));
     ui->idle(500);
     screenshot("83_skill_levelled.png");
+}
+
+TEST_F(Journey, APlayerUnlocksASkillSlotWithAKey) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/jinengBtn", 10000));
+    ASSERT_TRUE(ui->tap("bottomUI/jinengBtn"));
+    ASSERT_TRUE(ui->waitFor("item_3/lockMc", 20000)) << "slot 3 is locked";
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("item_3"));
+    ASSERT_TRUE(ui->waitFor("btn1", 5000)) << "the box asking to use the key";
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->logged("skill slot 3 of team slot 0 unlocked"); }, "the unlock 4375"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("item_3/lockMc") && ui->find("item_3"); }, "the slot open"));
+    ui->idle(500);
+    screenshot("84_skill_slot_unlocked.png");
+}
+
+TEST_F(Journey, APlayerResetsTheSkillsOfATeamSlotForGold) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "tie06", "517390", "铁匠学徒"));
+    ui->idle(1000);
+    utils::Module::OpenModule("SkillModule");
+    ASSERT_TRUE(ui->waitFor("item_0/useSp", 20000)) << "slot 0 holds a skill";
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("resetBtn"));
+    ASSERT_TRUE(ui->waitFor("btn1", 5000)) << "the box asking for 10 gold";
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skills of team slot 0 reset"); }, "the reset 4376"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("item_0/useSp") && ui->find("item_0"); }, "slot 0 empty"));
+    ui->idle(500);
+    screenshot("85_skill_reset.png");
 }
 
 }  // namespace

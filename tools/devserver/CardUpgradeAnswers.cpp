@@ -1,24 +1,29 @@
 // The stand-in's answers of the card workshop (the scenario's section
-// "cardUpgrade", resources/devserver/features/cardUpgrade.json, over the bag
-// of the section "roleBag"): it keeps, per role, the bag's fighter and exp
-// cards, started from the bag section, and answers
+// "cardUpgrade", resources/devserver/features/cardUpgrade.json): it works on
+// the role's one bag that the bag's answers keep (RoleBagRecords, started
+// from the section "roleBag"), so a card changed here is the card the bag
+// shows, and answers
 //   5177 level up   the fed units leave the bag (4405, or 4404 for a stack
 //                   left), the target gains their experience and rises by the
 //                   section's level table: 5009 with the card and its 4404
 //   5178 advance    the card's quality rises by one (to 10 at most): 4404
 //   5198 deflate    the card's quality falls by one: 4404 and 5219 true;
 //                   a card at quality 0: 5219 false
+// (a card worn in a team slot, as the formation's answers keep it, changes
+// there and its slots are sent, 4364, instead of 4404)
 //   5162 resolve    every named quality-0 card leaves the bag (4405): 5220,
 //                   false when a guid is not such a card
-// A target or card the bag does not hold is refused (4361). The bag's own
-// answers (RoleBagAnswers) are not told of these changes.
+// Only fighter cards and experience cards are fed; a target or card the bag
+// does not hold is refused (4361).
+#include <algorithm>
 #include <iostream>
-#include <map>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -26,13 +31,19 @@ namespace devserver {
 namespace {
 
 constexpr int kLevelUp = 5009, kDeflated = 5219, kResolved = 5220, kChanged = 4404, kOut = 4405, kBox = 4361;
-constexpr int kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16;
+constexpr int kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16, kExpCard = 18;
 
-using Bag = std::map<std::string, platform::JsonValue>;  // guid -> item
+using Items = std::vector<platform::JsonValue>;
+
+Items::iterator find(Items& items, const std::string& guid) {
+    return std::find_if(items.begin(), items.end(), [&guid](const platform::JsonValue& item) {
+        return item.contains("guid") && item["guid"].is_string() && item["guid"].get<std::string>() == guid;
+    });
+}
 
 class CardUpgradeAnswerSet : public AnswerSet {
 public:
-    explicit CardUpgradeAnswerSet(DevServer& server) {
+    explicit CardUpgradeAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
         if (!scenario.contains("cardUpgrade")) return;
         const auto& section = scenario["cardUpgrade"];
@@ -42,12 +53,6 @@ public:
             if (!v.is_number_integer()) throw platform::FormatError("scenario: cardUpgrade.levels holds a non-number");
             levels_.push_back(v.get<int>());
         }
-        if (scenario.contains("roleBag") && scenario["roleBag"].contains("items"))
-            for (const auto& item : scenario["roleBag"]["items"]) {
-                if (!item.is_object() || !item.contains("guid")) continue;
-                const auto kind = recordbuilder::kindOf(item);
-                if (kind == kFighterCard || kind == 18) start_[item["guid"].get<std::string>()] = item;
-            }
         enabled_ = true;
     }
     std::string name() const override { return "card workshop"; }
@@ -55,19 +60,21 @@ public:
 
     bool answer(Request& r) override {
         if (!enabled_) return false;
-        auto& bag = bagOf(r.account);
+        Items none;
+        auto* records = server_.answers<RoleBagRecords>();
+        Items& bag = records ? records->bagItems(r.account) : none;
         BodyReader in(r.body);
         if (r.cmd == 5162) {
             const int n = in.i32();
             bool ok = n >= 0;
             for (int i = 0; i < n; ++i) {
                 const auto guid = in.str();
-                auto it = bag.find(guid);
-                if (it == bag.end() || quality(it->second) != 0 || recordbuilder::kindOf(it->second) != kFighterCard) {
+                auto it = find(bag, guid);
+                if (it == bag.end() || quality(*it) != 0 || recordbuilder::kindOf(*it) != kFighterCard) {
                     ok = false;
                     continue;
                 }
-                out(r, it->second);
+                out(r, *it);
                 bag.erase(it);
             }
             std::cout << "devserver: card workshop resolved " << n << " cards" << std::endl;
@@ -77,35 +84,27 @@ public:
             return true;
         }
         const auto guid = in.str();
-        auto target = bag.find(guid);
-        if (target == bag.end() || !target->second.contains("fighter")) {
+        auto at = find(bag, guid);
+        if (at == bag.end() && (r.cmd == 5178 || r.cmd == 5198)) {
+            if (auto* worn = wornCard(r.account, guid)) return step(r, *worn, nullptr);
+        }
+        if (at == bag.end() || !at->contains("fighter")) {
             r.connection.send(buildFrame(kBox, warningBody(kUnknownCard)));
             return true;
         }
-        auto& fighter = target->second["fighter"];
-        if (r.cmd == 5178 || r.cmd == 5198) {
-            const int q = quality(target->second);
-            const int next = r.cmd == 5178 ? std::min(q + 1, kTopQuality) : std::max(q - 1, 0);
-            fighter["quality"] = next;
-            changed(r, target->second);
-            std::cout << "devserver: card " << guid << " now quality " << next << std::endl;
-            if (r.cmd == 5198) {
-                auto b = answerBody();
-                b.writeBoolean(next != q);
-                r.connection.send(buildFrame(kDeflated, b.bytes()));
-            }
-            return true;
-        }
+        if (r.cmd == 5178 || r.cmd == 5198) return step(r, *at, &*at);
         // 5177: the feed entries.
         const int n = in.i32();
         int gained = 0;
         for (int i = 0; i < n; ++i) {
             const auto fed = in.str();
             const int count = in.i32();
-            auto it = bag.find(fed);
+            auto it = find(bag, fed);
             if (it == bag.end() || fed == guid || count <= 0) continue;
-            auto& item = it->second;
-            if (recordbuilder::kindOf(item) == kFighterCard) {
+            auto& item = *it;
+            const int kind = recordbuilder::kindOf(item);
+            if (kind != kFighterCard && kind != kExpCard) continue;
+            if (kind == kFighterCard) {
                 gained += item.contains("fighter") ? item["fighter"].value("totalExp", 0) : 0;
                 out(r, item);
                 bag.erase(it);
@@ -121,6 +120,10 @@ public:
                 changed(r, item);
             }
         }
+        // Feeding erased records: the target is found again by its guid.
+        auto target = find(bag, guid);
+        if (target == bag.end()) return true;
+        auto& fighter = (*target)["fighter"];
         int level = fighter.value("level", 0), exp = fighter.value("upgradeExp", 0) + gained;
         while (static_cast<std::size_t>(level) < levels_.size() && levels_[static_cast<std::size_t>(level)] > 0 &&
                exp >= levels_[static_cast<std::size_t>(level)]) {
@@ -131,27 +134,52 @@ public:
         fighter["upgradeExp"] = exp;
         fighter["totalExp"] = fighter.value("totalExp", 0) + gained;
         auto record = answerBody();
-        recordbuilder::writeItem(record, target->second);
+        recordbuilder::writeItem(record, *target);
         auto b = answerBody();
         b.writeInt(1);
         b.writeInt(kFighterCard);
         b.writeBytes(record, 4);  // the record after its kind field
         r.connection.send(buildFrame(kLevelUp, b.bytes()));
-        changed(r, target->second);
+        changed(r, *target);
         std::cout << "devserver: card " << guid << " now level " << level << " with " << exp << std::endl;
         return true;
     }
 
-    void roleCreated(const std::string& account) override { bags_.erase(account); }
-
 private:
+    // The team slot whose worn card has that guid, or null.
+    platform::JsonValue* wornCard(const std::string& account, const std::string& guid) {
+        auto* hire = server_.answers<HireAnswerSet>();
+        for (int pos = 1; hire && pos <= 3; ++pos) {
+            auto* slot = hire->teamSlot(account, pos);
+            if (slot && slot->contains("card") && (*slot)["card"].is_object() && (*slot)["card"].contains("fighter") &&
+                (*slot)["card"].value("guid", std::string()) == guid)
+                return slot;
+        }
+        return nullptr;
+    }
+    // An advance or deflation of a bag card (`bagCard`) or, without one, of
+    // the card worn in `slot`.
+    bool step(Request& r, platform::JsonValue& holder, platform::JsonValue* bagCard) {
+        auto& card = bagCard ? *bagCard : holder["card"];
+        const int q = quality(card);
+        const int next = r.cmd == 5178 ? std::min(q + 1, kTopQuality) : std::max(q - 1, 0);
+        card["fighter"]["quality"] = next;
+        if (bagCard) {
+            changed(r, card);
+        } else {
+            if (holder.contains("fighter") && holder["fighter"].is_object()) holder["fighter"]["quality"] = next;
+            if (auto* hire = server_.answers<HireAnswerSet>()) hire->sendRoleInfo(r);
+        }
+        std::cout << "devserver: card " << card.value("guid", std::string()) << " now quality " << next << std::endl;
+        if (r.cmd == 5198) {
+            auto b = answerBody();
+            b.writeBoolean(next != q);
+            r.connection.send(buildFrame(kDeflated, b.bytes()));
+        }
+        return true;
+    }
     static int quality(const platform::JsonValue& item) {
         return item.contains("fighter") ? item["fighter"].value("quality", 0) : 0;
-    }
-    Bag& bagOf(const std::string& account) {
-        auto it = bags_.find(account);
-        if (it == bags_.end()) it = bags_.emplace(account, start_).first;
-        return it->second;
     }
     static void changed(Request& r, const platform::JsonValue& item) {
         auto b = answerBody();
@@ -166,10 +194,9 @@ private:
         r.connection.send(buildFrame(kOut, b.bytes()));
     }
 
+    DevServer& server_;
     bool enabled_ = false;
     std::vector<int> levels_;  // T(1), T(2), ...: entry k is the experience from level k to k + 1
-    Bag start_;
-    std::map<std::string, Bag> bags_;
 };
 
 }  // namespace

@@ -13,10 +13,13 @@
 // to kind 2) and taking one off (from kind 2 to the bag) change the team slot
 // the formation's answers keep and send it (4364): its fighter's attack goes
 // up or down by the item's bonus (20 + 5 a strengthening level). A take-off
-// or a bond take-out into a full bag is refused with warning 6 (4361).
+// or a bond take-out into a full bag is refused with warning 6 (4361). The
+// card workshop's answers change the same bag (RoleBagRecords).
 //
 //   "roleBag": {"size": 40, "items": [{"kind": "equip", "pos": 0, ...}, ...],
 //               "bonds": [{"pos": 0, "limitLv": 20, "card": card item}, ...]}
+#include "tools/devserver/RoleBagAnswers.h"
+
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -67,7 +70,7 @@ std::string guidOf(const platform::JsonValue& item) {
     return item.contains("guid") ? item["guid"].get<std::string>() : std::string();
 }
 
-class RoleBagAnswerSet : public AnswerSet {
+class RoleBagAnswerSet : public AnswerSet, public RoleBagRecords {
 public:
     explicit RoleBagAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
@@ -126,6 +129,8 @@ public:
     }
 
     void roleCreated(const std::string& account) override { bags_.erase(account); }
+
+    std::vector<platform::JsonValue>& bagItems(const std::string& account) override { return bagOf(account).items; }
 
 private:
     Bag& bagOf(const std::string& account) {

@@ -26,6 +26,8 @@ void GuideManager::setUp(std::vector<GuideStepPtr> rows) {
     everLoaded_ = true;
     rows_.clear();
     names_.clear();
+    lessonsRun_.clear();
+    lesson_.reset();
     for (auto& row : rows) {
         if (!row) row = std::make_shared<const GuideStep>();
         names_.push_back(row->instanceName);
@@ -38,6 +40,19 @@ void GuideManager::setUp(std::vector<GuideStepPtr> rows) {
     }
 }
 
+void GuideManager::setScreenSteps(const std::string& instanceName, std::vector<GuideStepPtr> rows) {
+    std::erase(rows, nullptr);
+    if (rows.empty())
+        lessons_.erase(instanceName);
+    else
+        lessons_[instanceName] = std::move(rows);
+}
+
+std::optional<std::string> GuideManager::lessonScreen() const {
+    if (!lesson_) return std::nullopt;
+    return lesson_->name;
+}
+
 void GuideManager::registerComponent(const std::shared_ptr<IGuideComponent>& component) {
     if (!component) return;
     const std::string name = component->instanceName();
@@ -45,12 +60,61 @@ void GuideManager::registerComponent(const std::shared_ptr<IGuideComponent>& com
     if (it != members_.end() && !it->second.expired()) return;
     members_[name] = component;
     if (!setUp_) return;
+    bool pending = false;  // the tutorial's next step is this screen's
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (!queue_) break;  // a step this registration started ended the guide
         if (names_[i] != name) continue;
         (*queue_)[i] = component;
-        if (static_cast<int>(i) == next_) nextStep(static_cast<int>(i));
+        if (static_cast<int>(i) == next_) {
+            pending = true;
+            nextStep(static_cast<int>(i));
+        }
     }
+    if (lesson_ && lesson_->detached && lesson_->name == name) {
+        // The lesson's screen is back: the lesson goes on where it was.
+        lesson_->screen = component;
+        lesson_->detached = false;
+        component->guideProcess(*lesson_->rows[lesson_->current]);
+        return;
+    }
+    if (setUp_ && !pending && !lesson_ && lessons_.contains(name) && !lessonsRun_.contains(name))
+        startLesson(name, component);
+}
+
+void GuideManager::startLesson(const std::string& name, const std::shared_ptr<IGuideComponent>& screen) {
+    lessonsRun_.insert(name);
+    // The tutorial's own step waits, its mask taken away meanwhile.
+    if (auto shown = slot(current_)) shown->guideClear();
+    hideScreenMask();
+    drama_.hide();
+    lesson_ = Lesson{name, lessons_.at(name), 0, screen, false};
+    screen->guideProcess(*lesson_->rows.front());
+}
+
+void GuideManager::stepLesson() {
+    if (lesson_->detached || lesson_->screen.expired()) {
+        endLesson();
+        return;
+    }
+    auto screen = lesson_->screen.lock();
+    screen->guideClear();
+    hideScreenMask();
+    if (++lesson_->current < lesson_->rows.size()) {
+        const GuideStepPtr row = lesson_->rows[lesson_->current];
+        screen->guideProcess(*row);
+        return;
+    }
+    endLesson();
+}
+
+void GuideManager::endLesson() {
+    if (!lesson_) return;
+    if (auto screen = lesson_->screen.lock(); screen && !lesson_->detached) screen->guideClear();
+    lesson_.reset();
+    hideScreenMask();
+    // The tutorial's step shows again on its screen.
+    if (auto shown = slot(current_); shown && current_ >= 0)
+        shown->guideProcess(*rows_[static_cast<std::size_t>(current_)]);
 }
 
 void GuideManager::unregister(const IGuideComponent& component) {
@@ -59,6 +123,14 @@ void GuideManager::unregister(const IGuideComponent& component) {
         auto held = it->second.lock();
         if (!held || held.get() == &component) members_.erase(it);
     }
+    if (lesson_ && !lesson_->detached)
+        if (auto held = lesson_->screen.lock(); !held || held.get() == &component) {
+            // Its lesson ends with the next step asked for (the close that
+            // took the screen away usually asks for it).
+            lesson_->detached = true;
+            lesson_->screen.reset();
+            hideScreenMask();
+        }
     if (!queue_) return;
     for (auto& s : *queue_)
         if (auto held = s.lock(); held && held.get() == &component) s.reset();
@@ -73,6 +145,15 @@ std::shared_ptr<IGuideComponent> GuideManager::slot(int i) const {
 
 void GuideManager::nextStep(int index) {
     if (!queue_) return;
+    if (lesson_) {
+        if (index < 0) {
+            stepLesson();
+            return;
+        }
+        // A start at a step of the tutorial drops the lesson.
+        lesson_.reset();
+        hideScreenMask();
+    }
     next_ = index >= 0 ? index : current_ + 1;
     if (current_ >= next_) current_ = next_ - 1;
     if (next_ > 0 && current_ >= 0) finish(current_);
@@ -109,6 +190,7 @@ void GuideManager::clearStep(int k) {
 void GuideManager::uninstall() {
     if (!setUp_) return;
     setUp_ = false;
+    lesson_.reset();
     if (current_ >= 0) clearStep(current_);
     queue_.reset();
     current_ = -1;
@@ -121,6 +203,7 @@ void GuideManager::uninstall() {
 }
 
 const GuideStep* GuideManager::currentStepData() const {
+    if (lesson_ && !lesson_->detached) return lesson_->rows[lesson_->current].get();
     if (current_ < 0 || static_cast<std::size_t>(current_) >= rows_.size()) return nullptr;
     return rows_[static_cast<std::size_t>(current_)].get();
 }
@@ -132,6 +215,7 @@ std::optional<std::string> GuideManager::nextStepInstance() const {
 
 std::string GuideManager::captionFor(const std::string& given) const {
     if (!everLoaded_) return given;
+    if (lesson_ && !lesson_->detached) return lesson_->rows[lesson_->current]->tips;
     if (next_ < 0 || static_cast<std::size_t>(next_) >= rows_.size()) return {};
     return rows_[static_cast<std::size_t>(next_)]->tips;
 }

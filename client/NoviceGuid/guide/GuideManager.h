@@ -7,6 +7,14 @@
 // screen. The feature guides run their own steps through the same mask,
 // pointers and dialogue box.
 //
+// A screen may have its own steps (its lesson, `setScreenSteps`): when it
+// registers while the tutorial runs, its lesson runs on it once per
+// installation, between the tutorial's steps: `nextStep` walks the lesson,
+// `currentStepData` is the lesson's step, and when the lesson ends (its last
+// step finished, or the first `nextStep` after its screen went away) the
+// tutorial's current step is shown again where it was. Lesson steps are not
+// reported as the tutorial's.
+//
 // Screens of other features hold no reference to it: they reach it through
 // the tutorial's port (client/ports/TutorialPort.h, NoviceGuid::TutorialSteps
 // over this runner); registered screens are held weakly, so a screen that
@@ -16,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +64,10 @@ public:
 
     // Installs the step list, once until it is uninstalled.
     void setUp(std::vector<GuideStepPtr> rows);
+    // The lesson of the screen of that guide name (none: the screen has none).
+    void setScreenSteps(const std::string& instanceName, std::vector<GuideStepPtr> rows);
+    // The guide name of the screen whose lesson runs, or none.
+    std::optional<std::string> lessonScreen() const;
     // The first registration of a name wins until it is unregistered.
     void registerComponent(const std::shared_ptr<IGuideComponent>& component);
     void unregister(const IGuideComponent& component);
@@ -92,6 +105,16 @@ public:
     GuideMoveItemEff* dragEffect() const { return move_.get(); }
 
 private:
+    struct Lesson {
+        std::string name;
+        std::vector<GuideStepPtr> rows;
+        std::size_t current = 0;
+        std::weak_ptr<IGuideComponent> screen;
+        bool detached = false;  // its screen went away
+    };
+    void startLesson(const std::string& name, const std::shared_ptr<IGuideComponent>& screen);
+    void stepLesson();
+    void endLesson();
     void finish(int k);
     void clearStep(int k);
     void uninstall();
@@ -104,6 +127,9 @@ private:
     bool everLoaded_ = false;
     std::optional<std::vector<std::weak_ptr<IGuideComponent>>> queue_;
     std::map<std::string, std::weak_ptr<IGuideComponent>, std::less<>> members_;
+    std::map<std::string, std::vector<GuideStepPtr>, std::less<>> lessons_;
+    std::set<std::string, std::less<>> lessonsRun_;  // in this installation
+    std::optional<Lesson> lesson_;
     bool setUp_ = false;
     int current_ = -1;
     int next_ = 0;

@@ -68,4 +68,14 @@ std::vector<guide::GuideStepPtr> readScreenSteps(const platform::XmlDocument* do
     return sorted(std::move(rows));
 }
 
+std::vector<std::string> readScreenNames(const platform::XmlDocument* doc) {
+    std::vector<std::string> names;
+    if (!doc || doc->empty()) return names;
+    platform::xml::forEachDescendant(doc->root(), SCREEN_SECTION, [&names](platform::XmlNode n) {
+        const std::string name = n.attribute("name").value();
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    });
+    return names;
+}
+
 }  // namespace NoviceGuid

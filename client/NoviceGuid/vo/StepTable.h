@@ -5,6 +5,7 @@
 // their document order); a row's index after sorting is its step number.
 // Steps inside a `screen` element (its `name` a screen's guide name) are that
 // screen's own guide steps, not steps of the first tutorial.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +25,7 @@ std::vector<guide::GuideStepPtr> readStepTable(const platform::XmlDocument* doc)
 // The guide steps of the screen of that guide name, sorted the same way; none
 // for a missing document or a screen without a section.
 std::vector<guide::GuideStepPtr> readScreenSteps(const platform::XmlDocument* doc, std::string_view instanceName);
+// The guide names of the screens that have a section, in document order, each once.
+std::vector<std::string> readScreenNames(const platform::XmlDocument* doc);
 
 }  // namespace NoviceGuid

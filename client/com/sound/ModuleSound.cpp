@@ -5,6 +5,10 @@
 
 namespace com {
 
+void ModuleSound::playEffect(std::string_view asset) {
+    SoundManager::playSoundClass(asset, SoundPlayer::channelOf(asset));
+}
+
 void ModuleSound::stopAllSound() { SoundManager::stopAllSound(); }
 
 void ModuleSound::playBackgroundMusic(std::string_view mediatorName) { SoundPlayer::playBackgroundMusic(mediatorName); }

@@ -7,6 +7,7 @@ namespace com {
 
 class ModuleSound final : public client::SoundPort {
 public:
+    void playEffect(std::string_view asset) override;
     void stopAllSound() override;
     void playBackgroundMusic(std::string_view mediatorName) override;
     void stopBackgroundMusic() override;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <set>
 
 #include "client/com/sound/SoundSources.h"
 #include "platform/core/Log.h"
@@ -36,6 +37,8 @@ struct SoundManager::RunState {
     bool trackPlaying = false;
     bool musicMute = false;
     int musicSetType = 1;
+    // Effects found missing: each is named once a run.
+    std::set<std::string, std::less<>> missing;
 };
 
 std::shared_ptr<SoundManager::RunState> SoundManager::shareRunState(platform::Services& run) {
@@ -90,7 +93,11 @@ bool SoundManager::playSoundClass(std::string_view asset, const std::string& cha
         platform::logWarning(std::string("sound asset ") + std::string(asset) + ": " + e.what());
         return false;
     }
-    if (!sound) return false;
+    if (!sound) {
+        if (auto* state = run(); state && state->missing.insert(std::string(asset)).second)
+            platform::logWarning("sound: no effect " + std::string(asset) + "; it plays nothing");
+        return false;
+    }
     playSound(sound, channelName, loops);
     return true;
 }

@@ -30,7 +30,8 @@ namespace com {
 
 class SoundManager {
 public:
-    // False when sound is on but the asset cannot be found or read (nothing plays).
+    // False when sound is on but the asset cannot be found or read (nothing
+    // plays; a missing asset is named in one warning the first time).
     static bool playSoundClass(std::string_view asset, const std::string& channelName, int loops = 1);
     static void playSound(const std::shared_ptr<platform::Sound>& sound, const std::string& channelName, int loops = 1);
     static void stopSound(const std::string& channelName);

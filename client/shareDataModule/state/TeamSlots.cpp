@@ -8,6 +8,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ItemCfg.h"
+#include "platform/core/Log.h"
 
 namespace shareDataModule {
 
@@ -19,6 +20,10 @@ const Slots& slotsOf(const ShareDataProxy& s) {
     static const Slots none;
     return s.player && s.player->reelInfoVec ? *s.player->reelInfoVec : none;
 }
+
+// The item kinds a card level-up result may carry.
+constexpr std::int32_t FIGHTER_CARD_KIND = 16;
+constexpr std::int32_t PET_KIND = 17;
 
 int playerLevel(const ShareDataProxy& s) { return s.player && s.player->baseInfo ? s.player->baseInfo->level : 0; }
 
@@ -61,7 +66,18 @@ ReturnAllSkillInfo ReturnAllSkillInfo::parse(platform::ByteArray& bytes) {
 ReturnLevelUpCardResultSrvPtl ReturnLevelUpCardResultSrvPtl::parse(platform::ByteArray& bytes) {
     ReturnLevelUpCardResultSrvPtl m;
     m.rst = bytes.readInt();
-    if (m.rst == 1) m.card = GameLogic::ItemFactory::CreateItemByBinary(bytes);
+    if (m.rst != 1) return m;
+    // Only a fighter card (16) or a pet (17) is a level-up result; a record of
+    // another kind is not read.
+    const std::size_t at = bytes.position();
+    const std::int32_t kind = bytes.readInt();
+    if (kind != FIGHTER_CARD_KIND && kind != PET_KIND) {
+        platform::logInfo("shared data: a card level-up result of item kind " + std::to_string(kind) +
+                          " carries no card");
+        return m;
+    }
+    bytes.setPosition(at);
+    m.card = GameLogic::ItemFactory::CreateItemByBinary(bytes);
     return m;
 }
 

@@ -38,7 +38,8 @@ struct ReturnAllSkillInfo {
     std::shared_ptr<SkillInfoInZhenwei> info;
 };
 
-// 5009: int32 rst; when rst is 1 a fighter card or pet item record.
+// 5009: int32 rst; when rst is 1 an item record (int32 kind first): a fighter
+// card (16) or a pet (17) is the card, any other kind leaves it none.
 struct ReturnLevelUpCardResultSrvPtl {
     static constexpr std::int32_t COMMAND_ID = 5009;
     static ReturnLevelUpCardResultSrvPtl parse(platform::ByteArray& bytes);

@@ -92,6 +92,83 @@ TEST(StepTable, AScreensOwnStepsAreReadForItAloneAndSorted) {
     EXPECT_TRUE(NoviceGuid::readScreenSteps(nullptr, "技能").empty());
 }
 
+// A screen's own steps over the real table and the real runner: they run on
+// the screen when it opens while the first tutorial runs, once, between the
+// tutorial's steps, and the tutorial goes on where it was.
+class ScreenLessonTest : public guidetest::GuideFixture {
+protected:
+    std::shared_ptr<platform::XmlDocument> doc;
+    void SetUp() override {
+        GuideFixture::SetUp();
+        std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/config/xinshouyindao.xml", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        doc = platform::XmlDocument::parse(text.str());
+        runner->setUp(NoviceGuid::readStepTable(doc.get()));
+        for (const auto& name : NoviceGuid::readScreenNames(doc.get()))
+            runner->setScreenSteps(name, NoviceGuid::readScreenSteps(doc.get(), name));
+    }
+    int sequence() const { return runner->currentStepData() ? runner->currentStepData()->sequence : -1; }
+};
+
+TEST_F(ScreenLessonTest, TheSkillLessonRunsOnceOnItsScreenAndTheTutorialGoesOnWhereItWas) {
+    EXPECT_EQ(NoviceGuid::readScreenNames(doc.get()), (std::vector<std::string>{"技能", "忍者学院"}));
+    auto town = screen("主城");
+    runner->registerComponent(town);  // the tutorial's first step shows at once
+    ASSERT_EQ(sequence(), 10);
+
+    auto skills = screen("技能");
+    runner->registerComponent(skills);
+    EXPECT_EQ(log, (std::vector<std::string>{"主城:剧情", "主城:clear", "技能:豪火球"}));
+    EXPECT_EQ(sequence(), 80) << "the drop rules read the lesson's step";
+    EXPECT_EQ(runner->currentStep(), 0) << "the tutorial's own place is kept";
+    EXPECT_EQ(runner->lessonScreen(), "技能");
+    runner->nextStep();  // the 4373 with skill 2 in slot 0
+    EXPECT_EQ(sequence(), 90);
+    EXPECT_EQ(log.back(), "技能:剧情");
+
+    // The dialogue's tap closes the screen, then asks for the next step.
+    runner->unregister(*skills);
+    runner->nextStep();
+    EXPECT_FALSE(runner->lessonScreen());
+    EXPECT_TRUE(finished.empty()) << "the lesson's steps are not the tutorial's to report";
+    EXPECT_EQ(sequence(), 10);
+    EXPECT_EQ(log.back(), "主城:剧情") << "the tutorial's step shows again";
+
+    // Once per tutorial: opening the screen again runs nothing.
+    const auto shown = log.size();
+    auto again = screen("技能");
+    runner->registerComponent(again);
+    EXPECT_EQ(log.size(), shown);
+    runner->nextStep();
+    EXPECT_EQ(finished, std::vector<std::string>{"0:剧情"}) << "the tutorial goes on from its own step";
+}
+
+TEST_F(ScreenLessonTest, AWorkshopClosedInItsLessonEndsItWithoutSkippingTheTutorialsStep) {
+    auto town = screen("主城");
+    runner->registerComponent(town);  // the tutorial's first step shows at once
+    auto workshop = screen("忍者学院");
+    runner->registerComponent(workshop);
+    EXPECT_EQ(sequence(), 300);
+    runner->nextStep();
+    EXPECT_EQ(sequence(), 310);
+    // The close button: the screen goes, then the tutorial is moved on once.
+    runner->unregister(*workshop);
+    EXPECT_EQ(sequence(), 10) << "nothing of the lesson is current once its screen is gone";
+    runner->nextStep();
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(runner->currentStep(), 0);
+    EXPECT_EQ(log.back(), "主城:剧情");
+
+    // Without a running tutorial a screen's lesson never starts.
+    runner->nextStep(static_cast<int>(runner->rowCount()));
+    ASSERT_FALSE(runner->isSetUp());
+    log.clear();
+    runner->unregister(*workshop);
+    runner->registerComponent(screen("技能"));
+    EXPECT_TRUE(log.empty());
+}
+
 class NoviceGuidTest : public nettest::NetFixture {
 protected:
     nettest::LoopbackPeer server;

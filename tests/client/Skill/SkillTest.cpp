@@ -8,6 +8,7 @@
 
 #include "client/GameLogic/protocols/skill/SkillMessages.h"
 #include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/Skill/SkillCommand.h"
 #include "client/Skill/SkillMediator.h"
 #include "client/Skill/SkillProxy.h"
@@ -18,9 +19,11 @@
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/codec/Json.h"
+#include "platform/movie/SymbolTable.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
 #include "tests/support/ports/FakeCardRecommendation.h"
+#include "tests/support/ports/FakeSound.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -64,9 +67,11 @@ protected:
     std::vector<com::RecordPtr> tooltips;
     std::vector<std::shared_ptr<utils::SkillInfo>> tipUpdates;
     std::vector<std::shared_ptr<dragModule::DragData>> drags;
+    ports_test::FakeSound sound;
 
     void SetUp() override {
         PopupFixture::SetUp();
+        sound.provide();
         tables.setRaw("skill.xml", campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) /
                                                              "resources/config/skill.xml"));
         tables.setRaw("fightconfig.xml", campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) /
@@ -124,6 +129,7 @@ protected:
 TEST_F(SkillTest, OpeningAsksForTeamSlotZeroAndTheReplyDrawsGridAndSlots) {
     auto m = openSkills();
     ASSERT_TRUE(m && m->panel());
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"skill_open_mp3"});
     auto out = sentOf(4372);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(0).bytes());
@@ -163,7 +169,9 @@ TEST_F(SkillTest, TabsAskForTheirTeamSlotAndClosingForgetsWhatTheyShowed) {
     m->panel()->touchTab(0);  // selected: nothing
     m->panel()->touchTab(2);  // not granted: nothing
     EXPECT_TRUE(sentOf(4372).empty());
+    sound.effects.clear();
     m->panel()->touchTab(1);
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"bag_turn_page_mp3"});
     auto out = sentOf(4372);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(1).bytes());
@@ -184,6 +192,7 @@ TEST_F(SkillTest, DropsSetTakeOutOrRefuseBeforeTheServerAnswers) {
     ASSERT_TRUE(m);
     reply(0, {{1, 0, 3}, {5, 0, 2}}, {{1, 1, 3}, {1, 0, 0}, {0, 0, 0}});
     sent();
+    sound.effects.clear();
     auto& v = *m->panel();
 
     drop(*m, 5, -1, 1);  // a grid icon on open slot 1
@@ -191,9 +200,11 @@ TEST_F(SkillTest, DropsSetTakeOutOrRefuseBeforeTheServerAnswers) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(5).i32(1).i32(0).bytes());
     EXPECT_EQ(v.skillCao()[1]->data()->skillid, 5) << "shown at once";
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"skill_touch_end"}) << "with the drop's cue";
 
     drop(*m, 5, -1, 2);  // on the locked slot: nothing sent, redrawn from the record
     EXPECT_TRUE(sentOf(4374).empty());
+    EXPECT_EQ(sound.effects.size(), 1u) << "no cue for a refused drop";
     EXPECT_EQ(v.skillCao()[2]->data()->skillid, 0);
 
     drop(*m, 1, 0, -1);  // out of slot 0 onto no slot
@@ -283,6 +294,59 @@ TEST_F(SkillTest, ALevelUpResultReplacesTheLearnedSkillAndReachesTheTooltip) {
     EXPECT_EQ(store().skillInfoMap.at(0)->skill[0].level, 4);
     EXPECT_EQ(m->panel()->skillIcon()[0]->data()->level, 4) << "the grid icon shows the new level";
     EXPECT_EQ(m->panel()->skillCao()[0]->data()->level, 3) << "the slot keeps its level until the next 4373";
+}
+
+// The screen's own lesson, as the tutorial's runner holds it: opened while
+// the tutorial runs, the screen shows the drag from the fifth icon to slot 0,
+// takes a drop on slot 0 only, moves on when the reply has skill 2 in slot 0,
+// and its dialogue's tap closes the screen and ends the lesson.
+TEST_F(SkillTest, OpenedDuringTheTutorialTheScreenRunsItsOwnLesson) {
+    auto guides = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    loop.services().provide(guides);
+    auto step = [](const char* subSeq, int sequence) {
+        auto row = std::make_shared<guide::GuideStep>();
+        row->instanceName = "技能";
+        row->subSeq = subSeq;
+        row->sequence = sequence;
+        row->tips = "把技能拖进第一个技能槽";
+        return guide::GuideStepPtr(row);
+    };
+    auto town = std::make_shared<guide::GuideStep>();
+    town->instanceName = "主城";
+    town->subSeq = "剧情";
+    guides->setUp({town});
+    guides->setScreenSteps("技能", {step("豪火球", 80), step("剧情", 90)});
+    observe({"ModuleManager_CloseModule"});
+
+    auto m = openSkills();
+    ASSERT_TRUE(m && m->panel());
+    EXPECT_EQ(guides->lessonScreen(), "技能");
+    ASSERT_NE(guides->currentStepData(), nullptr);
+    EXPECT_EQ(guides->currentStepData()->sequence, 80);
+    EXPECT_TRUE(guides->hasScreenMask()) << "the drag from the fifth icon to slot 0";
+    ASSERT_NE(guides->dragEffect(), nullptr);
+
+    reply(0, {{2, 0, 1}, {5, 0, 1}}, {{1, 0, 0}, {1, 0, 0}});
+    sent();
+    drop(*m, 2, -1, 1);
+    EXPECT_TRUE(sentOf(4374).empty()) << "during step 80 only slot 0 takes a drop";
+    drop(*m, 2, -1, 0);
+    ASSERT_EQ(sentOf(4374).size(), 1u);
+    reply(0, {{2, 0, 1}, {5, 0, 1}}, {{1, 2, 1}, {1, 0, 0}});
+    ASSERT_NE(guides->currentStepData(), nullptr);
+    EXPECT_EQ(guides->currentStepData()->sequence, 90) << "skill 2 in slot 0 moves the lesson on";
+    auto& drama = guides->drama();
+    ASSERT_TRUE(drama.showing());
+
+    loop.advance(600);
+    const auto b = drama.mc()->getBounds(stage.get());
+    stage->pointerDown(b.x + b.width / 2, b.y + b.height - 20);
+    stage->pointerUp(b.x + b.width / 2, b.y + b.height - 20);
+    settle();
+    EXPECT_TRUE(has("ModuleManager_CloseModule", "SkillModule")) << "the dialogue closes the screen";
+    EXPECT_FALSE(guides->lessonScreen()) << "and the lesson is over";
+    EXPECT_TRUE(guides->isSetUp()) << "the tutorial goes on";
+    loop.services().withdraw<guide::GuideManager>();
 }
 
 TEST_F(SkillTest, TheScreensOwnNavigationPopupOpensOnlyWhatItMay) {

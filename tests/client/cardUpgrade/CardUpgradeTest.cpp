@@ -26,6 +26,7 @@
 #include "platform/codec/Json.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeSound.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -45,8 +46,11 @@ std::string cardJson(int pos, const std::string& guid, int id, int level, int ex
 
 class CardUpgradeTest : public campaign_popups::PopupFixture {
 protected:
+    ports_test::FakeSound sound;
+
     void SetUp() override {
         PopupFixture::SetUp();
+        sound.provide();
         for (const char* file : {"Cardjinjie.xml", "fightconfig.xml", "notice.xml"})
             tables.setRaw(
                 file, campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config" / file));
@@ -163,8 +167,10 @@ TEST_F(CardUpgradeTest, TheFeedPickerKeepsItsLimitsAndTheLevelUpAnimatesToTheRes
         recordbuilder::writeItem(item, j);
         result.b.writeBytes(item, 4);  // the record after its kind field
     }
+    sound.effects.clear();
     push(server, 5009, result.bytes());
     settle();
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"card_upgrade_mp3"});
     loop.advance(34);
     EXPECT_TRUE(up.isPlay());
     EXPECT_FALSE(up.quickBtn->enabled()) << "quick fill blocked while the bar runs";
@@ -225,6 +231,24 @@ TEST_F(CardUpgradeTest, TheAdvancePickerRefusesTopQualityAndTheColumnsShowTheSte
     sent();
     adv.onDeflate();
     EXPECT_EQ(sentOf(5198).size(), 1u);
+
+    // The server's change of the shown card redraws it with the advance cue;
+    // another card's change sounds nothing.
+    sound.effects.clear();
+    Body changed;
+    changed.i32(0);
+    recordbuilder::writeItem(changed.b, platform::JsonValue::parse(cardJson(3, "c-3", 3002, 20, 0, 9, 900, 4)));
+    push(server, 4404, changed.bytes());
+    settle();
+    EXPECT_TRUE(sound.effects.empty());
+    Body lowered;
+    lowered.i32(0);
+    recordbuilder::writeItem(lowered.b, platform::JsonValue::parse(cardJson(4, "c-4", 3001, 12, 0, 1, 400, 2)));
+    push(server, 4404, lowered.bytes());
+    settle();
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"card_jingjie_mp3"});
+    ASSERT_TRUE(m->cuProxy()->curCard && m->cuProxy()->curCard->fighter);
+    EXPECT_EQ(m->cuProxy()->curCard->fighter->quality, 1) << "the panel shows the pushed card";
 }
 
 TEST_F(CardUpgradeTest, TheResolveTabPreselectsTheItemIdAndPreviewsTheYield) {
@@ -253,10 +277,15 @@ TEST_F(CardUpgradeTest, TheResolveTabPreselectsTheItemIdAndPreviewsTheYield) {
     out = sentOf(5162);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().i32(2).str("c-1").str("c-2").bytes());
+    sound.effects.clear();
     push(server, 5220, Body().flag(false).bytes());
     settle();
     EXPECT_FALSE(res.oneKey()) << "a refused resolve rebuilds the list and closes the panel";
     EXPECT_EQ(res.chosenCount(), 0);
+    EXPECT_TRUE(sound.effects.empty()) << "with no success cue";
+    push(server, 5220, Body().flag(true).bytes());
+    settle();
+    EXPECT_EQ(sound.effects, std::vector<std::string>{"qianghuachenggong_mp3"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A sound port for tests: the music asked for in order and how often the
+// A sound port for tests: the effects and the music asked for in order, how often the
 // effects and the music were stopped; `provide()` offers it to the test's run
 // and it withdraws itself when it goes.
 #include <string>
@@ -19,10 +19,12 @@ public:
         if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::SoundPort>(*this);
     }
 
+    void playEffect(std::string_view asset) override { effects.emplace_back(asset); }
     void stopAllSound() override { ++stops; }
     void playBackgroundMusic(std::string_view mediatorName) override { music.emplace_back(mediatorName); }
     void stopBackgroundMusic() override { ++musicStops; }
 
+    std::vector<std::string> effects;
     std::vector<std::string> music;
     int stops = 0;
     int musicStops = 0;

@@ -200,6 +200,7 @@ void CardGetNaviPanel::updateData(const utils::CardMatLinkCfg& row) {
             platform::logWarning("material source: the row art (mc_CardReqLinkItem) is not loaded; no rows show");
             break;
         }
+        art->setName("link_" + std::to_string(i));
         auto entry = std::make_unique<CardGetNavigateItem>(art, *run_);
         entry->updata(i < row.linkTips.size() ? row.linkTips[i] : std::string(), row.linkUis[i], item->Type());
         art->setY(ROW_GAP * static_cast<double>(i));

@@ -1,6 +1,7 @@
 // Sound cues, module music and the mute rules against a recording backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
+#include "client/com/sound/ModuleSound.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/sound/SoundPlayer.h"
 #include "client/com/sound/SoundSources.h"
@@ -18,6 +20,7 @@
 #include "platform/media/Sound.h"
 #include "platform/mvc/Facade.h"
 #include "tests/client/com/sound/FakeAudio.h"
+#include "tests/support/LogCapture.h"
 
 namespace com {
 namespace {
@@ -96,6 +99,31 @@ TEST_F(SoundTest, RetriggerCutsTheSameCueOnly) {
     loop.advance(40);
     EXPECT_FALSE(SoundManager::channels().containsKey("comAtt_1.mp3"));
     EXPECT_EQ(SoundManager::channels().length(), 1u);
+}
+
+TEST_F(SoundTest, ThePortPlaysAnEffectOnItsChannelAndNamesAMissingOneOnce) {
+    ModuleSound port;
+    port.playEffect("skill_open_mp3");
+    port.playEffect("skill_open_mp3");
+    EXPECT_EQ(audio.events,
+              (std::vector<std::string>{"play skill_open_mp3 x1 #2", "stop #2", "play skill_open_mp3 x1 #4"}))
+        << "played again while it sounds, it restarts";
+    EXPECT_TRUE(SoundManager::channels().containsKey("skill_open.mp3"));
+
+    // The sample folder's files: one that is missing plays nothing and is named once.
+    loop.services().ensure<com::SoundSources>().assetLoader = nullptr;
+    loop.services().ensure<com::SoundSources>().resourceFolder = VELMORA_RESOURCE_DIR;
+    audio.events.clear();
+    testing_support::LogCapture log;
+    port.playEffect("card_upgrade_mp3");
+    EXPECT_EQ(audio.events.size(), 1u) << "the generated sample effect plays";
+    port.playEffect("no_such_cue_mp3");
+    port.playEffect("no_such_cue_mp3");
+    EXPECT_EQ(audio.events.size(), 1u);
+    const auto named = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& l) {
+        return l.level == platform::LogLevel::Warning && l.text.find("no_such_cue_mp3") != std::string::npos;
+    });
+    EXPECT_EQ(named, 1);
 }
 
 TEST_F(SoundTest, MutingEffectsStopsThemAndUnmutingStartsNone) {

@@ -275,6 +275,92 @@ TEST_F(StateTest, SkillsPerSlotAndCardLevelUpResult) {
     EXPECT_NE(std::any_cast<com::RecordPtr>(rec.sent[1].second)->value<GameLogic::ItemPtr>("item"), nullptr);
 }
 
+TEST_F(StateTest, SkillRecordsKeepTheirFieldsPerTeamSlotUntilLogout) {
+    // Slot 0: learned 7 (mastered, level 2) and 12 (level 1); slots locked, open with 7, open empty.
+    ASSERT_TRUE(apply<ReturnAllSkillInfo>(Body()
+                                              .i32(0)
+                                              .i32(2)
+                                              .i32(7)
+                                              .i32(1)
+                                              .i32(2)
+                                              .i32(12)
+                                              .i32(0)
+                                              .i32(1)
+                                              .i32(3)
+                                              .i32(0)
+                                              .i32(0)
+                                              .i32(0)
+                                              .i32(1)
+                                              .i32(7)
+                                              .i32(2)
+                                              .i32(2)
+                                              .i32(0)
+                                              .i32(0)
+                                              .i32(40)));
+    ASSERT_TRUE(apply<ReturnAllSkillInfo>(Body().i32(1).i32(0).i32(1).i32(1).i32(3).i32(1).i32(0)));
+    ASSERT_EQ(store.skillInfoMap.size(), 2u) << "each team slot keeps its own record";
+    const auto& first = *store.skillInfoMap.at(0);
+    ASSERT_EQ(first.skill.size(), 2u);
+    EXPECT_EQ((std::vector<int>{first.skill[0].skillid, first.skill[0].special, first.skill[0].level}),
+              (std::vector<int>{7, 1, 2}));
+    EXPECT_EQ(first.skill[1].skillid, 12);
+    ASSERT_EQ(first.skillEquip.size(), 3u);
+    EXPECT_EQ((std::vector<int>{first.skillEquip[1].state, first.skillEquip[1].skillid, first.skillEquip[1].level}),
+              (std::vector<int>{1, 7, 2}));
+    EXPECT_EQ(first.skillEquip[2].state, 2);
+    EXPECT_EQ(first.needMoney, 40);
+    EXPECT_EQ(store.skillInfoMap.at(1)->skillEquip[0].skillid, 3);
+    // The notice carries the new record.
+    const auto body = std::any_cast<com::RecordPtr>(rec.sent[0].second);
+    EXPECT_EQ(body->value<std::shared_ptr<SkillInfoInZhenwei>>("info"), store.skillInfoMap.at(0));
+
+    // A body shorter than it announces (or a negative count) is dropped whole.
+    rec.clear();
+    for (Body bad : {Body().i32(0).i32(2).i32(7).i32(1).i32(2), Body().i32(0).i32(-1), Body().i32(0).i32(0).i32(1)})
+        EXPECT_FALSE(apply<ReturnAllSkillInfo>(bad));
+    EXPECT_TRUE(rec.sent.empty());
+    EXPECT_EQ(store.skillInfoMap.at(0)->skill.size(), 2u);
+
+    platform::EventLoop::Scope scope(loop);
+    store.destroy();
+    EXPECT_TRUE(store.skillInfoMap.empty()) << "logging out forgets every team slot's skills";
+}
+
+TEST_F(StateTest, ACardLevelUpResultCarriesOnlyAFighterCardOrAPet) {
+    struct Case {
+        const char* what;
+        Body body;
+        bool card;
+        int kind;
+    };
+    const std::vector<Case> cases = {
+        {"a fighter card", Body().i32(1).item(3, 3001, 1, 16), true, 16},
+        {"a pet", Body().i32(1).item(4, 4001, 1, 17), true, 17},
+        {"an item of another kind", Body().i32(1).item(5, 1000, 1, 2), false, 0},
+        {"a refusal", Body().i32(0), false, 0},
+        {"another code with bytes after it", Body().i32(2).item(3, 3001, 1, 16), false, 0},
+    };
+    for (const auto& c : cases) {
+        rec.clear();
+        ASSERT_TRUE(apply<ReturnLevelUpCardResultSrvPtl>(c.body)) << c.what;
+        ASSERT_EQ(rec.names(), std::vector<std::string>{"protocol_compose_done"}) << c.what;
+        const auto body = std::any_cast<com::RecordPtr>(rec.sent[0].second);
+        const auto item = body->value<GameLogic::ItemPtr>("item");
+        EXPECT_EQ(item != nullptr, c.card) << c.what;
+        if (item) {
+            EXPECT_EQ(item->Type(), c.kind) << c.what;
+        }
+        EXPECT_EQ(body->value<int>("rst"), c.body.done().readInt()) << c.what;
+    }
+    // A fighter card's record cut short is dropped before anything is told.
+    rec.clear();
+    const auto whole = Body().i32(1).item(3, 3001, 1, 16).done();
+    Body shortBody;
+    for (std::size_t i = 0; i + 6 < whole.length(); ++i) shortBody.b.writeByte(whole.bytes()[i]);
+    EXPECT_FALSE(apply<ReturnLevelUpCardResultSrvPtl>(shortBody));
+    EXPECT_TRUE(rec.sent.empty());
+}
+
 TEST_F(StateTest, TaskListsFollowKindWhenAddedAndIdWhenLookedUp) {
     // A main list that is empty, or whose first task has no progress, announces nothing.
     ASSERT_TRUE(apply<ReturnTaskListSrvPtl>(Body().i32(0).i32(1).task(210, 1).i32(0)));
