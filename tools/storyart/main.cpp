@@ -1,4 +1,4 @@
-// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... ID...
+// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... [--tile=ID]... ID...
 // Writes a placeholder story portrait for each creature id below OUTDIR (the
 // resource folder), in the path the story dialogues and the stage detail
 // load it from:
@@ -13,7 +13,10 @@
 // card shows its fighter's head); with --card=ID the fighter card's picture
 // creature/<id>/99006.png, the fighter's portrait on its backdrop, 192 x 192
 // (square, so that every frame it is fitted into keeps its aspect), for a
-// fighter that no battle shows.
+// fighter that no battle shows. Each --tile=ID adds the card face of that
+// appearance, its portrait on its backdrop (64 x 64), to the card-tile archive
+// zipfile/creature99000.zip (entry <id>.png), which every small card slot (the
+// bag, the workshop's picker and feed slots) shows.
 // Each is the art kit's picture of that appearance: a named character of the
 // kit has the same look here as in battle and in the guide's box; any other
 // id gets the silhouette and palette the battle art gives it. Portraits are
@@ -172,7 +175,7 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
 }
 
 // A fighter's portrait on its backdrop, in a size x size square.
-void writeCard(const fs::path& file, const platform::JsonValue& kit, int id, int size) {
+cairo_surface_t* cardPicture(const platform::JsonValue& kit, int id, int size) {
     auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     auto* cr = cairo_create(surface);
     const artkit::Appearance look = artkit::appearance(kit, id);
@@ -186,6 +189,11 @@ void writeCard(const fs::path& file, const platform::JsonValue& kit, int id, int
     artkit::paint(cr, artkit::headItems(kit, "portraits", id));
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    return surface;
+}
+
+void writeCard(const fs::path& file, const platform::JsonValue& kit, int id, int size) {
+    auto* surface = cardPicture(kit, id, size);
     artkit::writePng(file, surface);
     cairo_surface_destroy(surface);
 }
@@ -200,13 +208,15 @@ int creatureId(const std::string& s) {
 
 int main(int argc, char** argv) {
     if (argc < 4 || std::string(argv[2]).rfind("--kit=", 0) != 0) {
-        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... ID..."
+        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--card=ID]... "
+                     "[--tile=ID]... ID..."
                   << std::endl;
         return 2;
     }
     try {
         const fs::path out = argv[1];
         const platform::JsonValue kit = artkit::loadKit(std::string(argv[2]).substr(6));
+        Entries tiles;
         for (int i = 3; i < argc; ++i) {
             const std::string arg = argv[i];
             if (arg.rfind("--items=", 0) == 0) {
@@ -216,6 +226,13 @@ int main(int argc, char** argv) {
             if (arg.rfind("--card=", 0) == 0) {
                 const int id = creatureId(arg.substr(7));
                 writeCard(out / "creature" / std::to_string(id) / "99006.png", kit, id, 192);
+                continue;
+            }
+            if (arg.rfind("--tile=", 0) == 0) {
+                const int id = creatureId(arg.substr(7));
+                auto* surface = cardPicture(kit, id, 64);
+                tiles[std::to_string(id) + ".png"] = pngBytes(surface);
+                cairo_surface_destroy(surface);
                 continue;
             }
             if (arg.rfind("--head=", 0) == 0) {
@@ -228,6 +245,7 @@ int main(int argc, char** argv) {
             const int id = creatureId(arg);
             write(out / "creature" / std::to_string(id) / "99007.png", kit, "portraits", id, 200, 240);
         }
+        if (!tiles.empty()) writeZip(out / "zipfile" / "creature99000.zip", tiles);
     } catch (const std::exception& e) {
         std::cerr << "storyart: " << e.what() << std::endl;
         return 1;
