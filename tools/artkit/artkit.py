@@ -1137,9 +1137,10 @@ class Kit:
                 placement("shape", icon_items(kind, size * 0.8), x=size * 0.1, y=size * 0.1)]
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
-    def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, **kw):
+    def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, pad_left=0, **kw):
+        """A tab; `pad_left` keeps the label clear of a head picture at the tab's left end."""
         key = "kit_tab_" + self._key(w, h, color, "on" if on else "off", "v" if vertical else "",
-                                     tag(label))
+                                     tag(label)) + ("_p%d" % pad_left if pad_left else "")
         kids = [placement("shape", tab_items(w, h, color, on, vertical))]
         if vertical:
             size = max(11, min(16, int(w * 0.7)))
@@ -1147,9 +1148,10 @@ class Kit:
             kids.append(placement("text", text(w, size * 1.3 * len(label) + 6, chars, size, "#FFFFFF", bold=True,
                                                multiline=True), y=(h - size * 1.3 * len(label)) / 2 - 2))
         else:
-            size = readable_size(w, h, label)
-            kids.append(placement("text", text(w, size + 8, label, size, "#FFFFFF" if on or luminance(color) < 0.7 else INK,
-                                               bold=True), y=(h - size - 8) / 2))
+            size = readable_size(w - pad_left, h, label)
+            kids.append(placement("text", text(w - pad_left, size + 8, label, size,
+                                               "#FFFFFF" if on or luminance(color) < 0.7 else INK, bold=True),
+                                  x=pad_left, y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
     def building(self, name, label, w, h, wall, roof="#8A3A2A", x=0, y=0, tower=False, **kw):

@@ -36,11 +36,11 @@ def shape(items, name=None, **kw):
     return p
 
 
-def tab_clip(name, label, w, h, extra=()):
+def tab_clip(name, label, w, h, extra=(), pad_left=0):
     """A tab of the tab strip: frames 1 and 2 normal, 3 selected."""
     return {"name": name, "kind": "clip", "frameCount": 3, "children": [
-        dict(K.tab(None, label, w, h, kit.BLUE), frames=[1, 2]),
-        dict(K.tab(None, label, w, h, kit.ORANGE, on=True), frames=3)] + list(extra)}
+        dict(K.tab(None, label, w, h, kit.BLUE, pad_left=pad_left), frames=[1, 2]),
+        dict(K.tab(None, label, w, h, kit.ORANGE, on=True, pad_left=pad_left), frames=3)] + list(extra)}
 
 
 def item_slot_symbol():
@@ -161,12 +161,13 @@ def screen():
     for i, label in enumerate(team_labels):
         extra = []
         if i < 3:
-            extra.append({"name": "cardicon", "symbol": "__bag_tab_card", "x": 4, "y": 4})
+            # The card's head sits at the tab's left end; the label keeps clear of it.
+            extra.append({"name": "cardicon", "symbol": "__bag_tab_card", "x": 4, "y": 6})
         if i in locked:
             extra.append(text("nameTf", 100, 18, locked[i], 12, "#FFD070", y=44))
-        tabs.append(tab_clip("__bag_team_tab_%d" % i, label, 100, 40, extra))
+        tabs.append(tab_clip("__bag_team_tab_%d" % i, label, 100, 40, extra, pad_left=30 if i < 3 else 0))
     card = {"name": "__bag_tab_card", "kind": "sprite", "children": [
-        shape([kit.rect(0, 0, 32, 32, "#000000", 0.0)], "fit")]}
+        shape([kit.rect(0, 0, 28, 28, "#000000", 0.0)], "fit")]}
     team_strip = {"name": "__bag_team_tabs", "kind": "sprite", "children": [
         {"name": "tab_%d" % i, "symbol": "__bag_team_tab_%d" % i, "x": i * 110} for i in range(4)]}
     filters = [tab_clip("__bag_filter_%d" % i, label, 90, 36) for i, label in enumerate(["全部", "装备", "卡牌", "碎片"])]
