@@ -32,28 +32,7 @@ CREAM = "#FFE9A8"
 BROWN = "#3D1F0C"
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, html=False, **kw):
-    return kit.placement("text", kit.text(w, h, t, size, colour, align=align, bold=bold, html=html), name, **kw)
-
-
-def shape(items, name=None, **kw):
-    return kit.placement("shape", items, name, **kw)
-
-
-def clip(name, frames):
-    kids = []
-    for i, items in enumerate(frames, start=1):
-        for c in items:
-            kids.append(dict(c, frames=i))
-    return {"name": name, "kind": "clip", "frameCount": len(frames), "children": kids}
-
-
-def sprite(name, children):
-    return {"name": name, "kind": "sprite", "children": children}
-
-
-def use(symbol, name, x=0, y=0, **kw):
-    return kit.placement("symbol", symbol, name, x, y, **kw)
+text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 
 
 def box(w, h, fill="#241A12", alpha=1.0, line="#9C7A48", r=10):

@@ -4,6 +4,7 @@
 # "liaotianMc" is the window: the channel tabs, the line area, the channel
 # label, the input with its send button and the hidden private-partner panel;
 # "chatmsg" is one line and "friendcla" one partner row.
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -18,11 +19,7 @@ W, H = 720, 560
 AREA_W, AREA_H = 660, 350
 
 
-def sym(name, kind, **kw):
-    d = {"name": name, "kind": kind}
-    d.update(kw)
-    S.append(d)
-    return name
+sym = functools.partial(kit.add_symbol, S)
 
 
 from social_parts import field  # noqa: E402
@@ -30,11 +27,8 @@ from social_parts import field  # noqa: E402
 
 # A tab: frame 1 (and 2) the plain tab, frame 3 the chosen one.
 def tab_clip(name, label):
-    off = K.tab(None, label, 104, 42, kit.BLUE, on=False)
-    on = K.tab(None, label, 104, 42, kit.BLUE, on=True)
-    off["frames"] = [1, 2]
-    on["frames"] = 3
-    return sym(name, "clip", frameCount=3, children=[off, on])
+    S.append(K.tab_clip(name, label, 104, 42))
+    return name
 
 
 tabs = [tab_clip("chat_tab_%d" % i, label) for i, label in enumerate(["世界", "家族", "私聊", "组队", "系统"])]

@@ -6,6 +6,7 @@
 # the two badges and the coins, gold and friend points), "friend_tile" one
 # person's row with the buttons of every kind, "friend_menu" a friend's menu,
 # and the bag's "Hire_FriendTips" (another player's team).
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -26,19 +27,12 @@ def hidden(d):
     return d
 
 
-def sym(name, kind, **kw):
-    d = {"name": name, "kind": kind}
-    d.update(kw)
-    S.append(d)
-    return name
+sym = functools.partial(kit.add_symbol, S)
 
 
 def tab_clip(name, label):
-    off = K.tab(None, label, 124, 44, kit.BLUE, on=False)
-    on = K.tab(None, label, 124, 44, kit.BLUE, on=True)
-    off["frames"] = [1, 2]
-    on["frames"] = 3
-    return sym(name, "clip", frameCount=3, children=[off, on])
+    S.append(K.tab_clip(name, label, 124, 44))
+    return name
 
 
 tabs = [tab_clip("friend_tab_%d" % i, label) for i, label in enumerate(["好友", "添加好友", "好友申请", "体力赠送"])]

@@ -7,6 +7,7 @@
 # "mail_friend_tile" rows. "writemail_ui" goes into the mail movie and, in
 # place, into the main movie, whose writer the other screens open.
 import json
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -20,11 +21,7 @@ S = []
 W, H = 900, 580
 
 
-def sym(name, kind, **kw):
-    d = {"name": name, "kind": kind}
-    d.update(kw)
-    S.append(d)
-    return name
+sym = functools.partial(kit.add_symbol, S)
 
 
 def two_frames(name, first, second):
@@ -34,11 +31,8 @@ def two_frames(name, first, second):
 
 
 def tab_clip(name, label):
-    off = K.tab(None, label, 120, 44, kit.BLUE, on=False)
-    on = K.tab(None, label, 120, 44, kit.BLUE, on=True)
-    off["frames"] = [1, 2]
-    on["frames"] = 3
-    return sym(name, "clip", frameCount=3, children=[off, on])
+    S.append(K.tab_clip(name, label, 120, 44))
+    return name
 
 
 tabs = [tab_clip("mail_tab_%d" % i, label) for i, label in enumerate(["收件箱", "已发送"])]

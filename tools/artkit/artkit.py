@@ -22,6 +22,7 @@ written to tools/artkit/battle_kit.json by `tools/artkit/redraw.py --battle`.
 """
 import json
 import math
+import os
 import zlib
 
 # ---------------------------------------------------------------- palette
@@ -157,6 +158,63 @@ def placement(content_key, content, name=None, x=0, y=0, **kw):
         d["y"] = r2(y)
     d.update(kw)
     return d
+
+
+# ---------------------------------------------------------------- a generator's own symbols
+# The short helpers every screen generator builds its symbols with:
+#
+#     text, shape, use = kit.placed_text, kit.placed_shape, kit.use
+#     text("nameTf", 200, 26, "", 18, kit.GOLD, bold=True, x=12, y=8)
+#     shape([kit.rrect(0, 0, 80, 24, 6, "#000000", 0.6)], "back", y=40)
+#     kit.clip_symbol("__tab", [[off], [off], [on]])       # one list of children per frame
+#     kit.sprite_symbol("__row", [text(...), use("__tab", "tab_0", x=4)])
+#
+# A placement rounds its place and leaves out a zero one (`placement`); with
+# raw=True it keeps every value as given, in the order given.
+def _placed(content_key, content, name, raw, kw):
+    if not raw:
+        return placement(content_key, content, name, **kw)
+    d = placement(content_key, content, name)
+    d.update(kw)
+    return d
+
+
+def placed_text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, html=False, raw=False,
+                **kw):
+    """A text field named `name` (None for a label nobody reads)."""
+    return _placed("text", text(w, h, t, size, colour, align=align, bold=bold, html=html), name, raw, kw)
+
+
+def placed_shape(items, name=None, raw=False, **kw):
+    """A shape of drawing items."""
+    return _placed("shape", items, name, raw, kw)
+
+
+def use(symbol, name, x=0, y=0, **kw):
+    """An instance of a symbol of the movie, named `name`."""
+    return placement("symbol", symbol, name, x, y, **kw)
+
+
+def clip_symbol(name, frames, common=()):
+    """A clip symbol: one list of children per frame, and children on every frame."""
+    kids = []
+    for i, items in enumerate(frames, start=1):
+        for c in items:
+            kids.append(dict(c, frames=i))
+    kids += list(common)
+    return {"name": name, "kind": "clip", "frameCount": max(1, len(frames)), "children": kids}
+
+
+def sprite_symbol(name, children):
+    return {"name": name, "kind": "sprite", "children": children}
+
+
+def add_symbol(out, name, kind, **kw):
+    """Appends the symbol {name, kind, ...} to the list `out`; returns its name."""
+    d = {"name": name, "kind": kind}
+    d.update(kw)
+    out.append(d)
+    return name
 
 
 # ---------------------------------------------------------------- faces and panels
@@ -1154,6 +1212,13 @@ class Kit:
                                   x=pad_left, y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
+    def tab_clip(self, name, label, w, h, extra=(), color=BLUE, on_color=None, pad_left=0):
+        """A tab of a tab strip as a clip symbol: frames 1 and 2 the tab, frame 3 the chosen tab (in
+        on_color, else its own colour); `extra` children on every frame; `pad_left` as for tab."""
+        return {"name": name, "kind": "clip", "frameCount": 3, "children": [
+            dict(self.tab(None, label, w, h, color, pad_left=pad_left), frames=[1, 2]),
+            dict(self.tab(None, label, w, h, on_color or color, on=True, pad_left=pad_left), frames=3)] + list(extra)}
+
     def building(self, name, label, w, h, wall, roof="#8A3A2A", x=0, y=0, tower=False, **kw):
         key = "kit_bld_" + self._key(name)
         kids = [placement("shape", building_items(w, h, wall, roof, tower), "DragSp"),
@@ -1362,6 +1427,10 @@ def fill_tokens(item, palette):
 
 
 def write_movie(path, movie):
+    """Writes the movie file, making its folder if needed."""
+    folder = os.path.dirname(path)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(movie, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -10,6 +10,7 @@ realm title); on the right the coin, gold and soul counts, the filter tabs
 ("tablist_bag"), 16 item slots, the overlays of locked rows ("unlock_0".."3",
 whose "contentTf" holds the price template), the page control, the sort and
 formation buttons, and the bag area "dragBagArea"."""
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -24,23 +25,13 @@ STEP = 82
 GRID_X, GRID_Y = 606, 184
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    p = kit.placement("text", kit.text(w, h, t, size, colour, align, bold), name)
-    p.update(kw)
-    return p
+# Placements keep their values as given.
+text = functools.partial(kit.placed_text, raw=True)
+shape = functools.partial(kit.placed_shape, raw=True)
 
 
-def shape(items, name=None, **kw):
-    p = kit.placement("shape", items, name)
-    p.update(kw)
-    return p
-
-
-def tab_clip(name, label, w, h, extra=(), pad_left=0):
-    """A tab of the tab strip: frames 1 and 2 normal, 3 selected."""
-    return {"name": name, "kind": "clip", "frameCount": 3, "children": [
-        dict(K.tab(None, label, w, h, kit.BLUE, pad_left=pad_left), frames=[1, 2]),
-        dict(K.tab(None, label, w, h, kit.ORANGE, on=True, pad_left=pad_left), frames=3)] + list(extra)}
+# A tab of the tab strip: frames 1 and 2 normal, 3 selected.
+tab_clip = functools.partial(K.tab_clip, color=kit.BLUE, on_color=kit.ORANGE)
 
 
 def item_slot_symbol():
@@ -258,7 +249,6 @@ def friend_tips_symbols():
 
 def main():
     movie = K.movie(screen() + friend_tips())
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

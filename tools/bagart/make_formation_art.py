@@ -9,6 +9,7 @@ team-slot panels "zhen0" to "zhen2": the card clip "zhen" (frame 1 locked,
 "iconMc"), the sortie marker "chuzhanBtn", the fighting power "cardZhanli",
 the press and drop area "put_area", the in-use marker "on_equip" and the
 background clip "bg" (frame 1 open, 2 locked or not sortied)."""
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -20,16 +21,9 @@ K = kit.Kit()
 W, H = 230, 330
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    p = kit.placement("text", kit.text(w, h, t, size, colour, align, bold), name)
-    p.update(kw)
-    return p
-
-
-def shape(items, name=None, **kw):
-    p = kit.placement("shape", items, name)
-    p.update(kw)
-    return p
+# Placements keep their values as given.
+text = functools.partial(kit.placed_text, raw=True)
+shape = functools.partial(kit.placed_shape, raw=True)
 
 
 def symbols():
@@ -80,7 +74,6 @@ def symbols():
 
 def main():
     movie = K.movie(symbols())
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

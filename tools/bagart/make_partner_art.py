@@ -12,6 +12,7 @@ three pages "attr_ui" (attribute texts and the talent slots "slot_0".."2"),
 "upgrade_mc" (now and next level, the soul cost, "comfirmBtn") and
 "jiban_mc"; the level-up effect "success_effect" and the close button.
 "unlockBag" is the lock picture of a locked talent."""
+import functools
 import os
 import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -27,11 +28,8 @@ PX, PY, PW, PH = 48, 40, 1040, 560
 SLOT = 72
 
 
-def tab_clip(name, label, w, h):
-    """A tab of the tab strip: frames 1 and 2 normal, 3 selected."""
-    return {"name": name, "kind": "clip", "frameCount": 3, "children": [
-        dict(K.tab(None, label, w, h, kit.BLUE), frames=[1, 2]),
-        dict(K.tab(None, label, w, h, kit.ORANGE, on=True), frames=3)]}
+# A tab of the tab strip: frames 1 and 2 normal, 3 selected.
+tab_clip = functools.partial(K.tab_clip, color=kit.BLUE, on_color=kit.ORANGE)
 
 
 def star_clip():
@@ -157,7 +155,6 @@ def symbols():
 
 def main():
     movie = K.movie(symbols())
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

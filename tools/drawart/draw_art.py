@@ -34,30 +34,7 @@ CREAM = "#FFE9A8"
 TYPES = [("攻", kit.RED), ("防", kit.BLUE), ("速", kit.GREEN), ("经验", kit.PURPLE)]
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    return kit.placement("text", kit.text(w, h, t, size, colour, align=align, bold=bold), name, **kw)
-
-
-def shape(items, name=None, **kw):
-    return kit.placement("shape", items, name, **kw)
-
-
-def clip(name, frames, common=()):
-    """A clip symbol: one list of children per frame, and children on every frame."""
-    kids = []
-    for i, items in enumerate(frames, start=1):
-        for c in items:
-            kids.append(dict(c, frames=i))
-    kids += list(common)
-    return {"name": name, "kind": "clip", "frameCount": max(1, len(frames)), "children": kids}
-
-
-def sprite(name, children):
-    return {"name": name, "kind": "sprite", "children": children}
-
-
-def use(symbol, name, x=0, y=0, **kw):
-    return kit.placement("symbol", symbol, name, x, y, **kw)
+text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 
 
 def star_row(n, size=26):
@@ -210,7 +187,6 @@ def sprite_placement(name, x, y, w, h):
 def main():
     k = kit.Kit()
     movie = k.movie(symbols(k))
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

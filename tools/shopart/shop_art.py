@@ -33,29 +33,7 @@ CREAM = "#FFE9A8"
 TILE_W, TILE_H = 196, 178
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    return kit.placement("text", kit.text(w, h, t, size, colour, align=align, bold=bold), name, **kw)
-
-
-def shape(items, name=None, **kw):
-    return kit.placement("shape", items, name, **kw)
-
-
-def clip(name, frames):
-    """A clip symbol: one list of children per frame."""
-    kids = []
-    for i, items in enumerate(frames, start=1):
-        for c in items:
-            kids.append(dict(c, frames=i))
-    return {"name": name, "kind": "clip", "frameCount": len(frames), "children": kids}
-
-
-def sprite(name, children):
-    return {"name": name, "kind": "sprite", "children": children}
-
-
-def use(symbol, name, x=0, y=0, **kw):
-    return kit.placement("symbol", symbol, name, x, y, **kw)
+text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 
 
 def symbols(k):
@@ -187,7 +165,6 @@ def symbols(k):
 def main():
     k = kit.Kit()
     movie = k.movie(symbols(k))
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

@@ -9,6 +9,7 @@ the level-up panel "upgrade", the advance panel "advance", the resolve panel
 the picker "card_bag" with its tile "sel_cardslot", the resolve tile
 "resolve_card", the quick-resolve panel "onekeyPanel", the feeding effect
 "card_eat_effect" (12 frames) and the source row "mc_CardReqLinkItem"."""
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -46,16 +47,9 @@ def clip(name, frames, x=0, y=0, **kw):
     return p
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    p = kit.placement("text", kit.text(w, h, t, size, colour, align, bold), name)
-    p.update(kw)
-    return p
-
-
-def shape(items, name=None, **kw):
-    p = kit.placement("shape", items, name)
-    p.update(kw)
-    return p
+# Placements keep their values as given.
+text = functools.partial(kit.placed_text, raw=True)
+shape = functools.partial(kit.placed_shape, raw=True)
 
 
 def digits(name, n=3, colour="#FFE070", size=18, x=0, y=0):
@@ -297,7 +291,6 @@ def picker():
 def main():
     symbols = [screen(), link_row()] + picker()
     movie = K.movie(symbols + EXTRA)
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

@@ -11,6 +11,7 @@ slots "item_0".."item_5", the team-slot tabs "tablist" with "tab_0".."tab_2",
 "mc_CardReqLinkItem" and the skill-icon sheet "skillicon_mc_all" that
 resources/config/skillicon.xml cuts (64 px cells; row 0 the exclusive skills,
 rows 1 to 5 the grid's icons 6001 to 6040)."""
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -38,16 +39,9 @@ def group(name, children, x=0, y=0, **kw):
     return p
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    p = kit.placement("text", kit.text(w, h, t, size, colour, align, bold), name)
-    p.update(kw)
-    return p
-
-
-def shape(items, name=None, **kw):
-    p = kit.placement("shape", items, name)
-    p.update(kw)
-    return p
+# Placements keep their values as given.
+text = functools.partial(kit.placed_text, raw=True)
+shape = functools.partial(kit.placed_shape, raw=True)
 
 
 def level_box(name="useSp", x=4, y=44, w=56):
@@ -197,7 +191,6 @@ def symbols():
 
 def main():
     movie = K.movie(symbols())
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
     kit.write_movie(OUT, movie)
 
 

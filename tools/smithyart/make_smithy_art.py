@@ -14,6 +14,7 @@ overlay); the batch popup "smithy_BatchBaptizePanel" (three current rows with
 their locks, 15 roll cells with "tTf" and "maxMc", five pick boxes, the slot,
 stones and gold, batch and save); the rule popup "inlay_rule" ("CloseBtn",
 "ruleArea" holding "centent"); the marks "glass_icon" and "equip_icon"."""
+import functools
 import os
 import struct
 import sys
@@ -32,23 +33,13 @@ GRID_X, GRID_Y = 712, 186
 BG_X, BG_Y = 60, 150
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, html=False, **kw):
-    p = kit.placement("text", kit.text(w, h, t, size, colour, align, bold, html=html), name)
-    p.update(kw)
-    return p
+# Placements keep their values as given.
+text = functools.partial(kit.placed_text, raw=True)
+shape = functools.partial(kit.placed_shape, raw=True)
 
 
-def shape(items, name=None, **kw):
-    p = kit.placement("shape", items, name)
-    p.update(kw)
-    return p
-
-
-def tab_clip(name, label, w, h, extra=(), pad_left=0):
-    """A tab: frames 1 and 2 normal, 3 selected."""
-    return {"name": name, "kind": "clip", "frameCount": 3, "children": [
-        dict(K.tab(None, label, w, h, kit.BLUE, pad_left=pad_left), frames=[1, 2]),
-        dict(K.tab(None, label, w, h, kit.ORANGE, on=True, pad_left=pad_left), frames=3)] + list(extra)}
+# A tab of the tab strip: frames 1 and 2 normal, 3 selected.
+tab_clip = functools.partial(K.tab_clip, color=kit.BLUE, on_color=kit.ORANGE)
 
 
 def check_clip():

@@ -41,29 +41,7 @@ LIBAO_OUT = os.path.join(ROOT, "resources/movies/ui/dialog/libao/libao/movie.jso
 CREAM = "#FFE9A8"
 
 
-def text(name, w, h, t="", size=16, colour="#FFFFFF", align="center", bold=False, **kw):
-    return kit.placement("text", kit.text(w, h, t, size, colour, align=align, bold=bold), name, **kw)
-
-
-def shape(items, name=None, **kw):
-    return kit.placement("shape", items, name, **kw)
-
-
-def clip(name, frames):
-    """A clip symbol: one list of children per frame."""
-    kids = []
-    for i, items in enumerate(frames, start=1):
-        for c in items:
-            kids.append(dict(c, frames=i))
-    return {"name": name, "kind": "clip", "frameCount": len(frames), "children": kids}
-
-
-def sprite(name, children):
-    return {"name": name, "kind": "sprite", "children": children}
-
-
-def use(symbol, name, x=0, y=0, **kw):
-    return kit.placement("symbol", symbol, name, x, y, **kw)
+text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 
 
 def digit_symbols(prefix, colour, size, w):
@@ -272,10 +250,8 @@ def libao_symbols(k):
 
 def main():
     k = kit.Kit()
-    os.makedirs(os.path.dirname(VIP_OUT), exist_ok=True)
     kit.write_movie(VIP_OUT, k.movie(vip_symbols(k)))
     k = kit.Kit()
-    os.makedirs(os.path.dirname(LIBAO_OUT), exist_ok=True)
     kit.write_movie(LIBAO_OUT, k.movie(libao_symbols(k)))
 
 
