@@ -83,7 +83,8 @@ def sheet_symbols():
     bonds page and the realm glow's holder."""
     gear = [(0, 0), (0, 1), (0, 2), (1, 0), (1, 1), (1, 2)]
     equip = [shape([kit.rrect(112, 8, 216, 250, 14, "#1A2538", line=kit.stroke("#5A7AA8", 2))], "portraitBg"),
-             K.head("roleSp", 150, 180, "blade", x=145, y=40),
+             # The fighter's picture (square) fills the clear box "fit" inside the frame, over the drawn head.
+             {"name": "roleSp", "symbol": "__bag_role_picture", "x": 130, "y": 36},
              {"name": "titleMc", "symbol": "__bag_title", "x": 150, "y": 226},
              {"name": "zhanli", "symbol": "__bag_power", "x": 140, "y": 262}]
     for i, (col, row) in enumerate(gear):
@@ -141,7 +142,8 @@ def sheet_symbols():
         {"name": "cardLevel", "symbol": "__bag_level", "x": 300, "y": 232},
         {"name": "jibanAttr", "symbol": "__bag_bonds", "x": 10, "y": 14, "visible": False},
         {"name": "jingjieMC", "symbol": "__bag_empty", "x": 220, "y": 8, "visible": False}]}
-    return [sheet, {"name": "__bag_equip", "kind": "sprite", "children": equip}, power, title, attr_sym, badge,
+    return [sheet, {"name": "__bag_equip", "kind": "sprite", "children": equip}, role_picture_symbol(), power, title,
+            attr_sym, badge,
             level, level_num, bonds, bond_slot, scroll, content, digit_clip(), {"name": "__bag_empty", "kind": "sprite", "children": []}]
 
 
@@ -201,6 +203,12 @@ def screen():
         item_slot_symbol()
 
 
+def role_picture_symbol():
+    return {"name": "__bag_role_picture", "kind": "sprite", "children": [
+        K.head(None, 150, 180, "blade", x=15, y=0),
+        shape([kit.rect(0, 0, 180, 180, "#000000", 0.0)], "fit")]}
+
+
 def friend_tips():
     """Another player's team: "Hire_FriendTips" (a popup with the name, the
     team-slot and bonds tabs, the fighter's picture and the same sheet)."""
@@ -210,7 +218,7 @@ def friend_tips():
             {"name": "tablist", "symbol": "__bag_team_tabs", "x": 24, "y": 60, "scaleX": 0.96, "scaleY": 0.96},
             {"name": "info_mc", "symbol": "__bag_sheet", "x": 20, "y": 116},
             {"name": "titleMc", "symbol": "__bag_title", "x": 170, "y": 342},
-            {"name": "roleSp", "symbol": "__bag_empty", "x": 165, "y": 156},
+            {"name": "roleSp", "symbol": "__bag_role_picture", "x": 150, "y": 152},
             K.close_button("CloseBtn", x=432, y=4)]
     return [{"name": "Hire_FriendTips", "kind": "sprite", "children": kids}]
 
