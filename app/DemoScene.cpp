@@ -19,9 +19,6 @@ constexpr std::size_t kMaxMovieBytes = std::size_t{64} << 20;
 
 }  // namespace
 
-DemoScene::DemoScene(platform::Stage& stage, const std::filesystem::path& resources)
-    : DemoScene(stage, resources, platform::SymbolTable::current()) {}
-
 DemoScene::DemoScene(platform::Stage& stage, const std::filesystem::path& resources, platform::SymbolTable& symbols)
     : stage_(stage), symbols_(symbols), file_((resources / kMovieFile).string()) {
     platform::ByteArray bytes;

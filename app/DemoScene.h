@@ -41,7 +41,6 @@ public:
     // FormatError when it is not a movie or lacks one of the parts above; the
     // message names the file. Needs a current TweenManager.
     DemoScene(platform::Stage& stage, const std::filesystem::path& resources, platform::SymbolTable& symbols);
-    DemoScene(platform::Stage& stage, const std::filesystem::path& resources);
     // Takes the scene off the stage, ends its tweens and unloads the movie.
     ~DemoScene();
     DemoScene(const DemoScene&) = delete;

@@ -21,6 +21,9 @@
 #include "client/boot/ClientStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogFile.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -47,7 +50,8 @@ int runClient(const app::ClientOptions& options, platform::LogFile* logFile) {
     std::unique_ptr<app::DemoScene> demo;
     std::unique_ptr<client::ClientStart> game;
     if (options.demo) {
-        demo = std::make_unique<app::DemoScene>(runtime.stage(), settings.getString("app.resources"));
+        demo = std::make_unique<app::DemoScene>(runtime.stage(), settings.getString("app.resources"),
+                                                runtime.loop().services().ensure<platform::SymbolTable>());
     } else {
         game = std::make_unique<client::ClientStart>(settings, runtime.stage(), runtime.device(),
                                                      settings.getString("app.resources"),

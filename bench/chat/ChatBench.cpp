@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReport.h"
 #include "client/chat/contains/ChatItem.h"
 #include "client/chat/contains/ChatList.h"
 #include "client/utils/records/SharedRecords.h"
@@ -73,33 +74,11 @@ void BM_ChatOneRow(benchmark::State& state) {
     for (auto _ : state) row.updateData(lineOf(i++), "青岚");
 }
 
-class Report : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.benchmark_name() == "chat/append") append_ = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == "chat/oneRow") oneRow_ = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (oneRow_ > 0) std::printf("chat/append against one row: %.2fx (target at most 2x)\n", append_ / oneRow_);
-    }
-
-private:
-    double append_ = 0, oneRow_ = 0;
-};
-
 }  // namespace
 
 BENCHMARK(BM_ChatAppend)->Name("chat/append")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChatOneRow)->Name("chat/oneRow")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Report report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAgainstFloor(argc, argv, {"chat/append", "chat/oneRow", "chat/append against one row", "2x"});
 }

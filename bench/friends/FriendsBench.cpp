@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReport.h"
 #include "client/friends/contains/FriendTile.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/bytes/ByteArray.h"
@@ -172,34 +173,12 @@ void BM_FriendsFloor(benchmark::State& state) {
     for (auto _ : state) l.floorFrame();
 }
 
-class Report : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.benchmark_name() == "friends/scroll") scroll_ = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == "friends/floor") floor_ = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (floor_ > 0)
-            std::printf("friends/scroll against its floor: %.2fx (target at most 1.5x)\n", scroll_ / floor_);
-    }
-
-private:
-    double scroll_ = 0, floor_ = 0;
-};
-
 }  // namespace
 
 BENCHMARK(BM_FriendsFloor)->Name("friends/floor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendsScroll)->Name("friends/scroll")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Report report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAgainstFloor(argc, argv,
+                                  {"friends/scroll", "friends/floor", "friends/scroll against its floor", "1.5x"});
 }

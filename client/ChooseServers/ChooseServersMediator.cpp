@@ -89,7 +89,7 @@ void ChooseServersMediator::onRemove() {
     listenSocket(false);
     if (ServerListSocket::hasSocket()) {
         ServerListSocket::mainSocket().destroy();
-        ServerListSocket::removeCmdListener(SeverListSrvPtl::CMD, platform::ListenerKey(this));
+        ServerListSocket::removeCmdListener(SeverListSrvPtl::COMMAND_ID, platform::ListenerKey(this));
     }
     if (auto v = chooseView()) v->destroy();
     basic::BasicMediator::onRemove();
@@ -131,7 +131,7 @@ void ChooseServersMediator::listenSocket(bool on) {
 void ChooseServersMediator::onSocketConnect() {
     // Every connection until a list has arrived carries the request, so a
     // connection that stayed silent does not leave the list missing.
-    if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::CMD))
+    if (!ServerListSocket::hasCmdListener(SeverListSrvPtl::COMMAND_ID))
         ServerListSocket::addCmdListener<SeverListSrvPtl>(feature(),
                                                           {this, &ChooseServersMediator::doReceiveServerList});
     RequestServerList request(Const::sdkChannel, Const::gameId, Const::sdkVersion, Const::sdkkey);

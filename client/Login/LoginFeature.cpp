@@ -23,12 +23,15 @@ namespace Login {
 namespace {
 
 void serve(basic::FeatureWiring& run) {
-    run.provide<client::PurchasePort>(std::make_shared<StorePurchases>(run.services()));
     const auto* holds = run.services().lookup<client::StartupHolds>();
-    if (!holds || !holds->http) return;  // a run without the account road
+    if (!holds || !holds->http) {  // a run without the account road
+        run.provide<client::PurchasePort>(std::make_shared<StorePurchases>(run.services(), nullptr));
+        return;
+    }
     const platform::Settings none;
     auto web =
         std::make_shared<AccountWeb>(*holds->http, ConstData::fromSettings(run.settings() ? *run.settings() : none));
+    run.provide<client::PurchasePort>(std::make_shared<StorePurchases>(run.services(), web));
     run.provide<client::StorePurchasePort>(std::make_shared<PurchaseOrders>(web.get(), holds->storage));
     run.serve<AccountWeb>(web);
     if (holds->storage)

@@ -85,7 +85,7 @@ void sendEmpty(int id) {
         NetManagerMediator::send(r);
         break;
     }
-    case ReqOpenAreanExchangeShopCntPtl::CMD: {
+    case ReqOpenAreanExchangeShopCntPtl::COMMAND_ID: {
         ReqOpenAreanExchangeShopCntPtl r;
         SocketConnection::sendBin(r);
         break;

@@ -199,27 +199,16 @@ enum class MessageEntry { reader, route };
 // in the order they were added.
 enum class MessageTurn : std::uint8_t { store, feature };
 
-// A server message class: its command id is a constant of the class
-// (`COMMAND_ID`; the design's `MSGID`, or the short `CMD`), written there once.
+// A server message class: its command id is the constant `COMMAND_ID` of the
+// class, written there once.
 template <class Msg>
 concept ServerMessage = requires {
     { Msg::COMMAND_ID } -> std::convertible_to<std::int32_t>;
-}
-|| requires {
-    { Msg::MSGID } -> std::convertible_to<std::int32_t>;
-}
-|| requires {
-    { Msg::CMD } -> std::convertible_to<std::int32_t>;
 };
 
 template <ServerMessage Msg>
 constexpr std::int32_t commandIdOf() {
-    if constexpr (requires { Msg::COMMAND_ID; })
-        return static_cast<std::int32_t>(Msg::COMMAND_ID);
-    else if constexpr (requires { Msg::MSGID; })
-        return static_cast<std::int32_t>(Msg::MSGID);
-    else
-        return static_cast<std::int32_t>(Msg::CMD);
+    return static_cast<std::int32_t>(Msg::COMMAND_ID);
 }
 
 // The identity of a message class (one address per class in the program).

@@ -23,7 +23,7 @@ using utils::Module;
 using utils::ModuleDefined;
 
 namespace {
-constexpr std::int32_t kRoleCreated = shareDataModule::ReturnLoginRoleIdSrvPtl::CMD;
+constexpr std::int32_t kRoleCreated = shareDataModule::ReturnLoginRoleIdSrvPtl::COMMAND_ID;
 }
 
 ChuangJian1Mediator::ChuangJian1Mediator(com::RecordPtr record)

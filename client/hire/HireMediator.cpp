@@ -19,8 +19,8 @@ namespace hire {
 
 using utils::Module;
 
-HireMediator::HireMediator(com::RecordPtr body, platform::Services& run)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run) {}
+HireMediator::HireMediator(com::RecordPtr body, platform::Services& run, client::MailWriterPort* mail)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run), mail_(mail) {}
 
 std::shared_ptr<HireView> HireMediator::screen() const { return std::dynamic_pointer_cast<HireView>(view); }
 
@@ -58,7 +58,7 @@ void HireMediator::handleNotification(platform::Notification& n) {
     if (n.name() == EVENT_SHOWWRITEMAIL) {
         std::string name;
         if (auto* body = n.bodyAs<com::RecordPtr>(); body && *body) name = (*body)->text("name");
-        if (auto* mail = run_.ensure<platform::Ports>().find<client::MailWriterPort>()) mail->openWriteMail(name);
+        if (mail_) mail_->openWriteMail(name);
         utils::LoadingBar::hide();
     } else if (n.name() == "const_get_roleinfo") {
         utils::LoadingBar::hide();

@@ -2,12 +2,15 @@
 // HireMediator: the formation screen's mediator. It lays the screen on the
 // user-interface layer, redraws it on every role-information push
 // ("const_get_roleinfo", which also hides the spinner) and, on
-// "event_show_writemail", opens the write-mail popup through the run's mail
-// writer with the recipient's name (one warning and nothing else without one).
+// "event_show_writemail", opens the write-mail popup through the mail writer
+// its command hands it with the recipient's name (nothing without one).
 #include "client/basic/BasicMediator.h"
 
 namespace platform {
 class Services;
+}
+namespace client {
+class MailWriterPort;
 }
 
 namespace hire {
@@ -19,7 +22,8 @@ public:
     static constexpr std::string_view NAME = "HireMediator";
     static constexpr std::string_view EVENT_SHOWWRITEMAIL = "event_show_writemail";
 
-    HireMediator(com::RecordPtr body, platform::Services& run);
+    // `mail`: the run's mail writer, or nullptr.
+    HireMediator(com::RecordPtr body, platform::Services& run, client::MailWriterPort* mail);
 
     void onRegister() override;
     void openMediator(com::RecordPtr body = nullptr) override;
@@ -31,6 +35,7 @@ public:
 
 private:
     platform::Services& run_;
+    client::MailWriterPort* mail_;
 };
 
 }  // namespace hire

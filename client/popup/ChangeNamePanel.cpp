@@ -100,7 +100,8 @@ ChangeNamePanel::ChangeNamePanel(std::shared_ptr<platform::DisplayObjectContaine
 }
 
 ChangeNamePanel::~ChangeNamePanel() {
-    if (open_) GameLogic::SocketConnection::removeCmdListener(ReciveChangeNamePtl::CMD, platform::ListenerKey(this));
+    if (open_)
+        GameLogic::SocketConnection::removeCmdListener(ReciveChangeNamePtl::COMMAND_ID, platform::ListenerKey(this));
 }
 
 void ChangeNamePanel::onFieldTap() {
@@ -158,7 +159,7 @@ void ChangeNamePanel::release() {
     sure_.reset();
     if (field_) field_->removeEventListenersOf(this);
     field_.reset();
-    GameLogic::SocketConnection::removeCmdListener(ReciveChangeNamePtl::CMD, platform::ListenerKey(this));
+    GameLogic::SocketConnection::removeCmdListener(ReciveChangeNamePtl::COMMAND_ID, platform::ListenerKey(this));
     GameLogic::PopupView::release();
     if (onClosed) {
         auto call = std::move(onClosed);

@@ -13,7 +13,7 @@ std::shared_ptr<basic::BasicProxy> TipCommand::createProxy() { return std::make_
 std::shared_ptr<basic::BasicMediator> TipCommand::createMediator(com::RecordPtr body) {
     auto& ports = run_.ensure<platform::Ports>();
     return std::make_shared<TipMediator>(std::move(body), run_, ports.need<client::TutorialPort>(),
-                                         ports.need<client::ChangeNamePort>());
+                                         ports.need<client::ChangeNamePort>(), send_);
 }
 
 }  // namespace tip

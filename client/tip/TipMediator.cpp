@@ -122,10 +122,10 @@ std::optional<client::LifeSoulState> lifeSoul(const TipRun& tips) {
 }  // namespace
 
 TipMediator::TipMediator(com::RecordPtr body, platform::Services& run, client::TutorialPort& tutorial,
-                         client::ChangeNamePort& renamePanels)
+                         client::ChangeNamePort& renamePanels, TipRun::Send send)
     : basic::BasicMediator(std::string(NAME), std::move(body)),
       run_(run),
-      tips_(run),
+      tips_(run, std::move(send)),
       tutorial_(tutorial),
       renamePanels_(renamePanels) {}
 

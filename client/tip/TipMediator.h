@@ -52,10 +52,10 @@ public:
 
     // The tips of a run: the tutorial stops them while it runs, the rename
     // panel opens through the level-up popup's port.
-    // A mediator of the run whose services these are: its tips send and read
-    // the screens' state through that run (TipSend.h).
+    // A mediator of the run whose services these are: its tips read the
+    // screens' state through that run and send with `send` (TipSend.h).
     TipMediator(com::RecordPtr body, platform::Services& run, client::TutorialPort& tutorial,
-                client::ChangeNamePort& renamePanels);
+                client::ChangeNamePort& renamePanels, TipRun::Send send = {});
     ~TipMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;

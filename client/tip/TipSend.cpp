@@ -12,17 +12,11 @@
 
 namespace tip {
 
-void TipRun::send(GameLogic::IClientBinProtocol& request) const {
-    auto* s = run_->lookup<TipServices>();
-    if (!s || !s->send) {
-        GameLogic::SocketConnection::sendBin(request);
-        return;
-    }
-    platform::ByteArray empty;
-    empty.setEndian(platform::Endian::Little);
-    platform::ByteArray* body = request.data();
-    s->send(request.cmdID(), body ? *body : empty);
+TipRun::TipRun(platform::Services& run, Send send) : run_(&run), send_(std::move(send)) {
+    if (!send_) send_ = [](GameLogic::IClientBinProtocol& request) { GameLogic::SocketConnection::sendBin(request); };
 }
+
+void TipRun::send(GameLogic::IClientBinProtocol& request) const { send_(request); }
 
 const TipServices* TipRun::services() const { return run_->lookup<TipServices>(); }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The tip module's one way to the game socket, to its neighbours' state and
 // to its art: the run the tips serve, with its TipServices, item screens port,
-// campaign store and symbol table. The tip command hands it to the mediator,
-// which hands it to the tips it makes; each call finds them in that run (a
-// run may lack them: the screens are then not there).
+// campaign store and symbol table, and the sender its requests leave through.
+// The tip command hands it to the mediator, which hands it to the tips it
+// makes; each call finds them in that run (a run may lack them: the screens
+// are then not there).
+#include <functional>
 #include <optional>
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
@@ -22,11 +24,15 @@ namespace tip {
 
 class TipRun {
 public:
-    // The run must outlive the tips that are given it.
-    explicit TipRun(platform::Services& run) : run_(&run) {}
+    // Where a request goes: the game socket's send (SocketConnection::sendBin,
+    // which drops it while the socket is not connected), or a test's sender.
+    using Send = std::function<void(GameLogic::IClientBinProtocol& request)>;
 
-    // Sends the request on the game socket (or through TipServices::send
-    // where a test replaces it).
+    // The run must outlive the tips that are given it; an empty `send` is the
+    // game socket's.
+    explicit TipRun(platform::Services& run, Send send = {});
+
+    // Sends the request through the run's sender.
     void send(GameLogic::IClientBinProtocol& request) const;
     // The services, or nullptr without a word.
     const TipServices* services() const;
@@ -41,6 +47,7 @@ public:
 
 private:
     platform::Services* run_;
+    Send send_;
 };
 
 }  // namespace tip

@@ -6,7 +6,7 @@ namespace ChooseServers {
 
 RequestServerList::RequestServerList(const std::string& platform, const std::string& gameId, const std::string& version,
                                      const std::string& key)
-    : BinRequest(CMD) {
+    : BinRequest(COMMAND_ID) {
     for (const std::string* s : {&platform, &gameId, &version, &key}) GameLogic::mathext::writeStrToByteData(*s, body_);
 }
 

@@ -9,7 +9,7 @@ namespace ChooseServers {
 
 class RequestServerList : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 20481;
+    static constexpr std::int32_t COMMAND_ID = 20481;
     RequestServerList(const std::string& platform, const std::string& gameId, const std::string& version,
                       const std::string& key);
 };

@@ -11,7 +11,7 @@
 namespace ChooseServers {
 
 struct SeverListSrvPtl {
-    static constexpr std::int32_t CMD = 20482;
+    static constexpr std::int32_t COMMAND_ID = 20482;
     explicit SeverListSrvPtl(platform::ByteArray& body);
     std::optional<std::vector<SeverInfoData>> serverList;
 

@@ -16,7 +16,16 @@
 
 namespace Login {
 
-StorePurchases::StorePurchases(platform::Services& run) : run_(run) {}
+StorePurchases::StorePurchases(platform::Services& run, std::shared_ptr<const AccountWeb> web)
+    : run_(run), web_(std::move(web)) {}
+
+const AccountWeb* StorePurchases::web() {
+    if (!web_ && !warned_) {
+        warned_ = true;
+        platform::logWarning("the account web API is not there: purchases are refused");
+    }
+    return web_.get();
+}
 
 StorePurchases::~StorePurchases() {
     alive_.revoke();
@@ -32,15 +41,13 @@ void StorePurchases::buildOrder(const std::string& productId, std::function<void
     // Finished orders go when the next one starts (a callback may still be on the stack of its own).
     orders_.erase(std::remove_if(orders_.begin(), orders_.end(), [](const auto& o) { return !o->pending(); }),
                   orders_.end());
-    const auto* web = run_.find<AccountWeb>();
-    orders_.push_back(std::make_unique<BuildOrder>(web, std::move(onOrder), productId));
+    orders_.push_back(std::make_unique<BuildOrder>(web(), std::move(onOrder), productId));
     orders_.back()->requstPayLogin();
 }
 
 void StorePurchases::payLogin() {
     removePage();
-    const auto* web = run_.find<AccountWeb>();
-    login_ = std::make_unique<PayLogin>(web, [this, alive = alive_.watch()](const std::string& url) {
+    login_ = std::make_unique<PayLogin>(web(), [this, alive = alive_.watch()](const std::string& url) {
         if (!alive.expired()) confirmAndOpen(url);
     });
     login_->requstPayLogin();

@@ -29,7 +29,9 @@ public:
     static constexpr std::string_view PAGE = "tmp/webshop.html";
     static constexpr double PAGE_LIFETIME_MS = 60000;
 
-    explicit StorePurchases(platform::Services& run);
+    // `web`: the run's account web API, made with the feature (null in a run
+    // without it: each purchase is then refused, after one warning).
+    StorePurchases(platform::Services& run, std::shared_ptr<const AccountWeb> web);
     ~StorePurchases() override;
 
     void buildOrder(const std::string& productId, std::function<void(const std::string& orderNo)> onOrder) override;
@@ -48,7 +50,11 @@ private:
     void openThroughPage(const std::string& url);
     void removePage();
 
+    const AccountWeb* web();
+
     platform::Services& run_;
+    std::shared_ptr<const AccountWeb> web_;
+    bool warned_ = false;
     std::vector<std::unique_ptr<BuildOrder>> orders_;
     std::unique_ptr<PayLogin> login_;
     std::uint64_t pageTimer_ = 0;

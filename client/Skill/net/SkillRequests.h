@@ -12,25 +12,25 @@ namespace Skill {
 
 class ReqAllSkillInfo : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4372;
+    static constexpr std::int32_t COMMAND_ID = 4372;
     explicit ReqAllSkillInfo(std::int32_t pos);
 };
 
 class SetSkillToPos : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4374;
+    static constexpr std::int32_t COMMAND_ID = 4374;
     SetSkillToPos(std::int32_t skillid, std::int32_t pos, std::int32_t reel);
 };
 
 class unLockSkillPos : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4375;
+    static constexpr std::int32_t COMMAND_ID = 4375;
     unLockSkillPos(std::int32_t pos, std::int32_t reel);
 };
 
 class RefreshSkill : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4376;
+    static constexpr std::int32_t COMMAND_ID = 4376;
     explicit RefreshSkill(std::int32_t reel);
 };
 

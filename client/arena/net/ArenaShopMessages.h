@@ -28,14 +28,14 @@ using ExchangeList = std::vector<std::shared_ptr<AreanExchangeShopInfo>>;
 
 class ReqOpenAreanExchangeShopCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5184;
-    ReqOpenAreanExchangeShopCntPtl() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = 5184;
+    ReqOpenAreanExchangeShopCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 class ReqAreanExchangeItemCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5186;
-    explicit ReqAreanExchangeItemCntPtl(std::int32_t id) : BinRequest(CMD) { body_.writeInt(id); }
+    static constexpr std::int32_t COMMAND_ID = 5186;
+    explicit ReqAreanExchangeItemCntPtl(std::int32_t id) : BinRequest(COMMAND_ID) { body_.writeInt(id); }
 };
 
 struct AreanExchangeShopAckSrvPtl {

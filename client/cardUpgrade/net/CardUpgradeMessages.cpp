@@ -5,17 +5,21 @@
 namespace cardUpgrade {
 
 ReqLevelUpFightCardCntPtl::ReqLevelUpFightCardCntPtl(const std::string& guid, const std::vector<ViceCardInfo>& list)
-    : BinRequest(CMD) {
+    : BinRequest(COMMAND_ID) {
     writeStr(guid);
     body_.writeInt(static_cast<std::int32_t>(list.size()));
     for (const auto& v : list) v.writeToByteData(body_);
 }
 
-ReqUpFightCardQuilityCntPtl::ReqUpFightCardQuilityCntPtl(const std::string& guid) : BinRequest(CMD) { writeStr(guid); }
+ReqUpFightCardQuilityCntPtl::ReqUpFightCardQuilityCntPtl(const std::string& guid) : BinRequest(COMMAND_ID) {
+    writeStr(guid);
+}
 
-ReqDeflationFightCardCntPtl::ReqDeflationFightCardCntPtl(const std::string& guid) : BinRequest(CMD) { writeStr(guid); }
+ReqDeflationFightCardCntPtl::ReqDeflationFightCardCntPtl(const std::string& guid) : BinRequest(COMMAND_ID) {
+    writeStr(guid);
+}
 
-ReqResolveFightCardCntPtl::ReqResolveFightCardCntPtl(const std::vector<std::string>& guids) : BinRequest(CMD) {
+ReqResolveFightCardCntPtl::ReqResolveFightCardCntPtl(const std::vector<std::string>& guids) : BinRequest(COMMAND_ID) {
     body_.writeInt(static_cast<std::int32_t>(guids.size()));
     for (const auto& g : guids) writeStr(g);
 }

@@ -23,36 +23,36 @@ class ViceCardInfo;
 
 class ReqLevelUpFightCardCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5177;
+    static constexpr std::int32_t COMMAND_ID = 5177;
     ReqLevelUpFightCardCntPtl(const std::string& guid, const std::vector<ViceCardInfo>& list);
 };
 
 class ReqUpFightCardQuilityCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5178;
+    static constexpr std::int32_t COMMAND_ID = 5178;
     explicit ReqUpFightCardQuilityCntPtl(const std::string& guid);
 };
 
 class ReqDeflationFightCardCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5198;
+    static constexpr std::int32_t COMMAND_ID = 5198;
     explicit ReqDeflationFightCardCntPtl(const std::string& guid);
 };
 
 class ReqResolveFightCardCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5162;
+    static constexpr std::int32_t COMMAND_ID = 5162;
     explicit ReqResolveFightCardCntPtl(const std::vector<std::string>& guids);
 };
 
 struct ReturnDeflationFightCardResultSrvPtl {
-    static constexpr std::int32_t CMD = 5219;
+    static constexpr std::int32_t COMMAND_ID = 5219;
     bool suc = false;
     static ReturnDeflationFightCardResultSrvPtl parse(platform::ByteArray& bytes);
 };
 
 struct ReturnResolveFightCardResultSrvPtl {
-    static constexpr std::int32_t CMD = 5220;
+    static constexpr std::int32_t COMMAND_ID = 5220;
     bool suc = false;
     static ReturnResolveFightCardResultSrvPtl parse(platform::ByteArray& bytes);
 };

@@ -9,8 +9,8 @@ namespace chuangJian1 {
 
 class ChooseSexCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4109;
-    ChooseSexCntPtl(std::int32_t sex, std::int32_t fighter, const std::string& name) : BinRequest(CMD) {
+    static constexpr std::int32_t COMMAND_ID = 4109;
+    ChooseSexCntPtl(std::int32_t sex, std::int32_t fighter, const std::string& name) : BinRequest(COMMAND_ID) {
         body_.writeInt(sex);
         body_.writeInt(fighter);
         writeStr(name);

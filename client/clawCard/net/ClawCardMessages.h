@@ -28,14 +28,14 @@ struct DrawCardType {
 
 class ReqClawCardInfoCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5068;
-    ReqClawCardInfoCntPtl() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = 5068;
+    ReqClawCardInfoCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 class ReqBeginClawCardCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5069;
-    explicit ReqBeginClawCardCntPtl(std::int32_t type) : BinRequest(CMD) { body_.writeInt(type); }
+    static constexpr std::int32_t COMMAND_ID = 5069;
+    explicit ReqBeginClawCardCntPtl(std::int32_t type) : BinRequest(COMMAND_ID) { body_.writeInt(type); }
 };
 
 struct ReturnClawCardResSrvPtl {

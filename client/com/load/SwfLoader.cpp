@@ -2,19 +2,21 @@
 
 #include "client/com/load/LoadItem.h"
 #include "platform/display/BitmapData.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 
 namespace com {
 namespace {
 
-// A movie in the run's symbol table, or in a child domain of its own whose
-// lookups ask the run's table first.
+// A movie in the symbol table of the run it was loaded in, or in a child
+// domain of its own whose lookups ask that table first. It keeps that table,
+// so it answers and unloads there whichever run is current later.
 class MovieSwfLoader final : public SwfLoader {
 public:
-    MovieSwfLoader(const platform::ByteArray& bytes, const LoadContext& context, const std::string& url) {
-        if (!context.applicationDomain)
-            own_ = std::make_unique<platform::SymbolTable>(&platform::SymbolTable::current());
+    MovieSwfLoader(const platform::ByteArray& bytes, const LoadContext& context, const std::string& url)
+        : run_(platform::Services::current().share<platform::SymbolTable>()) {
+        if (!context.applicationDomain) own_ = std::make_unique<platform::SymbolTable>(run_.get());
         if (context.deferDecode && !own_) {
             // Decoded by the table when first needed; no root until then.
             table().loadDeferred(bytes, url);
@@ -44,8 +46,7 @@ public:
         // A deferred movie stays with the table (it has no handle of its own).
         deferred_ = false;
         if (!movie_) return;
-        // After its run the run's table has gone, and the movie with it.
-        if (platform::SymbolTable* t = own_ ? own_.get() : platform::SymbolTable::currentOrNull()) t->unload(*movie_);
+        table().unload(*movie_);
         movie_.reset();
     }
     bool unloaded() const override { return movie_ == nullptr && !deferred_; }
@@ -53,8 +54,9 @@ public:
 private:
     bool serving() const { return movie_ || deferred_; }
 
-    platform::SymbolTable& table() const { return own_ ? *own_ : platform::SymbolTable::current(); }
+    platform::SymbolTable& table() const { return own_ ? *own_ : *run_; }
 
+    std::shared_ptr<platform::SymbolTable> run_;
     std::unique_ptr<platform::SymbolTable> own_;
     std::shared_ptr<platform::Movie> movie_;
     bool deferred_ = false;

@@ -12,10 +12,12 @@
 namespace com {
 
 namespace {
-std::shared_ptr<platform::Sound> loadAsset(std::string_view asset, const std::string& folder) {
+// A sound of the run's art, else the cue file of the resource folder.
+std::shared_ptr<platform::Sound> loadAsset(platform::SymbolTable& art, std::string_view asset,
+                                           const std::string& folder) {
     auto* system = platform::SoundSystem::currentOrNull();
     if (!system) return nullptr;
-    if (auto bytes = platform::SymbolTable::current().soundBytes(asset)) return system->load(bytes->span());
+    if (auto bytes = art.soundBytes(asset)) return system->load(bytes->span());
     const std::filesystem::path file = std::filesystem::path(folder) / "sound" / "cues" / (std::string(asset) + ".wav");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
@@ -82,7 +84,8 @@ bool SoundManager::playSoundClass(std::string_view asset, const std::string& cha
         if (custom)
             sound = sources->assetLoader(asset);
         else
-            sound = loadAsset(asset, sources ? sources->resourceFolder : SoundSources().resourceFolder);
+            sound = loadAsset(platform::Services::current().ensure<platform::SymbolTable>(), asset,
+                              sources ? sources->resourceFolder : SoundSources().resourceFolder);
     } catch (const std::exception& e) {
         platform::logWarning(std::string("sound asset ") + std::string(asset) + ": " + e.what());
         return false;

@@ -30,19 +30,19 @@ struct HireSoldierVO {
 };
 
 struct HireAllInfoRespProtocol {
-    static constexpr std::int32_t CMD = 7006;
+    static constexpr std::int32_t COMMAND_ID = 7006;
     std::array<std::vector<HireSoldierVO>, 3> lists;  // team, recruited, not recruited
     static HireAllInfoRespProtocol parse(platform::ByteArray& bytes);
 };
 
 struct HireFriendToPositionRespProtocol {
-    static constexpr std::int32_t CMD = 7008;
+    static constexpr std::int32_t COMMAND_ID = 7008;
     std::int32_t rst = 0;
     static HireFriendToPositionRespProtocol parse(platform::ByteArray& bytes);
 };
 
 struct HireFriendRemoveResp {
-    static constexpr std::int32_t CMD = 7010;
+    static constexpr std::int32_t COMMAND_ID = 7010;
     std::int32_t rst = 0;
     static HireFriendRemoveResp parse(platform::ByteArray& bytes);
 };

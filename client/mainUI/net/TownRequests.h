@@ -25,8 +25,8 @@ struct TownRequestIds {
 // 5345: string version (int32 byte count, UTF-8).
 class ReqAPKUrlCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5345;
-    explicit ReqAPKUrlCntPtl(std::string_view version) : GameLogic::BinRequest(CMD) { writeStr(version); }
+    static constexpr std::int32_t COMMAND_ID = 5345;
+    explicit ReqAPKUrlCntPtl(std::string_view version) : GameLogic::BinRequest(COMMAND_ID) { writeStr(version); }
 };
 
 }  // namespace mainUI

@@ -12,8 +12,8 @@ namespace mall {
 
 class ReqRedeemCodeCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5067;
-    explicit ReqRedeemCodeCntPtl(std::string_view code) : BinRequest(CMD) { writeStr(code); }
+    static constexpr std::int32_t COMMAND_ID = 5067;
+    explicit ReqRedeemCodeCntPtl(std::string_view code) : BinRequest(COMMAND_ID) { writeStr(code); }
 };
 
 }  // namespace mall
@@ -23,8 +23,8 @@ namespace mall {
 // 5143: asks for the rebate state of the recharge packages (no body).
 class ReqRechargeInfo : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5143;
-    ReqRechargeInfo() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = 5143;
+    ReqRechargeInfo() : BinRequest(COMMAND_ID, false) {}
 };
 
 }  // namespace mall

@@ -12,7 +12,7 @@
 namespace messageBox {
 
 struct ToCntMessageWarning {
-    static constexpr std::int32_t CMD = 4361;
+    static constexpr std::int32_t COMMAND_ID = 4361;
     static constexpr std::int32_t TYPE_WARNING = 1;
     static constexpr std::int32_t TYPE_CONFIRM = 6;
     static constexpr std::int32_t TYPE_BULLETIN = 8;

@@ -2,12 +2,12 @@
 
 namespace partnerDetail {
 
-ReqUpgradeFighterCntPtl::ReqUpgradeFighterCntPtl(std::string_view guid, std::int32_t num) : BinRequest(CMD) {
+ReqUpgradeFighterCntPtl::ReqUpgradeFighterCntPtl(std::string_view guid, std::int32_t num) : BinRequest(COMMAND_ID) {
     writeStr(guid);
     body_.writeInt(num);
 }
 
-ReqUnlockTalentCntPtl::ReqUnlockTalentCntPtl(std::string_view guid, std::int32_t pos) : BinRequest(CMD) {
+ReqUnlockTalentCntPtl::ReqUnlockTalentCntPtl(std::string_view guid, std::int32_t pos) : BinRequest(COMMAND_ID) {
     writeStr(guid);
     body_.writeInt(pos);
 }

@@ -20,18 +20,18 @@ namespace partnerDetail {
 
 class ReqUpgradeFighterCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4478;
+    static constexpr std::int32_t COMMAND_ID = 4478;
     explicit ReqUpgradeFighterCntPtl(std::string_view guid, std::int32_t num = 0);
 };
 
 class ReqUnlockTalentCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4479;
+    static constexpr std::int32_t COMMAND_ID = 4479;
     ReqUnlockTalentCntPtl(std::string_view guid, std::int32_t pos);
 };
 
 struct ReturnUpgradeFighterSrvPtl {
-    static constexpr std::int32_t CMD = 4480;
+    static constexpr std::int32_t COMMAND_ID = 4480;
     std::string guid;
     std::int32_t nowlv = 0;
     std::int32_t nowexp = 0;
@@ -39,14 +39,14 @@ struct ReturnUpgradeFighterSrvPtl {
 };
 
 struct ReturnUnlockTalentRstSrvPtl {
-    static constexpr std::int32_t CMD = 4481;
+    static constexpr std::int32_t COMMAND_ID = 4481;
     std::int32_t rst = 0;
     std::int32_t pos = 0;
     static ReturnUnlockTalentRstSrvPtl parse(platform::ByteArray& bytes);
 };
 
 struct ReturnPreViewFightLevelUpSrvPtl {
-    static constexpr std::int32_t CMD = 4396;
+    static constexpr std::int32_t COMMAND_ID = 4396;
     std::int32_t newlv = 0;
     std::int32_t newexp = 0;
     std::int32_t newNeedExp = 0;

@@ -15,7 +15,7 @@
 namespace popup {
 
 struct LevelUpInfo {
-    static constexpr std::int32_t CMD = 4382;
+    static constexpr std::int32_t COMMAND_ID = 4382;
     struct OpenUi {
         std::int32_t ui = 0;
         bool guide = false;
@@ -43,7 +43,7 @@ struct LevelUpInfo {
 
 // 4399: int32 level, the player's new realm. An empty body throws RangeError.
 struct RealmPromotion {
-    static constexpr std::int32_t CMD = 4399;
+    static constexpr std::int32_t COMMAND_ID = 4399;
     std::int32_t level = 0;
     static RealmPromotion parse(platform::ByteArray& bytes);
 };
@@ -52,7 +52,7 @@ struct RealmPromotion {
 // they arrive (getData), so a faulty body never reaches the popup.
 class LevelUpMessage : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t COMMAND_ID = LevelUpInfo::CMD;
+    static constexpr std::int32_t COMMAND_ID = LevelUpInfo::COMMAND_ID;
     using ClientProtocol::ClientProtocol;
     LevelUpInfo info;
     void getData() override;
@@ -61,7 +61,7 @@ public:
 
 class RealmPromotionMessage : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t COMMAND_ID = RealmPromotion::CMD;
+    static constexpr std::int32_t COMMAND_ID = RealmPromotion::COMMAND_ID;
     using ClientProtocol::ClientProtocol;
     RealmPromotion promotion;
     void getData() override;

@@ -2,7 +2,7 @@
 
 namespace roleBag {
 
-ReqOpenGridCntPtl::ReqOpenGridCntPtl(std::int32_t slots) : BinRequest(CMD) {
+ReqOpenGridCntPtl::ReqOpenGridCntPtl(std::int32_t slots) : BinRequest(COMMAND_ID) {
     body_.writeInt(0);
     body_.writeInt(slots);
 }

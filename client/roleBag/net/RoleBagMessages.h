@@ -18,18 +18,18 @@ namespace roleBag {
 
 class ReqOpenGridCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4462;
+    static constexpr std::int32_t COMMAND_ID = 4462;
     explicit ReqOpenGridCntPtl(std::int32_t slots);
 };
 
 class ReqArrangePacketCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4465;
-    ReqArrangePacketCntPtl() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = 4465;
+    ReqArrangePacketCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 struct ToCntBagItemMove {
-    static constexpr std::int32_t CMD = 4406;
+    static constexpr std::int32_t COMMAND_ID = 4406;
     std::string fGuid;
     std::int32_t fType = 0;
     std::int32_t fPos = 0;

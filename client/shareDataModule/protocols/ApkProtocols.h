@@ -12,24 +12,24 @@ namespace shareDataModule {
 
 class ReqAPKIDCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5349;
-    explicit ReqAPKIDCntPtl(std::string_view id) : BinRequest(CMD) { writeStr(id); }
+    static constexpr std::int32_t COMMAND_ID = 5349;
+    explicit ReqAPKIDCntPtl(std::string_view id) : BinRequest(COMMAND_ID) { writeStr(id); }
 };
 
 class ReqAPKVerCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5348;
-    explicit ReqAPKVerCntPtl(std::string_view version) : BinRequest(CMD) { writeStr(version); }
+    static constexpr std::int32_t COMMAND_ID = 5348;
+    explicit ReqAPKVerCntPtl(std::string_view version) : BinRequest(COMMAND_ID) { writeStr(version); }
 };
 
 struct ReturnAPKDisplayInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5346;
+    static constexpr std::int32_t COMMAND_ID = 5346;
     std::int32_t isDisplayAPK = 0;
     explicit ReturnAPKDisplayInfoSrvPtl(platform::ByteArray& body) : isDisplayAPK(body.readInt()) {}
 };
 
 struct ReturnAPKUrlSrvPtl {
-    static constexpr std::int32_t CMD = 5347;
+    static constexpr std::int32_t COMMAND_ID = 5347;
     std::string apkLinkUrl;
     explicit ReturnAPKUrlSrvPtl(platform::ByteArray& body) : apkLinkUrl(body.readString()) {}
 };

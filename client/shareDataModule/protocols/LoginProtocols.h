@@ -30,26 +30,26 @@ struct LoginFields {
 
 class LoginCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4098;
-    explicit LoginCntPtl(const LoginFields& f, std::int32_t cmd = CMD);
+    static constexpr std::int32_t COMMAND_ID = 4098;
+    explicit LoginCntPtl(const LoginFields& f, std::int32_t cmd = COMMAND_ID);
 };
 
 class ReqReconnectCntPtl : public LoginCntPtl {
 public:
-    static constexpr std::int32_t CMD = 4112;
-    explicit ReqReconnectCntPtl(const LoginFields& f) : LoginCntPtl(f, CMD) {}
+    static constexpr std::int32_t COMMAND_ID = 4112;
+    explicit ReqReconnectCntPtl(const LoginFields& f) : LoginCntPtl(f, COMMAND_ID) {}
 };
 
 class serverToClientDataCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4111;
-    serverToClientDataCntPtl() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = 4111;
+    serverToClientDataCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 // 4099: bool success; when success string userName, string accessToken,
 // string reconnectKey, bool first; otherwise int32 errcode.
 struct LoginSrvPtl {
-    static constexpr std::int32_t CMD = 4099;
+    static constexpr std::int32_t COMMAND_ID = 4099;
     bool success = false;
     std::string userName;
     std::string accessToken;
@@ -61,7 +61,7 @@ struct LoginSrvPtl {
 
 // 4108: int32 why, string userName.
 struct ChooseSexSrvPtl {
-    static constexpr std::int32_t CMD = 4108;
+    static constexpr std::int32_t COMMAND_ID = 4108;
     std::int32_t why = 0;
     std::string userName;
     explicit ChooseSexSrvPtl(platform::ByteArray& body);
@@ -70,7 +70,7 @@ struct ChooseSexSrvPtl {
 // 4931: int32 fighterId, string fighterName, string userName. Reading it
 // reports the login-log step "9".
 struct ReturnLoginRoleIdSrvPtl {
-    static constexpr std::int32_t CMD = 4931;
+    static constexpr std::int32_t COMMAND_ID = 4931;
     std::int32_t fighterId = 0;
     std::string fighterName;
     std::string userName;

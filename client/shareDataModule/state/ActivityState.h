@@ -16,7 +16,7 @@ class ShareDataProxy;
 
 // 5113: bool isWorldBoss, bool isTeamCopy, bool isBossAllLive.
 struct ActivityStateSrvPtl {
-    static constexpr std::int32_t CMD = 5113;
+    static constexpr std::int32_t COMMAND_ID = 5113;
     static ActivityStateSrvPtl parse(platform::ByteArray& bytes);
     bool isWorldBoss = false;
     bool isTeamCopy = false;
@@ -25,7 +25,7 @@ struct ActivityStateSrvPtl {
 
 // 4485: int32 chapterId, int32 sectionId, int32 type (0 normal, else elite).
 struct DupOpenStateSrvPtl {
-    static constexpr std::int32_t CMD = 4485;
+    static constexpr std::int32_t COMMAND_ID = 4485;
     static DupOpenStateSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t chapterId = 0;
     std::int32_t sectionId = 0;
@@ -35,7 +35,7 @@ struct DupOpenStateSrvPtl {
 // 5203: one event's content; the events window parses it, the store relays
 // the body (from its first byte) without reading it.
 struct ReturnOpActivityInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5203;
+    static constexpr std::int32_t COMMAND_ID = 5203;
     static ReturnOpActivityInfoSrvPtl parse(platform::ByteArray& bytes) {
         ReturnOpActivityInfoSrvPtl msg{std::make_shared<platform::ByteArray>(bytes)};
         msg.body->setPosition(0);
@@ -46,7 +46,7 @@ struct ReturnOpActivityInfoSrvPtl {
 
 // 5156: int32 income, int32 pos, bool hasget, bool hasRed.
 struct GetRechageAward {
-    static constexpr std::int32_t CMD = 5156;
+    static constexpr std::int32_t COMMAND_ID = 5156;
     static GetRechageAward parse(platform::ByteArray& bytes);
     std::int32_t income = 0;
     std::int32_t pos = 0;
@@ -60,7 +60,7 @@ struct OpenIncome {
 };
 // 5158: int32 n, n x (int32 income, bool red).
 struct ReturnOpenIncome {
-    static constexpr std::int32_t CMD = 5158;
+    static constexpr std::int32_t COMMAND_ID = 5158;
     static ReturnOpenIncome parse(platform::ByteArray& bytes);
     std::vector<OpenIncome> openVec;
 };
@@ -73,21 +73,22 @@ struct ShowContentIncome {
 };
 // 5162: int32 n, n x (int32 type, int32 start, int32 end, string content).
 struct ReturnShowContentIncome {
-    static constexpr std::int32_t CMD = 5162;
+    static constexpr std::int32_t COMMAND_ID = 5162;
     static ReturnShowContentIncome parse(platform::ByteArray& bytes);
     std::vector<ShowContentIncome> incomeVec;
 };
 
 // 4941: int32 state (0 for an empty body).
 struct ToCntLaMianGuanOpen {
-    static constexpr std::int32_t MSGID = 4941;
+    static constexpr std::int32_t COMMAND_ID = 4941;
+    static constexpr std::int32_t MSGID = COMMAND_ID;  // the design's name of the id
     static ToCntLaMianGuanOpen parse(platform::ByteArray& bytes);
     std::int32_t state = 0;
 };
 
 // 5080: six int32 counters of the card-draw hall.
 struct ReturnClawCardInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5080;
+    static constexpr std::int32_t COMMAND_ID = 5080;
     static ReturnClawCardInfoSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t freeFriendPtTimes = 0;
     std::int32_t goldLeftTime = 0;
@@ -100,7 +101,7 @@ struct ReturnClawCardInfoSrvPtl {
 // 5044: bool started, int32 minuteExp, and when started int32 leftTime (s),
 // int32 exp, int32 maxExp.
 struct ExpPoolInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5044;
+    static constexpr std::int32_t COMMAND_ID = 5044;
     static ExpPoolInfoSrvPtl parse(platform::ByteArray& bytes);
     bool started = false;
     std::int32_t minuteExp = 0;

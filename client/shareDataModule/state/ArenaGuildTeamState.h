@@ -40,7 +40,7 @@ struct BillboardFighter {
 // complete read also sets the countdown "BillboardMyInfo_nextAttack".
 class BillboardMyInfoRespProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4521;
+    static constexpr std::int32_t COMMAND_ID = 4521;
     static constexpr std::string_view nextAttackTimerName = "BillboardMyInfo_nextAttack";
     using ClientProtocol::ClientProtocol;
     MyBillBoardInfo info;
@@ -54,7 +54,7 @@ public:
 // 4399 (registry class): int32 level, the new arena title.
 class ArenaUpgradeUpdateResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4399;
+    static constexpr std::int32_t COMMAND_ID = 4399;
     using ClientProtocol::ClientProtocol;
     std::int32_t level = 0;
     void getData() override;
@@ -63,7 +63,7 @@ public:
 
 // 7050: the player's guild membership, stored whole.
 struct JoinGuildInfoSrvPtl {
-    static constexpr std::int32_t CMD = 7050;
+    static constexpr std::int32_t COMMAND_ID = 7050;
     static JoinGuildInfoSrvPtl parse(platform::ByteArray& bytes);
     std::string guid, name;
     std::int32_t post = 0, level = 0, exp = 0, maxexp = 0, appr = 0, state = 0, limit = 0;
@@ -100,7 +100,7 @@ struct EmptyMatch {
 // int32 maxWin, then the empty match (type 0) or one report unit; type 3 adds
 // a ranking list.
 struct GuildBattleReportInfo {
-    static constexpr std::int32_t CMD = 5249;
+    static constexpr std::int32_t COMMAND_ID = 5249;
     static GuildBattleReportInfo parse(platform::ByteArray& bytes);
     std::int32_t type = 0, maxWin = 0;
     std::shared_ptr<EmptyMatch> emptyPlayer;
@@ -133,32 +133,32 @@ struct TeamDuplicateTeamMemberInfo {
 
 // 5257: bool sign, whether the player signed in at the guild today.
 struct SignInGuildInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5257;
+    static constexpr std::int32_t COMMAND_ID = 5257;
     static SignInGuildInfoSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
     bool sign = false;
 };
 // 5289: bool success of joining a team-dungeon room.
 struct JoinDuplicateTeamAckSrvPtl {
-    static constexpr std::int32_t CMD = 5289;
+    static constexpr std::int32_t COMMAND_ID = 5289;
     static JoinDuplicateTeamAckSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
     bool success = false;
 };
 // 5293: int32 n, then n members (string leader, guid, name, family, int32
 // level, appr) of the room.
 struct UpdateDuplicateTeamInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5293;
+    static constexpr std::int32_t COMMAND_ID = 5293;
     static UpdateDuplicateTeamInfoSrvPtl parse(platform::ByteArray& bytes);
     std::vector<TeamDuplicateTeamMemberInfo> teamInfos;
 };
 // 5302: bool isEmpty, whether no invitation is waiting.
 struct NotifyInvitateJoinDuplicateTeamInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5302;
+    static constexpr std::int32_t COMMAND_ID = 5302;
     static NotifyInvitateJoinDuplicateTeamInfoSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
     bool isEmpty = false;
 };
 // 5310: int32 id of the team dungeon passed.
 struct PassTeamDuplicateInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5310;
+    static constexpr std::int32_t COMMAND_ID = 5310;
     static PassTeamDuplicateInfoSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
     std::int32_t id = 0;
 };
@@ -166,9 +166,9 @@ struct PassTeamDuplicateInfoSrvPtl {
 // 5288: join a team-dungeon room; 5282: choose a team dungeon.
 class ReqJoinDuplicateTeamCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5288;
+    static constexpr std::int32_t COMMAND_ID = 5288;
     ReqJoinDuplicateTeamCntPtl(std::int32_t duplicate, std::int32_t section, std::string_view leader)
-        : BinRequest(CMD) {
+        : BinRequest(COMMAND_ID) {
         body_.writeInt(duplicate);
         body_.writeInt(section);
         writeStr(leader);
@@ -176,8 +176,10 @@ public:
 };
 class ReqChooseTeamDuplicateCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5282;
-    explicit ReqChooseTeamDuplicateCntPtl(std::int32_t duplicate) : BinRequest(CMD) { body_.writeInt(duplicate); }
+    static constexpr std::int32_t COMMAND_ID = 5282;
+    explicit ReqChooseTeamDuplicateCntPtl(std::int32_t duplicate) : BinRequest(COMMAND_ID) {
+        body_.writeInt(duplicate);
+    }
 };
 
 // The join a chat recruiting link asked for.

@@ -65,7 +65,7 @@ ToCntBagItemOut ToCntBagItemOut::parse(platform::ByteArray& bytes) {
 
 ToSrvBagItemMove::ToSrvBagItemMove(std::string_view fromGuid, std::int32_t fromType, std::int32_t fromPos,
                                    std::int32_t toType, std::int32_t toReel, std::int32_t toPos)
-    : BinRequest(CMD) {
+    : BinRequest(COMMAND_ID) {
     writeStr(fromGuid);
     body_.writeInt(fromType);
     body_.writeInt(fromPos);

@@ -17,7 +17,7 @@ class ShareDataProxy;
 
 // 4401: int32 bagSize, int32 buyGrid, bool vipGrid, int32 n, n item records.
 struct ToCntBagAllInfos {
-    static constexpr std::int32_t CMD = 4401;
+    static constexpr std::int32_t COMMAND_ID = 4401;
     static ToCntBagAllInfos parse(platform::ByteArray& bytes);
     std::int32_t bagSize = 0;
     std::int32_t buyGrid = 0;
@@ -27,7 +27,7 @@ struct ToCntBagAllInfos {
 
 // 4404: int32 where, item record.
 struct ToCntBagItemChange {
-    static constexpr std::int32_t CMD = 4404;
+    static constexpr std::int32_t COMMAND_ID = 4404;
     static ToCntBagItemChange parse(platform::ByteArray& bytes);
     std::int32_t where = 0;
     GameLogic::ItemPtr item;
@@ -35,7 +35,7 @@ struct ToCntBagItemChange {
 
 // 4403: int32 packetType, item record.
 struct ToCntBagItemIn {
-    static constexpr std::int32_t CMD = 4403;
+    static constexpr std::int32_t COMMAND_ID = 4403;
     static ToCntBagItemIn parse(platform::ByteArray& bytes);
     std::int32_t packetType = 0;
     GameLogic::ItemPtr item;
@@ -43,7 +43,7 @@ struct ToCntBagItemIn {
 
 // 4405: int32 packetType, int32 pos.
 struct ToCntBagItemOut {
-    static constexpr std::int32_t CMD = 4405;
+    static constexpr std::int32_t COMMAND_ID = 4405;
     static ToCntBagItemOut parse(platform::ByteArray& bytes);
     std::int32_t packetType = 0;
     std::int32_t pos = 0;
@@ -52,7 +52,7 @@ struct ToCntBagItemOut {
 // 4412: move an item between the bag (type 0) and a team slot's equipment (type 2).
 class ToSrvBagItemMove : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4412;
+    static constexpr std::int32_t COMMAND_ID = 4412;
     ToSrvBagItemMove(std::string_view fromGuid, std::int32_t fromType, std::int32_t fromPos, std::int32_t toType,
                      std::int32_t toReel, std::int32_t toPos);
 };

@@ -20,7 +20,6 @@ class FunctionInfoResponseProtocol : public GameLogic::ClientProtocol {
 public:
     static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::FunctionInfoResponse;
     using ClientProtocol::ClientProtocol;
-    static constexpr std::int32_t CMD = 4554;
     std::vector<std::int32_t> uis;
     // Clears uis and reads it again from the first byte; a short body throws
     // and leaves uis empty.
@@ -38,7 +37,6 @@ class OneGeneralLevelAndExpProtocol : public GameLogic::ClientProtocol {
 public:
     static constexpr std::int32_t COMMAND_ID = NetManager::ProtocolConst::MAIN_NOTIFY_OneGeneralLevelAndExp;
     using ClientProtocol::ClientProtocol;
-    static constexpr std::int32_t CMD = 4382;
     struct OpenUi {
         std::int32_t ui = 0;
         bool guide = false;

@@ -20,7 +20,7 @@ class ShareDataProxy;
 // state); a trailing bool tdcheck is not read. signTimes counts the days of
 // state 2.
 struct ToCntLiBaoLoginPrize {
-    static constexpr std::int32_t CMD = 4933;
+    static constexpr std::int32_t COMMAND_ID = 4933;
     static ToCntLiBaoLoginPrize parse(platform::ByteArray& bytes);
     std::int32_t month = 0;
     std::int32_t coverNum = 0;
@@ -44,7 +44,8 @@ struct OnLinePrize {
 // counting up once a second.
 class ToCntLiBaoOnlineState {
 public:
-    static constexpr std::int32_t MSGID = 4727;
+    static constexpr std::int32_t COMMAND_ID = 4727;
+    static constexpr std::int32_t MSGID = COMMAND_ID;  // the design's name of the id
     static constexpr std::string_view onLineTimer = "playerOnlineTimer";
     static ToCntLiBaoOnlineState parse(platform::ByteArray& bytes);
 
@@ -64,7 +65,7 @@ public:
 
 // 5193: int32 n, n x (int32 level, bool canget, reward list award).
 struct ReturnLevelPrizeInfo {
-    static constexpr std::int32_t CMD = 5193;
+    static constexpr std::int32_t COMMAND_ID = 5193;
     struct LiBaoLevelPrize2 {
         std::int32_t level = 0;
         bool canget = false;
@@ -81,7 +82,7 @@ struct SevenInfo {
 
 // 5237: int32 type, int32 contineyDay, int32 n, n x (int32 day, int32 state).
 struct ToSevenLoginInfodata {
-    static constexpr std::int32_t CMD = 5237;
+    static constexpr std::int32_t COMMAND_ID = 5237;
     static ToSevenLoginInfodata parse(platform::ByteArray& bytes);
     std::int32_t type = 0;
     std::int32_t contineyDay = 0;

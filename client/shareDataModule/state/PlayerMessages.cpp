@@ -5,7 +5,7 @@
 
 namespace shareDataModule {
 
-ToSrvBuyVigour::ToSrvBuyVigour() : ClientProtocol(CMD) { setData({}); }
+ToSrvBuyVigour::ToSrvBuyVigour() : ClientProtocol(COMMAND_ID) { setData({}); }
 
 void ToSrvBuyVigour::setData(std::any value) {
     std::int32_t type = 0;

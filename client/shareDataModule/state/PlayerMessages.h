@@ -16,7 +16,7 @@ namespace shareDataModule {
 // 4352: the whole body, from its first byte, is one player base record; an
 // empty body carries none (info stays empty).
 struct PlayerPropertySrvPtl {
-    static constexpr std::int32_t CMD = 4352;
+    static constexpr std::int32_t COMMAND_ID = 4352;
     static PlayerPropertySrvPtl parse(platform::ByteArray& bytes) {
         PlayerPropertySrvPtl msg;
         if (bytes.length() == 0) return msg;
@@ -31,7 +31,7 @@ struct PlayerPropertySrvPtl {
 // (a record: the campaign stage panel sends its stage id).
 class ToSrvBuyVigour : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4448;
+    static constexpr std::int32_t COMMAND_ID = 4448;
     ToSrvBuyVigour();
     void setData(std::any value) override;
     std::string className() const override { return "ToSrvBuyVigour"; }
@@ -40,7 +40,7 @@ public:
 // 4397: int32 curlv, nextlv, exp, maxexp, then a reward list cost.
 class UpgradePlayerInfoRespProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4397;
+    static constexpr std::int32_t COMMAND_ID = 4397;
     using ClientProtocol::ClientProtocol;
     std::int32_t curlv = 0, nextlv = 0, exp = 0, maxexp = 0;
     std::shared_ptr<utils::CommonAward> cost;

@@ -32,21 +32,21 @@ struct RandomShopItem {
 // 5055 show a random shop; 5058 refresh it for a price; 5056 buy one slot.
 class ReqRandomShopCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5055;
-    explicit ReqRandomShopCntPtl(std::int32_t type) : BinRequest(CMD) { body_.writeInt(type); }
+    static constexpr std::int32_t COMMAND_ID = 5055;
+    explicit ReqRandomShopCntPtl(std::int32_t type) : BinRequest(COMMAND_ID) { body_.writeInt(type); }
 };
 class ReqReFreshRandomShopCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5058;
-    explicit ReqReFreshRandomShopCntPtl(std::int32_t type, bool useGold = true) : BinRequest(CMD) {
+    static constexpr std::int32_t COMMAND_ID = 5058;
+    explicit ReqReFreshRandomShopCntPtl(std::int32_t type, bool useGold = true) : BinRequest(COMMAND_ID) {
         body_.writeInt(type);
         body_.writeBoolean(useGold);
     }
 };
 class ReqBuyInRandomShopCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5056;
-    ReqBuyInRandomShopCntPtl(std::int32_t type, std::int32_t pos) : BinRequest(CMD) {
+    static constexpr std::int32_t COMMAND_ID = 5056;
+    ReqBuyInRandomShopCntPtl(std::int32_t type, std::int32_t pos) : BinRequest(COMMAND_ID) {
         body_.writeInt(type);
         body_.writeInt(pos);
     }
@@ -54,7 +54,7 @@ public:
 
 // 5054: int32 count, count slots, int32 refreshTimes, int32 leftTime, int32 type.
 struct ReturnRandomShopResPtl {
-    static constexpr std::int32_t CMD = 5054;
+    static constexpr std::int32_t COMMAND_ID = 5054;
     static ReturnRandomShopResPtl parse(platform::ByteArray& bytes);
     std::vector<RandomShopItem> items;
     std::int32_t refreshTimes = 0;
@@ -64,7 +64,7 @@ struct ReturnRandomShopResPtl {
 
 // 5057: int32 type, int32 pos.
 struct ReturnBuyRandomShopResSrvPtl {
-    static constexpr std::int32_t CMD = 5057;
+    static constexpr std::int32_t COMMAND_ID = 5057;
     static ReturnBuyRandomShopResSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t type = 0;
     std::int32_t pos = 0;
@@ -86,7 +86,7 @@ struct PayDiscountInfo {
 
 // 5137: int32 incomeId, string payContent, int32 n, n periods.
 struct ReturnPayDiscount {
-    static constexpr std::int32_t CMD = 5137;
+    static constexpr std::int32_t COMMAND_ID = 5137;
     static ReturnPayDiscount parse(platform::ByteArray& bytes);
     std::int32_t incomeId = 0;
     std::string payContent;
@@ -95,7 +95,7 @@ struct ReturnPayDiscount {
 
 // 5146: int32 state, reward list awards.
 struct ReturnFirstRechargeSrvPtl {
-    static constexpr std::int32_t CMD = 5146;
+    static constexpr std::int32_t COMMAND_ID = 5146;
     static ReturnFirstRechargeSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t state = 0;
     std::shared_ptr<utils::CommonAward> awards;
@@ -103,14 +103,14 @@ struct ReturnFirstRechargeSrvPtl {
 
 // 5149: int32 state.
 struct ReturnBetaChargeState {
-    static constexpr std::int32_t CMD = 5149;
+    static constexpr std::int32_t COMMAND_ID = 5149;
     static ReturnBetaChargeState parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
     std::int32_t state = 0;
 };
 
 // 5334: bool isOpen.
 struct FestivalShopSrvPtl {
-    static constexpr std::int32_t CMD = 5334;
+    static constexpr std::int32_t COMMAND_ID = 5334;
     static FestivalShopSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
     bool isOpen = false;
 };
@@ -119,7 +119,7 @@ struct FestivalShopSrvPtl {
 // entry i + 1 of `categorys`; entry 0 is the empty category made with the object.
 class MallInfoResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4503;
+    static constexpr std::int32_t COMMAND_ID = 4503;
     explicit MallInfoResponseProtocol(std::int32_t id);
     std::vector<std::shared_ptr<GameLogic::MallCategoryVO>> categorys;
     bool showrepo = false;
@@ -133,7 +133,7 @@ public:
 // 4550 (registry class of the mall): one goods entry and its category's label.
 class MallGoodsUpdateProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4550;
+    static constexpr std::int32_t COMMAND_ID = 4550;
     using ClientProtocol::ClientProtocol;
     std::shared_ptr<GameLogic::GoodsVO> item = std::make_shared<GameLogic::GoodsVO>();
     std::string label;

@@ -28,20 +28,20 @@ using ChatLine = std::shared_ptr<utils::ChatData>;
 // 6927: asks for the friend list (empty body).
 class ReqFriendListCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 6927;
-    ReqFriendListCntPtl() : BinRequest(CMD) {}
+    static constexpr std::int32_t COMMAND_ID = 6927;
+    ReqFriendListCntPtl() : BinRequest(COMMAND_ID) {}
 };
 
 // 4438: asks for another player's profile and team.
 class ReqCheckPersonPropertyCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4438;
-    explicit ReqCheckPersonPropertyCntPtl(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+    static constexpr std::int32_t COMMAND_ID = 4438;
+    explicit ReqCheckPersonPropertyCntPtl(std::string_view guid) : BinRequest(COMMAND_ID) { writeStr(guid); }
 };
 
 // 6928: int32 count, count persons, int32 friendMaxNum.
 struct ReturnFriendListSrvPtl {
-    static constexpr std::int32_t CMD = 6928;
+    static constexpr std::int32_t COMMAND_ID = 6928;
     static ReturnFriendListSrvPtl parse(platform::ByteArray& bytes);
     std::shared_ptr<PersonList> persons;
     std::int32_t friendMaxNum = 0;
@@ -49,7 +49,7 @@ struct ReturnFriendListSrvPtl {
 
 // 5189: int32 needGold, addNum, maxNum, giveTime, canReciveTime, reward lists take and award.
 struct ReturnFriendShipInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5189;
+    static constexpr std::int32_t COMMAND_ID = 5189;
     static ReturnFriendShipInfoSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t needGold = 0, addNum = 0, maxNum = 0, giveTime = 0, canReciveTime = 0;
     std::shared_ptr<utils::CommonAward> take, award;
@@ -65,7 +65,7 @@ struct GonggaoData {
 };
 // 5119: int32 n, n x (int32 titleType, int32 gonggaoType, string title, string content).
 struct GonggaoInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5119;
+    static constexpr std::int32_t COMMAND_ID = 5119;
     static GonggaoInfoSrvPtl parse(platform::ByteArray& bytes);
     std::vector<GonggaoData> list;
 };
@@ -79,7 +79,7 @@ struct JibanData {
 };
 // 4439: another player's profile; an empty body leaves every field unset.
 struct ReturnCheckPersonPropertySrvPtl {
-    static constexpr std::int32_t CMD = 4439;
+    static constexpr std::int32_t COMMAND_ID = 4439;
     static ReturnCheckPersonPropertySrvPtl parse(platform::ByteArray& bytes);
     std::string _name;
     std::int32_t _vip = 0, _rp = 0, _appr = 0, _level = 0, _areanrank = 0, win = 0, fail = 0;
@@ -90,25 +90,25 @@ struct ReturnCheckPersonPropertySrvPtl {
 
 // 6918: an application to a friend was sent; string guid of the player applied to.
 struct ReturnApplyFriendSrvPtl {
-    static constexpr std::int32_t CMD = 6918;
+    static constexpr std::int32_t COMMAND_ID = 6918;
     static ReturnApplyFriendSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readString()}; }
     std::string guid;
 };
 // 6948: int32 count of the friend applications waiting.
 struct ReturnFriendApplyCountResponse {
-    static constexpr std::int32_t CMD = 6948;
+    static constexpr std::int32_t COMMAND_ID = 6948;
     static ReturnFriendApplyCountResponse parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
     std::int32_t count = 0;
 };
 // 6941: int32 count of the unread mails.
 struct MailNotifySrvPtl {
-    static constexpr std::int32_t CMD = 6941;
+    static constexpr std::int32_t COMMAND_ID = 6941;
     static MailNotifySrvPtl parse(platform::ByteArray& bytes) { return {bytes.readInt()}; }
     std::int32_t count = 0;
 };
 // 6945: bool suc, whether the mail was sent.
 struct ReturnSendMailAckSrvPtl {
-    static constexpr std::int32_t CMD = 6945;
+    static constexpr std::int32_t COMMAND_ID = 6945;
     static ReturnSendMailAckSrvPtl parse(platform::ByteArray& bytes) { return {bytes.readBoolean()}; }
     bool suc = false;
 };
@@ -116,7 +116,7 @@ struct ReturnSendMailAckSrvPtl {
 // 6914 (registry class): one chat line; an empty body leaves the defaults.
 class ChatReqProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 6914;
+    static constexpr std::int32_t COMMAND_ID = 6914;
     using ClientProtocol::ClientProtocol;
     ChatLine chatData = std::make_shared<utils::ChatData>();
     void getData() override;
@@ -127,7 +127,7 @@ public:
 // int32 type, string guid, string from, int32 sex.
 class ShowItemResp : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4489;
+    static constexpr std::int32_t COMMAND_ID = 4489;
     using ClientProtocol::ClientProtocol;
     ChatLine chatData = std::make_shared<utils::ChatData>();
     void getData() override;
@@ -137,7 +137,7 @@ public:
 // 4492 (registry class): string msg ("" for an empty body).
 class AnnouncementSrvPtl : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4492;
+    static constexpr std::int32_t COMMAND_ID = 4492;
     using ClientProtocol::ClientProtocol;
     std::string msg;
     void getData() override;
@@ -147,7 +147,7 @@ public:
 // 4477 (registry class): int32 type (1: marquee), string msg, int32 sayType.
 class BulletinSrv : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4477;
+    static constexpr std::int32_t COMMAND_ID = 4477;
     using ClientProtocol::ClientProtocol;
     std::int32_t type = 0;
     std::string msg;

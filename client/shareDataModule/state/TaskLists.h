@@ -22,21 +22,21 @@ using TaskListPtr = std::shared_ptr<TaskList>;
 
 // 4423: three counted lists of task records (main, branch, daily).
 struct ReturnTaskListSrvPtl {
-    static constexpr std::int32_t CMD = 4423;
+    static constexpr std::int32_t COMMAND_ID = 4423;
     static ReturnTaskListSrvPtl parse(platform::ByteArray& bytes);
     TaskListPtr main, branch, daily;
 };
 
 // 4425: one task record.
 struct AddTaskSrvPtl {
-    static constexpr std::int32_t CMD = 4425;
+    static constexpr std::int32_t COMMAND_ID = 4425;
     static AddTaskSrvPtl parse(platform::ByteArray& bytes);
     std::shared_ptr<utils::TaskVo> task;
 };
 
 // 4427: int32 id, int32 why (not used).
 struct DelTaskSrvPtl {
-    static constexpr std::int32_t CMD = 4427;
+    static constexpr std::int32_t COMMAND_ID = 4427;
     static DelTaskSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t id = 0;
     std::int32_t why = 0;
@@ -44,7 +44,7 @@ struct DelTaskSrvPtl {
 
 // 4426: int32 id, progress list, bool fightAfter (not used).
 struct TaskUpdateSrvPtl {
-    static constexpr std::int32_t CMD = 4426;
+    static constexpr std::int32_t COMMAND_ID = 4426;
     static TaskUpdateSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t id = 0;
     utils::TaskState state;

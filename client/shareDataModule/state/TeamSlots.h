@@ -24,7 +24,7 @@ struct SkillInfoInZhenwei {
 
 // 4364: when the body has bytes, int32 count and count team-slot records (slot i+1).
 struct RoleInfoSrvPtl {
-    static constexpr std::int32_t CMD = 4364;
+    static constexpr std::int32_t COMMAND_ID = 4364;
     static RoleInfoSrvPtl parse(platform::ByteArray& bytes);
     // None for an empty body.
     std::shared_ptr<std::vector<std::shared_ptr<GameLogic::ReelInfo>>> reelInfoVec;
@@ -32,7 +32,7 @@ struct RoleInfoSrvPtl {
 
 // 4373: int32 pos, int32 n, n learned skills, int32 m, m equipped skills, int32 needMoney.
 struct ReturnAllSkillInfo {
-    static constexpr std::int32_t CMD = 4373;
+    static constexpr std::int32_t COMMAND_ID = 4373;
     static ReturnAllSkillInfo parse(platform::ByteArray& bytes);
     std::int32_t pos = 0;
     std::shared_ptr<SkillInfoInZhenwei> info;
@@ -40,7 +40,7 @@ struct ReturnAllSkillInfo {
 
 // 5009: int32 rst; when rst is 1 a fighter card or pet item record.
 struct ReturnLevelUpCardResultSrvPtl {
-    static constexpr std::int32_t CMD = 5009;
+    static constexpr std::int32_t COMMAND_ID = 5009;
     static ReturnLevelUpCardResultSrvPtl parse(platform::ByteArray& bytes);
     std::int32_t rst = 0;
     GameLogic::ItemPtr card;

@@ -119,8 +119,8 @@ struct VipItemPrizes {
 // 5066: asks for the VIP state (empty body).
 class VIPInfoReqProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 5066;
-    VIPInfoReqProtocol() : ClientProtocol(CMD) {}
+    static constexpr std::int32_t COMMAND_ID = 5066;
+    VIPInfoReqProtocol() : ClientProtocol(COMMAND_ID) {}
     std::string className() const override { return "VIPInfoReqProtocol"; }
 };
 
@@ -130,7 +130,7 @@ public:
 // first read fills the fields; later reads of the same object keep them.
 class VIPInfoRespProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = 4689;
+    static constexpr std::int32_t COMMAND_ID = 4689;
     using ClientProtocol::ClientProtocol;
     std::int32_t level = 0;
     std::int32_t should = 0;

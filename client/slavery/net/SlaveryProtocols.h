@@ -50,7 +50,7 @@ struct SlavedFriendInfo {
 
 class SlaveInfoResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = SlaveryProtocolIds::SlaveInfoResp;
+    static constexpr std::int32_t COMMAND_ID = SlaveryProtocolIds::SlaveInfoResp;
     using ClientProtocol::ClientProtocol;
     std::int32_t state = 0;
     std::vector<MySlaveInfo> slaves;
@@ -62,7 +62,7 @@ public:
 
 class SlavedFriendResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = SlaveryProtocolIds::SlaveFriendsInfoResp;
+    static constexpr std::int32_t COMMAND_ID = SlaveryProtocolIds::SlaveFriendsInfoResp;
     using ClientProtocol::ClientProtocol;
     std::int32_t rescuecnt = 0;
     std::vector<SlavedFriendInfo> slaves;

@@ -14,15 +14,15 @@ namespace tip {
 // 4407: use one bag item.
 class ToSrvBagItemUse : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4407;
-    explicit ToSrvBagItemUse(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+    static constexpr std::int32_t COMMAND_ID = 4407;
+    explicit ToSrvBagItemUse(std::string_view guid) : BinRequest(COMMAND_ID) { writeStr(guid); }
 };
 
 // 4408: sell bag items.
 class ToSrvBagItemSell : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4408;
-    explicit ToSrvBagItemSell(const std::vector<std::string>& guids) : BinRequest(CMD) {
+    static constexpr std::int32_t COMMAND_ID = 4408;
+    explicit ToSrvBagItemSell(const std::vector<std::string>& guids) : BinRequest(COMMAND_ID) {
         body_.writeInt(static_cast<std::int32_t>(guids.size()));
         for (const auto& g : guids) writeStr(g);
     }
@@ -31,8 +31,8 @@ public:
 // 5331: sell life souls, from the temporary bag or the soul bag.
 class RequestSellLifeSoul : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5331;
-    RequestSellLifeSoul(const std::vector<std::string>& guids, bool fromTemporaryBag) : BinRequest(CMD) {
+    static constexpr std::int32_t COMMAND_ID = 5331;
+    RequestSellLifeSoul(const std::vector<std::string>& guids, bool fromTemporaryBag) : BinRequest(COMMAND_ID) {
         body_.writeInt(static_cast<std::int32_t>(guids.size()));
         for (const auto& g : guids) writeStr(g);
         body_.writeByte(fromTemporaryBag ? 1 : 0);
@@ -42,30 +42,30 @@ public:
 // 5200: combine fragments (or experience cards, compose items) into their product.
 class RequestCombineFragment : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5200;
-    explicit RequestCombineFragment(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+    static constexpr std::int32_t COMMAND_ID = 5200;
+    explicit RequestCombineFragment(std::string_view guid) : BinRequest(COMMAND_ID) { writeStr(guid); }
 };
 
 // 5201: split a compose item into the level below.
 class RequestSplitFragment : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5201;
-    explicit RequestSplitFragment(std::string_view guid) : BinRequest(CMD) { writeStr(guid); }
+    static constexpr std::int32_t COMMAND_ID = 5201;
+    explicit RequestSplitFragment(std::string_view guid) : BinRequest(COMMAND_ID) { writeStr(guid); }
 };
 
 // 5179: make an appearance the player's head picture.
 class ReqChangeApprCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5179;
-    explicit ReqChangeApprCntPtl(std::int32_t appr) : BinRequest(CMD) { body_.writeInt(appr); }
+    static constexpr std::int32_t COMMAND_ID = 5179;
+    explicit ReqChangeApprCntPtl(std::int32_t appr) : BinRequest(COMMAND_ID) { body_.writeInt(appr); }
 };
 
 // 5325: put a life soul into a cell (put) or take it out.
 class ReqPutLifeSoulToCellCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5325;
+    static constexpr std::int32_t COMMAND_ID = 5325;
     ReqPutLifeSoulToCellCntPtl(std::string_view guid, std::int32_t reel, std::int32_t cell, bool put)
-        : BinRequest(CMD) {
+        : BinRequest(COMMAND_ID) {
         writeStr(guid);
         body_.writeInt(reel);
         body_.writeInt(cell);
@@ -76,17 +76,17 @@ public:
 // 5319: take a soul from the temporary bag into the soul bag.
 class ReqGetLifeSoulCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5319;
-    explicit ReqGetLifeSoulCntPtl(std::int32_t index) : BinRequest(CMD) { body_.writeInt(index); }
+    static constexpr std::int32_t COMMAND_ID = 5319;
+    explicit ReqGetLifeSoulCntPtl(std::int32_t index) : BinRequest(COMMAND_ID) { body_.writeInt(index); }
 };
 
 // 4488: show an item in a chat channel.
 class ReqShowItem : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4488;
+    static constexpr std::int32_t COMMAND_ID = 4488;
     static constexpr std::int32_t CHAT_IN_WORLD = 1;
     ReqShowItem(std::string_view sender, std::string_view itemGuid, std::int32_t channel, std::int32_t recipient)
-        : BinRequest(CMD) {
+        : BinRequest(COMMAND_ID) {
         writeStr(sender);
         writeStr(itemGuid);
         body_.writeInt(channel);

@@ -22,8 +22,8 @@
 namespace utils {
 namespace {
 
-std::shared_ptr<platform::DisplayObjectContainer> makeSymbol(std::string_view name) {
-    std::shared_ptr<platform::DisplayObjectContainer> panel = platform::SymbolTable::current().createSprite(name);
+std::shared_ptr<platform::DisplayObjectContainer> makeSymbol(platform::SymbolTable& art, std::string_view name) {
+    std::shared_ptr<platform::DisplayObjectContainer> panel = art.createSprite(name);
     if (!panel) panel = std::make_shared<platform::Sprite>();  // no main movie yet: an empty stand-in
     return panel;
 }
@@ -122,8 +122,11 @@ std::shared_ptr<LoadingPanels> shareLoadingPanels(platform::Services& run) { ret
 
 namespace {
 
-// The run's overlays, made on first use.
-LoadingPanels& panels() { return platform::Services::current().ensure<LoadingPanels>(); }
+// The design's static calls reach their run as the current one, here alone.
+platform::Services& run() { return platform::Services::current(); }
+// The run's overlays, made on first use, and the art they are made from.
+LoadingPanels& panels() { return run().ensure<LoadingPanels>(); }
+platform::SymbolTable& art() { return run().ensure<platform::SymbolTable>(); }
 Spinner& spinnerState() { return panels().spinner; }
 Panel& panelState() { return panels().panel; }
 // For the calls that may come outside a run (tear-downs): nothing to take down.
@@ -160,7 +163,7 @@ void takePanelDown() {
 
 void LoadingBar::show(bool isTimeout) {
     Spinner& s = spinnerState();
-    if (!s.art) s.art = makeSymbol("__progressBar2");
+    if (!s.art) s.art = makeSymbol(art(), "__progressBar2");
     if (auto tips = GameLogic::LayerManager::tipsLayer()) tips->addChild(s.art);
     centre(*s.art);
     s.visible = true;
@@ -208,7 +211,7 @@ void UiLoadingBar::show(bool loop, bool isDelay, bool isMove,
     // the run: like its state, its sound is the current run's.
     if (auto* sound = platform::findPort<client::SoundPort>()) sound->stopBackgroundMusic();
     p.isDelay = isDelay;
-    if (!p.art) p.art = makeSymbol("__progressBar1");
+    if (!p.art) p.art = makeSymbol(art(), "__progressBar1");
     p.loop = loop;
     p.wait.cancel();
     gotoFrame("loadingBkg", isMove ? 2 : 1);

@@ -81,7 +81,7 @@ TEST(StorePurchasesPieces, TheHostOfAnAddress) {
 }
 
 TEST_F(StorePurchasesTest, WithoutTheOkNothingIsOpened) {
-    StorePurchases shop(loop.services());
+    StorePurchases shop(loop.services(), nullptr);  // the web shop's page only: no account web API
     shop.confirmAndOpen(kAddress);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->value<int>("id"), StorePurchases::CONFIRM_BOX);
@@ -95,7 +95,7 @@ TEST_F(StorePurchasesTest, WithoutTheOkNothingIsOpened) {
 
 TEST_F(StorePurchasesTest, TheOkOpensAPrivateLocalPageThatIsRemovedAfterUse) {
     testing_support::LogCapture log;
-    StorePurchases shop(loop.services());
+    StorePurchases shop(loop.services(), nullptr);  // the web shop's page only: no account web API
     shop.confirmAndOpen(kAddress);
     ok(0);
     ASSERT_EQ(opened.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(StorePurchasesTest, TheOkOpensAPrivateLocalPageThatIsRemovedAfterUse) {
 }
 
 TEST_F(StorePurchasesTest, AnAddressWithoutAHostAsksNothing) {
-    StorePurchases shop(loop.services());
+    StorePurchases shop(loop.services(), nullptr);  // the web shop's page only: no account web API
     shop.confirmAndOpen("file:///tmp/x.html");
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(opened.empty());

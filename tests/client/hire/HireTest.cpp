@@ -194,16 +194,23 @@ TEST_F(HireTest, TheAddButtonOpensTheBagOnThatSlot) {
 }
 
 TEST_F(HireTest, TheWriteMailRequestOpensOnePopupThroughTheMailWriter) {
-    ASSERT_TRUE(openFormation());
-    // Without a provider: one warning, nothing else.
-    Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL,
-                             com::makeRecord({{"name", std::string("林间客")}}));
     ports_test::FakeMailWriter mail;
     mail.provide();
+    ASSERT_TRUE(openFormation());
     Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL,
                              com::makeRecord({{"name", std::string("林间客")}}));
     Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL, com::makeRecord({}));
     EXPECT_EQ(mail.opened, (std::vector<std::string>{"林间客", ""}));
+}
+
+TEST_F(HireTest, WithoutAMailWriterTheWriteMailRequestDoesNothing) {
+    ASSERT_TRUE(openFormation());  // one warning: no mail writer
+    ports_test::FakeMailWriter late;
+    late.provide();  // the screen took its ports when it was made
+    Module::SendNotification(hire::HireMediator::EVENT_SHOWWRITEMAIL,
+                             com::makeRecord({{"name", std::string("林间客")}}));
+    EXPECT_TRUE(late.opened.empty());
+    EXPECT_TRUE(Module::IsOpenModule("HireModule"));
 }
 
 TEST(HireMessagesTest, TheOldHireListsAreCheckedBeforeAllocating) {

@@ -86,7 +86,7 @@ Message levelUpMessage(const LevelUp& l) {
     bytes->writeInt(l.vigour);
     bytes->writeInt(l.maxVigour);
     // As the route delivers it: read at arrival.
-    auto m = std::make_shared<popup::LevelUpMessage>(LevelUpInfo::CMD);
+    auto m = std::make_shared<popup::LevelUpMessage>(LevelUpInfo::COMMAND_ID);
     m->clientData = bytes;
     m->getData();
     return m;

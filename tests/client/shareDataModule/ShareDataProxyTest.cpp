@@ -368,7 +368,7 @@ TEST(ShareDataProxyRuns, ABulletinGoesToTheMarqueeOfTheStoresOwnRun) {
     other.services().ensure<platform::Ports>().provide<client::MarqueePort>(elsewhere);
     auto store = std::make_shared<ShareDataProxy>(mine.services());
     platform::EventLoop::Scope scope(other);
-    auto bulletin = std::make_shared<shareDataModule::BulletinSrv>(shareDataModule::BulletinSrv::CMD);
+    auto bulletin = std::make_shared<shareDataModule::BulletinSrv>(shareDataModule::BulletinSrv::COMMAND_ID);
     bulletin->type = 1;
     bulletin->msg = "沙岭商队明日到达";
     store->showGonggao(bulletin);

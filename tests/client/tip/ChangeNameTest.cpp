@@ -39,7 +39,8 @@ protected:
         body->setEndian(platform::Endian::Little);
         body->writeInt(why);
         body->setPosition(0);
-        GameLogic::SocketConnection::mainSocket().dispatchCmd(popup::ReciveChangeNamePtl::CMD, std::nullopt, body);
+        GameLogic::SocketConnection::mainSocket().dispatchCmd(popup::ReciveChangeNamePtl::COMMAND_ID, std::nullopt,
+                                                              body);
     }
     std::vector<std::string> sentNames;
 };
@@ -112,7 +113,7 @@ TEST_F(ChangeName, TheResultClosesOrWarns) {
         EXPECT_EQ(panel->isOpen(), !c.closes) << c.why;
         EXPECT_EQ(boxes.empty() ? 0 : boxes.back().id, c.warning) << c.why;
         panel->release();
-        EXPECT_FALSE(GameLogic::SocketConnection::hasCmdListener(popup::ReciveChangeNamePtl::CMD))
+        EXPECT_FALSE(GameLogic::SocketConnection::hasCmdListener(popup::ReciveChangeNamePtl::COMMAND_ID))
             << "no listener once closed";
     }
 }
@@ -122,7 +123,7 @@ TEST_F(ChangeName, AShortResultIsDropped) {
     auto body = std::make_shared<platform::ByteArray>();
     body->writeByte(1);
     body->setPosition(0);
-    GameLogic::SocketConnection::mainSocket().dispatchCmd(popup::ReciveChangeNamePtl::CMD, std::nullopt, body);
+    GameLogic::SocketConnection::mainSocket().dispatchCmd(popup::ReciveChangeNamePtl::COMMAND_ID, std::nullopt, body);
     EXPECT_TRUE(panel->isOpen());
     EXPECT_TRUE(boxes.empty());
 }

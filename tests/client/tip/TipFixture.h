@@ -1,7 +1,7 @@
 #pragma once
 // The tip service over the sample tables and the tip art: a module fixture
-// with the tip command registered, the run's tip services recording every
-// request, and the boxes and warnings the actions raise.
+// with the tip command registered, given a sender that records every request,
+// and the boxes and warnings the actions raise.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,12 +94,6 @@ protected:
         platform::Services::current().ensure<utils::PlayerServices>().player = [this] { return player; };
 
         auto svc = std::make_shared<tip::TipServices>();
-        svc->send = [this](std::int32_t cmd, platform::ByteArray& body) {
-            Sent s{cmd, {}};
-            body.setPosition(0);
-            while (body.bytesAvailable() > 0) s.body.push_back(body.readUnsignedByte());
-            sent_.push_back(std::move(s));
-        };
         services = svc;
         loop.services().provide(svc);
         screens.bagSlot = 0;
@@ -118,7 +112,18 @@ protected:
                                      [this](platform::Notification& n) { notices.push_back(n.name()); });
         Module::RegisterCommand(
             utils::ModuleDefined::TipCommand,
-            [this] { return std::unique_ptr<platform::Command>(std::make_unique<tip::TipCommand>(loop.services())); },
+            [this] {
+                // The tips' requests are recorded in place of the game socket.
+                auto record = [this](GameLogic::IClientBinProtocol& request) {
+                    Sent s{request.cmdID(), {}};
+                    if (platform::ByteArray* body = request.data()) {
+                        body->setPosition(0);
+                        while (body->bytesAvailable() > 0) s.body.push_back(body->readUnsignedByte());
+                    }
+                    sent_.push_back(std::move(s));
+                };
+                return std::unique_ptr<platform::Command>(std::make_unique<tip::TipCommand>(loop.services(), record));
+            },
             Module::CREATE);
         service = std::dynamic_pointer_cast<tip::TipMediator>(Module::RetrieveMediator(tip::TipMediator::NAME));
         ASSERT_TRUE(service);

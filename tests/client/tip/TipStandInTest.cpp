@@ -50,7 +50,7 @@ protected:
         facade->registerObserver("MessageBoxWarnOpen", this, [this](platform::Notification& n) {
             warnings.push_back((*n.bodyAs<com::RecordPtr>())->value<int>("id"));
         });
-        // The tips' requests go on the game socket: no TipServices replaces it.
+        // The tips' requests go on the game socket: the tip command is given no other sender.
     }
     void TearDown() override {
         utils::LoadingBar::hide();

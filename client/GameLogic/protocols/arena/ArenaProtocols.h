@@ -82,15 +82,15 @@ struct BillboardPrize {
 // 4520: the binary request of the arena state.
 class RequestBillboardCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::RequestAreanBillboard_INFO_REQ;
-    RequestBillboardCntPtl() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::RequestAreanBillboard_INFO_REQ;
+    RequestBillboardCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 // A registry request without fields.
 template <std::int32_t Id>
 class ArenaEmptyRequest : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = Id;
+    static constexpr std::int32_t COMMAND_ID = Id;
     ArenaEmptyRequest() : ClientProtocol(Id) {}
     void setData(std::any) override { clientData = getEmpty(); }
 };
@@ -107,8 +107,8 @@ struct TopQuery {
 };
 class GetBillboardTop : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::AreanGetBillboardTop_REQ;
-    GetBillboardTop() : ClientProtocol(CMD) {}
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::AreanGetBillboardTop_REQ;
+    GetBillboardTop() : ClientProtocol(COMMAND_ID) {}
     void setData(std::any value) override;
 };
 
@@ -136,22 +136,22 @@ struct PrizeClaim {
 };
 class ArenaGetBillboardThreeDayPrize : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::AreanGetAward_REQ;
-    ArenaGetBillboardThreeDayPrize() : ClientProtocol(CMD) {}
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::AreanGetAward_REQ;
+    ArenaGetBillboardThreeDayPrize() : ClientProtocol(COMMAND_ID) {}
     void setData(std::any value) override;
 };
 
 // 4730: read whatever it carries.
 class RefreshBillboardRst : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::ArenaRefreshBillboardRst;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::ArenaRefreshBillboardRst;
     using ClientProtocol::ClientProtocol;
     std::string className() const override { return "RefreshBillboardRst"; }
 };
 
 class ArenaGetAllFightReprotResp : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::AreanFightReport_RESP;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::AreanFightReport_RESP;
     using ClientProtocol::ClientProtocol;
     std::vector<FightReportInfo> reports;
     void getData() override;
@@ -160,7 +160,7 @@ public:
 
 class BillboardTopResposeProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::AreanGetBillboardTop_RESP;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::AreanGetBillboardTop_RESP;
     using ClientProtocol::ClientProtocol;
     std::int32_t type = 0;
     std::vector<BillboardFighter> fighters;
@@ -174,7 +174,7 @@ public:
 // the worst tier to the best.
 class BillboardDayPrizeResp : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::AreanDayPrizeInfoResp;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::AreanDayPrizeInfoResp;
     static constexpr std::string_view TIMERNAME = "BillboardDayPrizeTimer";
     using ClientProtocol::ClientProtocol;
     std::int32_t maxRank = 0, lastPrizeId = 0, nowPrizeId = 0, nextprizeidmax = 0, prizeCD = 0;
@@ -187,7 +187,7 @@ public:
 
 class BillboardRPPrizeResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::ArenaBillboardRPPrizeResp;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::ArenaBillboardRPPrizeResp;
     using ClientProtocol::ClientProtocol;
     std::int32_t reputation = 0;
     std::vector<BillboardPrize> prize;
@@ -197,7 +197,7 @@ public:
 
 class BillboardRankPrizeResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::ArenaBillboardRankPrizeResp;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::ArenaBillboardRankPrizeResp;
     using ClientProtocol::ClientProtocol;
     std::vector<BillboardPrize> prize;
     void getData() override;
@@ -206,7 +206,7 @@ public:
 
 class BillboardTitleInfoResponseProtocol : public GameLogic::ClientProtocol {
 public:
-    static constexpr std::int32_t CMD = ArenaProtocolIds::ArenaBillboardTitleResp;
+    static constexpr std::int32_t COMMAND_ID = ArenaProtocolIds::ArenaBillboardTitleResp;
     using ClientProtocol::ClientProtocol;
     std::int32_t title = 0, reputation = 0, maxReputation = 0, wincnt = 0, failcnt = 0;
     void getData() override;

@@ -27,8 +27,8 @@ struct RankElem {
 
 class ReqRankInfoCntPtl : public GameLogic::BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4876;
-    explicit ReqRankInfoCntPtl(std::int32_t type) : BinRequest(CMD) { body_.writeInt(type); }
+    static constexpr std::int32_t COMMAND_ID = 4876;
+    explicit ReqRankInfoCntPtl(std::int32_t type) : BinRequest(COMMAND_ID) { body_.writeInt(type); }
 };
 
 struct ReturnRankInfoSrvPtl {

@@ -21,7 +21,7 @@ struct JibanSlot {
 };
 
 struct JibanInfoSrvPtl {
-    static constexpr std::int32_t CMD = 5208;
+    static constexpr std::int32_t COMMAND_ID = 5208;
     std::vector<JibanSlot> slots;
     static JibanInfoSrvPtl parse(platform::ByteArray& bytes);
 };

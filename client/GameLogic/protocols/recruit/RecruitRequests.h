@@ -13,7 +13,7 @@ namespace GameLogic::recruit {
 // 4371: put a fighter card of the bag into a team slot.
 class SetFighterToReelCntPtl : public BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4371;
+    static constexpr std::int32_t COMMAND_ID = 4371;
     SetFighterToReelCntPtl(std::string_view guid, std::int32_t reel);
 };
 
@@ -28,7 +28,7 @@ public:
 // 4368: swap two team slots (panel indexes 0 to 2).
 class SwapZhenweiCntPtl : public BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4368;
+    static constexpr std::int32_t COMMAND_ID = 4368;
     SwapZhenweiCntPtl(std::int32_t from, std::int32_t to);
 };
 
@@ -36,7 +36,7 @@ public:
 // (0 climbing tower, 1 team dungeon).
 class SetReelOnBoardCntPtl : public BinRequest {
 public:
-    static constexpr std::int32_t CMD = 4370;
+    static constexpr std::int32_t COMMAND_ID = 4370;
     static constexpr std::int32_t MODE_TOWER = 0;
     static constexpr std::int32_t MODE_TEAM_DUNGEON = 1;
     SetReelOnBoardCntPtl(std::int32_t mode, std::int32_t pos);
@@ -45,14 +45,14 @@ public:
 // 5207: ask for the player's bond slots (no body).
 class ReqJibanInfoCntPtl : public BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5207;
-    ReqJibanInfoCntPtl() : BinRequest(CMD, false) {}
+    static constexpr std::int32_t COMMAND_ID = 5207;
+    ReqJibanInfoCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 // 5209: put a fighter card into a bond slot (0 to 5), or take it out.
 class ReqEquipJibanCntPtl : public BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5209;
+    static constexpr std::int32_t COMMAND_ID = 5209;
     ReqEquipJibanCntPtl(std::int32_t slot, std::string_view guid, bool put);
 };
 

@@ -2,7 +2,7 @@
 
 namespace GameLogic::skill {
 
-ReqLevelUpSkillCntPtl::ReqLevelUpSkillCntPtl(std::int32_t slot, std::int32_t skillId) : BinRequest(CMD) {
+ReqLevelUpSkillCntPtl::ReqLevelUpSkillCntPtl(std::int32_t slot, std::int32_t skillId) : BinRequest(COMMAND_ID) {
     body_.writeInt(slot);
     body_.writeInt(skillId);
 }

@@ -17,12 +17,12 @@ namespace GameLogic::skill {
 
 class ReqLevelUpSkillCntPtl : public BinRequest {
 public:
-    static constexpr std::int32_t CMD = 5216;
+    static constexpr std::int32_t COMMAND_ID = 5216;
     ReqLevelUpSkillCntPtl(std::int32_t slot, std::int32_t skillId);
 };
 
 struct ReturnUpdateLevelUpSkillSrvPtl {
-    static constexpr std::int32_t CMD = 5217;
+    static constexpr std::int32_t COMMAND_ID = 5217;
     std::shared_ptr<utils::SkillInfo> info;
     static ReturnUpdateLevelUpSkillSrvPtl parse(platform::ByteArray& bytes);
 };

@@ -32,12 +32,15 @@ namespace {
 
 using State = SkillIconManager::RunState;
 
-State& state() { return platform::Services::current().ensure<State>(); }
+// The design's static calls reach their run as the current one, here alone;
+// the sheet is drawn from that run's art.
+platform::Services& run() { return platform::Services::current(); }
+State& state() { return run().ensure<State>(); }
 
-const std::shared_ptr<platform::BitmapData>& sheet() {
-    auto& s = state();
+const std::shared_ptr<platform::BitmapData>& sheet(platform::Services& run) {
+    auto& s = run.ensure<State>();
     if (s.sheet) return s.sheet;
-    auto symbol = platform::SymbolTable::current().createInstance(SkillIconManager::SHEET_SYMBOL);
+    auto symbol = run.ensure<platform::SymbolTable>().createInstance(SkillIconManager::SHEET_SYMBOL);
     if (!symbol) return s.sheet;
     auto bounds = symbol->getBounds(symbol.get());
     int w = static_cast<int>(bounds.width + bounds.x);
@@ -51,7 +54,8 @@ const std::shared_ptr<platform::BitmapData>& sheet() {
 }  // namespace
 
 std::shared_ptr<platform::BitmapData> SkillIconManager::getSkillIcon(int skillIconId) {
-    auto& s = state();
+    auto& r = run();
+    auto& s = r.ensure<State>();
     if (auto it = s.cachesDict.find(skillIconId); it != s.cachesDict.end()) return it->second;
     if (!s.atlas) s.atlas = com::ZipManager::Instance().getXml(com::ZipType::ZIP_XML_skillicon);
     if (!s.atlas || s.atlas->empty()) return nullptr;
@@ -64,7 +68,7 @@ std::shared_ptr<platform::BitmapData> SkillIconManager::getSkillIcon(int skillIc
         int y = node.attribute("y").as_int();
         if (width <= 0 || height <= 0) return nullptr;
         auto cut = platform::BitmapData::create(width, height, true, 0);
-        if (const auto& source = sheet()) {
+        if (const auto& source = sheet(r)) {
             cut->draw(*source, platform::Matrix(1, 0, 0, 1, -x, -y), {}, platform::BlendMode::Normal,
                       platform::Rectangle{0, 0, static_cast<double>(width), static_cast<double>(height)}, isSmooth);
         }

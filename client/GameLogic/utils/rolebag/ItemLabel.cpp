@@ -17,6 +17,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
@@ -24,7 +25,8 @@
 namespace GameLogic {
 
 std::shared_ptr<platform::DisplayObject> makeSuipianMark() {
-    return platform::SymbolTable::current().createInstance("SuipianMark");
+    // A static of the design: its run is the current one, whose art it reads.
+    return platform::Services::current().ensure<platform::SymbolTable>().createInstance("SuipianMark");
 }
 
 namespace {

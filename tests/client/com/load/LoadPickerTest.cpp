@@ -57,6 +57,20 @@ TEST_F(LoadPicker, FirstDefinitionWinsAndEveryCallIsAFreshInstance) {
     b->release();
 }
 
+TEST_F(LoadPicker, AMovieAnswersAndUnloadsInTheRunItWasLoadedIn) {
+    auto a = moviePicker(R"([{"name":"PickRunA","kind":"sprite"}])", "a.vmv");
+    platform::SymbolTable& tableA = platform::SymbolTable::current();
+    ASSERT_TRUE(tableA.hasSymbol("PickRunA"));
+    {
+        platform::EventLoop other{clock};
+        platform::EventLoop::Scope inOther{other};
+        EXPECT_TRUE(a->getSprite("PickRunA")) << "another run current: still its own run's table";
+        a->release();
+        EXPECT_FALSE(platform::SymbolTable::current().hasSymbol("PickRunA"));
+    }
+    EXPECT_FALSE(tableA.hasSymbol("PickRunA")) << "withdrawn from the table it was loaded into";
+}
+
 TEST_F(LoadPicker, BitmapCopiesAreIndependentAndSpriteMovesTheBitmap) {
     auto m = moviePicker(R"([{"name":"PickCoin","kind":"bitmap","file":"coin.png"}])", "coin.vmv",
                          {{"coin.png", test_art::png(2, 2, 0xFF0000FF)}});
