@@ -20,6 +20,12 @@
 //           town's own animation still (the stage still ticks), so that they
 //           measure the change alone; "oneChangeOverSteady" moves the same
 //           piece with the animation going on.
+//   bag:    the real bag screen (its placeholder movie, the bag's own view)
+//           over a full bag of 272 items: a page turn against the opening
+//           (the screen built, page 1 and the sheet filled, its first frame),
+//           and a drag frame (the dragged icon moved, tick + render) against
+//           its floor, the same pieces' pictures blitted over the area the
+//           icon left and entered.
 // Counters: allocs/frame counts malloc calls in the measured frames.
 // At the end the run prints the ratios against the targets.
 #include <benchmark/benchmark.h>
@@ -40,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/render/BagScene.h"
 #include "bench/render/MainUIScene.h"
 #include "bench/render/RealBattleScene.h"
 #include "platform/display/Bitmap.h"
@@ -117,6 +124,7 @@ struct Floor {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
     cairo_t* cr = cairo_create(surface);
     std::vector<std::function<void(cairo_t*)>> ops;
+    std::vector<Rectangle> areas;  // where each op draws (the whole frame for ops that are no blit)
     std::vector<cairo_surface_t*> owned;
 
     ~Floor() {
@@ -140,6 +148,8 @@ struct Floor {
     }
     void blit(cairo_surface_t* s, double x, double y, cairo_operator_t op = CAIRO_OPERATOR_OVER) {
         int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        areas.resize(ops.size(), Rectangle(0, 0, kW, kH));
+        areas.emplace_back(x, y, w, h);
         ops.push_back([=](cairo_t* c) {
             cairo_set_operator(c, op);
             cairo_set_source_surface(c, s, x, y);
@@ -147,6 +157,22 @@ struct Floor {
             cairo_fill(c);
             cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         });
+    }
+    // The frame drawn inside `area` only, as a changed area is drawn: the
+    // background and the ops that draw there, clipped to it.
+    void frameIn(const Rectangle& area) {
+        areas.resize(ops.size(), Rectangle(0, 0, kW, kH));
+        cairo_save(cr);
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (areas[i].intersects(area)) ops[i](cr);
+        cairo_restore(cr);
+        cairo_surface_flush(surface);
     }
     void frame() {
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
@@ -467,6 +493,45 @@ Scene& realbattle() {
 Scene& mainui() {
     static std::unique_ptr<Scene> s = buildMainUI();
     return *s;
+}
+
+// The bag screen open on its stage, and the floor of its drag frame: every
+// visible piece with the icon dragged 6 px right of its slot, blitted inside
+// the area the icon covers at both of its places.
+struct Bag {
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    bench::BagScene screen;
+    Floor dragFloor;
+    Rectangle dragArea;
+};
+
+DisplayObject* dragIcon(Stage& stage) { return stage.getChildByName("followSquare").get(); }
+
+std::unique_ptr<Bag> buildBag() {
+    auto bag = std::make_unique<Bag>();
+    Scene& scene = *bag->scene;
+    bag->screen = bench::buildBagScene(*scene.stage, VELMORA_RESOURCE_DIR);
+    bag->screen.open();
+    scene.renderer->render();
+    bag->screen.press();
+    bag->screen.moveBy(0, 0);  // the icon is loaded at the first move
+    scene.renderer->render();
+    DisplayObject* icon = dragIcon(*scene.stage);
+    if (!icon) throw std::runtime_error("the bag's drag shows no icon");
+    const Rectangle home = icon->getBounds(scene.stage.get());
+    bag->screen.moveBy(6, 0);
+    scene.renderer->render();
+    bag->dragArea = home.unionWith(icon->getBounds(scene.stage.get())).roundedOut();
+    collectPieces(*scene.stage, bag->dragFloor, Rectangle(0, 0, kW, kH));
+    bag->screen.moveBy(-6, 0);
+    bag->screen.release();
+    scene.renderer->render();
+    return bag;
+}
+
+Bag& bag() {
+    static std::unique_ptr<Bag> b = buildBag();
+    return *b;
 }
 
 Scene& town() {
@@ -864,6 +929,90 @@ void BM_TextAppend(benchmark::State& state) {
     }
 }
 
+// The bag's page turn (tick + render) and its opening (the screen built and
+// filled, its first frame) in turns, each timed: "pageTurn/open" is the ratio
+// of their medians, "icons/turn" the slots a page turn fills. The screen is
+// closed between the two, untimed.
+void BM_BagPageTurnVsOpen(benchmark::State& s) {
+    Bag& b = bag();
+    Scene& scene = *b.scene;
+    using Clock = std::chrono::steady_clock;
+    auto frame = [&scene] {
+        scene.stage->tick();
+        scene.renderer->render();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) {
+        b.screen.turnPage();
+        frame();
+    }
+    std::vector<double> turn, open;
+    long icons = 0;
+    for (auto _ : s) {
+        const long before = b.screen.iconLoads();
+        const auto t0 = Clock::now();
+        b.screen.turnPage();
+        frame();
+        const auto t1 = Clock::now();
+        icons += b.screen.iconLoads() - before;
+        b.screen.close();
+        frame();
+        const auto t2 = Clock::now();
+        b.screen.open();
+        frame();
+        const auto t3 = Clock::now();
+        turn.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        open.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
+    }
+    if (turn.empty()) return;
+    const double a = medianOf(turn), o = medianOf(open);
+    s.counters["pageTurn/open"] = a / o;
+    s.counters["pageTurn/open a_us"] = a;
+    s.counters["pageTurn/open b_us"] = o;
+    s.counters["icons/turn"] = static_cast<double>(icons) / static_cast<double>(turn.size());
+}
+// A drag frame of the bag (the icon moved by 6 px, tick + render) alternated
+// with its floor: "drag/floor", and of CPU times "drag/floor cpu".
+void BM_BagDragVsFloor(benchmark::State& s) {
+    Bag& b = bag();
+    Scene& scene = *b.scene;
+    b.screen.press();
+    b.screen.moveBy(0, 0);
+    int step = 0;
+    auto drag = [&] {
+        b.screen.moveBy((++step & 1) ? 6 : -6, 0);
+        scene.stage->tick();
+        scene.renderer->render();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) drag();  // the still panels become pictures
+    runAlternated(s, "drag/floor", drag, [&] { b.dragFloor.frameIn(b.dragArea); });
+    if (step & 1) b.screen.moveBy(-6, 0);
+    b.screen.release();
+    scene.renderer->render();
+}
+// The same drag frame alone, with its allocations.
+void BM_BagDrag(benchmark::State& s) {
+    Bag& b = bag();
+    Scene& scene = *b.scene;
+    b.screen.press();
+    b.screen.moveBy(0, 0);
+    int step = 0;
+    auto drag = [&] {
+        b.screen.moveBy((++step & 1) ? 6 : -6, 0);
+        scene.stage->tick();
+        scene.renderer->render();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) drag();
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : s) drag();
+    gCounting = false;
+    record(s, gAllocs);
+    if (step & 1) b.screen.moveBy(-6, 0);
+    b.screen.release();
+    scene.renderer->render();
+}
+
 void BM_TownInterleaved(benchmark::State& s) { runInterleaved(s, town()); }
 void BM_BattleInterleaved(benchmark::State& s) { runInterleaved(s, battle()); }
 BENCHMARK(BM_TownInterleaved)->Name("town/fullVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -902,6 +1051,9 @@ BENCHMARK(BM_MainUIIdleOffscreenVsNone)
     ->Iterations(24);
 BENCHMARK(BM_OffscreenCopiesAlone)->Name("mainui/offscreen3Alone")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RealBattleAnchorVsFull)->Name("realbattle/fullVsAnchor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BagPageTurnVsOpen)->Name("bag/pageTurnVsOpen")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BagDragVsFloor)->Name("bag/dragVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BagDrag)->Name("bag/drag")->Unit(benchmark::kMicrosecond);
 
 // Collects the median (or the single) real time of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -914,8 +1066,8 @@ public:
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             if (auto c = r.counters.find("full/floor"); c != r.counters.end())
                 gInterleaved[name.substr(0, name.find('/'))] = c->second.value;
-            for (const char* counter :
-                 {"full/anchor", "oneChange/full", "oneChangeOverSteady/full", "idle/full", "copies/none"})
+            for (const char* counter : {"full/anchor", "oneChange/full", "oneChangeOverSteady/full", "idle/full",
+                                        "copies/none", "pageTurn/open", "drag/floor", "icons/turn"})
                 for (const std::string& key : {std::string(counter), std::string(counter) + " cpu"})
                     if (auto c = r.counters.find(key); c != r.counters.end())
                         gAlternated[name.substr(0, name.find('/')) + " " + key] = c->second.value;
@@ -1006,6 +1158,10 @@ int main(int argc, char** argv) {
          {"town/oneChange", "town/nothing", "battle/oneChange", "battle/nothing", "mainui/idle", "mainui/nothing",
           "mainui/oneChange", "mainui/oneChangeOverSteady", "mainui/idleOffscreen3", "mainui/offscreen3Alone"})
         if (gNewsPerFrame.count(name)) news = std::max(news, gNewsPerFrame[name]);
+    line("bag: a page turn / the opening (272 items)", alt("bag pageTurn/open"), "<=", 0.25);
+    std::printf("  %-48s %7.1f (16 slots a page)\n", "bag: icons a page turn fills", alt("bag icons/turn"));
+    line("bag: a drag frame / its floor", alt("bag drag/floor"), "<=", 1.5);
+    line("bag: a drag frame / its floor (CPU)", alt("bag drag/floor cpu"), "<=", 1.5);
     line("C++ allocations on a steady frame (most of any)", news, "<=", 0);
     for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
         const KeptPictures& kept = scene->renderer->keptPictures();

@@ -224,8 +224,9 @@ void ArenaMediator::handleNotification(platform::Notification& n) {
             v->isQuickChallenge = false;
             v->openEnemyVSPanel();
         }
+        // The ladder hosts its feature guide: the guides read the screen as a guide component.
         Module::SendNotification("FunctionControlerMediator_register",
-                                 com::makeRecord({{"componet", std::static_pointer_cast<platform::DisplayObject>(v)},
+                                 com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(v)},
                                                   {"id", utils::ModuleDefined::ArenaModuleID}}));
     } else if (name == AreanFightReport_RESP) {
         if (auto msg = protocolOf<ArenaGetAllFightReprotResp>(n)) v->updateReports(*msg);

@@ -1,7 +1,8 @@
 #pragma once
 // HireCommand: PROXY registers the formation's proxy with the open body
-// (unless one is registered), MEDIATOR a new mediator with the body and the
-// run, whose mail writer the mediator asks for the write-mail popup.
+// (unless one is registered), MEDIATOR a new mediator with the body, the run,
+// the run's mail writer for the write-mail popup, and the run's tutorial and
+// guide runner for the screen's guide steps (each none where the run lacks it).
 #include "client/basic/BasicCommand.h"
 
 namespace platform {

@@ -1,10 +1,11 @@
 // The formation screen as a feature module of the run: its catalog row, its
-// command and the port it takes, the mail writer (client::MailWriterPort),
-// which its command hands the mediator when it makes it.
+// command and the ports it takes, the mail writer (client::MailWriterPort)
+// and the tutorial, which its command hands the mediator when it makes it.
 #include "client/hire/HireFeature.h"
 
 #include "client/hire/HireCommand.h"
 #include "client/ports/MailWriterPort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace hire {
@@ -14,7 +15,10 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the formation screen",
                                              {D::HireModule},
                                              {{D::HireCommand, basic::commandOf<HireCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::MailWriterPort>(); },
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::MailWriterPort>();
+                                                 run.take<client::TutorialPort>();
+                                             },
                                              {}};
     return module;
 }

@@ -3,6 +3,7 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/hire/HireView.h"
@@ -19,8 +20,9 @@ namespace hire {
 
 using utils::Module;
 
-HireMediator::HireMediator(com::RecordPtr body, platform::Services& run, client::MailWriterPort* mail)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run), mail_(mail) {}
+HireMediator::HireMediator(com::RecordPtr body, platform::Services& run, client::MailWriterPort* mail,
+                           HireGuides guides)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), run_(run), mail_(mail), guides_(std::move(guides)) {}
 
 std::shared_ptr<HireView> HireMediator::screen() const { return std::dynamic_pointer_cast<HireView>(view); }
 
@@ -31,16 +33,25 @@ void HireMediator::onRegister() {
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("zhenweiMc") : nullptr;
     if (!art) platform::logWarning("formation: the art has no zhenweiMc; the screen shows an empty panel");
     view = basic::BasicView::create<HireView>(shared_from_this(), art);
+    if (auto v = screen()) v->useGuides(guides_.tutorial, guides_.runner);
     if (layer) layer->addChild(view);
-    // The formation hosts the tutorial's steps of its screen while the tutorial runs.
-    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        if (auto v = screen()) v->registerGuide(&ports->need<client::TutorialPort>());
     openMediator();
 }
 
 void HireMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(std::move(body));
-    if (auto v = screen()) v->updateReelPanel();
+    auto v = screen();
+    if (!v) return;
+    v->updateReelPanel();
+    // The formation hosts the tutorial's steps of its screen while the
+    // tutorial runs, otherwise its feature guide's.
+    if (guides_.tutorial && guides_.tutorial->isSetUp()) {
+        v->registerGuide();
+    } else {
+        Module::SendNotification("FunctionControlerMediator_register",
+                                 com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(v)},
+                                                  {"id", utils::ModuleDefined::HireModuleID}}));
+    }
 }
 
 void HireMediator::closeMediator() {

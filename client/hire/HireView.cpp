@@ -3,10 +3,12 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/recruit/RecruitRequests.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/hire/view/ZhenweiPanel.h"
 #include "client/ports/TutorialPort.h"
@@ -205,27 +207,46 @@ void HireView::tapCard(int index) {
     Module::OpenModule(D::RoleBagModule, com::makeRecord({{"zhenweiIndex", slot}}));
 }
 
-void HireView::registerGuide(client::TutorialPort* tutorial) {
-    if (!tutorial || !tutorial->isSetUp() || tutorial_) return;
+void HireView::useGuides(client::TutorialPort* tutorial, std::shared_ptr<guide::GuideManager> runner) {
     tutorial_ = tutorial;
+    runner_ = std::move(runner);
+}
+
+void HireView::registerGuide() {
+    if (!tutorial_ || !tutorial_->isSetUp() || inTutorial_) return;
+    inTutorial_ = true;
     std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-    tutorial_->registerScreen(std::string(GUIDE_NAME),
-                              [this, self](const std::string& subSeq, const std::string& tips) {
-                                  if (!self.expired()) guideProcess(subSeq, tips);
-                              });
+    tutorial_->registerScreen(instanceName_, [this, self](const std::string& subSeq, const std::string& tips) {
+        if (self.expired() || !tutorial_) return;
+        guide::GuideStep step;
+        step.sequence = tutorial_->currentSequence();
+        step.instanceName = instanceName_;
+        step.subSeq = subSeq;
+        step.tips = tips;
+        guideProcess(step);
+    });
 }
 
 void HireView::unregisterGuide() {
-    if (!tutorial_) return;
-    tutorial_ = nullptr;
+    if (!inTutorial_) return;
+    inTutorial_ = false;
     // Also run by the view's tear-down, which may come after the run has
     // withdrawn the features' ports: the port is looked up.
     if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        ports->need<client::TutorialPort>().unregisterScreen(std::string(GUIDE_NAME));
+        ports->need<client::TutorialPort>().unregisterScreen(instanceName_);
 }
 
-void HireView::guideProcess(const std::string& subSeq, const std::string& tips) {
-    if (subSeq == "剧情" && tutorial_) tutorial_->showDialogue(tips);
+void HireView::guideProcess(const guide::GuideStep& data) {
+    auto* screen = parent();
+    if (data.subSeq != "剧情" || !runner_ || !screen) return;
+    auto& drama = runner_->drama();
+    drama.setTalkTxt(data.tips, {}, GameLogic::LayerManager::guideLayer().get());
+    // One clear window over the talk panel, no pointer.
+    const auto panel = drama.mc();
+    std::optional<platform::Rectangle> window;
+    if (panel && panel->parent()) window = panel->getBounds(screen);
+    runner_->showScreenMask(window, 0.5, 0x000000, screen, guide::GuideManager::DEFAULT_MASK, std::nullopt, -1);
+    drama.doAnimate();
 }
 
 }  // namespace hire

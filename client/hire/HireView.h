@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 
 namespace platform {
@@ -21,11 +22,15 @@ namespace client {
 class TutorialPort;
 }
 
+namespace guide {
+class GuideManager;
+}
+
 namespace hire {
 
 class ZhenweiPanel;
 
-class HireView : public basic::BasicView {
+class HireView : public basic::BasicView, public guide::IGuideComponent {
 public:
     static constexpr int PANELS = 3;
     static constexpr int WARNING_NOT_GRANTED = 3500;
@@ -44,12 +49,18 @@ public:
     void tapCard(int index);
 
     // The guide hooks: the screen hosts the tutorial's steps of "陣位" while
-    // the tutorial runs; a "剧情" step shows the guide's talk with its text.
+    // the tutorial runs (registerGuide, at each opening) and its feature
+    // guide's otherwise. `tutorial` takes the registration, `runner` shows
+    // the steps: a "剧情" step puts the guide's talk panel up with its text,
+    // the screen dimmed around it; other steps show nothing.
     static constexpr std::string_view GUIDE_NAME = "陣位";
-    void registerGuide(client::TutorialPort* tutorial);
+    void useGuides(client::TutorialPort* tutorial, std::shared_ptr<guide::GuideManager> runner);
+    void registerGuide();
     void unregisterGuide();
-    void guideProcess(const std::string& subSeq, const std::string& tips);
-    void guideClear() {}
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
 
     static bool towerMode();
     static bool dungeonMode();
@@ -68,6 +79,9 @@ private:
     std::uint64_t downId_ = 0, moveId_ = 0, upId_ = 0;
     int dragFrom_ = -1;
     client::TutorialPort* tutorial_ = nullptr;
+    std::shared_ptr<guide::GuideManager> runner_;
+    bool inTutorial_ = false;
+    std::string instanceName_{GUIDE_NAME};
 };
 
 }  // namespace hire

@@ -1,8 +1,11 @@
-// The bag as a feature module of the run: its catalog row, its command and
-// the item-moved reply its proxy hears and the bond list its screen shows.
+// The bag as a feature module of the run: its catalog row, its command, the
+// tutorial and feature guides its guide steps take, and the item-moved reply
+// its proxy hears and the bond list its screen shows.
 #include "client/roleBag/RoleBagFeature.h"
 
 #include "client/GameLogic/protocols/recruit/JibanMessages.h"
+#include "client/ports/FeatureGuidePort.h"
+#include "client/ports/TutorialPort.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/net/RoleBagMessages.h"
 #include "client/utils/ModuleDefined.h"
@@ -15,7 +18,10 @@ const basic::FeatureModule& feature() {
         "the bag",
         {D::RoleBagModule},
         {{D::RoleBagCommand, basic::commandOf<RoleBagCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            run.take<client::TutorialPort>();
+            run.take<client::FeatureGuidePort>();
+        },
         {basic::reads<ToCntBagItemMove>(), basic::reads<GameLogic::recruit::JibanInfoSrvPtl>()}};
     return module;
 }

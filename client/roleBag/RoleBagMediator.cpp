@@ -1,7 +1,6 @@
 #include "client/roleBag/RoleBagMediator.h"
 
 #include "client/ports/TutorialPort.h"
-#include "platform/loop/Ports.h"
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Player/Player.h"
@@ -41,8 +40,11 @@ int intOf(const com::RecordPtr& body, std::string_view key, int fallback) {
 
 }  // namespace
 
-RoleBagMediator::RoleBagMediator(com::RecordPtr body, std::shared_ptr<RoleBagProxy> proxy)
-    : basic::BasicMediator(std::string(NAME), body), proxy_(std::move(proxy)), firstBody_(std::move(body)) {}
+RoleBagMediator::RoleBagMediator(com::RecordPtr body, std::shared_ptr<RoleBagProxy> proxy, RoleBagGuides guides)
+    : basic::BasicMediator(std::string(NAME), body),
+      proxy_(std::move(proxy)),
+      guides_(guides),
+      firstBody_(std::move(body)) {}
 
 std::shared_ptr<RoleBagView> RoleBagMediator::screen() const { return std::dynamic_pointer_cast<RoleBagView>(view); }
 
@@ -54,8 +56,7 @@ void RoleBagMediator::onRegister() {
     view = basic::BasicView::create<RoleBagView>(shared_from_this(), art, *proxy_);
     if (layer) layer->addChild(view);
     // The tutorial's mask and dialogue serve the tutorial and the feature guide alike.
-    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        if (auto v = screen()) v->useGuides(&ports->need<client::TutorialPort>());
+    if (auto v = screen()) v->useGuides(guides_.tutorial, guides_.featureGuides);
     proxy_->attach();
     GameLogic::SocketConnection::addCmdListener<GameLogic::recruit::JibanInfoSrvPtl>(
         feature(), {this, &RoleBagMediator::onBondList});
@@ -88,8 +89,7 @@ void RoleBagMediator::openMediator(com::RecordPtr body) {
     v->showPackage();
     v->updateBaseInfo();
     // The screen hosts the tutorial's steps while it runs, else the bag's feature guide.
-    auto* ports = platform::Ports::currentOrNull();
-    if (ports && ports->has<client::TutorialPort>() && ports->need<client::TutorialPort>().isSetUp()) {
+    if (guides_.tutorial && guides_.tutorial->isSetUp()) {
         v->registerGuide();
     } else {
         Module::SendNotification("FunctionControlerMediator_register",

@@ -9,16 +9,29 @@ namespace GameLogic::recruit {
 struct JibanInfoSrvPtl;
 }
 
+namespace client {
+class FeatureGuidePort;
+class TutorialPort;
+}  // namespace client
+
 namespace roleBag {
 
 class RoleBagProxy;
 class RoleBagView;
 
+// What the screen's guide steps use of the run (none where the run lacks it):
+// the tutorial (its registration, mask and dialogue, which the feature guide
+// shares) and the feature guides' recorded steps.
+struct RoleBagGuides {
+    client::TutorialPort* tutorial = nullptr;
+    const client::FeatureGuidePort* featureGuides = nullptr;
+};
+
 class RoleBagMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "RoleBagMediator";
 
-    RoleBagMediator(com::RecordPtr body, std::shared_ptr<RoleBagProxy> proxy);
+    RoleBagMediator(com::RecordPtr body, std::shared_ptr<RoleBagProxy> proxy, RoleBagGuides guides = {});
 
     void onRegister() override;
     void onRemove() override;
@@ -33,6 +46,7 @@ public:
 private:
     void onBondList(GameLogic::recruit::JibanInfoSrvPtl& message);
     std::shared_ptr<RoleBagProxy> proxy_;
+    RoleBagGuides guides_;
     com::RecordPtr firstBody_;
 };
 

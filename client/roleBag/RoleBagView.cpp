@@ -95,6 +95,9 @@ void RoleBagView::initialize() {
         if (!overlay) continue;
         if (auto text = overlay->getChild<platform::TextField>("contentTf"); text && r == 0 && !text->text().empty())
             priceTemplate_ = text->text();
+        // Its two frames are the row's states (the next row to buy, a locked
+        // row), not an animation: it stands still while hidden too.
+        overlay->gotoAndStop(1);
         overlay->setVisible(false);
         overlay->addEventListener(platform::MouseEvent::CLICK, [this, r](platform::Event&) { buyRows(r); });
     }
@@ -609,6 +612,10 @@ void RoleBagView::guideProcess(const guide::GuideStep& data) {
         std::function<void()> onClick;
         if (sequence == GUIDE_TO_CAMPAIGN_STEP)
             onClick = [] {
+                // The step is finished before the bag closes: the closing ends
+                // the running feature guide, and an unfinished last step would
+                // send the player to the campaign at every later opening.
+                Module::SendNotification("FunctionControlerMediator_nextSysGuide");
                 Module::CloseModule(D::RoleBagModule);
                 if (!Module::IsOpenModule(D::NormalRaidModule)) Module::OpenModule(D::NormalRaidModule);
             };
@@ -635,8 +642,7 @@ void RoleBagView::guideProcess(const guide::GuideStep& data) {
             guideMask(tabs->getChildByName("tab_1"), 0, "");
     } else if (subSeq == "拖动宠物卡") {
         // Only once the pet house's own guide has a recorded step.
-        const auto* guides = platform::findPort<client::FeatureGuidePort>();
-        const auto petStep = guides ? guides->recordedStep(D::PetModuleID) : std::nullopt;
+        const auto petStep = featureGuides_ ? featureGuides_->recordedStep(D::PetModuleID) : std::nullopt;
         if (petStep && *petStep > 0 && std::dynamic_pointer_cast<GameLogic::PetItem>(itemAt(0)))
             guideMask(slotArt(0), 2, tips);
     }

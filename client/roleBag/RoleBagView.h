@@ -36,8 +36,9 @@ class FlipPage;
 }  // namespace GameLogic
 
 namespace client {
+class FeatureGuidePort;
 class TutorialPort;
-}
+}  // namespace client
 
 namespace roleBag {
 
@@ -89,12 +90,16 @@ public:
 
     // The guide hooks: the screen hosts the tutorial's steps of "背包" while
     // the tutorial runs (registered at opening, withdrawn at closing) and the
-    // bag's feature guide otherwise; `tutorial` draws the masks of both.
+    // bag's feature guide otherwise; `tutorial` draws the masks of both and
+    // `featureGuides` tells the other guides' recorded steps.
     static constexpr std::string_view GUIDE_NAME = "背包";
     static constexpr int GUIDE_CLOSE_STEP = 58;
     // The story step whose tap closes the bag and opens the campaign.
     static constexpr int GUIDE_TO_CAMPAIGN_STEP = 540;
-    void useGuides(client::TutorialPort* tutorial) { tutorial_ = tutorial; }
+    void useGuides(client::TutorialPort* tutorial, const client::FeatureGuidePort* featureGuides) {
+        tutorial_ = tutorial;
+        featureGuides_ = featureGuides;
+    }
     void registerGuide();
     void unregisterGuide();
     // guide::IGuideComponent: shows step `sequence` of kind `subSeq` with its text.
@@ -117,6 +122,7 @@ private:
     void guideMask(const std::shared_ptr<platform::DisplayObject>& target, int pointer, const std::string& caption);
     int guideSlot(const std::function<bool(const GameLogic::ItemPtr&)>& wanted) const;
     client::TutorialPort* tutorial_ = nullptr;
+    const client::FeatureGuidePort* featureGuides_ = nullptr;
     bool inTutorial_ = false;
     std::string instanceName_{GUIDE_NAME};
     int guideStep_ = 0;

@@ -260,7 +260,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const std::op
             cairo_rectangle(cr, area.x, area.y, area.width, area.height);
             cairo_clip(cr);
         }
-        ctx.setState({matrix, ColorTransform{}, area});
+        ctx.setState({matrix, ColorTransform{}, area, false, {}});
         Painter::paintDetached(ctx, source, matrix, ct.value_or(ColorTransform{}), blendOperator(blend));
     }
     cairo_surface_flush(surface_);
@@ -287,7 +287,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const std:
             cairo_rectangle(cr, area.x, area.y, area.width, area.height);
             cairo_clip(cr);
         }
-        ctx.setState({matrix, ct.value_or(ColorTransform{}), rect()});
+        ctx.setState({matrix, ct.value_or(ColorTransform{}), rect(), false, {}});
         cairo_set_operator(cr, blendOperator(blend));
         ctx.drawBitmap(*src, smoothing, true);
     }

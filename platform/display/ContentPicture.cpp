@@ -69,7 +69,7 @@ bool ContentPicture::paint(RenderContext& ctx, const Rectangle& local, const std
         v.color = ctx.colorTransform();
         v.valid = true;
     }
-    composePicture(cr, v.surface, place.ix + area.x, place.iy + area.y, w, h);
+    composePicture(cr, v.surface, place.ix + area.x, place.iy + area.y, w, h, ctx.knownClip());
     return true;
 }
 

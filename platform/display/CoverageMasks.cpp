@@ -100,10 +100,11 @@ Target targetOf(cairo_t* cr) {
 // whole-pixel place under a clip of whole pixels (the same pixels, without
 // cairo's set-up for each call); false where that does not hold (the caller
 // then leaves it to cairo). `picture` is the w x h image placed at (x, y)
-// whose pixels are read (the source's, or the mask's); the user matrix is the
-// identity. With "source" the box must hold the whole clip.
+// whose pixels are read (the source's, or the mask's). The clip is `known`'s
+// boxes, or else cairo's own, read with the identity as the user matrix. With
+// "source" the box must hold the whole clip.
 bool composeDirectly(cairo_t* cr, pixman_image_t* source, cairo_surface_t* picture, bool pictureIsMask, int x, int y,
-                     int w, int h) {
+                     int w, int h, const ClipBoxes& known) {
     pixman_op_t op;
     switch (cairo_get_operator(cr)) {
     case CAIRO_OPERATOR_OVER: op = PIXMAN_OP_OVER; break;
@@ -126,41 +127,57 @@ bool composeDirectly(cairo_t* cr, pixman_image_t* source, cairo_surface_t* pictu
     y -= static_cast<int>(poy);
     w = std::min(w, cairo_image_surface_get_width(picture));
     h = std::min(h, cairo_image_surface_get_height(picture));
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    bool aligned = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; aligned && i < clip->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = clip->rectangles[i];
-        aligned = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
-        // "source" clears what the clip holds beyond the picture.
-        if (op == PIXMAN_OP_SRC && (r.x < x || r.y < y || r.x + r.width > x + w || r.y + r.height > y + h))
-            aligned = false;
-    }
+    // The clip's boxes, as whole pixels (left, top, right, bottom) in user
+    // space.
+    cairo_rectangle_list_t* list = known.known ? nullptr : cairo_copy_clip_rectangle_list(cr);
+    const std::size_t count = list ? static_cast<std::size_t>(std::max(0, list->num_rectangles)) : known.count;
+    auto box = [&](std::size_t i, int(&b)[4]) {
+        double l, t, r, btm;
+        if (list) {
+            const cairo_rectangle_t& c = list->rectangles[i];
+            l = c.x, t = c.y, r = c.x + c.width, btm = c.y + c.height;
+        } else {
+            const Rectangle c = known.boxes[i].intersection(known.within);
+            if (c.isEmpty()) return false;
+            l = c.x, t = c.y, r = c.right(), btm = c.bottom();
+        }
+        if (!whole(l) || !whole(t) || !whole(r) || !whole(btm)) return false;
+        b[0] = static_cast<int>(l), b[1] = static_cast<int>(t), b[2] = static_cast<int>(r),
+        b[3] = static_cast<int>(btm);
+        return true;
+    };
+    bool aligned = !list || list->status == CAIRO_STATUS_SUCCESS;
+    int b[4];
+    for (std::size_t i = 0; aligned && list && i < count; ++i) aligned = box(i, b);
+    // "source" clears what the clip holds beyond the picture.
+    for (std::size_t i = 0; aligned && op == PIXMAN_OP_SRC && i < count; ++i)
+        if (box(i, b) && (b[0] < x || b[1] < y || b[2] > x + w || b[3] > y + h)) aligned = false;
     pixman_image_t* from = aligned ? pixelsOf(picture) : nullptr;
     pixman_image_t* to = from ? pixelsOf(target.surface) : nullptr;
     if (!to) {
-        cairo_rectangle_list_destroy(clip);
+        if (list) cairo_rectangle_list_destroy(list);
         return false;
     }
     const int tw = cairo_image_surface_get_width(target.surface), th = cairo_image_surface_get_height(target.surface);
     const int dx = target.dx, dy = target.dy;
     cairo_surface_flush(target.surface);
-    for (int i = 0; i < clip->num_rectangles; ++i) {
-        const cairo_rectangle_t& r = clip->rectangles[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!box(i, b)) continue;
         // The box, the picture and the target in the target's pixels.
-        const int l = std::max({static_cast<int>(r.x) + dx, x + dx, 0});
-        const int t = std::max({static_cast<int>(r.y) + dy, y + dy, 0});
-        const int rr = std::min({static_cast<int>(r.x + r.width) + dx, x + w + dx, tw});
-        const int b = std::min({static_cast<int>(r.y + r.height) + dy, y + h + dy, th});
-        if (rr <= l || b <= t) continue;
+        const int l = std::max({b[0] + dx, x + dx, 0});
+        const int t = std::max({b[1] + dy, y + dy, 0});
+        const int rr = std::min({b[2] + dx, x + w + dx, tw});
+        const int bm = std::min({b[3] + dy, y + h + dy, th});
+        if (rr <= l || bm <= t) continue;
         const int px = l - x - dx, py = t - y - dy;
         if (pictureIsMask) {
-            pixman_image_composite32(op, source, from, to, 0, 0, px, py, l, t, rr - l, b - t);
+            pixman_image_composite32(op, source, from, to, 0, 0, px, py, l, t, rr - l, bm - t);
         } else {
             // `source`, when there is one, is the picture's alpha as a mask.
-            pixman_image_composite32(op, from, source, to, px, py, 0, 0, l, t, rr - l, b - t);
+            pixman_image_composite32(op, from, source, to, px, py, 0, 0, l, t, rr - l, bm - t);
         }
     }
-    cairo_rectangle_list_destroy(clip);
+    if (list) cairo_rectangle_list_destroy(list);
     cairo_surface_mark_dirty_rectangle(target.surface, x, y, w, h);
     return true;
 }
@@ -169,14 +186,64 @@ bool composeDirectly(cairo_t* cr, pixman_image_t* source, cairo_surface_t* pictu
 // (cairo-color.c): the premultiplied value times 65536 less a hair, truncated.
 std::uint16_t colorShort(double v) { return static_cast<std::uint16_t>(v * (65536.0 - 1e-5)); }
 
-}  // namespace
-
-void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h) {
+// Runs `direct` (a composition by pixman), with the identity as the user
+// matrix unless the clip is known (cairo's clip list is read in user space);
+// whether it was done.
+template <typename Direct>
+bool tryDirectly(cairo_t* cr, const ClipBoxes& clip, const Direct& direct) {
+    if (clip.known) return direct();
     cairo_matrix_t user;
     cairo_get_matrix(cr, &user);
     cairo_identity_matrix(cr);
-    if (!whole(x) || !whole(y) ||
-        !composeDirectly(cr, nullptr, picture, false, static_cast<int>(x), static_cast<int>(y), w, h)) {
+    const bool done = direct();
+    cairo_set_matrix(cr, &user);
+    return done;
+}
+
+// Runs `draw` (cairo's own drawing) with the identity as the user matrix,
+// kept to what a known clip is cut to.
+template <typename Draw>
+void byCairo(cairo_t* cr, const ClipBoxes& clip, const Draw& draw) {
+    if (clip.known) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, clip.within.x, clip.within.y, clip.within.width, clip.within.height);
+        cairo_clip(cr);
+        draw();
+        cairo_restore(cr);
+        return;
+    }
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    draw();
+    cairo_set_matrix(cr, &user);
+}
+
+// Composes `color` through the A8 `mask` by pixman; false where it cannot.
+bool colorThroughMask(cairo_t* cr, double r, double g, double b, double a, cairo_surface_t* mask, double x, double y,
+                      const ClipBoxes& clip) {
+    if (!whole(x) || !whole(y) || !imageOf(mask, CAIRO_FORMAT_A8)) return false;
+    const pixman_color_t color{colorShort(r * a), colorShort(g * a), colorShort(b * a), colorShort(a)};
+    pixman_image_t* solid = pixman_image_create_solid_fill(&color);
+    if (!solid) return false;
+    const bool done = tryDirectly(cr, clip, [&] {
+        return composeDirectly(cr, solid, mask, true, static_cast<int>(x), static_cast<int>(y),
+                               cairo_image_surface_get_width(mask), cairo_image_surface_get_height(mask), clip);
+    });
+    pixman_image_unref(solid);
+    return done;
+}
+
+}  // namespace
+
+void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h, const ClipBoxes& clip) {
+    if (whole(x) && whole(y) && tryDirectly(cr, clip, [&] {
+            return composeDirectly(cr, nullptr, picture, false, static_cast<int>(x), static_cast<int>(y), w, h, clip);
+        }))
+        return;
+    byCairo(cr, clip, [&] {
         // A box of whole pixels filled from the picture: cairo composes it as
         // one rectangle, without the set-up of a clip of its own.
         cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
@@ -186,57 +253,58 @@ void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, i
         cairo_fill(cr);
         cairo_set_source(cr, source);
         cairo_pattern_destroy(source);
-    }
-    cairo_set_matrix(cr, &user);
+    });
 }
 
 void composeMask(cairo_t* cr, cairo_surface_t* mask, double x, double y) {
-    cairo_matrix_t user;
-    cairo_get_matrix(cr, &user);
-    cairo_identity_matrix(cr);
-    bool done = false;
     double r = 0, g = 0, b = 0, a = 0;
-    if (whole(x) && whole(y) && imageOf(mask, CAIRO_FORMAT_A8) &&
-        cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a) == CAIRO_STATUS_SUCCESS) {
-        const pixman_color_t color{colorShort(r * a), colorShort(g * a), colorShort(b * a), colorShort(a)};
-        if (pixman_image_t* solid = pixman_image_create_solid_fill(&color)) {
-            done = composeDirectly(cr, solid, mask, true, static_cast<int>(x), static_cast<int>(y),
-                                   cairo_image_surface_get_width(mask), cairo_image_surface_get_height(mask));
-            pixman_image_unref(solid);
-        }
-    }
-    if (!done) cairo_mask_surface(cr, mask, x, y);
-    cairo_set_matrix(cr, &user);
+    if (cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a) == CAIRO_STATUS_SUCCESS &&
+        colorThroughMask(cr, r, g, b, a, mask, x, y, {}))
+        return;
+    byCairo(cr, {}, [&] { cairo_mask_surface(cr, mask, x, y); });
 }
 
-void composePictureWithAlpha(cairo_t* cr, cairo_surface_t* picture, double x, double y, double alpha) {
+void composeMask(cairo_t* cr, const Rgba& color, cairo_surface_t* mask, double x, double y, const ClipBoxes& clip) {
+    // The components as cairo keeps them.
+    const double r = std::clamp(color.r, 0.0, 1.0), g = std::clamp(color.g, 0.0, 1.0);
+    const double b = std::clamp(color.b, 0.0, 1.0), a = std::clamp(color.a, 0.0, 1.0);
+    if (colorThroughMask(cr, r, g, b, a, mask, x, y, clip)) return;
+    byCairo(cr, clip, [&] {
+        cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
+        cairo_set_source_rgba(cr, r, g, b, a);
+        cairo_mask_surface(cr, mask, x, y);
+        cairo_set_source(cr, source);
+        cairo_pattern_destroy(source);
+    });
+}
+
+void composePictureWithAlpha(cairo_t* cr, cairo_surface_t* picture, double x, double y, double alpha,
+                             const ClipBoxes& clip) {
     if (!(alpha > 0)) return;  // cairo draws nothing at alpha 0 either
     alpha = std::min(alpha, 1.0);
-    cairo_matrix_t user;
-    cairo_get_matrix(cr, &user);
-    cairo_identity_matrix(cr);
-    bool done = false;
     if (whole(x) && whole(y) && argbImage(picture)) {
         const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
         if (alpha >= 1) {
-            done = composeDirectly(cr, nullptr, picture, false, static_cast<int>(x), static_cast<int>(y), w, h);
+            if (tryDirectly(cr, clip, [&] { return composeDirectly(cr, nullptr, picture, false, px, py, w, h, clip); }))
+                return;
         } else {
-            const std::uint16_t a = colorShort(alpha);
-            const pixman_color_t color{0, 0, 0, a};
+            const pixman_color_t color{0, 0, 0, colorShort(alpha)};
             if (pixman_image_t* mask = pixman_image_create_solid_fill(&color)) {
-                done = composeDirectly(cr, mask, picture, false, static_cast<int>(x), static_cast<int>(y), w, h);
+                const bool done = tryDirectly(
+                    cr, clip, [&] { return composeDirectly(cr, mask, picture, false, px, py, w, h, clip); });
                 pixman_image_unref(mask);
+                if (done) return;
             }
         }
     }
-    if (!done) {
+    byCairo(cr, clip, [&] {
         cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
         cairo_set_source_surface(cr, picture, x, y);
         cairo_paint_with_alpha(cr, alpha);
         cairo_set_source(cr, source);
         cairo_pattern_destroy(source);
-    }
-    cairo_set_matrix(cr, &user);
+    });
 }
 
 CoverageMasks::Entry::~Entry() {

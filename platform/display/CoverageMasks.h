@@ -38,20 +38,47 @@ cairo_t* startPicture(cairo_surface_t* surface, const Matrix& key, const Rectang
                       cairo_operator_t op = CAIRO_OPERATOR_OVER);
 // Ends a context of startPicture(): whether all it drew went well.
 bool endPicture(cairo_t* cr);
+// The clip of a cairo context as its drawer knows it: disjoint boxes of whole
+// device pixels, each cut to `within`. The compositions below read it instead
+// of asking cairo for the clip (which copies it into a list of its own at each
+// call), and keep to `within` where cairo composes: the boxes must be the
+// context's clip exactly, `within` may narrow it. Not `known`: they ask cairo.
+struct ClipBoxes {
+    bool known = false;
+    const Rectangle* boxes = nullptr;
+    std::size_t count = 0;
+    Rectangle within;
+    // The same clip narrowed by a box of whole pixels.
+    ClipBoxes cut(const Rectangle& box) const {
+        ClipBoxes c = *this;
+        c.within = within.intersection(box);
+        return c;
+    }
+};
+
+// A colour as cairo takes it: straight components from 0 to 1.
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+
 // Composes w x h of `picture` onto `cr` (with cr's operator), its corner at
 // the device pixel (x, y); with "source", what the clip holds beyond that box
 // is left as it is.
-void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h);
+void composePicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, int w, int h,
+                    const ClipBoxes& clip = {});
 // Composes cr's source through the A8 `mask`, its corner at the device pixel
 // (x, y), as cairo_mask_surface does; a solid colour at a whole-pixel place
 // under a clip of whole pixels is composed by pixman directly, to the same
 // pixels.
 void composeMask(cairo_t* cr, cairo_surface_t* mask, double x, double y);
+// The same with `color` as the source (cr's own source is left as it was).
+void composeMask(cairo_t* cr, const Rgba& color, cairo_surface_t* mask, double x, double y, const ClipBoxes& clip = {});
 // Paints the whole of `picture` at the device pixel (x, y) with cr's
 // operator, times `alpha` (as cairo_paint_with_alpha does), under cr's clip;
 // at a whole-pixel place under a clip of whole pixels pixman composes it
 // directly, to the same pixels.
-void composePictureWithAlpha(cairo_t* cr, cairo_surface_t* picture, double x, double y, double alpha);
+void composePictureWithAlpha(cairo_t* cr, cairo_surface_t* picture, double x, double y, double alpha,
+                             const ClipBoxes& clip = {});
 
 class CoverageMasks {
 public:

@@ -468,16 +468,7 @@ bool Graphics::paintCovered(RenderContext& ctx, std::size_t slot, const Paint& p
     // The mask is clear beyond its part in use, which is all a bounded mode
     // changes; "alpha" clears what the mask leaves out, as a fill of the same
     // shape does.
-    cairo_t* cr = ctx.cairo();
-    cairo_matrix_t user;
-    cairo_get_matrix(cr, &user);
-    cairo_pattern_t* source = cairo_pattern_reference(cairo_get_source(cr));
-    cairo_identity_matrix(cr);
-    ctx.setSourceColor(color, alpha);
-    composeMask(cr, c->surface, ix + area.x, iy + area.y);
-    cairo_set_source(cr, source);
-    cairo_pattern_destroy(source);
-    cairo_set_matrix(cr, &user);
+    composeMask(ctx.cairo(), ctx.sourceColor(color, alpha), c->surface, ix + area.x, iy + area.y, ctx.knownClip());
     return true;
 }
 
@@ -581,7 +572,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
         c->add = add;
         c->valid = true;
     }
-    composePicture(ctx.cairo(), c->surface, place.ix + area.x, place.iy + area.y, w, h);
+    composePicture(ctx.cairo(), c->surface, place.ix + area.x, place.iy + area.y, w, h, ctx.knownClip());
     return true;
 }
 
@@ -600,6 +591,11 @@ void Graphics::render(RenderContext& ctx) const {
 }
 
 bool Graphics::hitTest(const Point& p) const {
+    // Nothing outside the drawn extent (strokes included, a point of margin for
+    // the thinnest lines) can be hit: the pointer's moves test every shape under
+    // the stage, most of them far from the pointer.
+    const Rectangle reach = bounds(true);
+    if (p.x < reach.x - 1 || p.y < reach.y - 1 || p.x > reach.right() + 1 || p.y > reach.bottom() + 1) return false;
     auto inFill = [&](std::size_t from, std::size_t to) {
         int n = 0;
         double px = 0, py = 0, sx = 0, sy = 0;

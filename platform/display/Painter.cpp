@@ -7,6 +7,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/display/CoverageMasks.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Shape.h"
@@ -220,7 +221,7 @@ void Painter::paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     RenderContext::State saved = ctx.state();
     cairo_t* parent = ctx.swapCairo(layer.cr);
     ctx.setLayerDepth(depth);
-    ctx.setState({saved.matrix, saved.color, layerArea});
+    ctx.setState({saved.matrix, saved.color, layerArea, false, {}});
     ColorTransform inner = ct;
     inner.alphaMultiplier = 1;
     {
@@ -256,6 +257,9 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     Matrix content = world;
     Rectangle clip = saved.clip;
     bool soft = o.mask_ != nullptr;
+    // The clip known exactly stays so under a window of whole pixels.
+    bool clipKnown = saved.clipKnown && !soft;
+    Rectangle clipWithin = saved.clipWithin;
     if (clipped) cairo_save(cr);
     if (o.scrollRect_) {
         const Rectangle& sr = *o.scrollRect_;
@@ -264,9 +268,18 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, sr.width, sr.height);
         cairo_clip(cr);
-        clip = clip.intersection(world.transformRect({0, 0, sr.width, sr.height}).roundedOut());
+        const Rectangle window = world.transformRect({0, 0, sr.width, sr.height});
+        clip = clip.intersection(window.roundedOut());
+        if (!soft) {
+            // Its edges lie on whole pixels (to a hair, which cairo's fixed
+            // point rounds away).
+            const double l = std::round(window.x), t = std::round(window.y);
+            clipWithin =
+                clipWithin.intersection({l, t, std::round(window.right()) - l, std::round(window.bottom()) - t});
+        }
         content = Matrix::translation(-sr.x, -sr.y).concatenated(world);
     }
+    clipKnown = clipKnown && !soft;
     if (o.mask_) {
         // The mask keeps its place relative to the masked object.
         const DisplayObject& m = *o.mask_;
@@ -289,7 +302,7 @@ void Painter::paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         return;
     }
 
-    ctx.setState({content, ct, clip});
+    ctx.setState({content, ct, clip, clipKnown, clipWithin});
     ctx.applyMatrix();
     if (soft) ctx.enterSoftClip();
     if (withContent) {
@@ -339,8 +352,10 @@ void Painter::appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& 
 
 void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                           cairo_operator_t op, const Options& options, const Rectangle& area) {
+    if (o.cache_ && o.cache_->cacheMatrix && paintFixed(ctx, o, world, ct, op, options, area)) return;
     if (!o.cache_) o.cache_ = std::make_unique<RenderCache>();
     RenderCache& c = *o.cache_;
+    c.fixed = false;
     // The picture is drawn at the matrix without its whole-pixel translation, so
     // moving by whole pixels reuses it.
     double ix = std::floor(world.tx), iy = std::floor(world.ty);
@@ -385,9 +400,10 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
 
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({key, tint, keyArea});
+        ctx.setState({key, tint, keyArea, false, {}});
         int depth = ctx.layerDepth();
         Options inner;  // the whole picture, nothing recorded (the object's area covers it)
+        inner.deviceScale = options.deviceScale;
         {
             EnclosingPicture picture(ctx);
             paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
@@ -396,6 +412,7 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
         ctx.setLayerDepth(depth);
         ctx.setState(saved);
         cairo_destroy(cr);
+        ++o.cache_->draws;
 
         cairo_surface_flush(c.surface);
         if (!o.filters_.empty()) {
@@ -414,19 +431,145 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     }
 
     cairo_t* cr = ctx.cairo();
-    if (op == CAIRO_OPERATOR_DEST_IN) clearOutside(cr, Rectangle(ix + c.originX, iy + c.originY, c.width, c.height));
+    const Rectangle box(ix + c.originX, iy + c.originY, c.width, c.height);  // whole pixels
+    if (op == CAIRO_OPERATOR_DEST_IN) clearOutside(cr, box);
+    const double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+    if (const ClipBoxes known = ctx.knownClip(); known.known && o.blend_ != BlendMode::Invert) {
+        // The picture's box taken as a cut of the clip, not set as cairo's.
+        const cairo_operator_t was = cairo_get_operator(cr);
+        cairo_set_operator(cr, op);
+        composePictureWithAlpha(cr, c.surface, ix, iy, alpha, known.cut(box));
+        cairo_set_operator(cr, was);
+        return;
+    }
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_rectangle(cr, ix + c.originX, iy + c.originY, c.width, c.height);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
     if (o.blend_ == BlendMode::Invert) {
         compositeInvert(cr, c.surface, ix, iy, ct.alphaMultiplier);
     } else {
         cairo_set_operator(cr, op);
-        composePictureWithAlpha(cr, c.surface, ix, iy, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+        composePictureWithAlpha(cr, c.surface, ix, iy, alpha);
     }
     cairo_restore(cr);
     (void)options;
+}
+
+void Painter::setCacheMatrix(DisplayObject& o, std::optional<Matrix> matrix) {
+    if (!o.cache_) {
+        if (!matrix) return;
+        o.cache_ = std::make_unique<RenderCache>();
+    }
+    if (o.cache_->cacheMatrix == matrix) return;
+    o.cache_->cacheMatrix = matrix;
+    // The picture drawn with the old matrix is no longer the object's.
+    o.subtreeChanged_ = true;
+    if (o.cacheAsBitmap_) o.markRedraw(false);
+}
+
+std::optional<Matrix> Painter::cacheMatrix(const DisplayObject& o) {
+    return o.cache_ ? o.cache_->cacheMatrix : std::nullopt;
+}
+
+int Painter::pictureDraws(const DisplayObject& o) { return o.cache_ ? o.cache_->draws : 0; }
+
+void setCacheAsBitmapMatrix(DisplayObject& object, std::optional<Matrix> matrix) {
+    Painter::setCacheMatrix(object, matrix);
+}
+
+std::optional<Matrix> cacheAsBitmapMatrix(const DisplayObject& object) { return Painter::cacheMatrix(object); }
+
+int cachedPictureDraws(const DisplayObject& object) { return Painter::pictureDraws(object); }
+
+bool Painter::paintFixed(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                         cairo_operator_t op, const Options& options, const Rectangle& area) {
+    // "invert" and "alpha" compose in the target's own pixels: those follow the transform.
+    if (o.blend_ == BlendMode::Invert || op == CAIRO_OPERATOR_DEST_IN || !usable(world)) return false;
+    const double scale = options.deviceScale > 0 ? options.deviceScale : 1;
+    const Matrix key = o.cache_->cacheMatrix->concatenated(Matrix(scale, 0, 0, scale, 0, 0));
+    if (!usable(key)) return false;
+    const Matrix toTarget = key.inverted().concatenated(world);
+    const DisplayObject::Extent& ext = o.extent();
+    if (ext.rect.isEmpty()) return true;
+    Rectangle keyArea = key.transformRect(ext.rect);
+    keyArea.inflate(ext.screenPad + 1, ext.screenPad + 1);
+    keyArea = keyArea.roundedOut();
+    constexpr double kMaxSide = 4096;
+    if (keyArea.isEmpty() || keyArea.width > kMaxSide || keyArea.height > kMaxSide) return false;
+    if (area.isEmpty() || !area.intersects(ctx.clipBounds())) return true;
+
+    RenderCache& c = *o.cache_;
+    ColorTransform tint = ct;
+    tint.alphaMultiplier = 1;
+    const bool fresh = c.valid && c.fixed && !o.subtreeChanged_ && c.key == key && c.tint == tint &&
+                       c.originX == keyArea.x && c.originY == keyArea.y;
+    if (!fresh) {
+        const int w = static_cast<int>(keyArea.width), h = static_cast<int>(keyArea.height);
+        if (!c.surface || c.capacityW < w || c.capacityH < h) {
+            if (c.surface) cairo_surface_destroy(c.surface);
+            c.capacityW = std::max(w, c.capacityW);
+            c.capacityH = std::max(h, c.capacityH);
+            c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.capacityW, c.capacityH);
+        }
+        c.width = w;
+        c.height = h;
+        cairo_surface_set_device_offset(c.surface, -keyArea.x, -keyArea.y);
+        cairo_t* cr = cairo_create(c.surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_rectangle(cr, keyArea.x, keyArea.y, w, h);
+        cairo_clip(cr);
+        RenderContext::State saved = ctx.state();
+        cairo_t* parent = ctx.swapCairo(cr);
+        ctx.setState({key, tint, keyArea});
+        const int depth = ctx.layerDepth();
+        Options inner;
+        inner.deviceScale = options.deviceScale;
+        {
+            EnclosingPicture picture(ctx);
+            paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
+        }
+        ctx.swapCairo(parent);
+        ctx.setLayerDepth(depth);
+        ctx.setState(saved);
+        cairo_destroy(cr);
+        ++o.cache_->draws;
+        cairo_surface_flush(c.surface);
+        if (!o.filters_.empty()) {
+            PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(c.surface)), w, h,
+                           cairo_image_surface_get_stride(c.surface) / 4};
+            for (const auto& f : o.filters_) f->apply(view, ctx.filterScratch());
+        }
+        cairo_surface_mark_dirty(c.surface);
+        c.key = key;
+        c.tint = tint;
+        c.originX = keyArea.x;
+        c.originY = keyArea.y;
+        c.clamped = false;
+        c.fixed = true;
+        c.valid = true;
+        o.subtreeChanged_ = false;
+    }
+
+    // The picture goes where the object is now: its pixels mapped through the
+    // object's transform, however it has moved, turned or grown since.
+    cairo_t* cr = ctx.cairo();
+    cairo_save(cr);
+    // Within the object's area as the frame records it.
+    cairo_identity_matrix(cr);
+    const Rectangle within = area.roundedOut();
+    cairo_rectangle(cr, within.x, within.y, within.width, within.height);
+    cairo_clip(cr);
+    setMatrix(cr, toTarget);
+    cairo_rectangle(cr, c.originX, c.originY, c.width, c.height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, op);
+    cairo_set_source_surface(cr, c.surface, 0, 0);
+    cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+    cairo_restore(cr);
+    return true;
 }
 
 }  // namespace platform
@@ -443,6 +586,9 @@ bool Painter::alikeUnderAnyClip(const DisplayObject& o, const Matrix& world) {
     // A turned picture draws alike under any clip (its edges are rasterised
     // whole and its pixels found on a fixed grid) unless it is too large for
     // its edge mask.
+    // So does a turned picture kept with a cache matrix: its edges are cut
+    // under the clip's limits.
+    if ((world.b != 0 || world.c != 0) && o.cacheAsBitmap_ && o.cache_ && o.cache_->cacheMatrix) return false;
     if (world.b != 0 || world.c != 0)
         if (const auto* bitmap = dynamic_cast<const Bitmap*>(&o))
             if (const auto& data = bitmap->bitmapData();
@@ -490,7 +636,8 @@ bool Painter::keepableChild(const DisplayObject& c, const Matrix& content, int& 
     if (softlyClipped(c, world)) return false;
     // Turned or skewed glyphs land a pixel apart in a picture of their own
     // (its device offset is not the frame's): they are drawn on the frame.
-    if ((world.b != 0 || world.c != 0) && c.drawsGlyphs()) return false;
+    if ((world.b != 0 || world.c != 0) && (c.drawsGlyphs() || (c.cacheAsBitmap_ && c.cache_ && c.cache_->cacheMatrix)))
+        return false;
     if (pieces < enough && !c.contentBounds(true).isEmpty()) ++pieces;
     return keepable(c, world, pieces, enough);
 }
@@ -642,7 +789,7 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
         cairo_clip(cr);
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({world, ct, need});
+        ctx.setState({world, ct, need, false, {}});
         Options inner;  // the whole on-screen part; nothing kept inside
         inner.record = options.record;
         inner.recordScale = options.recordScale;
@@ -703,7 +850,7 @@ bool Painter::composesExactly(RenderContext& ctx, DisplayObject& o, const Matrix
         cairo_clip(cr);
         RenderContext::State saved = ctx.state();
         cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({world, ct, area});
+        ctx.setState({world, ct, area, false, {}});
         Options inner;
         inner.sumAlpha = sumAlpha;
         paintInside(ctx, o, world, ct, sumAlpha ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER, inner, 0, held);

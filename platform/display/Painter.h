@@ -8,6 +8,7 @@
 // children. Masks and scroll rectangles clip.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/display/Backdrop.h"
 #include "platform/display/DirtyRegion.h"
@@ -24,6 +25,7 @@ public:
         bool record = false;                  // remember drawn areas (stage redraw)
         KeptPictures* kept = nullptr;         // keep pictures of still subtrees (stage redraw)
         double recordScale = 1;               // target pixels per stage pixel of the recorded areas
+        double deviceScale = 1;               // target pixels per stage pixel (the cache matrices' scale)
         // Every piece added with "add", none composed in a group first: the
         // alpha drawn is the sum of the pieces' alphas at each pixel.
         bool sumAlpha = false;
@@ -46,6 +48,11 @@ public:
     static void paintDetached(RenderContext& ctx, DisplayObject& object, const Matrix& device,
                               const ColorTransform& color, cairo_operator_t op);
 
+    // The object's cache matrix (platform/display/CacheMatrix.h).
+    static void setCacheMatrix(DisplayObject& o, std::optional<Matrix> matrix);
+    static std::optional<Matrix> cacheMatrix(const DisplayObject& o);
+    static int pictureDraws(const DisplayObject& o);
+
 private:
     struct Frame;
     static void paintObject(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
@@ -55,6 +62,10 @@ private:
     static void paintInside(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                             cairo_operator_t op, const Options& options, std::size_t firstChild = 0,
                             std::size_t endChild = SIZE_MAX, bool withContent = true);
+    // The kept picture drawn with the object's cache matrix; false when it
+    // cannot be (then the picture follows the transform).
+    static bool paintFixed(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
+                           cairo_operator_t op, const Options& options, const Rectangle& area);
     static void paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                             cairo_operator_t op, const Options& options, const Rectangle& area);
     // Draws a still container, or its still children below the first that

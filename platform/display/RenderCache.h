@@ -3,6 +3,8 @@
 // cached as a bitmap, or kept by the stage renderer while it is still.
 #include <cairo.h>
 
+#include <optional>
+
 #include "platform/display/Geometry.h"
 #include "platform/display/KeptPictures.h"
 
@@ -22,6 +24,11 @@ struct RenderCache {
     double originX = 0;
     double originY = 0;
     bool clamped = false;  // only part of the object was drawn
+    bool fixed = false;    // drawn with the object's cache matrix (the key)
+    // The object's cache matrix (platform/display/CacheMatrix.h), if any, and
+    // how many times the picture has been drawn.
+    std::optional<Matrix> cacheMatrix;
+    int draws = 0;
     bool valid = false;
     // The stage renderer's picture of the subtree when it is a still
     // container (platform/display/KeptPictures.h).

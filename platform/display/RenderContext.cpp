@@ -25,6 +25,7 @@ RenderContext::RenderContext(cairo_surface_t* target, const Matrix& device, Targ
     width_ = cairo_image_surface_get_width(target_);
     height_ = cairo_image_surface_get_height(target_);
     clip_ = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+    clipBoxes_.reserve(32);  // a frame's changed area holds a few: no allocation from frame to frame
 }
 
 RenderContext::~RenderContext() {
@@ -40,6 +41,51 @@ void RenderContext::setState(const State& s) {
     matrix_ = s.matrix;
     color_ = s.color;
     clip_ = s.clip;
+    clipKnown_ = s.clipKnown;
+    clipWithin_ = s.clipWithin;
+}
+
+bool RenderContext::readClip(const Rectangle* rects, std::size_t count) {
+    bool disjoint = count <= clipBoxes_.capacity();
+    for (std::size_t i = 0; disjoint && i < count; ++i) {
+        const Rectangle& r = rects[i];
+        for (double v : {r.x, r.y, r.width, r.height}) disjoint = disjoint && v == std::floor(v) && std::abs(v) < 1e9;
+        for (std::size_t j = 0; disjoint && j < i; ++j) disjoint = !r.intersects(rects[j]);
+    }
+    if (!disjoint) return readClip();
+    forgetClip();
+    clipBoxes_.assign(rects, rects + count);
+    clipOf_ = cr_;
+    clipKnown_ = true;
+    clipWithin_ = {};
+    for (const Rectangle& r : clipBoxes_) clipWithin_ = clipWithin_.unionWith(r);
+    return true;
+}
+
+bool RenderContext::readClip() {
+    forgetClip();
+    clipBoxes_.clear();
+    cairo_matrix_t user;
+    cairo_get_matrix(cr_, &user);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
+    cairo_set_matrix(cr_, &user);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        for (double v : {r.x, r.y, r.width, r.height}) whole = whole && v == std::floor(v) && std::abs(v) < 1e9;
+        if (whole) clipBoxes_.emplace_back(r.x, r.y, r.width, r.height);
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!whole) {
+        clipBoxes_.clear();
+        return false;
+    }
+    clipOf_ = cr_;
+    clipKnown_ = true;
+    clipWithin_ = {};
+    for (const Rectangle& r : clipBoxes_) clipWithin_ = clipWithin_.unionWith(r);
+    return true;
 }
 
 void RenderContext::applyMatrix() const {
@@ -50,12 +96,16 @@ void RenderContext::applyMatrix() const {
 }
 
 void RenderContext::setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) const {
+    const Rgba c = sourceColor(rgb, alpha);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+Rgba RenderContext::sourceColor(std::uint32_t rgb, double alpha) const {
     const ColorTransform& ct = color_;
     auto ch = [](double v) { return std::clamp(v, 0.0, 255.0) / 255.0; };
     double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    cairo_set_source_rgba(cr, ch(r * ct.redMultiplier + ct.redOffset), ch(g * ct.greenMultiplier + ct.greenOffset),
-                          ch(b * ct.blueMultiplier + ct.blueOffset),
-                          ch(alpha * 255.0 * ct.alphaMultiplier + ct.alphaOffset));
+    return {ch(r * ct.redMultiplier + ct.redOffset), ch(g * ct.greenMultiplier + ct.greenOffset),
+            ch(b * ct.blueMultiplier + ct.blueOffset), ch(alpha * 255.0 * ct.alphaMultiplier + ct.alphaOffset)};
 }
 
 void RenderContext::drawBitmap(const BitmapData& bitmap, bool smoothing, bool snap) {

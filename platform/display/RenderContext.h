@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
+#include "platform/display/CoverageMasks.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Geometry.h"
 
@@ -51,6 +53,8 @@ public:
     void setSourceColor(std::uint32_t rgb, double alpha) const { setSourceColor(cr_, rgb, alpha); }
     // The same for another cairo context (a picture drawn for this one).
     void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) const;
+    // That colour as cairo takes it.
+    Rgba sourceColor(std::uint32_t rgb, double alpha) const;
     // The colour transform applied to a straight 0xAARRGGBB colour.
     std::uint32_t transformColor(std::uint32_t argb) const { return color_.apply(argb); }
 
@@ -65,8 +69,12 @@ public:
         Matrix matrix;
         ColorTransform color;
         Rectangle clip;
+        // Whether the clip is known exactly (knownClip()): the boxes read by
+        // readClip(), cut to `clipWithin`.
+        bool clipKnown = false;
+        Rectangle clipWithin;
     };
-    State state() const { return {matrix_, color_, clip_}; }
+    State state() const { return {matrix_, color_, clip_, clipKnown_, clipWithin_}; }
     void setState(const State& s);
     void setForceSmoothing(bool on) { forceSmoothing_ = on; }
     // Redirects drawing to another cairo context (a layer) and back.
@@ -77,6 +85,26 @@ public:
     }
     // Makes cairo's matrix the current matrix.
     void applyMatrix() const;
+    // Reads the clip of the current cairo context as whole-pixel boxes, once
+    // for the drawing that follows (a frame): whether it is made of such
+    // boxes. The state then says whether they still are the clip, cut to
+    // what (clipKnown, clipWithin); the painter narrows it by the clips it
+    // sets, and leaves it unknown under any other.
+    bool readClip();
+    // The same for a clip just set, on a context that had none, as the union
+    // of these whole-pixel rectangles: when no two overlap, they are the clip
+    // (cairo is not asked).
+    bool readClip(const Rectangle* rects, std::size_t count);
+    // The boxes read are no longer the clip.
+    void forgetClip() {
+        clipOf_ = nullptr;
+        clipKnown_ = false;
+    }
+    // The current context's clip, when it is known exactly (else not `known`).
+    ClipBoxes knownClip() const {
+        if (!clipKnown_ || cr_ != clipOf_) return {};
+        return {true, clipBoxes_.data(), clipBoxes_.size(), clipWithin_};
+    }
 
     // Off-screen layers, one per nesting depth, reused from frame to frame (a
     // layer's memory only grows, and is cleared whole before each use, so a
@@ -137,6 +165,10 @@ private:
     Matrix matrix_;
     ColorTransform color_;
     Rectangle clip_;
+    bool clipKnown_ = false;
+    Rectangle clipWithin_;
+    std::vector<Rectangle> clipBoxes_;  // read by readClip() from clipOf_
+    cairo_t* clipOf_ = nullptr;
     bool forceSmoothing_ = false;
     CoverageMasks* masks_ = nullptr;
     int depth_ = 0;

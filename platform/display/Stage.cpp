@@ -40,12 +40,14 @@ Stage::Hit Stage::findTarget(DisplayObject& o, const Point& local) {
     InteractiveObject* self = o.asInteractive();
     bool selfTakes = self && self->mouseEnabled();
 
-    if (auto* button = dynamic_cast<SimpleButton*>(&o)) {
+    // Buttons and sprites are interactive: the shapes, bitmaps and texts that
+    // most of a screen is made of skip the two look-ups.
+    if (auto* button = self ? dynamic_cast<SimpleButton*>(self) : nullptr) {
         if (!button->enabled()) return none;
         bool hit = button->hitsShape(local);
         return {hit, hit && selfTakes ? button : nullptr};
     }
-    if (auto* sprite = dynamic_cast<Sprite*>(&o); sprite && sprite->hitArea()) {
+    if (auto* sprite = self ? dynamic_cast<Sprite*>(self) : nullptr; sprite && sprite->hitArea()) {
         const auto& area = sprite->hitArea();
         bool hit = area->hitsShape(area->globalToLocal(o.localToGlobal(local)));
         return {hit, hit && selfTakes ? sprite : nullptr};

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Error.h"
@@ -84,12 +85,18 @@ bool StageRenderer::render() {
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     }
     cairo_clip(cr);
+    // Known once: what is composed below takes it from here.
+    std::array<Rectangle, DirtyRegion::kMaxRects + 1> rects;
+    const std::size_t count = std::min(last_.size(), rects.size());
+    for (std::size_t i = 0; i < count; ++i) rects[i] = last_[i];
+    ctx_->readClip(rects.data(), count);
+    const ClipBoxes clip = ctx_->knownClip();
     // The background, then the display list; or the backdrop, which holds
     // both up to the first thing that keeps changing, and the rest.
     std::size_t first = 0;
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     if (backdrop == Backdrop::Use::DrawFrom) {
-        composePicture(cr, backdrop_.surface(), 0, 0, width_, height_);  // the frame's size: all of the clip
+        composePicture(cr, backdrop_.surface(), 0, 0, width_, height_, clip);  // the frame's size: all of the clip
         first = backdrop_.path().front().next;
     } else {
         std::uint32_t c = stage_.color();
@@ -99,12 +106,13 @@ bool StageRenderer::render() {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     Rectangle box = last_.boundingBox();
-    ctx_->setState({Matrix{}, ColorTransform{}, box});
+    ctx_->setState({Matrix{}, ColorTransform{}, box, clip.known, clip.within});
     Painter::Options options;
     options.region = &last_;
     options.record = true;
     options.kept = &kept_;
     options.recordScale = scale_;
+    options.deviceScale = scale_;
     options.backdrop = &backdrop_;
     const auto& children = stage_.children();
     for (std::size_t i = first; i < children.size(); ++i) {
@@ -112,6 +120,7 @@ bool StageRenderer::render() {
         if (children[i]) Painter::paint(*ctx_, *children[i], device, ColorTransform{}, options);
     }
     backdrop_.finish(kept_);
+    ctx_->forgetClip();
     cairo_restore(cr);
     cairo_surface_flush(surface_);
     // A drawing error sticks to a cairo context: start the next frame afresh.

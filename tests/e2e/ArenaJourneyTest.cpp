@@ -1,9 +1,16 @@
 // The arena road: the role of the whole game opens the ladder from the town,
-// challenges an opponent, watches the battle and comes back to its new place
-// and the fight's report, replays and revenges a fight from the reports,
-// buys an attempt, clears the cooldown, refreshes the opponents, reads the
-// prize and title panels, exchanges emblems in the shop and opens the
-// leaderboards; a refused challenge leaves the ladder usable.
+// walks the arena's feature guide (its dialogue, then the mask round the first
+// opponent, whose challenge the guide asks for), watches the battle and comes
+// back to its new place and the fight's report, replays and revenges a fight
+// from the reports, clears the cooldown and refreshes the opponents; a player
+// who walked the guide before sees a refused challenge leave the ladder
+// usable, buys an attempt, reads the title and prize panels, exchanges emblems
+// in the shop and opens the leaderboards and another player's team.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/codec/Json.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -27,20 +34,56 @@ protected:
         ASSERT_TRUE(ui->waitUntil([&] { return !ui->text("item0/nameTf").empty(); }, "the arena again", 60000));
         ui->idle(1500);
     }
+    // The stand-in remembers that yuan05 walked the arena's feature guide in
+    // an earlier session (both its steps, 0 and 1, reported).
+    void guideWalkedBefore() {
+        client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
+        rig->restartStandIn(false, [](const std::filesystem::path& file) {
+            platform::JsonValue state = platform::JsonValue::object();
+            if (std::ifstream in(file); in) {
+                std::stringstream text;
+                text << in.rdbuf();
+                state = platform::Json::parse(text.str());
+            }
+            state["guides"]["yuan05"]["features"] = platform::JsonValue::array({platform::JsonValue::array({10, 1})});
+            std::ofstream(file) << platform::Json::dump(state);
+        });
+        server = rig->server.get();
+        ASSERT_TRUE(server->ready()) << "the stand-in started again";
+        followTheRun();
+    }
 };
 
-TEST_F(ArenaJourney, ChallengeClearTheCooldownRefreshThenReplayAndRevengeFromTheReports) {
+TEST_F(ArenaJourney, TheGuidedChallengeThenClearTheCooldownRefreshReplayAndRevengeFromTheReports) {
     ASSERT_NO_FATAL_FAILURE(openArena());
     EXPECT_EQ(ui->text("item0/nameTf"), "风间铃");
     EXPECT_EQ(ui->text("item2/nameTf"), "叶知秋");
     EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3胜");
-    screenshot("arena_01_ladder.png");
 
-    // The opponent at place 14 (the stand-in's ladder): a won fight takes its place.
-    ASSERT_TRUE(ui->tap("item2"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("won the arena challenge of g-ar-14"); }, "the fight"));
+    // The arena's feature guide: its dialogue over the dimmed ladder.
+    ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
+    ASSERT_TRUE(ui->find("guideMask_hotgirl")) << "the ladder is dimmed";
+    ui->idle(1500);
+    EXPECT_TRUE(anyTextHolds("竞技场开放了")) << "the guide's words";
+    screenshot("arena_00_guide.png");
+    ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("feature guide 10 step 0 of yuan05 finished"); },
+                              "the dialogue step reported"));
+    ui->idle(500);
+    // Then the mask round the first opponent: the other cards are covered.
+    ASSERT_TRUE(ui->find("guideMask_hotgirl"));
+    EXPECT_FALSE(ui->tap("item2")) << "the mask covers the third card";
+    screenshot("arena_00_guide_opponent.png");
+
+    // The opponent at place 12 (the stand-in's ladder): a won fight takes its place.
+    ASSERT_TRUE(ui->tap("item0"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("feature guide 10 step 1 of yuan05 finished"); },
+                              "the guide's last step reported"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("won the arena challenge of g-ar-12"); }, "the fight"));
     ASSERT_NO_FATAL_FAILURE(leaveBattle());
     EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2胜") << "one attempt used";
+    EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the walked guide does not come again";
+    EXPECT_FALSE(ui->find("guideMask_hotgirl"));
     screenshot("arena_02_after_the_fight.png");
 
     // The cooldown runs: clearing it (box 200), then a free refresh of the opponents.
@@ -81,7 +124,11 @@ TEST_F(ArenaJourney, ChallengeClearTheCooldownRefreshThenReplayAndRevengeFromThe
 }
 
 TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
+    ASSERT_NO_FATAL_FAILURE(guideWalkedBefore());
     ASSERT_NO_FATAL_FAILURE(openArena());
+    ui->idle(1000);
+    EXPECT_FALSE(ui->find("guideMask_hotgirl")) << "the guide was walked before";
+    screenshot("arena_01_ladder.png");
     // The opponent at place 13 is in a fight of its own: the server refuses (4572).
     ASSERT_TRUE(ui->tap("item1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4522 refused"); }, "the refusal"));
@@ -101,6 +148,13 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->tap("detailBtn"));
     ASSERT_TRUE(ui->waitFor("titlePanel/pgTf", 10000));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("titlePanel/pgTf").starts_with("4200/"); }, "the title panel"));
+    const auto picture = [&](const char* holder) {
+        auto pic = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            ui->find(std::string("titlePanel/") + holder + "/picMc"));
+        return pic && pic->numChildren() > 0;
+    };
+    ASSERT_TRUE(ui->waitUntil([&] { return picture("ChenghaoName") && picture("nextChenghaoName"); },
+                              "the title pictures of the realm and the next"));
     ui->idle(1500);
     screenshot("arena_04_title.png");
     ASSERT_TRUE(ui->tap("titlePanel/CloseBtn"));
@@ -119,13 +173,16 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("item_0/nameTf") == "洗练石"; }, "the shop's tiles"));
     ui->idle(1500);
     screenshot("arena_06_exchange_shop.png");
+    // 3000 emblems: the refining stones for 100 (box 2502), the balance follows the stand-in's push.
+    EXPECT_EQ(ui->text("mc_arenamall/coinTf"), "3000");
     ASSERT_TRUE(ui->tap("item_0/btnMc"));
-    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(2502) > 0 || boxesOf(2500) > 0; }, "the exchange box"));
-    if (boxesOf(2502) > 0) {
-        ui->idle(500);
-        ASSERT_TRUE(ui->tap("btn1"));
-        ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: exchanged entry 1"); }, "the exchange"));
-    }
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(2502) > 0; }, "the exchange box"));
+    EXPECT_EQ(boxesOf(2500), 0);
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: exchanged entry 1"); }, "the exchange"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("mc_arenamall/coinTf") == "2900"; }, "the emblems taken"));
+    ui->idle(500);
     ASSERT_TRUE(ui->tap("mc_arenamall/CloseBtn"));
     ui->idle(500);
 

@@ -1,7 +1,8 @@
 // The bag road: from the town the player opens the bag, drags a sword onto
 // the team slot's gear panel (the stand-in logs the move 4412; the attack
-// goes up), takes it off again by dragging it back to the bag, and buys a row
-// of slots on the bag's last page; the partner detail road raises the main
+// goes up), takes it off again by dragging it back to the bag, fills a bond
+// slot on the bonds page with a fighter card, and buys a row of slots on the
+// bag's last page; the partner detail road raises the main
 // fighter from the role bar.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,26 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "150-150"; }, "the attack again"));
     ui->idle(500);
 
+    // The bonds page: the fighter card of slot 3 dragged onto the first bond
+    // slot fills it (5209), and the bond list comes again.
+    ASSERT_TRUE(ui->tap("tablist/tab_3"));
+    ASSERT_TRUE(ui->waitFor("info_mc/jibanAttr/jiban1/cardicon", 5000)) << "the bonds page";
+    ui->idle(500);
+    const auto card = ui->bounds("slot_3");
+    const auto bond = ui->bounds("info_mc/jibanAttr/jiban1/cardicon");
+    ASSERT_GT(bond.width, 0);
+    rig->stage->pointerDown(card.x + card.width / 2, card.y + card.height / 2);
+    ui->idle(100);
+    rig->stage->pointerMove(bond.x + bond.width / 2, bond.y + bond.height / 2);
+    ui->idle(100);
+    rig->stage->pointerUp(bond.x + bond.width / 2, bond.y + bond.height / 2);
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bond slot 0 holds c-3"); }, "the bond 5209"));
+    ui->idle(1000);
+    screenshot("76_bag_bonds.png");
+    ASSERT_TRUE(ui->tap("tablist/tab_0"));
+    ASSERT_TRUE(ui->waitFor("info_mc/attr_mc/attackTf", 5000)) << "the first team slot's sheet again";
+    ui->idle(500);
+
     // Page 3 of a 40-slot bag has two locked rows; the first costs 10 gold.
     ASSERT_TRUE(ui->tap("flipPage/nextBtn"));
     ui->idle(500);
@@ -79,11 +100,15 @@ TEST_F(Journey, APlayerRaisesTheMainFighterInThePartnerDetail) {
     ui->idle(1000);
     const std::string before = ui->text("upgrade_mc/levelTf");
     ASSERT_FALSE(before.empty());
+    const std::string price = ui->text("upgrade_mc/needCostTf"), souls = ui->text("upgrade_mc/numTf");
+    ASSERT_FALSE(price.empty());
     ASSERT_TRUE(ui->tap("upgrade_mc/comfirmBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("now level " + std::to_string(std::stoi(before) + 1)); },
                               "the level-up 4478"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("upgrade_mc/levelTf") == std::to_string(std::stoi(before) + 1); },
                               "the new level on the page"));
+    EXPECT_EQ(ui->text("upgrade_mc/numTf"), std::to_string(std::stoll(souls) - std::stoll(price)))
+        << "the souls the level cost are spent";
     ui->idle(1000);
     screenshot("partner_03_journey_levelled.png");
     ASSERT_TRUE(ui->tap("tablist/tab_0"));

@@ -12,10 +12,13 @@ platform::ByteArray answerBody() {
     return b;
 }
 
-Bytes warningBody(int row) {
+Bytes warningBody(int row, const std::vector<std::string>& params) {
     constexpr std::int32_t kWarningKind = 1;
     auto b = answerBody();
-    for (std::int32_t v : {kWarningKind, static_cast<std::int32_t>(row), 0, 0, 0}) b.writeInt(v);
+    for (std::int32_t v : {kWarningKind, static_cast<std::int32_t>(row), 0}) b.writeInt(v);
+    b.writeInt(static_cast<std::int32_t>(params.size()));
+    for (const auto& p : params) b.writeString(p);
+    b.writeInt(0);  // no items
     return b.bytes();
 }
 

@@ -3,7 +3,9 @@
 // byte order, a warning box's body, and the whole numbers of their scenario
 // sections.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/codec/Json.h"
@@ -15,8 +17,8 @@ namespace devserver {
 platform::ByteArray answerBody();
 
 // The body of a box order (4361) showing the warning of notice row `row`:
-// kind 1, the row, no parameters.
-Bytes warningBody(int row);
+// kind 1, the row, the values of its markers ("|param1|", ...), no items.
+Bytes warningBody(int row, const std::vector<std::string>& params = {});
 
 // The whole number `key` of a section's object, `fallback` when the object
 // lacks it; anything but a whole number is refused with a FormatError naming

@@ -1,17 +1,30 @@
 // The stand-in's answers of the partner detail: it keeps each role's fighter
 // levels (started from the team slots of the scripted role information 4364
 // of the all-data answer) while it runs and answers
-//   4478 level up      the new level 4480 (guid, level + 1, experience 0) and
-//                      the preview 4396; an unknown fighter gets its guid back
+//   4478 level up      the next level's price in souls taken from the role
+//                      (its values, RoleAnswers.h, pushed with 4352), then the
+//                      new level 4480 (guid, level + 1, experience 0) and the
+//                      preview 4396; refused, as the client's own checks
+//                      are, with the warning 603 when the role has fewer
+//                      souls and 601 (with the level) when the level would
+//                      pass the role's; an unknown fighter gets its guid back
 //                      with level 0, which the client ignores
 //   4479 open talent   the result 4481 (0 for positions 0 to 2, else 1)
+//
+// The price follows the sample experience table (exp.xml, rows 武将经验):
+// level L of a fighter of w whole stars (half stars / 2) costs L times the
+// scenario's "partnerDetail"."soulsPerLevel"[w - 1]; no whole star, or a
+// level past "partnerDetail"."levels" (the table's last row), costs nothing.
 #include <iostream>
 #include <map>
+#include <vector>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
 
 namespace devserver {
 
@@ -19,11 +32,33 @@ namespace {
 
 constexpr int kRoleInfo = 4364;
 constexpr int kTalentPositions = 3;
+constexpr int kBox = 4361;
+constexpr int kNoSouls = 603;
+constexpr int kLevelTooHigh = 601;
+
+struct Fighter {
+    int level = 1;
+    int starlv = 0;  // in half stars
+};
 
 class PartnerAnswerSet : public AnswerSet {
 public:
-    explicit PartnerAnswerSet(DevServer& server) {
+    explicit PartnerAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
+        if (scenario.contains("partnerDetail")) {
+            const auto& section = scenario["partnerDetail"];
+            levels_ = sectionInt(section, "levels", 0, "partnerDetail");
+            if (section.contains("soulsPerLevel")) {
+                const auto& prices = section["soulsPerLevel"];
+                if (!prices.is_array())
+                    throw platform::FormatError("scenario: partnerDetail soulsPerLevel is not a list");
+                for (const auto& price : prices) {
+                    if (!price.is_number_integer())
+                        throw platform::FormatError("scenario: partnerDetail soulsPerLevel holds no whole number");
+                    soulsPerLevel_.push_back(price.get<std::int64_t>());
+                }
+            }
+        }
         if (!scenario.contains("game") || !scenario["game"].contains("4111")) return;
         for (const auto& frame : scenario["game"]["4111"]) {
             if (!frame.is_object() || frame.value("cmd", 0) != kRoleInfo || !frame.contains("fields")) continue;
@@ -33,7 +68,7 @@ public:
                 if (!slot.is_object() || !slot.contains("fighter") || !slot["fighter"].is_object()) continue;
                 const auto& f = slot["fighter"];
                 if (f.contains("guid") && f["guid"].is_string())
-                    start_[f["guid"].get<std::string>()] = f.value("level", 1);
+                    start_[f["guid"].get<std::string>()] = Fighter{f.value("level", 1), f.value("starlv", 0)};
             }
         }
     }
@@ -66,8 +101,26 @@ public:
             r.connection.send(buildFrame(4480, b.bytes()));
             return true;
         }
-        const int level = ++it->second;
-        std::cout << "devserver: fighter " << printable(guid) << " now level " << level << std::endl;
+        const int next = it->second.level + 1;
+        const std::int64_t price = priceOf(next, it->second.starlv);
+        // The client's checks, in its order: the souls, then the role's level.
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (roles && roles->values(r.account).soul < price) {
+            std::cout << "devserver: fighter " << printable(guid) << " not raised: " << price << " souls wanted"
+                      << std::endl;
+            r.connection.send(buildFrame(kBox, warningBody(kNoSouls)));
+            return true;
+        }
+        if (roles && next > roles->values(r.account).level) {
+            std::cout << "devserver: fighter " << printable(guid) << " not raised past the role's level" << std::endl;
+            r.connection.send(buildFrame(kBox, warningBody(kLevelTooHigh, {std::to_string(next)})));
+            return true;
+        }
+        if (roles) roles->spendPoints(r.account, 0, price);
+        const int level = it->second.level = next;
+        std::cout << "devserver: fighter " << printable(guid) << " now level " << level << " for " << price << " souls"
+                  << std::endl;
+        if (roles) roles->pushValues(r.connection, r.account);
         b.writeString(guid);
         b.writeInt(level);
         b.writeInt(0);
@@ -81,17 +134,25 @@ public:
         return true;
     }
 
-    void roleCreated(const std::string& account) override { levels_.erase(account); }
+    void roleCreated(const std::string& account) override { fighters_.erase(account); }
 
 private:
-    std::map<std::string, int>& levelsOf(const std::string& account) {
-        auto it = levels_.find(account);
-        if (it == levels_.end()) it = levels_.emplace(account, start_).first;
+    std::map<std::string, Fighter>& levelsOf(const std::string& account) {
+        auto it = fighters_.find(account);
+        if (it == fighters_.end()) it = fighters_.emplace(account, start_).first;
         return it->second;
     }
+    std::int64_t priceOf(int level, int starlv) const {
+        const int stars = starlv / 2;
+        if (stars < 1 || static_cast<std::size_t>(stars) > soulsPerLevel_.size() || level > levels_) return 0;
+        return level * soulsPerLevel_[static_cast<std::size_t>(stars - 1)];
+    }
 
-    std::map<std::string, int> start_;
-    std::map<std::string, std::map<std::string, int>> levels_;
+    DevServer& server_;
+    int levels_ = 0;
+    std::vector<std::int64_t> soulsPerLevel_;
+    std::map<std::string, Fighter> start_;
+    std::map<std::string, std::map<std::string, Fighter>> fighters_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/SymbolTable.h"
 
@@ -32,9 +33,13 @@ ArenaReportItem::ArenaReportItem(std::shared_ptr<platform::DisplayObjectContaine
         if (!alive.expired()) onRevenge();
     });
     // Scrolling the list moves pictures of the two texts instead of laying
-    // them out again.
+    // them out again: each is kept as drawn with a fixed matrix, so a move of
+    // the list by any amount reuses it, and only a new text draws it again.
     for (const char* name : {"infoTf", "timeTf"})
-        if (auto tf = art::field(ui.get(), name)) tf->setCacheAsBitmap(true);
+        if (auto tf = art::field(ui.get(), name)) {
+            tf->setCacheAsBitmap(true);
+            platform::setCacheAsBitmapMatrix(*tf, platform::Matrix::identity());
+        }
 }
 
 ArenaReportItem::~ArenaReportItem() { release(); }

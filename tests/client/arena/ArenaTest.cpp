@@ -1,14 +1,21 @@
 // The arena opened from the town against a loopback game server: the state
 // request and reply, a challenge from a card, the cooldown's refusal, the
 // quick challenge after buying an attempt from a card, the full price's gold
-// check after box 201, an empty card, the reports filled twice, the exchange
-// shop's update outside its list, and the leaderboards' first tab and kinds.
+// check after box 201, an empty card, the reports filled twice (their texts
+// kept as pictures while the list scrolls), the arena's feature guide under
+// the real feature guides, the exchange shop's emblem check and its update
+// outside its list, and the leaderboards' first tab and kinds.
 #include <gtest/gtest.h>
 
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/arena/ArenaProtocols.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
+#include "client/NoviceGuid/TutorialSteps.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/arena/ArenaCommand.h"
 #include "client/arena/ArenaMediator.h"
@@ -17,11 +24,17 @@
 #include "client/arena/view/ArenaPepoleItem.h"
 #include "client/arena/view/ArenaPrizePanel.h"
 #include "client/arena/view/ArenaReportPanel.h"
+#include "client/arena/view/ArenaShopPanel.h"
 #include "client/billboard/BillboardCommand.h"
 #include "client/billboard/BillboardMediator.h"
 #include "client/billboard/BillboardView.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 
@@ -235,6 +248,90 @@ TEST_F(ArenaScreenTest, TheLadderIsTheArenaSceneAndHostsItsGuideSteps) {
     EXPECT_EQ(count(sent(), 4585), 1);
 }
 
+// The ladder under the real feature guides, with the shipped script of "競技場":
+// the dialogue over the whole screen, then the mask round the first opponent.
+class ArenaGuideTest : public ArenaScreenTest {
+protected:
+    std::shared_ptr<guide::GuideManager> runner;
+    std::unique_ptr<NoviceGuid::TutorialSteps> tutorial;
+    std::shared_ptr<FunctionControler::FunctionControlerProxy> guides;
+
+    void SetUp() override {
+        ArenaScreenTest::SetUp();
+        runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+        loop.services().provide(runner);
+        tutorial = std::make_unique<NoviceGuid::TutorialSteps>(runner);
+        platform::Ports::current().withdraw<client::TutorialPort>(*guide);
+        platform::Ports::current().provide<client::TutorialPort>(*tutorial);
+        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/systemGuide.xml");
+        const auto doc = platform::XmlDocument::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        guides =
+            std::make_shared<FunctionControler::FunctionControlerProxy>(FunctionControler::readSystemGuide(doc.get()));
+        Module::RegisterProxy(guides);
+        Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+    }
+    void TearDown() override {
+        if (Module::GetMediator("ArenaModule")) Module::CloseModule("ArenaModule");
+        Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
+        Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
+        platform::Ports::current().withdraw<client::TutorialPort>(*tutorial);
+        guide->provide();
+        loop.services().withdraw<guide::GuideManager>();
+        ArenaScreenTest::TearDown();
+    }
+    // The feature-guide reports (4452) among the frames sent: feature, step.
+    std::vector<std::pair<int, int>> reports(const std::vector<nettest::OutFrame>& out) {
+        std::vector<std::pair<int, int>> r;
+        for (const auto& f : out)
+            if (f.cmd == 4452 && f.body.size() == 8) {
+                const auto at = [&f](std::size_t i) {
+                    return static_cast<int>(f.body[i] | f.body[i + 1] << 8 | f.body[i + 2] << 16 | f.body[i + 3] << 24);
+                };
+                r.emplace_back(at(0), at(4));
+            }
+        return r;
+    }
+};
+
+TEST_F(ArenaGuideTest, TheGuideGoesFromItsDialogueToTheFirstOpponentWhoseChallengeFinishesIt) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    sent();
+    push(4521, state(kFoes, 3, 0));
+    auto& drama = runner->drama();
+    ASSERT_TRUE(drama.showing()) << "the first step: the guide's dialogue";
+    EXPECT_TRUE(runner->hasScreenMask());
+    loop.advance(3000);
+    ASSERT_TRUE(drama.text());
+    EXPECT_NE(drama.text()->text().find("竞技场开放了"), std::string::npos) << drama.text()->text();
+    push(4521, state(kFoes, 3, 0));
+    EXPECT_TRUE(drama.showing()) << "a later state reply does not start the guide again";
+
+    tapOn(*drama.mc());
+    EXPECT_FALSE(drama.showing());
+    EXPECT_EQ(reports(sent()), (std::vector<std::pair<int, int>>{{10, 0}})) << "the dialogue step is recorded";
+    ASSERT_TRUE(runner->hasScreenMask()) << "the second step: the mask round the first opponent";
+    EXPECT_EQ(runner->mask()->parent(), v->parent());
+
+    // The mask takes a tap beside the card; the card itself starts the guided challenge.
+    tapOn(*part(*v, "item1"));
+    EXPECT_TRUE(wars.empty()) << "the mask covers the second card";
+    tapOn(*part(*v, "item0"));
+    ASSERT_EQ(wars.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(wars[0]->value<std::vector<std::any>>("params")[0]), "g-ar-12");
+    EXPECT_EQ(reports(sent()), (std::vector<std::pair<int, int>>{{10, 1}})) << "the card's step is recorded";
+    EXPECT_EQ(guides->systemGuideMap.at(10), 1);
+    EXPECT_FALSE(runner->hasScreenMask());
+
+    // Back from the fight, the finished guide shows nothing.
+    Module::CloseModule("ArenaModule");
+    v = open();
+    ASSERT_TRUE(v);
+    push(4521, state(kFoes, 2, 0));
+    EXPECT_FALSE(drama.showing());
+    EXPECT_FALSE(runner->hasScreenMask());
+}
+
 TEST_F(ArenaScreenTest, RankAndReputationPrizeListsAttachThePrizePanelAsItStands) {
     auto v = open();
     ASSERT_TRUE(v);
@@ -300,6 +397,20 @@ TEST_F(ArenaScreenTest, AnEmptyCardIgnoresTapsAndReportsReplaceTheirRows) {
     auto revenge = row->ui->getChildByName("revengeBtn");
     ASSERT_TRUE(revenge && revenge->visible());
     frames(30);  // the popup's opening
+    // Scrolled by any amount, the rows' texts move as pictures and are not drawn again.
+    {
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        auto info = row->ui->getChildByName("infoTf");
+        ASSERT_TRUE(info && platform::cacheAsBitmapMatrix(*info));
+        const int drawn = platform::cachedPictureDraws(*info);
+        EXPECT_GT(drawn, 0);
+        auto* content = row->ui->parent();
+        content->setY(content->y() - 7.3);
+        renderer.render();
+        EXPECT_EQ(platform::cachedPictureDraws(*info), drawn);
+        content->setY(content->y() + 7.3);
+    }
     const auto c = centre(*revenge);
     const auto* hit = static_cast<const platform::DisplayObject*>(stage->hitTarget(c.x, c.y));
     ASSERT_TRUE(hit && hit->name() != "popupview_mask") << "shown twice, the panel stays above its mask";
@@ -332,6 +443,43 @@ TEST_F(ArenaScreenTest, AnExchangeUpdateOutsideTheListChangesNothing) {
     EXPECT_EQ((*proxy->shopItems)[1]->buy, 3);
     push(5187, nettest::Body().i32(2).i32(1).bytes());
     EXPECT_EQ((*proxy->shopItems)[1]->buy, 1);
+}
+
+TEST_F(ArenaScreenTest, AnExchangeIsAskedWithBox2502OnlyWhenTheEmblemsCoverThePrice) {
+    std::ifstream table(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/jjcduihuan.xml");
+    tables.setRaw("jjcduihuan.xml", std::string(std::istreambuf_iterator<char>(table), {}));
+    auto v = open();
+    ASSERT_TRUE(v);
+    // Entry 1 costs 100 emblems (its table row).
+    push(5185, nettest::Body().i32(1).i32(1).i32(5).i32(-15).bytes());
+    auto m = std::dynamic_pointer_cast<arena::ArenaMediator>(Module::GetMediator("ArenaModule"));
+    ASSERT_TRUE(m && m->shopPanel());
+    auto tile =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m->shopPanel()->ui()->getChildByName("item_0"));
+    ASSERT_TRUE(tile && tile->getChildByName("btnMc"));
+    auto base = utils::CommonUtils::GetPlayer()->baseInfo;
+    struct Case {
+        int emblems;
+        bool asks;
+    };
+    for (const Case c : {Case{99, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.emblems);
+        base->muyehuiji = c.emblems;
+        boxes.clear();
+        warnings.clear();
+        sent();
+        tapOn(*tile->getChildByName("btnMc"));
+        EXPECT_EQ(warnings, c.asks ? std::vector<int>{} : std::vector<int>{2500});
+        EXPECT_EQ(boxes, c.asks ? std::vector<int>{2502} : std::vector<int>{});
+        if (c.asks) ok[2502](2502);
+        const auto out = sent();
+        ASSERT_EQ(count(out, 5186), c.asks ? 1 : 0) << "only a confirmed exchange is sent";
+        for (const auto& f : out) {
+            if (f.cmd == 5186) {
+                EXPECT_EQ(f.body, nettest::Body().i32(1).bytes()) << "the entry's id";
+            }
+        }
+    }
 }
 
 TEST_F(ArenaScreenTest, TheLeaderboardsAskForTheirTabsKind) {

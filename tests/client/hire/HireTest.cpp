@@ -1,10 +1,14 @@
 // The formation screen on its sample art, opened by name over a loopback game
 // server: the panels drawn from the role information, swaps by drag (one
 // 4368 per drag, also after redraws), the warning for a slot not granted, the
-// add button leading to the bag and the write-mail popup through the mail
-// writer. Screenshot: <build>/screenshots/formation.png.
+// add button leading to the bag, the guide steps and the write-mail popup
+// through the mail writer. Screenshot: <build>/screenshots/formation.png.
 #include <gtest/gtest.h>
 
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/NoviceGuid/TutorialSteps.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicMediator.h"
 #include "client/hire/HireCommand.h"
 #include "client/hire/HireMediator.h"
@@ -12,6 +16,8 @@
 #include "client/hire/net/HireMessages.h"
 #include "client/hire/view/ZhenweiPanel.h"
 #include "platform/codec/Json.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
 #include "tests/support/ports/FakeMailWriter.h"
@@ -103,23 +109,99 @@ TEST_F(HireTest, PanelsShowTheGrantedSlotsAndADragSwapsThemOnce) {
     EXPECT_EQ(sentCount(4368), 1);
 }
 
-// While the tutorial runs the formation hosts its steps as "陣位": a story
-// step shows the guide's talk; it withdraws at closing.
-TEST_F(HireTest, TheFormationHostsTheTutorialsStoryStep) {
+// The formation's guide steps on the run's guide runner: while the tutorial
+// runs the screen hosts its steps as "陣位" (and withdraws at closing); a
+// story step puts the talk panel up with its text and dims the screen around
+// it, other steps show nothing.
+TEST_F(HireTest, WhileTheTutorialRunsTheFormationHostsItsStoryStep) {
+    auto runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    loop.services().provide(runner);
     ports_test::FakeTutorial tutorial;
     tutorial.running = true;
     tutorial.provide();
+    std::vector<com::RecordPtr> featureGuides;
+    facade->registerObserver("FunctionControlerMediator_register", &featureGuides,
+                             [&](platform::Notification& n) { featureGuides.push_back(*n.bodyAs<com::RecordPtr>()); });
     auto v = openFormation();
     ASSERT_TRUE(v);
+    facade->removeObserver("FunctionControlerMediator_register", &featureGuides);
+    EXPECT_TRUE(featureGuides.empty()) << "the tutorial takes the screen";
     ASSERT_FALSE(tutorial.calls.empty());
     EXPECT_EQ(tutorial.calls.front(), "register 陣位");
     ASSERT_TRUE(tutorial.step);
-    tutorial.step("剧情", "拖动忍者卡可以交换阵位");
+
     tutorial.step("别的", "");
-    EXPECT_EQ(tutorial.dialogues, std::vector<std::string>{"拖动忍者卡可以交换阵位"});
+    EXPECT_FALSE(runner->drama().showing());
+    EXPECT_FALSE(runner->hasScreenMask());
+    tutorial.step("剧情", "拖动忍者卡可以交换阵位");
+    auto& drama = runner->drama();
+    ASSERT_TRUE(drama.showing());
+    ASSERT_TRUE(drama.text());
+    EXPECT_EQ(drama.text()->text(), "拖动忍者卡可以交换阵位");
+    ASSERT_TRUE(runner->hasScreenMask());
+    EXPECT_EQ(runner->mask()->parent(), v->parent()) << "the screen is dimmed";
+    EXPECT_FALSE(runner->frameEffect() && runner->frameEffect()->frame() && runner->frameEffect()->frame()->parent())
+        << "no pointer";
+
     Module::CloseModule("HireModule");
     settle();
     EXPECT_EQ(tutorial.calls.back(), "unregister 陣位");
+    runner->hideScreenMask();
+    drama.hide();
+    loop.services().withdraw<guide::GuideManager>();
+}
+
+// Outside the tutorial each opening hands the screen to its feature guide
+// (id 14), run here by the feature guides' mediator over a script of one
+// story step: the talk panel shows, its tap finishes and reports the step
+// (4452) and takes the mask away; the next opening shows nothing.
+TEST_F(HireTest, OutsideTheTutorialTheFormationRunsItsFeatureGuide) {
+    auto runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    loop.services().provide(runner);
+    NoviceGuid::TutorialSteps tutorial(runner);  // not set up: its mask serves the feature guide
+    platform::Ports::current().provide<client::TutorialPort>(tutorial);
+    FunctionControler::GuideScripts scripts;
+    auto script = std::make_shared<FunctionControler::FunctionGuidVO>();
+    auto story = std::make_shared<guide::GuideStep>();
+    story->sequence = 10;
+    story->instanceName = "陣位";
+    story->subSeq = "剧情";
+    story->tips = "拖动忍者卡可以交换阵位";
+    story->record = 1;
+    script->steps = {story};
+    scripts["陣位"] = script;
+    auto guides = std::make_shared<FunctionControler::FunctionControlerProxy>(scripts);
+    Module::RegisterProxy(guides);
+    Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+
+    auto v = openFormation();
+    ASSERT_TRUE(v);
+    auto& drama = runner->drama();
+    ASSERT_TRUE(drama.showing()) << "the formation's story step";
+    EXPECT_EQ(drama.text()->text(), "拖动忍者卡可以交换阵位");
+    EXPECT_TRUE(runner->hasScreenMask());
+    sent();
+    click(drama.mc());
+    settle();
+    EXPECT_FALSE(drama.showing());
+    EXPECT_FALSE(runner->hasScreenMask());
+    EXPECT_EQ(guides->systemGuideMap.at(14), 0);
+    auto out = sent();
+    ASSERT_EQ(std::count_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 4452; }), 1);
+    const auto report = std::find_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 4452; });
+    EXPECT_EQ(report->body, Body().i32(14).i32(0).bytes());
+
+    Module::CloseModule("HireModule");
+    settle();
+    ASSERT_TRUE(openFormation());
+    EXPECT_FALSE(drama.showing()) << "the guide is done";
+
+    Module::CloseModule("HireModule");
+    settle();
+    Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
+    Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
+    platform::Ports::current().withdraw<client::TutorialPort>(tutorial);
+    loop.services().withdraw<guide::GuideManager>();
 }
 
 // Opened over the climbing tower (or a team dungeon) a tap on a filled slot

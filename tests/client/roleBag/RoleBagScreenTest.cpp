@@ -5,15 +5,18 @@
 // Screenshot: <build>/screenshots/rolebag.png.
 #include <gtest/gtest.h>
 
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/rolebag/AttributePanel.h"
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/GameLogic/utils/rolebag/JibanPanel.h"
+#include "client/NoviceGuid/TutorialSteps.h"
+#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/com/load/LoadPicker.h"
-#include "client/ports/FeatureGuidePort.h"
 #include "client/roleBag/RoleBagCommand.h"
 #include "client/roleBag/RoleBagMediator.h"
 #include "client/roleBag/RoleBagProxy.h"
@@ -25,10 +28,13 @@
 #include "platform/codec/Json.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
 #include "platform/text/TextField.h"
+#include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeFeatureGuides.h"
 #include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -58,8 +64,8 @@ protected:
     std::vector<com::RecordPtr> tips;
     void SetUp() override {
         PopupFixture::SetUp();
-        runtime::ModuleCommandTable::setFactory("RoleBagCommand", [] {
-            return std::unique_ptr<platform::Command>(std::make_unique<roleBag::RoleBagCommand>());
+        runtime::ModuleCommandTable::setFactory("RoleBagCommand", [this] {
+            return std::unique_ptr<platform::Command>(std::make_unique<roleBag::RoleBagCommand>(loop.services()));
         });
         facade->registerObserver("const_click_baggrid", &tips, [this](platform::Notification& n) {
             if (auto* b = n.bodyAs<com::RecordPtr>()) tips.push_back(*b);
@@ -102,7 +108,10 @@ TEST_F(RoleBagScreenTest, PagesShowTheOpenSlotsAndPriceTheLockedRows) {
     ASSERT_TRUE(v->itemAt(0));
     EXPECT_EQ(v->itemAt(0)->Guid(), "剑-0");
     ASSERT_TRUE(v->itemAt(5));
-    for (int r = 0; r < 4; ++r) EXPECT_FALSE(v->overlay(r)->visible()) << r;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_FALSE(v->overlay(r)->visible()) << r;
+        EXPECT_FALSE(v->overlay(r)->isPlaying()) << "a hidden row's states do not play " << r;
+    }
     shot("rolebag.png");
 
     v->updateBag(3);
@@ -376,28 +385,14 @@ TEST_F(RoleBagScreenTest, TheGuideStepsMaskTheirTargetsAndStep58SavesAtTheClose)
     facade->removeObserver("UpgradeMediator_showUpgradeEffect", &said);
 }
 
-// The feature guides' recorded steps, as the bag reads them.
-struct FakeFeatureGuides final : client::FeatureGuidePort {
-    FakeFeatureGuides() { platform::Ports::current().provide<client::FeatureGuidePort>(*this); }
-    ~FakeFeatureGuides() override {
-        if (auto* ports = platform::Ports::currentOrNull()) ports->withdraw<client::FeatureGuidePort>(*this);
-    }
-    FakeFeatureGuides(const FakeFeatureGuides&) = delete;
-    FakeFeatureGuides& operator=(const FakeFeatureGuides&) = delete;
-    std::map<std::int32_t, std::int32_t> steps;
-    std::optional<std::int32_t> recordedStep(std::int32_t feature) const override {
-        const auto it = steps.find(feature);
-        return it == steps.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-    }
-};
-
 // Without a running tutorial the bag joins its feature guide (id 1) with
 // itself as the guide's screen; the pet-card step waits for the pet house's
 // recorded step; the story step 540's tap closes the bag and opens the campaign.
 TEST_F(RoleBagScreenTest, OutsideTheTutorialTheBagJoinsItsFeatureGuide) {
     ports_test::FakeTutorial tutorial;  // not running: masks and dialogue only
     tutorial.provide();
-    FakeFeatureGuides guides;
+    ports_test::FakeFeatureGuides guides;
+    guides.provide();
     std::vector<com::RecordPtr> registered;
     facade->registerObserver("FunctionControlerMediator_register", &registered,
                              [&registered](platform::Notification& n) {
@@ -444,6 +439,70 @@ TEST_F(RoleBagScreenTest, OutsideTheTutorialTheBagJoinsItsFeatureGuide) {
     EXPECT_FALSE(Module::HasMediator("RoleBagMediator"));
     EXPECT_NE(std::find(opened.begin(), opened.end(), "NormalRaidModule"), opened.end());
     facade->removeObserver("ModuleManager_OpenModule", &opened);
+}
+
+// The bag's feature guide as the sample table gives it, run by the feature
+// guides' mediator on the run's guide runner: after the close step (58) the
+// next opening shows the story step 540, whose tap finishes the step (4452),
+// closes the bag and opens the campaign; the opening after that shows nothing.
+TEST_F(RoleBagScreenTest, TheSampleGuidesStep540SendsThePlayerToTheCampaignOnce) {
+    auto runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+    loop.services().provide(runner);
+    NoviceGuid::TutorialSteps tutorial(runner);  // not set up: its mask and dialogue serve the feature guide
+    platform::Ports::current().provide<client::TutorialPort>(tutorial);
+    const auto table = platform::XmlDocument::parse(
+        campaign_popups::readText(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/systemGuide.xml"));
+    auto scripts = FunctionControler::readSystemGuide(table.get());
+    ASSERT_TRUE(scripts.count("背包"));
+    const auto& steps = scripts.at("背包")->steps;
+    auto indexOf = [&steps](int sequence) {
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (steps[i]->sequence == sequence) return static_cast<int>(i);
+        return -1;
+    };
+    const int close = indexOf(58), story = indexOf(540);
+    ASSERT_GE(close, 0);
+    ASSERT_EQ(story, close + 1) << "the story step follows the close step";
+    EXPECT_EQ(steps[static_cast<std::size_t>(story)]->subSeq, "剧情");
+    auto guides = std::make_shared<FunctionControler::FunctionControlerProxy>(scripts);
+    guides->systemGuideMap[utils::ModuleDefined::RoleBagModuleID] = close;
+    Module::RegisterProxy(guides);
+    Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+    std::vector<std::string> opened;
+    facade->registerObserver("ModuleManager_OpenModule", &opened,
+                             [&opened](platform::Notification& n) { opened.push_back(n.type()); });
+    pushBag(
+        40, [](Body& b) { sword(b, 0, "剑-0"); }, 1);
+
+    ASSERT_TRUE(openBag());
+    auto& drama = runner->drama();
+    ASSERT_TRUE(drama.showing()) << "step 540's dialogue";
+    ASSERT_TRUE(drama.text());
+    EXPECT_EQ(drama.text()->text(), steps[static_cast<std::size_t>(story)]->tips);
+    sent();
+    campaign_popups::PopupFixture::click(drama.mc());
+    settle();
+    EXPECT_FALSE(drama.showing());
+    EXPECT_FALSE(Module::HasMediator("RoleBagMediator"));
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "NormalRaidModule"), opened.end());
+    EXPECT_EQ(guides->systemGuideMap.at(utils::ModuleDefined::RoleBagModuleID), story);
+    auto out = sent();
+    const auto report = std::find_if(out.begin(), out.end(), [](const auto& f) { return f.cmd == 4452; });
+    ASSERT_NE(report, out.end());
+    EXPECT_EQ(report->body, Body().i32(utils::ModuleDefined::RoleBagModuleID).i32(story).bytes());
+
+    Module::CloseModule("NormalRaidModule");
+    settle();
+    ASSERT_TRUE(openBag());
+    EXPECT_FALSE(drama.showing()) << "the guide is finished";
+
+    facade->removeObserver("ModuleManager_OpenModule", &opened);
+    Module::CloseModule("RoleBagModule");
+    settle();
+    Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
+    Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
+    platform::Ports::current().withdraw<client::TutorialPort>(tutorial);
+    loop.services().withdraw<guide::GuideManager>();
 }
 
 // Another player's team, read-only, on the bag movie's sample of the popup.

@@ -176,6 +176,39 @@ TEST(Geometry, HitTestPointAndObject) {
     EXPECT_FALSE(bmp->hitTestPoint(8.5, 1, true));
 }
 
+// A shape's hits reach as far as its drawing: a hair line takes the pointer
+// half a point from it, a wide stroke half its width, a curve's fill its
+// bulge; a point beyond takes none.
+TEST(Geometry, ShapesTakeHitsUpToTheEdgesOfTheirStrokesAndCurves) {
+    auto stage = Stage::create(300, 300);
+    auto hair = std::make_shared<Shape>();
+    hair->graphics().lineStyle(0.2, 0x000000);
+    hair->graphics().moveTo(10, 10);
+    hair->graphics().lineTo(110, 10);
+    auto wide = std::make_shared<Shape>();
+    wide->graphics().lineStyle(20, 0x000000);
+    wide->graphics().moveTo(10, 100);
+    wide->graphics().lineTo(110, 100);
+    auto bulge = std::make_shared<Shape>();
+    bulge->graphics().beginFill(0x000000);
+    bulge->graphics().moveTo(10, 200);
+    bulge->graphics().curveTo(60, 260, 110, 200);
+    bulge->graphics().lineTo(10, 200);
+    bulge->graphics().endFill();
+    for (const auto& s : {hair, wide, bulge}) stage->addChild(s);
+    struct Case {
+        const Shape* shape;
+        double x, y;
+        bool hit;
+    } cases[] = {
+        {hair.get(), 60, 10.45, true},  {hair.get(), 60, 9.55, true},  {hair.get(), 60, 10.6, false},
+        {hair.get(), 111, 10, false},   {wide.get(), 60, 109.5, true}, {wide.get(), 60, 90.5, true},
+        {wide.get(), 60, 110.5, false}, {wide.get(), 200, 100, false}, {bulge.get(), 60, 229, true},
+        {bulge.get(), 60, 231, false},  {bulge.get(), 60, 199, false}, {bulge.get(), 5, 205, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shape->hitTestPoint(c.x, c.y, true), c.hit) << c.x << ", " << c.y;
+}
+
 TEST(Geometry, ColourTransformsConcatenateChildFirst) {
     auto parent = std::make_shared<Sprite>();
     auto child = box(0, 0, 1, 1);

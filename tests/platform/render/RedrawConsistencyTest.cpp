@@ -21,6 +21,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -288,7 +289,16 @@ public:
             o.setBlendMode(randomBlend());
             return "blend " + std::string(std::string(blendModeName(o.blendMode())).c_str());
         case 6: o.setVisible(!o.visible()); return "visibility";
-        case 7: o.setCacheAsBitmap(!o.cacheAsBitmap()); return "cache";
+        case 7:
+            o.setCacheAsBitmap(!o.cacheAsBitmap());
+            // Half the pictures turned on are kept with a fixed matrix.
+            if (o.cacheAsBitmap() && pick(2) == 0) {
+                const double scale = real(0.5, 2);
+                setCacheAsBitmapMatrix(o, Matrix(scale, 0, 0, scale, 0, 0));
+                return "cache with a matrix";
+            }
+            setCacheAsBitmapMatrix(o, std::nullopt);
+            return "cache";
         case 8: o.setFilters(randomFilters()); return "filters";
         case 9:
             if (auto* parent = o.parent()) {
@@ -1164,5 +1174,44 @@ TEST(KeptPictures, ScenesOnceDrawnWrong) {
         renderer.render();
         EXPECT_EQ(renderer.pixel(85, 35), 0xFF40C040u);
         EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
+    }
+}
+
+// Changed areas of several rectangles, apart and crossing (which the frame's
+// clip holds as boxes that do not overlap), redrawn through a scroll window on
+// whole pixels over a picture kept as a bitmap, with shapes across the
+// window's edges, give the pixels of a fresh full redraw at every frame.
+TEST_F(Redraw, SeveralChangedRectanglesUnderAWindowMatchAFullRedraw) {
+    stage->addChild(square(0x204060, 0, 0, 200));
+    auto window = std::make_shared<Sprite>();
+    window->setPosition(12, 6);
+    window->setScrollRect(Rectangle{4, 3, 150, 80});
+    auto cached = circle(0xC08030, 40, 40, 30, 0.7);
+    cached->setCacheAsBitmap(true);
+    window->addChild(cached);
+    window->addChild(square(0x30A050, 130, 50, 40, 0.6));  // across the window's corner
+    auto across = std::make_shared<Shape>();               // a wide bar and a tall one crossing
+    across->graphics().beginFill(0xE0E0E0, 0.8);
+    across->graphics().drawRect(0, 0, 170, 3);  // both out of the window
+    across->graphics().endFill();
+    auto down = std::make_shared<Shape>();
+    down->graphics().beginFill(0x802020, 0.9);
+    down->graphics().drawRect(0, 0, 3, 95);
+    down->graphics().endFill();
+    across->setPosition(10, 30);
+    down->setPosition(50, 5);
+    window->addChild(across);
+    window->addChild(down);
+    stage->addChild(window);
+    auto apart = circle(0xFFFFFF, 185, 90, 6, 0.5);  // outside the window, far from the bars
+    stage->addChild(apart);
+    renderAndCompare();
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        across->setY(30 + step);
+        down->setX(50 + step);
+        apart->setX(185 - step);
+        if (step == 4) cached->setX(41);
+        renderAndCompare();
     }
 }

@@ -13,8 +13,10 @@
 #include <cairo.h>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/CacheMatrix.h"
 #include "platform/display/CoverageMasks.h"
 #include "platform/display/Filters.h"
+#include "platform/display/RenderContext.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -214,6 +216,37 @@ TEST_F(Render, CacheAsBitmapFollowsChangesInside) {
     stage->addChild(wide);
     EXPECT_THAT(at(42, 32), NearColor(0xFFFFFFFFu, 0));
     EXPECT_GT(channel(at(39, 32), 0), 60);  // its glow
+}
+
+TEST_F(Render, ACacheMatrixKeepsThePictureWhateverTheTransform) {
+    auto group = std::make_shared<Sprite>();
+    auto child = rect(0xFF0000, 0, 0, 10, 10);
+    group->addChild(child);
+    group->setCacheAsBitmap(true);
+    setCacheAsBitmapMatrix(*group, Matrix::identity());
+    stage->addChild(group);
+    EXPECT_THAT(at(5, 5), NearColor(0xFFFF0000u, 0));
+    EXPECT_EQ(cachedPictureDraws(*group), 1);
+    // Moved by fractions of a pixel and grown: the same picture, where the group is now.
+    group->setPosition(20.4, 3.6);
+    EXPECT_THAT(at(25, 9), NearColor(0xFFFF0000u, 0));
+    EXPECT_THAT(at(5, 5), NearColor(0xFF000000u, 0));
+    group->setScale(2);
+    EXPECT_THAT(at(36, 18), NearColor(0xFFFF0000u, 0));
+    EXPECT_EQ(cachedPictureDraws(*group), 1) << "neither a move nor a scale draws the picture again";
+    // A change inside, or another matrix, draws it again.
+    child->setX(2);
+    EXPECT_THAT(at(22, 9), NearColor(0xFF000000u, 0)) << "the moved child left its place";
+    EXPECT_EQ(cachedPictureDraws(*group), 2);
+    setCacheAsBitmapMatrix(*group, Matrix(2, 0, 0, 2, 0, 0));
+    at(0, 0);
+    EXPECT_EQ(cachedPictureDraws(*group), 3);
+    // Without one, a move by a fraction of a pixel draws the picture again.
+    setCacheAsBitmapMatrix(*group, std::nullopt);
+    at(0, 0);
+    group->setX(20.9);
+    EXPECT_THAT(at(30, 9), NearColor(0xFFFF0000u, 0));
+    EXPECT_EQ(cachedPictureDraws(*group), 5);
 }
 
 TEST_F(Render, ScrollRectClipsTheContent) {
@@ -707,6 +740,89 @@ TEST(ShapeMasks, DirectMaskCompositionMatchesCairos) {
         EXPECT_EQ(differingBytes(draw(true), draw(false)), 0u) << c.name;
     }
     cairo_surface_destroy(mask);
+}
+
+// A clip its drawer knows (the frame's changed rectangles, read once, then cut
+// to a box that is not set as cairo's clip) composes the pixels the same
+// composition gives under that clip set as cairo's, for colours through masks and pictures with and without an
+// alpha: one rectangle, two apart, two overlapping (read back from cairo as
+// boxes that do not overlap, so no pixel is composed twice), a cut, a layer's
+// device offset, and a place between pixels (left to cairo, kept to the cut).
+TEST(ShapeMasks, CompositionUnderAKnownClipMatchesCairos) {
+    struct Case {
+        const char* name;
+        std::vector<Rectangle> rects;
+        Rectangle cut;  // none when empty
+        double offset;
+        double place = 0;
+    };
+    const Case cases[] = {
+        {"one rectangle", {{2, 1, 44, 30}}, {}, 0},
+        {"two apart", {{2, 1, 10, 30}, {20, 5, 20, 20}}, {}, 0},
+        {"two overlapping", {{2, 1, 20, 20}, {10, 8, 24, 20}}, {}, 0},
+        {"cut to a box", {{2, 1, 10, 30}, {20, 5, 20, 20}}, {8, 3, 18, 12}, 0},
+        {"layer", {{2, 1, 20, 20}, {10, 8, 24, 20}}, {}, -7},
+        {"between pixels, cut", {{2, 1, 44, 30}}, {8, 3, 18, 12}, 0, 0.5},
+    };
+    enum class Kind { Mask, Picture, PictureWithAlpha };
+    cairo_surface_t* mask = discAndBand(CAIRO_FORMAT_A8);
+    cairo_surface_t* picture = discAndBand(CAIRO_FORMAT_ARGB32);
+    for (const Case& c : cases) {
+        for (Kind kind : {Kind::Mask, Kind::Picture, Kind::PictureWithAlpha}) {
+            auto draw = [&](bool known) {
+                cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 36);
+                {
+                    cairo_t* st = cairo_create(s);
+                    for (int i = 0; i < 48; i += 6) {
+                        cairo_set_source_rgba(st, i / 48.0, 0.5, 1 - i / 48.0, 0.75);
+                        cairo_rectangle(st, i, 0, 3, 36);
+                        cairo_fill(st);
+                    }
+                    cairo_destroy(st);
+                }
+                cairo_surface_set_device_offset(s, c.offset, c.offset);
+                RenderContext ctx(s, Matrix{}, RenderContext::Target::Frame);
+                cairo_t* cr = ctx.cairo();
+                std::vector<Rectangle> rects = c.rects;
+                for (Rectangle& r : rects) {
+                    r.offset(-c.offset, -c.offset);
+                    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+                }
+                cairo_clip(cr);
+                EXPECT_TRUE(ctx.readClip(rects.data(), rects.size())) << c.name;
+                ClipBoxes clip = ctx.knownClip();
+                EXPECT_TRUE(clip.known) << c.name;
+                if (!c.cut.isEmpty()) {
+                    Rectangle cut = c.cut;
+                    cut.offset(-c.offset, -c.offset);
+                    if (known) {
+                        clip = clip.cut(cut);
+                    } else {
+                        cairo_rectangle(cr, cut.x, cut.y, cut.width, cut.height);
+                        cairo_clip(cr);
+                    }
+                }
+                const double x = 5 + c.place - c.offset, y = 4 + c.place - c.offset;
+                // Not known: the same composition asks cairo for its clip.
+                const ClipBoxes given = known ? clip : ClipBoxes{};
+                if (kind == Kind::Mask) {
+                    composeMask(cr, Rgba{0.33, 0.71, 0.52, 0.63}, mask, x, y, given);
+                } else if (kind == Kind::Picture) {
+                    composePicture(cr, picture, x, y, 24, 20, given);
+                } else {
+                    composePictureWithAlpha(cr, picture, x, y, 0.43, given);
+                }
+                cairo_surface_flush(s);
+                const unsigned char* data = cairo_image_surface_get_data(s);
+                std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(s) * 36);
+                cairo_surface_destroy(s);
+                return pixels;
+            };
+            EXPECT_EQ(differingBytes(draw(true), draw(false)), 0u) << c.name << ", kind " << static_cast<int>(kind);
+        }
+    }
+    cairo_surface_destroy(mask);
+    cairo_surface_destroy(picture);
 }
 
 // A picture painted with an alpha, composed by pixman directly at whole

@@ -111,12 +111,13 @@ void ClientRig::restartClient(double closedForMs) {
     startClient();
 }
 
-void ClientRig::restartStandIn(bool freshState) {
+void ClientRig::restartStandIn(bool freshState, const std::function<void(const fs::path&)>& editState) {
     endClient();
     stage.reset();
     run_.reset();
     server.reset();
     if (freshState) fs::remove(standInState_);
+    if (editState) editState(standInState_);
     server = startStandIn();
     runStartMs_ = platform::RunClock::DEFAULT_START_MS;  // a new stand-in's clock starts there as well
     run_ = std::make_unique<Run>();

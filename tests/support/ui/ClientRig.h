@@ -6,6 +6,7 @@
 // benchmark are built on it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -77,7 +78,10 @@ public:
     // Ends the client run and the stand-in, starts the stand-in again on the
     // same state file (or, with `freshState`, on none: it knows only its
     // scenario) and then a new client run on the same storage folder.
-    void restartStandIn(bool freshState = false);
+    // `editState`, when given, is called with the state file between the two
+    // (a journey that starts from a player's earlier progress writes it there).
+    void restartStandIn(bool freshState = false,
+                        const std::function<void(const std::filesystem::path&)>& editState = {});
     const std::filesystem::path& standInState() const { return standInState_; }
 
 private:

@@ -12,6 +12,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "tests/tools/devserver/StandInClient.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -77,14 +78,24 @@ TEST_F(PlayerViewAnswersTest, TheSamplePlayersReadBackWithTheClientsReader) {
     EXPECT_TRUE(nobody.reelInfoVec.empty());
 }
 
-// The partner detail's answers: a level-up of a scripted fighter (4480 with
-// the next level, then the preview 4396), an unknown fighter, a talent.
+// The partner detail's answers for a role of level 13 with 6000 souls: a
+// level-up of a scripted fighter takes its price (level 13 of two whole
+// stars: 13 x 200) and answers the new values (4352), the new level (4480)
+// and the preview (4396); a level past the role's is refused with 601 and a
+// price above the souls left with 603, the fighter staying; an unknown
+// fighter, a talent.
 class PartnerAnswersTest : public devserver_test::StandInTest {
 protected:
     PartnerAnswersTest()
         : StandInTest(R"({"game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
-                           "4111": [{"cmd": 4364, "fields": [{"int32": 1},
-                              {"teamSlot": {"pos": 1, "fighter": {"guid": "f-秋原", "id": 1001, "level": 12}}}]}]}})",
+                           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7",
+                                       "level": 13, "soul": 6000, "vigour": 10, "maxVigour": 100}}]},
+                                    {"cmd": 4364, "fields": [{"int32": 2},
+                              {"teamSlot": {"pos": 1, "fighter": {"guid": "f-秋原", "id": 1001, "level": 12,
+                                                                  "starlv": 4}}},
+                              {"teamSlot": {"pos": 2, "fighter": {"guid": "f-白鹭", "id": 1002, "level": 9,
+                                                                  "starlv": 10}}}]}]},
+                           "partnerDetail": {"levels": 60, "soulsPerLevel": [100, 200, 300, 400, 500]}})",
                       "partner-answers") {}
     static devserver::Bytes ask(int cmd, const std::string& guid, int value) {
         devserver::Bytes b;
@@ -92,31 +103,52 @@ protected:
         devserver_test::putInt(b, value);
         return request(cmd, b);
     }
+    // The warning row and its parameters of a box order.
+    static std::pair<int, std::vector<std::string>> warning(const devserver_test::Frame& f) {
+        EXPECT_EQ(f.cmd, 4361);
+        auto b = le(f.body);
+        EXPECT_EQ(b.readInt(), 1) << "a warning";
+        const int row = b.readInt();
+        b.readInt();
+        std::vector<std::string> params(static_cast<std::size_t>(b.readInt()));
+        for (auto& p : params) p = b.readString();
+        EXPECT_EQ(b.readInt(), 0) << "no items";
+        return {row, params};
+    }
 };
 
-TEST_F(PartnerAnswersTest, ALevelUpRaisesTheFighterAndATalentOpens) {
+TEST_F(PartnerAnswersTest, ALevelUpCostsSoulsAndIsRefusedAsTheClientRefusesIt) {
     auto server = start();
     auto client = connect(*server);
-    for (int expected : {13, 14}) {
-        const auto up = exchange(*client, ask(4478, "f-秋原", 0), 2);
-        ASSERT_EQ(up.size(), 2u);
-        EXPECT_EQ(up[0].cmd, 4480);
-        auto b = le(up[0].body);
-        EXPECT_EQ(b.readString(), "f-秋原");
-        EXPECT_EQ(b.readInt(), expected);
-        EXPECT_EQ(up[1].cmd, 4396);
-    }
+    const auto up = exchange(*client, ask(4478, "f-秋原", 0), 3);
+    ASSERT_EQ(up.size(), 3u);
+    ASSERT_EQ(up[0].cmd, 4352);
+    auto values = le(up[0].body);
+    EXPECT_EQ(recordbuilder::readPlayer(values)["soul"].get<std::int64_t>(), 6000 - 13 * 200) << "the price is taken";
+    ASSERT_EQ(up[1].cmd, 4480);
+    auto b = le(up[1].body);
+    EXPECT_EQ(b.readString(), "f-秋原");
+    EXPECT_EQ(b.readInt(), 13);
+    EXPECT_EQ(up[2].cmd, 4396);
+
+    // Level 14 (2800 of the 3400 souls left) would pass the role's 13; level 10 of five stars costs 5000.
+    EXPECT_EQ(warning(exchange(*client, ask(4478, "f-秋原", 0), 1).at(0)),
+              (std::pair<int, std::vector<std::string>>{601, {"14"}}));
+    EXPECT_EQ(warning(exchange(*client, ask(4478, "f-白鹭", 0), 1).at(0)),
+              (std::pair<int, std::vector<std::string>>{603, {}}));
+
     const auto nobody = exchange(*client, ask(4478, "f-无名", 0), 1);
     auto n = le(nobody.at(0).body);
+    EXPECT_EQ(nobody.at(0).cmd, 4480);
     EXPECT_EQ(n.readString(), "f-无名");
     EXPECT_EQ(n.readInt(), 0) << "a level the client ignores";
 
     for (const auto& [pos, rst] : std::vector<std::pair<int, int>>{{1, 0}, {3, 1}}) {
         const auto t = exchange(*client, ask(4479, "f-秋原", pos), 1);
         ASSERT_EQ(t.at(0).cmd, 4481);
-        auto b = le(t[0].body);
-        EXPECT_EQ(b.readInt(), rst) << pos;
-        EXPECT_EQ(b.readInt(), pos);
+        auto r = le(t[0].body);
+        EXPECT_EQ(r.readInt(), rst) << pos;
+        EXPECT_EQ(r.readInt(), pos);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/SocialState.h"
+#include "platform/core/Error.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 
@@ -107,6 +108,37 @@ TEST(SocialStateTest, FriendsAndCounters) {
     EXPECT_TRUE(store.gonggaoInfoVec->empty());
     EXPECT_EQ(store.maxFreidnNum, 50);  // kept
     EXPECT_EQ(ShareDataProxy::run().mailCnt, 0) << "the unread count belongs to the role that logged out";
+}
+
+// Another player's profile (4439): an empty body leaves everything unset; the
+// team-slot and bond counts are checked against the bytes left before
+// anything is made, and a body cut short is refused whole.
+TEST(SocialStateTest, AnotherPlayersProfileChecksItsCountsBeforeAllocating) {
+    auto profile = [](int slots, int bonds) {
+        Body b;
+        b.str("石川").i32(3).i32(5200).i32(1002).i32(36).i32(18).i32(41).i32(12).str("雾谷行者");
+        b.i32(slots).i32(bonds);
+        return b;
+    };
+    platform::ByteArray empty = Body().done();
+    const auto none = ReturnCheckPersonPropertySrvPtl::parse(empty);
+    EXPECT_TRUE(none._name.empty());
+    EXPECT_TRUE(none.reelInfoVec.empty() && none.fetterVec.empty());
+
+    Body one = profile(0, 2);
+    one.i32(0).i32(20).flag(false).i32(1).i32(60).flag(false);
+    platform::ByteArray whole = one.done();
+    const auto shi = ReturnCheckPersonPropertySrvPtl::parse(whole);
+    EXPECT_EQ(shi._name, "石川");
+    EXPECT_EQ(shi._guild, "雾谷行者");
+    EXPECT_TRUE(shi.reelInfoVec.empty()) << "a player without team slots";
+    ASSERT_EQ(shi.fetterVec.size(), 2u);
+    EXPECT_EQ(shi.fetterVec[1].limitLv, 60);
+
+    for (auto [slots, bonds] : {std::pair{1 << 30, 0}, {0, 1 << 30}, {0, 2}}) {
+        platform::ByteArray cut = profile(slots, bonds).done();
+        EXPECT_THROW(ReturnCheckPersonPropertySrvPtl::parse(cut), platform::RangeError) << slots << " " << bonds;
+    }
 }
 
 class ArenaTest : public statetest::StoreTest {
