@@ -80,6 +80,9 @@ def arena_symbols(k):
                                                              kit.placement("symbol", "__arena_holder", "iconMc",
                                                                            x=67, y=14)] + card[1:]))
     out.append(sprite("__arena_holder", []))
+    # The lineup's head holder: the loaded card face fills its clear box "fit", over the drawn head.
+    for size in (76,):
+        out.append(sprite("__arena_head_%d" % size, [shape([kit.rect(0, 0, size, size, "#000000", 0.0)], "fit")]))
 
     # A lineup tab: the card's head and its marks, or the empty slot's text.
     out.append(clip("__arena_star", [[text("s", 90, 18, "★" * n, 14, "#FFD36A")] for n in range(1, 7)]))
@@ -89,7 +92,7 @@ def arena_symbols(k):
         out.append(sprite("__arena_zhen_%d" % i, [
             use("__arena_di", "di_mc"),
             k.head("head", 76, sil=sil, x=4, y=4),
-            use("__arena_holder", "cardicon", x=4, y=4),
+            use("__arena_head_76", "cardicon", x=4, y=4),
             use("__arena_star", "cardType", x=-3, y=64),
             use("__arena_lv", "useSp", x=2, y=2),
             use("__arena_small_digits", "strengthenSp", x=58, y=2),
@@ -102,8 +105,9 @@ def arena_symbols(k):
     out.append(sprite("Arena_item_reportItem", [
         k.slab("bg", 700, 76, "#F4E2B8"),
         use("__arena_outcome", "icomMc", x=14, y=20),
-        text("infoTf", 420, 28, "", 17, BROWN, align="left", html=True, x=84, y=12),
-        text("timeTf", 300, 22, "", 15, "#7A5A3A", align="left", x=84, y=44),
+        # The texts start clear of the outcome ribbon's right tail.
+        text("infoTf", 390, 28, "", 17, BROWN, align="left", html=True, x=104, y=12),
+        text("timeTf", 300, 22, "", 15, "#7A5A3A", align="left", x=104, y=44),
         k.button("viewBtn", "回放", 90, 40, color=kit.BLUE, x=500, y=18),
         k.button("revengeBtn", "复仇", 90, 40, color=kit.RED, x=598, y=18)]))
 

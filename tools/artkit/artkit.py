@@ -1195,9 +1195,10 @@ class Kit:
                 placement("shape", icon_items(kind, size * 0.8), x=size * 0.1, y=size * 0.1)]
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
-    def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, **kw):
+    def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, pad_left=0, **kw):
+        """A tab; `pad_left` keeps the label clear of a head picture at the tab's left end."""
         key = "kit_tab_" + self._key(w, h, color, "on" if on else "off", "v" if vertical else "",
-                                     tag(label))
+                                     tag(label)) + ("_p%d" % pad_left if pad_left else "")
         kids = [placement("shape", tab_items(w, h, color, on, vertical))]
         if vertical:
             size = max(11, min(16, int(w * 0.7)))
@@ -1205,17 +1206,18 @@ class Kit:
             kids.append(placement("text", text(w, size * 1.3 * len(label) + 6, chars, size, "#FFFFFF", bold=True,
                                                multiline=True), y=(h - size * 1.3 * len(label)) / 2 - 2))
         else:
-            size = readable_size(w, h, label)
-            kids.append(placement("text", text(w, size + 8, label, size, "#FFFFFF" if on or luminance(color) < 0.7 else INK,
-                                               bold=True), y=(h - size - 8) / 2))
+            size = readable_size(w - pad_left, h, label)
+            kids.append(placement("text", text(w - pad_left, size + 8, label, size,
+                                               "#FFFFFF" if on or luminance(color) < 0.7 else INK, bold=True),
+                                  x=pad_left, y=(h - size - 8) / 2))
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
-    def tab_clip(self, name, label, w, h, extra=(), color=BLUE, on_color=None):
+    def tab_clip(self, name, label, w, h, extra=(), color=BLUE, on_color=None, pad_left=0):
         """A tab of a tab strip as a clip symbol: frames 1 and 2 the tab, frame 3 the chosen tab (in
-        on_color, else its own colour); `extra` children on every frame."""
+        on_color, else its own colour); `extra` children on every frame; `pad_left` as for tab."""
         return {"name": name, "kind": "clip", "frameCount": 3, "children": [
-            dict(self.tab(None, label, w, h, color), frames=[1, 2]),
-            dict(self.tab(None, label, w, h, on_color or color, on=True), frames=3)] + list(extra)}
+            dict(self.tab(None, label, w, h, color, pad_left=pad_left), frames=[1, 2]),
+            dict(self.tab(None, label, w, h, on_color or color, on=True, pad_left=pad_left), frames=3)] + list(extra)}
 
     def building(self, name, label, w, h, wall, roof="#8A3A2A", x=0, y=0, tower=False, **kw):
         key = "kit_bld_" + self._key(name)

@@ -53,6 +53,8 @@ def symbols(k):
     def tip(name, gold):
         price = [use("__claw_money", "typeMc", x=0, y=2)] if gold else [shape(kit.icon_items("reputation", 26))]
         free = [shape([kit.rrect(-4, 0, 160, 30, 8, "#1F5A28", line=kit.stroke("#7CF08A", 1.5))])]
+        if gold:  # the free gold draw names itself; the friend draw writes its count
+            free.append(text(None, 160, 28, "本次免费", 18, "#FFFFFF", bold=True, x=-4, y=1))
         common = [text("takeTxt", 120, 28, "", 18, CREAM, align="left", bold=True, x=32, y=2)]
         if gold:
             common.append(text("cdTxt", 200, 22, "", 15, "#A8F0A8", align="left", x=0, y=32))
@@ -132,7 +134,8 @@ def symbols(k):
     ten = [k.panel("DragSp", 1136, 640, title=""),
            k.title_plate("titlePlate", "十连抽结果", w=260, x=438, y=8),
            use("__claw_bigcard", "cardMc", x=60, y=96),
-           use("__claw_stars", "cardType", x=96, y=510),
+           # The first entry's stars show on its large card; this row stays hidden.
+           use("__claw_stars", "cardType", x=96, y=510, visible=False),
            use("__claw_type", "gongsufang", x=300, y=80),
            sprite_placement("CardName", 80, 548, 260, 40)]
     for i in range(10):

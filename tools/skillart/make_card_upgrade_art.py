@@ -192,9 +192,11 @@ def advance_panel():
 
 def resolve_panel():
     kids = [shape([kit.rrect(0, 0, 980, 470, 14, "#1E1812", line=kit.stroke("#6A5A4A", 2))]),
-            group("scroll_area", [shape([kit.rect(0, 0, 540, 430, "#000000", 0.0)], "maskArea"),
-                                  group("content_mc", [shape([kit.rect(0, 0, 100, 100, "#000000", 0.0)], "pos")])],
-                  x=20, y=20),
+            # The mask reaches past the tiles' first row and column by their
+            # selection ring; a tile's step leaves a gap between the rings.
+            group("scroll_area", [shape([kit.rect(-6, -6, 552, 442, "#000000", 0.0)], "maskArea"),
+                                  group("content_mc", [shape([kit.rect(0, 0, 104, 104, "#000000", 0.0)], "pos")])],
+                  x=26, y=26),
             group("nocard_mc", [text(None, 540, 30, "背包中没有可分解的卡牌", 20, "#A8A8B0", bold=True)], x=20, y=200),
             shape([kit.rrect(590, 20, 370, 430, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
             text(None, 200, 26, "分解可获得", 18, "#FFE9A8", bold=True, x=675, y=34),
@@ -213,7 +215,11 @@ def tips_popup():
         K.panel(None, 420, 400, title="获取途径", tone="dark"),
         shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=372, y=4),
-        group("itemMc", x=20, y=56, children=[card_slot(None, 0, 0, 72), star_clip("classMc", 40, 50, 14)]),
+        # The slot's parts lie directly in "itemMc" (the item label looks for
+        # its frame, icon place and quality frame there); the star class is
+        # the popup's own child.
+        group("itemMc", x=20, y=56, children=card_slot_children(72)),
+        star_clip("classMc", 60, 106, 14),
         text("nameTf", 200, 24, "", 18, "#FFE9A8", align="left", bold=True, x=104, y=60),
         text("lvTf", 200, 22, "", 15, "#C8B48A", align="left", x=104, y=88),
         text("descTf", 290, 40, "", 14, "#C8B48A", align="left", x=104, y=108),

@@ -113,14 +113,28 @@ def link_row():
         K.button("btnMc", "前往", 100, 40, kit.GREEN, x=264, y=16, size=18)]}
 
 
+def quality_frames(size):
+    """The quality frame "di_mc": one frame a quality, in the kit's quality colours."""
+    sym = {"name": "__sk_quality", "kind": "clip", "frameCount": len(kit.QUALITY), "children": [
+        dict(shape([kit.rrect(-2, -2, size + 4, size + 4, 10, None, line=kit.stroke(c, 4))]), frames=i + 1)
+        for i, c in enumerate(kit.QUALITY)]}
+    EXTRA.append(sym)
+    return {"name": "di_mc", "symbol": sym["name"], "visible": False}
+
+
 def tips_popup():
     return group("tipsMc", x=330, y=90, children=[
         K.panel(None, 420, 400, title="获取途径", tone="dark"),
         shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=372, y=4),
+        # The slot's parts lie directly in "itemMc" (the item label looks for
+        # its icon place and quality frame there); the star class is the
+        # popup's own child.
         group("itemMc", x=20, y=56, children=[
-            K.slot(None, 72, quality=3),
-            {"name": "classMc", "symbol": "__sk_star", "x": 52, "y": 50}]),
+            shape(kit.slot_items(72)),
+            shape([kit.rect(4, 4, 64, 64, "#000000", 0.0)], "fit"),
+            quality_frames(72)]),
+        {"name": "classMc", "symbol": "__sk_star", "x": 72, "y": 106},
         text("nameTf", 200, 24, "", 18, "#FFE9A8", align="left", bold=True, x=104, y=60),
         text("lvTf", 200, 22, "", 15, "#C8B48A", align="left", x=104, y=88),
         text("descTf", 290, 40, "", 14, "#C8B48A", align="left", x=104, y=108),

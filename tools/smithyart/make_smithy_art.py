@@ -85,8 +85,8 @@ def screen():
     strip = {"name": "__smithy_tabs", "kind": "sprite", "children": [
         {"name": "tab_%d" % i, "symbol": "__smithy_tab_%d" % i, "x": i * 110} for i in range(6)]}
     card = {"name": "__smithy_tab_card", "kind": "sprite", "children": [
-        shape([kit.rect(0, 0, 36, 36, "#000000", 0.0)], "fit"),
-        {"name": "useSp", "symbol": "__smithy_tab_level", "x": 16, "y": 44, "visible": False}]}
+        shape([kit.rect(0, 0, 26, 26, "#000000", 0.0)], "fit"),
+        {"name": "useSp", "symbol": "__smithy_tab_level", "x": 16, "y": 37, "visible": False}]}
     level = {"name": "__smithy_tab_level", "kind": "sprite", "children": [
         shape([kit.rrect(0, 0, 48, 16, 5, "#1A1208", 0.9)]),
         text("text", 48, 16, "", 12, "#FFE070", "center", True)]}
@@ -94,9 +94,10 @@ def screen():
     for i, label in enumerate(["一号位", "二号位", "三号位", "背包"]):
         extra = []
         if i < 3:
-            extra.append({"name": "cardicon", "symbol": "__smithy_tab_card", "x": 2, "y": 2, "visible": False})
+            extra.append({"name": "cardicon", "symbol": "__smithy_tab_card", "x": 3, "y": 9, "visible": False})
             extra.append(text("nameTf", 84, 16, "未开启", 12, "#FFD070", y=46, visible=False))
-        bag_tabs.append(tab_clip("__smithy_bag_tab_%d" % i, label, 84, 44, extra))
+        # A team tab's card head sits at its left end; the label keeps clear of it.
+        bag_tabs.append(tab_clip("__smithy_bag_tab_%d" % i, label, 84, 44, extra, pad_left=30 if i < 3 else 0))
     bag_strip = {"name": "__smithy_bag_tabs", "kind": "sprite", "children": [
         {"name": "tab_%d" % i, "symbol": "__smithy_bag_tab_%d" % i, "x": i * 82} for i in range(4)]}
     flip = {"name": "__smithy_flip", "kind": "sprite", "children": [

@@ -170,7 +170,8 @@ def day_symbols(k):
         out.append(sprite("__libao_day_%d" % i, [
             use("__libao_bg", "bg"),
             use("__libao_eff", "eff"),
-            text("dayTf", DAY, 20, "第%d天" % (i + 1), 14, CREAM, bold=True, y=4),
+            # The day's name sits left of the VIP mark in the top-right corner.
+            text("dayTf", 62, 20, "第%d天" % (i + 1), 14, CREAM, align="left", bold=True, x=8, y=4),
             use("__libao_di", "di_mc", x=22, y=26),
             use("__libao_icon", "slot", x=22, y=26),
             use("__libao_count", "num_list", x=40, y=80),

@@ -26,7 +26,9 @@ void ArenaPepoleItem::updateDatas(const std::optional<shareDataModule::Billboard
     const auto& f = *entry;
     if (auto icon = art::box(ui.get(), "iconMc")) {
         icon->removeChildren();
-        GameLogic::IconResManager::loadCreatureIcon(f.appr, 99000, icon);
+        // The card face fills the opponent's head frame.
+        constexpr std::uint32_t headSize = 96;
+        GameLogic::IconResManager::loadCreatureIcon(f.appr, 99000, icon, {}, true, false, 0, 0, headSize, headSize);
     }
     art::setText(art::field(ui.get(), "nameTf"), f.name);
     const std::string rank = utils::CommonUtils::GetUiTipsText(30024);

@@ -104,12 +104,9 @@ CardAdvanceMetalItem::~CardAdvanceMetalItem() { release(); }
 
 void CardAdvanceMetalItem::updateData(std::shared_ptr<GameLogic::Item> item, const std::string& label, bool grey) {
     item_ = std::move(item);
-    if (slot_) {
-        if (item_)
-            slot_->setItemVo(item_, {}, false, grey);
-        else
-            slot_->relase();
-    }
+    // An emptied cell keeps its label alive: the panel fills it again for the
+    // next card or tab.
+    if (slot_) slot_->setItemVo(item_, {}, false, item_ && grey);
     if (auto tf = childOf<platform::TextField>(ui_, "cardTf")) tf->setText(label);
 }
 

@@ -89,6 +89,7 @@ void CardDrawPanel::updateMoneyTip(int freeFriendPtTimes, int friendPointCost, i
     if (auto tip = art::clip(art_.get(), "goldMoney")) {
         if (goldLeftTime == 0) {
             tip->gotoAndStop(FRAME_FREE);
+            art::text(tip.get(), "takeTxt", "");
             art::text(tip.get(), "cdTxt", "");
             if (timer_) timer_->setCD(std::string(CC_COIN_LEFTTIME), 0);
         } else {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "client/GameLogic/protocols/skill/SkillMessages.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
 #include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/Skill/SkillCommand.h"
@@ -92,6 +94,7 @@ protected:
             if (auto* r = n.bodyAs<std::shared_ptr<dragModule::DragData>>()) drags.push_back(*r);
         });
         com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
         settle();
         push(server, 4352, towntest::player("远山客", 0, 100, 1200, 50, 100, 30, "0", "100"));
         push(server, 4364, roleInfo(2));
@@ -352,6 +355,7 @@ TEST_F(SkillTest, OpenedDuringTheTutorialTheScreenRunsItsOwnLesson) {
 TEST_F(SkillTest, TheScreensOwnNavigationPopupOpensOnlyWhatItMay) {
     auto m = openSkills();
     ASSERT_TRUE(m);
+    reply(0, {{1, 1, 3}, {5, 0, 2}}, {{1, 1, 3}, {1, 0, 0}, {0, 0, 0}});
     Body features;
     features.i32(2).i32(9).i32(99);
     push(server, 4554, features.bytes());
@@ -370,6 +374,8 @@ TEST_F(SkillTest, TheScreensOwnNavigationPopupOpensOnlyWhatItMay) {
     const auto& popup = m->panel()->cardTipsPanel();
     ASSERT_TRUE(popup && popup->visible());
     ASSERT_EQ(popup->rows().size(), 1u);
+    for (int i = 0; i < 10; ++i) loop.advance(34);  // the popup's scale-in
+    settle();
     shot("skill_navigation.png");
 
     // Which module a go button opens for a target string, the feature list

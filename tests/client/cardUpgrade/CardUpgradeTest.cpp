@@ -227,6 +227,15 @@ TEST_F(CardUpgradeTest, TheAdvancePickerRefusesTopQualityAndTheColumnsShowTheSte
     EXPECT_EQ(adv.text("p21Tf"), "(-100)") << "step 2 to step 1: 100 - 200";
     EXPECT_EQ(adv.text("costTf"), "2000");
     EXPECT_TRUE(adv.lowBtn->enabled());
+    settle();
+    // The cells, emptied and filled again for the new card, show their items in their quality frames.
+    ASSERT_FALSE(adv.metalItems().empty());
+    for (auto* cell : adv.metalItems()) {
+        auto slot = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(cell->ui()->getChildByName("cardMc"));
+        ASSERT_TRUE(slot);
+        auto frame = slot->getChildByName("di_mc");
+        EXPECT_TRUE(frame && frame->visible()) << cell->label();
+    }
     shot("card_upgrade_deflation.png");
     sent();
     adv.onDeflate();

@@ -62,7 +62,17 @@ IconHolder::IconHolder(std::shared_ptr<platform::DisplayObjectContainer> contain
       height_(height) {
     if (!container_) return;
     fit_ = container_->getChildByName("fit");
-    if (autoFit_ && fit_) fitRect_ = fit_->getBounds(container_.get());
+    if (!autoFit_ || !fit_) return;
+    if (fit_->parent() == container_.get()) {
+        // From the placeholder's own place and size: a popup scaling in from
+        // nothing (scale 0 above the container) leaves no usable bounds
+        // through the stage.
+        const platform::Rectangle own = fit_->getBounds(fit_.get());
+        fitRect_ = platform::Rectangle{fit_->x() + own.x * fit_->scaleX(), fit_->y() + own.y * fit_->scaleY(),
+                                       own.width * fit_->scaleX(), own.height * fit_->scaleY()};
+    } else {
+        fitRect_ = fit_->getBounds(container_.get());
+    }
 }
 
 void IconHolder::putBmpIntoContainer(std::shared_ptr<platform::Bitmap> bitmap) {

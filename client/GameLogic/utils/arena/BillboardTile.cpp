@@ -43,6 +43,10 @@ BillboardTile::BillboardTile(std::shared_ptr<platform::DisplayObjectContainer> c
     }
 }
 
+namespace {
+constexpr std::uint32_t HEAD_SIZE = 54;
+}  // namespace
+
 BillboardTile::~BillboardTile() { destroy(); }
 
 void BillboardTile::clear() {
@@ -69,7 +73,8 @@ void BillboardTile::setVo(std::optional<arena::RankElem> vo) {
     }
     if (iconMc) {
         iconMc->removeChildren();
-        IconResManager::loadCreatureIcon(vo_->appr, 99000, iconMc);
+        // The card face fills the row's head frame.
+        IconResManager::loadCreatureIcon(vo_->appr, 99000, iconMc, {}, true, false, 0, 0, HEAD_SIZE, HEAD_SIZE);
     }
     text(nameTf, vo_->name);
     text(lvTf, "Lv." + std::to_string(vo_->lv));

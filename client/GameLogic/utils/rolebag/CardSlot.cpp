@@ -80,11 +80,14 @@ void LabelSlot::setIconBG(const Item& item, bool isGray) {
     if (!di_) return;
     utils::CommonUtils::setIconDi(di_.get(), &item);
     if (!isGray) return;
+    // The grey copy covers the frame exactly, from the frame's own bounds.
+    const platform::Rectangle bounds = di_->getBounds(di_.get());
+    auto capture = BmpAlphaChannelData::getBitmapData(di_.get());
     graybgBmp = std::make_shared<platform::Bitmap>();
     di_->addChild(graybgBmp);
-    if (auto capture = BmpAlphaChannelData::getBitmapData(di_.get())) {
+    if (capture) {
         graybgBmp->setBitmapData(mathext::changeGray(capture.get()));
-        graybgBmp->setPosition(-di_->width() / 2 + 19, -di_->height() / 2 + 19);
+        graybgBmp->setPosition(bounds.x, bounds.y);
         capture->dispose();
     }
 }

@@ -155,11 +155,15 @@ void ItemLabel::setItemVo(const std::shared_ptr<Item>& item, const std::string& 
     if (di_) {
         frame = utils::CommonUtils::setIconDi(di_.get(), item.get());
         if (isGray) {
+            // The grey copy covers the frame exactly: the capture starts at the
+            // frame's own bounds, wherever its art puts the origin.
+            const platform::Rectangle bounds = di_->getBounds(di_.get());
+            auto capture = BmpAlphaChannelData::getBitmapData(di_.get());
             gray_ = std::make_shared<platform::Bitmap>();
             di_->addChild(gray_);
-            if (auto capture = BmpAlphaChannelData::getBitmapData(di_.get())) {
+            if (capture) {
                 gray_->setBitmapData(mathext::changeGray(capture.get()));
-                gray_->setPosition(-di_->width() / 2 + 17, -di_->height() / 2 + 17);
+                gray_->setPosition(bounds.x, bounds.y);
                 capture->dispose();
             }
         }

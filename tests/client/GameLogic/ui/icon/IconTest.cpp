@@ -136,6 +136,24 @@ TEST_F(IconTest, ArchiveFillsDecodeOnALaterTurnAndAMissingEntryKeepsThePicture) 
     EXPECT_EQ(IconResManager::holderCount(), 0u);
 }
 
+TEST_F(IconTest, AnIconLoadedWhileItsPopupScalesInFromNothingStillFillsTheFitRectangle) {
+    auto popup = std::make_shared<platform::Sprite>();
+    popup->setPosition(300, 100);
+    popup->setScale(0);  // the first frame of a scale-in
+    auto box = withFit();
+    box->setPosition(20, 50);
+    popup->addChild(box);
+    IconResManager::loadIcon(101, box);
+    settle();
+    popup->setScale(1);
+    auto picture = shown(box);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->x(), 10);
+    EXPECT_EQ(picture->y(), 20);
+    EXPECT_EQ(picture->width(), 30);
+    EXPECT_EQ(picture->height(), 40);
+}
+
 TEST_F(IconTest, CreatureKindsChooseTheArchiveOrADownload) {
     auto head = std::make_shared<platform::Sprite>();
     EXPECT_EQ(IconResManager::loadCreatureIcon(7, 99000, head), 0u);
