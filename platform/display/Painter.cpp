@@ -350,6 +350,61 @@ void Painter::appendMaskPath(cairo_t* cr, const DisplayObject& m, const Matrix& 
     cairo_identity_matrix(cr);
 }
 
+// Draws the object's kept picture anew: its inside at `key`, tinted by `tint`
+// (alpha aside), into the part `keyArea` of the picture's own space, filters
+// applied; the picture's record notes what it was drawn with.
+void Painter::drawPicture(RenderContext& ctx, DisplayObject& o, const Matrix& key, const ColorTransform& tint,
+                          const Rectangle& keyArea, const Options& options) {
+    RenderCache& c = *o.cache_;
+    const int w = static_cast<int>(keyArea.width), h = static_cast<int>(keyArea.height);
+    if (!c.surface || c.capacityW < w || c.capacityH < h) {
+        if (c.surface) cairo_surface_destroy(c.surface);
+        c.capacityW = std::max(w, c.capacityW);
+        c.capacityH = std::max(h, c.capacityH);
+        c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.capacityW, c.capacityH);
+    }
+    c.width = w;
+    c.height = h;
+    cairo_surface_set_device_offset(c.surface, -keyArea.x, -keyArea.y);
+    cairo_t* cr = cairo_create(c.surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_rectangle(cr, keyArea.x, keyArea.y, w, h);
+    cairo_clip(cr);
+
+    // The picture has a cairo context of its own: no clip of the frame's holds in it.
+    RenderContext::State saved = ctx.state();
+    cairo_t* parent = ctx.swapCairo(cr);
+    ctx.setState({key, tint, keyArea, false, {}});
+    const int depth = ctx.layerDepth();
+    Options inner;  // the whole picture, nothing recorded (the object's area covers it)
+    inner.deviceScale = options.deviceScale;
+    {
+        EnclosingPicture picture(ctx);
+        paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
+    }
+    ctx.swapCairo(parent);
+    ctx.setLayerDepth(depth);
+    ctx.setState(saved);
+    cairo_destroy(cr);
+    ++c.draws;
+
+    cairo_surface_flush(c.surface);
+    if (!o.filters_.empty()) {
+        PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(c.surface)), w, h,
+                       cairo_image_surface_get_stride(c.surface) / 4};
+        for (const auto& f : o.filters_) f->apply(view, ctx.filterScratch());
+    }
+    cairo_surface_mark_dirty(c.surface);
+    c.key = key;
+    c.tint = tint;
+    c.originX = keyArea.x;
+    c.originY = keyArea.y;
+    c.valid = true;
+    o.subtreeChanged_ = false;
+}
+
 void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                           cairo_operator_t op, const Options& options, const Rectangle& area) {
     if (o.cache_ && o.cache_->cacheMatrix && paintFixed(ctx, o, world, ct, op, options, area)) return;
@@ -381,53 +436,8 @@ void Painter::paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& wo
     bool fresh = c.valid && !o.subtreeChanged_ && c.key == key && c.tint == tint && !clamped && !c.clamped &&
                  c.originX == keyArea.x && c.originY == keyArea.y;
     if (!fresh) {
-        int w = static_cast<int>(keyArea.width), h = static_cast<int>(keyArea.height);
-        if (!c.surface || c.capacityW < w || c.capacityH < h) {
-            if (c.surface) cairo_surface_destroy(c.surface);
-            c.capacityW = std::max(w, c.capacityW);
-            c.capacityH = std::max(h, c.capacityH);
-            c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.capacityW, c.capacityH);
-        }
-        c.width = w;
-        c.height = h;
-        cairo_surface_set_device_offset(c.surface, -keyArea.x, -keyArea.y);
-        cairo_t* cr = cairo_create(c.surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_rectangle(cr, keyArea.x, keyArea.y, w, h);
-        cairo_clip(cr);
-
-        RenderContext::State saved = ctx.state();
-        cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({key, tint, keyArea, false, {}});
-        int depth = ctx.layerDepth();
-        Options inner;  // the whole picture, nothing recorded (the object's area covers it)
-        inner.deviceScale = options.deviceScale;
-        {
-            EnclosingPicture picture(ctx);
-            paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
-        }
-        ctx.swapCairo(parent);
-        ctx.setLayerDepth(depth);
-        ctx.setState(saved);
-        cairo_destroy(cr);
-        ++o.cache_->draws;
-
-        cairo_surface_flush(c.surface);
-        if (!o.filters_.empty()) {
-            PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(c.surface)), w, h,
-                           cairo_image_surface_get_stride(c.surface) / 4};
-            for (const auto& f : o.filters_) f->apply(view, ctx.filterScratch());
-        }
-        cairo_surface_mark_dirty(c.surface);
-        c.key = key;
-        c.tint = tint;
-        c.originX = keyArea.x;
-        c.originY = keyArea.y;
+        drawPicture(ctx, o, key, tint, keyArea, options);
         c.clamped = clamped;
-        c.valid = true;
-        o.subtreeChanged_ = false;
     }
 
     cairo_t* cr = ctx.cairo();
@@ -505,52 +515,9 @@ bool Painter::paintFixed(RenderContext& ctx, DisplayObject& o, const Matrix& wor
     const bool fresh = c.valid && c.fixed && !o.subtreeChanged_ && c.key == key && c.tint == tint &&
                        c.originX == keyArea.x && c.originY == keyArea.y;
     if (!fresh) {
-        const int w = static_cast<int>(keyArea.width), h = static_cast<int>(keyArea.height);
-        if (!c.surface || c.capacityW < w || c.capacityH < h) {
-            if (c.surface) cairo_surface_destroy(c.surface);
-            c.capacityW = std::max(w, c.capacityW);
-            c.capacityH = std::max(h, c.capacityH);
-            c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.capacityW, c.capacityH);
-        }
-        c.width = w;
-        c.height = h;
-        cairo_surface_set_device_offset(c.surface, -keyArea.x, -keyArea.y);
-        cairo_t* cr = cairo_create(c.surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_rectangle(cr, keyArea.x, keyArea.y, w, h);
-        cairo_clip(cr);
-        RenderContext::State saved = ctx.state();
-        cairo_t* parent = ctx.swapCairo(cr);
-        ctx.setState({key, tint, keyArea, false, {}});
-        const int depth = ctx.layerDepth();
-        Options inner;
-        inner.deviceScale = options.deviceScale;
-        {
-            EnclosingPicture picture(ctx);
-            paintInside(ctx, o, key, tint, CAIRO_OPERATOR_OVER, inner);
-        }
-        ctx.swapCairo(parent);
-        ctx.setLayerDepth(depth);
-        ctx.setState(saved);
-        cairo_destroy(cr);
-        ++o.cache_->draws;
-        cairo_surface_flush(c.surface);
-        if (!o.filters_.empty()) {
-            PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(c.surface)), w, h,
-                           cairo_image_surface_get_stride(c.surface) / 4};
-            for (const auto& f : o.filters_) f->apply(view, ctx.filterScratch());
-        }
-        cairo_surface_mark_dirty(c.surface);
-        c.key = key;
-        c.tint = tint;
-        c.originX = keyArea.x;
-        c.originY = keyArea.y;
+        drawPicture(ctx, o, key, tint, keyArea, options);
         c.clamped = false;
         c.fixed = true;
-        c.valid = true;
-        o.subtreeChanged_ = false;
     }
 
     // The picture goes where the object is now: its pixels mapped through the

@@ -66,6 +66,8 @@ private:
     // cannot be (then the picture follows the transform).
     static bool paintFixed(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                            cairo_operator_t op, const Options& options, const Rectangle& area);
+    static void drawPicture(RenderContext& ctx, DisplayObject& o, const Matrix& key, const ColorTransform& tint,
+                            const Rectangle& keyArea, const Options& options);
     static void paintCached(RenderContext& ctx, DisplayObject& o, const Matrix& world, const ColorTransform& ct,
                             cairo_operator_t op, const Options& options, const Rectangle& area);
     // Draws a still container, or its still children below the first that
