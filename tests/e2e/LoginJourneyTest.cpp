@@ -268,7 +268,7 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
     ASSERT_TRUE(
         ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
-    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "樱花忍者", false));
+    ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "青梧行者", false));
     screenshot("52_second_player_town.png");
     EXPECT_FALSE(anyTextHolds("忍者小明")) << "nothing on the screen names the first player";
     EXPECT_EQ(server->count("login on s3: accepted"), 2) << "two logins, no reconnect";

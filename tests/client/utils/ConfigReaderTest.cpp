@@ -103,7 +103,7 @@ TEST(ConfigReaderTest, MissingTableReadsAsEmptyAndIsReadLater) {
     Tables t;
     EXPECT_TRUE(reader().skillCfgMap().empty());
     EXPECT_EQ(reader().getSkillCfgById(1), nullptr);
-    t.set("skill.xml", row("技能", {{"技能编号", "1"}, {"技能名", "火遁"}}));
+    t.set("skill.xml", row("技能", {{"技能编号", "1"}, {"技能名", "火术"}}));
     ASSERT_NE(reader().getSkillCfgById(1), nullptr);
     EXPECT_EQ(reader().getSkillCfgById(1), reader().skillCfgMap().at(1));
 }
