@@ -1,11 +1,14 @@
 #include "client/tip/view/TipGroupContainer.h"
 
+#include <cmath>
+
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
+#include "platform/display/Filters.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -50,6 +53,41 @@ void TipGroupContainer::addTitle(const std::string& title) {
 
 void TipGroupContainer::addLine() { append("share_line", true); }
 
+namespace {
+
+// Whether a title's markup names a colour too dark to read on the tips' navy
+// panel (the special attributes' "#0000ff", say): relative luminance below 0.1.
+bool darkOnPanel(const std::string& markup) {
+    for (std::size_t at = markup.find('#'); at != std::string::npos; at = markup.find('#', at + 1)) {
+        if (at + 7 > markup.size()) break;
+        unsigned rgb = 0;
+        bool hex = true;
+        for (std::size_t i = at + 1; i < at + 7; ++i) {
+            const char c = markup[i];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                hex = false;
+                break;
+            }
+            rgb = rgb * 16 + static_cast<unsigned>(digit);
+        }
+        if (!hex) continue;
+        const auto linear = [](unsigned v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double luminance =
+            0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+        if (luminance < 0.1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void TipGroupContainer::addLabelDesc(const std::string& label, const std::string& value) {
     auto line = append("share_titledesc", false);
     if (!line) return;
@@ -59,6 +97,10 @@ void TipGroupContainer::addLabelDesc(const std::string& label, const std::string
         title->setWordWrap(false);
         title->setAutoSize(platform::TextFieldAutoSize::Left);
         title->setHtmlText(label);
+        // A title in a dark colour of the design keeps its colour, drawn with a
+        // light outline so that it reads on the panel.
+        if (darkOnPanel(label))
+            title->setFilters({std::make_shared<platform::GlowFilter>(0xF4F8FF, 1.0, 2.0, 2.0, 6.0)});
     }
     if (desc) {
         desc->setAutoSize(platform::TextFieldAutoSize::Left);

@@ -2,6 +2,8 @@
 // the sample tables.
 #include "tests/client/tip/TipFixture.h"
 
+#include <map>
+
 #include "client/GameLogic/Player/Player.h"
 #include "client/tip/view/CardTip.h"
 #include "client/tip/view/ComposeTips.h"
@@ -81,6 +83,16 @@ TEST_F(TipKinds, EquipmentShowsStarsLevelAttributesRefiningGemsAndExclusives) {
     EXPECT_TRUE(has(body, "攻击+120  (+46.5)")) << "(growth 12.5 + god-cast 3) x strengthening 3: " << body;
     EXPECT_TRUE(has(body, "特殊属性")) << body;
     EXPECT_TRUE(has(body, "洗练属性")) << body;
+    // The special attributes' heading keeps the design's dark blue, outlined so that it reads on the
+    // navy panel; the headings in light colours are drawn plain.
+    std::map<std::string, std::size_t> headingFilters;
+    for (const auto& line : t->findGroup("default")->lines()) {
+        auto* row = line->asContainer();
+        auto title = row ? std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("title")) : nullptr;
+        if (title) headingFilters[title->text()] = title->filters().size();
+    }
+    EXPECT_EQ(headingFilters["特殊属性"], 1u);
+    EXPECT_EQ(headingFilters["基础属性"], 0u);
     EXPECT_TRUE(has(body, "攻击+10")) << body;
     EXPECT_TRUE(has(body, "攻击+10 (最大+100)")) << "with its maximum: " << body;
     EXPECT_TRUE(has(body, "攻击%+5% (最大+9%)")) << "percentage refining line: " << body;
