@@ -79,8 +79,11 @@ def sheet():
         t = i // 4
         kids.append(shape([kit.rrect(0, 0, 64, 64, 10, TYPE_COLOURS[t])], x=(i % 8) * 64, y=64 + (i // 8) * 64))
         kids.append(dict(K.icon(None, TYPE_KINDS[t], 48), x=(i % 8) * 64 + 8, y=64 + (i // 8) * 64 + 4))
-        kids.append(text(None, 64, 18, TYPE_NAMES[t] + str(i % 4 + 1), 13, "#FFFFFF", bold=True,
-                         x=(i % 8) * 64, y=64 + (i // 8) * 64 + 46))
+        # The skill's rank within its type as pips under the pictogram.
+        pips = i % 4 + 1
+        left = 32 - (pips * 8 - 2) / 2
+        kids.append(shape([kit.rrect(left + n * 8, 0, 6, 6, 3, "#FFFFFF") for n in range(pips)],
+                          x=(i % 8) * 64, y=64 + (i // 8) * 64 + 54))
     return {"name": "skillicon_mc_all", "kind": "sprite", "children": kids}
 
 
