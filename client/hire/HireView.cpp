@@ -1,4 +1,5 @@
 #include "client/hire/HireView.h"
+#include "client/NoviceGuid/guide/TutorialScreen.h"
 
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
@@ -18,7 +19,6 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/loop/Ports.h"
 #include "platform/movie/MovieClip.h"
 
 namespace hire {
@@ -213,28 +213,13 @@ void HireView::useGuides(client::TutorialPort* tutorial, std::shared_ptr<guide::
 }
 
 void HireView::registerGuide() {
-    if (!tutorial_ || !tutorial_->isSetUp() || inTutorial_) return;
-    inTutorial_ = true;
-    std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-    tutorial_->registerScreen(instanceName_, [this, self](const std::string& subSeq, const std::string& tips) {
-        if (self.expired() || !tutorial_) return;
-        guide::GuideStep step;
-        step.sequence = tutorial_->currentSequence();
-        step.instanceName = instanceName_;
-        step.subSeq = subSeq;
-        step.tips = tips;
-        guideProcess(step);
-    });
+    guide::registerTutorialScreen(tutorial_, instanceName_, inTutorial_, weak_from_this(),
+                                  [this](const guide::GuideStep& step) {
+                                      if (tutorial_) guideProcess(step);
+                                  });
 }
 
-void HireView::unregisterGuide() {
-    if (!inTutorial_) return;
-    inTutorial_ = false;
-    // Also run by the view's tear-down, which may come after the run has
-    // withdrawn the features' ports: the port is looked up.
-    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        ports->need<client::TutorialPort>().unregisterScreen(instanceName_);
-}
+void HireView::unregisterGuide() { guide::unregisterTutorialScreen(instanceName_, inTutorial_); }
 
 void HireView::guideProcess(const guide::GuideStep& data) {
     auto* screen = parent();

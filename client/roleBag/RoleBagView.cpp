@@ -1,4 +1,5 @@
 #include "client/roleBag/RoleBagView.h"
+#include "client/NoviceGuid/guide/TutorialScreen.h"
 
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Item/ItemKinds.h"
@@ -30,7 +31,6 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/loop/Ports.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -555,28 +555,13 @@ std::string RoleBagView::pageText() const { return flip_ && flip_->pageTf ? flip
 // ---------------------------------------------------------------- guide hooks
 
 void RoleBagView::registerGuide() {
-    if (!tutorial_ || !tutorial_->isSetUp() || inTutorial_) return;
-    inTutorial_ = true;
-    std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-    tutorial_->registerScreen(instanceName_, [this, self](const std::string& subSeq, const std::string& tips) {
-        if (self.expired() || !tutorial_) return;
-        guide::GuideStep step;
-        step.sequence = tutorial_->currentSequence();
-        step.instanceName = instanceName_;
-        step.subSeq = subSeq;
-        step.tips = tips;
-        guideProcess(step);
-    });
+    guide::registerTutorialScreen(tutorial_, instanceName_, inTutorial_, weak_from_this(),
+                                  [this](const guide::GuideStep& step) {
+                                      if (tutorial_) guideProcess(step);
+                                  });
 }
 
-void RoleBagView::unregisterGuide() {
-    if (!inTutorial_) return;
-    inTutorial_ = false;
-    // Also run by the view's tear-down, which may come after the run has
-    // withdrawn the features' ports: the port is looked up.
-    if (auto* ports = platform::Ports::currentOrNull(); ports && ports->has<client::TutorialPort>())
-        ports->need<client::TutorialPort>().unregisterScreen(instanceName_);
-}
+void RoleBagView::unregisterGuide() { guide::unregisterTutorialScreen(instanceName_, inTutorial_); }
 
 int RoleBagView::guideSlot(const std::function<bool(const GameLogic::ItemPtr&)>& wanted) const {
     for (int i = 0; i < BagPages::ROW_COL; ++i)
