@@ -45,12 +45,6 @@ namespace {
 
 std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
 
-std::string replaceMarker(std::string text, const std::string& value) {
-    const std::string marker = "|param1|";
-    if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
-    return text;
-}
-
 const std::vector<std::int32_t>* filterList(const Share& s, int filter) {
     switch (filter) {
     case BagPages::EQUIPMENT: return s.bagEquipArr.get();
@@ -395,7 +389,8 @@ void RoleBagView::updateBag(int page) {
             if (!overlay || overlay->visible()) continue;
             overlay->gotoAndStop(pos < bagSize + BagPages::ROW_SLOTS ? 1 : 2);
             if (auto text = overlay->getChild<platform::TextField>("contentTf"))
-                text->setText(replaceMarker(priceTemplate_, std::to_string(BagPages::rowPrice(page_))));
+                text->setText(utils::CommonUtils::fillMarkers(
+                    priceTemplate_, {utils::TextParam(std::to_string(BagPages::rowPrice(page_)))}));
             overlay->setVisible(true);
         }
         return;

@@ -18,17 +18,17 @@ inline void registerTutorialScreen(client::TutorialPort* tutorial, const std::st
                                    std::weak_ptr<const void> owner, std::function<void(const GuideStep&)> onStep) {
     if (!tutorial || !tutorial->isSetUp() || registered) return;
     registered = true;
-    tutorial->registerScreen(instanceName, [tutorial, instanceName, owner = std::move(owner),
-                                            onStep = std::move(onStep)](const std::string& subSeq,
-                                                                        const std::string& tips) {
-        if (owner.expired()) return;
-        GuideStep step;
-        step.sequence = tutorial->currentSequence();
-        step.instanceName = instanceName;
-        step.subSeq = subSeq;
-        step.tips = tips;
-        onStep(step);
-    });
+    tutorial->registerScreen(instanceName,
+                             [tutorial, instanceName, owner = std::move(owner), onStep = std::move(onStep)](
+                                 const std::string& subSeq, const std::string& tips) {
+                                 if (owner.expired()) return;
+                                 GuideStep step;
+                                 step.sequence = tutorial->currentSequence();
+                                 step.instanceName = instanceName;
+                                 step.subSeq = subSeq;
+                                 step.tips = tips;
+                                 onStep(step);
+                             });
 }
 
 // Withdraws the registration. Also run by a view's tear-down, which may come
