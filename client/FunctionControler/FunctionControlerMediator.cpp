@@ -3,11 +3,11 @@
 
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/FunctionControler/net/ReportSysGuidProtocol.h"
+#include "client/GameLogic/guide/GuideStep.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideStep.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/ports/TutorialPort.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "client/FunctionControler/vo/FunctionGuidVO.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicMediator.h"
 
 namespace FunctionControler {

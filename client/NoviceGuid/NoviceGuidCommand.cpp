@@ -1,9 +1,9 @@
 #include "client/NoviceGuid/NoviceGuidCommand.h"
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 

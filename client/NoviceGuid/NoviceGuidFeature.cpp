@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/TutorialSteps.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/TutorialPort.h"

@@ -1,11 +1,11 @@
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidFeature.h"
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"

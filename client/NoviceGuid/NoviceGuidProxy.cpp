@@ -3,12 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NetManager/NetManagerMediator.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/vo/StepTable.h"
 #include "client/basic/Module.h"
 #include "client/basic/ModuleID.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/NoviceGuid/guide/GuideStep.h"
+#include "client/GameLogic/guide/GuideStep.h"
 #include "client/basic/BasicProxy.h"
 
 namespace GameLogic {

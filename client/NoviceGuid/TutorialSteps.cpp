@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "platform/display/Geometry.h"
 
 namespace NoviceGuid {

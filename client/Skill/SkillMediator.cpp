@@ -1,11 +1,11 @@
 #include "client/Skill/SkillMediator.h"
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/icon/SkillIconManager.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/Skill/SkillProxy.h"
 #include "client/Skill/SkillView.h"
 #include "client/Skill/net/SkillRequests.h"

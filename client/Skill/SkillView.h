@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/arena/view/ArtParts.h"
 #include "client/basic/BasicView.h"
 #include "client/com/utils/Record.h"

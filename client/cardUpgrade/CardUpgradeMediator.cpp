@@ -2,10 +2,10 @@
 
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/cardUpgrade/CardUpgradeProxy.h"
 #include "client/cardUpgrade/CardUpgradeRules.h"

@@ -1,11 +1,11 @@
 #include "client/cardUpgrade/CardUpgradeView.h"
 
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/GuideDramaPanel.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
-#include "client/NoviceGuid/guide/GuideDramaPanel.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
 #include "client/cardUpgrade/CardUpgradeMediator.h"

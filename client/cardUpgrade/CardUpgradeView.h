@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicProxy.h"
 #include "client/basic/BasicView.h"
 

@@ -1,6 +1,6 @@
 #include "client/clawCard/ClawCardCommand.h"
 
-#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/ClawCardMediator.h"
 #include "client/clawCard/ClawCardProxy.h"

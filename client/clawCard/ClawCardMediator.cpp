@@ -1,10 +1,10 @@
 #include "client/clawCard/ClawCardMediator.h"
 
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/ClawCardProxy.h"
 #include "client/clawCard/ClawCardView.h"

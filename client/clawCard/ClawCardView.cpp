@@ -2,8 +2,8 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/clawCard/view/CardDrawPanel.h"
 #include "client/clawCard/view/CardLook.h"

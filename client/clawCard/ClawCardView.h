@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/GameLogic/Item/Item.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
 

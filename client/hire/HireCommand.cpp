@@ -1,6 +1,6 @@
 #include "client/hire/HireCommand.h"
 
-#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/hire/HireMediator.h"
 #include "client/hire/HireProxy.h"
 #include "client/ports/MailWriterPort.h"

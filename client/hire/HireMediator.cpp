@@ -1,9 +1,9 @@
 #include "client/hire/HireMediator.h"
 
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/hire/HireView.h"

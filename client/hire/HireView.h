@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 
 namespace platform {

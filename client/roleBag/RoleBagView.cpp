@@ -1,5 +1,5 @@
 #include "client/roleBag/RoleBagView.h"
-#include "client/NoviceGuid/guide/TutorialScreen.h"
+#include "client/GameLogic/guide/TutorialScreen.h"
 
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Item/ItemKinds.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "client/GameLogic/Item/Item.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 
 namespace platform {

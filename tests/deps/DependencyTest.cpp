@@ -65,11 +65,6 @@ std::string packageOf(const std::string& path) {
 
 bool isFeature(const std::string& package) { return !package.empty() && !deps::isClientFramework(package); }
 
-// Kits inside a feature's folder that are services of the run in their own
-// library, reached by other features as services: the guide kit (the run's
-// guide manager and its component interface).
-const std::vector<std::string> kServiceKits = {"client/NoviceGuid/guide/"};
-
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -218,9 +213,6 @@ TEST(Dependencies, FeaturePackagesReachEachOtherOnlyThroughProxiesAndServices) {
         const std::string to = packageOf(inc.target);
         if (!isFeature(from) || !isFeature(to) || from == to) continue;
         if (endsWith(inc.target, "Proxy.h") || endsWith(inc.target, "Services.h")) continue;
-        if (std::any_of(kServiceKits.begin(), kServiceKits.end(),
-                        [&](const std::string& kit) { return inc.target.rfind(kit, 0) == 0; }))
-            continue;
         ADD_FAILURE() << where(inc) << ": another feature is reached through notifications, proxies or services";
     }
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/basic/FeatureModule.h"
 #include "client/boot/Features.h"
 #include "client/ports/BattleFlowPort.h"

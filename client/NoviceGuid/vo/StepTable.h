@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/NoviceGuid/guide/GuideStep.h"
+#include "client/GameLogic/guide/GuideStep.h"
 
 namespace platform {
 class XmlDocument;

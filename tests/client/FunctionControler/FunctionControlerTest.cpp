@@ -6,9 +6,9 @@
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/TutorialSteps.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/SymbolTable.h"

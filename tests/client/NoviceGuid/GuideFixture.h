@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "client/NoviceGuid/guide/GuideManager.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/GuideManager.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"

@@ -3,12 +3,12 @@
 // the step reports (4437), the module notices, logout and the resume.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/protocols/guide/NoviceGuidProtocols.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
 #include "client/NoviceGuid/NoviceGuidMediator.h"
 #include "client/NoviceGuid/NoviceGuidProxy.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/NoviceGuid/vo/StepTable.h"
 #include "client/basic/Module.h"
 #include "client/basic/ModuleID.h"

@@ -6,11 +6,11 @@
 // Screenshot: <build>/screenshots/skill.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/protocols/skill/SkillMessages.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/skill/CardGetNaviPanel.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/Skill/SkillCommand.h"
 #include "client/Skill/SkillMediator.h"
 #include "client/Skill/SkillProxy.h"

@@ -9,11 +9,11 @@
 
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/guide/GuideDramaPanel.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
-#include "client/NoviceGuid/guide/GuideDramaPanel.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/cardUpgrade/CardUpgradeCommand.h"
 #include "client/cardUpgrade/CardUpgradeMediator.h"
 #include "client/cardUpgrade/CardUpgradeProxy.h"

@@ -7,10 +7,10 @@
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/NoviceGuid/TutorialSteps.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/BasicMediator.h"
 #include "client/com/load/ZipManager.h"
 #include "client/hire/HireCommand.h"

@@ -9,10 +9,10 @@
 #include <fstream>
 
 #include "client/Const.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
 #include "client/NoviceGuid/TutorialSteps.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/mainStory/MainStoryCommand.h"
 #include "client/mainStory/MainStoryMediator.h"

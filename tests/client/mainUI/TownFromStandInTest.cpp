@@ -10,12 +10,12 @@
 
 #include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/ServerListSocket.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/NoviceGuid/NoviceGuidCommand.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadBlock.h"

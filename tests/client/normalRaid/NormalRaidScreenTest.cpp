@@ -10,12 +10,12 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/MathextServices.h"
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/NoviceGuid/TutorialSteps.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/mainUI/RoleBars.h"

@@ -1,4 +1,4 @@
-#include "client/NoviceGuid/guide/GuideArtKit.h"
+#include "client/GameLogic/guide/GuideArtKit.h"
 
 #include <string>
 

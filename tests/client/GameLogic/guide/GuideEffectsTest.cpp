@@ -9,7 +9,7 @@
 #include "tests/client/NoviceGuid/GuideFixture.h"
 
 #include "client/Const.h"
-#include "client/NoviceGuid/guide/GuideEffects.h"
+#include "client/GameLogic/guide/GuideEffects.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"

@@ -29,9 +29,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client/NoviceGuid/guide/GuideDramaPanel.h"
-#include "client/NoviceGuid/guide/GuideEffects.h"
-#include "client/NoviceGuid/guide/IGuideComponent.h"
+#include "client/GameLogic/guide/GuideDramaPanel.h"
+#include "client/GameLogic/guide/GuideEffects.h"
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
-#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/GameLogic/guide/GuideManager.h"
 
-#include "client/NoviceGuid/guide/GuideArtKit.h"
+#include "client/GameLogic/guide/GuideArtKit.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"

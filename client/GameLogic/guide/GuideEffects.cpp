@@ -1,10 +1,10 @@
-#include "client/NoviceGuid/guide/GuideEffects.h"
+#include "client/GameLogic/guide/GuideEffects.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "client/Const.h"
-#include "client/NoviceGuid/guide/GuideArtKit.h"
+#include "client/GameLogic/guide/GuideArtKit.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/Event.h"
 #include "platform/movie/MovieClip.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "client/NoviceGuid/guide/GuideStep.h"
+#include "client/GameLogic/guide/GuideStep.h"
 #include "client/ports/TutorialPort.h"
 #include "platform/loop/Ports.h"
 

@@ -1,8 +1,8 @@
-#include "client/NoviceGuid/guide/GuideDramaPanel.h"
+#include "client/GameLogic/guide/GuideDramaPanel.h"
 
 #include "client/Const.h"
-#include "client/NoviceGuid/guide/GuideArtKit.h"
-#include "client/NoviceGuid/guide/GuideManager.h"
+#include "client/GameLogic/guide/GuideArtKit.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/basic/Module.h"
 #include "client/com/file/LoadURL.h"
 #include "platform/display/DisplayObjectContainer.h"

@@ -4,7 +4,7 @@
 // the runner hands it each of its steps.
 #include <string>
 
-#include "client/NoviceGuid/guide/GuideStep.h"
+#include "client/GameLogic/guide/GuideStep.h"
 
 namespace guide {
 
