@@ -1,5 +1,6 @@
 #include "tools/devserver/AccountScenario.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/codec/Crypto.h"
@@ -227,8 +228,7 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             return reply;
         }
         const std::string order = "VO" + std::to_string(nextOrder_++);
-        orders_[order] = name;
-        orderProducts_[order] = valueOf(*query, "Product");
+        orders_[order] = Order{name, valueOf(*query, "Product"), 0, {}, false};
         std::cout << "devserver: account API CreateOrder " << printable(order) << " for "
                   << printable(valueOf(*query, "Product")) << std::endl;
         reply.body = status("0000", {{"OrderNo", order}});
@@ -242,15 +242,17 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             return reply;
         }
         const std::string order = valueOf(*form, "OrderNo");
-        if (!orders_.contains(order)) {
+        const auto known = orders_.find(order);
+        if (known == orders_.end()) {
             reply.body = refuse(call, "1002", "unknown order");
             return reply;
         }
-        if (!paidOrders_.insert(order).second) {
+        if (known->second.paid != 0) {
             reply.body = refuse(call, "1003", "order already reported");
             return reply;
         }
-        paid_.emplace_back(order, valueOf(*form, "Contents"));
+        known->second.paid = ++paidCount_;
+        known->second.contents = valueOf(*form, "Contents");
         std::cout << "devserver: account API GoToPay for order " << printable(order) << std::endl;
         reply.body = status("0000");
         return reply;
@@ -299,6 +301,66 @@ void AccountScenario::restore(const platform::JsonValue& saved) {
     roleNames_.clear();
     for (const auto& [name, a] : accounts_)
         if (!a.role.empty()) roleNames_.insert(a.role);
+}
+
+std::vector<std::pair<std::string, std::string>> AccountScenario::paid() const {
+    std::vector<std::pair<int, const std::pair<const std::string, Order>*>> byPlace;
+    for (const auto& entry : orders_)
+        if (entry.second.paid != 0) byPlace.emplace_back(entry.second.paid, &entry);
+    std::sort(byPlace.begin(), byPlace.end());
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [place, entry] : byPlace) out.emplace_back(entry->first, entry->second.contents);
+    return out;
+}
+
+std::vector<std::string> AccountScenario::uncredited(const std::string& account) const {
+    std::vector<std::string> out;
+    for (const auto& [order, contents] : paid()) {
+        const Order& o = orders_.at(order);
+        if (o.account == account && !o.credited) out.push_back(order);
+    }
+    return out;
+}
+
+void AccountScenario::credited(const std::string& order) {
+    if (auto it = orders_.find(order); it != orders_.end()) it->second.credited = true;
+}
+
+platform::JsonValue AccountScenario::saveOrders() const {
+    platform::JsonValue list = platform::JsonValue::array();
+    for (const auto& [number, o] : orders_)
+        list.push_back({{"order", number},
+                        {"account", o.account},
+                        {"product", o.product},
+                        {"paid", o.paid},
+                        {"contents", o.contents},
+                        {"credited", o.credited}});
+    return {{"next", nextOrder_}, {"list", std::move(list)}};
+}
+
+void AccountScenario::restoreOrders(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("orders: not an object");
+    std::map<std::string, Order> orders;
+    int paidCount = 0;
+    const int next = saved.value("next", 1);
+    if (saved.contains("list")) {
+        if (!saved["list"].is_array()) throw platform::FormatError("orders: the list is not a list");
+        for (const auto& entry : saved["list"]) {
+            if (!entry.is_object()) throw platform::FormatError("orders: an order is not a record");
+            const std::string number = entry.at("order").get<std::string>();
+            Order o{entry.at("account").get<std::string>(), entry.value("product", std::string()), 0, {}, false};
+            o.paid = entry.value("paid", 0);
+            o.contents = entry.value("contents", std::string());
+            o.credited = entry.value("credited", false);
+            if (number.empty() || o.paid < 0) throw platform::FormatError("orders: an order without its number");
+            paidCount = std::max(paidCount, o.paid);
+            orders[number] = std::move(o);
+        }
+    }
+    if (next < 1) throw platform::FormatError("orders: the next number is not positive");
+    orders_ = std::move(orders);
+    paidCount_ = paidCount;
+    nextOrder_ = next;
 }
 
 bool AccountScenario::hasRole(const std::string& account) const {

@@ -61,17 +61,21 @@ public:
 
     // The orders reported with GoToPay, in order (for tests: order number
     // and the purchase text).
-    const std::vector<std::pair<std::string, std::string>>& paid() const { return paid_; }
+    std::vector<std::pair<std::string, std::string>> paid() const;
     // The account an order was created for ("" for an unknown order).
     std::string accountOfOrder(const std::string& order) const {
         auto it = orders_.find(order);
-        return it == orders_.end() ? std::string() : it->second;
+        return it == orders_.end() ? std::string() : it->second.account;
     }
     // The store product an order was created for ("" for an unknown order).
     std::string productOfOrder(const std::string& order) const {
-        auto it = orderProducts_.find(order);
-        return it == orderProducts_.end() ? std::string() : it->second;
+        auto it = orders_.find(order);
+        return it == orders_.end() ? std::string() : it->second.product;
     }
+    // The paid orders of `account` whose gold it has not been given yet, in
+    // the order they were paid; credited marks one as given.
+    std::vector<std::string> uncredited(const std::string& account) const;
+    void credited(const std::string& order);
 
     // What a state file keeps (see StandInState.h): every account with its
     // platform, role and a salted hash of its password, never the password.
@@ -79,6 +83,14 @@ public:
     // FormatError on a value of another shape and then changes nothing.
     platform::JsonValue save() const;
     void restore(const platform::JsonValue& saved);
+    // The orders, in their own section of the state file, so that a purchase
+    // ordered, paid or credited before a restart is known after it:
+    //   {"next": n, "list": [{"order", "account", "product", "paid": k (0: not
+    //    yet, else its place among the reports), "contents", "credited"}]}
+    // A file without the section has no orders. restoreOrders throws
+    // FormatError on a value of another shape and then changes nothing.
+    platform::JsonValue saveOrders() const;
+    void restoreOrders(const platform::JsonValue& saved);
 
 private:
     struct Account {
@@ -99,10 +111,15 @@ private:
     AccountApiKeys keys_;
     std::map<std::string, Account> accounts_;
     std::set<std::string> roleNames_;
-    std::map<std::string, std::string> orders_;         // order number -> account
-    std::map<std::string, std::string> orderProducts_;  // order number -> store product
-    std::set<std::string> paidOrders_;
-    std::vector<std::pair<std::string, std::string>> paid_;
+    struct Order {
+        std::string account;
+        std::string product;
+        int paid = 0;  // its place among the GoToPay reports (1, 2, ...), 0 while unpaid
+        std::string contents;
+        bool credited = false;
+    };
+    std::map<std::string, Order> orders_;  // by order number
+    int paidCount_ = 0;
     int nextOrder_ = 1;
 };
 

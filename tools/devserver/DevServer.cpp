@@ -74,20 +74,14 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             adopt(c);
-            c->start([this, service](Connection& conn) {
-                onFramed(service, conn);
-                persist();
-            });
+            c->start([this, service](Connection& conn) { savedBeforeAnswered([&] { onFramed(service, conn); }); });
         };
     };
     game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
     list_ = std::make_unique<Listener>(loop, config_.listPort, accept(Service::List));
     http_ = std::make_unique<Listener>(loop, config_.httpPort, [this](std::shared_ptr<Connection> c) {
         adopt(c);
-        c->start([this](Connection& conn) {
-            onHttp(conn);
-            persist();
-        });
+        c->start([this](Connection& conn) { savedBeforeAnswered([&] { onHttp(conn); }); });
     });
 }
 
@@ -138,6 +132,7 @@ void DevServer::restoreState() {
             return doc->contains(name) ? (*doc)[name] : platform::JsonValue::object();
         };
         accounts_->restore(section("accounts"));
+        accounts_->restoreOrders(section("orders"));
         for (const auto& set : sets_) set->restore(section(set->name().c_str()));
         std::cout << "devserver: state read from " << state_->file().string() << std::endl;
     } catch (const std::exception& e) {
@@ -150,10 +145,21 @@ void DevServer::restoreState() {
 
 void DevServer::persist() {
     if (!state_) return;
-    platform::JsonValue doc = {{"accounts", accounts_->save()}};
+    platform::JsonValue doc = {{"accounts", accounts_->save()}, {"orders", accounts_->saveOrders()}};
     for (const auto& set : sets_)
         if (auto saved = set->save(); !saved.is_null()) doc[set->name()] = std::move(saved);
     state_->save(doc);
+}
+
+void DevServer::savedBeforeAnswered(const std::function<void()>& handle) {
+    // Every connection holds what it is sent (an answer, or a push to another
+    // player) until the state file has what the request changed: a stand-in
+    // killed at any moment has kept everything it answered.
+    const auto held = connections_;
+    for (const auto& c : held) c->hold();
+    handle();
+    persist();
+    for (const auto& c : held) c->release();
 }
 
 void DevServer::adopt(const std::shared_ptr<Connection>& c) {

@@ -9,6 +9,7 @@
 // What it answers comes from a scenario file (JSON) and from its answer sets,
 // one per feature (see AnswerSet.h). Bad input from a peer gets an error line
 // and a clean close of that connection, never a crash.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,6 +133,9 @@ private:
     // every request that changed what it holds.
     void restoreState();
     void persist();
+    // Runs `handle` (what arrived on a connection), then saves what it
+    // changed, and only then lets the connections write what it answered.
+    void savedBeforeAnswered(const std::function<void()>& handle);
 
     platform::EventLoop& loop_;
     Config config_;

@@ -256,24 +256,21 @@ private:
 
     // The gold of each store purchase the account API took for this account.
     void credit(Request& r) {
-        const auto& paid = server_.accounts().paid();
         auto* roles = server_.answers<RoleAnswerSet>();
         if (!roles) return;
-        bool changed = false;
-        for (std::size_t i = 0; i < paid.size(); ++i) {
-            const std::string& order = paid[i].first;
-            if (credited_.contains(order) || server_.accounts().accountOfOrder(order) != r.account) continue;
-            credited_.insert(order);
-            const std::string product = server_.accounts().productOfOrder(order);
+        auto& accounts = server_.accounts();
+        const auto orders = accounts.uncredited(r.account);
+        for (const std::string& order : orders) {
+            accounts.credited(order);
+            const std::string product = accounts.productOfOrder(order);
             const auto& gold = recharge().contains("gold") ? recharge()["gold"] : platform::JsonValue::object();
             const std::int64_t amount =
                 gold.contains(product) && gold[product].is_number_integer() ? gold[product].get<std::int64_t>() : 0;
             roles->addGold(r.account, amount);
-            changed = true;
             std::cout << "devserver: " << printable(r.account) << " credited " << amount << " gold for order "
                       << printable(order) << std::endl;
         }
-        if (changed) roles->pushValues(r.connection, r.account);
+        if (!orders.empty()) roles->pushValues(r.connection, r.account);
     }
 
     void vipState(Request& r) {
@@ -312,7 +309,6 @@ private:
     std::map<std::string, std::map<std::string, std::int32_t>> bought_;
     std::int32_t nextPos_ = 900;
     std::int32_t nextServerOrder_ = 1;
-    std::set<std::string> credited_;
 };
 
 }  // namespace

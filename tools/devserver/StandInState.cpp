@@ -20,7 +20,24 @@ constexpr std::size_t kMaxStateBytes = 64u << 20;
 
 StandInState::StandInState(fs::path file) : file_(fs::absolute(std::move(file)).lexically_normal()) {}
 
+void StandInState::clearLeftovers() {
+    // Storage writes "<dir>/.<name>.tmp<random>" and renames it over the
+    // file; a stand-in killed between the two leaves the temporary behind.
+    const std::string prefix = "." + file_.filename().string() + ".tmp";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        std::cout << "devserver: removed " << removed << " unfinished cop" << (removed == 1 ? "y" : "ies")
+                  << " of the state file " << file_.string() << std::endl;
+}
+
 std::optional<platform::JsonValue> StandInState::load() {
+    clearLeftovers();
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file_, ec))) return std::nullopt;
     std::string text;

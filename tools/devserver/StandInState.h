@@ -4,9 +4,9 @@
 // seen, campaign stages and prizes), so that a stand-in started again on the
 // same file finds every player where he left:
 //
-//   {"accounts": {...}, "guides": {...}, "stories": {...}, "campaign": {...}}
+//   {"accounts": {...}, "orders": {...}, "guides": {...}, "stories": {...}, "campaign": {...}}
 //
-// (the accounts' section is what AccountScenario saves, each other one what
+// (the accounts' and orders' sections are what AccountScenario saves, each other one what
 // the answer set of its name saves, see AnswerSet.h). The file is replaced atomically whenever what it
 // holds changes, so a stand-in stopped at any moment leaves the old file or
 // the new one. A file that cannot be read back is moved aside with a ".bad"
@@ -26,6 +26,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // The saved document: nothing when there is no file yet, or when the file
     // does not parse as a JSON object (then it is put aside, see above).
+    // Unfinished copies a stand-in killed while saving left beside the file
+    // are removed first (one line says how many).
     std::optional<platform::JsonValue> load();
     // Puts a file whose content could not be used aside ("<file>.bad"),
     // saying why in one line.
@@ -36,6 +38,8 @@ public:
     void save(const platform::JsonValue& doc);
 
 private:
+    void clearLeftovers();
+
     std::filesystem::path file_;
     std::string written_;  // the text the file holds, as far as we know
 };

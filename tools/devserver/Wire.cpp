@@ -59,7 +59,14 @@ void Connection::send(const Bytes& bytes) {
     flush();
 }
 
+void Connection::release() {
+    if (!held_) return;
+    held_ = false;
+    flush();
+}
+
 void Connection::flush() {
+    if (held_) return;
     while (open() && !output_.empty()) {
         const ssize_t n = ::send(fd_, output_.data(), output_.size(), MSG_NOSIGNAL);
         if (n > 0) {

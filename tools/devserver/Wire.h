@@ -43,6 +43,12 @@ public:
     // Bytes received and not consumed yet.
     Bytes& input() { return input_; }
     void send(const Bytes& bytes);
+    // While held, what is sent is queued and nothing is written (nor closed
+    // after writing); release writes what was queued. The stand-in holds its
+    // connections while it handles what arrived, until what that changed is
+    // saved, so that no peer hears of a change a crash could still lose.
+    void hold() { held_ = true; }
+    void release();
     // Closes after everything queued has been written.
     void closeAfterWrite();
     void close();
@@ -69,6 +75,7 @@ private:
     Bytes output_;
     bool closing_ = false;
     bool silenced_ = false;
+    bool held_ = false;
     DataHandler onData_;
     std::shared_ptr<Traffic> traffic_;
 };

@@ -2,7 +2,9 @@
 // real client connection code against it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -39,6 +41,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/codec/Crypto.h"
+#include "platform/codec/Json.h"
 #include "platform/http/HttpClient.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -104,6 +107,14 @@ public:
         if (out_ >= 0) ::close(out_);
     }
     bool alive() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
+    // Kills the stand-in at once, as a crash or `kill -9` would.
+    void killNow() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
     fs::path resources;
     int game = 0, list = 0, http = 0;
 
@@ -385,6 +396,76 @@ TEST(DevServerPorts, TheClientsOptionsPointAtTheStandInsPorts) {
         EXPECT_EQ(lines[2 * i], "--set");
         EXPECT_EQ(lines[2 * i + 1], expected[i]);
     }
+}
+
+// What the stand-in answered it has saved: a registration answered "0000"
+// is in the state file however soon after the answer the stand-in is killed,
+// and the unfinished copies a kill leaves are gone at the next start.
+TEST(DevServerState, AnAnsweredRegistrationSurvivesAKillRightAfterItsAnswer) {
+    const testing_support::TempDir dir("velmora-kill");
+    const fs::path state = dir.path() / "storage.standin.json";
+    platform::Settings settings;
+    settings.mergeFile(binaryDir() / "sample-resources" / "settings.json", true);
+    const std::string keySeed = settings.getString("accountApi.keySeed"),
+                      ivSeed = settings.getString("accountApi.ivSeed");
+    const auto utf16le = [](const std::string& ascii) {
+        std::vector<std::uint8_t> out;
+        for (unsigned char c : ascii) out.insert(out.end(), {c, 0});
+        return out;
+    };
+    const auto data = [&](const std::string& account) {
+        const std::string text = platform::Json::dump(
+            platform::JsonValue{{"Account", account}, {"Password", "135790"}, {"PlatformID", "1"}});
+        const auto sealed =
+            platform::Crypto::aesCbcEncrypt(platform::Crypto::sha256(utf16le(keySeed)),
+                                            platform::Crypto::md5(utf16le(ivSeed)), platform::Crypto::bytesOf(text));
+        std::string out;
+        for (unsigned char c : platform::Crypto::base64Encode(sealed)) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
+        }
+        return out;
+    };
+    // One HTTP exchange on a blocking socket: the reply's text.
+    const auto get = [](int port, const std::string& target) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<std::uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string reply;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+            const std::string head = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+            if (::send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
+                char buf[4096];
+                // Up to the end of the status: the stand-in is killed on reading it.
+                while (reply.find("\"StatusCode\"") == std::string::npos || reply.find('}') == std::string::npos) {
+                    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+                    if (n <= 0) break;
+                    reply.append(buf, static_cast<std::size_t>(n));
+                }
+            }
+        }
+        ::close(fd);
+        return reply;
+    };
+    constexpr int kRounds = 6;
+    for (int i = 0; i < kRounds; ++i) {
+        DevServerProcess server({"--state", state.string()});
+        ASSERT_GT(server.http, 0);
+        const std::string account = "keeper" + std::to_string(i);
+        const std::string reply = get(server.http, "/Vd_Api/VdApi/CreateMember?GameID=3&Data=" + data(account));
+        server.killNow();
+        ASSERT_NE(reply.find("\"0000\""), std::string::npos) << reply;
+    }
+    DevServerProcess last({"--state", state.string()});
+    ASSERT_GT(last.http, 0);
+    std::ifstream in(state);
+    const auto doc = platform::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    for (int i = 0; i < kRounds; ++i) EXPECT_TRUE(doc["accounts"].contains("keeper" + std::to_string(i))) << i;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -104,6 +104,68 @@ TEST(StandInState, AccountsAndRolesComeBackWithoutTheirPasswords) {
     }
 }
 
+// A store purchase's order, its report and the gold it gave survive a
+// restart: a report reaching a stand-in started again knows the order, and a
+// credited order is not credited twice. A file of before the orders were kept
+// has none.
+TEST(StandInState, OrdersComeBackOrderedPaidAndCredited) {
+    const auto createOrder = [](devserver::AccountScenario& accounts, const std::string& account) {
+        std::string key = platform::Crypto::md5Hex(kKeys.keySeed + account + "1" + "gold60" + "3" + "s3" + kKeys.apkId +
+                                                   kKeys.ivSeed);
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto reply = accounts.http("POST",
+                                         "/Vd_Api/VdApi/CreateOrder?Account=" + account +
+                                             "&PlatformID=1&Product=gold60&GameID=3&ServerNo=s3&IP=&Key=" + key +
+                                             "&APKID=" + kKeys.apkId,
+                                         "");
+        const auto doc = platform::Json::parse(reply->body);
+        return doc.value("OrderNo", std::string("refused ") + doc.value("StatusCode", ""));
+    };
+    const auto pay = [](devserver::AccountScenario& accounts, const std::string& order) {
+        const auto reply =
+            accounts.http("POST", "/Vd_Api/VdApi/GoToPay", "OrderNo=" + order + "&PayType=1&Contents=gold60&Sign=x");
+        return platform::Json::parse(reply->body).value("StatusCode", "");
+    };
+    const auto restarted = [](const devserver::AccountScenario& from) {
+        devserver::AccountScenario after(kKeys, platform::JsonValue::object());
+        after.restore(platform::Json::parse(platform::Json::dump(from.save())));
+        after.restoreOrders(platform::Json::parse(platform::Json::dump(from.saveOrders())));
+        return after;
+    };
+
+    devserver::AccountScenario before(kKeys, platform::JsonValue::object());
+    ASSERT_EQ(statusOf(before, "CreateMember", "keeper01", "135790"), "0000");
+    const std::string first = createOrder(before, "keeper01");
+    const std::string second = createOrder(before, "keeper01");
+    ASSERT_EQ(first, "VO1");
+    ASSERT_EQ(pay(before, first), "0000");
+    before.credited(first);
+
+    // Killed between the second order and its report.
+    auto after = restarted(before);
+    EXPECT_EQ(after.accountOfOrder(second), "keeper01");
+    EXPECT_EQ(after.productOfOrder(second), "gold60");
+    EXPECT_EQ(pay(after, first), "1003") << "a reported order stays reported";
+    EXPECT_EQ(pay(after, second), "0000") << "the order is known after the restart";
+    EXPECT_EQ(after.uncredited("keeper01"), std::vector<std::string>{second}) << "the first was credited already";
+    EXPECT_EQ(createOrder(after, "keeper01"), "VO3") << "no number is given twice";
+    ASSERT_EQ(after.paid().size(), 2u);
+    EXPECT_EQ(after.paid()[0].first, first);
+
+    // Killed between the report and the credit.
+    auto again = restarted(after);
+    EXPECT_EQ(again.uncredited("keeper01"), std::vector<std::string>{second});
+
+    devserver::AccountScenario old(kKeys, platform::JsonValue::object());
+    old.restoreOrders(platform::JsonValue::object());
+    EXPECT_EQ(createOrder(old, "nobody"), "refused 1003");
+    EXPECT_TRUE(old.paid().empty());
+    for (const char* bad : {R"([])", R"({"list": 5})", R"({"list": [{"order": "VO1"}]})", R"({"next": 0})"}) {
+        devserver::AccountScenario other(kKeys, platform::JsonValue::object());
+        EXPECT_ANY_THROW(other.restoreOrders(platform::Json::parse(bad))) << bad;
+    }
+}
+
 TEST(StandInState, ProgressComesBackAsItWas) {
     const auto scenario = platform::Json::parse(R"({"campaign": {"normal": {"1": [101, 102]}},
                                                    "stories": {"completed": [1]}})");
@@ -185,6 +247,20 @@ TEST(StandInState, TheFileIsReplacedWholeAndADamagedOneIsPutAside) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
         << "no temporary file is left beside it";
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // What a stand-in killed while saving left beside the file goes at the
+    // next start; other files of the folder stay.
+    dir.write(".run.standin.json.tmp0123456789ab", "{\"accounts\"");
+    dir.write(".run.standin.json.tmpfedcba987654", "");
+    dir.write(".other.json.tmp0123456789ab", "{}");
+    {
+        devserver::StandInState state(file);
+        ASSERT_TRUE(state.load().has_value());
+        EXPECT_FALSE(fs::exists(dir.path() / ".run.standin.json.tmp0123456789ab"));
+        EXPECT_FALSE(fs::exists(dir.path() / ".run.standin.json.tmpfedcba987654"));
+        EXPECT_TRUE(fs::exists(dir.path() / ".other.json.tmp0123456789ab"));
+        fs::remove(dir.path() / ".other.json.tmp0123456789ab");
+    }
 
     for (const char* damaged : {R"({"accounts": {"keeper01")", R"([1, 2])", ""}) {
         dir.write("run.standin.json", damaged);
