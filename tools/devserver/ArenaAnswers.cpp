@@ -10,6 +10,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -40,7 +41,7 @@ std::int32_t readOneInt(const Bytes& body) {
 namespace {
 
 constexpr int kState = 4521, kRefreshed = 4730, kReports = 4586, kTop = 4578, kDayPrize = 4795, kTitle = 4802;
-constexpr int kShop = 5185, kShopUpdate = 5187, kBagIn = 4403, kBox = 4361;
+constexpr int kShop = 5185, kShopUpdate = 5187, kBox = 4361;
 constexpr int kNoGold = 5, kNoEmblems = 2500;
 constexpr int kClearPrice = 50, kRefreshPrice = 10;
 
@@ -445,15 +446,10 @@ private:
                 return;
             }
             ++s.exchanged[id];
+            // A currency entry (type -2 copper, -3 gold ...) pays its "num", as the table's 数量 says.
+            if (intOf(e, "type") < 0 && roles()) roles()->earn(r.account, intOf(e, "type"), intOf(e, "num"));
             if (roles()) roles()->pushValues(r.connection, r.account);
-            if (intOf(e, "type") > 0 && e.contains("item")) {
-                platform::JsonValue item = e["item"];
-                item["pos"] = 90 + id;
-                auto bag = answerBody();
-                bag.writeInt(1);
-                recordbuilder::writeItem(bag, item);
-                r.connection.send(buildFrame(kBagIn, bag.bytes()));
-            }
+            if (intOf(e, "type") > 0 && e.contains("item")) giveToBag(server_, r.connection, r.account, {e["item"]});
             auto b = answerBody();
             b.writeInt(id);
             b.writeInt(leftOf(e, s));

@@ -10,7 +10,8 @@
 //   challenge 4522 is fought through the "battles" section (a refusal 4572
 //   uses no attempt), then a new 4521; 4585 -> 4586; 4577 -> 4578; 4794 ->
 //   4795; 4801 -> 4802; 5184 -> 5185; 5186 -> 5187 (the entry's "price" in emblems taken from the role, the item
-//   into the bag; short of emblems: warning 2500).
+//   into the bag or, for a currency entry (type -2, -3 ...), its "num" to the
+//   role; short of emblems: warning 2500).
 #include <string>
 
 #include "tools/devserver/Wire.h"

@@ -5,7 +5,10 @@
 // shows, and answers
 //   5177 level up   the fed units leave the bag (4405, or 4404 for a stack
 //                   left), the target gains their experience and rises by the
-//                   section's level table: 5009 with the card and its 4404
+//                   section's level table: 5009 with the card and its 4404,
+//                   and the copper it cost ((L + 1) x 100 a fed unit, L the
+//                   target's level) leaves the role (4352); too little
+//                   copper: warning 4 and nothing fed
 //   5178 advance    the card's quality rises by one (to 10 at most): 4404
 //   5198 deflate    the card's quality falls by one: 4404 and 5219 true;
 //                   a card at quality 0: 5219 false
@@ -23,6 +26,7 @@
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HireAnswers.h"
+#include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -31,7 +35,7 @@ namespace devserver {
 namespace {
 
 constexpr int kLevelUp = 5009, kDeflated = 5219, kResolved = 5220, kChanged = 4404, kOut = 4405, kBox = 4361;
-constexpr int kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16, kExpCard = 18;
+constexpr int kNoCopper = 4, kUnknownCard = 2732, kTopQuality = 10, kFighterCard = 16, kExpCard = 18;
 
 using Items = std::vector<platform::JsonValue>;
 
@@ -93,12 +97,30 @@ public:
             return true;
         }
         if (r.cmd == 5178 || r.cmd == 5198) return step(r, *at, &*at);
-        // 5177: the feed entries.
+        // 5177: the feed entries. Each costs copper: (L + 1) x 100 a unit of
+        // an exp card, (L + 1) x 100 a fighter card, L the target's level.
         const int n = in.i32();
-        int gained = 0;
+        std::vector<std::pair<std::string, int>> feed;
+        const std::int64_t perUnit = (static_cast<std::int64_t>((*at)["fighter"].value("level", 0)) + 1) * 100;
+        std::int64_t cost = 0;
         for (int i = 0; i < n; ++i) {
             const auto fed = in.str();
             const int count = in.i32();
+            feed.emplace_back(fed, count);
+            auto it = find(bag, fed);
+            if (it == bag.end() || fed == guid || count <= 0) continue;
+            const int kind = recordbuilder::kindOf(*it);
+            if (kind == kFighterCard) cost += perUnit;
+            if (kind == kExpCard) cost += perUnit * std::min(count, it->value("stack", 1));
+        }
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (roles && !roles->spend(r.account, cost, 0)) {
+            std::cout << "devserver: card " << guid << " not levelled: " << cost << " copper wanted" << std::endl;
+            r.connection.send(buildFrame(kBox, warningBody(kNoCopper)));
+            return true;
+        }
+        int gained = 0;
+        for (const auto& [fed, count] : feed) {
             auto it = find(bag, fed);
             if (it == bag.end() || fed == guid || count <= 0) continue;
             auto& item = *it;
@@ -141,7 +163,9 @@ public:
         b.writeBytes(record, 4);  // the record after its kind field
         r.connection.send(buildFrame(kLevelUp, b.bytes()));
         changed(r, *target);
-        std::cout << "devserver: card " << guid << " now level " << level << " with " << exp << std::endl;
+        if (roles) roles->pushValues(r.connection, r.account);
+        std::cout << "devserver: card " << guid << " now level " << level << " with " << exp << " for " << cost
+                  << " copper" << std::endl;
         return true;
     }
 

@@ -11,13 +11,14 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBagIn = 4403, kBox = 4361;
+constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBox = 4361;
 constexpr int kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000;
 constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidFriend = 2, kPaidGold = 3, kTen = 4;
 constexpr std::int32_t kGoldPrice = -3;  // a slot priced in gold; any other currency is soul points
@@ -70,7 +71,7 @@ public:
                     {"turn", s.turn},
                     {"renewAt", s.renewAt},
                     {"bought", std::vector<std::int32_t>(s.bought.begin(), s.bought.end())}};
-        return {{"halls", halls}, {"shops", shops}, {"nextPos", nextPos_}};
+        return {{"halls", halls}, {"shops", shops}};
     }
 
     void restore(const platform::JsonValue& saved) override {
@@ -97,7 +98,6 @@ public:
                     for (const auto& pos : e.at("bought")) s.bought.insert(pos.get<std::int32_t>());
                     shops[account][std::stoi(type)] = std::move(s);
                 }
-            nextPos_ = saved.value("nextPos", nextPos_);
         } catch (const platform::FormatError&) {
             throw;
         } catch (const std::exception& e) {
@@ -157,13 +157,7 @@ private:
     }
 
     void giveItems(Request& r, const std::vector<platform::JsonValue>& items) {
-        auto bag = answerBody();
-        bag.writeInt(static_cast<std::int32_t>(items.size()));
-        for (platform::JsonValue item : items) {
-            item["pos"] = nextPos_++;
-            recordbuilder::writeItem(bag, item);
-        }
-        r.connection.send(buildFrame(kBagIn, bag.bytes()));
+        giveToBag(server_, r.connection, r.account, items);
     }
 
     void draw(Request& r) {
@@ -289,7 +283,6 @@ private:
     platform::JsonValue section_;
     std::map<std::string, Hall> halls_;
     std::map<std::string, std::map<std::int32_t, Shop>> shops_;
-    std::int32_t nextPos_ = 600;
 };
 
 }  // namespace

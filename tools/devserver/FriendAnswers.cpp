@@ -78,6 +78,61 @@ public:
         }
     }
     std::string name() const override { return "friends"; }
+
+    // The friends, applications and gifts as the player left them.
+    platform::JsonValue save() const override {
+        if (!active_) return nullptr;
+        const auto list = [](const std::vector<Person>& people) {
+            platform::JsonValue out = platform::JsonValue::array();
+            for (const Person& p : people)
+                out.push_back({{"guid", p.guid},
+                               {"name", p.name},
+                               {"appr", p.appr},
+                               {"fightScore", p.fightScore},
+                               {"level", p.level},
+                               {"given", p.given},
+                               {"applied", p.applied}});
+            return out;
+        };
+        return {{"slots", slots_},
+                {"giveTime", giveTime_},
+                {"takeTime", takeTime_},
+                {"friends", list(friends_)},
+                {"strangers", list(strangers_)},
+                {"applications", list(applications_)},
+                {"gifts", gifts_}};
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!active_) return;
+        if (!saved.is_object()) throw platform::FormatError("friends: not a record");
+        const auto read = [&saved](const char* key, std::vector<Person> otherwise) {
+            if (!saved.contains(key)) return otherwise;
+            std::vector<Person> out = people(saved, key);
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                const auto& e = saved[key][i];
+                out[i].applied = e.contains("applied") && e["applied"].is_boolean() && e["applied"].get<bool>();
+            }
+            return out;
+        };
+        auto friends = read("friends", friends_), strangers = read("strangers", strangers_),
+             applications = read("applications", applications_);
+        std::vector<std::string> gifts = gifts_;
+        if (saved.contains("gifts")) {
+            gifts.clear();
+            if (!saved["gifts"].is_array()) throw platform::FormatError("friends: the gifts are not a list");
+            for (const auto& g : saved["gifts"]) {
+                if (!g.is_string()) throw platform::FormatError("friends: a gift is not a guid");
+                gifts.push_back(g.get<std::string>());
+            }
+        }
+        slots_ = number(saved, "slots", slots_);
+        giveTime_ = number(saved, "giveTime", giveTime_);
+        takeTime_ = number(saved, "takeTime", takeTime_);
+        friends_ = std::move(friends);
+        strangers_ = std::move(strangers);
+        applications_ = std::move(applications);
+        gifts_ = std::move(gifts);
+    }
     std::vector<int> requests() const override {
         return {6927, 6915, 6917, 6919, 6921, 6923, 6963, 6925, 6935, 6961, 5188, 5190, 5192, 6960, 5183};
     }

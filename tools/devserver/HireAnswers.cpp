@@ -71,6 +71,29 @@ std::optional<Bytes> HireAnswerSet::rewrite(const std::string& account, int cmd,
     return body(it->second);
 }
 
+platform::JsonValue HireAnswerSet::save() const {
+    if (slots_.empty()) return nullptr;
+    platform::JsonValue out = platform::JsonValue::object();
+    for (const auto& [account, fields] : slots_) out[account] = fields;
+    return out;
+}
+
+void HireAnswerSet::restore(const platform::JsonValue& saved) {
+    if (!saved.is_object()) throw platform::FormatError("formation: not a record per account");
+    std::map<std::string, platform::JsonValue> slots;
+    for (const auto& [account, fields] : saved.items()) {
+        // The count, then one team slot per field; a body that does not build is no formation.
+        if (!fields.is_array() || fields.empty() || !fields[0].is_object())
+            throw platform::FormatError("formation of an account: not the fields of its team slots");
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            if (!fields[i].is_object() || !fields[i].contains("teamSlot") || !fields[i]["teamSlot"].is_object())
+                throw platform::FormatError("formation of an account: a field that is no team slot");
+        body(fields);
+        slots[account] = fields;
+    }
+    slots_ = std::move(slots);
+}
+
 platform::JsonValue* HireAnswerSet::teamSlot(const std::string& account, int pos) {
     if (!start_.is_array() || start_.empty()) return nullptr;
     auto& fields = slotsOf(account);

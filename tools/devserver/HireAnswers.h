@@ -16,6 +16,10 @@ public:
     std::vector<int> requests() const override { return {4368, 4370}; }
     bool answer(Request& r) override;
     std::optional<Bytes> rewrite(const std::string& account, int cmd, const Bytes& body) override;
+    // Each role's team slots as they stand: {account: the fields of its 4364}.
+    platform::JsonValue save() const override;
+    void restore(const platform::JsonValue& saved) override;
+    void roleCreated(const std::string& account) override { slots_.erase(account); }
 
     // The "teamSlot" description of the role's slot at that position, or null.
     platform::JsonValue* teamSlot(const std::string& account, int pos);

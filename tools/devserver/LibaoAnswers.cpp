@@ -9,6 +9,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -117,6 +118,41 @@ public:
     }
 
     void roleCreated(const std::string& account) override { progress_.erase(account); }
+
+    // Per account: the days signed, today's sign-in, the make-ups used and
+    // the prizes claimed, so that none is claimed twice across a restart.
+    platform::JsonValue save() const override {
+        platform::JsonValue out = platform::JsonValue::object();
+        for (const auto& [account, p] : progress_)
+            out[account] = {{"signedDays", p.signedDays},
+                            {"signedToday", p.signedToday},
+                            {"coverUsed", p.coverUsed},
+                            {"online", std::vector<std::int32_t>(p.online.begin(), p.online.end())},
+                            {"levels", std::vector<std::int32_t>(p.levels.begin(), p.levels.end())}};
+        return out;
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!saved.is_object()) throw platform::FormatError("gift packs: not a record per account");
+        std::map<std::string, Progress> progress;
+        try {
+            for (const auto& [account, e] : saved.items()) {
+                Progress p;
+                p.signedDays = e.at("signedDays").get<int>();
+                p.signedToday = e.value("signedToday", false);
+                p.coverUsed = e.value("coverUsed", 0);
+                for (const auto& id : e.value("online", platform::JsonValue::array()))
+                    p.online.insert(id.get<std::int32_t>());
+                for (const auto& lv : e.value("levels", platform::JsonValue::array()))
+                    p.levels.insert(lv.get<std::int32_t>());
+                progress[account] = std::move(p);
+            }
+        } catch (const platform::FormatError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw platform::FormatError(std::string("gift packs: ") + e.what());
+        }
+        progress_ = std::move(progress);
+    }
 
 private:
     struct Progress {
@@ -229,15 +265,21 @@ private:
         r.connection.send(buildFrame(kLevels, levelsBody(p, roleLevel)));
     }
 
-    // The gold of a prize goes to the role, with its property push.
+    // A prize's currencies go to the role (its property push) and its items
+    // into the bag.
     void credit(Request& r, const platform::JsonValue& prize) {
-        auto* roles = server_.answers<RoleAnswerSet>();
-        if (!roles || !prize.contains("award") || !prize["award"].is_array()) return;
-        std::int64_t gold = 0;
+        if (!prize.contains("award") || !prize["award"].is_array()) return;
+        std::vector<platform::JsonValue> items;
         for (const auto& e : prize["award"])
-            if (e.is_object() && !e.contains("item") && intOf(e, "id") == -3) gold += intOf(e, "amount");
-        if (gold <= 0) return;
-        roles->addGold(r.account, gold);
+            if (e.is_object() && e.contains("item") && e["item"].is_object()) {
+                platform::JsonValue item = e["item"];
+                item["stack"] = intOf(e, "stack", 1);
+                items.push_back(std::move(item));
+            }
+        if (!items.empty()) giveToBag(server_, r.connection, r.account, items);
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (!roles) return;
+        roles->earnAll(r.account, prize["award"]);
         roles->pushValues(r.connection, r.account);
     }
 

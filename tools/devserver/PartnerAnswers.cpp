@@ -23,6 +23,7 @@
 #include "platform/core/Error.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 
@@ -121,6 +122,12 @@ public:
         std::cout << "devserver: fighter " << printable(guid) << " now level " << level << " for " << price << " souls"
                   << std::endl;
         if (roles) roles->pushValues(r.connection, r.account);
+        // The formation's team slots carry the fighter's level too (4364 of the next all-data answer).
+        if (auto* hire = server_.answers<HireAnswerSet>())
+            for (int i = 0; auto* slot = hire->teamSlotAt(r.account, i); ++i)
+                if (slot->contains("fighter") && (*slot)["fighter"].is_object() &&
+                    (*slot)["fighter"].value("guid", std::string()) == guid)
+                    (*slot)["fighter"]["level"] = level;
         b.writeString(guid);
         b.writeInt(level);
         b.writeInt(0);
@@ -135,6 +142,28 @@ public:
     }
 
     void roleCreated(const std::string& account) override { fighters_.erase(account); }
+
+    // The levels each role raised: {account: {fighter guid: level}}.
+    platform::JsonValue save() const override {
+        platform::JsonValue out = platform::JsonValue::object();
+        for (const auto& [account, fighters] : fighters_)
+            for (const auto& [guid, f] : fighters) out[account][guid] = f.level;
+        return out;
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!saved.is_object()) throw platform::FormatError("partnerDetail: not a record per account");
+        std::map<std::string, std::map<std::string, Fighter>> fighters;
+        for (const auto& [account, levels] : saved.items()) {
+            if (!levels.is_object()) throw platform::FormatError("partnerDetail: not a level per fighter");
+            auto& mine = fighters[account] = start_;
+            for (const auto& [guid, level] : levels.items()) {
+                if (!level.is_number_integer() || level.get<int>() < 1)
+                    throw platform::FormatError("partnerDetail: a level that is not a positive whole number");
+                mine[guid].level = level.get<int>();
+            }
+        }
+        fighters_ = std::move(fighters);
+    }
 
 private:
     std::map<std::string, Fighter>& levelsOf(const std::string& account) {

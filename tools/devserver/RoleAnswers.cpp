@@ -163,8 +163,10 @@ void RoleAnswerSet::addGold(const std::string& account, std::int64_t gold) {
 }
 
 void RoleAnswerSet::pushValues(Connection& connection, const std::string& account) {
-    if (!scripted(account).is_object()) return;
+    const bool levelled = gainLevels(account);
+    if (!scripted(account).is_object()) return;  // no record to push
     connection.send(buildFrame(kProperty, property(account)));
+    if (levelled) connection.send(buildFrame(kLevelUp, levelUp(values(account))));
 }
 
 int RoleAnswerSet::vipLevel(const std::string& account) const {
@@ -196,23 +198,35 @@ std::optional<Bytes> RoleAnswerSet::rewrite(const std::string& account, int cmd,
     return property(account);
 }
 
-void RoleAnswerSet::fought(Request& r, const BattleAnswer& battle) {
-    values(r.account);
-    Values& v = values_[r.account];
-    for (const char* list : {"award", "randAward"}) {
-        if (!battle.award.is_object() || !battle.award.contains(list) || !battle.award[list].is_array()) continue;
-        for (const auto& entry : battle.award[list]) {
-            if (!entry.is_object() || !entry.contains("id") || !entry.contains("amount")) continue;
-            const std::int64_t amount = entry["amount"].get<std::int64_t>();
-            switch (entry["id"].get<int>()) {
-            case -1: v.exp += amount; break;
-            case -2: v.copper += amount; break;
-            case -3: v.gold += amount; break;
-            case -8: v.vigour = static_cast<int>(std::max<std::int64_t>(0, v.vigour + amount)); break;
-            default: break;  // items and the other currencies are not kept
-            }
-        }
+void RoleAnswerSet::earn(const std::string& account, int currency, std::int64_t amount) {
+    values(account);
+    Values& v = values_[account];
+    const auto add = [amount](std::int64_t& into) { into = std::max<std::int64_t>(0, into + amount); };
+    switch (currency) {
+    case -1: add(v.exp); break;
+    case -2: add(v.copper); break;
+    case -3: add(v.gold); break;
+    case -8: v.vigour = static_cast<int>(std::max<std::int64_t>(0, v.vigour + amount)); break;
+    case -11: add(v.soul); break;
+    case -15: add(v.emblems); break;
+    case -16: add(v.friendPt); break;
+    default: break;  // the other currencies are not kept
     }
+}
+
+void RoleAnswerSet::earnAll(const std::string& account, const platform::JsonValue& awards) {
+    if (!awards.is_array()) return;
+    for (const auto& entry : awards) {
+        if (!entry.is_object() || !entry.contains("id") || !entry.contains("amount") || entry.contains("item"))
+            continue;
+        if (!entry["id"].is_number_integer() || !entry["amount"].is_number_integer()) continue;
+        earn(account, entry["id"].get<int>(), entry["amount"].get<std::int64_t>());
+    }
+}
+
+bool RoleAnswerSet::gainLevels(const std::string& account) {
+    values(account);
+    Values& v = values_[account];
     // Each full level's experience makes a level, as far as the table goes.
     bool levelled = false;
     while (v.maxExp > 0 && v.exp >= v.maxExp && static_cast<std::size_t>(v.level) < levels_.size()) {
@@ -221,12 +235,17 @@ void RoleAnswerSet::fought(Request& r, const BattleAnswer& battle) {
         v.maxExp = maxExpOf(v.level, v.maxExp);
         levelled = true;
     }
+    return levelled;
+}
+
+void RoleAnswerSet::fought(Request& r, const BattleAnswer& battle) {
+    for (const char* list : {"award", "randAward"})
+        if (battle.award.is_object() && battle.award.contains(list)) earnAll(r.account, battle.award[list]);
+    const Values& v = values(r.account);
     // The vigour the fight cost was taken before it (spendVigour).
     std::cout << "devserver: " << printable(r.account) << " now level " << v.level << ", experience " << v.exp << "/"
               << v.maxExp << ", copper " << v.copper << ", gold " << v.gold << ", vigour " << v.vigour << std::endl;
-    if (!scripted(r.account).is_object()) return;  // no record to push
-    r.connection.send(buildFrame(kProperty, property(r.account)));
-    if (levelled) r.connection.send(buildFrame(kLevelUp, levelUp(v)));
+    pushValues(r.connection, r.account);
 }
 
 void RoleAnswerSet::roleCreated(const std::string& account) { values_.erase(account); }

@@ -70,7 +70,16 @@ public:
     bool spendEmblems(const std::string& account, std::int64_t emblems);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
-    // Sends the role its property push with its values (when the scenario scripts its record).
+    // Adds `amount` of the currency (-1 experience, -2 copper, -3 gold, -8
+    // vigour, -11 souls, -15 emblems, -16 friendship points; never below 0;
+    // other ids are not kept) to the role; pushed with pushValues.
+    void earn(const std::string& account, int currency, std::int64_t amount);
+    // earn for each currency entry {"id", "amount"} of an award list (entries
+    // with an "item" are left to the bag).
+    void earnAll(const std::string& account, const platform::JsonValue& awards);
+    // Sends the role its property push with its values (when the scenario
+    // scripts its record), after the levels its experience has reached, and
+    // then the level-up push 4382 when it gained one.
     void pushValues(Connection& connection, const std::string& account);
     // The VIP level of the role's scripted record (0 without one).
     int vipLevel(const std::string& account) const;
@@ -81,6 +90,8 @@ private:
     platform::JsonValue scripted(const std::string& account) const;
     Bytes property(const std::string& account);
     std::int64_t maxExpOf(int level, std::int64_t otherwise) const;
+    // Makes the levels the role's experience reached; whether it made one.
+    bool gainLevels(const std::string& account);
 
     DevServer& server_;
     std::vector<std::int64_t> levels_;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
@@ -42,6 +43,7 @@ struct Bag {
     int size = 0;
     std::vector<platform::JsonValue> items;  // item records, each with its "pos"
     std::vector<platform::JsonValue> bonds;  // bond slots {pos, limitLv, card}
+    int given = 0;                           // items given a fresh guid so far
 };
 
 // What wearing an item adds to the fighter's attack.
@@ -132,11 +134,109 @@ public:
 
     std::vector<platform::JsonValue>& bagItems(const std::string& account) override { return bagOf(account).items; }
 
+    bool roomFor(const std::string& account, const std::vector<platform::JsonValue>& items) override {
+        if (!enabled_) return true;
+        Bag trial = bagOf(account);
+        for (const auto& item : items)
+            if (!place(trial, item).has_value()) return false;
+        return true;
+    }
+
+    int give(Connection& c, const std::string& account, const std::vector<platform::JsonValue>& items) override {
+        if (!enabled_) {
+            for (const auto& item : items) sendIn(c, item);
+            return static_cast<int>(items.size());
+        }
+        Bag& bag = bagOf(account);
+        int given = 0;
+        for (const auto& item : items) {
+            const auto placed = place(bag, item);
+            if (!placed) {
+                std::cout << "devserver: the bag of " << printable(account) << " has no room for item "
+                          << item.value("id", 0) << "; left out" << std::endl;
+                continue;
+            }
+            if (placed->stacked)
+                sendChanged(c, bag.items[placed->index]);
+            else
+                sendIn(c, bag.items[placed->index]);
+            ++given;
+        }
+        return given;
+    }
+
+    // Each role's bag, as it stands: {account: {"size", "items", "bonds"}}.
+    platform::JsonValue save() const override {
+        platform::JsonValue out = platform::JsonValue::object();
+        for (const auto& [account, bag] : bags_)
+            out[account] = {{"size", bag.size}, {"items", bag.items}, {"bonds", bag.bonds}, {"given", bag.given}};
+        return out;
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!saved.is_object()) throw platform::FormatError("roleBag: not a record per account");
+        std::map<std::string, Bag> bags;
+        for (const auto& [account, e] : saved.items()) {
+            if (!e.is_object() || !e.contains("items") || !e["items"].is_array())
+                throw platform::FormatError("roleBag of " + printable(account) + ": not a bag");
+            Bag bag;
+            bag.size = std::clamp(e.at("size").get<int>(), 0, MAX_BAG);
+            for (const auto& item : e["items"]) {
+                if (!item.is_object() || !item.contains("pos") || !item["pos"].is_number_integer())
+                    throw platform::FormatError("roleBag of " + printable(account) + ": an item without its place");
+                bag.items.push_back(item);
+            }
+            if (e.contains("bonds"))
+                for (const auto& bond : e.at("bonds")) bag.bonds.push_back(bond);
+            bag.given = e.value("given", 0);
+            bags[account] = std::move(bag);
+        }
+        bags_ = std::move(bags);
+    }
+
 private:
     Bag& bagOf(const std::string& account) {
         auto it = bags_.find(account);
         if (it == bags_.end()) it = bags_.emplace(account, start_).first;
         return it->second;
+    }
+
+    struct Placed {
+        std::size_t index;  // of the item record in the bag
+        bool stacked;       // grown onto a stack the bag held
+    };
+    // Puts `item` into `bag` (see give); nothing when there is no room.
+    static std::optional<Placed> place(Bag& bag, platform::JsonValue item) {
+        const int id = item.value("id", 0);
+        int stack = std::max(1, item.value("stack", 1));
+        const int maxStack = std::max(1, item.value("maxStack", 1));
+        for (std::size_t i = 0; i < bag.items.size() && maxStack > 1; ++i) {
+            auto& held = bag.items[i];
+            const int has = held.value("stack", 1);
+            if (held.value("id", 0) != id || recordbuilder::kindOf(held) != recordbuilder::kindOf(item) ||
+                has + stack > maxStack)
+                continue;
+            held["stack"] = has + stack;
+            return Placed{i, true};
+        }
+        const int pos = freePos(bag);
+        if (pos < 0) return std::nullopt;
+        item["pos"] = pos;
+        item["stack"] = stack;
+        if (item.contains("guid") && item["guid"].is_string()) {
+            const std::string guid = item["guid"].get<std::string>();
+            const auto taken = [&bag](const std::string& g) {
+                return std::any_of(bag.items.begin(), bag.items.end(), [&g](const auto& i) { return guidOf(i) == g; });
+            };
+            if (guid.empty() || taken(guid)) {
+                std::string fresh;
+                do fresh = (guid.empty() ? std::string("given") : guid) + "-" + std::to_string(++bag.given);
+                while (taken(fresh));
+                item["guid"] = fresh;
+                if (item.contains("fighter") && item["fighter"].is_object()) item["fighter"]["guid"] = "f-" + fresh;
+            }
+        }
+        bag.items.push_back(std::move(item));
+        return Placed{bag.items.size() - 1, false};
     }
 
     static Bytes wholeBag(const Bag& bag) {
@@ -304,12 +404,16 @@ private:
         r.connection.send(buildFrame(4405, out.bytes()));
     }
 
-    static void sendIn(Request& r, const platform::JsonValue& item) {
+    static void sendIn(Request& r, const platform::JsonValue& item) { sendIn(r.connection, item); }
+    static void sendIn(Connection& c, const platform::JsonValue& item) { sendItem(c, 4403, item); }
+    static void sendChanged(Connection& c, const platform::JsonValue& item) { sendItem(c, 4404, item); }
+    // 4403 (packet type 0) or 4404 (where 0): an int32 0, then the item record.
+    static void sendItem(Connection& c, int cmd, const platform::JsonValue& item) {
         platform::ByteArray out;
         out.setEndian(platform::Endian::Little);
         out.writeInt(0);
         recordbuilder::writeItem(out, item);
-        r.connection.send(buildFrame(4403, out.bytes()));
+        c.send(buildFrame(cmd, out.bytes()));
     }
 
     static void sendMove(Request& r, const std::string& fGuid, int fType, int fPos, const std::string& tGuid, int tType,
@@ -332,6 +436,19 @@ private:
 };
 
 }  // namespace
+
+int giveToBag(DevServer& server, Connection& connection, const std::string& account,
+              const std::vector<platform::JsonValue>& items) {
+    if (auto* bag = server.answers<RoleBagRecords>()) return bag->give(connection, account, items);
+    for (const auto& item : items) {
+        platform::ByteArray out;
+        out.setEndian(platform::Endian::Little);
+        out.writeInt(0);
+        recordbuilder::writeItem(out, item);
+        connection.send(buildFrame(4403, out.bytes()));
+    }
+    return static_cast<int>(items.size());
+}
 
 std::unique_ptr<AnswerSet> makeRoleBagAnswers(DevServer& server) { return std::make_unique<RoleBagAnswerSet>(server); }
 

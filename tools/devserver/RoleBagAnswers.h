@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/Json.h"
+#include "tools/devserver/Wire.h"
 
 namespace devserver {
 
@@ -15,6 +16,23 @@ public:
     // The role's bag items, each record with its "pos", changed in place
     // (started from the scenario's "roleBag" section on first use).
     virtual std::vector<platform::JsonValue>& bagItems(const std::string& account) = 0;
+    // Whether the role's bag has room for `items` (item records).
+    virtual bool roomFor(const std::string& account, const std::vector<platform::JsonValue>& items) = 0;
+    // Puts the items into the role's bag, as a server does: an item that
+    // stacks onto one of the bag (same id, below its maxStack) grows that
+    // stack (4404, where 0), any other takes the first free place (4403,
+    // packet type 0) with a guid the bag does not hold yet. What finds no
+    // room is left out and named in the log; the number put in is returned.
+    virtual int give(Connection& connection, const std::string& account,
+                     const std::vector<platform::JsonValue>& items) = 0;
 };
+
+class DevServer;
+
+// Gives a role items into its bag through the bag's answers (RoleBagRecords::
+// give); a scenario without a bag gets the items pushed (4403) at the places
+// they name. The number given.
+int giveToBag(DevServer& server, Connection& connection, const std::string& account,
+              const std::vector<platform::JsonValue>& items);
 
 }  // namespace devserver

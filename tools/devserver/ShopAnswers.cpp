@@ -12,15 +12,16 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr int kCatalogue = 4503, kGoodsUpdate = 4550, kVipState = 4689, kBagIn = 4403, kBox = 4361;
+constexpr int kCatalogue = 4503, kGoodsUpdate = 4550, kVipState = 4689, kBox = 4361;
 constexpr int kRechargeState = 5144, kOrderNumber = 5117;
-constexpr int kNoGold = 5, kNoCoins = 4, kSoldOut = 2000, kBadCode = 2406;
+constexpr int kNoGold = 5, kNoCoins = 4, kBagFull = 6, kSoldOut = 2000, kBadCode = 2406;
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
     return sectionInt(o, key, fallback, "shop goods");
@@ -190,6 +191,22 @@ private:
             r.connection.send(buildFrame(kBox, warningBody(kSoldOut)));
             return;
         }
+        platform::JsonValue item = (*goods)["item"];
+        std::vector<platform::JsonValue> items;
+        if (item.is_object()) {
+            // A quantity of a stacking goods comes as one stack per maxStack.
+            const std::int32_t maxStack = std::max(1, intOf(item, "maxStack", 1));
+            const std::int32_t each = std::max(1, intOf(item, "stack", 1));
+            for (std::int64_t left = static_cast<std::int64_t>(each) * num; left > 0; left -= maxStack) {
+                item["stack"] = static_cast<std::int32_t>(std::min<std::int64_t>(left, maxStack));
+                items.push_back(item);
+            }
+        }
+        auto* bag = server_.answers<RoleBagRecords>();
+        if (bag && !bag->roomFor(r.account, items)) {
+            r.connection.send(buildFrame(kBox, warningBody(kBagFull)));
+            return;
+        }
         const std::int64_t cost =
             static_cast<std::int64_t>(intOf(*goods, "price")) * intOf(*goods, "discount", 100) / 100 * num;
         const bool gold = intOf(*goods, "moneyType", -3) == -3;
@@ -206,15 +223,7 @@ private:
             b.writeString(want.label);
             r.connection.send(buildFrame(kGoodsUpdate, b.bytes()));
         }
-        platform::JsonValue item = (*goods)["item"];
-        if (item.is_object()) {
-            item["pos"] = nextPos_++;
-            item["stack"] = intOf(item, "stack", 1) * num;
-            auto b = answerBody();
-            b.writeInt(1);
-            recordbuilder::writeItem(b, item);
-            r.connection.send(buildFrame(kBagIn, b.bytes()));
-        }
+        giveToBag(server_, r.connection, r.account, items);
         roles->pushValues(r.connection, r.account);
         std::cout << "devserver: " << printable(r.account) << " bought " << num << " x " << printable(key) << " for "
                   << cost << (gold ? " gold" : " coins") << std::endl;
@@ -307,7 +316,6 @@ private:
     DevServer& server_;
     platform::JsonValue section_ = platform::JsonValue::object();
     std::map<std::string, std::map<std::string, std::int32_t>> bought_;
-    std::int32_t nextPos_ = 900;
     std::int32_t nextServerOrder_ = 1;
 };
 

@@ -10,6 +10,7 @@
 #include "tests/tools/devserver/ClientFrames.h"
 #include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ using devserver_test::request;
 
 const char* kScenario = R"({
   "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
-           "4111": [{"cmd": 4364, "fields": [{"int32": 1}, {"teamSlot": {"pos": 1,
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7", "silver": 2000,
+                     "gold": 0, "level": 30, "exp": 0, "maxExp": 5000}}]},
+                    {"cmd": 4364, "fields": [{"int32": 1}, {"teamSlot": {"pos": 1,
              "fighter": {"guid": "f-1", "id": 1001, "level": 12, "quality": 1},
              "card": {"id": 3001, "guid": "c-worn", "fighter": {"guid": "f-1", "id": 1001, "level": 12, "quality": 1}}}}]}]},
   "cardUpgrade": {"levels": [50, 100, 150, 80, 100, 200, 400]},
@@ -47,13 +50,18 @@ TEST_F(CardUpgradeAnswersTest, ALevelUpTakesTheFeedAndRaisesTheTarget) {
     putInt(b, 1);
     putStr(b, "x-2");
     putInt(b, 2);
-    // c-1 leaves (4405), the stack of x-2 is left 3 (4404), then 5009 and the target's 4404.
-    const auto frames = exchange(*client, request(5177, b), 4);
-    ASSERT_EQ(frames.size(), 4u);
+    // c-1 leaves (4405), the stack of x-2 is left 3 (4404), then 5009, the
+    // target's 4404 and the copper it cost: (4 + 1) x 100 for each of the
+    // card and the two exp units.
+    const auto frames = exchange(*client, request(5177, b), 5);
+    ASSERT_EQ(frames.size(), 5u);
     EXPECT_EQ(frames[0].cmd, 4405);
     EXPECT_EQ(frames[1].cmd, 4404);
     ASSERT_EQ(frames[2].cmd, 5009);
     EXPECT_EQ(frames[3].cmd, 4404);
+    ASSERT_EQ(frames[4].cmd, 4352);
+    auto property = le(frames[4].body);
+    EXPECT_EQ(recordbuilder::readPlayer(property)["silver"], 2000 - 1500);
     auto in = le(frames[2].body);
     EXPECT_EQ(in.readInt(), 1);
     EXPECT_EQ(in.readInt(), 16);
@@ -67,6 +75,16 @@ TEST_F(CardUpgradeAnswersTest, ALevelUpTakesTheFeedAndRaisesTheTarget) {
     EXPECT_EQ(in.readInt(), 6) << "30 + 300 from level 4: T(5) + T(6) = 100 + 200";
     in.readInt();  // quality
     EXPECT_EQ(in.readInt(), 30);
+
+    // The 500 copper left do not pay for three units at level 6 (2100): nothing is fed.
+    Bytes again;
+    putStr(again, "c-0");
+    putInt(again, 1);
+    putStr(again, "x-2");
+    putInt(again, 3);
+    const auto refused = exchange(*client, request(5177, again), 1);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].cmd, 4361) << "warning 4, too little copper";
 }
 
 TEST_F(CardUpgradeAnswersTest, AdvanceDeflationAndResolveMoveTheCards) {
@@ -124,7 +142,7 @@ TEST_F(CardUpgradeAnswersTest, TheBagShowsTheCardsTheWorkshopChanged) {
     putInt(b, 2);
     putStr(b, "m-3");  // not a card: neither fed nor taken
     putInt(b, 1);
-    ASSERT_EQ(exchange(*client, request(5177, b), 4).size(), 4u);
+    ASSERT_EQ(exchange(*client, request(5177, b), 5).size(), 5u);
 
     // The bag's sort answers with the whole bag, in kind order.
     const auto bag = exchange(*client, request(4465, Bytes{}), 1);

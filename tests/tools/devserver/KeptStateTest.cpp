@@ -1,0 +1,137 @@
+// What a player changes stays with a stand-in started again on its state
+// file: goods bought are in the bag (a stacking goods grows its stack, a
+// second card gets a guid of its own), the formation's swap, an accepted
+// friend, a claimed level prize (claimed once: its copper and gold come once).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/bytes/ByteArray.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/shareDataModule/state/BagStore.h"
+#include "client/shareDataModule/state/TeamSlots.h"
+#include "tests/tools/devserver/ClientFrames.h"
+#include "tests/tools/devserver/StandInClient.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace {
+
+using devserver::Bytes;
+using devserver_test::Frame;
+using devserver_test::le;
+using devserver_test::putInt;
+using devserver_test::putStr;
+using devserver_test::request;
+
+const char* kScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7", "silver": 1000,
+                     "gold": 500, "level": 30, "exp": 0, "maxExp": 5000}}]},
+                    {"cmd": 4364, "fields": [{"int32": 2},
+                      {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "level": 12}}},
+                      {"teamSlot": {"pos": 2, "fighter": {"guid": "f-2", "id": 1002, "level": 9}}}]}]},
+  "roleBag": {"size": 4, "items": [{"kind": "material", "pos": 0, "id": 7101, "guid": "m-0", "stack": 5,
+                                    "maxStack": 99}]},
+  "shop": {"categories": [{"label": "道具", "goods": [
+    {"sortid": 1, "price": 20, "moneyType": -3, "item": {"kind": "material", "id": 7101, "stack": 1, "maxStack": 99}},
+    {"sortid": 2, "price": 10, "moneyType": -3, "item": {"kind": "card", "id": 3001, "guid": "shop-card",
+      "fighter": {"guid": "f-shop", "id": 3001, "level": 1}}}]}]},
+  "friends": {"applications": [{"guid": "g-21", "name": "岸边客", "level": 20}]},
+  "libao": {"levels": [{"level": 10, "award": [{"id": -2, "amount": 5000}, {"id": -3, "amount": 50}]}]}
+})";
+
+class KeptStateTest : public devserver_test::StandInTest {
+protected:
+    KeptStateTest() : StandInTest(kScenario, "kept-state") {}
+
+    static Bytes buy(int sortid, int num) {
+        Bytes b;
+        putStr(b, "道具");
+        putInt(b, sortid);
+        putInt(b, num);
+        return request(4505, b);
+    }
+    static const Frame* of(const std::vector<Frame>& frames, int cmd) {
+        for (const auto& f : frames)
+            if (f.cmd == cmd) return &f;
+        return nullptr;
+    }
+    static platform::JsonValue player(const Frame& f) {
+        auto in = le(f.body);
+        return recordbuilder::readPlayer(in);
+    }
+    // The items of a whole bag (4401), read as the client reads them.
+    static std::vector<GameLogic::ItemPtr> bag(const Frame& f) {
+        auto in = le(f.body);
+        return shareDataModule::ToCntBagAllInfos::parse(in).items;
+    }
+    // The fighters' guids of a 4364, in slot order.
+    static std::vector<std::string> fighters(const Frame& f) {
+        auto in = le(f.body);
+        const auto msg = shareDataModule::RoleInfoSrvPtl::parse(in);
+        std::vector<std::string> out;
+        if (msg.reelInfoVec)
+            for (const auto& reel : *msg.reelInfoVec) out.push_back(reel->fighter ? reel->fighter->guid : "");
+        return out;
+    }
+};
+
+TEST_F(KeptStateTest, WhatAPlayerChangedIsThereAfterARestartAndAPrizeIsClaimedOnce) {
+    {
+        auto server = start();
+        auto client = connect(*server);
+        const auto stacked = exchange(*client, buy(1, 3), 2);
+        ASSERT_NE(of(stacked, 4404), nullptr) << "three more of what the bag holds grow its stack";
+        EXPECT_EQ(of(stacked, 4403), nullptr);
+        for (int i = 0; i < 2; ++i) {
+            const auto card = exchange(*client, buy(2, 1), 2);
+            ASSERT_NE(of(card, 4403), nullptr) << "a card takes a free place";
+        }
+        ASSERT_EQ(of(exchange(*client, buy(2, 2), 1), 4361) != nullptr, true) << "two more do not fit in four places";
+
+        Bytes swap;
+        putInt(swap, 0);
+        putInt(swap, 1);
+        ASSERT_NE(of(exchange(*client, request(4368, swap), 1), 4364), nullptr);
+        Bytes accept;
+        putStr(accept, "g-21");
+        ASSERT_NE(of(exchange(*client, request(6921, accept), 2), 6922), nullptr);
+        Bytes level;
+        putInt(level, 10);
+        const auto claimed = exchange(*client, request(5194, level), 2);
+        ASSERT_NE(of(claimed, 4352), nullptr);
+        EXPECT_EQ(player(*of(claimed, 4352))["silver"], 6000) << "the prize's copper arrives";
+    }
+
+    auto server = start();
+    auto client = connect(*server);
+    const auto all = exchange(*client, request(4111, {}), 4);
+    ASSERT_NE(of(all, 4401), nullptr);
+    const auto items = bag(*of(all, 4401));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->Stack(), 8);
+    EXPECT_EQ(items[1]->Guid(), "shop-card");
+    EXPECT_NE(items[2]->Guid(), "shop-card") << "each card has a guid of its own";
+    EXPECT_NE(items[2]->Pos(), items[1]->Pos());
+    ASSERT_NE(of(all, 4364), nullptr);
+    EXPECT_EQ(fighters(*of(all, 4364)), (std::vector<std::string>{"f-2", "f-1"})) << "the swap stays";
+    ASSERT_NE(of(all, 4352), nullptr);
+    EXPECT_EQ(player(*of(all, 4352))["silver"], 6000);
+    EXPECT_EQ(player(*of(all, 4352))["gold"], 500 - 60 - 20 + 50);
+
+    const auto list = exchange(*client, request(6927, {}), 1);
+    ASSERT_NE(of(list, 6928), nullptr);
+    EXPECT_EQ(le(of(list, 6928)->body).readInt(), 1) << "the accepted friend";
+
+    Bytes level;
+    putInt(level, 10);
+    const auto again = exchange(*client, request(5194, level), 1);
+    EXPECT_EQ(of(again, 4352), nullptr) << "claimed before the restart: nothing more is paid";
+    ASSERT_NE(of(again, 5193), nullptr);
+    EXPECT_EQ(le(of(again, 5193)->body).readInt(), 0) << "the prize is gone from the list";
+}
+
+}  // namespace
