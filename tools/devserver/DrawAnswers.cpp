@@ -21,6 +21,7 @@ namespace {
 constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBox = 4361;
 constexpr int kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000;
 constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidFriend = 2, kPaidGold = 3, kTen = 4;
+constexpr int kTicket = 5051;            // the draw ticket item
 constexpr std::int32_t kGoldPrice = -3;  // a slot priced in gold; any other currency is soul points
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
@@ -181,9 +182,15 @@ private:
         } else if (type == kFreeGold && h.freeGoldAt <= nowSeconds()) {
             h.freeGoldAt = nowSeconds() + intOf(info(), "freeGoldCooldown", 1800);
         } else if (type == kPaidGold || type == kTen || type == kFreeGold) {
+            // The draw tickets in the bag pay first (one a draw), then gold.
+            auto* bag = server_.answers<RoleBagRecords>();
             const std::int64_t cost =
                 type == kTen ? intOf(info(), "JinbiGetCard_TENCost", 2680) : intOf(info(), "JinbiGetCard_ONECost", 280);
-            if (!roles || !roles->spend(r.account, 0, cost)) {
+            if (bag && bag->count(r.account, kTicket) >= count) {
+                bag->take(r.connection, r.account, kTicket, count);
+                std::cout << "devserver: " << printable(r.account) << " paid " << count << " draw ticket(s)"
+                          << std::endl;
+            } else if (!roles || !roles->spend(r.account, 0, cost)) {
                 r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return;
             }

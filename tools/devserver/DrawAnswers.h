@@ -13,9 +13,11 @@
 // left, the seconds until the next free gold draw (on the stand-in's clock),
 // the prices and the count to the next sure card. 5069 draws one item (ten
 // for type 4) from the pool in turn: a free draw uses up its free one (a free
-// gold draw starts the cooldown), a paid gold draw takes its price from the
-// role's gold (RoleAnswers.h; too little: warning 5 on 4361 and no draw); the
-// role gets the items in its bag (4403), its property push, the result (5070)
+// gold draw starts the cooldown), a paid gold draw takes one draw ticket
+// (item 5051) a draw from the bag when it holds enough (4404/4405), else its
+// price from the role's gold (RoleAnswers.h; too little: warning 5 on 4361
+// and no draw); the role gets the items in its bag (RoleBagAnswers.h: 4403,
+// or 4404 for a stack that grew), its property push, the result (5070)
 // and the new state (5080). 5055 with a shop type is answered with that
 // shop's goods (5054, the refresh countdown on the clock), 5058 with the next
 // goods (the slots turned by one, none bought; the refresh price leaves the

@@ -165,6 +165,45 @@ public:
         return given;
     }
 
+    int count(const std::string& account, int id) override {
+        if (!enabled_) return 0;
+        int n = 0;
+        for (const auto& item : bagOf(account).items)
+            if (item.value("id", 0) == id) n += item.value("stack", 1);
+        return n;
+    }
+
+    bool take(Connection& c, const std::string& account, int id, int n) override {
+        if (n <= 0) return true;
+        if (count(account, id) < n) return false;
+        auto& items = bagOf(account).items;
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].value("id", 0) == id) order.push_back(i);
+        std::sort(order.begin(), order.end(), [&items](auto a, auto b) { return posOf(items[a]) < posOf(items[b]); });
+        std::vector<std::size_t> emptied;
+        for (const std::size_t i : order) {
+            if (n == 0) break;
+            auto& item = items[i];
+            const int stack = item.value("stack", 1), used = std::min(stack, n);
+            n -= used;
+            if (used < stack) {
+                item["stack"] = stack - used;
+                sendChanged(c, item);
+            } else {
+                platform::ByteArray out;
+                out.setEndian(platform::Endian::Little);
+                out.writeInt(0);
+                out.writeInt(posOf(item));
+                c.send(buildFrame(4405, out.bytes()));
+                emptied.push_back(i);
+            }
+        }
+        std::sort(emptied.rbegin(), emptied.rend());
+        for (const std::size_t i : emptied) items.erase(items.begin() + static_cast<long>(i));
+        return true;
+    }
+
     // Each role's bag, as it stands: {account: {"size", "items", "bonds"}}.
     platform::JsonValue save() const override {
         platform::JsonValue out = platform::JsonValue::object();

@@ -25,6 +25,12 @@ public:
     // room is left out and named in the log; the number put in is returned.
     virtual int give(Connection& connection, const std::string& account,
                      const std::vector<platform::JsonValue>& items) = 0;
+    // The total stack of the item id over the role's bag.
+    virtual int count(const std::string& account, int id) = 0;
+    // Takes `n` of the item id from the bag's stacks, first places first
+    // (4404 for a stack left smaller, 4405 for one used up), when the bag
+    // holds that many; false, changing nothing, when it does not.
+    virtual bool take(Connection& connection, const std::string& account, int id, int n) = 0;
 };
 
 class DevServer;

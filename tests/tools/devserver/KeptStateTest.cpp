@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes/ByteArray.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/shareDataModule/state/BagStore.h"
 #include "client/shareDataModule/state/TeamSlots.h"
+#include "platform/bytes/ByteArray.h"
 #include "tests/tools/devserver/ClientFrames.h"
 #include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
@@ -44,7 +44,7 @@ const char* kScenario = R"({
 })";
 
 class KeptStateTest : public devserver_test::StandInTest {
-protected:
+public:
     KeptStateTest() : StandInTest(kScenario, "kept-state") {}
 
     static Bytes buy(int sortid, int num) {
@@ -132,6 +132,48 @@ TEST_F(KeptStateTest, WhatAPlayerChangedIsThereAfterARestartAndAPrizeIsClaimedOn
     EXPECT_EQ(of(again, 4352), nullptr) << "claimed before the restart: nothing more is paid";
     ASSERT_NE(of(again, 5193), nullptr);
     EXPECT_EQ(le(of(again, 5193)->body).readInt(), 0) << "the prize is gone from the list";
+}
+
+// A paid gold draw takes the draw tickets of the bag first, one a draw, and
+// gold only when the bag holds too few.
+const char* kDrawScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7", "silver": 0,
+                     "gold": 300, "level": 30, "exp": 0, "maxExp": 5000}}]}]},
+  "roleBag": {"size": 8, "items": [{"kind": "material", "pos": 3, "id": 5051, "guid": "t-3", "stack": 11,
+                                    "maxStack": 99}]},
+  "draw": {"info": {"goldLeftTime": 600, "JinbiGetCard_ONECost": 280, "JinbiGetCard_TENCost": 2680},
+           "pool": [{"kind": "expCard", "id": 70002, "stack": 1, "maxStack": 99}]}
+})";
+
+class DrawTicketTest : public devserver_test::StandInTest {
+protected:
+    DrawTicketTest() : StandInTest(kDrawScenario, "draw-tickets") {}
+};
+
+TEST_F(DrawTicketTest, AGoldDrawUsesTheBagsTicketsBeforeGold) {
+    auto server = start();
+    auto client = connect(*server);
+    // The frames of a draw: what the tickets paid (4404/4405), the items into
+    // the bag (a new place 4403, a grown stack 4404), 4352, 5070 and 5080.
+    const auto draw = [&](int type, std::size_t frames) {
+        Bytes b;
+        putInt(b, type);
+        return exchange(*client, request(5069, b), frames);
+    };
+    const auto gold = [](const std::vector<Frame>& frames) {
+        const Frame* f = KeptStateTest::of(frames, 4352);
+        return f ? KeptStateTest::player(*f)["gold"].get<int>() : -1;
+    };
+    const auto one = draw(3, 5);
+    EXPECT_NE(KeptStateTest::of(one, 4404), nullptr) << "one ticket of eleven used";
+    EXPECT_EQ(gold(one), 300);
+    const auto ten = draw(4, 14);
+    EXPECT_NE(KeptStateTest::of(ten, 4405), nullptr) << "the last ten tickets used";
+    EXPECT_EQ(gold(ten), 300);
+    EXPECT_EQ(gold(draw(3, 4)), 20) << "no ticket left: the gold price";
+    const auto refused = exchange(*client, request(5069, Bytes{3, 0, 0, 0}), 1);
+    EXPECT_NE(KeptStateTest::of(refused, 4361), nullptr) << "neither a ticket nor 280 gold";
 }
 
 }  // namespace
