@@ -11,6 +11,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/devserver/StoryAnswers.h"
 #include "tools/devserver/StoryPushes.h"
 
@@ -292,7 +293,9 @@ std::vector<Bytes> CampaignAnswers::sweep(Role& r, int id, int rounds) {
     // without attempts left, ends at once.
     StageState& s = r.stages[id];
     std::vector<Bytes> frames;
+    lastSweep_.clear();
     auto reply = [&](int count, bool next, int silver, int stones) {
+        if (next) lastSweep_.push_back({silver, silver / 10, stones});
         auto b = answerBody();
         b.writeInt(id);
         b.writeInt(count);
@@ -396,7 +399,7 @@ std::optional<std::vector<Bytes>> CampaignAnswers::answer(const std::string& nam
 
 namespace {
 
-constexpr int kFight = 4849, kRefusedFight = 4572, kBox = 4361, kWarningBox = 1, kNoVigour = 7;
+constexpr int kFight = 4849, kSweep = 4852, kRefusedFight = 4572, kBox = 4361, kWarningBox = 1, kNoVigour = 7;
 
 Bytes le32(std::initializer_list<std::int32_t> values) {
     auto b = answerBody();
@@ -442,6 +445,7 @@ public:
                 roles->spendVigour(r.account, vigourCost_);
             }
         }
+        if (r.cmd == kSweep) return sweep(r);
         const auto* stories = server_.answers<StoryAnswerSet>();
         auto frames = pushes_.answer(campaign_, stories ? stories->progress() : noStories_, r.account, r.cmd, r.body);
         if (!frames) return false;
@@ -452,6 +456,55 @@ public:
     void restore(const platform::JsonValue& saved) override { campaign_.restore(saved); }
 
 private:
+    // A sweep is paid as its fights would be: each costs the stage's vigour
+    // (as many fights as the role's vigour pays for; none: warning 7) and
+    // brings its copper, experience and stones, into the role's values and
+    // the bag, pushed after the replies.
+    bool sweep(Request& r) {
+        auto* roles = server_.answers<RoleAnswerSet>();
+        Bytes body = r.body;
+        if (body.size() >= 8 && roles && vigourCost_ > 0) {
+            std::int32_t rounds = 0;
+            for (int i = 0; i < 4; ++i)
+                rounds |= static_cast<std::int32_t>(body[4 + static_cast<std::size_t>(i)]) << (8 * i);
+            const std::int32_t affordable = roles->values(r.account).vigour / vigourCost_;
+            if (affordable <= 0 && rounds > 0) {
+                std::cout << "devserver: sweep refused (vigour " << roles->values(r.account).vigour << " below "
+                          << vigourCost_ << ")" << std::endl;
+                r.connection.send(buildFrame(kBox, le32({kWarningBox, kNoVigour, 0, 0, 0})));
+                return true;
+            }
+            const std::int32_t allowed = std::min(rounds, affordable);
+            for (int i = 0; i < 4; ++i)
+                body[4 + static_cast<std::size_t>(i)] =
+                    static_cast<std::uint8_t>(static_cast<std::uint32_t>(allowed) >> (8 * i));
+        }
+        auto frames = campaign_.answer(r.account, r.cmd, body);
+        if (!frames) return false;
+        for (auto& frame : *frames) r.connection.send(std::move(frame));
+        const auto& fights = campaign_.lastSweep();
+        if (fights.empty()) return true;
+        std::int64_t copper = 0, exp = 0;
+        int stones = 0;
+        for (const auto& f : fights) {
+            copper += f.copper;
+            exp += f.exp;
+            stones += f.stones;
+        }
+        if (stones > 0)
+            giveToBag(server_, r.connection, r.account,
+                      {platform::JsonValue{{"kind", "material"}, {"id", 7101}, {"stack", stones}, {"maxStack", 99}}});
+        if (roles) {
+            roles->spendVigour(r.account, vigourCost_ * static_cast<int>(fights.size()));
+            roles->earn(r.account, -2, copper);
+            roles->earn(r.account, -1, exp);
+            roles->pushValues(r.connection, r.account);
+        }
+        std::cout << "devserver: sweep of " << fights.size() << " fight(s) paid " << copper << " copper, " << exp
+                  << " experience, " << stones << " stone(s)" << std::endl;
+        return true;
+    }
+
     DevServer& server_;
     CampaignAnswers campaign_;
     StoryPushes pushes_;

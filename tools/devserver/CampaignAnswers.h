@@ -51,6 +51,14 @@ public:
         int rsttimes = 0;
     };
     const StageState* stage(const std::string& role, int id) const;
+    // What the last sweep paid, fight by fight (what its 4853 replies show):
+    // copper, experience and washing stones (item 7101).
+    struct SweepFight {
+        std::int64_t copper = 0;
+        std::int64_t exp = 0;
+        int stones = 0;
+    };
+    const std::vector<SweepFight>& lastSweep() const { return lastSweep_; }
     // The stand-in's clock (Unix ms), which the daily reset follows.
     void useClock(std::function<double()> unixMs);
 
@@ -93,6 +101,7 @@ private:
     platform::JsonValue strategies_;
     std::map<std::string, Role> roles_;
     std::map<std::string, std::vector<int>> cleared_;
+    std::vector<SweepFight> lastSweep_;
 };
 
 }  // namespace devserver

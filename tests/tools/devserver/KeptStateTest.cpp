@@ -1,7 +1,9 @@
 // What a player changes stays with a stand-in started again on its state
 // file: goods bought are in the bag (a stacking goods grows its stack, a
 // second card gets a guid of its own), the formation's swap, an accepted
-// friend, a claimed level prize (claimed once: its copper and gold come once).
+// friend, a claimed level prize (claimed once: its copper and gold come once);
+// and what the stand-in charges and pays: a gold draw's tickets before its
+// gold, a sweep's vigour and award.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +176,53 @@ TEST_F(DrawTicketTest, AGoldDrawUsesTheBagsTicketsBeforeGold) {
     EXPECT_EQ(gold(draw(3, 4)), 20) << "no ticket left: the gold price";
     const auto refused = exchange(*client, request(5069, Bytes{3, 0, 0, 0}), 1);
     EXPECT_NE(KeptStateTest::of(refused, 4361), nullptr) << "neither a ticket nor 280 gold";
+}
+
+// A sweep pays as its fights would: the vigour of as many fights as the role
+// can pay for, their copper and experience, the stones into the bag.
+const char* kSweepScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7", "silver": 0,
+                     "gold": 0, "level": 30, "exp": 0, "maxExp": 5000, "vigour": 20, "maxVigour": 100}}]}]},
+  "roleBag": {"size": 8, "items": []},
+  "campaign": {"normal": {"1": [101]}, "vigourCost": 6, "cleared": {"qiushui": [101]}}
+})";
+
+class SweepPaysTest : public devserver_test::StandInTest {
+protected:
+    SweepPaysTest() : StandInTest(kSweepScenario, "sweep-pays") {}
+};
+
+TEST_F(SweepPaysTest, ASweepTakesItsVigourAndPaysItsAwardIntoTheValuesAndTheBag) {
+    auto server = start();
+    auto client = connect(*server);
+    const auto sweep = [](int fights) {
+        Bytes b;
+        putInt(b, 101);
+        putInt(b, fights);
+        b.push_back(0);
+        return request(4852, b);
+    };
+    // 20 vigour pays for 3 fights of 6: three replies, the end marker, the
+    // two stones of fights 1 and 3 in one bag place, the values.
+    const auto frames = exchange(*client, sweep(10), 6);
+    int replies = 0;
+    for (const auto& f : frames) replies += f.cmd == 4853;
+    EXPECT_EQ(replies, 4);
+    ASSERT_NE(KeptStateTest::of(frames, 4403), nullptr) << "the stones reach the bag";
+    auto in = le(KeptStateTest::of(frames, 4403)->body);
+    const auto stones = shareDataModule::ToCntBagItemIn::parse(in);
+    ASSERT_TRUE(stones.item);
+    EXPECT_EQ(stones.item->ItemID(), 7101);
+    EXPECT_EQ(stones.item->Stack(), 2);
+    ASSERT_NE(KeptStateTest::of(frames, 4352), nullptr);
+    const auto values = KeptStateTest::player(*KeptStateTest::of(frames, 4352));
+    EXPECT_EQ(values["silver"], 3 * 200);
+    EXPECT_EQ(values["exp"], 3 * 20);
+    EXPECT_EQ(values["vigour"], 2);
+
+    const auto refused = exchange(*client, sweep(1), 1);
+    EXPECT_NE(KeptStateTest::of(refused, 4361), nullptr) << "2 vigour pays for no fight: warning 7";
 }
 
 }  // namespace
