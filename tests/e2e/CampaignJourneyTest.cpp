@@ -76,7 +76,9 @@ TEST_F(Journey, APlayerWhoLeavesTheGameInABattleLeavesNothingOfTheBattleBehind) 
 }
 
 // A returning player wins the first stage and sweeps it: the sweep log
-// lists the fight and its end.
+// lists the fight and its end, and the sweep pays as the fight would (its
+// copper and experience, 6 vigour, the stone into the bag), on the role bar
+// of this run and the next.
 TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
     ASSERT_NO_FATAL_FAILURE(winTheFirstStage());
@@ -96,6 +98,19 @@ TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
     ASSERT_TRUE(ui->tap(log->parent()->getChildByName("CloseBtn"), "the sweep log's CloseBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("inputArea"); }, "the sweep log to close"));
     EXPECT_EQ(server->count("received 4852"), 1);
+    EXPECT_TRUE(server->logged("sweep of 1 fight(s) paid 200 copper, 20 experience, 1 stone(s)"));
+
+    // The won stage gave 500 copper, 120 experience and took 6 vigour; the sweep's one fight 200, 20 and 6.
+    auto player = utils::CommonUtils::GetPlayer();
+    ASSERT_TRUE(player && player->baseInfo);
+    EXPECT_EQ(player->baseInfo->silver, 12700);
+    EXPECT_EQ(player->baseInfo->vigour, 48);
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("coin_mc/coinTf"), "12700");
+    EXPECT_EQ(ui->text("eng_mc/engTf"), "48/100");
+    EXPECT_EQ(ui->text("roleUI/expTf"), "3540/5000");
 }
 
 // A returning player wins the first stage, loses the second (the stand-in's
