@@ -107,7 +107,7 @@ struct Standing {
     std::map<std::int32_t, std::int32_t> exchanged;  // entry id -> exchanges made
 };
 
-class ArenaAnswerSet : public AnswerSet {
+class ArenaAnswerSet : public AnswerSet, public ArenaPlaces {
 public:
     explicit ArenaAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
@@ -171,6 +171,11 @@ public:
         }
         r.connection.send(buildFrame(kState, stateBody(s)));
         return true;
+    }
+
+    std::optional<std::int32_t> arenaPlace(const std::string& account) override {
+        if (!has_) return std::nullopt;
+        return standing(account).place;
     }
 
     std::vector<Bytes> allData(const std::string& account) override {

@@ -12,11 +12,21 @@
 //   4795; 4801 -> 4802; 5184 -> 5185; 5186 -> 5187 (the entry's "price" in emblems taken from the role, the item
 //   into the bag or, for a currency entry (type -2, -3 ...), its "num" to the
 //   role; short of emblems: warning 2500).
+#include <optional>
 #include <string>
 
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
+
+// The arena's places, for the other boards of the stand-in (the leaderboard's
+// arena board shows the place the arena gives the role).
+class ArenaPlaces {
+public:
+    virtual ~ArenaPlaces() = default;
+    // The role's place on the ladder; none without an arena.
+    virtual std::optional<std::int32_t> arenaPlace(const std::string& account) = 0;
+};
 
 // The opponent's guid and rank of a challenge body (string, int32);
 // platform::FormatError for a malformed one.

@@ -5,17 +5,25 @@
 //   "billboard": {"boards": {"2": {"rows": [{"name", "appr", "value", "lv",
 //                 "guid", "computer"}], "myvalue": 5200, "myrank": 12}}}
 //
-// A kind the section does not list gets an empty board.
+// A kind the section does not list gets an empty board. The role's own value
+// on the power board (kind 2) is its fighting power, the sum of its team
+// slots' power as the formation's answers keep them (the client adds up the
+// same slots for the role bar and the arena); its own place on the arena
+// board (kind 3) is its ladder place.
 #include <iostream>
+#include <optional>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/ArenaAnswers.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
 
 namespace devserver {
 
 namespace {
+
+constexpr std::int32_t kPowerBoard = 2, kArenaBoard = 3;
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key) {
     if (!o.is_object() || !o.contains(key)) return 0;
@@ -26,7 +34,7 @@ std::int32_t intOf(const platform::JsonValue& o, const char* key) {
 
 class BillboardAnswerSet : public AnswerSet {
 public:
-    explicit BillboardAnswerSet(DevServer& server) {
+    explicit BillboardAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
         if (scenario.contains("billboard") && scenario["billboard"].contains("boards"))
             boards_ = scenario["billboard"]["boards"];
@@ -37,13 +45,30 @@ public:
     std::vector<int> requests() const override { return {4876}; }
     bool answer(Request& r) override {
         const std::int32_t kind = readOneInt(r.body);
-        r.connection.send(buildFrame(4875, body(kind)));
+        r.connection.send(buildFrame(4875, body(kind, mine(r.account, kind))));
         std::cout << "devserver: board " << kind << " sent" << std::endl;
         return true;
     }
 
 private:
-    Bytes body(std::int32_t kind) const {
+    // The role's own value and place where another set keeps them: the power
+    // board's value is the role's fighting power as its team slots give it
+    // (what the role bar and the arena show), the arena board's place the
+    // ladder's.
+    struct Own {
+        std::optional<std::int64_t> value;
+        std::optional<std::int32_t> rank;
+    };
+    Own mine(const std::string& account, std::int32_t kind) {
+        Own own;
+        if (kind == kPowerBoard)
+            if (auto* hire = server_.answers<HireAnswerSet>()) own.value = hire->totalPower(account);
+        if (kind == kArenaBoard)
+            if (auto* arena = server_.answers<ArenaPlaces>()) own.rank = arena->arenaPlace(account);
+        return own;
+    }
+
+    Bytes body(std::int32_t kind, const Own& own = {}) const {
         const std::string key = std::to_string(kind);
         const platform::JsonValue board = boards_.contains(key) ? boards_[key] : platform::JsonValue::object();
         const platform::JsonValue rows =
@@ -62,10 +87,11 @@ private:
             b.writeBoolean(row.value("computer", false));
         }
         b.writeInt(kind);
-        b.writeInt(intOf(board, "myvalue"));
-        b.writeInt(intOf(board, "myrank"));
+        b.writeInt(own.value ? static_cast<std::int32_t>(*own.value) : intOf(board, "myvalue"));
+        b.writeInt(own.rank ? *own.rank : intOf(board, "myrank"));
         return b.bytes();
     }
+    DevServer& server_;
     platform::JsonValue boards_;
 };
 

@@ -111,6 +111,17 @@ platform::JsonValue* HireAnswerSet::teamSlotAt(const std::string& account, int i
     return at < fields.size() ? &fields[at]["teamSlot"] : nullptr;
 }
 
+std::optional<std::int64_t> HireAnswerSet::totalPower(const std::string& account) {
+    if (!start_.is_array() || start_.empty()) return std::nullopt;
+    const auto& fields = slotsOf(account);
+    std::int64_t sum = 0;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const auto& slot = fields[i]["teamSlot"];
+        if (slot.contains("zhanli") && slot["zhanli"].is_number_integer()) sum += slot["zhanli"].get<std::int64_t>();
+    }
+    return sum;
+}
+
 void HireAnswerSet::sendRoleInfo(Request& r) {
     if (!start_.is_array() || start_.empty()) return;
     r.connection.send(buildFrame(kRoleInfo, body(slotsOf(r.account))));

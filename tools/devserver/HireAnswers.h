@@ -25,6 +25,9 @@ public:
     platform::JsonValue* teamSlot(const std::string& account, int pos);
     // The role's slot at that index (0 for the first), as the bag names it, or null.
     platform::JsonValue* teamSlotAt(const std::string& account, int index);
+    // The role's fighting power: the sum of its team slots' power ("zhanli"),
+    // which the client adds up the same way; none without team slots.
+    std::optional<std::int64_t> totalPower(const std::string& account);
     // Sends the role's team slots (4364) on the request's connection.
     void sendRoleInfo(Request& r);
 

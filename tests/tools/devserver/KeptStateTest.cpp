@@ -225,4 +225,42 @@ TEST_F(SweepPaysTest, ASweepTakesItsVigourAndPaysItsAwardIntoTheValuesAndTheBag)
     EXPECT_NE(KeptStateTest::of(refused, 4361), nullptr) << "2 vigour pays for no fight: warning 7";
 }
 
+// One fighting power: the power board gives the role the sum of its team
+// slots' power, as the client adds it up for the role bar and the arena; the
+// arena board gives it its ladder place.
+const char* kBoardScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4364, "fields": [{"int32": 2},
+                      {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "level": 12}, "zhanli": 700}},
+                      {"teamSlot": {"pos": 2, "fighter": {"guid": "f-2", "id": 1002, "level": 9}, "zhanli": 500}}]}]},
+  "arena": {"player": {"place": 12}},
+  "billboard": {"boards": {"2": {"rows": [], "myvalue": 30500, "myrank": 23},
+                           "3": {"rows": [], "myvalue": 15, "myrank": 15},
+                           "4": {"rows": [], "myvalue": 80, "myrank": 1}}}
+})";
+
+class BoardPowerTest : public devserver_test::StandInTest {
+protected:
+    BoardPowerTest() : StandInTest(kBoardScenario, "board-power") {}
+};
+
+TEST_F(BoardPowerTest, ThePowerBoardAndTheArenaBoardGiveTheRolesOwnFigures) {
+    auto server = start();
+    auto client = connect(*server);
+    // The board's own value and place: the last two int32 of 4875 (after no rows and the kind).
+    const auto own = [&](int kind) {
+        Bytes b;
+        putInt(b, kind);
+        const auto frames = exchange(*client, request(4876, b), 1);
+        auto in = le(frames.at(0).body);
+        EXPECT_EQ(in.readInt(), 0);
+        EXPECT_EQ(in.readInt(), kind);
+        const int value = in.readInt();
+        return std::pair{value, in.readInt()};
+    };
+    EXPECT_EQ(own(2), std::pair(1200, 23)) << "the team slots' 700 + 500";
+    EXPECT_EQ(own(3).second, 12) << "the ladder's place";
+    EXPECT_EQ(own(4), std::pair(80, 1)) << "the other boards as the scenario gives them";
+}
+
 }  // namespace
