@@ -55,6 +55,8 @@ public:
     // The name of the account's role: the scripted or created one, "" for an
     // account without a role or one the scenario does not list.
     std::string roleOf(const std::string& account) const;
+    // Whether a role of that name exists (scripted or created).
+    bool roleNamed(const std::string& name) const { return roleNames_.contains(name); }
     // Request 4109 (sex, fighter, name) from the account logged in on the
     // connection: the frames to send back.
     std::vector<Bytes> createRole(const std::string& account, const Bytes& body);

@@ -7,8 +7,10 @@
 // Mails: "mails": [{"type": 0, "title": "..", "name": "..", "content": "..",
 // "silver": 500, "ageSeconds": 3600}, ...] (silver: the attachment); the inbox
 // and sent lists, a mail's detail (read from then on), taking the attachment,
-// sending (kept in the sent list; refused without a name or text), deleting one
-// and deleting the read ones are answered as the client expects.
+// sending (kept in the sent list; refused, 6945 false, without a text or to a
+// name that is no player: no role of the accounts nor a player the scenario
+// names), deleting one and deleting the read ones are answered as the client
+// expects. The mails and the chat lines are kept in the state file.
 //
 // After the all-data request it pushes the unread mail count (6941) and the
 // chat lines it keeps, each at the
@@ -23,11 +25,13 @@
 #include <ctime>
 #include <deque>
 #include <iostream>
+#include <set>
 #include <vector>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "platform/loop/RunClock.h"
+#include "tools/devserver/AccountScenario.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
@@ -119,6 +123,7 @@ public:
         const auto& scenario = server.scenario();
         if (!scenario.contains("social")) return;
         active_ = true;
+        collectPlayers(scenario);
         const auto& section = scenario["social"];
         if (!section.is_object()) throw platform::FormatError("scenario: social is not an object");
         if (section.contains("lines")) {
@@ -150,6 +155,66 @@ public:
         }
     }
     std::string name() const override { return "social"; }
+
+    // The mails (the inbox's as read and taken, the sent ones) and the chat
+    // lines kept, so that a stand-in started again shows them as they were.
+    platform::JsonValue save() const override {
+        if (!active_) return nullptr;
+        platform::JsonValue mails = platform::JsonValue::array(), lines = platform::JsonValue::array();
+        for (const Mail& m : mails_)
+            mails.push_back({{"id", m.id},
+                             {"type", m.type},
+                             {"state", m.state},
+                             {"title", m.title},
+                             {"name", m.name},
+                             {"content", m.content},
+                             {"sendTime", m.sendTime},
+                             {"silver", m.silver},
+                             {"inbox", m.inbox}});
+        for (const Line& l : lines_)
+            lines.push_back({{"channel", l.channel}, {"guid", l.guid}, {"from", l.from}, {"message", l.message}});
+        return {{"mails", mails}, {"lines", lines}, {"nextMail", nextMail_}};
+    }
+    void restore(const platform::JsonValue& saved) override {
+        if (!active_) return;
+        if (!saved.is_object()) throw platform::FormatError("social: not a record");
+        std::vector<Mail> mails = mails_;
+        std::deque<Line> lines = lines_;
+        try {
+            if (saved.contains("mails")) {
+                mails.clear();
+                for (const auto& e : saved.at("mails")) {
+                    Mail m;
+                    m.id = e.at("id").get<std::int32_t>();
+                    m.type = e.value("type", 0);
+                    m.state = e.value("state", 0);
+                    m.title = e.value("title", std::string());
+                    m.name = e.value("name", std::string());
+                    m.content = e.value("content", std::string());
+                    m.sendTime = e.value("sendTime", 0u);
+                    m.silver = e.value("silver", 0);
+                    m.inbox = e.value("inbox", true);
+                    mails.push_back(std::move(m));
+                }
+            }
+            if (saved.contains("lines")) {
+                lines.clear();
+                for (const auto& e : saved.at("lines"))
+                    lines.push_back({e.value("channel", 1), e.value("guid", std::string()),
+                                     e.value("from", std::string()), e.value("message", std::string())});
+                while (lines.size() > kKeptLines) lines.pop_front();
+            }
+        } catch (const platform::FormatError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw platform::FormatError(std::string("social: ") + e.what());
+        }
+        mails_ = std::move(mails);
+        lines_ = std::move(lines);
+        std::int32_t next = saved.value("nextMail", nextMail_);
+        for (const Mail& m : mails_) next = std::max(next, m.id + 1);
+        nextMail_ = next;
+    }
     std::vector<int> requests() const override { return {6913, 4362, 6937, 6939, 6942, 6943, 6944, 6946, 6950}; }
 
     bool answer(Request& r) override {
@@ -253,7 +318,8 @@ private:
         }
         case 6944: {
             const MailSend s = readMailSend(r.body);
-            const bool ok = !s.name.empty() && !s.content.empty();
+            const bool known = isPlayer(s.name);
+            const bool ok = !s.name.empty() && !s.content.empty() && known;
             if (ok) {
                 Mail m;
                 m.id = nextMail_++;
@@ -269,7 +335,10 @@ private:
             b.setEndian(platform::Endian::Little);
             b.writeBoolean(ok);
             r.connection.send(buildFrame(6945, b.bytes()));
-            std::cout << "devserver: mail to \"" << printable(s.name) << "\" " << (ok ? "sent" : "refused")
+            std::cout << "devserver: mail to \"" << printable(s.name) << "\" "
+                      << (ok      ? "sent"
+                          : known ? "refused"
+                                  : "refused (no such player)")
                       << std::endl;
             break;
         }
@@ -290,6 +359,32 @@ private:
         default: return false;
         }
         return true;
+    }
+    // Whether a player of that name exists: a role of the accounts, or a
+    // player the scenario's other sections name (friends, strangers,
+    // applicants, other players' teams, the arena's ladder, the chat's and
+    // the inbox's senders).
+    bool isPlayer(const std::string& name) const {
+        if (name.empty()) return false;
+        if (server_.accounts().roleNamed(name) || name == server_.scenario().value("defaultRole", std::string()))
+            return true;
+        return players_.contains(name);
+    }
+    void collectPlayers(const platform::JsonValue& scenario) {
+        const auto names = [this](const platform::JsonValue& list, const char* key) {
+            if (!list.is_array()) return;
+            for (const auto& e : list)
+                if (e.is_object() && e.contains(key) && e[key].is_string()) players_.insert(e[key].get<std::string>());
+        };
+        const auto at = [](const platform::JsonValue& o, const char* key) {
+            return o.is_object() && o.contains(key) ? o[key] : platform::JsonValue();
+        };
+        for (const char* list : {"friends", "strangers", "applications"})
+            names(at(at(scenario, "friends"), list), "name");
+        names(at(at(scenario, "playerView"), "players"), "name");
+        names(at(at(scenario, "arena"), "ladder"), "name");
+        names(at(at(scenario, "social"), "lines"), "from");
+        names(at(at(scenario, "social"), "mails"), "name");
     }
     static std::int32_t number(const platform::JsonValue& o, const char* key) {
         if (!o.contains(key)) return 0;
@@ -333,6 +428,7 @@ private:
     std::deque<Line> lines_;  // in arrival order
     std::vector<Mail> mails_;
     std::int32_t nextMail_ = 1;
+    std::set<std::string> players_;  // the names of the scenario's other players
 };
 
 }  // namespace

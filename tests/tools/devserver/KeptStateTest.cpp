@@ -263,4 +263,54 @@ TEST_F(BoardPowerTest, ThePowerBoardAndTheArenaBoardGiveTheRolesOwnFigures) {
     EXPECT_EQ(own(4), std::pair(80, 1)) << "the other boards as the scenario gives them";
 }
 
+// Mail: a mail to a name that is no player is refused; a sent mail is in the
+// sent list of a stand-in started again, and an inbox mail read stays read.
+const char* kMailScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}]},
+  "friends": {"friends": [{"guid": "g-21", "name": "岸边客"}]},
+  "social": {"mails": [{"title": "约战", "name": "谷口", "content": "明日再战", "ageSeconds": 60}]}
+})";
+
+class MailKeptTest : public devserver_test::StandInTest {
+protected:
+    MailKeptTest() : StandInTest(kMailScenario, "mail-kept") {}
+    bool sent(platform::TcpSocket& client, const std::string& to) {
+        Bytes b;
+        putStr(b, to);
+        putStr(b, "");
+        putStr(b, "山门口等你");
+        const auto ack = exchange(client, request(6944, b), 1);
+        return !ack.empty() && ack[0].cmd == 6945 && le(ack[0].body).readBoolean();
+    }
+    // The number of mails of a list (6937 inbox, 6939 sent) and the state of the first.
+    std::pair<int, int> list(platform::TcpSocket& client, int cmd) {
+        auto in = le(exchange(client, request(cmd, {}), 1).at(0).body);
+        const int n = in.readInt();
+        if (n == 0) return {0, -1};
+        in.readInt();
+        in.readInt();
+        return {n, in.readInt()};
+    }
+};
+
+TEST_F(MailKeptTest, AMailToNoPlayerIsRefusedAndTheSentMailsStay) {
+    {
+        auto server = start();
+        auto client = connect(*server);
+        EXPECT_FALSE(sent(*client, "无此人")) << "no player of that name";
+        EXPECT_TRUE(sent(*client, "岸边客")) << "a friend";
+        EXPECT_TRUE(sent(*client, "谷口")) << "the sender of a mail";
+        Bytes read;
+        putInt(read, 1);
+        read.push_back(1);
+        ASSERT_EQ(exchange(*client, request(6942, read), 2).size(), 2u);
+    }
+    auto server = start();
+    auto client = connect(*server);
+    EXPECT_EQ(list(*client, 6939).first, 2) << "the two sent mails";
+    EXPECT_EQ(list(*client, 6937), std::pair(1, 1)) << "the inbox mail, read";
+    EXPECT_TRUE(sent(*client, "岸边客"));
+    EXPECT_EQ(list(*client, 6939).first, 3);
+}
+
 }  // namespace
