@@ -51,7 +51,9 @@ std::vector<std::string> ChatMediator::listNotificationInterests() const {
             std::string(ModuleDefined::PROTOCOL_CHECK_PERSON),
             std::string(ShareDataProxy::PROTOCOL_APPLY_FRIEND),
             std::string(ShareDataProxy::PERSONNALCHAT_IN_CHATMODULE),
-            std::string(kEventShowWriteMail)};
+            std::string(kEventShowWriteMail),
+            std::string(ShareDataProxy::PROTOCOL_SENDMAIL_ACK),
+            std::string(ModuleDefined::OPEN_SOCKET_CLOSE)};
 }
 
 std::string ChatMediator::ownName() const {
@@ -191,6 +193,11 @@ void ChatMediator::handleNotification(platform::Notification& n) {
         writer_->show();
         if (const std::string to = GameLogic::WriteMailView::recipientOf(n); !to.empty()) writer_->setName(to);
         utils::LoadingBar::hide();
+    } else if (name == ShareDataProxy::PROTOCOL_SENDMAIL_ACK) {
+        // A refused mail comes back into the writer (see WriteMailView).
+        if (const auto* ok = n.bodyAs<bool>(); ok && writer_) writer_->acknowledged(*ok);
+    } else if (name == ModuleDefined::OPEN_SOCKET_CLOSE) {
+        if (writer_) writer_->unanswered();
     }
 }
 

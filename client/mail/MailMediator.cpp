@@ -10,6 +10,7 @@
 #include "client/mail/MailView.h"
 #include "client/mail/viewUI/FriendListView.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/display/Shape.h"
@@ -20,6 +21,7 @@ namespace mail {
 using shareDataModule::ShareDataProxy;
 using utils::LoadingBar;
 using utils::Module;
+using utils::ModuleDefined;
 
 MailMediator::MailMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
@@ -32,7 +34,7 @@ std::vector<std::string> MailMediator::listNotificationInterests() const {
             std::string(MailProxy::EVENT_SHOWWRITEMAIL),        std::string(MailProxy::EVENT_CLICKMAIL),
             std::string(MailProxy::EVENT_SHOWSELFRIEND),        std::string(MailProxy::EVENT_SEL_FRIEND),
             std::string(ShareDataProxy::PROTOCOL_SENDMAIL_ACK), std::string(MailProxy::PROTOCOL_DELMAIL_FEEDBACK),
-            std::string(MailProxy::PROTOCOL_CLEAR_ALLREAD)};
+            std::string(MailProxy::PROTOCOL_CLEAR_ALLREAD),     std::string(ModuleDefined::OPEN_SOCKET_CLOSE)};
 }
 
 void MailMediator::onRegister() {
@@ -110,6 +112,7 @@ void MailMediator::handleNotification(platform::Notification& n) {
     } else if (name == ShareDataProxy::PROTOCOL_SENDMAIL_ACK) {
         const auto* ok = n.bodyAs<bool>();
         if (ok && *ok && v) v->updateMailList();
+        if (ok && writer_) writer_->acknowledged(*ok);
         LoadingBar::hide();
         com::SoundPlayer::playBtnFasongyoujian();
     } else if (name == MailProxy::PROTOCOL_DELMAIL_FEEDBACK) {
@@ -121,6 +124,9 @@ void MailMediator::handleNotification(platform::Notification& n) {
         LoadingBar::hide();
     } else if (name == MailProxy::PROTOCOL_CLEAR_ALLREAD) {
         if (v) v->updateMailList();
+    } else if (name == ModuleDefined::OPEN_SOCKET_CLOSE) {
+        // The connection is gone: a mail it did not acknowledge was not sent.
+        if (writer_) writer_->unanswered();
     }
 }
 

@@ -128,6 +128,7 @@ void WriteMailView::send() {
         return;
     }
     utils::LoadingBar::show();
+    pending_ = Pending{name, text};
     ReqSendMailCntPtl request(name, "", text);
     SocketConnection::sendBin(request);
     if (name_) name_->setText("");
@@ -135,6 +136,31 @@ void WriteMailView::send() {
     platform::Tween::killTweensOf(panel_.get());
     panel_->setVisible(false);
     if (mask_) mask_->setVisible(false);
+}
+
+void WriteMailView::acknowledged(bool sent) {
+    if (!pending_) return;
+    if (sent) {
+        pending_.reset();
+        return;
+    }
+    platform::logInfo("mail writer: the mail to " + pending_->name + " was refused; its text is kept");
+    restorePending();
+}
+
+void WriteMailView::unanswered() {
+    if (!pending_) return;
+    platform::logInfo("mail writer: the mail to " + pending_->name + " got no answer; its text is kept");
+    restorePending();
+}
+
+void WriteMailView::restorePending() {
+    const Pending kept = std::move(*pending_);
+    pending_.reset();
+    if (!panel_) return;
+    show();
+    if (name_) name_->setText(kept.name);
+    if (content_) content_->setText(kept.text);
 }
 
 void WriteMailView::destroy() {

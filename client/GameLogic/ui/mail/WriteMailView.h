@@ -5,8 +5,12 @@
 // ("contentTf"), its send, close and (only where asked) friend buttons, over
 // a half-transparent mask. Sending checks the recipient (warning 38) and the
 // text (warning 36), sends 6944 with an empty title under the spinner and
-// hides at once; the acknowledgement 6945 closes the spinner.
+// hides at once; the acknowledgement 6945 closes the spinner. The mail sent
+// is kept until it is acknowledged: a refusal (6945 false) or a send left
+// unanswered (the connection dropped) shows the writer again with the
+// recipient and the text as they were, so nothing typed is lost.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +64,14 @@ public:
 
     void show();
     void hide();
+    // The acknowledgement 6945 of the last send: true forgets the kept mail,
+    // false shows the writer again with it.
+    void acknowledged(bool sent);
+    // The connection dropped: a mail sent and not acknowledged yet shows the
+    // writer again with it.
+    void unanswered();
+    // Whether a mail was sent and not acknowledged yet.
+    bool awaiting() const { return pending_.has_value(); }
     void setName(std::string_view name);
     // Puts the mask into `parent` directly below the panel (adding the panel when it is not there).
     void addMask(platform::DisplayObjectContainer& parent);
@@ -78,6 +90,13 @@ private:
     std::shared_ptr<platform::Shape> mask_;
     std::shared_ptr<platform::TextField> name_, content_;
     std::shared_ptr<zek::TouchButton> close_, send_, friend_;
+    // Shows the writer with the kept mail in its fields, and forgets it.
+    void restorePending();
+
+    struct Pending {
+        std::string name, text;
+    };
+    std::optional<Pending> pending_;
     double hiddenY_ = 0;
     platform::LifeGuard alive_;
 };
