@@ -43,7 +43,9 @@ const char* kScenario = R"({
   "roles": {"levels": [100, 300, 600, 1000, 1500, 2100, 2800, 3400, 3900, 4300, 4700, 5000, 6000]},
   "campaign": {"normal": {"1": [101, 102, 103]}, "limits": {"101": 5, "102": 5, "103": 5}, "vigourCost": 6},
   "battles": {"4849": {"key": {"name": "stage", "read": ["int32"]}, "default": "battles/campaign_won.json",
-                       "by": {"103": {"refuse": 0, "reason": 7}}}}
+                       "by": {"103": {"refuse": 0, "reason": 7}}},
+              "4522": {"key": {"name": "opponent", "read": ["string", "skip:int32"]},
+                       "default": "battles/arena_won.json"}}
 })";
 
 class RoleAnswersTest : public devserver_test::StandInTest {
@@ -109,6 +111,20 @@ TEST_F(RoleAnswersTest, AWonFightBringsItsAwardCostsItsVigourAndLevelsTheRoleUp)
     const auto again = exchange(*client, request(4111, {}), 1);
     EXPECT_EQ(player(again.at(0))["level"], 13);
     EXPECT_EQ(player(again.at(0))["silver"], 12500);
+}
+
+// A won arena challenge pays what its award lists: copper and emblems.
+TEST_F(RoleAnswersTest, AWonArenaChallengePaysItsCopperAndEmblems) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes b;
+    putStr(b, "g-ar-13");
+    putInt(b, 13);
+    const auto fight = exchange(*client, request(4522, b), 3);
+    ASSERT_EQ(ids(fight), (std::vector<int>{4391, 4387, 4352}));
+    const auto p = player(fight[2]);
+    EXPECT_EQ(p["silver"], 12000 + 800);
+    EXPECT_EQ(p["muyehuiji"], 20) << "the award's 20 emblems (-15)";
 }
 
 TEST_F(RoleAnswersTest, ARefusedFightUsesNoAttemptAndChangesNoValue) {
