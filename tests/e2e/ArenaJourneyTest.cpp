@@ -76,12 +76,17 @@ TEST_F(ArenaJourney, TheGuidedChallengeThenClearTheCooldownRefreshReplayAndReven
     screenshot("arena_00_guide_opponent.png");
 
     // The opponent at place 12 (the stand-in's ladder): a won fight takes its place.
+    ASSERT_TRUE(utils::CommonUtils::GetPlayer() && utils::CommonUtils::GetPlayer()->baseInfo);
+    const auto emblemsBefore = utils::CommonUtils::GetPlayer()->baseInfo->muyehuiji;
     ASSERT_TRUE(ui->tap("item0"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("feature guide 10 step 1 of yuan05 finished"); },
                               "the guide's last step reported"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("won the arena challenge of g-ar-12"); }, "the fight"));
+    // The player's one fighter against the opponent's, not the sample battle's six.
+    EXPECT_TRUE(server->logged("arena: 1 fighter(s) against 风间铃's 1"));
     ASSERT_NO_FATAL_FAILURE(leaveBattle());
     EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2胜") << "one attempt used";
+    EXPECT_EQ(utils::CommonUtils::GetPlayer()->baseInfo->muyehuiji, emblemsBefore + 20) << "the fight's emblems";
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the walked guide does not come again";
     EXPECT_FALSE(ui->find("guideMask_hotgirl"));
     screenshot("arena_02_after_the_fight.png");

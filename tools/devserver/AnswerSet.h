@@ -67,6 +67,10 @@ public:
     virtual std::optional<Bytes> rewrite(const std::string& /*account*/, int /*cmd*/, const Bytes& /*body*/) {
         return std::nullopt;
     }
+    // The battle description a fight of the request is answered with, read
+    // from its file: the set may put the fight's own sides into it (the
+    // player's team, the opponent's) before its record is built.
+    virtual void cast(const Request& /*request*/, platform::JsonValue& /*battle*/) {}
     // A fight of the request was answered with `battle` (not refused).
     virtual void fought(Request& /*request*/, const BattleAnswer& /*battle*/) {}
     // A role was created for the account: what the set keeps of it starts again.

@@ -8,6 +8,7 @@
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
@@ -181,6 +182,79 @@ public:
     std::vector<Bytes> allData(const std::string& account) override {
         if (!has_) return {};
         return {buildFrame(kState, stateBody(standing(account)))};
+    }
+
+    // A challenge is fought by the player's team (the formation's team slots
+    // with a fighter, in slot order; a fighter's "name" and "battleAppr", its
+    // figure in battle, are the stand-in's own keys of the scenario) against
+    // the opponent of the ladder (its "team" of battle fighters, or one
+    // fighter of its appearance, name and level); the battle file gives the
+    // rest (the award, the background).
+    void cast(const Request& r, platform::JsonValue& battle) override {
+        if (!has_ || r.cmd != 4522 || !battle.is_object()) return;
+        ChallengeRequest c;
+        try {
+            c = readChallenge(r.body);
+        } catch (const platform::FormatError&) {
+            return;  // the fight answers the default; the challenge itself is refused later
+        }
+        const platform::JsonValue* foe = fighterByGuid(c.guid);
+        auto* hire = server_.answers<HireAnswerSet>();
+        platform::JsonValue red = platform::JsonValue::array(), blue = platform::JsonValue::array();
+        const std::string role = server_.var("roleName", r.account);
+        for (int i = 0; hire; ++i) {
+            const auto* slot = hire->teamSlotAt(r.account, i);
+            if (!slot) break;
+            if (!slot->contains("fighter") || !(*slot)["fighter"].is_object()) continue;
+            const auto& f = (*slot)["fighter"];
+            const int hp = std::max({f.value("hp", 0), f.value("maxHp", 0), 1000});
+            red.push_back({{"id", static_cast<int>(red.size()) + 1},
+                           {"appr", f.value("battleAppr", f.value("appr", 7))},
+                           {"name", f.value("name", red.empty() ? role : std::string())},
+                           {"level", f.value("level", 1)},
+                           {"hp", hp},
+                           {"hpMax", hp},
+                           {"speed", f.value("speed", 100)},
+                           {"minAttack", f.value("minattack", 100)},
+                           {"maxAttack", f.value("minattack", 100)},
+                           {"skills", platform::JsonValue::array()}});
+        }
+        if (red.empty() || !foe) return;  // no team to put in: the battle file's sides stay
+        if (foe->contains("team") && (*foe)["team"].is_array()) {
+            for (const auto& f : (*foe)["team"]) {
+                platform::JsonValue one = f;
+                one["id"] = 11 + static_cast<int>(blue.size());
+                blue.push_back(std::move(one));
+            }
+        } else {
+            const int level = intOf(*foe, "level", 1);
+            blue.push_back({{"id", 11},
+                            {"appr", intOf(*foe, "appr", 8)},
+                            {"name", textOf(*foe, "name")},
+                            {"level", level},
+                            {"hp", 200 + 20 * level},
+                            {"hpMax", 200 + 20 * level},
+                            {"speed", 90},
+                            {"skills", platform::JsonValue::array()}});
+        }
+        platform::JsonValue start = platform::JsonValue::object();
+        if (battle.contains("events") && battle["events"].is_array() && !battle["events"].empty() &&
+            battle["events"][0].contains("start"))
+            start = battle["events"][0]["start"];
+        start["red"] = red;
+        start["blue"] = blue;
+        start["players"] = platform::JsonValue::array({{{"guid", "p-" + r.account},
+                                                        {"red", true},
+                                                        {"name", role},
+                                                        {"level", roles() ? roles()->values(r.account).level : 1}},
+                                                       {{"guid", textOf(*foe, "guid")},
+                                                        {"name", textOf(*foe, "name")},
+                                                        {"level", intOf(*foe, "level", 1)},
+                                                        {"appr", intOf(*foe, "appr", 8)}}});
+        start["battleType"] = 1;
+        battle["events"] = wonFight(start);
+        std::cout << "devserver: " << printable(r.account) << " arena: " << red.size() << " fighter(s) against "
+                  << printable(textOf(*foe, "name")) << "'s " << blue.size() << std::endl;
     }
 
     void fought(Request& r, const BattleAnswer&) override {

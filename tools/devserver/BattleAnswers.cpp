@@ -1,5 +1,6 @@
 #include "tools/devserver/BattleAnswers.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -91,7 +92,8 @@ Bytes i32s(std::initializer_list<std::int32_t> values) {
 }  // namespace
 
 std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scenario, const std::filesystem::path& dir,
-                                                int cmd, const Bytes& body) {
+                                                int cmd, const Bytes& body,
+                                                const std::function<void(platform::JsonValue&)>& cast) {
     if (!scenario.contains("battles")) return std::nullopt;
     const auto& battles = scenario["battles"];
     const std::string id = std::to_string(cmd);
@@ -130,7 +132,8 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
     if (!chosen->is_string()) throw platform::FormatError("battles entry " + id + ": an answer is a file or a refusal");
     const std::string file = chosen->get<std::string>();
     if (file.empty()) return std::nullopt;
-    const platform::JsonValue battle = readBattle(dir, file);
+    platform::JsonValue battle = readBattle(dir, file);
+    if (cast) cast(battle);
     // A recorded fight is watched again: it brings no award.
     if (cmd != kRecordedFight) {
         if (battle.contains("award")) answer.award = battle["award"];
@@ -138,6 +141,85 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
     }
     answer.frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
     return answer;
+}
+
+platform::JsonValue wonFight(const platform::JsonValue& start) {
+    struct Side {
+        std::vector<int> ids, hp, hpMax;
+        std::size_t at = 0;
+        int energy = 0;
+    };
+    const auto side = [&start](const char* key) {
+        Side s;
+        if (start.contains(key) && start[key].is_array())
+            for (const auto& f : start[key]) {
+                const int hp = std::max(1, f.value("hp", 1));
+                s.ids.push_back(f.value("id", 0));
+                s.hp.push_back(hp);
+                s.hpMax.push_back(std::max(hp, f.value("hpMax", hp)));
+            }
+        return s;
+    };
+    Side red = side("red"), blue = side("blue");
+    platform::JsonValue events = platform::JsonValue::array({{{"start", start}}});
+    if (red.ids.empty() || blue.ids.empty()) {
+        events.push_back({{"result", {{"result", 0}}}});
+        return events;
+    }
+    events.push_back({{"change", {{"red", red.ids[0]}, {"redEnergy", 0}, {"blue", blue.ids[0]}, {"blueEnergy", 0}}}});
+    const auto strike = [](bool byRed, int value) {
+        return platform::JsonValue{
+            {"red", byRed},
+            {"action",
+             {{"skill", 0},
+              {"action", 13},
+              {"effect", 0},
+              {"hitEffect", 0},
+              {"hits", platform::JsonValue::array({platform::JsonValue::array(
+                           {{{"red", !byRed}, {"kind", "injured"}, {"value", value}, {"crit", false}, {"last", true}},
+                            {{"red", byRed}, {"kind", "energy"}, {"effect", 0}, {"change", 10}}})})}}}};
+    };
+    const auto checks = [&red, &blue] {
+        return platform::JsonValue::array({{{"red", true}, {"hp", red.hp[red.at]}, {"energy", red.energy}},
+                                           {{"red", false}, {"hp", blue.hp[blue.at]}, {"energy", blue.energy}}});
+    };
+    // Each blue fighter falls in three strikes; blue's strikes take a tenth of
+    // red's life and never its last point.
+    for (int rounds = 0; rounds < 200 && blue.at < blue.ids.size(); ++rounds) {
+        platform::JsonValue suites = platform::JsonValue::array();
+        const int dealt = std::min(blue.hp[blue.at], (blue.hpMax[blue.at] + 2) / 3);
+        blue.hp[blue.at] -= dealt;
+        red.energy = std::min(100, red.energy + 10);
+        auto mine = strike(true, dealt);
+        mine["checks"] = checks();
+        suites.push_back(std::move(mine));
+        const bool fell = blue.hp[blue.at] == 0;
+        if (!fell) {
+            const int back = std::min(red.hp[red.at] - 1, std::max(1, red.hpMax[red.at] / 10));
+            if (back > 0) {
+                red.hp[red.at] -= back;
+                blue.energy = std::min(100, blue.energy + 10);
+                auto theirs = strike(false, back);
+                theirs["checks"] = checks();
+                suites.push_back(std::move(theirs));
+            }
+        }
+        events.push_back({{"round", {{"timeType", 0}, {"suites", std::move(suites)}}}});
+        if (fell && ++blue.at < blue.ids.size()) {
+            blue.energy = 0;
+            events.push_back({{"change",
+                               {{"red", red.ids[red.at]},
+                                {"redEnergy", red.energy},
+                                {"redDeath", false},
+                                {"blue", blue.ids[blue.at]},
+                                {"blueEnergy", 0},
+                                {"blueDeath", true}}}});
+        }
+    }
+    events.push_back(
+        {{"score", {{"red", static_cast<int>(red.ids.size())}, {"blue", static_cast<int>(blue.ids.size())}}}});
+    events.push_back({{"result", {{"result", 0}}}});
+    return events;
 }
 
 // ------------------------------------------------------------------ the answer set

@@ -19,6 +19,7 @@
 // A fight is answered with the award (4391) and then the record (4387); the
 // request for a recorded fight (4760, a replay) with the record alone.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,16 @@ struct BattleAnswer {
 // A body too short for its key is answered by the default. A file name that
 // leaves the scenario folder, a file that cannot be read, a malformed battle
 // or a malformed entry throws platform::FormatError naming it.
+// `cast`, when given, may change the battle description before its record is
+// built (see AnswerSet::cast).
 std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scenario, const std::filesystem::path& dir,
-                                                int cmd, const Bytes& body);
+                                                int cmd, const Bytes& body,
+                                                const std::function<void(platform::JsonValue&)>& cast = {});
+
+// The events of a fight that red wins, between the fighters of `start` (a
+// battle's start event: "red" and "blue" fighter lists with "id", "hp"): red's
+// front fighter strikes blue's until it falls, the next blue fighter steps in,
+// blue strikes back without ever felling red; then the score and the result.
+platform::JsonValue wonFight(const platform::JsonValue& start);
 
 }  // namespace devserver

@@ -94,6 +94,10 @@ void DevServer::roleCreated(const std::string& account) {
     for (const auto& set : sets_) set->roleCreated(account);
 }
 
+void DevServer::cast(const Request& request, platform::JsonValue& battle) {
+    for (const auto& set : sets_) set->cast(request, battle);
+}
+
 void DevServer::fought(Request& request, const BattleAnswer& battle) {
     for (const auto& set : sets_) set->fought(request, battle);
 }
@@ -114,7 +118,9 @@ std::optional<Bytes> DevServer::scriptedBody(const std::string& account, const s
 }
 
 const BattleAnswer* Request::battle() {
-    if (!battle_) battle_ = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, cmd, body);
+    if (!battle_)
+        battle_ = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, cmd, body,
+                                      [this](platform::JsonValue& battle) { server_.cast(*this, battle); });
     return *battle_ ? &**battle_ : nullptr;
 }
 

@@ -96,6 +96,9 @@ public:
     std::string var(std::string_view name, const std::string& account = {}) const;
     // A role was created for the account: every answer set hears of it.
     void roleCreated(const std::string& account);
+    // The battle a fight is answered with, before its record is built: every
+    // answer set may put its sides into it (AnswerSet::cast).
+    void cast(const Request& request, platform::JsonValue& battle);
     // A fight was answered with a battle: every answer set hears of it.
     void fought(Request& request, const BattleAnswer& battle);
     // The body of the first frame of id `cmd` that the game section's entry

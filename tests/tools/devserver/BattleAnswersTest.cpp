@@ -2,6 +2,7 @@
 // engine plays what it sent to the result on virtual time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -72,6 +73,61 @@ TEST(StandInBattles, AnswersAndPlays) {
         EXPECT_EQ(flow.fightResultAward->starNum, id == 101 ? 3 : 0);
         scene.reset();
     }
+}
+
+// A fight whose sides the answer sets put in (an arena challenge: the
+// player's team against the opponent's) plays to red's victory in the
+// client's battle, each blue fighter in turn.
+TEST(StandInBattles, AFightCastWithItsOwnSidesPlaysToRedsVictory) {
+    const auto cast = [](platform::JsonValue& battle) {
+        platform::JsonValue start = battle["events"][0]["start"];
+        start["red"] = platform::JsonValue::parse(
+            R"([{"id": 1, "appr": 7, "name": "秋原", "level": 12, "hp": 1200, "hpMax": 1200, "skills": []}])");
+        start["blue"] = platform::JsonValue::parse(
+            R"([{"id": 11, "appr": 8, "name": "谷川", "level": 30, "hp": 800, "skills": []},
+                {"id": 12, "appr": 4, "name": "丰年", "level": 30, "hp": 500, "skills": []}])");
+        battle["events"] = devserver::wonFight(start);
+    };
+    auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(101), cast);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->frames.size(), 2u);
+    auto [awardCmd, award] = open(answer->frames[0]);
+    auto [recordCmd, record] = open(answer->frames[1]);
+    ASSERT_EQ(recordCmd, 4387);
+
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    FakeOutbox out;
+    HeadlessPresentation presentation;
+    BattleProgress flow(out, presentation);
+    out.flow = &flow;
+    flow.player.playerMode = true;
+    flow.trigger.triggerBattle(0, {101});
+    flow.onAwardMessage(award);
+    flow.onRecordMessage(record);
+    ASSERT_TRUE(flow.battlePlaying());
+    auto scene = flow.createScene(loop);
+    scene->setup(flow.initEntries());
+    const std::string want = "open FightResultModule result=true";
+    loop.runUntil([&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); }, 600000);
+    EXPECT_NE(std::find(out.log.begin(), out.log.end(), want), out.log.end());
+    scene.reset();
+
+    // Red strikes every blue fighter down and is never felled.
+    platform::JsonValue start;
+    start["red"] = platform::JsonValue::parse(R"([{"id": 1, "hp": 100}])");
+    start["blue"] = platform::JsonValue::parse(R"([{"id": 11, "hp": 90}, {"id": 12, "hp": 1000}])");
+    const auto events = devserver::wonFight(start);
+    int changes = 0;
+    for (const auto& e : events) {
+        changes += e.contains("change");
+        if (!e.contains("round")) continue;
+        for (const auto& suite : e["round"]["suites"])
+            EXPECT_GT(suite["checks"][0]["hp"].get<int>(), 0) << "red stands";
+    }
+    EXPECT_EQ(changes, 2) << "the first pairing, then the second blue fighter";
+    EXPECT_EQ(events.back(), platform::JsonValue::parse(R"({"result": {"result": 0}})"));
 }
 
 TEST(StandInBattles, NoBattleOrAnUnsafeFile) {
