@@ -3,9 +3,9 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
-#include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/lifeSoul/LifeSoulRequests.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/smithy/RulePanel.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -37,9 +37,7 @@ LifeSoulMediator::LifeSoulMediator(com::RecordPtr body, std::shared_ptr<LifeSoul
 
 LifeSoulMediator::~LifeSoulMediator() { dropRule(); }
 
-std::shared_ptr<LifeSoulView> LifeSoulMediator::screen() const {
-    return std::dynamic_pointer_cast<LifeSoulView>(view);
-}
+std::shared_ptr<LifeSoulView> LifeSoulMediator::screen() const { return std::dynamic_pointer_cast<LifeSoulView>(view); }
 
 void LifeSoulMediator::onRegister() {
     isRemoveCommand = false;

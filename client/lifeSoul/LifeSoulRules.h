@@ -22,8 +22,8 @@ constexpr int TEMP_SLOTS = 12;  // places of the temporary bag
 constexpr int HUNTERS = 5;
 constexpr int MAX_CHOSEN = 8;  // materials of one devour chosen by hand
 constexpr double BAR_WIDTH = 220;
-constexpr int ANIMATION_FRAMES = 18;  // frames a level's bar takes to fill
-constexpr int SOUL_EXP_ONLY = 90000;  // devoured only: never dragged, set or levelled
+constexpr int ANIMATION_FRAMES = 18;   // frames a level's bar takes to fill
+constexpr int SOUL_EXP_ONLY = 90000;   // devoured only: never dragged, set or levelled
 constexpr int SOUL_TEMPORARY = 90001;  // offers no pick-up in the temporary bag
 constexpr int KIND_LIFE_SOUL = 20;
 

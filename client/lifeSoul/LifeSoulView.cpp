@@ -247,8 +247,8 @@ void LifeSoulView::drawReelTab(int i) {
     auto name = tab->getChild<platform::TextField>("nameTf");
     auto player = utils::CommonUtils::GetPlayer();
     const auto* reels = player && player->reelInfoVec ? player->reelInfoVec.get() : nullptr;
-    const auto reel = reels && static_cast<std::size_t>(i) < reels->size() ? (*reels)[static_cast<std::size_t>(i)]
-                                                                            : nullptr;
+    const auto reel =
+        reels && static_cast<std::size_t>(i) < reels->size() ? (*reels)[static_cast<std::size_t>(i)] : nullptr;
     if (!reel) {
         if (icon) icon->setVisible(false);
         if (name) name->setVisible(true);
@@ -445,7 +445,8 @@ void LifeSoulView::releaseDrag() {
                 markSlot(slot);
             }
         } else if (_tabIndex == TAB_LIFE) {
-            const bool onCells = target == "fit" || target == "dragHit" || target.find("cellslot_") != std::string::npos;
+            const bool onCells =
+                target == "fit" || target == "dragHit" || target.find("cellslot_") != std::string::npos;
             if (onCells && lifeMc_)
                 lifeMc_->dragToLifeCell(item, target);
             else

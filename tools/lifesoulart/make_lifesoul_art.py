@@ -118,8 +118,8 @@ def screen():
     for r in range(4):
         kids.append({"name": "unlock_%d" % r, "symbol": "__ls_lock", "x": GRID_X, "y": GRID_Y + r * STEP,
                      "visible": False})
-    kids += [{"name": "flipPage", "symbol": "__ls_flip", "x": GRID_X - 4, "y": 520},
-             K.button("bagBtn", "整理", 90, 40, kit.GREEN, x=GRID_X + 250, y=518),
+    kids += [{"name": "flipPage", "symbol": "__ls_flip", "x": GRID_X - 30, "y": 520},
+             K.button("bagBtn", "整理", 80, 40, kit.GREEN, x=GRID_X + 264, y=518),
              K.close_button("CloseBtn", x=1058, y=8)]
     ui = {"name": "lifeSoul_ui", "kind": "sprite", "children": kids}
     return [ui, strip, reel_strip, card, star, flip, bg, lock] + tabs + reel_tabs

@@ -45,9 +45,9 @@ void LifeSoulChooseItem::update(const GameLogic::ItemPtr& soul) {
     if (label_) label_->setItemVo(soul);
     if (text_) {
         auto cfg = utils::CommonUtils::GetItemCfg(soul->ItemID());
-        text_->setHtmlText(mathext::addColorToName(cfg ? cfg->name : soul->Name(),
-                                                   GameLogic::lifeSoul::soulColor(qualityOf(*soul)))
-                               .html);
+        text_->setHtmlText(
+            mathext::addColorToName(cfg ? cfg->name : soul->Name(), GameLogic::lifeSoul::soulColor(qualityOf(*soul)))
+                .html);
     }
 }
 

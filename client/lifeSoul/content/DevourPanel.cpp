@@ -55,9 +55,8 @@ DevourPanel::DevourPanel(std::shared_ptr<platform::DisplayObjectContainer> art, 
     chooseBtn_ = button("chooseBtn", &DevourPanel::onOneKey);
     if (auto rule = a.getChild<platform::DisplayObjectContainer>("deRuleBtn")) {
         ruleBtn_ = std::make_shared<zek::TouchButton>(rule);
-        ruleBtn_->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
-            Module::SendNotification(LifeSoulProxy::OPEN_DEVOURRULE);
-        });
+        ruleBtn_->addEventListener(platform::MouseEvent::CLICK,
+                                   [](platform::Event&) { Module::SendNotification(LifeSoulProxy::OPEN_DEVOURRULE); });
     }
     for (int i = 0; i < MAX_CHOSEN; ++i) {
         const auto n = static_cast<std::size_t>(i);
@@ -101,9 +100,7 @@ GameLogic::ItemLabel* DevourPanel::materialLabel(int i) const {
 }
 
 std::string DevourPanel::costText() const { return costTf_ ? costTf_->text() : std::string(); }
-std::string DevourPanel::gainText() const {
-    return addlife_ && addlife_->visible() ? addlife_->text() : std::string();
-}
+std::string DevourPanel::gainText() const { return addlife_ && addlife_->visible() ? addlife_->text() : std::string(); }
 std::string DevourPanel::valueText() const { return lifeTf_ && lifeTf_->visible() ? lifeTf_->text() : std::string(); }
 int DevourPanel::levelDigits() const { return lvDigits_ && lvMc_ && lvMc_->visible() ? lvDigits_->number() : 0; }
 int DevourPanel::gainDigits() const { return gainDigits_ && gainMc_ && gainMc_->visible() ? gainDigits_->number() : 0; }
@@ -340,7 +337,8 @@ void DevourPanel::devourRes(int code, const GameLogic::ItemPtr& upgraded) {
         targetLevel_ = s ? s->level : level_;
         targetExp_ = s ? s->exp : exp_;
         if (greenHp_ && !animId_)
-            animId_ = greenHp_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { animationStep(); });
+            animId_ =
+                greenHp_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { animationStep(); });
         if (sentFromAKey_ && aKeyPopup_) {
             auto* popup = aKeyPopup_;
             aKeyPopup_ = nullptr;

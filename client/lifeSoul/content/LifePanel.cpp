@@ -54,9 +54,8 @@ LifePanel::LifePanel(std::shared_ptr<platform::DisplayObjectContainer> art, Life
     auto& a = *ui_;
     if (auto rule = a.getChild<platform::DisplayObjectContainer>("lifeRuleBtn")) {
         ruleBtn_ = std::make_shared<zek::TouchButton>(rule);
-        ruleBtn_->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
-            Module::SendNotification(LifeSoulProxy::OPEN_LIFERULE);
-        });
+        ruleBtn_->addEventListener(platform::MouseEvent::CLICK,
+                                   [](platform::Event&) { Module::SendNotification(LifeSoulProxy::OPEN_LIFERULE); });
     }
     std::string lockTemplate;
     for (int i = 0; i < CELLS; ++i) {
@@ -251,8 +250,9 @@ void LifePanel::releaseDrag() {
     if (!soul) return;
     proxy_.setCellIndex(place);
     if (target.find("cellslot_") != std::string::npos) {
-        Module::SendNotification(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
-                                 com::makeRecord({{"item", soul}, {"fromType", GameLogic::ItemConst::FROM_TYPE_LIFECELL}}));
+        Module::SendNotification(
+            shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
+            com::makeRecord({{"item", soul}, {"fromType", GameLogic::ItemConst::FROM_TYPE_LIFECELL}}));
     } else if (target == "dragBagArea" || target.find("slot_") != std::string::npos) {
         if (proxy_.bagFull()) {
             mathext::openWarning(7512);

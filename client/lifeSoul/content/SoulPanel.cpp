@@ -62,9 +62,8 @@ SoulPanel::SoulPanel(std::shared_ptr<platform::DisplayObjectContainer> art, Life
     }
     if (auto rule = a.getChild<platform::DisplayObjectContainer>("soulRuleBtn")) {
         ruleBtn_ = std::make_shared<zek::TouchButton>(rule);
-        ruleBtn_->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
-            Module::SendNotification(LifeSoulProxy::OPEN_SOULRULE);
-        });
+        ruleBtn_->addEventListener(platform::MouseEvent::CLICK,
+                                   [](platform::Event&) { Module::SendNotification(LifeSoulProxy::OPEN_SOULRULE); });
     }
 }
 
@@ -165,10 +164,9 @@ void SoulPanel::onSummon() {
 void SoulPanel::tapPlace(int i) {
     if (i < 0 || i >= static_cast<int>(temp_.size()) || !temp_[static_cast<std::size_t>(i)]) return;
     proxy_.setPickIndex(i);
-    Module::SendNotification(
-        shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
-        com::makeRecord(
-            {{"item", temp_[static_cast<std::size_t>(i)]}, {"fromType", GameLogic::ItemConst::FROM_TYPE_PICKUP}}));
+    Module::SendNotification(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
+                             com::makeRecord({{"item", temp_[static_cast<std::size_t>(i)]},
+                                              {"fromType", GameLogic::ItemConst::FROM_TYPE_PICKUP}}));
 }
 
 void SoulPanel::updateLifeSoul(int /*tempSize*/, const std::vector<GameLogic::ItemPtr>& souls, int active) {

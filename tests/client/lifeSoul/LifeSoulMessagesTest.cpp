@@ -36,11 +36,10 @@ struct Body {
         return *this;
     }
     Body& soul(const std::string& guid, int level = 0, int exp = 0, int totalExp = 10, int id = 6111) {
-        recordbuilder::writeItem(b, platform::JsonValue::parse(R"({"kind": "lifeSoul", "id": )" + std::to_string(id) +
-                                                               R"(, "guid": ")" + guid + R"(", "level": )" +
-                                                               std::to_string(level) + R"(, "exp": )" +
-                                                               std::to_string(exp) + R"(, "totalExp": )" +
-                                                               std::to_string(totalExp) + "}"));
+        recordbuilder::writeItem(
+            b, platform::JsonValue::parse(R"({"kind": "lifeSoul", "id": )" + std::to_string(id) + R"(, "guid": ")" +
+                                          guid + R"(", "level": )" + std::to_string(level) + R"(, "exp": )" +
+                                          std::to_string(exp) + R"(, "totalExp": )" + std::to_string(totalExp) + "}"));
         return *this;
     }
     platform::ByteArray read() const {
@@ -183,7 +182,8 @@ TEST(LifeSoulMessages, CellsNestTheirSoulsOnlyWhereACellHoldsOne) {
 TEST(LifeSoulMessages, CutAndSwollenBodiesThrow) {
     const std::vector<std::pair<const char*, platform::ByteArray>> bodies = {
         {"bag count past the bytes", Body().i32(16).i32(1000000).read()},
-        {"bag cut in its soul", [] {
+        {"bag cut in its soul",
+         [] {
              auto full = Body().i32(16).i32(1).soul("a").i32(64).b.bytes();
              full.resize(full.size() - 6);
              platform::ByteArray r(full);

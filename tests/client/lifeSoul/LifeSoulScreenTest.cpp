@@ -45,11 +45,10 @@ struct Soul {
 };
 
 void writeSoul(Body& b, const Soul& s) {
-    recordbuilder::writeItem(
-        b.b, platform::JsonValue::parse(R"({"kind": "lifeSoul", "id": )" + std::to_string(s.id) + R"(, "guid": ")" +
-                                        s.guid + R"(", "level": )" + std::to_string(s.level) + R"(, "exp": )" +
-                                        std::to_string(s.exp) + R"(, "totalExp": )" + std::to_string(s.totalExp) +
-                                        "}"));
+    recordbuilder::writeItem(b.b, platform::JsonValue::parse(
+                                      R"({"kind": "lifeSoul", "id": )" + std::to_string(s.id) + R"(, "guid": ")" +
+                                      s.guid + R"(", "level": )" + std::to_string(s.level) + R"(, "exp": )" +
+                                      std::to_string(s.exp) + R"(, "totalExp": )" + std::to_string(s.totalExp) + "}"));
 }
 
 struct Reader {
