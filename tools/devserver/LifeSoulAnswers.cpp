@@ -31,7 +31,8 @@ int intOf(const JsonValue& o, const char* key, int fallback = 0) {
 std::vector<int> intsOf(const JsonValue& section, const char* key) {
     std::vector<int> out;
     if (!section.contains(key)) return out;
-    if (!section[key].is_array()) throw platform::FormatError(std::string("scenario: lifeSoul.") + key + " is not a list");
+    if (!section[key].is_array())
+        throw platform::FormatError(std::string("scenario: lifeSoul.") + key + " is not a list");
     for (const auto& v : section[key]) {
         if (!v.is_number_integer())
             throw platform::FormatError(std::string("scenario: lifeSoul.") + key + " holds a non-number");
@@ -82,9 +83,7 @@ public:
     }
 
     std::string name() const override { return "lifeSoul"; }
-    std::vector<int> requests() const override {
-        return {5312, 5315, 5317, 5318, 5319, 5321, 5323, 5325, 5327, 5333};
-    }
+    std::vector<int> requests() const override { return {5312, 5315, 5317, 5318, 5319, 5321, 5323, 5325, 5327, 5333}; }
 
     bool answer(Request& r) override {
         if (!enabled_) return false;
@@ -254,7 +253,8 @@ private:
 
     // The cells open at the role's level.
     int openCells(const std::string& account) {
-        const int level = server_.answers<RoleAnswerSet>() ? server_.answers<RoleAnswerSet>()->values(account).level : 1;
+        const int level =
+            server_.answers<RoleAnswerSet>() ? server_.answers<RoleAnswerSet>()->values(account).level : 1;
         int open = 0;
         for (std::size_t i = 0; i < cellLevels_.size() && i < kCells; ++i)
             if (level >= cellLevels_[i]) open = static_cast<int>(i) + 1;
@@ -461,8 +461,10 @@ private:
         int cost = 0;
         bool priced = num > 0 && num % 4 == 0 && s.size + num <= s.total;
         for (int row = open; priced && row < open + rows; ++row) {
-            if (row >= static_cast<int>(rowGold_.size())) priced = false;
-            else cost += rowGold_[static_cast<std::size_t>(row)];
+            if (row >= static_cast<int>(rowGold_.size()))
+                priced = false;
+            else
+                cost += rowGold_[static_cast<std::size_t>(row)];
         }
         auto* roles = server_.answers<RoleAnswerSet>();
         if (!priced) {

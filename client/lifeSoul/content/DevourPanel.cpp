@@ -238,32 +238,42 @@ void DevourPanel::resetGreen() {
     if (greenHp_) greenHp_->setAlpha(0);
 }
 
-void DevourPanel::startBlink() {
-    if (!greenHp_ || blinkId_ || animId_) return;
-    blinkStep_ = 0.025;
-    blinkId_ = greenHp_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
-        if (!greenHp_) return;
-        double a = greenHp_->alpha() + blinkStep_;
-        if (a >= 1) {
-            a = 1;
-            blinkStep_ = -0.025;
-        } else if (a <= 0) {
-            a = 0;
-            blinkStep_ = 0.025;
-        }
-        greenHp_->setAlpha(a);
+platform::FrameListenerId DevourPanel::onFrame(void (DevourPanel::*step)()) {
+    // The loop of the turn that starts the first handler (a reply's or a touch's).
+    if (!blinkId_ && !animId_) frameLoop_ = platform::EventLoop::currentOrNull();
+    if (!frameLoop_) return 0;
+    return frameLoop_->addFrameListener([this, step, alive = alive_.watch()] {
+        if (!alive.expired()) (this->*step)();
     });
 }
 
-void DevourPanel::stopBlink() {
-    if (greenHp_ && blinkId_) greenHp_->removeEventListener(blinkId_);
-    blinkId_ = 0;
+void DevourPanel::dropFrame(platform::FrameListenerId& id) {
+    if (id && frameLoop_) frameLoop_->removeFrameListener(id);
+    id = 0;
 }
 
-void DevourPanel::stopAnimation() {
-    if (greenHp_ && animId_) greenHp_->removeEventListener(animId_);
-    animId_ = 0;
+void DevourPanel::startBlink() {
+    if (!greenHp_ || blinkId_ || animId_) return;
+    blinkStep_ = 0.025;
+    blinkId_ = onFrame(&DevourPanel::blinkStep);
 }
+
+void DevourPanel::blinkStep() {
+    if (!greenHp_) return;
+    double a = greenHp_->alpha() + blinkStep_;
+    if (a >= 1) {
+        a = 1;
+        blinkStep_ = -0.025;
+    } else if (a <= 0) {
+        a = 0;
+        blinkStep_ = 0.025;
+    }
+    greenHp_->setAlpha(a);
+}
+
+void DevourPanel::stopBlink() { dropFrame(blinkId_); }
+
+void DevourPanel::stopAnimation() { dropFrame(animId_); }
 
 void DevourPanel::onAdd() {
     if (!lifeSoulItem_) return;
@@ -336,9 +346,7 @@ void DevourPanel::devourRes(int code, const GameLogic::ItemPtr& upgraded) {
         const auto* s = soulOf(upgraded);
         targetLevel_ = s ? s->level : level_;
         targetExp_ = s ? s->exp : exp_;
-        if (greenHp_ && !animId_)
-            animId_ =
-                greenHp_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { animationStep(); });
+        if (!animId_) animId_ = onFrame(&DevourPanel::animationStep);
         if (sentFromAKey_ && aKeyPopup_) {
             auto* popup = aKeyPopup_;
             aKeyPopup_ = nullptr;
@@ -376,6 +384,7 @@ void DevourPanel::animationStep() {
 }
 
 void DevourPanel::relese() {
+    alive_.revoke();
     stopBlink();
     stopAnimation();
     for (auto& [o, id] : clicks_) o->removeEventListener(id);

@@ -21,6 +21,8 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/ui/smithy/SmithyBasicWindow.h"
 #include "client/utils/FeatureCfg.h"
+#include "platform/core/LifeGuard.h"
+#include "platform/loop/EventLoop.h"
 
 namespace platform {
 class DisplayObject;
@@ -92,6 +94,9 @@ private:
     void stopBlink();
     void stopAnimation();
     void animationStep();
+    void blinkStep();
+    platform::FrameListenerId onFrame(void (DevourPanel::*step)());
+    void dropFrame(platform::FrameListenerId& id);
     std::optional<int> need(int level) const;
 
     LifeSoulProxy& proxy_;
@@ -117,7 +122,10 @@ private:
     std::shared_ptr<platform::DisplayObject> maskMc_, addMc2_, pbMc_, greenHp_;
     std::unique_ptr<GameLogic::NumberBitmapRanger> lvDigits_, gainDigits_;
     std::shared_ptr<platform::DisplayObjectContainer> lvMc_, gainMc_;
-    platform::ListenerId blinkId_ = 0, animId_ = 0;
+    // The blink and the animation are frame listeners of the run's loop.
+    platform::EventLoop* frameLoop_ = nullptr;
+    platform::FrameListenerId blinkId_ = 0, animId_ = 0;
+    platform::LifeGuard alive_;
     std::vector<std::pair<std::shared_ptr<platform::DisplayObject>, platform::ListenerId>> clicks_;
 };
 
