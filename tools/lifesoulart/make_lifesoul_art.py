@@ -244,23 +244,21 @@ def chooser():
 
 
 def akey():
+    """The one-key popup, drawn from its top-left corner (the view centres it and dims the screen)."""
     check = {"name": "__ls_check", "kind": "sprite", "children": [
         dict(K.checkbox(None, False, 30)), dict(K.checkbox("seleted", True, 30), visible=False)]}
-    kids = [K.panel("back", 460, 300, title="一键吞噬", tone="light", x=-230, y=-150),
-            text(None, 400, 22, "选择要吞噬的品质（不含当前升级的命魂）", 16, kit.INK, x=-200, y=-92)]
+    kids = [K.panel("back", 460, 300, title="一键吞噬", tone="light"),
+            text(None, 400, 22, "选择要吞噬的品质（不含当前升级的命魂）", 16, kit.INK, x=30, y=58)]
+    boxes = []
     for i, (label, colour) in enumerate(zip(["绿色", "蓝色", "紫色", "橙色"], kit.QUALITY[1:5])):
-        x = -200 + i * 104
-        kids.append({"name": "seleted_%d" % i, "symbol": "__ls_box_%d" % i, "x": x, "y": -50})
-        check_sym = {"name": "__ls_box_%d" % i, "kind": "sprite", "children": [
+        kids.append({"name": "seleted_%d" % i, "symbol": "__ls_box_%d" % i, "x": 30 + i * 104, "y": 100})
+        boxes.append({"name": "__ls_box_%d" % i, "kind": "sprite", "children": [
             shape([kit.rrect(0, 0, 92, 70, 10, kit.shade(colour, -0.45), line=kit.stroke(colour, 2))]),
             text(None, 92, 22, label, 17, "#FFFFFF", bold=True, y=6),
-            {"symbol": "__ls_check", "x": 31, "y": 32}]}
-        kids.append(check_sym)
-    boxes = [k for k in kids if k.get("kind") == "sprite"]
-    kids = [k for k in kids if k.get("kind") != "sprite"]
-    kids += [K.button("sureBtn", "确定", 120, 46, kit.GREEN, x=-140, y=60),
-             K.button("cancleBtn", "取消", 120, 46, kit.RED, x=20, y=60),
-             K.close_button("CloseBtn", x=180, y=-146)]
+            {"symbol": "__ls_check", "x": 31, "y": 32}]})
+    kids += [K.button("sureBtn", "确定", 120, 46, kit.GREEN, x=90, y=210),
+             K.button("cancleBtn", "取消", 120, 46, kit.RED, x=250, y=210),
+             K.close_button("CloseBtn", x=410, y=4)]
     return [{"name": "aKeyView", "kind": "sprite", "children": kids}, check] + boxes
 
 
