@@ -205,10 +205,8 @@ void LifeSoulView::onTabChange() {
         soulMc_->setVisible(true);
         soulMc_->reset();
     } else {
-        if (!devourMc_) {
-            devourMc_ = std::make_unique<DevourPanel>(panelArt("devour"), proxy_);
-            devourMc_->addMask();
-        }
+        // The base's drop area is not placed: a bag soul is taken by any release on this tab.
+        if (!devourMc_) devourMc_ = std::make_unique<DevourPanel>(panelArt("devour"), proxy_);
         devourMc_->setVisible(true);
         devourMc_->setAllFalse();
         devourMc_->reset();
