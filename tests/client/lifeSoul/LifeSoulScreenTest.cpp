@@ -21,6 +21,7 @@
 #include "client/lifeSoul/content/DevourPanel.h"
 #include "client/lifeSoul/content/LifePanel.h"
 #include "client/lifeSoul/content/SoulPanel.h"
+#include "client/shareDataModule/ItemScreens.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ScreenRecords.h"
 #include "client/zek/components/TouchButton.h"
@@ -527,10 +528,23 @@ TEST_F(LifeSoulScreenTest, TheTipsRecordLivesWithTheScreenAndTheProxyOutlivesIt)
     pushCells({{true, std::nullopt}});
     ASSERT_EQ(share()->lifeSoul->lifeCellVec.size(), 3u);
     EXPECT_TRUE(share()->lifeSoul->lifeCellVec[0][0].open);
+    // What the tips' actions read through their port: the selection this screen writes.
+    v->lifeSoulProxy().setCellIndex(5);
+    v->lifeSoulProxy().setIsTempPkgBool(true);
+    shareDataModule::ItemScreens port;
+    auto state = port.lifeSoul();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->cellIndex, 5);
+    EXPECT_TRUE(state->isTempPkgBool);
+    EXPECT_EQ(state->size, 16);
+    EXPECT_EQ(state->itemCount, 1);
+    ASSERT_EQ(state->lifeCellVec.size(), 3u);
+    EXPECT_FALSE(state->lifeCellVec[0][0].item);
 
     Module::CloseModule("LifeSoulModule");
     settle();
     EXPECT_FALSE(share()->lifeSoul) << "closing takes the record out";
+    EXPECT_FALSE(shareDataModule::ItemScreens().lifeSoul()) << "the tips find no life-soul screen";
     auto proxy = std::dynamic_pointer_cast<P>(Module::RetrieveProxy(P::NAME));
     ASSERT_TRUE(proxy);
     pushBag(20, 64, {{6111, "a"}, {6112, "b"}});
