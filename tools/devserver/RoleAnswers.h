@@ -68,6 +68,8 @@ public:
     // Takes arena emblems from the role when it has them (false, changing
     // nothing, when it has not); pushed with pushValues.
     bool spendEmblems(const std::string& account, std::int64_t emblems);
+    // Gives the role copper (a sale); pushed with pushValues.
+    void addCopper(const std::string& account, std::int64_t copper);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
     // Adds `amount` of the currency (-1 experience, -2 copper, -3 gold, -8

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/LifeSoulAnswers.h"
 
 namespace devserver {
 
@@ -91,6 +92,8 @@ public:
     std::string name() const override { return "tips"; }
     std::vector<int> requests() const override { return {4407, 4408, 5179, 5200, 5201, 5331, 4105}; }
     bool answer(Request& r) override {
+        // A sale of souls the life souls keep is theirs to answer.
+        if (r.cmd == 5331 && sellLifeSoul(server_, r)) return true;
         auto frames =
             answerTipRequest(server_.scenario(), r.cmd, r.body, [this](std::string_view n) { return server_.var(n); });
         if (!frames) return false;

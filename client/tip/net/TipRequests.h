@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/protocols/lifeSoul/LifeSoulRequests.h"
 
 namespace tip {
+
+// The life souls' requests the tips send: one class with the life-soul screen.
+using GameLogic::lifeSoul::ReqGetLifeSoulCntPtl;
+using GameLogic::lifeSoul::ReqPutLifeSoulToCellCntPtl;
+using GameLogic::lifeSoul::RequestSellLifeSoul;
 
 // 4407: use one bag item.
 class ToSrvBagItemUse : public GameLogic::BinRequest {
@@ -25,17 +31,6 @@ public:
     explicit ToSrvBagItemSell(const std::vector<std::string>& guids) : BinRequest(COMMAND_ID) {
         body_.writeInt(static_cast<std::int32_t>(guids.size()));
         for (const auto& g : guids) writeStr(g);
-    }
-};
-
-// 5331: sell life souls, from the temporary bag or the soul bag.
-class RequestSellLifeSoul : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t COMMAND_ID = 5331;
-    RequestSellLifeSoul(const std::vector<std::string>& guids, bool fromTemporaryBag) : BinRequest(COMMAND_ID) {
-        body_.writeInt(static_cast<std::int32_t>(guids.size()));
-        for (const auto& g : guids) writeStr(g);
-        body_.writeByte(fromTemporaryBag ? 1 : 0);
     }
 };
 
@@ -58,26 +53,6 @@ class ReqChangeApprCntPtl : public GameLogic::BinRequest {
 public:
     static constexpr std::int32_t COMMAND_ID = 5179;
     explicit ReqChangeApprCntPtl(std::int32_t appr) : BinRequest(COMMAND_ID) { body_.writeInt(appr); }
-};
-
-// 5325: put a life soul into a cell (put) or take it out.
-class ReqPutLifeSoulToCellCntPtl : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t COMMAND_ID = 5325;
-    ReqPutLifeSoulToCellCntPtl(std::string_view guid, std::int32_t reel, std::int32_t cell, bool put)
-        : BinRequest(COMMAND_ID) {
-        writeStr(guid);
-        body_.writeInt(reel);
-        body_.writeInt(cell);
-        body_.writeByte(put ? 1 : 0);
-    }
-};
-
-// 5319: take a soul from the temporary bag into the soul bag.
-class ReqGetLifeSoulCntPtl : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t COMMAND_ID = 5319;
-    explicit ReqGetLifeSoulCntPtl(std::int32_t index) : BinRequest(COMMAND_ID) { body_.writeInt(index); }
 };
 
 // 4488: show an item in a chat channel.

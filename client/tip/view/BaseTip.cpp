@@ -9,6 +9,7 @@
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/protocols/lifeSoul/LifeSoulColors.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/basic/Module.h"
@@ -33,10 +34,6 @@ using GameLogic::mathext;
 using utils::CommonUtils;
 
 namespace {
-
-// Name colours of life souls by quality.
-constexpr std::array<std::string_view, 6> kSoulColors = {"#FFFFFF", "#33FF00", "#3399FF",
-                                                         "#ff00ff", "#FF6600", "#FF6600"};
 
 std::shared_ptr<platform::DisplayObjectContainer> containerOf(
     const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
@@ -123,8 +120,7 @@ void BaseTip::initialize() {
             auto* equip = dynamic_cast<GameLogic::EquipItem*>(_baseItem.get());
             color = CommonUtils::getEquipColor(static_cast<int>(equip ? equip->randCount() : 0) + 1);
         } else if (kind == 20) {
-            const int q = _cfg->quValue;
-            color = std::string(kSoulColors[static_cast<std::size_t>(q < 0 ? 0 : (q > 5 ? 5 : q))]);
+            color = std::string(GameLogic::lifeSoul::soulColor(_cfg->quValue));
         } else {
             int c = 0;
             try {

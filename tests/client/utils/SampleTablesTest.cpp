@@ -159,7 +159,7 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_NE(r.getPetCompose(1), nullptr);
     EXPECT_NE(r.getPetContract(1), nullptr);
     EXPECT_NE(r.getContractPlace(3), nullptr);
-    EXPECT_EQ(r.mingHunDict().upExp.size(), 4u);
+    EXPECT_EQ(r.mingHunDict().upExp.size(), 10u);  // the level thresholds of the life souls, levels 1 to 10
     EXPECT_EQ(r.getGuildChapterById(1)->size(), 2u);
     EXPECT_NE(r.getGuildSkillByType(1), nullptr);
     EXPECT_EQ(r.familyIconDic().size(), 3u);
