@@ -1,0 +1,76 @@
+#pragma once
+// GuildMediator: the guild module's screen. Without a membership record it
+// shows the lobby (CreatGuildView), with one the guild screen (GuildView),
+// and it swaps them when the membership push arrives (the player founded or
+// joined a guild) or the exit acknowledgement does (the player left). It
+// asks for the details at each opening in a guild, turns the guild's
+// notifications into changes of the screen and owns the popups, each made on
+// first use and kept until the mediator goes. Closing keeps the command and
+// the proxy.
+#include <memory>
+#include <string_view>
+
+#include "client/basic/BasicMediator.h"
+#include "client/guild/view/GuildArt.h"
+
+namespace client {
+class TutorialPort;
+}
+namespace shareDataModule {
+class ShareDataProxy;
+}
+namespace GameLogic {
+class PopupView;
+}
+
+namespace guild {
+
+class CreatGuildView;
+class GuildView;
+class GuildProxy;
+class GuildManagePanel;
+class MemberListPanel;
+class MemberManagePanel;
+
+class GuildMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "GuildMediator";
+    static constexpr std::string_view GS_REFRESH_SHOP = "gs_refresh_shop";
+
+    explicit GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial = nullptr);
+    ~GuildMediator() override;
+
+    void onRegister() override;
+    void onRemove() override;
+    void openMediator(com::RecordPtr body = nullptr) override;
+    void closeMediator() override;
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& n) override;
+
+    std::shared_ptr<CreatGuildView> creatPanel() const;
+    std::shared_ptr<GuildView> panel() const;
+    std::shared_ptr<GuildProxy> guildProxy() const;
+    std::shared_ptr<shareDataModule::ShareDataProxy> shareProxy() const;
+
+    GuildManagePanel* managePanel() const { return manage_.get(); }
+    MemberListPanel* memberListPanel() const { return applies_.get(); }
+    MemberManagePanel* memberManagePanel() const { return member_.get(); }
+
+private:
+    void buildView();
+    void releaseView();
+    void showPopup(GameLogic::PopupView& popup, bool again = false);
+    std::shared_ptr<platform::DisplayObjectContainer> symbol(std::string_view name) const;
+    int ownPost() const;
+    std::string ownGuid() const;
+    void onUpdateMember(const com::RecordPtr& body);
+    void destroyPopups();
+
+    client::TutorialPort* tutorial_;
+    art::Maker make_;
+    std::unique_ptr<GuildManagePanel> manage_;
+    std::unique_ptr<MemberListPanel> applies_;
+    std::unique_ptr<MemberManagePanel> member_;
+};
+
+}  // namespace guild

@@ -1,0 +1,41 @@
+#include "client/guild/view/GuildArt.h"
+
+#include "client/zek/components/TouchButton.h"
+#include "platform/display/MouseEvent.h"
+
+namespace guild::art {
+
+Buttons::Buttons() = default;
+Buttons::~Buttons() { clear(); }
+
+zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::string_view name,
+                               std::function<void()> action) {
+    auto skin = box(in, name);
+    if (!skin) return nullptr;
+    auto b = std::make_shared<zek::TouchButton>(skin, nullptr, false);
+    b->addEventListener(platform::MouseEvent::CLICK, [action = std::move(action)](platform::Event&) {
+        if (action) action();
+    });
+    buttons_.push_back({std::string(name), b});
+    return b.get();
+}
+
+zek::TouchButton* Buttons::find(std::string_view name) const {
+    for (const auto& e : buttons_)
+        if (e.name == name) return e.button.get();
+    return nullptr;
+}
+
+void Buttons::enable(std::string_view name, bool on) const {
+    if (auto* b = find(name)) b->setEnabled(on);
+}
+
+void Buttons::clear() {
+    for (auto& e : buttons_) {
+        e.button->removeAllEventListeners();
+        e.button->destroy();
+    }
+    buttons_.clear();
+}
+
+}  // namespace guild::art
