@@ -99,8 +99,7 @@ void GuildTile::setVo(const GuildMemento& vo) {
     art::setText(c, "noticeTf", vo.notice);
     art::setText(c, "levelTf", "Lv." + std::to_string(vo.level));
     art::setText(c, "levellimitTf", std::to_string(vo.levelLimit));
-    art::setText(c, "limitTf",
-                 " (" + std::to_string(vo.memberCount) + "/" + std::to_string(vo.maxMemberCount) + ")");
+    art::setText(c, "limitTf", " (" + std::to_string(vo.memberCount) + "/" + std::to_string(vo.maxMemberCount) + ")");
     loadEmblem(art::box(c, "guild_mc"), vo.appr);
     art::show(c, "joinBtn", !vo.applyed);
     art::show(c, "cancelApplyBtn", vo.applyed);
@@ -175,9 +174,8 @@ void CreatGuildPanel::onCreate() {
     }
     auto b = base();
     if (!GuildRules::mayCreate(b ? b->gold : 0)) {
-        GameLogic::mathext::openMessageBox(GuildRules::BOX_NO_GOLD, std::nullopt, true, [](int) {
-            utils::Module::OpenModule(utils::ModuleDefined::MallModule);
-        });
+        GameLogic::mathext::openMessageBox(GuildRules::BOX_NO_GOLD, std::nullopt, true,
+                                           [](int) { utils::Module::OpenModule(utils::ModuleDefined::MallModule); });
         return;
     }
     sendWithSpinner<ReqCreateGuildCntPtl>(name, chosen_);

@@ -16,12 +16,12 @@ const basic::FeatureModule& feature() {
         {D::GuildModule},
         {{D::GuildCommand, basic::commandOf<GuildCommand>()}},
         nullptr,
-        {basic::reads<ReturnGuildInfoSrvPtl>(), basic::reads<ReturnAddSoldierSrvPtl>(),
-         basic::reads<GuildListSrvPtl>(), basic::reads<ReturnGuildApplyListSrvPtl>(),
-         basic::reads<PermitApplyResSrvPtl>(), basic::reads<RefuseApplySrvPtl>(), basic::reads<ApplyGuildSrvPtl>(),
-         basic::reads<CancelApplyGuildResSrvPtl>(), basic::reads<ReturnChangeGuildMasterSrvPtl>(),
-         basic::reads<PromoteOfficerResSrvPtl>(), basic::reads<RemoveOfficerResSrvPtl>(),
-         basic::reads<RemoveMemberSrvPtl>(), basic::reads<NoticeChangedResSrvPtl>(), basic::reads<ExitGuildAckSrvPtl>(),
+        {basic::reads<ReturnGuildInfoSrvPtl>(), basic::reads<ReturnAddSoldierSrvPtl>(), basic::reads<GuildListSrvPtl>(),
+         basic::reads<ReturnGuildApplyListSrvPtl>(), basic::reads<PermitApplyResSrvPtl>(),
+         basic::reads<RefuseApplySrvPtl>(), basic::reads<ApplyGuildSrvPtl>(), basic::reads<CancelApplyGuildResSrvPtl>(),
+         basic::reads<ReturnChangeGuildMasterSrvPtl>(), basic::reads<PromoteOfficerResSrvPtl>(),
+         basic::reads<RemoveOfficerResSrvPtl>(), basic::reads<RemoveMemberSrvPtl>(),
+         basic::reads<NoticeChangedResSrvPtl>(), basic::reads<ExitGuildAckSrvPtl>(),
          basic::reads<GuildSkillInfoSrvPtl>(), basic::reads<GuildBeWorshipInfoSrvPtl>(),
          basic::reads<ReturnUpdateExpeditionMyInfoSrvPtl>()}};
     return module;

@@ -68,8 +68,7 @@ void GuildMediator::onRegister() {
 void GuildMediator::buildView() {
     auto s = shareProxy();
     if (s && s->guildInfo) {
-        view = basic::BasicView::create<GuildView>(shared_from_this(), symbol("guild_ui"), make_,
-                                                   s->guildbattlenofity);
+        view = basic::BasicView::create<GuildView>(shared_from_this(), symbol("guild_ui"), make_, s->guildbattlenofity);
     } else {
         view = basic::BasicView::create<CreatGuildView>(shared_from_this(), symbol("creatguild_ui"), make_, tutorial_);
     }
@@ -133,16 +132,33 @@ void GuildMediator::onRemove() {
 
 std::vector<std::string> GuildMediator::listNotificationInterests() const {
     std::vector<std::string> names;
-    for (std::string_view n :
-         {P::CONST_SHOW_MANAGEVIEW, P::CONST_SHOW_GUILDNOTICE, P::CONST_SHOW_GUILDSETUP, P::CONST_SHOW_GUILDSKILLINFO,
-          P::CONST_SHOW_GUILDSIGNIN, P::CONST_SHOW_GUILDBATTLE, P::CONST_SHOW_MEMBERMANAGE, P::CONST_SHOW_MONSHICON,
-          P::CONST_SELECT_MONSHICON, P::PROTOCOL_GUILDINFO, P::PROTOCOL_GUILDLIST, P::PROTOCOL_GUILDAPPLYLIST,
-          P::PROTOCOL_UPDATE_GALIST, P::PROTOCOL_APPLYED_STATE, P::PROTOCOL_UPDATE_MEMBER, P::PROTOCOL_NOTICE_CHANGE,
-          P::PROTOCOL_EXIT_GUILD, P::PROTOCOL_SHOW_GUILDSKILL, P::PROTOCOL_BEWORSHIPINFO,
-          ShareDataProxy::PROTOCOL_UPDATEGUILDINFO, ShareDataProxy::PROTOCOL_GUILDSHOP_RES,
-          ShareDataProxy::PROTOCOL_BUYITEM_RES, ShareDataProxy::PROTOCOL_SIGNINGUILD,
-          ShareDataProxy::PlayerPropertySrvPtl_UPDATE, ShareDataProxy::PROTOCOL_APPLY_FRIEND,
-          utils::ModuleDefined::PROTOCOL_CHECK_PERSON, shareDataModule::ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN})
+    for (std::string_view n : {P::CONST_SHOW_MANAGEVIEW,
+                               P::CONST_SHOW_GUILDNOTICE,
+                               P::CONST_SHOW_GUILDSETUP,
+                               P::CONST_SHOW_GUILDSKILLINFO,
+                               P::CONST_SHOW_GUILDSIGNIN,
+                               P::CONST_SHOW_GUILDBATTLE,
+                               P::CONST_SHOW_MEMBERMANAGE,
+                               P::CONST_SHOW_MONSHICON,
+                               P::CONST_SELECT_MONSHICON,
+                               P::PROTOCOL_GUILDINFO,
+                               P::PROTOCOL_GUILDLIST,
+                               P::PROTOCOL_GUILDAPPLYLIST,
+                               P::PROTOCOL_UPDATE_GALIST,
+                               P::PROTOCOL_APPLYED_STATE,
+                               P::PROTOCOL_UPDATE_MEMBER,
+                               P::PROTOCOL_NOTICE_CHANGE,
+                               P::PROTOCOL_EXIT_GUILD,
+                               P::PROTOCOL_SHOW_GUILDSKILL,
+                               P::PROTOCOL_BEWORSHIPINFO,
+                               ShareDataProxy::PROTOCOL_UPDATEGUILDINFO,
+                               ShareDataProxy::PROTOCOL_GUILDSHOP_RES,
+                               ShareDataProxy::PROTOCOL_BUYITEM_RES,
+                               ShareDataProxy::PROTOCOL_SIGNINGUILD,
+                               ShareDataProxy::PlayerPropertySrvPtl_UPDATE,
+                               ShareDataProxy::PROTOCOL_APPLY_FRIEND,
+                               utils::ModuleDefined::PROTOCOL_CHECK_PERSON,
+                               shareDataModule::ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN})
         names.emplace_back(n);
     return names;
 }

@@ -28,8 +28,8 @@ using utils::Module;
 
 namespace {
 constexpr int GUILD_SHOP = 4;
-constexpr const char* STRIP_BUTTONS[] = {"skillBtn", "shopBtn", "battleBtn", "signinBtn", "raidBtn",
-                                         "famliyworshipBtn"};
+constexpr const char* STRIP_BUTTONS[] = {"skillBtn",  "shopBtn", "battleBtn",
+                                         "signinBtn", "raidBtn", "famliyworshipBtn"};
 
 std::unique_ptr<zek::ScrollView> scrollOf(const std::shared_ptr<platform::DisplayObjectContainer>& area,
                                           const std::shared_ptr<platform::DisplayObjectContainer>& content,
@@ -46,8 +46,7 @@ std::unique_ptr<zek::ScrollView> scrollOf(const std::shared_ptr<platform::Displa
 
 // ---- GuildMemberTile
 
-GuildMemberTile::GuildMemberTile(std::shared_ptr<platform::DisplayObjectContainer> ui, std::string ownGuid,
-                                 Click click)
+GuildMemberTile::GuildMemberTile(std::shared_ptr<platform::DisplayObjectContainer> ui, std::string ownGuid, Click click)
     : ui_(std::move(ui)), ownGuid_(std::move(ownGuid)), click_(std::move(click)) {
     buttons_.add(ui_.get(), "worshipBtn", [this] {
         utils::LoadingBar::show();
@@ -123,12 +122,10 @@ void GuildView::initialize() {
     setbattleNofify(warDot_);
     if (auto tips = a ? a->getChildByName("memberTips") : nullptr) tips->setVisible(false);
     if (auto* tipsBtn = buttons_.add(a, "memberTipsBtn", {})) {
-        tipsBtn->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this](platform::Event&) {
-            art::show(ui().get(), "memberTips", true);
-        });
-        tipsBtn->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) {
-            art::show(ui().get(), "memberTips", false);
-        });
+        tipsBtn->addEventListener(platform::MouseEvent::MOUSE_DOWN,
+                                  [this](platform::Event&) { art::show(ui().get(), "memberTips", true); });
+        tipsBtn->addEventListener(platform::MouseEvent::MOUSE_UP,
+                                  [this](platform::Event&) { art::show(ui().get(), "memberTips", false); });
     }
 }
 
@@ -169,16 +166,17 @@ void GuildView::updateGuildData(const shareDataModule::JoinGuildInfoSrvPtl& reco
     }
     art::setText(a, "familyNameTf", record.name);
     art::setText(a, "guildLvTf", std::to_string(record.level));
-    if (auto bar = a ? a->getChildByName("exp_mc") : nullptr) bar->setScaleX(GuildRules::expScale(record.exp, record.maxexp));
+    if (auto bar = a ? a->getChildByName("exp_mc") : nullptr)
+        bar->setScaleX(GuildRules::expScale(record.exp, record.maxexp));
     art::setText(a, "expTf", std::to_string(record.exp) + "/" + std::to_string(record.maxexp));
     struct Lock {
         const char* button;
         const char* mark;
         int level;
     };
-    for (const Lock l : {Lock{"shopBtn", "lock_shop", GuildRules::SHOP_LEVEL},
-                         Lock{"skillBtn", "lock_skill", GuildRules::SKILL_LEVEL},
-                         Lock{"battleBtn", "lock_battle", GuildRules::BATTLE_LEVEL}}) {
+    for (const Lock l :
+         {Lock{"shopBtn", "lock_shop", GuildRules::SHOP_LEVEL}, Lock{"skillBtn", "lock_skill", GuildRules::SKILL_LEVEL},
+          Lock{"battleBtn", "lock_battle", GuildRules::BATTLE_LEVEL}}) {
         const bool locked = record.level < l.level;
         art::show(strip_.get(), l.mark, locked);
         buttons_.enable(l.button, !locked);
@@ -219,9 +217,8 @@ void GuildView::updateTiles(const std::vector<GuildMember>& members) {
         art->setName("member_tile_" + std::to_string(i));
         art->setY(static_cast<double>(i) * ROW_HEIGHT);
         memberContent_->addChild(art);
-        auto tile = std::make_unique<GuildMemberTile>(art, own, [](const GuildMember& m) {
-            Module::SendNotification(GuildProxy::CONST_SHOW_MEMBERMANAGE, m);
-        });
+        auto tile = std::make_unique<GuildMemberTile>(
+            art, own, [](const GuildMember& m) { Module::SendNotification(GuildProxy::CONST_SHOW_MEMBERMANAGE, m); });
         GuildMemberTile* raw = tile.get();
         art->addEventListener(platform::MouseEvent::CLICK, [this, raw](platform::Event& e) {
             // A tap on the worship button is the button's own.

@@ -162,6 +162,12 @@ void RoleAnswerSet::addGold(const std::string& account, std::int64_t gold) {
     v.gold = std::max<std::int64_t>(0, v.gold + gold);
 }
 
+void RoleAnswerSet::addCopper(const std::string& account, std::int64_t copper) {
+    values(account);
+    Values& v = values_[account];
+    v.copper = std::max<std::int64_t>(0, v.copper + copper);
+}
+
 void RoleAnswerSet::pushValues(Connection& connection, const std::string& account) {
     if (!scripted(account).is_object()) return;
     connection.send(buildFrame(kProperty, property(account)));

@@ -26,8 +26,8 @@ std::string GuildRules::lastLogin(std::int64_t now, std::int32_t loginTime) {
         std::int64_t seconds;
         int row;
     };
-    for (const Unit u : {Unit{365 * day, 84044}, Unit{30 * day, 84043}, Unit{day, 84042}, Unit{3600, 84041},
-                         Unit{60, 84040}}) {
+    for (const Unit u :
+         {Unit{365 * day, 84044}, Unit{30 * day, 84043}, Unit{day, 84042}, Unit{3600, 84041}, Unit{60, 84040}}) {
         const std::int64_t n = elapsed / u.seconds;
         if (n > 0) return std::to_string(n) + CommonUtils::GetUiTipsText(u.row);
     }
@@ -84,7 +84,7 @@ bool GuildRules::applyMemberChange(ReturnGuildInfoSrvPtl& details, const std::st
 }
 
 GuildRules::Arrows GuildRules::arrows(int typeIndex, int typeCount, int limit, int lower, int upper) {
-    return {typeIndex > 1, typeIndex < typeCount, limit > lower, limit < upper};
+    return {typeIndex > 1, typeIndex<typeCount, limit> lower, limit < upper};
 }
 
 bool GuildRules::maySignIn(int type, std::int64_t gold) {

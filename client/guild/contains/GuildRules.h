@@ -25,7 +25,7 @@ struct ReturnGuildInfoSrvPtl;
 struct GuildRules {
     enum Post { MEMBER = 0, LEADER = 1, OFFICER = 2 };
 
-    static constexpr int JOIN_LEVEL = 26;        // the lobby's join button
+    static constexpr int JOIN_LEVEL = 26;  // the lobby's join button
     static constexpr std::int64_t CREATE_GOLD = 500;
     static constexpr std::size_t NAME_BYTES = 10;    // GB2312 bytes of a name or a search
     static constexpr std::size_t NOTICE_BYTES = 50;  // GB2312 bytes of a notice
@@ -50,8 +50,8 @@ struct GuildRules {
     // The member-actions panel's buttons for the player of post `own` looking
     // at `member` (`self`: the member is the player).
     struct MemberButtons {
-        bool change = false;                       // hand on the lead
-        bool upShown = true, upEnabled = false;    // promote
+        bool change = false;                          // hand on the lead
+        bool upShown = true, upEnabled = false;       // promote
         bool downShown = false, downEnabled = false;  // demote
         bool remove = false;
         bool addFriend = false;

@@ -12,7 +12,9 @@ zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::
                                std::function<void()> action) {
     auto skin = box(in, name);
     if (!skin) return nullptr;
-    auto b = std::make_shared<zek::TouchButton>(skin, nullptr, false);
+    // Over the whole art: pictures loaded into it later (an emblem, a head)
+    // take no touches of their own.
+    auto b = zek::TouchButton::overArt(skin);
     b->addEventListener(platform::MouseEvent::CLICK, [action = std::move(action)](platform::Event&) {
         if (action) action();
     });

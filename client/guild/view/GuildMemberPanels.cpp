@@ -149,8 +149,8 @@ void MemberListPanel::destroy() {
 
 // ---- MemberManagePanel
 
-MemberManagePanel::MemberManagePanel(std::shared_ptr<platform::DisplayObjectContainer> ui,
-                                     std::function<int()> ownPost, std::function<std::string()> ownGuid)
+MemberManagePanel::MemberManagePanel(std::shared_ptr<platform::DisplayObjectContainer> ui, std::function<int()> ownPost,
+                                     std::function<std::string()> ownGuid)
     : PopupView(std::move(ui)), ownPost_(std::move(ownPost)), ownGuid_(std::move(ownGuid)) {
     const auto* c = panel_.get();
     // The transfer, demotion and removal ask for no confirmation.
@@ -167,8 +167,7 @@ MemberManagePanel::MemberManagePanel(std::shared_ptr<platform::DisplayObjectCont
     buttons_.add(c, "downBtn", [this] { sendWithSpinner<ReqRemoveOfficerCntPtl>(member_.guid); });
     buttons_.add(c, "removeBtn", [this] { sendWithSpinner<RemoveMemberCntPtl>(member_.guid); });
     buttons_.add(c, "addFriendBtn", [this] { sendWithSpinner<ReqAddFriendCntPtl>(member_.guid); });
-    buttons_.add(c, "iconMc",
-                 [this] { sendWithSpinner<shareDataModule::ReqCheckPersonPropertyCntPtl>(member_.guid); });
+    buttons_.add(c, "iconMc", [this] { sendWithSpinner<shareDataModule::ReqCheckPersonPropertyCntPtl>(member_.guid); });
 }
 
 MemberManagePanel::~MemberManagePanel() { destroy(); }

@@ -26,8 +26,8 @@ GuildMember GuildMember::read(platform::ByteArray& b) {
     GuildMember m;
     m.guid = b.readString();
     m.name = b.readString();
-    for (std::int32_t* f : {&m.appr, &m.level, &m.fighterId, &m.place, &m.score, &m.contribution, &m.post,
-                            &m.loginTime})
+    for (std::int32_t* f :
+         {&m.appr, &m.level, &m.fighterId, &m.place, &m.score, &m.contribution, &m.post, &m.loginTime})
         *f = b.readInt();
     m.online = b.readBoolean();
     // `friend` comes before `dayContribution`.

@@ -16,8 +16,8 @@
 #include "client/utils/TextBytes.h"
 #include "platform/bytes/DecodeBudget.h"
 #include "platform/core/Error.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/utils/TestTables.h"
 
@@ -172,11 +172,11 @@ TEST(GuildTextLimitTest, NamesAndNoticesCountGb2312Bytes) {
         bool fits;
     };
     const Case cases[] = {
-        {"一二三四", "五", 10, true},         // five Chinese characters fill 10 bytes
-        {"一二三四五", "六", 10, false},      // a sixth is refused
-        {"一二三四a", "b", 10, true},        // four and two letters fit
-        {"一二三四ab", "c", 10, false},      // a third letter does not
-        {"", "abcdefghijk", 10, false},       // a paste that passes is refused whole
+        {"一二三四", "五", 10, true},                                          // five Chinese characters fill 10 bytes
+        {"一二三四五", "六", 10, false},                                       // a sixth is refused
+        {"一二三四a", "b", 10, true},                                          // four and two letters fit
+        {"一二三四ab", "c", 10, false},                                        // a third letter does not
+        {"", "abcdefghijk", 10, false},                                        // a paste that passes is refused whole
         {"一二三四五六七八九十一二三四五六七八九十一二三四", "五", 50, true},  // 25 fill 50
         {"一二三四五六七八九十一二三四五六七八九十一二三四五", "a", 50, false},
         {"一二三四五六七八九十一二三四五六七八九十一二三四a", "b", 50, true},  // 49 bytes and a letter
@@ -236,9 +236,8 @@ protected:
 TEST_F(GuildTextsTest, TheLastLoginInWords) {
     constexpr std::int64_t now = 1800000000, day = 86400;
     const std::pair<std::int64_t, std::string> cases[] = {
-        {59, "在线"},          {60, "1分钟前"},         {3600, "1小时前"},
-        {day, "1天前"},        {30 * day, "1个月前"},  {364 * day, "12个月前"},
-        {365 * day, "1年前"},
+        {59, "在线"},          {60, "1分钟前"},         {3600, "1小时前"},    {day, "1天前"},
+        {30 * day, "1个月前"}, {364 * day, "12个月前"}, {365 * day, "1年前"},
     };
     for (const auto& [elapsed, words] : cases)
         EXPECT_EQ(GuildRules::lastLogin(now, static_cast<std::int32_t>(now - elapsed)), words) << elapsed;
@@ -257,12 +256,12 @@ TEST_F(GuildTextsTest, MemberButtonsByOwnPostAndMemberPost) {
         bool change, upShown, upEnabled, downShown, remove;
     };
     const Case cases[] = {
-        {0, &member, false, false, true, false, false, false},   // a member manages nothing
-        {1, &member, true, false, true, false, false, false},    // nor does anyone their own row
-        {2, &member, false, false, true, true, false, true},     // an officer promotes and removes members
+        {0, &member, false, false, true, false, false, false},  // a member manages nothing
+        {1, &member, true, false, true, false, false, false},   // nor does anyone their own row
+        {2, &member, false, false, true, true, false, true},    // an officer promotes and removes members
         {2, &officer, false, false, true, true, false, false},
-        {2, &leader, false, false, true, true, false, false},    // an officer sees "promote" on the leader
-        {1, &officer, false, true, false, false, true, true},    // the leader demotes an officer
+        {2, &leader, false, false, true, true, false, false},  // an officer sees "promote" on the leader
+        {1, &officer, false, true, false, false, true, true},  // the leader demotes an officer
         {1, &member, false, true, true, true, false, true},
     };
     for (const Case& c : cases) {
