@@ -43,7 +43,11 @@ std::shared_ptr<ShareDataProxy> GuildMediator::shareProxy() const {
 
 std::shared_ptr<platform::DisplayObjectContainer> GuildMediator::symbol(std::string_view name) const {
     auto s = picker ? picker->getSprite(name) : nullptr;
-    if (!s) platform::logWarning("guild: the art has no " + std::string(name));
+    if (!s) {
+        platform::logWarning("guild: the art has no " + std::string(name));
+        return nullptr;
+    }
+    s->setName(std::string(name));
     return s;
 }
 

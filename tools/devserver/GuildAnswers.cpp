@@ -78,8 +78,8 @@ public:
     }
     std::string name() const override { return "guild"; }
     std::vector<int> requests() const override {
-        return {7036, 7035, 7038, 7026, 7027, 7033, 7039, 7054, 7029, 7031, 7043, 7041,
-                7051, 6965, 7045, 5256, 6966, 5204, 5206, 5234, 5239, 5247};
+        return {7036, 7035, 7038, 7026, 7027, 7033, 7039, 7054, 7029, 7031, 7043,
+                7041, 7051, 6965, 7045, 5256, 6966, 5204, 5206, 5234, 5239, 5247};
     }
 
     std::vector<Bytes> allData(const std::string& account) override {
@@ -170,9 +170,17 @@ private:
             }
             roles()->pushValues(r.connection, account);
             const std::string guid = "gd-" + std::to_string(world_["guilds"].size() + 1) + "-" + playerGuid(account);
-            Json g{{"guid", guid},        {"name", name}, {"appr", appr},  {"level", 1}, {"exp", 0},
-                   {"notice", ""},        {"state", 1},   {"limit", 10},   {"contribution", 0},
-                   {"members", Json::array()}, {"applies", Json::array()}};
+            Json g{{"guid", guid},
+                   {"name", name},
+                   {"appr", appr},
+                   {"level", 1},
+                   {"exp", 0},
+                   {"notice", ""},
+                   {"state", 1},
+                   {"limit", 10},
+                   {"contribution", 0},
+                   {"members", Json::array()},
+                   {"applies", Json::array()}};
             g["members"].push_back(selfMember(account, 1));
             if (section_.contains("applicant") && section_["applicant"].is_object())
                 g["applies"].push_back(section_["applicant"]);
@@ -202,7 +210,7 @@ private:
             b.writeUnsignedInt(static_cast<std::uint32_t>(num(*g, "contribution")));
             b.writeString(text(*g, "notice"));
             b.writeInt(static_cast<std::int32_t>(members.size()));
-            for (const auto& m : members) writeMember(b, m, me);
+            for (const auto& m : members) writeMember(b, m, me, myGuid);
             b.writeInt(num(section_, "maxMembers", 30));
             b.writeBoolean(myPost != 0 && !(*g)["applies"].empty());
             send(r, 7028, b);
@@ -234,12 +242,16 @@ private:
             b.writeString(guid);
             send(r, r.cmd == 7039 ? 7053 : 7055, b);
             if (r.cmd == 7039) {
-                Json m{{"guid", guid},     {"name", text(joined, "name")},  {"appr", num(joined, "appr")},
-                       {"level", num(joined, "level")}, {"score", num(joined, "fighting")},
-                       {"contribution", 0}, {"post", 0}};
+                Json m{{"guid", guid},
+                       {"name", text(joined, "name")},
+                       {"appr", num(joined, "appr")},
+                       {"level", num(joined, "level")},
+                       {"score", num(joined, "fighting")},
+                       {"contribution", 0},
+                       {"post", 0}};
                 members.push_back(m);
                 auto add = answerBody();
-                writeMember(add, m, me);
+                writeMember(add, m, me, myGuid);
                 send(r, 7040, add);
             }
             std::cout << "devserver: " << printable(account) << (r.cmd == 7039 ? " accepted " : " refused ")
@@ -383,9 +395,7 @@ private:
             return text(section_["players"][account], "guid");
         return "g-" + account;
     }
-    Json* guild(const std::string& guid) {
-        return world_["guilds"].contains(guid) ? &world_["guilds"][guid] : nullptr;
-    }
+    Json* guild(const std::string& guid) { return world_["guilds"].contains(guid) ? &world_["guilds"][guid] : nullptr; }
     Json* guildOf(const std::string& account) {
         const Json& me = role(account);
         return me.contains("guild") ? guild(text(me, "guild")) : nullptr;
@@ -412,8 +422,13 @@ private:
     }
     Json selfMember(const std::string& account, int post) {
         const auto level = roles() ? roles()->values(account).level : 1;
-        return Json{{"guid", playerGuid(account)}, {"name", server_.var("roleName", account)}, {"appr", 10001},
-                    {"level", level}, {"score", 1000 * level}, {"contribution", 0}, {"post", post}};
+        return Json{{"guid", playerGuid(account)},
+                    {"name", server_.var("roleName", account)},
+                    {"appr", 10001},
+                    {"level", level},
+                    {"score", 1000 * level},
+                    {"contribution", 0},
+                    {"post", post}};
     }
 
     void writeMemento(platform::ByteArray& b, const Json& g, bool appliedTo) {
@@ -433,7 +448,8 @@ private:
         b.writeInt(num(g, "appr", 1));
         b.writeInt(num(g, "limit", 10));
     }
-    void writeMember(platform::ByteArray& b, const Json& m, const Json& me) {
+    // A member as the player `ownGuid` sees it: the own row cannot be worshipped.
+    void writeMember(platform::ByteArray& b, const Json& m, const Json& me, const std::string& ownGuid) {
         b.writeString(text(m, "guid"));
         b.writeString(text(m, "name"));
         b.writeInt(num(m, "appr", 10001));
@@ -445,7 +461,7 @@ private:
         b.writeInt(num(m, "post"));
         b.writeInt(num(m, "loginTime", nowSeconds() - 3 * 3600));
         b.writeBoolean(true);
-        b.writeInt(me.value("worshipped", false) ? 0 : 1);
+        b.writeInt(me.value("worshipped", false) || text(m, "guid") == ownGuid ? 0 : 1);
         b.writeInt(num(m, "friend"));
         b.writeInt(num(m, "dayContribution", 20));
     }

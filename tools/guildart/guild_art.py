@@ -169,10 +169,10 @@ def screen(k, out):
         text("noticeTf", 250, 164, "", 16, BROWN, align="left", x=45, y=408),
         k.title_plate("titlePlate", "家族", w=200, x=370, y=-10),
         use("__guild_members", "member_area", x=340, y=60),
-        k.small_button("memberTipsBtn", "?", w=36, h=36, x=884, y=60),
+        k.small_button("memberTipsBtn", "?", w=36, h=36, x=884, y=424),
         use("__guild_strip", "btn_area", x=230, y=430 + 50),
         use("__guild_raid", "raid_area", x=700, y=400),
-        use("__guild_tips", "memberTips", x=580, y=100),
+        use("__guild_tips", "memberTips", x=574, y=286),
         k.close_button("CloseBtn", x=884, y=12)]))
 
 
