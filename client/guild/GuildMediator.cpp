@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/guild/CreatGuildView.h"
@@ -9,9 +10,12 @@
 #include "client/guild/GuildView.h"
 #include "client/guild/contains/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
+#include "client/guild/view/GuildHallPanels.h"
 #include "client/guild/view/GuildMemberPanels.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/ShopState.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/FeatureCfg.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -28,7 +32,31 @@ using P = GuildProxy;
 GuildMediator::GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial)
     : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {}
 
-GuildMediator::~GuildMediator() = default;
+GuildMediator::~GuildMediator() { listenShopCountdown(false); }
+
+template <class Panel, class... A>
+Panel* GuildMediator::made(std::unique_ptr<Panel>& panel, std::string_view symbolName, A&&... args) {
+    if (!panel)
+        if (auto art = symbol(symbolName)) panel = std::make_unique<Panel>(art, std::forward<A>(args)...);
+    return panel.get();
+}
+
+void GuildMediator::listenShopCountdown(bool on) {
+    if (on == listeningShop_) return;
+    auto proxy = guildProxy();
+    if (!proxy) return;
+    listeningShop_ = on;
+    const platform::ListenerKey key(this, 0);
+    if (on)
+        proxy->cdTimer.addEventListener(GameLogic::CooldownTimerEvent::STEP, key, [this](platform::Event&) {
+            auto p = guildProxy();
+            if (shop_ && p)
+                shop_->refreshCountTime(
+                    static_cast<double>(std::max<std::int64_t>(p->cdTimer.getCD(GS_REFRESH_SHOP), 0) / 1000));
+        });
+    else
+        proxy->cdTimer.removeEventListener(GameLogic::CooldownTimerEvent::STEP, key);
+}
 
 std::shared_ptr<CreatGuildView> GuildMediator::creatPanel() const {
     return std::dynamic_pointer_cast<CreatGuildView>(view);
@@ -65,6 +93,7 @@ void GuildMediator::onRegister() {
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
     make_ = [this](std::string_view name) { return symbol(name); };
+    listenShopCountdown(true);
     buildView();
     openMediator();
 }
@@ -119,15 +148,32 @@ void GuildMediator::closeMediator() {
 }
 
 void GuildMediator::destroyPopups() {
+    if (shop_) shop_->destroy();
     if (manage_) manage_->destroy();
+    if (notice_) notice_->destroy();
     if (applies_) applies_->destroy();
+    if (setup_) setup_->destroy();
+    if (skills_) skills_->destroy();
+    if (signin_) signin_->destroy();
     if (member_) member_->destroy();
+    if (monsh_) monsh_->destroy();
+    if (worship_) worship_->destroy();
+    if (tips_) tips_->destroy();
+    shop_.reset();
     manage_.reset();
+    notice_.reset();
     applies_.reset();
+    setup_.reset();
+    skills_.reset();
+    signin_.reset();
     member_.reset();
+    monsh_.reset();
+    worship_.reset();
+    tips_.reset();
 }
 
 void GuildMediator::onRemove() {
+    listenShopCountdown(false);
     destroyPopups();
     if (auto lobby = creatPanel()) lobby->releaseLobby();
     if (auto screen = panel()) screen->releaseScreen();
@@ -183,6 +229,8 @@ void GuildMediator::handleNotification(platform::Notification& n) {
             openMediator();
         }
         if (auto screen = panel(); screen && s && s->guildInfo) screen->updateGuildData(*s->guildInfo);
+        if (setup_ && s && s->guildInfo)
+            setup_->updateData(s->guildInfo->appr, s->guildInfo->state, s->guildInfo->limit);
         LoadingBar::hide();
     } else if (name == P::PROTOCOL_EXIT_GUILD) {
         if (s) s->guildInfo.reset();
@@ -201,6 +249,7 @@ void GuildMediator::handleNotification(platform::Notification& n) {
     } else if (name == P::PROTOCOL_NOTICE_CHANGE) {
         const auto* text = n.bodyAs<std::string>();
         if (text && proxy && proxy->guildInfo) proxy->guildInfo->notice = *text;
+        if (notice_) notice_->remove();
         if (auto screen = panel(); screen && text) screen->showNotice(*text);
         LoadingBar::hide();
     } else if (name == ShareDataProxy::PROTOCOL_APPLY_FRIEND) {
@@ -212,6 +261,7 @@ void GuildMediator::handleNotification(platform::Notification& n) {
         LoadingBar::hide();
     } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
         if (auto screen = panel()) screen->updateContribution(proxy ? proxy->guildInfo.get() : nullptr);
+        if (skills_) skills_->updateMonsh();
     } else if (name == shareDataModule::ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN) {
         const auto* body = n.bodyAs<com::RecordPtr>();
         if (body && *body && (*body)->value<int>("uiid") == utils::ModuleDefined::GuildModuleID)
@@ -274,13 +324,105 @@ void GuildMediator::handleNotification(platform::Notification& n) {
             member_->updateData(*member);
             showPopup(*member_);
         }
-    } else if (name == ShareDataProxy::PROTOCOL_GUILDSHOP_RES || name == ShareDataProxy::PROTOCOL_BUYITEM_RES ||
-               name == P::PROTOCOL_SHOW_GUILDSKILL || name == P::PROTOCOL_BEWORSHIPINFO ||
-               name == P::CONST_SHOW_GUILDSIGNIN || name == P::CONST_SHOW_GUILDNOTICE ||
-               name == P::CONST_SHOW_GUILDSETUP || name == ShareDataProxy::PROTOCOL_SIGNINGUILD ||
-               name == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) {
+    } else if (!handleHall(n) && name == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) {
         LoadingBar::hide();
     }
+}
+
+bool GuildMediator::handleHall(platform::Notification& n) {
+    const std::string& name = n.name();
+    auto proxy = guildProxy();
+    auto s = shareProxy();
+    auto gold = [] {
+        auto p = utils::CommonUtils::GetPlayer();
+        return p && p->baseInfo ? std::int64_t{p->baseInfo->gold} : std::int64_t{0};
+    };
+    if (name == P::CONST_SHOW_GUILDNOTICE) {
+        if (manage_) manage_->remove();
+        if (auto* p = made(notice_, "guildNotice_ui")) {
+            const std::string text = proxy && proxy->guildInfo ? proxy->guildInfo->notice : std::string();
+            p->showNotice(text.empty() ? utils::CommonUtils::GetUiTipsText(GuildRules::TEXT_NO_NOTICE) : text);
+            showPopup(*p, true);
+        }
+    } else if (name == P::CONST_SHOW_GUILDSETUP) {
+        if (manage_) manage_->remove();
+        if (auto* p = made(setup_, "guildsetup_ui")) {
+            showPopup(*p, true);
+            if (s && s->guildInfo) p->updateData(s->guildInfo->appr, s->guildInfo->state, s->guildInfo->limit);
+        }
+    } else if (name == P::CONST_SHOW_MONSHICON) {
+        if (auto* p = made(monsh_, "guildmonsh_ui", make_)) {
+            p->updateData();
+            showPopup(*p);
+        }
+    } else if (name == P::CONST_SELECT_MONSHICON) {
+        if (monsh_ && monsh_->visible()) monsh_->remove();
+        if (const auto* id = n.bodyAs<int>(); id && setup_) setup_->setMonshIcon(*id);
+        return true;
+    } else if (name == P::CONST_SHOW_GUILDSIGNIN) {
+        if (auto* p = made(
+                signin_, "guildsignin_ui",
+                [this] {
+                    auto st = shareProxy();
+                    return st && st->guildSignIn;
+                },
+                gold);
+            p && !p->visible()) {
+            p->updateData();
+            showPopup(*p);
+        }
+    } else if (name == ShareDataProxy::PROTOCOL_SIGNINGUILD) {
+        if (signin_ && signin_->visible()) signin_->updateData();
+    } else if (name == P::PROTOCOL_BEWORSHIPINFO) {
+        const auto* body = n.bodyAs<com::RecordPtr>();
+        if (auto* p = made(worship_, "guildworship_ui",
+                           [this] {
+                               auto st = shareProxy();
+                               return st && st->guildInfo && st->guildInfo->worship;
+                           });
+            p && body && *body) {
+            p->updateData((*body)->value<bool>("has"), (*body)->value<std::shared_ptr<utils::CommonAward>>("award"));
+            showPopup(*p);
+        }
+    } else if (name == P::PROTOCOL_SHOW_GUILDSKILL) {
+        const auto* list = n.bodyAs<std::shared_ptr<std::vector<GuildSkillType>>>();
+        if (auto* p = made(
+                skills_, "guildskill_ui",
+                [this] {
+                    auto st = shareProxy();
+                    return st && st->guildInfo ? st->guildInfo->level : 0;
+                },
+                [] {
+                    auto pl = utils::CommonUtils::GetPlayer();
+                    return pl && pl->baseInfo ? pl->baseInfo->contribution : 0;
+                })) {
+            showPopup(*p);
+            if (list && *list) p->updateData(**list);
+        }
+    } else if (name == P::CONST_SHOW_GUILDSKILLINFO) {
+        const auto* row = n.bodyAs<std::shared_ptr<utils::GuildSkillCfg>>();
+        if (auto* p = made(tips_, "guildSkillInfo_ui"); p && row && *row) {
+            p->showTipsInfo(**row);
+            showPopup(*p);
+        }
+    } else if (name == ShareDataProxy::PROTOCOL_GUILDSHOP_RES) {
+        const auto* list = n.bodyAs<std::shared_ptr<shareDataModule::ReturnRandomShopResPtl>>();
+        if (list && *list && (*list)->type == GuildShopPanel::SHOP_TYPE) {
+            if (auto* p = made(shop_, "guildshop_ui")) {
+                p->updateData(**list);
+                if (proxy) proxy->cdTimer.setCD(std::string(GS_REFRESH_SHOP), std::int64_t{(*list)->leftTime} * 1000);
+                showPopup(*p);
+            }
+        }
+    } else if (name == ShareDataProxy::PROTOCOL_BUYITEM_RES) {
+        const auto* bought = n.bodyAs<std::shared_ptr<shareDataModule::ReturnBuyRandomShopResSrvPtl>>();
+        if (bought && *bought && (*bought)->type == GuildShopPanel::SHOP_TYPE && shop_)
+            shop_->soldOutItem((*bought)->pos);
+    } else {
+        return false;
+    }
+    LoadingBar::hide();
+    return true;
 }
 
 void GuildMediator::onUpdateMember(const com::RecordPtr& body) {

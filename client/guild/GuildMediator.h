@@ -31,6 +31,14 @@ class GuildProxy;
 class GuildManagePanel;
 class MemberListPanel;
 class MemberManagePanel;
+class GuildNoticePanel;
+class GuildSetupPanel;
+class GuildMonshPanel;
+class GuildSigninPanel;
+class GuildWorshipPanel;
+class GuildSkillPanel;
+class GuildSkillTipsPanel;
+class GuildShopPanel;
 
 class GuildMediator : public basic::BasicMediator {
 public:
@@ -55,6 +63,14 @@ public:
     GuildManagePanel* managePanel() const { return manage_.get(); }
     MemberListPanel* memberListPanel() const { return applies_.get(); }
     MemberManagePanel* memberManagePanel() const { return member_.get(); }
+    GuildNoticePanel* noticePanel() const { return notice_.get(); }
+    GuildSetupPanel* setupPanel() const { return setup_.get(); }
+    GuildMonshPanel* monshPanel() const { return monsh_.get(); }
+    GuildSigninPanel* signinPanel() const { return signin_.get(); }
+    GuildWorshipPanel* worshipPanel() const { return worship_.get(); }
+    GuildSkillPanel* skillPanel() const { return skills_.get(); }
+    GuildSkillTipsPanel* skillTipsPanel() const { return tips_.get(); }
+    GuildShopPanel* shopPanel() const { return shop_.get(); }
 
 private:
     void buildView();
@@ -65,12 +81,25 @@ private:
     std::string ownGuid() const;
     void onUpdateMember(const com::RecordPtr& body);
     void destroyPopups();
+    bool handleHall(platform::Notification& n);
+    void listenShopCountdown(bool on);
+    template <class Panel, class... A>
+    Panel* made(std::unique_ptr<Panel>& panel, std::string_view symbolName, A&&... args);
 
     client::TutorialPort* tutorial_;
     art::Maker make_;
     std::unique_ptr<GuildManagePanel> manage_;
     std::unique_ptr<MemberListPanel> applies_;
     std::unique_ptr<MemberManagePanel> member_;
+    std::unique_ptr<GuildNoticePanel> notice_;
+    std::unique_ptr<GuildSetupPanel> setup_;
+    std::unique_ptr<GuildMonshPanel> monsh_;
+    std::unique_ptr<GuildSigninPanel> signin_;
+    std::unique_ptr<GuildWorshipPanel> worship_;
+    std::unique_ptr<GuildSkillPanel> skills_;
+    std::unique_ptr<GuildSkillTipsPanel> tips_;
+    std::unique_ptr<GuildShopPanel> shop_;
+    bool listeningShop_ = false;
 };
 
 }  // namespace guild

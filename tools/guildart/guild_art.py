@@ -217,6 +217,127 @@ def popups(k, out):
         k.close_button("CloseBtn", x=446, y=10)]))
 
 
+def hall(k, out):
+    # The notice editor and the setup.
+    out.append(sprite("guildNotice_ui", [
+        k.panel("bg", 520, 360, title="编辑公告"),
+        well(460, 200, "#F4E2B8", 1.0, x=30, y=70),
+        text("noticeTf", 440, 184, "", 18, BROWN, align="left", x=40, y=78),
+        text(None, 460, 22, "最多五十个字节（二十五个汉字）", 15, PALE, x=30, y=278),
+        k.button("okBtn", "确定", 160, 50, color=kit.GREEN, x=180, y=300),
+        k.close_button("CloseBtn", x=466, y=10)]))
+    arrow = lambda name, label, x, y: k.button(name, label, 48, 44, color=kit.BLUE, x=x, y=y)
+    out.append(sprite("__guild_setup_emblem", [k.slot("frame", 96, quality=4), use("__guild_holder", "holder", x=8, y=8)]))
+    out.append(sprite("guildsetup_ui", [
+        k.panel("bg", 520, 420, title="家族设置"),
+        text(None, 120, 26, "家族徽章", 18, CREAM, align="left", x=40, y=90),
+        use("__guild_emblem_80", "iconMc", x=180, y=66),
+        text(None, 220, 22, "点击徽章更换", 15, PALE, align="left", x=280, y=96),
+        text(None, 120, 26, "加入方式", 18, CREAM, align="left", x=40, y=186),
+        arrow("stateLBtn", "◀", 170, 178), well(170, 44, "#F4E2B8", 1.0, x=226, y=178),
+        text("typeTxtTf", 170, 30, "", 18, BROWN, x=226, y=186), arrow("stateRBtn", "▶", 404, 178),
+        text(None, 120, 26, "等级限制", 18, CREAM, align="left", x=40, y=256),
+        arrow("limitLBtn", "◀", 170, 248), well(170, 44, "#F4E2B8", 1.0, x=226, y=248),
+        text("limitTxtTf", 170, 30, "", 18, BROWN, x=226, y=256), arrow("limitRBtn", "▶", 404, 248),
+        k.button("okBtn", "保存", 160, 50, color=kit.GREEN, x=180, y=330),
+        k.close_button("CloseBtn", x=466, y=10)]))
+    area(out, "__guild_monsh_area", 390, 300)
+    out.append(sprite("guildmonsh_ui", [
+        k.panel("bg", 440, 390, title="选择徽章"),
+        use("__guild_monsh_area", "kamon_area", x=25, y=66),
+        k.close_button("CloseBtn", x=386, y=10)]))
+    # Sign-in: three tiers, two awards each.
+    out.append(sprite("__guild_award", [k.slot("frame", 64, quality=3), use("__guild_holder", "holder", x=4, y=4)]))
+    tiers = []
+    for i, (label, slot, count, btn, cost, color) in enumerate([
+            ("普通签到", "normal", "normalTf_", "normalBtn", None, kit.GREEN),
+            ("中级签到", "middle", "middleTf_", "middleBtn", "costTf", kit.BLUE),
+            ("高级签到", "advance", "advanceTf_", "advancedBtn", "costTf1", kit.RED)]):
+        x = 30 + i * 220
+        tiers += [k.slab("tier%d" % i, 200, 300, "#6B4F2A", x=x, y=66),
+                  text(None, 200, 30, label, 20, CREAM, bold=True, x=x, y=80)]
+        for j in range(2):
+            tiers += [k.slot("frame%d%d" % (i, j), 64, quality=3, x=x + 22 + j * 92, y=130),
+                      use("__guild_holder", slot + str(j), x=x + 26 + j * 92, y=134),
+                      text(count + str(j), 80, 22, "", 15, "#FFFFFF", bold=True, x=x + 14 + j * 92, y=198)]
+        if cost:
+            tiers += [k.icon("gold%d" % i, "gold", 28, x=x + 50, y=236),
+                      text(cost, 80, 26, "", 18, "#FFD36A", bold=True, align="left", x=x + 84, y=238)]
+        else:
+            tiers.append(text(None, 200, 26, "免费", 18, "#7CF08A", bold=True, x=x, y=238))
+        tiers.append(k.button(btn, "签到", 150, 48, color=color, x=x + 25, y=300))
+    out.append(sprite("guildsignin_ui", [k.panel("bg", 700, 400, title="家族签到")] + tiers +
+                      [k.close_button("CloseBtn", x=646, y=10)]))
+    out.append(sprite("guildworship_ui", [
+        k.panel("bg", 440, 340, title="膜拜奖励"),
+        text(None, 200, 26, "今日膜拜次数", 18, CREAM, align="left", x=40, y=80),
+        text("countTf", 100, 26, "", 18, "#FFFFFF", bold=True, align="left", x=240, y=80),
+        text(None, 360, 26, "被其他成员膜拜可领取铜钱", 17, PALE, align="left", x=40, y=120),
+        k.icon("coinIcon", "coin", 72, quality=3, x=184, y=156),
+        text("numTf", 120, 26, "", 18, "#FFD36A", bold=True, x=160, y=232),
+        k.button("receiveBtn", "领取", 160, 50, color=kit.GREEN, x=140, y=270),
+        k.close_button("CloseBtn", x=386, y=10)]))
+    # Skills: a tab per type, three tiles.
+    tabs = []
+    for i, label in enumerate(["攻击", "防御", "收益"]):
+        out.append(clip("__guild_tab_%d" % i, [[k.tab("bg", label, 120, 44)], [k.tab("bg", label, 120, 44)],
+                                               [k.tab("bgOn", label, 120, 44, on=True)]]))
+        tabs.append(use("__guild_tab_%d" % i, "tab_%d" % i, x=i * 126))
+    out.append(sprite("__guild_tabs", tabs))
+    out.append(sprite("__guild_need", [k.slab("bg", 180, 30, "#5A1A14"),
+                                        text(None, 110, 24, "家族等级需求", 14, "#FFFFFF", align="left", x=8, y=3),
+                                        text("textTf", 50, 24, "", 15, "#FFD36A", bold=True, align="left", x=120, y=3)]))
+    out.append(sprite("__guild_skill_icon", [k.slot("frame", 80, quality=4), use("__guild_holder", "holder", x=8, y=8)]))
+    for i in range(3):
+        out.append(sprite("__guild_skill_tile_%d" % i, [
+            k.slab("bg", 210, 300, "#F4E2B8"),
+            use("__guild_skill_icon", "iconMc", x=65, y=16),
+            text("titleTf", 190, 28, "", 19, BROWN, bold=True, x=10, y=104),
+            text(None, 80, 24, "消耗贡献", 15, "#7A5A3A", align="left", x=20, y=144),
+            text("priceTf", 90, 24, "", 16, "#B53300", bold=True, align="left", x=100, y=144),
+            use("__guild_need", "needLv_mc", x=15, y=184),
+            k.button("btnMc", "学习", 150, 48, color=kit.GREEN, x=30, y=234)]))
+    out.append(sprite("guildskill_ui", [
+        k.panel("bg", 720, 440, title="家族技能"),
+        use("__guild_tabs", "tablist", x=30, y=60),
+        use("__guild_skill_tile_0", "skill_tile_0", x=30, y=114),
+        use("__guild_skill_tile_1", "skill_tile_1", x=255, y=114),
+        use("__guild_skill_tile_2", "skill_tile_2", x=480, y=114),
+        text(None, 100, 24, "我的贡献", 16, PALE, align="left", x=440, y=70),
+        text("monshTf", 100, 24, "", 17, "#FFD36A", bold=True, align="left", x=530, y=70),
+        k.close_button("CloseBtn", x=666, y=10)]))
+    out.append(sprite("guildSkillInfo_ui", [
+        k.panel("bg", 420, 280),
+        use("__guild_skill_icon", "iconMc", x=24, y=24),
+        text("nameTf", 260, 30, "", 20, CREAM, bold=True, align="left", x=124, y=30),
+        text("levelTf", 120, 24, "", 17, "#FFD36A", align="left", x=124, y=68),
+        text(None, 80, 24, "当前效果", 16, PALE, align="left", x=24, y=130),
+        text("curTf", 280, 24, "", 17, "#FFFFFF", align="left", x=112, y=130),
+        text(None, 80, 24, "下级效果", 16, PALE, align="left", x=24, y=180),
+        text("nextTf", 280, 24, "", 17, "#7CF08A", align="left", x=112, y=180)]))
+    # The shop: six slots.
+    out.append(sprite("__guild_goods_icon", [k.slot("frame", 72, quality=3), use("__guild_holder", "holder", x=4, y=4)]))
+    slots = []
+    for i in range(6):
+        out.append(sprite("__guild_shop_tile_%d" % i, [
+            k.slab("bg", 200, 200, "#F4E2B8"),
+            use("__guild_goods_icon", "icon_mc", x=64, y=12),
+            text("titleTf", 190, 26, "", 17, BROWN, bold=True, x=5, y=92),
+            k.icon("coinIcon", "gold", 26, x=56, y=124),
+            text("priceTf", 80, 24, "", 17, "#B53300", bold=True, align="left", x=88, y=125),
+            k.button("buyBtn", "购买", 120, 42, color=kit.GREEN, x=40, y=150),
+            k.ribbon("soldOut_mc", "已售", w=96, h=34, color="#5A6A7A", size=18, x=52, y=46),
+            k.lock("islock_mc", 48, x=76, y=60)]))
+        slots.append(use("__guild_shop_tile_%d" % i, "itemtile_%d" % i, x=30 + (i % 3) * 215, y=70 + (i // 3) * 215))
+    out.append(sprite("guildshop_ui", [k.panel("bg", 700, 560, title="家族商店")] + slots + [
+        text(None, 110, 26, "家族币", 17, PALE, align="left", x=36, y=512),
+        text("monshTf", 120, 26, "", 18, "#FFD36A", bold=True, align="left", x=104, y=512),
+        text(None, 90, 26, "刷新倒计时", 17, PALE, align="left", x=250, y=512),
+        text("timeTf", 120, 26, "", 18, "#FFFFFF", bold=True, align="left", x=344, y=512),
+        k.button("refreshBtn", "立即刷新", 150, 46, color=kit.BLUE, x=520, y=504),
+        k.close_button("CloseBtn", x=646, y=10)]))
+
+
 # Emblem colours and marks, one per emblem number.
 EMBLEM_LOOKS = [((0xC0, 0x46, 0x3A), "star"), ((0x3C, 0x78, 0xC0), "moon"), ((0x3F, 0x9B, 0x4F), "leaf"),
                 ((0xE8, 0xB6, 0x4C), "sun"), ((0x7A, 0x4A, 0xB0), "drop"), ((0x2C, 0x8A, 0x8A), "wave"),
@@ -276,6 +397,7 @@ def main():
     lobby(k, out)
     screen(k, out)
     popups(k, out)
+    hall(k, out)
     kit.write_movie(MOVIE, k.movie(out))
 
 

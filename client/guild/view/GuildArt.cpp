@@ -10,6 +10,11 @@ Buttons::~Buttons() { clear(); }
 
 zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::string_view name,
                                std::function<void()> action) {
+    return add(in, name, std::string(name), std::move(action));
+}
+
+zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::string_view name, std::string key,
+                               std::function<void()> action) {
     auto skin = box(in, name);
     if (!skin) return nullptr;
     // Over the whole art: pictures loaded into it later (an emblem, a head)
@@ -18,7 +23,7 @@ zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::
     b->addEventListener(platform::MouseEvent::CLICK, [action = std::move(action)](platform::Event&) {
         if (action) action();
     });
-    buttons_.push_back({std::string(name), b});
+    buttons_.push_back({std::move(key), b});
     return b.get();
 }
 

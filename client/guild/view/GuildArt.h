@@ -56,6 +56,9 @@ public:
     // The button over `name` of `in`; nullptr (nothing wired) when the art has none.
     zek::TouchButton* add(const platform::DisplayObjectContainer* in, std::string_view name,
                           std::function<void()> action);
+    // The same, found later under `key` (where several children share a name).
+    zek::TouchButton* add(const platform::DisplayObjectContainer* in, std::string_view name, std::string key,
+                          std::function<void()> action);
     // The button made over `name` (nullptr when none).
     zek::TouchButton* find(std::string_view name) const;
     // Enables or disables the button over `name`, where there is one.

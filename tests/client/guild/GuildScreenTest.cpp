@@ -8,14 +8,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
 #include "client/guild/CreatGuildView.h"
 #include "client/guild/GuildCommand.h"
 #include "client/guild/GuildMediator.h"
 #include "client/guild/GuildProxy.h"
 #include "client/guild/GuildView.h"
+#include "client/guild/view/GuildHallPanels.h"
 #include "client/guild/view/GuildMemberPanels.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/ShopState.h"
+#include "client/utils/FeatureCfg.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/loop/Services.h"
@@ -392,6 +396,184 @@ TEST_F(GuildScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {
     }
     EXPECT_EQ(uiLayer->numChildren(), before);
     EXPECT_FALSE(Module::GetMediator("GuildModule"));
+}
+
+TEST_F(GuildScreenTest, TheNoticeSetupAndEmblemPopupsOfALeader) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    push(7028, details({{"g-1", "远山客", 1}}, ""));
+    sent();
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDNOTICE);
+    ASSERT_TRUE(m->noticePanel());
+    auto* notice = m->noticePanel();
+    EXPECT_EQ(notice->text(), "会长很懒，什么都没有写。");
+    tapPart(notice->ui().get(), "okBtn");
+    auto out = sent();
+    const auto* edit = find(out, 7051);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(std::string(edit->body.begin() + 4, edit->body.end()), "会长很懒，什么都没有写。")
+        << "an untouched editor sends the placeholder";
+    auto field = std::dynamic_pointer_cast<platform::TextField>(part(notice->ui().get(), "noticeTf"));
+    field->setText("一二三四五六七八九十一二三四五六七八九十一二三四a");
+    field->typeText("五");
+    field->typeText("b");
+    EXPECT_EQ(field->text(), "一二三四五六七八九十一二三四五六七八九十一二三四ab")
+        << "49 bytes: a letter, no character";
+    nettest::Body changed;
+    changed.str("<b>今晚</b>集合");
+    push(7052, changed.bytes());
+    EXPECT_FALSE(notice->visible());
+    EXPECT_EQ(text(m->panel()->ui().get(), "noticeTf"), "<b>今晚</b>集合") << "a hostile notice is shown as text";
+
+    // The setup: two join-type arrows, the level bounds 10 to 60.
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDSETUP);
+    ASSERT_TRUE(m->setupPanel());
+    auto* setup = m->setupPanel();
+    const auto* ui = setup->ui().get();
+    EXPECT_EQ(text(ui, "typeTxtTf"), "需要审核") << "code 1 shows row 2";
+    EXPECT_EQ(text(ui, "limitTxtTf"), "26");
+    setup->updateData(3, 0, 10);
+    EXPECT_FALSE(setup->buttons().find("stateLBtn")->enabled());
+    EXPECT_TRUE(setup->buttons().find("stateRBtn")->enabled());
+    EXPECT_FALSE(setup->buttons().find("limitLBtn")->enabled());
+    tapPart(ui, "stateRBtn");
+    tapPart(ui, "stateRBtn");
+    EXPECT_FALSE(setup->buttons().find("stateRBtn")->enabled()) << "the last of three rows";
+    EXPECT_EQ(text(ui, "typeTxtTf"), "禁止加入");
+    tapPart(ui, "limitRBtn");
+    EXPECT_EQ(text(ui, "limitTxtTf"), "11");
+    setup->updateData(3, 0, 60);
+    EXPECT_FALSE(setup->buttons().find("limitRBtn")->enabled());
+    EXPECT_TRUE(setup->buttons().find("limitLBtn")->enabled());
+
+    // The emblem chooser: each emblem once, a choice goes to the setup unsent.
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_MONSHICON);
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_MONSHICON);
+    ASSERT_TRUE(m->monshPanel());
+    EXPECT_EQ(m->monshPanel()->cells(), 8u);
+    sent();
+    Module::SendNotification(guild::GuildProxy::CONST_SELECT_MONSHICON, 6);
+    EXPECT_FALSE(m->monshPanel()->visible());
+    EXPECT_EQ(setup->emblem(), 6);
+    EXPECT_EQ(count(sent(), 6965), 0);
+    tapPart(ui, "okBtn");
+    out = sent();
+    const auto* save = find(out, 6965);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->body, (nettest::Bytes{6, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0}));
+    push(7050, membership(1, 3, 10, 100));
+    EXPECT_EQ(setup->emblem(), 3) << "the stored values replace the unsent choice";
+}
+
+TEST_F(GuildScreenTest, SignInWorshipSkillsAndTheShop) {
+    role(40, 99);
+    push(7050, membership(0, 4, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    sent();
+    // Sign-in: the gold checks are 100 and 20; the table's cost is only shown.
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDSIGNIN);
+    ASSERT_TRUE(m->signinPanel());
+    const auto* signin = m->signinPanel()->ui().get();
+    EXPECT_EQ(text(signin, "costTf1"), "100");
+    EXPECT_EQ(text(signin, "costTf"), "20");
+    tapPart(signin, "advancedBtn");
+    EXPECT_EQ(count(sent(), 5256), 0) << "99 gold: the recharge confirmation instead";
+    tapPart(signin, "middleBtn");
+    auto out = sent();
+    ASSERT_TRUE(find(out, 5256));
+    EXPECT_EQ(find(out, 5256)->body, (nettest::Bytes{2, 0, 0, 0}));
+    nettest::Body signedIn;
+    signedIn.flag(true);
+    push(5257, signedIn.bytes());
+    EXPECT_FALSE(m->signinPanel()->buttons().find("normalBtn")->enabled()) << "signed in today";
+
+    // The reward of being worshipped.
+    nettest::Body none;
+    none.flag(false);
+    push(5205, none.bytes());
+    ASSERT_TRUE(m->worshipPanel());
+    EXPECT_FALSE(m->worshipPanel()->buttons().find("receiveBtn")->enabled());
+    EXPECT_EQ(text(m->worshipPanel()->ui().get(), "numTf"), "x 0");
+    EXPECT_EQ(text(m->worshipPanel()->ui().get(), "countTf"), "0/1");
+    nettest::Body award;
+    award.flag(true).i32(1).i32(-2).i32(400);
+    push(5205, award.bytes());
+    EXPECT_TRUE(m->worshipPanel()->buttons().find("receiveBtn")->enabled());
+    EXPECT_EQ(text(m->worshipPanel()->ui().get(), "numTf"), "x 400");
+
+    // Skills: learned level 3 of skill 1 offers level 4; skill 2 fully learned at 6.
+    nettest::Body skills;
+    skills.i32(1).i32(1).i32(2).i32(1).i32(3).i32(2).i32(6);
+    push(5240, skills.bytes());
+    ASSERT_TRUE(m->skillPanel());
+    auto* panel = m->skillPanel();
+    ASSERT_TRUE(panel->shown()[0] && panel->shown()[1] && panel->shown()[2]);
+    EXPECT_EQ(panel->shown()[0]->level, 4);
+    EXPECT_EQ(panel->shown()[1]->level, 7);
+    EXPECT_FALSE(panel->buttons().find("btnMc_1")->enabled()) << "nothing more to learn";
+    const auto* tile0 = part(panel->ui().get(), "skill_tile_0").get();
+    EXPECT_EQ(text(dynamic_cast<const platform::DisplayObjectContainer*>(tile0), "titleTf"), "山岳之力");
+    // Guild level 4: level 4 of skill 1 needs guild level 5; skill 3 learns its first level.
+    EXPECT_FALSE(panel->buttons().find("btnMc_0")->enabled());
+    const auto* t0 = dynamic_cast<const platform::DisplayObjectContainer*>(tile0);
+    EXPECT_TRUE(shows(t0, "needLv_mc"));
+    EXPECT_EQ(text(t0, "needLv_mc/textTf"), "5");
+    EXPECT_FALSE(
+        shows(dynamic_cast<const platform::DisplayObjectContainer*>(part(panel->ui().get(), "skill_tile_1").get()),
+              "needLv_mc"))
+        << "no hint on a fully learned skill";
+    sent();
+    tapPart(dynamic_cast<const platform::DisplayObjectContainer*>(part(panel->ui().get(), "skill_tile_2").get()),
+            "btnMc");
+    out = sent();
+    ASSERT_TRUE(find(out, 5239));
+    EXPECT_EQ(find(out, 5239)->body, (nettest::Bytes{3, 0, 0, 0, 1, 0, 0, 0}));
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDSKILLINFO, panel->shown()[1]);
+    ASSERT_TRUE(m->skillTipsPanel());
+    EXPECT_EQ(text(m->skillTipsPanel()->ui().get(), "levelTf"), "Lv.7");
+    EXPECT_EQ(text(m->skillTipsPanel()->ui().get(), "nextTf"), "") << "no level after the last";
+
+    // The shop: four goods lock two slots; a bought slot is marked; the renewal price.
+    auto list = std::make_shared<shareDataModule::ReturnRandomShopResPtl>();
+    for (int i = 0; i < 4; ++i) {
+        shareDataModule::RandomShopItem slot;
+        auto item = std::make_shared<GameLogic::MaterialItem>();
+        item->setName("磨刀石");
+        item->setStack(i == 0 ? 3 : 1);
+        slot.item = item;
+        slot.buyed = i == 1;
+        slot.sellMoney = 30 + i;
+        slot.pos = i;
+        list->items.push_back(slot);
+    }
+    list->refreshTimes = 2;
+    list->leftTime = 90061;
+    list->type = 4;
+    Module::SendNotification(shareDataModule::ShareDataProxy::PROTOCOL_GUILDSHOP_RES, list);
+    ASSERT_TRUE(m->shopPanel());
+    auto* shop = m->shopPanel();
+    const auto* s = shop->ui().get();
+    EXPECT_EQ(text(s, "itemtile_0/titleTf"), "磨刀石 x3");
+    EXPECT_EQ(text(s, "itemtile_2/titleTf"), "磨刀石");
+    EXPECT_TRUE(shows(s, "itemtile_1/soldOut_mc"));
+    EXPECT_FALSE(shop->buttons().find("buyBtn_1")->enabled());
+    EXPECT_TRUE(shows(s, "itemtile_4/islock_mc"));
+    EXPECT_FALSE(shows(s, "itemtile_5/buyBtn"));
+    EXPECT_EQ(text(s, "timeTf"), "25:01:01") << "hours are not wrapped";
+    EXPECT_EQ(shop->renewPrice(), 20);
+    auto bought = std::make_shared<shareDataModule::ReturnBuyRandomShopResSrvPtl>();
+    bought->type = 2;
+    bought->pos = 2;
+    Module::SendNotification(shareDataModule::ShareDataProxy::PROTOCOL_BUYITEM_RES, bought);
+    EXPECT_FALSE(shows(s, "itemtile_2/soldOut_mc")) << "another shop's purchase";
+    bought->type = 4;
+    Module::SendNotification(shareDataModule::ShareDataProxy::PROTOCOL_BUYITEM_RES, bought);
+    EXPECT_TRUE(shows(s, "itemtile_2/soldOut_mc"));
+    loop.advance(3000);
+    EXPECT_EQ(text(s, "timeTf"), "25:00:58") << "the countdown runs in the proxy";
 }
 
 }  // namespace
