@@ -3,7 +3,9 @@
 // and withdraws, then founds a guild of its own for 500 gold with an emblem
 // of its choice. The guild screen replaces the lobby; the leader accepts the
 // stand-in's applicant, promotes the new member, hands the lead on and, a
-// plain member now, leaves the guild for the lobby again.
+// plain member now, leaves the guild for the lobby again. In a guild that
+// anyone may join the member signs in on the middle tier, worships the
+// leader, learns a guild skill and buys in the guild shop.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -47,9 +49,11 @@ TEST_F(GuildJourney, SearchApplyFoundAGuildAcceptPromoteHandOnTheLeadAndLeave) {
     ui->idle(1000);
     screenshot("guild_01_search.png");
     ASSERT_TRUE(ui->tap("guild_tile_0/joinBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("远山客 applied to gd-qingshi") ||
-                                           server->logged("yuan05 applied to gd-qingshi"); },
-                              "the application"));
+    ASSERT_TRUE(ui->waitUntil(
+        [&] {
+            return server->logged("远山客 applied to gd-qingshi") || server->logged("yuan05 applied to gd-qingshi");
+        },
+        "the application"));
     ASSERT_TRUE(ui->waitFor("guild_tile_0/cancelApplyBtn", 10000));
     ui->idle(500);
     ASSERT_TRUE(ui->tap("guild_tile_0/cancelApplyBtn"));
@@ -129,6 +133,78 @@ TEST_F(GuildJourney, SearchApplyFoundAGuildAcceptPromoteHandOnTheLeadAndLeave) {
     // The founding took 500 gold, as the role bar shows once the screen closes.
     ASSERT_TRUE(ui->tap("creatguild_ui/CloseBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("goldTf") == "99499"; }, "the gold shown"));
+}
+
+TEST_F(GuildJourney, JoinAnOpenGuildSignInWorshipLearnASkillAndBuyInTheShop) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    ASSERT_TRUE(ui->tap("freeman_mc/joinBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_tile_2/nameTf") == "云舟堂"; }, "the guilds to join"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("guild_tile_2/joinBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 joined gd-yunzhou"); }, "the admission"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_ui/familyNameTf") == "云舟堂"; }, "the guild screen"));
+    ASSERT_TRUE(ui->waitFor("member_tile_1", 10000));
+    ui->idle(1000);
+
+    // Sign in on the middle tier: 20 gold.
+    ASSERT_TRUE(ui->tap("guild_ui/btn_area/content/signinBtn"));
+    ASSERT_TRUE(ui->waitFor("guildsignin_ui/middleBtn", 10000));
+    ui->idle(800);
+    screenshot("guild_08_signin.png");
+    ASSERT_TRUE(ui->tap("guildsignin_ui/middleBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("signed in at the guild (tier 2)"); }, "the sign-in"));
+    ui->idle(800);
+    ASSERT_TRUE(ui->tap("guildsignin_ui/CloseBtn"));
+    ui->idle(500);
+
+    // Worship the leader from the member rows, then look at the reward of being worshipped.
+    ASSERT_TRUE(ui->tap("member_tile_0/worshipBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 worshipped g-30011"); }, "the worship"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("member_tile_0/worshipBtn"); }, "no more worship today"));
+    ASSERT_TRUE(ui->tap("guild_ui/btn_area/content/famliyworshipBtn"));
+    ASSERT_TRUE(ui->waitFor("guildworship_ui/receiveBtn", 10000));
+    ui->idle(800);
+    EXPECT_EQ(ui->text("guildworship_ui/countTf"), "1/1");
+    EXPECT_EQ(ui->text("guildworship_ui/numTf"), "x 200");
+    screenshot("guild_09_worship.png");
+    ASSERT_TRUE(ui->tap("guildworship_ui/receiveBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildworship_ui/numTf") == "x 0"; }, "the reward taken"));
+    ASSERT_TRUE(ui->tap("guildworship_ui/CloseBtn"));
+    ui->idle(500);
+
+    // Learn the first level of a skill of the third tile.
+    ASSERT_TRUE(ui->tap("guild_ui/btn_area/content/skillBtn"));
+    ASSERT_TRUE(ui->waitFor("guildskill_ui/skill_tile_2/btnMc", 10000));
+    ui->idle(800);
+    screenshot("guild_10_skills.png");
+    ASSERT_TRUE(ui->tap("guildskill_ui/skill_tile_2/btnMc"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("learned guild skill 3 level 1"); }, "the learning"));
+    ui->idle(800);
+    ASSERT_TRUE(ui->tap("guildskill_ui/skill_tile_2/iconMc"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildSkillInfo_ui/levelTf") == "Lv.2"; }, "the skill tip"));
+    ui->idle(800);
+    screenshot("guild_11_skill_tip.png");
+    // A tap on the dim round the tip closes it.
+    rig->stage->pointerDown(60, 600);
+    rig->stage->pointerUp(60, 600);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("guildSkillInfo_ui"); }, "the tip closed"));
+    ASSERT_TRUE(ui->tap("guildskill_ui/CloseBtn"));
+    ui->idle(500);
+
+    // Buy the first goods of the guild shop: 30 gold.
+    ASSERT_TRUE(ui->tap("guild_ui/btn_area/content/shopBtn"));
+    ASSERT_TRUE(ui->waitFor("guildshop_ui/itemtile_0/buyBtn", 10000));
+    ui->idle(1000);
+    screenshot("guild_12_shop.png");
+    ASSERT_TRUE(ui->tap("guildshop_ui/itemtile_0/buyBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bought slot 0 of shop 4"); }, "the purchase"));
+    ASSERT_TRUE(ui->waitFor("guildshop_ui/itemtile_0/soldOut_mc", 10000));
+    ASSERT_TRUE(ui->tap("guildshop_ui/CloseBtn"));
+    ui->idle(500);
+
+    // Twenty for the sign-in and thirty for the goods, on the role bar once the screen closes.
+    ASSERT_TRUE(ui->tap("guild_ui/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("goldTf") == "99949"; }, "the gold shown"));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 // worship, the reward for being worshipped and the learned guild skills, all
 // in the state file (section "guild"). A role in a guild gets its membership
 // (7050) and sign-in state (5257) after the all-data answer.
-//   7036 list / search -> 7037       7035 apply -> 7048     7038 withdraw -> 7049
+//   7036 list / search -> 7037       7035 apply -> 7048 (a guild of join type 0
+//        admits at once: the membership 7050 follows)      7038 withdraw -> 7049
 //   7026 found (500 gold; warning 5 when short) -> the membership 7050; the
 //        scenario's applicant applies to the new guild
 //   7027 -> 7028   7033 -> 7034   7039 accept -> 7053 and the member 7040
@@ -158,6 +159,15 @@ private:
             auto b = answerBody();
             b.writeString(guid);
             send(r, r.cmd == 7035 ? 7048 : 7049, b);
+            // A guild that anyone may join (join type 0) admits the player at once.
+            if (r.cmd == 7035 && num(*g, "state") == 0 && !guildOf(account)) {
+                eraseGuid(applies, myGuid);
+                list = Json::array();
+                (*g)["members"].push_back(selfMember(account, 0));
+                me["guild"] = guid;
+                std::cout << "devserver: " << printable(account) << " joined " << guid << std::endl;
+                r.connection.send(buildFrame(7050, membership(account, *g)));
+            }
             return true;
         }
         case 7026: {
