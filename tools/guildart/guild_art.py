@@ -57,7 +57,7 @@ def dot(name, x=0, y=0):
 
 def lobby(k, out):
     out.append(sprite("__guild_holder", []))
-    out.append(sprite("__guild_emblem_80", [k.slot("frame", 80, quality=3), use("__guild_holder", "icon", x=8, y=8)]))
+    out.append(sprite("__guild_emblem_80", [k.slot("frame", 80, quality=3), use("__guild_holder", "holder", x=8, y=8)]))
     out.append(sprite("guild_monsh", [k.slot("frame", 80, quality=3), use("__guild_holder", "icon", x=8, y=8)]))
     # A guild of the list.
     out.append(sprite("guild_tile", [
@@ -198,10 +198,10 @@ def popups(k, out):
         k.panel("bg", 660, 470, title="入族申请"),
         use("__guild_applies", "member_area", x=20, y=66),
         k.close_button("CloseBtn", x=606, y=10)]))
-    out.append(sprite("__guild_head_btn", [k.head("headBg", 96, sil="blade"), use("__guild_holder", "holder")]))
+    out.append(sprite("__guild_head_btn", [k.head("headBg", 96, sil="blade"), use("__guild_holder", "holder", x=4, y=4)]))
     out.append(sprite("membermange_ui", [
         k.panel("bg", 500, 420, title="成员信息"),
-        k.head("iconMc", 96, sil="blade", x=30, y=70),
+        use("__guild_head_btn", "iconMc", x=30, y=70),
         text("nameTf", 220, 30, "", 20, CREAM, align="left", bold=True, x=146, y=72),
         text("levelTf", 120, 24, "", 17, "#FFD36A", align="left", x=146, y=108),
         text(None, 60, 24, "职位", 17, PALE, align="left", x=146, y=138),

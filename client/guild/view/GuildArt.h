@@ -45,6 +45,15 @@ inline void show(const platform::DisplayObjectContainer* in, std::string_view na
     if (auto d = in->getChildByName(std::string(name))) d->setVisible(on);
 }
 
+// Where a picture goes in a tappable container: its "holder" child when the
+// art has one (below the button's hit area, so the picture takes no touch),
+// else the container itself.
+inline std::shared_ptr<platform::DisplayObjectContainer> holderOf(
+    const std::shared_ptr<platform::DisplayObjectContainer>& c) {
+    auto h = box(c.get(), "holder");
+    return h ? h : c;
+}
+
 // The buttons of one panel: each a touch button over its art child, calling
 // its action on every click while the panel lives.
 class Buttons {

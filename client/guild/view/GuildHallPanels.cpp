@@ -44,7 +44,8 @@ void sendWithSpinner(A&&... args) {
     SocketConnection::sendBin(r);
 }
 
-void loadInto(const std::shared_ptr<platform::DisplayObjectContainer>& holder, int iconId, bool emblem = false) {
+void loadInto(const std::shared_ptr<platform::DisplayObjectContainer>& into, int iconId, bool emblem = false) {
+    auto holder = art::holderOf(into);
     if (!holder) return;
     IconResManager::clearIcon(holder);
     if (emblem)
@@ -103,8 +104,7 @@ GuildSetupPanel::GuildSetupPanel(std::shared_ptr<platform::DisplayObjectContaine
     buttons_.add(c, "stateRBtn", [this] { step(1, 0); });
     buttons_.add(c, "limitLBtn", [this] { step(0, -1); });
     buttons_.add(c, "limitRBtn", [this] { step(0, 1); });
-    buttons_.add(c, "okBtn",
-                 [this] { sendWithSpinner<ReqChangeGuildBaseInfoCntPtl>(emblem_, index_ - 1, limit_); });
+    buttons_.add(c, "okBtn", [this] { sendWithSpinner<ReqChangeGuildBaseInfoCntPtl>(emblem_, index_ - 1, limit_); });
 }
 
 GuildSetupPanel::~GuildSetupPanel() { destroy(); }
@@ -154,7 +154,7 @@ void GuildSetupPanel::draw() {
 
 void GuildSetupPanel::destroy() {
     buttons_.clear();
-    if (auto icon = art::box(panel_.get(), "iconMc")) IconResManager::clearIcon(icon);
+    if (auto icon = art::box(panel_.get(), "iconMc")) IconResManager::clearIcon(art::holderOf(icon));
     release();
 }
 
@@ -178,7 +178,7 @@ GuildMonshPanel::~GuildMonshPanel() { destroy(); }
 void GuildMonshPanel::updateData() {
     cellButtons_.clear();
     for (auto& c : cells_) {
-        if (auto icon = art::box(c.get(), "icon")) IconResManager::clearIcon(icon);
+        if (auto icon = art::box(c.get(), "icon")) IconResManager::clearIcon(art::holderOf(icon));
         basic::BasicView::removeFromParent(c.get());
     }
     cells_.clear();
@@ -205,7 +205,7 @@ void GuildMonshPanel::updateData() {
 void GuildMonshPanel::destroy() {
     cellButtons_.clear();
     for (auto& c : cells_)
-        if (auto icon = art::box(c.get(), "icon")) IconResManager::clearIcon(icon);
+        if (auto icon = art::box(c.get(), "icon")) IconResManager::clearIcon(art::holderOf(icon));
     cells_.clear();
     if (scroll_) scroll_->destroy();
     scroll_.reset();
@@ -278,7 +278,8 @@ void GuildSigninPanel::destroy() {
     buttons_.clear();
     for (const Tier& t : kTiers)
         for (int slot = 0; slot < 2; ++slot)
-            if (auto h = art::box(panel_.get(), std::string(t.slot) + std::to_string(slot))) IconResManager::clearIcon(h);
+            if (auto h = art::box(panel_.get(), std::string(t.slot) + std::to_string(slot)))
+                IconResManager::clearIcon(h);
     release();
 }
 
@@ -318,6 +319,7 @@ GuildSkillPanel::GuildSkillPanel(std::shared_ptr<platform::DisplayObjectContaine
     const auto* c = panel_.get();
     if (auto strip = art::box(c, "tablist")) {
         tabs_ = std::make_unique<GameLogic::TabList>(strip);
+        tabs_->setCurrIndex(0);
         tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) {
             if (tabs_) selectTab(tabs_->currIndex());
         });
@@ -397,7 +399,7 @@ void GuildSkillPanel::destroy() {
     tabs_.reset();
     for (int i = 0; i < TILES; ++i)
         if (auto icon = art::box(art::box(panel_.get(), "skill_tile_" + std::to_string(i)).get(), "iconMc"))
-            IconResManager::clearIcon(icon);
+            IconResManager::clearIcon(art::holderOf(icon));
     release();
 }
 
@@ -431,7 +433,7 @@ void GuildSkillTipsPanel::showTipsInfo(const utils::GuildSkillCfg& row) {
 
 void GuildSkillTipsPanel::destroy() {
     if (mask_) mask_->removeAllEventListeners();
-    if (auto icon = art::box(panel_.get(), "iconMc")) IconResManager::clearIcon(icon);
+    if (auto icon = art::box(panel_.get(), "iconMc")) IconResManager::clearIcon(art::holderOf(icon));
     release();
 }
 
@@ -447,7 +449,8 @@ GuildShopPanel::GuildShopPanel(std::shared_ptr<platform::DisplayObjectContainer>
         art::show(slot.get(), "islock_mc", false);
         buttons_.add(slot.get(), "buyBtn", "buyBtn_" + n, [this, i] {
             if (static_cast<std::size_t>(i) < goods_.size())
-                sendWithSpinner<shareDataModule::ReqBuyInRandomShopCntPtl>(SHOP_TYPE, goods_[static_cast<std::size_t>(i)].pos);
+                sendWithSpinner<shareDataModule::ReqBuyInRandomShopCntPtl>(SHOP_TYPE,
+                                                                           goods_[static_cast<std::size_t>(i)].pos);
         });
         buttons_.add(slot.get(), "icon_mc", "icon_mc_" + n, [this, i] {
             if (static_cast<std::size_t>(i) >= goods_.size() || !goods_[static_cast<std::size_t>(i)].item) return;
@@ -458,11 +461,9 @@ GuildShopPanel::GuildShopPanel(std::shared_ptr<platform::DisplayObjectContainer>
         });
     }
     buttons_.add(c, "refreshBtn", [this] {
-        GameLogic::mathext::openMessageBox(GuildRules::BOX_RENEW, GameLogic::mathext::BoxParams{std::any(renewPrice())},
-                                           true, [](int) {
-                                               sendWithSpinner<shareDataModule::ReqReFreshRandomShopCntPtl>(SHOP_TYPE,
-                                                                                                            true);
-                                           });
+        GameLogic::mathext::openMessageBox(
+            GuildRules::BOX_RENEW, GameLogic::mathext::BoxParams{std::any(renewPrice())}, true,
+            [](int) { sendWithSpinner<shareDataModule::ReqReFreshRandomShopCntPtl>(SHOP_TYPE, true); });
     });
 }
 
@@ -491,10 +492,12 @@ void GuildShopPanel::fill(int i, const shareDataModule::RandomShopItem* goods) {
         art::show(c, "buyBtn", false);
         art::show(c, "soldOut_mc", false);
         art::show(c, "islock_mc", true);
-        if (icon) IconResManager::clearIcon(icon);
+        art::show(c, "coinIcon", false);
+        if (icon) IconResManager::clearIcon(art::holderOf(icon));
         return;
     }
     art::show(c, "islock_mc", false);
+    art::show(c, "coinIcon", true);
     art::show(c, "buyBtn", true);
     buttons_.enable("buyBtn_" + n, !goods->buyed);
     art::show(c, "soldOut_mc", goods->buyed);
@@ -528,7 +531,7 @@ void GuildShopPanel::destroy() {
     buttons_.clear();
     for (int i = 0; i < COUNT_NUM; ++i)
         if (auto icon = art::box(art::box(panel_.get(), "itemtile_" + std::to_string(i)).get(), "icon_mc"))
-            IconResManager::clearIcon(icon);
+            IconResManager::clearIcon(art::holderOf(icon));
     release();
 }
 

@@ -23,11 +23,11 @@ class TabList;
 namespace shareDataModule {
 struct ReturnRandomShopResPtl;
 struct RandomShopItem;
-}
+}  // namespace shareDataModule
 namespace utils {
 class CommonAward;
 class GuildSkillCfg;
-}
+}  // namespace utils
 namespace zek {
 class ScrollView;
 }

@@ -27,7 +27,8 @@ void sendWithSpinner(A&&... args) {
     Request r(std::forward<A>(args)...);
     SocketConnection::sendBin(r);
 }
-void loadHead(const std::shared_ptr<platform::DisplayObjectContainer>& holder, int appr) {
+void loadHead(const std::shared_ptr<platform::DisplayObjectContainer>& into, int appr) {
+    auto holder = art::holderOf(into);
     if (!holder) return;
     GameLogic::IconResManager::clearIcon(holder);
     GameLogic::IconResManager::loadCreatureIcon(appr, 99001, holder);
@@ -204,7 +205,7 @@ void MemberManagePanel::addChangeFriend(const std::string& guid) {
 
 void MemberManagePanel::destroy() {
     buttons_.clear();
-    if (auto head = art::box(panel_.get(), "iconMc")) GameLogic::IconResManager::clearIcon(head);
+    if (auto head = art::box(panel_.get(), "iconMc")) GameLogic::IconResManager::clearIcon(art::holderOf(head));
     release();
 }
 
