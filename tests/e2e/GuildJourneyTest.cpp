@@ -1,7 +1,8 @@
 // The guild road: the role of the whole game opens the guild building of the
 // town and finds itself in the lobby; it searches a guild by name, applies
 // and withdraws, then founds a guild of its own for 500 gold with an emblem
-// of its choice. The guild screen replaces the lobby; the leader accepts the
+// of its choice. The guild screen replaces the lobby; the leader writes the
+// notice, changes the join type, level and emblem, accepts the
 // stand-in's applicant, promotes the new member, hands the lead on and, a
 // plain member now, leaves the guild for the lobby again. In a guild that
 // anyone may join the member signs in on the middle tier, worships the
@@ -86,6 +87,40 @@ TEST_F(GuildJourney, SearchApplyFoundAGuildAcceptPromoteHandOnTheLeadAndLeave) {
     EXPECT_EQ(ui->text("guild_ui/expTf"), "0/400");
     ui->idle(1500);
     screenshot("guild_04_screen.png");
+
+    // The leader writes the notice, then opens the setup and its emblem chooser.
+    ASSERT_TRUE(ui->tap("moreMc/moreBtn"));
+    ASSERT_TRUE(ui->waitFor("guildmanage_ui/noticeBtn", 10000));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("guildmanage_ui/noticeBtn"));
+    ASSERT_TRUE(ui->waitFor("guildNotice_ui/okBtn", 10000));
+    ASSERT_TRUE(ui->type("guildNotice_ui/noticeTf", "今晚八点河滩集合"));
+    ui->idle(800);
+    screenshot("guild_04b_notice.png");
+    ASSERT_TRUE(ui->tap("guildNotice_ui/okBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_ui/noticeTf") == "今晚八点河滩集合"; }, "the new notice"));
+    ASSERT_TRUE(ui->tap("moreMc/moreBtn"));
+    ASSERT_TRUE(ui->waitFor("guildmanage_ui/setupBtn", 10000));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("guildmanage_ui/setupBtn"));
+    ASSERT_TRUE(ui->waitFor("guildsetup_ui/okBtn", 10000));
+    ASSERT_TRUE(ui->tap("guildsetup_ui/stateRBtn"));
+    ASSERT_TRUE(ui->tap("guildsetup_ui/limitRBtn"));
+    ui->idle(800);
+    EXPECT_EQ(ui->text("guildsetup_ui/typeTxtTf"), "禁止加入");
+    EXPECT_EQ(ui->text("guildsetup_ui/limitTxtTf"), "11");
+    screenshot("guild_04c_setup.png");
+    ASSERT_TRUE(ui->tap("guildsetup_ui/iconMc"));
+    ASSERT_TRUE(ui->waitFor("guildmonsh_ui/kamon_area/content/guild_monsh_8", 10000));
+    ui->idle(1000);
+    screenshot("guild_04d_emblems.png");
+    ASSERT_TRUE(ui->tap("guildmonsh_ui/kamon_area/content/guild_monsh_8"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("guildsetup_ui/okBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 6965") > 0; }, "the setup saved"));
+    ui->idle(800);
+    ASSERT_TRUE(ui->tap("guildsetup_ui/CloseBtn"));
+    ui->idle(500);
 
     // The stand-in's applicant: accepted.
     ASSERT_TRUE(ui->tap("moreMc/moreBtn"));
