@@ -207,7 +207,8 @@ TEST_F(GuildJourney, JoinAnOpenGuildSignInWorshipLearnASkillAndBuyInTheShop) {
     ASSERT_TRUE(ui->tap("guildworship_ui/CloseBtn"));
     ui->idle(500);
 
-    // Learn the first level of a skill of the third tile.
+    // Learn the first level of a skill of the third tile (once the reward's coins have flown).
+    ui->idle(3000);
     ASSERT_TRUE(ui->tap("guild_ui/btn_area/content/skillBtn"));
     ASSERT_TRUE(ui->waitFor("guildskill_ui/skill_tile_2/btnMc", 10000));
     ui->idle(800);
