@@ -85,18 +85,21 @@ public:
 
     std::vector<Bytes> allData(const std::string& account) override {
         if (!enabled_) return {};
-        std::vector<Bytes> out;
-        if (Json* g = guildOf(account)) out.push_back(buildFrame(7050, membership(account, *g)));
+        Json* g = guildOf(account);
+        if (!g) return {};
         auto b = answerBody();
         b.writeBoolean(role(account).value("signed", false));
-        out.push_back(buildFrame(5257, b.bytes()));
-        return out;
+        return {buildFrame(7050, membership(account, *g)), buildFrame(5257, b.bytes())};
     }
 
-    void roleCreated(const std::string& account) override { world_["roles"].erase(account); }
+    void roleCreated(const std::string& account) override {
+        if (enabled_ && world_["roles"].contains(account)) world_["roles"].erase(account);
+    }
 
     Json save() const override { return enabled_ ? world_ : Json(nullptr); }
     void restore(const Json& saved) override {
+        // Nothing saved yet (a state file of an earlier stand-in, or none): the scenario's guilds.
+        if (!enabled_ || saved.is_null() || (saved.is_object() && saved.empty())) return;
         if (!saved.is_object() || !saved.contains("guilds") || !saved["guilds"].is_object() ||
             !saved.contains("roles") || !saved["roles"].is_object())
             throw platform::FormatError("state: guild is not a record of guilds and roles");

@@ -34,8 +34,13 @@ struct GuildRules {
     static constexpr int SHOP_LEVEL = 2, SKILL_LEVEL = 3, BATTLE_LEVEL = 2;
     // Text rows.
     static constexpr int TEXT_NO_NOTICE = 84005;
-    static constexpr int WARNING_LEVEL = 5000, WARNING_NO_NAME = 5003, WARNING_LEADER_LEAVES = 84070;
-    static constexpr int BOX_NO_GOLD = 3000, BOX_LEAVE = 3850, BOX_PROMOTE = 3851, BOX_RENEW = 4000;
+    static constexpr int WARNING_LEVEL = 5000;
+    static constexpr int WARNING_NO_NAME = 5003;
+    static constexpr int WARNING_LEADER_LEAVES = 84070;
+    static constexpr int BOX_NO_GOLD = 3000;
+    static constexpr int BOX_LEAVE = 3850;
+    static constexpr int BOX_PROMOTE = 3851;
+    static constexpr int BOX_RENEW = 4000;
 
     static bool mayJoin(int playerLevel) { return playerLevel >= JOIN_LEVEL; }
     static bool mayCreate(std::int64_t gold) { return gold >= CREATE_GOLD; }

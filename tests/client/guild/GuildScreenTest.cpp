@@ -381,6 +381,38 @@ TEST_F(GuildScreenTest, ALeaderWithMembersIsWarnedInsteadOfLeavingAndTheWarPanel
     EXPECT_EQ(warnings, std::vector<int>{84070}) << "公会还有其他人，请移交会长后退出";
 }
 
+TEST_F(GuildScreenTest, AReplayOpensTheWarPanelOnceTheExpeditionHookAndALogoutForgetsTheGuild) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto store = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    ASSERT_TRUE(store);
+    store->openGuildType = "report";
+    int wars = 0;
+    facade->registerObserver(std::string(guild::GuildProxy::CONST_SHOW_GUILDBATTLE), &wars,
+                             [&](platform::Notification&) { ++wars; });
+    ASSERT_TRUE(open());
+    EXPECT_EQ(wars, 1) << "back from a guild-war replay";
+    EXPECT_TRUE(store->openGuildType.empty()) << "used once";
+    Module::CloseModule("GuildModule");
+    loop.advance(0);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(wars, 1) << "a later opening does not pop the war panel";
+    facade->removeObserver(std::string(guild::GuildProxy::CONST_SHOW_GUILDBATTLE), &wars);
+
+    // Every expedition update of the player's cards asks for the guild-war team change.
+    sent();
+    push(5233, nettest::Bytes{0, 0, 0, 0});
+    EXPECT_EQ(count(sent(), 5247), 1);
+
+    push(7028, details({{"g-1", "远山客", 1}}, ""));
+    auto proxy = std::dynamic_pointer_cast<guild::GuildProxy>(Module::RetrieveProxy(guild::GuildProxy::NAME));
+    ASSERT_TRUE(proxy && proxy->guildInfo);
+    platform::Notification logout("game_logout");
+    facade->notifyObservers(logout);
+    EXPECT_FALSE(proxy->guildInfo) << "the last guild is forgotten";
+}
+
 TEST_F(GuildScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {
     role(40, 1000);
     push(7050, membership(1, 3, 10, 100));
