@@ -3,6 +3,7 @@
 #include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/guild/CreatGuildView.h"
@@ -159,6 +160,8 @@ void GuildMediator::destroyPopups() {
     if (monsh_) monsh_->destroy();
     if (worship_) worship_->destroy();
     if (tips_) tips_->destroy();
+    if (friendTips_) friendTips_->destroy();
+    friendTips_.reset();
     shop_.reset();
     manage_.reset();
     notice_.reset();
@@ -326,6 +329,11 @@ void GuildMediator::handleNotification(platform::Notification& n) {
         }
     } else if (!handleHall(n) && name == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) {
         LoadingBar::hide();
+        auto player = utils::CommonUtils::GetPlayer();
+        if (layer)
+            GameLogic::FriendTipsPopupWindow::showAnswer(
+                friendTips_, [this] { return symbol("Hire_FriendTips"); }, n,
+                player && player->baseInfo ? player->baseInfo->level : 0, *layer);
     }
 }
 

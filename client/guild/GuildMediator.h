@@ -21,7 +21,8 @@ class ShareDataProxy;
 }
 namespace GameLogic {
 class PopupView;
-}
+class FriendTipsPopupWindow;
+}  // namespace GameLogic
 
 namespace guild {
 
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<GuildSkillPanel> skills_;
     std::unique_ptr<GuildSkillTipsPanel> tips_;
     std::unique_ptr<GuildShopPanel> shop_;
+    std::unique_ptr<GameLogic::FriendTipsPopupWindow> friendTips_;
     bool listeningShop_ = false;
 };
 

@@ -143,6 +143,13 @@ TEST_F(GuildJourney, SearchApplyFoundAGuildAcceptPromoteHandOnTheLeadAndLeave) {
     EXPECT_EQ(ui->text("membermange_ui/nameTf"), "林下风");
     ui->idle(800);
     screenshot("guild_07_member_actions.png");
+    // The member's head shows the member's team.
+    ASSERT_TRUE(ui->tap("membermange_ui/iconMc"));
+    ASSERT_TRUE(ui->waitFor("Hire_FriendTips", 10000)) << "another player's team";
+    ui->idle(800);
+    screenshot("guild_07b_member_team.png");
+    ASSERT_TRUE(ui->tap("Hire_FriendTips/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("Hire_FriendTips"); }, "the team closed"));
     ASSERT_TRUE(ui->tap("membermange_ui/upBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guild post change 7029 for g-20417"); }, "the promotion"));
     ASSERT_TRUE(ui->waitFor("membermange_ui/downBtn", 10000)) << "an officer can be demoted";

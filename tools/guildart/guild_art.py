@@ -16,7 +16,7 @@ ui/dialog/guild/guild:
   sign-in, raid, worship, and the three lock marks), the member tips;
 - "member_tile" (a member row), "guildmanage_ui" (the management menu),
   "member_list_ui" with "guildapply_tile" (the applications), "membermange_ui"
-  (the member actions).
+  (the member actions), and the bag's "Hire_FriendTips" (another player's team).
 icon/monsh/NN.png: the emblem pictures of the guild table's emblem rows, a
 shield in the emblem's colour with its own mark."""
 import math
@@ -29,6 +29,9 @@ import artkit as kit  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smithyart"))
 from make_smithy_art import png  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bagart"))
+import make_bag_art as bag  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MOVIE = os.path.join(ROOT, "resources/movies/ui/dialog/guild/guild/movie.json")
@@ -398,7 +401,11 @@ def main():
     screen(k, out)
     popups(k, out)
     hall(k, out)
-    kit.write_movie(MOVIE, k.movie(out))
+    movie = k.movie(out)
+    # Another player's team, the bag's popup, over the member actions.
+    have = {sym["name"] for sym in movie["symbols"]}
+    movie["symbols"] += [sym for sym in bag.K.movie(bag.friend_tips_symbols())["symbols"] if sym["name"] not in have]
+    kit.write_movie(MOVIE, movie)
 
 
 if __name__ == "__main__":
