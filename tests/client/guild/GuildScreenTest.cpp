@@ -1,0 +1,611 @@
+// The guild module opened as the town opens it, against a loopback game
+// server: the lobby of a player without a guild (its gates, search, the
+// rows' apply and withdraw, the creation pane's checks), the swap to the guild
+// screen when the membership push arrives, the screen's header, locks and
+// member rows, the member popups by post and a lead handed on, and leaving.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/guild/CreatGuildView.h"
+#include "client/guild/GuildCommand.h"
+#include "client/guild/GuildMediator.h"
+#include "client/guild/GuildProxy.h"
+#include "client/guild/GuildView.h"
+#include "client/guild/view/GuildHallPanels.h"
+#include "client/guild/view/GuildMemberPanels.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/ShopState.h"
+#include "client/utils/FeatureCfg.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/zek/components/TouchButton.h"
+#include "platform/loop/Services.h"
+#include "platform/text/TextField.h"
+#include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/utils/TestTables.h"
+
+namespace {
+
+using utils::Module;
+
+nettest::Bytes membership(int post, int level, int exp, int maxexp, bool worship = false) {
+    nettest::Body b;
+    b.str("gd-9").str("青石会").i32(post).i32(level).i32(exp).i32(maxexp).i32(3).i32(1).i32(26).flag(worship);
+    return b.bytes();
+}
+
+struct MemberRow {
+    const char* guid;
+    const char* name;
+    int post;
+    int canWorship = 1;
+};
+
+nettest::Body& member(nettest::Body& b, const MemberRow& m) {
+    b.str(m.guid).str(m.name).i32(10001).i32(40).i32(0).i32(0).i32(9000).i32(300).i32(m.post).i32(0);
+    return b.flag(true).i32(m.canWorship).i32(0).i32(12);
+}
+
+nettest::Bytes details(std::initializer_list<MemberRow> members, const std::string& notice, bool dot = false) {
+    nettest::Body b;
+    b.str("gd-9").i32(0).i32(3).str("青石会").i32(-1).i32(-1).str(notice).i32(static_cast<int>(members.size()));
+    for (const auto& m : members) member(b, m);
+    b.i32(30).flag(dot);
+    return b.bytes();
+}
+
+class GuildScreenTest : public towntest::TownFixture {
+protected:
+    testing_tables::Tables tables;
+    std::vector<int> boxes, warnings;
+    std::map<int, std::function<void(int)>> ok;
+    int key = 0;
+
+    void SetUp() override {
+        TownFixture::SetUp();
+        std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
+        tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
+        std::ifstream family(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/family.xml");
+        tables.setRaw("family.xml", std::string(std::istreambuf_iterator<char>(family), {}));
+        runtime::ModuleCommandTable::setFactory("GuildCommand", [] {
+            return std::unique_ptr<platform::Command>(
+                std::make_unique<guild::GuildCommand>(*platform::Services::currentOrNull()));
+        });
+        facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxOpen), &key,
+                                 [this](platform::Notification& n) {
+                                     const auto* r = std::any_cast<com::RecordPtr>(&n.body());
+                                     if (!r || !*r) return;
+                                     const int id = (*r)->value<int>("id");
+                                     boxes.push_back(id);
+                                     if (auto* f = (*r)->get<std::function<void(int)>>("okCall")) ok[id] = *f;
+                                 });
+        facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &key,
+                                 [this](platform::Notification& n) {
+                                     const auto* r = std::any_cast<com::RecordPtr>(&n.body());
+                                     if (r && *r) warnings.push_back((*r)->value<int>("id"));
+                                 });
+        openTown();
+    }
+    void TearDown() override {
+        facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxOpen), &key);
+        facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &key);
+        if (Module::GetMediator("GuildModule")) Module::CloseModule("GuildModule");
+        Module::RemoveProxy(guild::GuildProxy::NAME);
+        runtime::ModuleCommandTable::setFactory("GuildCommand", {});
+        com::LoadCache::releaseCache("GuildModule");
+        TownFixture::TearDown();
+    }
+    void role(int level, int gold) {
+        push(4352, towntest::player("远山客", 0, gold, 1000, 100, 100, level, "10", "100"));
+    }
+    std::shared_ptr<guild::GuildMediator> open() {
+        frames(server);
+        received.clear();
+        Module::OpenModule("GuildModule");
+        for (int i = 0; i < 4; ++i) loop.advance(0);
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        return std::dynamic_pointer_cast<guild::GuildMediator>(Module::GetMediator("GuildModule"));
+    }
+    void push(int cmd, const nettest::Bytes& body) {
+        pushNow(cmd, body);
+        for (int i = 0; i < 3; ++i) loop.advance(0);
+    }
+    std::vector<nettest::OutFrame> sent() {
+        loop.advance(0);
+        auto out = frames(server);
+        received.clear();
+        return out;
+    }
+    static std::shared_ptr<platform::DisplayObject> part(const platform::DisplayObjectContainer* in,
+                                                         const std::string& path) {
+        std::shared_ptr<platform::DisplayObject> at;
+        const platform::DisplayObjectContainer* c = in;
+        std::size_t start = 0;
+        while (c) {
+            const auto slash = path.find('/', start);
+            at = c->getChildByName(path.substr(start, slash - start));
+            if (slash == std::string::npos || !at) break;
+            c = dynamic_cast<platform::DisplayObjectContainer*>(at.get());
+            start = slash + 1;
+        }
+        return at;
+    }
+    static std::string text(const platform::DisplayObjectContainer* in, const std::string& path) {
+        auto tf = std::dynamic_pointer_cast<platform::TextField>(part(in, path));
+        return tf ? tf->text() : "<none>";
+    }
+    bool shows(const platform::DisplayObjectContainer* in, const std::string& path) {
+        auto d = part(in, path);
+        return d && d->visible();
+    }
+    void tapPart(const platform::DisplayObjectContainer* in, const std::string& path) {
+        auto d = part(in, path);
+        ASSERT_TRUE(d) << path;
+        tapOn(*d);
+        loop.advance(0);
+    }
+    static int count(const std::vector<nettest::OutFrame>& frames, int cmd) {
+        return static_cast<int>(
+            std::count_if(frames.begin(), frames.end(), [cmd](const auto& f) { return f.cmd == cmd; }));
+    }
+    static const nettest::OutFrame* find(const std::vector<nettest::OutFrame>& frames, int cmd) {
+        for (const auto& f : frames)
+            if (f.cmd == cmd) return &f;
+        return nullptr;
+    }
+};
+
+TEST_F(GuildScreenTest, TheLobbyGatesJoiningByLevelSearchesAndAppliesShowingHostileNamesAsText) {
+    role(25, 1000);
+    auto m = open();
+    ASSERT_TRUE(m);
+    auto lobby = m->creatPanel();
+    ASSERT_TRUE(lobby) << "no guild: the lobby";
+    EXPECT_FALSE(m->panel());
+    EXPECT_EQ(lobby->title(), guild::CreatGuildView::HOME);
+    const auto* ui = lobby->ui().get();
+    EXPECT_FALSE(shows(ui, "returnBtn"));
+    sent();
+
+    tapPart(ui, "freeman_mc/joinBtn");
+    EXPECT_EQ(warnings, std::vector<int>{5000}) << "level 25 may not join";
+    EXPECT_EQ(count(sent(), 7036), 0);
+    EXPECT_EQ(lobby->title(), guild::CreatGuildView::HOME);
+
+    // Search checks no level; the untouched field sends its text from the art.
+    tapPart(ui, "freeman_mc/searchBtn");
+    auto out = sent();
+    const auto* search = find(out, 7036);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->body[0], 1) << "search by name";
+    EXPECT_EQ(std::string(search->body.begin() + 8, search->body.end()), "输入家族名称");
+    EXPECT_EQ(lobby->title(), guild::CreatGuildView::SEARCH_RESULTS);
+    EXPECT_TRUE(shows(ui, "returnBtn"));
+
+    nettest::Body list;
+    list.i32(2);
+    list.str("gd-1").i32(0).str("<b>铁</b>&amp;").str("石").str("<font color='#ff0000'>招人</font>").i32(-1);
+    list.i32(3).i32(30).flag(false).i32(2).i32(4).i32(26);
+    list.str("gd-2").i32(0).str("云舟堂").str("晚晴").str("").i32(0).i32(1).i32(30).flag(true).i32(1).i32(5).i32(30);
+    list.i32(0).flag(false);
+    push(7037, list.bytes());
+    ASSERT_EQ(lobby->tiles().size(), 2u);
+    const auto* row = lobby->tiles()[0]->ui().get();
+    EXPECT_EQ(text(row, "nameTf"), "<b>铁</b>&amp;") << "a guild's name is shown as it is, not as markup";
+    EXPECT_EQ(text(row, "noticeTf"), "<font color='#ff0000'>招人</font>");
+    EXPECT_EQ(text(row, "levelTf"), "Lv.2");
+    EXPECT_EQ(text(row, "limitTf"), " (3/30)");
+    EXPECT_EQ(text(row, "levellimitTf"), "26");
+    EXPECT_TRUE(shows(row, "joinBtn"));
+    EXPECT_FALSE(shows(row, "cancelApplyBtn"));
+    EXPECT_TRUE(shows(lobby->tiles()[1]->ui().get(), "cancelApplyBtn")) << "already applied";
+
+    tapPart(row, "joinBtn");
+    out = sent();
+    ASSERT_TRUE(find(out, 7035));
+    nettest::Body applied;
+    applied.str("gd-1");
+    push(7048, applied.bytes());
+    EXPECT_FALSE(shows(row, "joinBtn"));
+    EXPECT_TRUE(shows(row, "cancelApplyBtn"));
+    nettest::Body other;
+    other.str("gd-unknown");
+    push(7048, other.bytes());
+    EXPECT_TRUE(shows(row, "cancelApplyBtn")) << "an answer for a guild no row shows changes nothing";
+
+    tapPart(ui, "returnBtn");
+    EXPECT_EQ(lobby->title(), guild::CreatGuildView::HOME);
+    EXPECT_EQ(lobby->tiles().size(), 2u) << "the rows stay until the next search";
+}
+
+TEST_F(GuildScreenTest, TheCreationPaneChecksTheNameAndTheGoldThenTheMembershipSwapsInTheGuildScreen) {
+    role(26, 499);
+    auto m = open();
+    ASSERT_TRUE(m && m->creatPanel());
+    auto lobby = m->creatPanel();
+    const auto* ui = lobby->ui().get();
+    tapPart(ui, "freeman_mc/creatBtn");
+    EXPECT_EQ(lobby->title(), guild::CreatGuildView::CREATION);
+    ASSERT_TRUE(lobby->creatPanel());
+    EXPECT_EQ(lobby->creatPanel()->emblemTiles(), 8u) << "one tile per emblem row";
+    EXPECT_EQ(lobby->creatPanel()->chosenEmblem(), 1);
+    EXPECT_EQ(text(ui, "creat_mc/costTf"), "500");
+    EXPECT_EQ(text(ui, "creat_mc/masterNameTf"), "远山客");
+    tapPart(ui, "returnBtn");
+    tapPart(ui, "freeman_mc/creatBtn");
+    EXPECT_EQ(lobby->creatPanel()->emblemTiles(), 8u) << "showing again leaves one tile per row";
+    sent();
+
+    tapPart(ui, "creat_mc/creatBtn");
+    EXPECT_EQ(warnings, std::vector<int>{5003}) << "the name field's own text is no name";
+
+    auto name = std::dynamic_pointer_cast<platform::TextField>(part(ui, "creat_mc/familyNameTf"));
+    ASSERT_TRUE(name);
+    name->setText("");
+    name->typeText("一二三四五");
+    name->typeText("六");
+    EXPECT_EQ(name->text(), "一二三四五") << "a sixth Chinese character passes 10 bytes";
+    tapPart(ui, "creat_mc/kamon_area/content/guild_monsh_4");
+    EXPECT_EQ(lobby->creatPanel()->chosenEmblem(), 4);
+
+    tapPart(ui, "creat_mc/creatBtn");
+    EXPECT_EQ(boxes, std::vector<int>{3000}) << "499 gold: the recharge box";
+    EXPECT_EQ(count(sent(), 7026), 0);
+
+    role(26, 500);
+    tapPart(ui, "creat_mc/creatBtn");
+    auto out = sent();
+    const auto* create = find(out, 7026);
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->body[0], 15) << "the name travels as 15 UTF-8 bytes";
+    EXPECT_EQ(create->body[19], 4) << "the chosen emblem";
+
+    // The membership push: the lobby gives way to the guild screen, which asks for the details.
+    push(7050, membership(1, 1, 150, 400));
+    ASSERT_FALSE(m->creatPanel());
+    auto screen = m->panel();
+    ASSERT_TRUE(screen);
+    out = sent();
+    const auto* info = find(out, 7027);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->body, (nettest::Bytes{0, 0, 0, 0})) << "the own guild";
+    const auto* s = screen->ui().get();
+    EXPECT_EQ(text(s, "familyNameTf"), "青石会");
+    EXPECT_DOUBLE_EQ(screen->expScale(), 0.37);
+    EXPECT_EQ(text(s, "expTf"), "150/400");
+    EXPECT_TRUE(shows(s, "btn_area/content/lock_shop")) << "level 1 locks the shop, skills and war";
+    EXPECT_TRUE(shows(s, "btn_area/content/lock_skill"));
+    EXPECT_EQ(text(s, "memberCountTf"), "") << "empty until the details arrive";
+
+    push(7050, membership(1, 2, 0, 0));
+    EXPECT_FALSE(shows(s, "btn_area/content/lock_shop"));
+    EXPECT_TRUE(shows(s, "btn_area/content/lock_skill"));
+    EXPECT_DOUBLE_EQ(screen->expScale(), 0.0) << "a maximum of 0 leaves the bar empty";
+}
+
+TEST_F(GuildScreenTest, MembersByPostTheLeadHandedOnAndLeaving) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    auto screen = m->panel();
+    push(7028, details({{"g-1", "远山客", 1}, {"g-2", "<i>溪边人</i>", 2}, {"g-3", "林下风", 0, 0}}, "", true));
+    const auto* s = screen->ui().get();
+    EXPECT_EQ(text(s, "memberCountTf"), "3/30");
+    EXPECT_EQ(text(s, "noticeTf"), "会长很懒，什么都没有写。");
+    EXPECT_EQ(text(s, "monshTf"), "4294967295");
+    EXPECT_TRUE(shows(s, "btn_area/content/moreMc/notifyMc"));
+    ASSERT_EQ(screen->shownRows(), 3u);
+    const auto* officer = screen->tiles()[1]->ui().get();
+    EXPECT_EQ(text(officer, "nameTf"), "<i>溪边人</i>");
+    EXPECT_TRUE(shows(officer, "worshipBtn"));
+    EXPECT_FALSE(shows(screen->tiles()[2]->ui().get(), "worshipBtn")) << "cannot be worshipped";
+
+    // The own row opens nothing; another's opens the member actions.
+    screen->tiles()[0]->tap();
+    EXPECT_FALSE(m->memberManagePanel());
+    screen->tiles()[1]->tap();
+    ASSERT_TRUE(m->memberManagePanel());
+    auto* actions = m->memberManagePanel();
+    EXPECT_TRUE(actions->visible());
+    const auto* a = actions->ui().get();
+    EXPECT_EQ(text(a, "dutyTf"), "官员");
+    EXPECT_FALSE(shows(a, "upBtn")) << "the leader sees demote on an officer";
+    EXPECT_TRUE(shows(a, "downBtn"));
+    sent();
+
+    tapPart(a, "changeBtn");
+    auto out = sent();
+    ASSERT_TRUE(find(out, 7043)) << "no confirmation";
+    nettest::Body lead;
+    lead.str("g-2");
+    push(7044, lead.bytes());
+    auto store = m->shareProxy();
+    ASSERT_TRUE(store && store->guildInfo);
+    EXPECT_EQ(store->guildInfo->post, 0) << "the lead went on";
+    EXPECT_TRUE(actions->visible()) << "the panel stays open";
+    EXPECT_FALSE(actions->buttons().find("changeBtn")->enabled());
+    EXPECT_FALSE(actions->buttons().find("removeBtn")->enabled());
+    auto proxy = m->guildProxy();
+    EXPECT_EQ(proxy->guildInfo->members[1].post, 1);
+    EXPECT_EQ(proxy->guildInfo->members[0].post, 0);
+
+    // 7040 appends a member; a removal takes the row and hides the panel.
+    nettest::Body joined;
+    member(joined, {"g-4", "晚晴", 0});
+    push(7040, joined.bytes());
+    EXPECT_EQ(screen->shownRows(), 4u);
+    nettest::Body removed;
+    removed.str("g-4");
+    push(7042, removed.bytes());
+    EXPECT_EQ(screen->shownRows(), 3u);
+    EXPECT_FALSE(actions->visible());
+
+    // A member may not manage; leaving while others remain is refused for a leader only.
+    tapPart(s, "btn_area/content/moreMc/moreBtn");
+    ASSERT_TRUE(m->managePanel());
+    EXPECT_FALSE(m->managePanel()->buttons().find("applyBtn")->enabled());
+    EXPECT_TRUE(m->managePanel()->buttons().find("exitBtn")->enabled());
+    tapPart(m->managePanel()->ui().get(), "exitBtn");
+    ASSERT_TRUE(ok.count(3850));
+    ok[3850](1);
+    out = sent();
+    ASSERT_TRUE(find(out, 7045)) << "a member leaves";
+    nettest::Body ack;
+    ack.i32(0);
+    push(7046, ack.bytes());
+    EXPECT_FALSE(store->guildInfo) << "the membership is forgotten";
+    ASSERT_TRUE(m->creatPanel()) << "the lobby again";
+    EXPECT_EQ(m->creatPanel()->title(), guild::CreatGuildView::HOME);
+}
+
+TEST_F(GuildScreenTest, ALeaderWithMembersIsWarnedInsteadOfLeavingAndTheWarPanelOpensOnce) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    push(7028, details({{"g-1", "远山客", 1}, {"g-2", "溪边人", 0}}, "明日集合"));
+    EXPECT_EQ(text(m->panel()->ui().get(), "noticeTf"), "明日集合");
+    tapPart(m->panel()->ui().get(), "btn_area/content/moreMc/moreBtn");
+    ASSERT_TRUE(m->managePanel());
+    EXPECT_TRUE(m->managePanel()->buttons().find("applyBtn")->enabled());
+    tapPart(m->managePanel()->ui().get(), "exitBtn");
+    sent();
+    ASSERT_TRUE(ok.count(3850));
+    ok[3850](1);
+    EXPECT_EQ(count(sent(), 7045), 0);
+    EXPECT_EQ(warnings, std::vector<int>{84070}) << "公会还有其他人，请移交会长后退出";
+}
+
+TEST_F(GuildScreenTest, AReplayOpensTheWarPanelOnceTheExpeditionHookAndALogoutForgetsTheGuild) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto store = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    ASSERT_TRUE(store);
+    store->openGuildType = "report";
+    int wars = 0;
+    facade->registerObserver(std::string(guild::GuildProxy::CONST_SHOW_GUILDBATTLE), &wars,
+                             [&](platform::Notification&) { ++wars; });
+    ASSERT_TRUE(open());
+    EXPECT_EQ(wars, 1) << "back from a guild-war replay";
+    EXPECT_TRUE(store->openGuildType.empty()) << "used once";
+    Module::CloseModule("GuildModule");
+    loop.advance(0);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(wars, 1) << "a later opening does not pop the war panel";
+    facade->removeObserver(std::string(guild::GuildProxy::CONST_SHOW_GUILDBATTLE), &wars);
+
+    // Every expedition update of the player's cards asks for the guild-war team change.
+    sent();
+    push(5233, nettest::Bytes{0, 0, 0, 0});
+    EXPECT_EQ(count(sent(), 5247), 1);
+
+    push(7028, details({{"g-1", "远山客", 1}}, ""));
+    auto proxy = std::dynamic_pointer_cast<guild::GuildProxy>(Module::RetrieveProxy(guild::GuildProxy::NAME));
+    ASSERT_TRUE(proxy && proxy->guildInfo);
+    platform::Notification logout("game_logout");
+    facade->notifyObservers(logout);
+    EXPECT_FALSE(proxy->guildInfo) << "the last guild is forgotten";
+}
+
+TEST_F(GuildScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto* uiLayer = GameLogic::LayerManager::uiLayer().get();
+    const auto before = uiLayer->numChildren();
+    for (int i = 0; i < 20; ++i) {
+        auto m = open();
+        ASSERT_TRUE(m && m->panel());
+        push(7028, details({{"g-1", "远山客", 1}, {"g-2", "溪边人", 0}}, ""));
+        m->panel()->tiles()[1]->tap();
+        Module::CloseModule("GuildModule");
+        loop.advance(0);
+    }
+    EXPECT_EQ(uiLayer->numChildren(), before);
+    EXPECT_FALSE(Module::GetMediator("GuildModule"));
+}
+
+TEST_F(GuildScreenTest, TheNoticeSetupAndEmblemPopupsOfALeader) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    push(7028, details({{"g-1", "远山客", 1}}, ""));
+    sent();
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDNOTICE);
+    ASSERT_TRUE(m->noticePanel());
+    auto* notice = m->noticePanel();
+    EXPECT_EQ(notice->text(), "会长很懒，什么都没有写。");
+    tapPart(notice->ui().get(), "okBtn");
+    auto out = sent();
+    const auto* edit = find(out, 7051);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(std::string(edit->body.begin() + 4, edit->body.end()), "会长很懒，什么都没有写。")
+        << "an untouched editor sends the placeholder";
+    auto field = std::dynamic_pointer_cast<platform::TextField>(part(notice->ui().get(), "noticeTf"));
+    field->setText("一二三四五六七八九十一二三四五六七八九十一二三四a");
+    field->typeText("五");
+    field->typeText("b");
+    EXPECT_EQ(field->text(), "一二三四五六七八九十一二三四五六七八九十一二三四ab")
+        << "49 bytes: a letter, no character";
+    nettest::Body changed;
+    changed.str("<b>今晚</b>集合");
+    push(7052, changed.bytes());
+    EXPECT_FALSE(notice->visible());
+    EXPECT_EQ(text(m->panel()->ui().get(), "noticeTf"), "<b>今晚</b>集合") << "a hostile notice is shown as text";
+
+    // The setup: two join-type arrows, the level bounds 10 to 60.
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDSETUP);
+    ASSERT_TRUE(m->setupPanel());
+    auto* setup = m->setupPanel();
+    const auto* ui = setup->ui().get();
+    EXPECT_EQ(text(ui, "typeTxtTf"), "需要审核") << "code 1 shows row 2";
+    EXPECT_EQ(text(ui, "limitTxtTf"), "26");
+    setup->updateData(3, 0, 10);
+    EXPECT_FALSE(setup->buttons().find("stateLBtn")->enabled());
+    EXPECT_TRUE(setup->buttons().find("stateRBtn")->enabled());
+    EXPECT_FALSE(setup->buttons().find("limitLBtn")->enabled());
+    tapPart(ui, "stateRBtn");
+    tapPart(ui, "stateRBtn");
+    EXPECT_FALSE(setup->buttons().find("stateRBtn")->enabled()) << "the last of three rows";
+    EXPECT_EQ(text(ui, "typeTxtTf"), "禁止加入");
+    tapPart(ui, "limitRBtn");
+    EXPECT_EQ(text(ui, "limitTxtTf"), "11");
+    setup->updateData(3, 0, 60);
+    EXPECT_FALSE(setup->buttons().find("limitRBtn")->enabled());
+    EXPECT_TRUE(setup->buttons().find("limitLBtn")->enabled());
+
+    // The emblem chooser: each emblem once, a choice goes to the setup unsent.
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_MONSHICON);
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_MONSHICON);
+    ASSERT_TRUE(m->monshPanel());
+    EXPECT_EQ(m->monshPanel()->cells(), 8u);
+    sent();
+    Module::SendNotification(guild::GuildProxy::CONST_SELECT_MONSHICON, 6);
+    EXPECT_FALSE(m->monshPanel()->visible());
+    EXPECT_EQ(setup->emblem(), 6);
+    EXPECT_EQ(count(sent(), 6965), 0);
+    tapPart(ui, "okBtn");
+    out = sent();
+    const auto* save = find(out, 6965);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->body, (nettest::Bytes{6, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0}));
+    push(7050, membership(1, 3, 10, 100));
+    EXPECT_EQ(setup->emblem(), 3) << "the stored values replace the unsent choice";
+}
+
+TEST_F(GuildScreenTest, SignInWorshipSkillsAndTheShop) {
+    role(40, 99);
+    push(7050, membership(0, 4, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    sent();
+    // Sign-in: the gold checks are 100 and 20; the table's cost is only shown.
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDSIGNIN);
+    ASSERT_TRUE(m->signinPanel());
+    const auto* signin = m->signinPanel()->ui().get();
+    EXPECT_EQ(text(signin, "costTf1"), "100");
+    EXPECT_EQ(text(signin, "costTf"), "20");
+    tapPart(signin, "advancedBtn");
+    EXPECT_EQ(count(sent(), 5256), 0) << "99 gold: the recharge confirmation instead";
+    tapPart(signin, "middleBtn");
+    auto out = sent();
+    ASSERT_TRUE(find(out, 5256));
+    EXPECT_EQ(find(out, 5256)->body, (nettest::Bytes{2, 0, 0, 0}));
+    nettest::Body signedIn;
+    signedIn.flag(true);
+    push(5257, signedIn.bytes());
+    EXPECT_FALSE(m->signinPanel()->buttons().find("normalBtn")->enabled()) << "signed in today";
+
+    // The reward of being worshipped.
+    nettest::Body none;
+    none.flag(false);
+    push(5205, none.bytes());
+    ASSERT_TRUE(m->worshipPanel());
+    EXPECT_FALSE(m->worshipPanel()->buttons().find("receiveBtn")->enabled());
+    EXPECT_EQ(text(m->worshipPanel()->ui().get(), "numTf"), "x 0");
+    EXPECT_EQ(text(m->worshipPanel()->ui().get(), "countTf"), "0/1");
+    nettest::Body award;
+    award.flag(true).i32(1).i32(-2).i32(400);
+    push(5205, award.bytes());
+    EXPECT_TRUE(m->worshipPanel()->buttons().find("receiveBtn")->enabled());
+    EXPECT_EQ(text(m->worshipPanel()->ui().get(), "numTf"), "x 400");
+
+    // Skills: learned level 3 of skill 1 offers level 4; skill 2 fully learned at 6.
+    nettest::Body skills;
+    skills.i32(1).i32(1).i32(2).i32(1).i32(3).i32(2).i32(6);
+    push(5240, skills.bytes());
+    ASSERT_TRUE(m->skillPanel());
+    auto* panel = m->skillPanel();
+    ASSERT_TRUE(panel->shown()[0] && panel->shown()[1] && panel->shown()[2]);
+    EXPECT_EQ(panel->shown()[0]->level, 4);
+    EXPECT_EQ(panel->shown()[1]->level, 7);
+    EXPECT_FALSE(panel->buttons().find("btnMc_1")->enabled()) << "nothing more to learn";
+    const auto* tile0 = part(panel->ui().get(), "skill_tile_0").get();
+    EXPECT_EQ(text(dynamic_cast<const platform::DisplayObjectContainer*>(tile0), "titleTf"), "山岳之力");
+    // Guild level 4: level 4 of skill 1 needs guild level 5; skill 3 learns its first level.
+    EXPECT_FALSE(panel->buttons().find("btnMc_0")->enabled());
+    const auto* t0 = dynamic_cast<const platform::DisplayObjectContainer*>(tile0);
+    EXPECT_TRUE(shows(t0, "needLv_mc"));
+    EXPECT_EQ(text(t0, "needLv_mc/textTf"), "5");
+    EXPECT_FALSE(
+        shows(dynamic_cast<const platform::DisplayObjectContainer*>(part(panel->ui().get(), "skill_tile_1").get()),
+              "needLv_mc"))
+        << "no hint on a fully learned skill";
+    sent();
+    tapPart(dynamic_cast<const platform::DisplayObjectContainer*>(part(panel->ui().get(), "skill_tile_2").get()),
+            "btnMc");
+    out = sent();
+    ASSERT_TRUE(find(out, 5239));
+    EXPECT_EQ(find(out, 5239)->body, (nettest::Bytes{3, 0, 0, 0, 1, 0, 0, 0}));
+    Module::SendNotification(guild::GuildProxy::CONST_SHOW_GUILDSKILLINFO, panel->shown()[1]);
+    ASSERT_TRUE(m->skillTipsPanel());
+    EXPECT_EQ(text(m->skillTipsPanel()->ui().get(), "levelTf"), "Lv.7");
+    EXPECT_EQ(text(m->skillTipsPanel()->ui().get(), "nextTf"), "") << "no level after the last";
+
+    // The shop: four goods lock two slots; a bought slot is marked; the renewal price.
+    auto list = std::make_shared<shareDataModule::ReturnRandomShopResPtl>();
+    for (int i = 0; i < 4; ++i) {
+        shareDataModule::RandomShopItem slot;
+        auto item = std::make_shared<GameLogic::MaterialItem>();
+        item->setName("磨刀石");
+        item->setStack(i == 0 ? 3 : 1);
+        slot.item = item;
+        slot.buyed = i == 1;
+        slot.sellMoney = 30 + i;
+        slot.pos = i;
+        list->items.push_back(slot);
+    }
+    list->refreshTimes = 2;
+    list->leftTime = 90061;
+    list->type = 4;
+    Module::SendNotification(shareDataModule::ShareDataProxy::PROTOCOL_GUILDSHOP_RES, list);
+    ASSERT_TRUE(m->shopPanel());
+    auto* shop = m->shopPanel();
+    const auto* s = shop->ui().get();
+    EXPECT_EQ(text(s, "itemtile_0/titleTf"), "磨刀石 x3");
+    EXPECT_EQ(text(s, "itemtile_2/titleTf"), "磨刀石");
+    EXPECT_TRUE(shows(s, "itemtile_1/soldOut_mc"));
+    EXPECT_FALSE(shop->buttons().find("buyBtn_1")->enabled());
+    EXPECT_TRUE(shows(s, "itemtile_4/islock_mc"));
+    EXPECT_FALSE(shows(s, "itemtile_5/buyBtn"));
+    EXPECT_EQ(text(s, "timeTf"), "25:01:01") << "hours are not wrapped";
+    EXPECT_EQ(shop->renewPrice(), 20);
+    auto bought = std::make_shared<shareDataModule::ReturnBuyRandomShopResSrvPtl>();
+    bought->type = 2;
+    bought->pos = 2;
+    Module::SendNotification(shareDataModule::ShareDataProxy::PROTOCOL_BUYITEM_RES, bought);
+    EXPECT_FALSE(shows(s, "itemtile_2/soldOut_mc")) << "another shop's purchase";
+    bought->type = 4;
+    Module::SendNotification(shareDataModule::ShareDataProxy::PROTOCOL_BUYITEM_RES, bought);
+    EXPECT_TRUE(shows(s, "itemtile_2/soldOut_mc"));
+    loop.advance(3000);
+    EXPECT_EQ(text(s, "timeTf"), "25:00:58") << "the countdown runs in the proxy";
+}
+
+}  // namespace
