@@ -82,8 +82,7 @@ std::shared_ptr<T> messageOf(platform::Notification& n) {
 
 }  // namespace
 
-LostTowerMediator::LostTowerMediator(com::RecordPtr body, client::RoleBarPort* roleBars,
-                                     client::TutorialPort* tutorial)
+LostTowerMediator::LostTowerMediator(com::RecordPtr body, client::RoleBarPort* roleBars, client::TutorialPort* tutorial)
     : basic::BasicMediator(std::string(NAME), std::move(body)), roleBars_(roleBars), tutorial_(tutorial) {}
 
 LostTowerMediator::~LostTowerMediator() = default;
@@ -159,9 +158,9 @@ void LostTowerMediator::openMediator(com::RecordPtr body) {
     utils::LoadingBar::show();
     ReqClimbInfoCntPtl request;
     SocketConnection::sendBin(request);
-    Module::SendNotification("FunctionControlerMediator_register",
-                             com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(screen())},
-                                              {"id", TOWER_ID}}));
+    Module::SendNotification(
+        "FunctionControlerMediator_register",
+        com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(screen())}, {"id", TOWER_ID}}));
 }
 
 void LostTowerMediator::onRemove() {
@@ -233,6 +232,10 @@ void LostTowerMediator::handleNotification(platform::Notification& n) {
         if (init_) {
             v->initDirection(curlevel_);
             init_ = false;
+        } else if (v->ani() && !v->ani()->hasActions()) {
+            // No climber yet (or none to load): the map shows the floor all the same,
+            // and the climber stands where it puts him once he comes.
+            v->initDirection(curlevel_);
         }
         utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_SWITCHUISTATE) {
@@ -295,9 +298,9 @@ void LostTowerMediator::handleNotification(platform::Notification& n) {
         v->playAni();
     } else if (name == ClimbTowerAni::EVENT_TOWERANI_STOP) {
         if (state_ == 0) {
-            Module::SendNotification(Module::ReqEnterWar,
-                                     com::makeRecord({{"type", BATTLE_IN_TOWER},
-                                                      {"params", std::vector<std::any>{curlevel_, toplevel_}}}));
+            Module::SendNotification(
+                Module::ReqEnterWar,
+                com::makeRecord({{"type", BATTLE_IN_TOWER}, {"params", std::vector<std::any>{curlevel_, toplevel_}}}));
         } else if (state_ == 1) {
             v->playQuickReport();
         } else if (state_ == 2) {

@@ -55,7 +55,8 @@ void LostTowerProxy::onRemove() {
 
 void LostTowerProxy::onClimbInfo(ReturnCurClimbLevelStateSrvPtl& msg) {
     curReachTowerLayer = msg.curlevel;
-    Module::SendNotification(PROTOCOL_UPDATECLIMBINFO, std::make_shared<ReturnCurClimbLevelStateSrvPtl>(std::move(msg)));
+    Module::SendNotification(PROTOCOL_UPDATECLIMBINFO,
+                             std::make_shared<ReturnCurClimbLevelStateSrvPtl>(std::move(msg)));
 }
 
 void LostTowerProxy::onSwitchState(ReturnSwitchClimbUIStateSrvPtl& msg) {

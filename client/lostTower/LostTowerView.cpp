@@ -226,6 +226,9 @@ std::int32_t LostTowerView::leadAppearance() const {
     if (!player || !player->reelInfoVec) return 0;
     for (const auto& slot : *player->reelInfoVec)
         if (slot && slot->onboard && slot->hasFighter && slot->fighter) return slot->fighter->appr;
+    // No slot on board: the first filled slot climbs, rather than nobody.
+    for (const auto& slot : *player->reelInfoVec)
+        if (slot && slot->hasFighter && slot->fighter) return slot->fighter->appr;
     return 0;
 }
 

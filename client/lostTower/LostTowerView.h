@@ -38,7 +38,7 @@ struct TowerActions {
     std::function<int()> gold;
     std::function<bool()> bagFull;  // fewer than 4 free places
     std::function<void(std::string_view module, com::RecordPtr body)> open;
-    std::function<void()> openShop;  // the exchange shop button
+    std::function<void()> openShop;      // the exchange shop button
     std::function<void(bool)> climbing;  // ShareDataProxy's isLostTowerClimbing
     std::function<void()> markReset;     // the proxy's isReset: the next floor state re-places the climber
     std::function<bool()> stopAni;       // the proxy's isStopAni: the quick report was played to its end

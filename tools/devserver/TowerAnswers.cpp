@@ -64,9 +64,7 @@ public:
         }
     }
     std::string name() const override { return "tower"; }
-    std::vector<int> requests() const override {
-        return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823};
-    }
+    std::vector<int> requests() const override { return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823}; }
 
     bool answer(Request& r) override {
         if (!has_) return false;

@@ -5,8 +5,8 @@
 namespace lostTower {
 
 namespace {
-constexpr std::size_t kClimbAwardBytes = 12;     // state, level, an empty reward list
-constexpr std::size_t kClimbRecordBytes = 8;     // an empty name, level
+constexpr std::size_t kClimbAwardBytes = 12;  // state, level, an empty reward list
+constexpr std::size_t kClimbRecordBytes = 8;  // an empty name, level
 }  // namespace
 
 void ClimbLevelInfo::paresBinary(platform::ByteArray& b) {

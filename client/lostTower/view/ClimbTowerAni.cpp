@@ -141,6 +141,12 @@ ClimbTowerAni::ClimbTowerAni(std::shared_ptr<platform::DisplayObjectContainer> m
                                  if (alive.expired()) return;
                                  auto* le = dynamic_cast<com::LoadEvent*>(&e);
                                  if (!le || !le->item()) return;
+                                 auto picker = le->item()->picker();
+                                 if (!picker || picker->empty()) {
+                                     platform::logInfo("tower: the climber's movie " + le->item()->url() +
+                                                       " could not be read; the tower shows no climber");
+                                     return;
+                                 }
                                  loadActions(appr_);
                              });
     queue_->addEventListener(com::LoadEvent::ERROR, platform::ListenerKey(this, 1), [](platform::Event&) {
@@ -307,12 +313,8 @@ void ClimbTowerAni::wrap(Set& s, int firstLabel) {
 }
 
 void ClimbTowerAni::setDirection(std::int32_t floor) {
-    if (!actionMc_) {
-        // The climber's clip comes with its actions: the placing waits for it.
-        pendingFloor_ = floor;
-        floorIndex_ = floor;
-        return;
-    }
+    // The map is placed at once; a climber whose clip comes later stands where it says.
+    if (!actionMc_) pendingFloor_ = floor;
     applyDirection(floor);
 }
 

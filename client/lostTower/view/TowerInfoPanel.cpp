@@ -23,7 +23,7 @@ std::vector<int> amountsOf(const utils::CommonAward& award) {
         if (item) out.push_back(item->Stack());
     return out;
 }
-}
+}  // namespace
 
 TowerInfoPanel::TowerInfoPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, Actions actions)
     : ui_(std::move(ui)) {

@@ -503,7 +503,10 @@ TEST_F(LostTowerTest, AQuickRunThatEndsOnAnEndLineOrAWonLineGivesTheScreenBack) 
     push(4807, result(2, 60));
     push(4815, {});
     EXPECT_EQ(v->quickPanel()->shownLines(), 1u);
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(v->quickPanel()->tiles()[0]->ui()->getChildByName("contentTf"))->text(), "扫荡结束");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<platform::TextField>(v->quickPanel()->tiles()[0]->ui()->getChildByName("contentTf"))
+            ->text(),
+        "扫荡结束");
     EXPECT_TRUE(v->quickPanel()->comfirmBtn()->visible()) << "enabled at once, no walk";
     EXPECT_EQ(v->ani()->floorIndex(), 59);
     tapOn(*part(*v, "quick_report/okBtn"));
