@@ -2,7 +2,8 @@
 // opens the tower from its building in the town, climbs to floor 3 and loses
 // the fight, climbs again and is refused (the tower comes back usable), then
 // climbs quickly: floors 3 and 4 won and floor 5 lost, the report played line
-// by line, 20 gold gone from the role bar and the stand-in at floor 4.
+// by line, 20 gold gone from the role bar and the stand-in at floor 4; resets
+// the tower and starts, watches and stops an auto climb.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -20,7 +21,6 @@ protected:
             ui->idle(100);
         }
         ui->idle(1000);
-        screenshot("tower_00_town.png");
         ASSERT_TRUE(ui->tap("lostTowerMc"));
         ASSERT_TRUE(ui->waitFor("tower_info/nextFloorBtn", 20000));
         ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4803"); }, "the floor state asked for"));
@@ -70,6 +70,28 @@ TEST_F(TowerJourney, ALostFloorARefusedOneThenAQuickClimbToTheFirstLostFloor) {
     ASSERT_TRUE(ui->waitFor("tower_info/nextFloorBtn", 10000));
     ui->idle(1500);
     screenshot("tower_03_after_the_quick_climb.png");
+    EXPECT_EQ(ui->text("leftTimesTf"), "1");
+
+    // The day's reset takes the tower back to floor 0, from where the auto climb
+    // runs to the highest floor reached (4), two minutes a floor, until stopped.
+    ASSERT_TRUE(ui->tap("tower_info/resetBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("tower: yuan05 reset the tower"); }, "the reset"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("leftTimesTf") == "0"; }, "no reset left"));
+    ui->idle(2500);
+    ASSERT_TRUE(ui->tap("tower_info/autoFightBtn"));
+    ASSERT_TRUE(ui->waitFor("autotower_ui/startBtn", 10000));
+    EXPECT_EQ(ui->text("autotower_ui/progressTf"), "0/4");
+    ASSERT_TRUE(ui->tap("autotower_ui/startBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("started the auto climb from floor 0 to 4"); }, "the start"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("autotower_ui/leftTimeTf") == "00:08:00"; }, "the time left"));
+    ui->idle(3000);
+    screenshot("tower_04_auto_climb.png");
+    ASSERT_TRUE(ui->tap("autotower_ui/stopBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("stopped the auto climb"); }, "the stop"));
+    ASSERT_TRUE(ui->waitFor("autotower_ui/okBtn", 10000));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("autotower_ui/okBtn"));
+    ASSERT_TRUE(ui->waitFor("tower_info/nextFloorBtn", 10000));
 }
 
 }  // namespace
