@@ -520,6 +520,28 @@ TEST_F(LostTowerTest, AQuickRunThatEndsOnAnEndLineOrAWonLineGivesTheScreenBack) 
     EXPECT_TRUE(proxy()->isStopAni);
 }
 
+TEST_F(LostTowerTest, AQuickClimbWhoseEndNeverComesGivesTheFloorsBackAfterItsWait) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4804, climbState(1, 6, 60, 1, 30));
+    settle();
+    tapOn(*part(*v, "tower_info/quickFightBtn"));
+    ok[1700](1700);
+    ASSERT_TRUE(v->waitAni()->shown());
+    loop.advance(lostTower::LostTowerMediator::QUICK_WAIT_MS - 100);
+    EXPECT_TRUE(v->waitAni()->shown()) << "still waiting";
+    loop.advance(200);
+    EXPECT_FALSE(v->waitAni()->shown()) << "the veil goes at its limit";
+    EXPECT_TRUE(v->infoPanel()->visible());
+    EXPECT_TRUE(part(*v, "CloseBtn")->visible());
+    // Too little gold for the quick climb raises the recharge box instead.
+    setGold(5);
+    tapOn(*part(*v, "tower_info/quickFightBtn"));
+    ok[1700](1700);
+    EXPECT_EQ(charges, (std::vector<std::string>{"openChargeConfirm"}));
+    EXPECT_FALSE(v->waitAni()->shown());
+}
+
 TEST_F(LostTowerTest, TheAutoPanelShowsTheRunsStateAndCountsDown) {
     auto v = open();
     ASSERT_TRUE(v);
