@@ -27,7 +27,9 @@ using P = LostTowerProxy;
 
 namespace {
 constexpr int WARNING_BAG_FULL = 2000;
-constexpr int BOX_QUICK = 1700, BOX_FINISH = 1701, BOX_RESET = 1707;
+constexpr int BOX_QUICK = 1700;
+constexpr int BOX_FINISH = 1701;
+constexpr int BOX_RESET = 1707;
 constexpr int HELP_INDEX = 9;
 }  // namespace
 
