@@ -6,9 +6,11 @@
 #include "client/GameLogic/battle/TowerFloorSource.h"
 #include "client/basic/Module.h"
 #include "client/lostTower/LostTowerCommand.h"
+#include "client/lostTower/LostTowerMediator.h"
 #include "client/lostTower/LostTowerProxy.h"
 #include "client/lostTower/net/LostTowerMessages.h"
 #include "client/ports/RoleBarPort.h"
+#include "client/shareDataModule/state/ShopState.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace lostTower {
@@ -38,7 +40,8 @@ const basic::FeatureModule& feature() {
          basic::reads<ReturnClimbNextTowerResultSrvPtl>(), basic::reads<ReturnClimbTowerAwardInfoSrvPtl>(),
          basic::reads<ReturnClimbTowerRankSrvPtl>(), basic::reads<ReturnClimbNextTowerFailSrvPtl>(),
          basic::reads<ReturnQuickClimbTowerStopSrvPtl>(), basic::reads<ReturnAutoClimbTowerStopSrvPtl>(),
-         basic::reads<ReturnAutoClimbTowerStateSrvPtl>(), basic::reads<ReturnResetClimbTowerResultSrvPtl>()},
+         basic::reads<ReturnAutoClimbTowerStateSrvPtl>(), basic::reads<ReturnResetClimbTowerResultSrvPtl>(),
+         basic::routes<shareDataModule::MallInfoResponseProtocol>(LostTowerMediator::MallInfoResp)},
         [](basic::FeatureWiring& run) { run.serve(towerFloor()); }};
     return module;
 }

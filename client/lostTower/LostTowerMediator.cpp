@@ -1,20 +1,30 @@
 #include "client/lostTower/LostTowerMediator.h"
 
+#include "client/GameLogic/Item/GoodsVO.h"
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/protocols/shop/ShopRequests.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
+#include "client/com/bmd/BmdClip.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/lostTower/LostTowerFeature.h"
 #include "client/lostTower/LostTowerProxy.h"
 #include "client/lostTower/LostTowerView.h"
 #include "client/lostTower/net/LostTowerMessages.h"
 #include "client/lostTower/view/AutoClimbTowerPanel.h"
 #include "client/lostTower/view/ClimbTowerAni.h"
+#include "client/lostTower/view/DuihuanShop.h"
 #include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/ShopState.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/ItemCfg.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
@@ -136,7 +146,10 @@ void LostTowerMediator::onRegister() {
         if (auto s = store()) s->isLostTowerClimbing = false;
         Module::SendNotification(ShareDataProxy::SHOW_UPGRADE_EFFECT);
     };
+    actions.openShop = [this] { openShop(); };
     auto v = basic::BasicView::create<LostTowerView>(shared_from_this(), art, std::move(actions), roleBars_, tutorial_);
+    NetManager::NetManagerMediator::addProtocolNotifiy<shareDataModule::MallInfoResponseProtocol>(
+        feature(), std::string(MallInfoResp));
     view = v;
     if (layer) layer->addChild(view);
     quickWait_ = std::make_unique<platform::Timer>(QUICK_WAIT_MS, 1);
@@ -169,8 +182,68 @@ void LostTowerMediator::onRemove() {
         quickWait_->removeEventListenersOf(this);
         quickWait_.reset();
     }
+    releaseShop();
     if (auto v = screen()) v->release();
     basic::BasicMediator::onRemove();
+}
+
+void LostTowerMediator::openShop() {
+    if (!shop_) {
+        auto art = picker ? picker->getSprite("mc_mallPanel") : nullptr;
+        if (!art) {
+            platform::logWarning("tower: the art has no mc_mallPanel; the exchange shop is not shown");
+            return;
+        }
+        art->setName("mc_mallPanel");
+        DuihuanShop::Actions actions;
+        actions.buy = [](const std::string& label, std::int32_t sortid, std::int32_t num) {
+            GameLogic::RequestBuyGoodsProtocol r;
+            r.setData(GameLogic::BuyGoodsOrder{label, sortid, num});
+            NetManager::NetManagerMediator::send(r);
+        };
+        actions.tip = [](const std::shared_ptr<GameLogic::GoodsVO>& goods) {
+            if (!goods) return;
+            Module::SendNotification(
+                "TipProxy_TIP_PROPS_DETAIL",
+                com::makeRecord(
+                    {{"item", goods->sellItem ? goods->sellItem : std::static_pointer_cast<GameLogic::Item>(goods)},
+                     {"fromType", 13}}));
+        };
+        actions.held = [](std::int32_t id) -> std::int64_t {
+            auto s = store();
+            return s ? s->getRolBagItemNumAt(id) : 0;
+        };
+        actions.coin = [] {
+            auto p = utils::CommonUtils::GetPlayer();
+            return p && p->baseInfo ? static_cast<std::int64_t>(p->baseInfo->silver) : 0;
+        };
+        actions.gold = [] {
+            auto p = utils::CommonUtils::GetPlayer();
+            return p && p->baseInfo ? static_cast<std::int64_t>(p->baseInfo->gold) : 0;
+        };
+        actions.itemName = [](std::int32_t id) {
+            auto row = utils::ConfigResManager::instance().getItemCfgById(id);
+            return row ? row->name : std::string();
+        };
+        shop_ = basic::BasicView::create<DuihuanShop>(art, proxy(), std::move(actions));
+    }
+    if (auto clip = screen() && screen()->ani() ? screen()->ani()->actionMc() : nullptr) clip->play();
+    if (auto ui = GameLogic::LayerManager::uiLayer()) ui->addChild(shop_);
+    shop_->openView();
+    shop_->addMaskBG();
+    shop_->setVisible(true);
+    GameLogic::RequestMallInfoProtocol catalogue;
+    catalogue.setData(GameLogic::MallInfoQuery{"suitshop"});
+    NetManager::NetManagerMediator::send(catalogue);
+    askedShop_ = true;
+    utils::LoadingBar::show();
+}
+
+void LostTowerMediator::releaseShop() {
+    if (!shop_) return;
+    basic::BasicView::removeFromParent(shop_.get());
+    shop_->release();
+    shop_.reset();
 }
 
 std::vector<std::string> LostTowerMediator::listNotificationInterests() const {
@@ -190,6 +263,8 @@ std::vector<std::string> LostTowerMediator::listNotificationInterests() const {
             std::string(P::EVENT_PLAYAUTOTOWERANI),
             std::string(P::EVENT_WAITQUICK_DATA),
             std::string(P::PROTOCOL_RANKINFO),
+            std::string(MallInfoResp),
+            std::string(ShareDataProxy::ToCntBagItemChange_UPDATE),
             std::string(ShareDataProxy::MAINUI_CLICK),
             std::string(utils::ModuleDefined::NativeLaunchGame)};
 }
@@ -216,6 +291,17 @@ void LostTowerMediator::handleNotification(platform::Notification& n) {
     const std::string& name = n.name();
     if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
         v->updateRole();
+        if (shop_) shop_->updateBase();
+    } else if (name == MallInfoResp) {
+        // The mall's own catalogue replies are not the tower's.
+        if (!askedShop_) return;
+        askedShop_ = false;
+        utils::LoadingBar::hide();
+        auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
+        auto reply = message ? std::dynamic_pointer_cast<shareDataModule::MallInfoResponseProtocol>(*message) : nullptr;
+        if (reply && shop_) shop_->updateDatas(*reply);
+    } else if (name == ShareDataProxy::ToCntBagItemChange_UPDATE) {
+        if (shop_) shop_->updateGouyuCountInfo();
     } else if (name == ShareDataProxy::CONST_GET_ROLEINFO) {
         v->resetAniAvatar();
     } else if (name == P::PROTOCOL_UPDATECLIMBINFO) {

@@ -20,6 +20,7 @@ class Timer;
 
 namespace lostTower {
 
+class DuihuanShop;
 class LostTowerProxy;
 class LostTowerView;
 
@@ -46,9 +47,13 @@ public:
     std::int32_t curlevel() const { return curlevel_; }
     std::int32_t maxlevel() const { return maxlevel_; }
     std::int32_t toplevel() const { return toplevel_; }
+    DuihuanShop* shop() const { return shop_.get(); }
 
 private:
     void waitQuick(bool on);
+    // The exchange button: the shop made once, shown, its catalogue asked for.
+    void openShop();
+    void releaseShop();
     void onQuickWaitOver();
 
     client::RoleBarPort* roleBars_;
@@ -58,6 +63,9 @@ private:
     bool init_ = false;
     bool quickStart_ = false;
     std::unique_ptr<platform::Timer> quickWait_;
+    std::shared_ptr<DuihuanShop> shop_;
+    // The tower asked for the catalogue "suitshop": the next catalogue reply is its.
+    bool askedShop_ = false;
 };
 
 }  // namespace lostTower

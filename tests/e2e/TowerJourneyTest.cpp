@@ -3,7 +3,8 @@
 // the fight, climbs again and is refused (the tower comes back usable), then
 // climbs quickly: floors 3 and 4 won and floor 5 lost, the report played line
 // by line, 20 gold gone from the role bar and the stand-in at floor 4; resets
-// the tower and starts, watches and stops an auto climb.
+// the tower and starts, watches and stops an auto climb; opens the exchange
+// shop, whose exchange the bag cannot pay.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -92,6 +93,23 @@ TEST_F(TowerJourney, ALostFloorARefusedOneThenAQuickClimbToTheFirstLostFloor) {
     ui->idle(500);
     ASSERT_TRUE(ui->tap("autotower_ui/okBtn"));
     ASSERT_TRUE(ui->waitFor("tower_info/nextFloorBtn", 10000));
+
+    // The exchange shop: the tower's catalogue, and an exchange the bag cannot pay (warning 2505).
+    ASSERT_TRUE(ui->tap("exchangBtn"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->logged("tower: the exchange shop's catalogue sent"); }, "the catalogue"));
+    ASSERT_TRUE(ui->waitFor("scroller_mc/item_0/btnMc", 10000));
+    ui->idle(2000);
+    screenshot("tower_05_exchange_shop.png");
+    ASSERT_TRUE(ui->tap("scroller_mc/item_1/btnMc"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(800) > 0; }, "box 800"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("has too few of item 5040 to exchange"); }, "the refusal"));
+    ui->idle(1500);
+    ASSERT_TRUE(ui->tap("mc_mallPanel/CloseBtn"));
+    ui->idle(500);
+    EXPECT_TRUE(ui->find("tower_info/nextFloorBtn"));
 }
 
 }  // namespace

@@ -18,6 +18,11 @@
 // gold a floor left), the reset 4821 while resets are left and the bought
 // resets 4819 (the reset price in gold; type 1 resets at once). A role short of
 // gold gets the warning 5 and, for a bought reset, the result 1 (4822).
+// The exchange shop is the catalogue "suitshop" (4549, answered with 4503 from
+// "shop", goods as the shop's, priced in exchange items 5040 and up); a
+// purchase 4505 of one of its categories takes price x discount / 100 x
+// quantity of the currency item from the role's bag and puts the goods' item
+// into it (4403), or answers the warning 2505 when the bag holds too little.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -29,6 +34,8 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
+#include "tools/devserver/ShopAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -37,7 +44,7 @@ namespace {
 
 constexpr int kState = 4804, kMode = 4805, kResult = 4807, kQuickEnd = 4815, kAutoStop = 4817, kAutoState = 4820;
 constexpr int kResetResult = 4822, kBox = 4361, kFloorFight = 4806;
-constexpr int kNoGold = 5;
+constexpr int kNoGold = 5, kNoExchangeItems = 2505;
 
 struct Climb {
     std::int32_t cur = 0, max = 0, resets = -1;
@@ -64,7 +71,9 @@ public:
         }
     }
     std::string name() const override { return "tower"; }
-    std::vector<int> requests() const override { return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823}; }
+    std::vector<int> requests() const override {
+        return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823, 4549, 4505};
+    }
 
     bool answer(Request& r) override {
         if (!has_) return false;
@@ -101,6 +110,13 @@ public:
             sendState(r, c);
             return true;
         case 4823: finishAuto(r, c); return true;
+        case 4549: {
+            if (readNamed(r.body) != "suitshop") return false;
+            r.connection.send(buildFrame(4503, catalogueBody(shop())));
+            std::cout << "devserver: tower: the exchange shop's catalogue sent" << std::endl;
+            return true;
+        }
+        case 4505: return exchange(r);
         default: return false;
         }
     }
@@ -375,6 +391,71 @@ private:
         r.connection.send(buildFrame(kResetResult, oneInt(0)));
         log(r, type == 1 ? "bought a reset and reset the tower" : "bought a reset");
         sendState(r, c);
+    }
+
+    const platform::JsonValue& shop() const {
+        static const platform::JsonValue none = platform::JsonValue::object();
+        return section_.contains("shop") && section_["shop"].is_object() ? section_["shop"] : none;
+    }
+    const platform::JsonValue* goodsOf(const BuyGoodsRequest& want) const {
+        const auto& s = shop();
+        if (!s.contains("categories") || !s["categories"].is_array()) return nullptr;
+        for (const auto& cat : s["categories"]) {
+            if (!cat.contains("label") || cat["label"] != want.label || !cat.contains("goods")) continue;
+            for (const auto& g : cat["goods"])
+                if (sectionInt(g, "sortid", 0, "tower.shop") == want.sortid) return &g;
+        }
+        return nullptr;
+    }
+    // A purchase of the exchange shop (false: the request is another shop's).
+    bool exchange(Request& r) {
+        const BuyGoodsRequest want = readBuyGoods(r.body);
+        const platform::JsonValue* goods = goodsOf(want);
+        if (!goods) return false;
+        const std::int32_t num = std::max(want.num, 1);
+        const std::int32_t currency = sectionInt(*goods, "moneyType", 5040, "tower.shop");
+        const std::int64_t cost = std::int64_t{sectionInt(*goods, "price", 0, "tower.shop")} *
+                                  sectionInt(*goods, "discount", 100, "tower.shop") / 100 * num;
+        auto* records = server_.answers<RoleBagRecords>();
+        std::int64_t held = 0;
+        if (records)
+            for (const auto& item : records->bagItems(r.account))
+                if (sectionInt(item, "id", 0, "bag") == currency) held += sectionInt(item, "stack", 1, "bag");
+        if (!records || held < cost) {
+            r.connection.send(buildFrame(kBox, warningBody(kNoExchangeItems)));
+            log(r, "has too few of item " + std::to_string(currency) + " to exchange");
+            return true;
+        }
+        auto& bag = records->bagItems(r.account);
+        std::int64_t left = cost;
+        for (auto it = bag.begin(); it != bag.end() && left > 0;) {
+            if (sectionInt(*it, "id", 0, "bag") != currency) {
+                ++it;
+                continue;
+            }
+            const std::int64_t stack = sectionInt(*it, "stack", 1, "bag");
+            const std::int64_t take = std::min(stack, left);
+            left -= take;
+            if (take == stack) {
+                it = bag.erase(it);
+            } else {
+                (*it)["stack"] = stack - take;
+                ++it;
+            }
+        }
+        if (goods->contains("item") && (*goods)["item"].is_object()) {
+            platform::JsonValue item = (*goods)["item"];
+            item["pos"] = 900 + static_cast<std::int32_t>(bag.size());
+            item["stack"] = sectionInt(item, "stack", 1, "tower.shop") * num;
+            bag.push_back(item);
+            auto b = answerBody();
+            b.writeInt(1);
+            recordbuilder::writeItem(b, item);
+            r.connection.send(buildFrame(4403, b.bytes()));
+        }
+        log(r, "exchanged " + std::to_string(num) + " x " + printable(want.label) + "/" + std::to_string(want.sortid) +
+                   " for " + std::to_string(cost) + " of item " + std::to_string(currency));
+        return true;
     }
 
     DevServer& server_;

@@ -13,7 +13,12 @@ resources/movies/ui/dialog/lostTower/lostTower/movie.json.
   the floor labels "floor" and "floor2" ("floor_0-3", each three digit clips
   "num_0-2": frames 1-9 the digits, 10 the 0), the climber's holder
   "avatar_mc" and the auto climb's swirl "tower_auto_effect";
-- the lines "towerReport_tile" (quick report) and "autotower_tile" (auto log).
+- the lines "towerReport_tile" (quick report) and "autotower_tile" (auto log);
+- "mc_mallPanel": the exchange shop: the tabs "tablist" ("tab_0-3"), nine
+  goods "scroller_mc/item_0-8" ("titleTf", "iconMc", "btnMc", "zhekouMc" with
+  the currency "gouyuGMc" and "priceTf"), the currency held ("scroller_mc"'s
+  "gouyuGMc" and "goldTf"), the coin and gold "coinTf" and "goldTf", the page
+  control "flipPage" and "CloseBtn".
 """
 import os
 import sys
@@ -235,6 +240,54 @@ def screen(k):
     ])
 
 
+def currency_clip():
+    """The exchange currencies (items 5040 and up): a jade token per frame."""
+    colours = ["#4CC05A", "#4C8CF0", "#B058E8", "#F09A2C"]
+    return clip("__tower_gouyu", [[shape([kit.circle(12, 12, 11, c, line=kit.stroke("#FFF4C0", 2)),
+                                          kit.circle(8, 8, 4, "#FFFFFF", alpha=0.6)])] for c in colours])
+
+
+def shop_symbols(k):
+    out = [currency_clip()]
+    tabs = []
+    for i, label in enumerate(["兑换一", "兑换二", "兑换三", "兑换四"]):
+        out.append(clip("__tower_tab_%d" % i, [[k.tab("bg", label, 118, 44)], [k.tab("bg", label, 118, 44)],
+                                               [k.tab("bgOn", label, 118, 44, on=True)]]))
+        tabs.append(use("__tower_tab_%d" % i, "tab_%d" % i, x=i * 126))
+    out.append(sprite("__tower_tabs", tabs))
+    out.append(sprite("__tower_price", [use("__tower_gouyu", "gouyuGMc"),
+                                        text("priceTf", 60, 22, "", 16, BROWN, x=28, y=1, align="left", bold=True)]))
+    out.append(sprite("__tower_goods", [
+        shape([kit.rrect(0, 0, 224, 112, 10, "#F4E2B8", line=kit.stroke("#9C7A48", 2))], "bg"),
+        text("titleTf", 130, 24, "", 16, BROWN, x=84, y=10, align="left", bold=True),
+        use("__tower_slot", "iconMc", x=14, y=28),
+        use("__tower_price", "zhekouMc", x=84, y=42),
+        k.small_button("btnMc", "兑换", 72, 32, kit.GREEN, x=140, y=72),
+    ]))
+    slots = [use("__tower_goods", "item_%d" % i, x=(i % 3) * 234, y=(i // 3) * 120) for i in range(9)]
+    slots += [shape([kit.rrect(0, 0, 220, 34, 8, "#241A12", line=kit.stroke("#9C7A48", 2))], x=0, y=366),
+              text(None, 90, 24, "拥有", 16, CREAM, x=10, y=371, align="left"),
+              use("__tower_gouyu", "gouyuGMc", x=70, y=371),
+              text("goldTf", 100, 24, "0", 17, "#FFFFFF", x=100, y=371, align="left", bold=True)]
+    out.append(sprite("__tower_scroller", slots))
+    out.append(sprite("__tower_flip", [k.button("prevBtn", "◀", 60, 36, color="#5A6A7A"),
+                                       text("pageTf", 70, 30, "", 18, "#FFFFFF", x=66, y=5),
+                                       k.button("nextBtn", "▶", 60, 36, color="#5A6A7A", x=142)]))
+    out.append(sprite("mc_mallPanel", [
+        k.panel("bg", 760, 560, title="兑换商店"),
+        shape([kit.rect(0, 0, 760, 560, "#000000", 0.0)], "DragSp"),
+        shape(kit.currency_box_items("coin", 150, 32), x=420, y=70),
+        text("coinTf", 100, 24, "0", 16, "#FFFFFF", x=458, y=75, align="left"),
+        shape(kit.currency_box_items("gold", 150, 32), x=580, y=70),
+        text("goldTf", 100, 24, "0", 16, "#FFFFFF", x=618, y=75, align="left"),
+        use("__tower_tabs", "tablist", x=30, y=64, scaleX=0.8, scaleY=0.8),
+        use("__tower_scroller", "scroller_mc", x=30, y=118),
+        use("__tower_flip", "flipPage", x=280, y=500),
+        k.close_button("CloseBtn", x=712, y=4),
+    ]))
+    return out
+
+
 def role_bar_symbols():
     """The campaign's role bar under names of this movie."""
     import json
@@ -277,7 +330,7 @@ def main():
         value_symbol("__tower_value_exp", "exp"), value_symbol("__tower_value_coin", "coin"),
         report_tile(k), auto_tile(),
         screen(k),
-    ] + role_bar_symbols()
+    ] + shop_symbols(k) + role_bar_symbols()
     movie = k.movie(syms)
     k.redraw(movie)
     kit.write_movie(OUT, movie)

@@ -22,6 +22,7 @@
 #include "client/lostTower/net/LostTowerMessages.h"
 #include "client/lostTower/view/AutoClimbTowerPanel.h"
 #include "client/lostTower/view/ClimbTowerAni.h"
+#include "client/lostTower/view/DuihuanShop.h"
 #include "client/lostTower/view/QuickClimbTowerPanel.h"
 #include "client/lostTower/view/TowerInfoPanel.h"
 #include "client/mainUI/RoleBars.h"
@@ -36,6 +37,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -167,6 +169,8 @@ protected:
         TownFixture::SetUp();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
+        std::ifstream items(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml");
+        tables.setRaw("item.xml", std::string(std::istreambuf_iterator<char>(items), {}));
         platform::Ports::current().provide<client::RoleBarPort>(roles);
         runtime::ModuleCommandTable::setFactory("LostTowerCommand", [] {
             return std::unique_ptr<platform::Command>(
@@ -637,6 +641,102 @@ TEST_F(LostTowerTest, TheMapScrollsAFloorPerClimbAndTheSetsTakeTurns) {
     ani->playEffect(false);
     EXPECT_FALSE(ani->fightEff()->visible());
     facade->removeObserver("event_toweranistop", &stops);
+}
+
+// A catalogue reply (4503): its categories, each of goods at (price, discount) in currency 5040.
+nettest::Bytes catalogue(const std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>>& cats) {
+    nettest::Body b;
+    b.i32(static_cast<int>(cats.size()));
+    for (const auto& [label, goods] : cats) {
+        b.str(label).i32(static_cast<int>(goods.size()));
+        int sortid = 0;
+        for (auto [price, discount] : goods) {
+            b.i32(++sortid).i32(price).i32(discount).i32(0).i32(5040);
+            recordbuilder::writeItem(
+                b.b, platform::JsonValue{
+                         {"kind", "material"}, {"id", 7101}, {"stack", 1}, {"maxStack", 99}, {"name", "洗练石"}});
+            b.i32(0).i32(0).i32(-1).i32(0);
+        }
+    }
+    b.flag(false).i32(0).i32(0);
+    return b.bytes();
+}
+
+TEST_F(LostTowerTest, TheExchangeShopShowsTheTowersCatalogueNineAPageAndBuysAfterBox800) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4804, climbState(3, 5, 60, 1, 30));
+    sent();
+    // A catalogue reply the tower did not ask for is not its own.
+    push(4503, catalogue({{"道具", {{20, 100}}}}));
+    EXPECT_FALSE(mediator()->shop());
+    tapOn(*part(*v, "exchangBtn"));
+    auto* shop = mediator()->shop();
+    ASSERT_TRUE(shop);
+    const auto out = sent();
+    ASSERT_EQ(count(out, 4549), 1);
+    for (const auto& f : out) {
+        if (f.cmd == 4549) {
+            nettest::Body want;
+            want.str("suitshop");
+            EXPECT_EQ(f.body, want.bytes());
+        }
+    }
+    std::vector<std::pair<int, int>> ten(10, {100, 100});
+    ten[1] = {30, 80};
+    push(4503, catalogue({{"塔中珍品", ten}, {"登塔礼匣", {{100, 100}}}, {"杂项", {}}}));
+    EXPECT_TRUE(shop->visible());
+    ASSERT_EQ(proxy()->categorys.size(), 4u) << "the placeholder and three categories";
+    EXPECT_EQ(shop->pages(), 2);
+    {
+        auto strip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(shop->ui()->getChildByName("tablist"));
+        ASSERT_TRUE(strip);
+        int shownTabs = 0;
+        for (int i = 0; i < strip->numChildren(); ++i) shownTabs += strip->getChildAt(i)->visible() ? 1 : 0;
+        EXPECT_EQ(shownTabs, 3) << "three categories, three tabs";
+        EXPECT_TRUE(strip->visible());
+    }
+    auto title = [&](int i) {
+        auto tf = std::dynamic_pointer_cast<platform::TextField>(shop->items()[i]->ui()->getChildByName("titleTf"));
+        return tf ? tf->text() : std::string("<none>");
+    };
+    auto price = [&](int i) {
+        auto box = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            shop->items()[i]->ui()->getChildByName("zhekouMc"));
+        auto tf = box ? std::dynamic_pointer_cast<platform::TextField>(box->getChildByName("priceTf")) : nullptr;
+        return tf ? tf->text() : std::string("<none>");
+    };
+    EXPECT_EQ(price(1), "24") << "30 at 80 percent";
+    EXPECT_EQ(price(0), "100");
+    shop->showPage(2);
+    EXPECT_TRUE(shop->items()[0]->ui()->visible());
+    for (int i = 1; i < 9; ++i) EXPECT_FALSE(shop->items()[i]->ui()->visible()) << i;
+    shop->selectTab(1);
+    EXPECT_EQ(proxy()->currentTab, 1);
+    EXPECT_EQ(shop->pages(), 1);
+    shop->selectTab(0);
+    EXPECT_FALSE(title(1).empty());
+    screenshot("tower_shop.png");
+    // Buying: box 800 with the name and the price, then 4505 without a spinner.
+    tapOn(*shop->items()[1]->ui()->getChildByName("btnMc"));
+    ASSERT_EQ(boxes.back(), 800);
+    ok[800](800);
+    const auto bought = sent();
+    ASSERT_EQ(count(bought, 4505), 1);
+    for (const auto& f : bought) {
+        if (f.cmd == 4505) {
+            nettest::Body want;
+            want.str("塔中珍品").i32(2).i32(1);
+            EXPECT_EQ(f.body, want.bytes()) << "the label, the sort id, one unit";
+        }
+    }
+    // Closed, it stays for the next opening; a reply shows it again.
+    tapOn(*shop->ui()->getChildByName("CloseBtn"));
+    EXPECT_FALSE(shop->visible());
+    tapOn(*part(*v, "exchangBtn"));
+    push(4503, catalogue({{"塔中珍品", ten}}));
+    EXPECT_EQ(mediator()->shop(), shop);
+    EXPECT_TRUE(shop->visible());
 }
 
 TEST_F(LostTowerTest, TwentyOpeningsGiveBackWhatTheyMade) {
