@@ -1,4 +1,4 @@
-// battlefiles OUTDIR --kit=KIT.json [--background=ID]... BATTLE.json...
+// battlefiles OUTDIR --kit=KIT.json [--background=ID]... [--appearance=ID]... BATTLE.json...
 //
 // Writes placeholder battle art below OUTDIR (the resource folder) for every
 // appearance, pet appearance, effect id and background id of the given battle
@@ -208,7 +208,8 @@ void writeJpeg(const fs::path& file, cairo_surface_t* surface) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: battlefiles OUTDIR --kit=KIT.json [--background=ID]... BATTLE.json...\n";
+        std::cerr
+            << "usage: battlefiles OUTDIR --kit=KIT.json [--background=ID]... [--appearance=ID]... BATTLE.json...\n";
         return 2;
     }
     const fs::path out = argv[1];
@@ -223,6 +224,11 @@ int main(int argc, char** argv) {
             }
             if (arg.rfind("--background=", 0) == 0) {
                 backgrounds.insert(std::stoi(arg.substr(13)));
+                continue;
+            }
+            // The actions of a fighter no sample battle has (the climbing tower's climber).
+            if (arg.rfind("--appearance=", 0) == 0) {
+                apprs.insert(std::stoi(arg.substr(13)));
                 continue;
             }
             std::ifstream in(argv[i], std::ios::binary);
