@@ -102,7 +102,8 @@ void DuihuanShop::initialize() {
     for (int i = 0; i < ITEM_COUNTS; ++i)
         if (auto slot = art::box(scroller.get(), "item_" + std::to_string(i)))
             items_[static_cast<std::size_t>(i)] = std::make_unique<DuihuanShopItem>(
-                slot, [this, alive](DuihuanShopItem& item) {
+                slot,
+                [this, alive](DuihuanShopItem& item) {
                     if (!alive.expired()) onGoodsBuy(item.data());
                 },
                 [this, alive](DuihuanShopItem& item) {
@@ -175,21 +176,21 @@ void DuihuanShop::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
     const std::string price =
         std::to_string(paid(*goods)) + (actions_.itemName ? actions_.itemName(goods->moneyType) : std::string());
     platform::LifeGuard::Watch alive = alive_.watch();
-    GameLogic::mathext::openMessageBox(BOX_EXCHANGE, GameLogic::mathext::BoxParams{goods->Name(), price}, true,
-                                       [this, alive](int) {
-                                           if (alive.expired() || !pending_ || !actions_.buy) return;
-                                           const auto& list = proxy_ ? proxy_->categorys
-                                                                     : decltype(proxy_->categorys){};
-                                           const auto at = static_cast<std::size_t>(proxy_->currentTab + 1);
-                                           const std::string label = at < list.size() ? list[at]->labelName : "";
-                                           actions_.buy(label, pending_->sortid(), pending_->num);
-                                       });
+    GameLogic::mathext::openMessageBox(
+        BOX_EXCHANGE, GameLogic::mathext::BoxParams{goods->Name(), price}, true, [this, alive](int) {
+            if (alive.expired() || !pending_ || !actions_.buy) return;
+            const auto& list = proxy_ ? proxy_->categorys : decltype(proxy_->categorys){};
+            const auto at = static_cast<std::size_t>(proxy_->currentTab + 1);
+            const std::string label = at < list.size() ? list[at]->labelName : "";
+            actions_.buy(label, pending_->sortid(), pending_->num);
+        });
 }
 
 void DuihuanShop::updateGouyuCountInfo() {
     const auto* a = ui().get();
     auto scroller = art::box(a, "scroller_mc");
-    if (auto money = art::clip(scroller.get(), "gouyuGMc")) money->gotoAndStop(std::max(1, currency_ - CURRENCY_BASE + 1));
+    if (auto money = art::clip(scroller.get(), "gouyuGMc"))
+        money->gotoAndStop(std::max(1, currency_ - CURRENCY_BASE + 1));
     art::setText(art::field(scroller.get(), "goldTf"), std::to_string(actions_.held ? actions_.held(currency_) : 0));
     updateBase();
 }
