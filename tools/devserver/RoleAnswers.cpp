@@ -156,6 +156,12 @@ bool RoleAnswerSet::spendEmblems(const std::string& account, std::int64_t emblem
     return true;
 }
 
+void RoleAnswerSet::addCopper(const std::string& account, std::int64_t copper) {
+    values(account);
+    Values& v = values_[account];
+    v.copper = std::max<std::int64_t>(0, v.copper + copper);
+}
+
 void RoleAnswerSet::addGold(const std::string& account, std::int64_t gold) {
     values(account);
     Values& v = values_[account];

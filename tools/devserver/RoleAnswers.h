@@ -70,6 +70,8 @@ public:
     bool spendEmblems(const std::string& account, std::int64_t emblems);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
+    // Gives the role copper an answer pays out (never below 0).
+    void addCopper(const std::string& account, std::int64_t copper);
     // Sends the role its property push with its values (when the scenario scripts its record).
     void pushValues(Connection& connection, const std::string& account);
     // The VIP level of the role's scripted record (0 without one).
