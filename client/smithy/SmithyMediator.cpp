@@ -16,6 +16,7 @@
 #include "client/smithy/SmithyView.h"
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -207,20 +208,27 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         }
         utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_DECOMPOSE_DONE) {
-        // The decompose panel is the next tab's work: here the warning, the
-        // grid and the cue (success only on success).
+        // The panel's effect and the success cue only on success; a refusal
+        // keeps the list.
         const int result = bodyValue<int>(n, -1);
         if (result == 0) {
             mathext::openWarning(540);
-            if (v) v->updateBag(v->currentPage());
+            if (v) v->resetDecompose();
             com::SoundPlayer::playBtnQianghuachenggong();
         } else {
             com::SoundPlayer::playBtnQianghuashibai();
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_DECOMPOSE_MONEY || name == P::EVENT_Element_LevelUp_Star) {
-        // Shown by the decompose panel; nothing acts on the element stars.
-    } else if (name == P::PROTOCOL_INLAY_DONE || name == P::PROTOCOL_FORGE_EQUIP_RES) {
+    } else if (name == P::PROTOCOL_DECOMPOSE_MONEY) {
+        if (v && v->decomposeMc()) v->decomposeMc()->setRestitutionCoin(bodyValue<int>(n, 0));
+    } else if (name == P::EVENT_Element_LevelUp_Star) {
+        // Nothing acts on the element stars.
+    } else if (name == P::PROTOCOL_INLAY_DONE) {
+        // The forge's socket result, or the workshop's set and removal results
+        // (the same name): the socket tab reads its own equipment again.
+        if (v) v->resetInlayGem();
+        utils::LoadingBar::hide();
+    } else if (name == P::PROTOCOL_FORGE_EQUIP_RES) {
         utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_CAST_EQUIP_RES) {
         const int result = bodyValue<int>(n, -1);

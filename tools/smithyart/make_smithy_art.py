@@ -233,6 +233,57 @@ def batch_popup():
     return [{"name": "smithy_BatchBaptizePanel", "kind": "sprite", "children": kids}, cur, roll, mark]
 
 
+def decompose():
+    kids = [K.panel("back", 600, 440, title="装备分解", tone="dark"),
+            text(None, 540, 22, "把要分解的装备拖到下面的格子里，一次最多十件", 15, "#C8B48A", x=30, y=64)]
+    for i in range(10):
+        x, y = 90 + (i % 5) * 85, 104 + (i // 5) * 83
+        kids += [K.slot(None, SLOT + 4, x=x - 2, y=y - 2),
+                 {"name": "slot_%d" % i, "symbol": "__smithy_slot", "x": x, "y": y}]
+    rows = [("可得分解石", "stone", "numTf", 290), ("分解消耗", "coin", "costTf", 326), ("返还铜币", "coin", "coinTf", 362)]
+    for label, kind, name, y in rows:
+        kids += [text(None, 110, 24, label, 17, "#C8B48A", "left", x=60, y=y),
+                 K.icon(None, kind, 28, x=170, y=y - 2),
+                 text(name, 120, 26, "x0", 18, "#FFFFFF", "left", True, x=204, y=y)]
+    kids.append(K.button("decomposeBtn", "分解", 140, 50, kit.ORANGE, x=420, y=360))
+    return [{"name": "decompose_mc", "kind": "sprite", "children": kids},
+            effect_clip("decompose_effect", "#F0A040")]
+
+
+def punch():
+    holder = {"name": "__smithy_gem_slot", "kind": "sprite", "children": [
+        shape([kit.rect(6, 6, SLOT - 12, SLOT - 12, "#000000", 0.0)], "fit"),
+        {"name": "di_mc", "symbol": "__smithy_quality", "visible": False}]}
+    area = {"name": "__smithy_gem_area", "kind": "sprite", "children": [
+        shape([kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 - 4, "#0E1420", line=kit.stroke("#5A7AA0", 2.5)),
+               kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 - 14, None, line=kit.stroke("#3A5070", 1.5, 0.8))])]}
+    tile = {"name": "__smithy_gem_tile", "kind": "sprite", "children": [
+        shape([kit.rrect(-8, -8, SLOT + 16, SLOT + 48, 12, "#141C28", line=kit.stroke("#4A6A90", 1.5))], "tileBg"),
+        {"name": "gem_area", "symbol": "__smithy_gem_area"},
+        {"name": "gem_slot", "symbol": "__smithy_gem_slot"},
+        K.lock("gem_lock", 30, x=SLOT / 2 - 15, y=SLOT / 2 - 15),
+        text("attrTf", SLOT + 40, 20, "", 14, "#7CE08A", "center", True, x=-20, y=SLOT + 8, visible=False)]}
+    kids = [K.panel("back", 600, 440, title="装备打孔", tone="dark"),
+            K.slot(None, SLOT + 8, x=260, y=62),
+            {"name": "equip_slot", "symbol": "__smithy_slot", "x": 264, "y": 66},
+            text("nameTf", 300, 28, "", 20, "#FFE9A8", "center", True, html=True, x=150, y=144)]
+    for i in range(3):
+        kids.append({"name": "gem_tile_%d" % i, "symbol": "__smithy_gem_tile", "x": 110 + i * 160, "y": 190})
+    kids += [text(None, 90, 24, "开孔材料", 17, "#C8B48A", "left", x=40, y=334),
+             K.slot(None, 60, x=126, y=314),
+             {"name": "punch_slot", "symbol": "__smithy_mat_slot", "x": 130, "y": 318},
+             text("needNumTf", 90, 24, "", 17, "#FFF2D3", "left", True, html=True, x=196, y=334),
+             text(None, 60, 24, "消耗", 17, "#C8B48A", "left", x=40, y=392),
+             K.icon(None, "coin", 28, x=90, y=390),
+             text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=124, y=392),
+             K.button("punchBtn", "打孔", 140, 50, kit.ORANGE, x=420, y=370)]
+    mat = {"name": "__smithy_mat_slot", "kind": "sprite", "children": [
+        shape([kit.rect(0, 0, 52, 52, "#000000", 0.0)], "fit"),
+        {"name": "di_mc", "symbol": "__smithy_quality", "visible": False},
+        text("numTf", 48, 18, "", 13, "#FFFFFF", "right", True, x=2, y=34)]}
+    return [{"name": "punch_mc", "kind": "sprite", "children": kids}, holder, area, tile, mat]
+
+
 RULES = ["1. 强化消耗银两，强化等级不能超过角色等级与装备强化上限中较低的一个。",
          "2. 一键强化会一次强化到可达的最高等级，并先告知所需银两。",
          "3. 洗练会重新随机装备的附加属性，每条属性的颜色代表它的品质。",
@@ -287,7 +338,8 @@ def main():
         badge((0x3C, 0x78, 0xC0), lambda u, v: abs(u) < 0.16 and abs(v) < 0.55 or abs(v + 0.15) < 0.14 and abs(u) < 0.45))
     bitmaps = [{"name": "glass_icon", "kind": "bitmap", "file": "images/glass_icon.png"},
                {"name": "equip_icon", "kind": "bitmap", "file": "images/equip_icon.png"}]
-    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + rule_popup() + slot_symbols())
+    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + rule_popup() +
+                    slot_symbols())
     movie["symbols"] = bitmaps + movie["symbols"]
     kit.write_movie(os.path.join(DIR, "movie.json"), movie)
 
