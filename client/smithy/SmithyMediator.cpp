@@ -234,6 +234,7 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         const int result = bodyValue<int>(n, -1);
         utils::LoadingBar::hide();
         if (v) v->updateBag(v->currentPage());
+        if (v && (result == 0 || result == 1)) v->resetGodcast(result);
         if (result == 0)
             com::SoundPlayer::playBtnQianghuachenggong();
         else if (result == 1)

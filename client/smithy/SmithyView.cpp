@@ -19,6 +19,7 @@
 #include "client/smithy/SmithyProxy.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
+#include "client/smithy/viewUI/GodcastPanel.h"
 #include "client/smithy/viewUI/PunchPanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/utils/CommonUtils.h"
@@ -152,6 +153,7 @@ GameLogic::SmithyBasicWindow* SmithyView::currentPanel() const {
     case 0: return strengthen_.get();
     case 1: return baptize_.get();
     case 3: return punch_.get();
+    case 4: return godcast_.get();
     default: return nullptr;
     }
 }
@@ -165,6 +167,7 @@ void SmithyView::onTabChange() {
     if (baptize_) baptize_->setVisible(false);
     if (decompose_) decompose_->setVisible(false);
     if (punch_) punch_->setVisible(false);
+    if (godcast_) godcast_->setVisible(false);
     if (bg_) bg_->gotoAndStop(1);
     gridShown_ = tab_ != SmithyProxy::CASTING;
     for (auto& l : labels_)
@@ -195,6 +198,9 @@ void SmithyView::onTabChange() {
     } else if (tab_ == SmithyProxy::SOCKETS && !punch_) {
         punch_ = std::make_unique<PunchPanel>(makeArt(3));
         punch_->addMask();
+    } else if (tab_ == SmithyProxy::GODCAST && !godcast_) {
+        godcast_ = std::make_unique<GodcastPanel>(makeArt(4), proxy_);
+        godcast_->addMask();
     }
     int bagTab = bagTab_;
     if (tab_ <= SmithyProxy::REFINE)
@@ -413,6 +419,9 @@ void SmithyView::releaseDrag() {
         auto* panel = currentPanel();
         bool drop = panel && (inside(panel->dragArea().get(), s, x, y) ||
                               (panel->equipLabel() && inside(panel->equipLabel()->labelContainer().get(), s, x, y)));
+        if (tab_ == SmithyProxy::GODCAST && godcast_)
+            for (int i = 0; i < GodcastPanel::CONST_GODCAST_NUM && !drop; ++i)
+                drop = inside(godcast_->materialSlot(i)->labelContainer().get(), s, x, y);
         if (tab_ == SmithyProxy::DECOMPOSE && decompose_) {
             drop = inside(decompose_->dragArea().get(), s, x, y);
             for (int i = 0; i < DecomposePanel::CONST_DECOMPOSE_NUM && !drop; ++i)
@@ -488,6 +497,15 @@ void SmithyView::dropOnPanel(int slot) {
             });
         else
             add();
+    } else if (tab_ == SmithyProxy::GODCAST && godcast_) {
+        const auto& held = godcast_->equipLabel() ? godcast_->equipLabel()->item() : nullptr;
+        if (held && held->Guid() == item->Guid()) {
+            if (!covered_) openTip();
+        } else if (godcast_->disposeGodcostPreview(item)) {
+            mark(slot);
+        } else {
+            unmark();
+        }
     } else if (tab_ == SmithyProxy::SOCKETS && punch_) {
         auto equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(item);
         const auto& held = punch_->equipItem();
@@ -525,6 +543,15 @@ void SmithyView::resetInlayGem() {
     punch_->updatePunch(fresh);
 }
 
+void SmithyView::resetGodcast(int result) {
+    if (!godcast_ || !godcast_->equipLabel() || !godcast_->equipLabel()->item()) return;
+    const std::string guid = godcast_->equipLabel()->item()->Guid();
+    auto fresh = proxy_.getItemAt(guid, tab_, bagTab_);
+    findAndMark(guid);
+    if (result == 0) godcast_->playCompleteEffect();
+    if (fresh) godcast_->updateGodCast(fresh);
+}
+
 void SmithyView::clearEquipLabels(const GameLogic::ItemLabel* slot) {
     if (!slot) return;
     if (tab_ == SmithyProxy::STRENGTHEN && strengthen_ && slot == strengthen_->equipLabel() && marked_ >= 0) {
@@ -537,7 +564,8 @@ void SmithyView::clearEquipLabels(const GameLogic::ItemLabel* slot) {
     } else if (tab_ == SmithyProxy::DECOMPOSE && decompose_ && slot->item()) {
         for (int i = 0; i < GRID; ++i)
             if (itemAt(i) == slot->item()) labels_[static_cast<std::size_t>(i)]->removeGlassIcon();
-    } else if (tab_ == SmithyProxy::SOCKETS && punch_ && slot == punch_->equipLabel()) {
+    } else if ((tab_ == SmithyProxy::SOCKETS && punch_ && slot == punch_->equipLabel()) ||
+               (tab_ == SmithyProxy::GODCAST && godcast_ && slot == godcast_->equipLabel())) {
         unmark();
     }
 }
@@ -673,6 +701,7 @@ void SmithyView::release() {
     if (baptize_) baptize_->destroy();
     if (decompose_) decompose_->destroy();
     if (punch_) punch_->destroy();
+    if (godcast_) godcast_->destroy();
 }
 
 }  // namespace smithy

@@ -42,6 +42,7 @@ namespace smithy {
 
 class BaptizePanel;
 class DecomposePanel;
+class GodcastPanel;
 class PunchPanel;
 class SmithyProxy;
 class StrengthenPanel;
@@ -76,6 +77,9 @@ public:
     // After a socket result (the forge's or the workshop's): the socket
     // panel's equipment read again; nothing without one.
     void resetInlayGem();
+    // After a god-cast answer: the grid again, the piece's cell marked, the
+    // panel from its fresh record (and the effect on success).
+    void resetGodcast(int result);
     // An item of the opening for the decompose tab, when its cell is on the page.
     void shortcutDecompose(const GameLogic::ItemPtr& item);
     void playFloat(int frame);
@@ -99,6 +103,7 @@ public:
     BaptizePanel* baptizeMc() const { return baptize_.get(); }
     DecomposePanel* decomposeMc() const { return decompose_.get(); }
     PunchPanel* punchMc() const { return punch_.get(); }
+    GodcastPanel* godcastMc() const { return godcast_.get(); }
     GameLogic::ItemPtr itemAt(int slot) const;
     GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
@@ -146,6 +151,7 @@ private:
     std::unique_ptr<BaptizePanel> baptize_;
     std::unique_ptr<DecomposePanel> decompose_;
     std::unique_ptr<PunchPanel> punch_;
+    std::unique_ptr<GodcastPanel> godcast_;
     std::shared_ptr<platform::Sprite> follow_;
     platform::Stage* dragStage_ = nullptr;
     std::uint64_t moveId_ = 0, upId_ = 0;

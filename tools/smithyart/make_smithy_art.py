@@ -284,6 +284,36 @@ def punch():
     return [{"name": "punch_mc", "kind": "sprite", "children": kids}, holder, area, tile, mat]
 
 
+def godcast():
+    kids = [K.panel("back", 600, 440, title="装备神铸", tone="dark"),
+            K.slot(None, SLOT + 8, x=40, y=62),
+            {"name": "equip_slot", "symbol": "__smithy_slot", "x": 44, "y": 66},
+            text("nameTf", 250, 28, "", 20, "#FFE9A8", "left", True, html=True, x=136, y=84),
+            shape([kit.rrect(30, 152, 260, 132, 10, kit.PARCHMENT, line=kit.stroke("#9C7A48", 1.5)),
+                   kit.rrect(310, 152, 260, 132, 10, kit.PARCHMENT, line=kit.stroke("#9C7A48", 1.5)),
+                   kit.path([(292, 210), (306, 218), (292, 226)], kit.GOLD)]),
+            text(None, 240, 22, "神铸前", 17, "#5B3A1F", bold=True, x=40, y=158),
+            text(None, 240, 22, "神铸后", 17, "#5B3A1F", bold=True, x=320, y=158)]
+    for i in range(3):
+        y = 188 + i * 30
+        kids += [text("bnameTf%d" % i, 110, 22, "", 16, "#5B3A1F", "left", True, x=44, y=y),
+                 text("bnumTf%d" % i, 120, 22, "", 16, "#3D1F0C", "left", x=156, y=y),
+                 text("anameTf%d" % i, 110, 22, "", 16, "#5B3A1F", "left", True, x=324, y=y),
+                 text("anumTf%d" % i, 120, 22, "", 16, "#2E7A3A", "left", True, x=436, y=y)]
+    for i in range(3):
+        x = 44 + i * 120
+        kids += [K.slot(None, 60, x=x - 4, y=296),
+                 {"name": "slot_%d" % i, "symbol": "__smithy_mat_slot", "x": x, "y": 300},
+                 text("numTf_%d" % i, 60, 22, "", 15, "#FFF2D3", "left", True, html=True, x=x + 58, y=318)]
+    kids += [text(None, 60, 24, "消耗", 17, "#C8B48A", "left", x=40, y=392),
+             K.icon(None, "coin", 28, x=90, y=390),
+             text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=124, y=392),
+             K.button("godcastBtn", "神铸", 140, 50, kit.ORANGE, x=420, y=370),
+             {"name": "complete_effect", "symbol": "__smithy_done_fx", "x": 80, "y": 106, "visible": False},
+             {"name": "cast_effect", "symbol": "__smithy_hit_fx", "x": 80, "y": 106, "visible": False}]
+    return [{"name": "godcast_mc", "kind": "sprite", "children": kids}]
+
+
 RULES = ["1. 强化消耗银两，强化等级不能超过角色等级与装备强化上限中较低的一个。",
          "2. 一键强化会一次强化到可达的最高等级，并先告知所需银两。",
          "3. 洗练会重新随机装备的附加属性，每条属性的颜色代表它的品质。",
@@ -338,7 +368,7 @@ def main():
         badge((0x3C, 0x78, 0xC0), lambda u, v: abs(u) < 0.16 and abs(v) < 0.55 or abs(v + 0.15) < 0.14 and abs(u) < 0.45))
     bitmaps = [{"name": "glass_icon", "kind": "bitmap", "file": "images/glass_icon.png"},
                {"name": "equip_icon", "kind": "bitmap", "file": "images/equip_icon.png"}]
-    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + rule_popup() +
+    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + godcast() + rule_popup() +
                     slot_symbols())
     movie["symbols"] = bitmaps + movie["symbols"]
     kit.write_movie(os.path.join(DIR, "movie.json"), movie)

@@ -21,6 +21,7 @@
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
+#include "client/smithy/viewUI/GodcastPanel.h"
 #include "client/smithy/viewUI/PropertyText.h"
 #include "client/smithy/viewUI/PunchPanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
@@ -81,7 +82,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         const auto config = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config";
-        for (const char* file : {"xilian.xml", "qianghua.xml", "vip.xml", "notice.xml", "tuijian.xml"})
+        for (const char* file : {"xilian.xml", "qianghua.xml", "vip.xml", "notice.xml", "tuijian.xml", "zhuzao.xml"})
             tables.setRaw(file, campaign_popups::readText(config / file));
         shareDataModule::VipState::useDocument(tables.doc("vip.xml"));
         runtime::ModuleCommandTable::setFactory("SmithyCommand", [] {
@@ -918,6 +919,81 @@ TEST_F(SmithyScreenTest, TheSocketTabPricesTheNextSocketAndTestsSilverBeforeMate
     Module::SendNotification(P::PROTOCOL_INLAY_DONE, 0);
     settle();
     EXPECT_FALSE(panel->equipItem());
+}
+
+}  // namespace
+
+namespace {
+
+std::string godcastSword(int pos, const std::string& guid, int godCast) {
+    return R"({"kind": "equip", "id": 2001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+           R"(", "equipPos": 0, "godCast": )" + std::to_string(godCast) + "}";
+}
+
+TEST_F(SmithyScreenTest, GodCastGrowthIsOwnPlusTheLastRowAndItsWarningsComeInOrder) {
+    pushFeatures({52});
+    pushBag({godcastSword(0, "剑-0", 0), godcastSword(1, "剑-1", 1), godcastSword(2, "剑-5", 5),
+             R"({"kind": "equip", "id": 2002, "pos": 3, "guid": "巾-3", "equipPos": 1})", material(4, "洗-4", 7101, 1),
+             material(5, "钻-5", 7103, 3)});
+    auto v = openForge(4);
+    ASSERT_TRUE(v);
+    auto* panel = v->godcastMc();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(v->bagTabIndex(), 3);
+    // No god-cast rows: warning 7602, not taken.
+    v->dropOnPanel(slotOfGuid(*v, "巾-3"));
+    EXPECT_EQ(warnings, std::vector<int>{7602});
+    EXPECT_FALSE(panel->equipLabel()->item());
+    EXPECT_EQ(v->markedSlot(), -1);
+
+    // Count 0: the own growth; count 1: own 12.5 plus row 0's 2.
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    EXPECT_EQ(panel->text("bnumTf0"), "+12.5");
+    EXPECT_EQ(panel->text("bnameTf0"), "攻击成长");
+    EXPECT_EQ(panel->text("bnameTf1"), "") << "no defence or hit-point growth, no row";
+    EXPECT_EQ(panel->text("costTf"), "x 2000");
+    EXPECT_EQ(panel->text("numTf_0"), "1/1");
+    v->dropOnPanel(slotOfGuid(*v, "剑-1"));
+    EXPECT_EQ(panel->text("bnumTf0"), "+14.5");
+    EXPECT_EQ(panel->text("numTf_0"), "1/2") << "row 1 needs two stones";
+    EXPECT_TRUE(panel->godCastBtn()->enabled());
+    warnings.clear();
+    sent();
+    press(panel->godCastBtn());
+    EXPECT_EQ(warnings, std::vector<int>{4}) << "500 silver for 4000: the silver first";
+    pushPlayer(0, 100, 100000, 30);
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-1"));
+    warnings.clear();
+    press(panel->godCastBtn());
+    EXPECT_EQ(warnings, std::vector<int>{7600}) << "then the stones";
+    EXPECT_TRUE(sentIds().empty());
+
+    // Enough of all: 5276; the answer shows before and after.
+    pushBag({godcastSword(0, "剑-0", 0), godcastSword(1, "剑-1", 1), godcastSword(2, "剑-5", 5),
+             material(4, "洗-4", 7101, 5), material(5, "钻-5", 7103, 3)});
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    press(panel->godCastBtn());
+    settle();
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5276);
+    EXPECT_EQ(Reader(out[0].body).str(), "剑-0");
+    pushChange(godcastSword(0, "剑-0", 1));
+    push(server, 5277, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(panel->text("bnumTf0"), "+12.5") << "before the step";
+    EXPECT_EQ(panel->text("anumTf0"), "+14.5") << "after it";
+    EXPECT_EQ(panel->text("costTf"), "x 4000") << "the next step's silver";
+
+    // At the cap: the name, no rows, a disabled button.
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-5"));
+    EXPECT_EQ(panel->text("nameTf"), "青锋剑");
+    EXPECT_EQ(panel->text("bnumTf0"), "");
+    EXPECT_EQ(panel->text("costTf"), "x 0");
+    EXPECT_FALSE(panel->godCastBtn()->enabled());
 }
 
 }  // namespace
