@@ -16,6 +16,7 @@
 #include "client/smithy/SmithyView.h"
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/CastingPanel.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/utils/ModuleDefined.h"
@@ -230,6 +231,7 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_FORGE_EQUIP_RES) {
         utils::LoadingBar::hide();
+        if (v && v->castingMc()) v->castingMc()->updateCasting();
     } else if (name == P::PROTOCOL_CAST_EQUIP_RES) {
         const int result = bodyValue<int>(n, -1);
         utils::LoadingBar::hide();

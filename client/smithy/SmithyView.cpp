@@ -18,6 +18,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/smithy/SmithyProxy.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/CastingPanel.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/GodcastPanel.h"
 #include "client/smithy/viewUI/PunchPanel.h"
@@ -168,6 +169,7 @@ void SmithyView::onTabChange() {
     if (decompose_) decompose_->setVisible(false);
     if (punch_) punch_->setVisible(false);
     if (godcast_) godcast_->setVisible(false);
+    if (casting_) casting_->setVisible(false);
     if (bg_) bg_->gotoAndStop(1);
     gridShown_ = tab_ != SmithyProxy::CASTING;
     for (auto& l : labels_)
@@ -201,6 +203,9 @@ void SmithyView::onTabChange() {
     } else if (tab_ == SmithyProxy::GODCAST && !godcast_) {
         godcast_ = std::make_unique<GodcastPanel>(makeArt(4), proxy_);
         godcast_->addMask();
+    } else if (tab_ == SmithyProxy::CASTING && !casting_) {
+        auto m = mediator();
+        casting_ = std::make_unique<CastingPanel>(makeArt(5), m ? m->picker.get() : nullptr);
     }
     int bagTab = bagTab_;
     if (tab_ <= SmithyProxy::REFINE)
@@ -219,6 +224,10 @@ void SmithyView::onTabChange() {
     if (tab_ == SmithyProxy::DECOMPOSE && decompose_) {
         decompose_->setVisible(true);
         decompose_->reset();
+    }
+    if (tab_ == SmithyProxy::CASTING && casting_) {
+        casting_->setVisible(true);
+        casting_->reset();
     }
     if (float_ && float_->parent()) float_->parent()->setChildIndex(*float_, float_->parent()->numChildren() - 1);
     drawTeamTabs();
@@ -702,6 +711,7 @@ void SmithyView::release() {
     if (decompose_) decompose_->destroy();
     if (punch_) punch_->destroy();
     if (godcast_) godcast_->destroy();
+    if (casting_) casting_->destroy();
 }
 
 }  // namespace smithy

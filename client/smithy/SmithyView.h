@@ -41,6 +41,7 @@ class TutorialPort;
 namespace smithy {
 
 class BaptizePanel;
+class CastingPanel;
 class DecomposePanel;
 class GodcastPanel;
 class PunchPanel;
@@ -104,6 +105,7 @@ public:
     DecomposePanel* decomposeMc() const { return decompose_.get(); }
     PunchPanel* punchMc() const { return punch_.get(); }
     GodcastPanel* godcastMc() const { return godcast_.get(); }
+    CastingPanel* castingMc() const { return casting_.get(); }
     GameLogic::ItemPtr itemAt(int slot) const;
     GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<DecomposePanel> decompose_;
     std::unique_ptr<PunchPanel> punch_;
     std::unique_ptr<GodcastPanel> godcast_;
+    std::unique_ptr<CastingPanel> casting_;
     std::shared_ptr<platform::Sprite> follow_;
     platform::Stage* dragStage_ = nullptr;
     std::uint64_t moveId_ = 0, upId_ = 0;

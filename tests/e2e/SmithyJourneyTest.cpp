@@ -162,7 +162,7 @@ TEST_F(Journey, APlayerDecomposesTwoPiecesAtTheForge) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("decompose_mc/coinTf") == "x350"; }, "the coin preview 4378"));
     EXPECT_EQ(ui->text("decompose_mc/numTf"), "x2") << "two stones of the sword's one property";
     EXPECT_EQ(ui->text("decompose_mc/costTf"), "x1000");
-    screenshot("smithy_05_decompose.png");
+    screenshot("smithy_07_decompose.png");
     ASSERT_TRUE(ui->tap("decompose_mc/decomposeBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems decomposed 2 pieces"); }, "the decomposition 4419"));
     ui->idle(1000);

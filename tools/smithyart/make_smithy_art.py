@@ -277,11 +277,14 @@ def punch():
              K.icon(None, "coin", 28, x=90, y=390),
              text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=124, y=392),
              K.button("punchBtn", "打孔", 140, 50, kit.ORANGE, x=420, y=370)]
+    mat_quality = {"name": "__smithy_mat_quality", "kind": "clip", "frameCount": 6, "children": [
+        {"frames": i + 1, "shape": [kit.rrect(-2, -2, 56, 56, 8, None, line=kit.stroke(c, 3))]}
+        for i, c in enumerate(kit.QUALITY)]}
     mat = {"name": "__smithy_mat_slot", "kind": "sprite", "children": [
         shape([kit.rect(0, 0, 52, 52, "#000000", 0.0)], "fit"),
-        {"name": "di_mc", "symbol": "__smithy_quality", "visible": False},
+        {"name": "di_mc", "symbol": "__smithy_mat_quality", "visible": False},
         text("numTf", 48, 18, "", 13, "#FFFFFF", "right", True, x=2, y=34)]}
-    return [{"name": "punch_mc", "kind": "sprite", "children": kids}, holder, area, tile, mat]
+    return [{"name": "punch_mc", "kind": "sprite", "children": kids}, holder, area, tile, mat, mat_quality]
 
 
 def godcast():
@@ -312,6 +315,43 @@ def godcast():
              {"name": "complete_effect", "symbol": "__smithy_done_fx", "x": 80, "y": 106, "visible": False},
              {"name": "cast_effect", "symbol": "__smithy_hit_fx", "x": 80, "y": 106, "visible": False}]
     return [{"name": "godcast_mc", "kind": "sprite", "children": kids}]
+
+
+def casting():
+    """The casting panel: the suit list and the recipe on the left, the recipe
+    grid (twelve a page) where the bag grid stands on the other tabs."""
+    gx, gy = GRID_X - BG_X, GRID_Y - BG_Y
+    kids = [K.panel("back", 600, 440, title="装备铸造", tone="dark"),
+            shape([kit.rrect(gx - 12, gy - 10, 4 * STEP + 14, 3 * STEP + 10, 12, "#1A1208",
+                             line=kit.stroke("#6A4A24", 2))], "recipeBg"),
+            {"name": "list_area", "symbol": "__smithy_suit_area", "x": 20, "y": 62},
+            K.slot(None, SLOT + 8, x=210, y=66),
+            {"name": "equip_slot", "symbol": "__smithy_slot", "x": 214, "y": 70},
+            text("nameTf", 260, 28, "", 20, "#FFE9A8", "left", True, html=True, x=300, y=90)]
+    for i in range(12):
+        kids.append({"name": "slot_%d" % i, "symbol": "__smithy_slot",
+                     "x": gx + (i % 4) * STEP, "y": gy + (i // 4) * STEP})
+    for i in range(3):
+        x = 190 + i * 130
+        kids += [K.slot(None, 60, x=x - 4, y=186),
+                 {"name": "castslot_%d" % i, "symbol": "__smithy_mat_slot", "x": x, "y": 190},
+                 text("numTf_%d" % i, 70, 22, "", 15, "#FFF2D3", "left", True, html=True, x=x + 58, y=208)]
+    kids += [text(None, 60, 24, "消耗", 17, "#C8B48A", "left", x=190, y=300),
+             K.icon(None, "coin", 28, x=240, y=298),
+             text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=274, y=300),
+             K.button("castingBtn", "铸造", 140, 50, kit.ORANGE, x=420, y=370),
+             {"name": "flipPage", "symbol": "__smithy_flip", "x": gx + 10, "y": 526 - BG_Y}]
+    area = {"name": "__smithy_suit_area", "kind": "sprite", "children": [
+        shape([kit.rrect(0, 0, 150, 360, 10, "#141C28", line=kit.stroke("#4A6A90", 1.5))]),
+        shape([kit.rect(0, 0, 150, 360, "#000000", 0.0)], "maskArea"),
+        {"name": "content", "symbol": "__smithy_suit_content"}]}
+    content = {"name": "__smithy_suit_content", "kind": "sprite", "children": [
+        shape([kit.rect(0, 0, 1, 1, "#000000", 0.0)])]}
+    label = {"name": "suit_label", "kind": "clip", "frameCount": 2, "children": [
+        {"frames": 1, "shape": [kit.rrect(4, 0, 140, 38, 8, "#2A3A52", line=kit.stroke("#5A7AA0", 1.5))]},
+        {"frames": 2, "shape": [kit.rrect(4, 0, 140, 38, 8, "#C07A2A", line=kit.stroke(kit.GOLD, 2))]},
+        text("nameTf", 140, 26, "", 17, "#FFFFFF", "center", True, x=4, y=6)]}
+    return [{"name": "casting_mc", "kind": "sprite", "children": kids}, area, content, label]
 
 
 RULES = ["1. 强化消耗银两，强化等级不能超过角色等级与装备强化上限中较低的一个。",
@@ -368,7 +408,7 @@ def main():
         badge((0x3C, 0x78, 0xC0), lambda u, v: abs(u) < 0.16 and abs(v) < 0.55 or abs(v + 0.15) < 0.14 and abs(u) < 0.45))
     bitmaps = [{"name": "glass_icon", "kind": "bitmap", "file": "images/glass_icon.png"},
                {"name": "equip_icon", "kind": "bitmap", "file": "images/equip_icon.png"}]
-    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + godcast() + rule_popup() +
+    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + godcast() + casting() + rule_popup() +
                     slot_symbols())
     movie["symbols"] = bitmaps + movie["symbols"]
     kit.write_movie(os.path.join(DIR, "movie.json"), movie)

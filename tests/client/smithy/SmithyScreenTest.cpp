@@ -20,6 +20,7 @@
 #include "client/smithy/SmithyView.h"
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/CastingPanel.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/GodcastPanel.h"
 #include "client/smithy/viewUI/PropertyText.h"
@@ -790,6 +791,7 @@ TEST_F(SmithyScreenTest, DecomposeSumsStonesAndCostAndAsksTheCoinOnEveryChange) 
     push(server, 4378, Body().i32(250).bytes());
     settle();
     EXPECT_EQ(panel->text("coinTf"), "x250");
+    shot("smithy_decompose.png");
     EXPECT_TRUE(v->slotLabel(slotOfGuid(*v, "剑-0"))->item());
 
     // Listed again: its tip; with a gem: warning 566; strengthened: box 525 first.
@@ -887,6 +889,7 @@ TEST_F(SmithyScreenTest, TheSocketTabPricesTheNextSocketAndTestsSilverBeforeMate
     v->dropOnPanel(slotOfGuid(*v, "剑-0"));
     EXPECT_TRUE(panel->gemTiles()[2]->isLock()) << "past the list: the lock";
     EXPECT_EQ(panel->text("needNumTf"), "1/2") << "held/needed";
+    shot("smithy_punch.png");
     sent();
     warnings.clear();
     press(panel->punchBtn());
@@ -985,6 +988,7 @@ TEST_F(SmithyScreenTest, GodCastGrowthIsOwnPlusTheLastRowAndItsWarningsComeInOrd
     settle();
     EXPECT_EQ(panel->text("bnumTf0"), "+12.5") << "before the step";
     EXPECT_EQ(panel->text("anumTf0"), "+14.5") << "after it";
+    shot("smithy_godcast.png");
     EXPECT_EQ(panel->text("costTf"), "x 4000") << "the next step's silver";
 
     // At the cap: the name, no rows, a disabled button.
@@ -994,6 +998,72 @@ TEST_F(SmithyScreenTest, GodCastGrowthIsOwnPlusTheLastRowAndItsWarningsComeInOrd
     EXPECT_EQ(panel->text("bnumTf0"), "");
     EXPECT_EQ(panel->text("costTf"), "x 0");
     EXPECT_FALSE(panel->godCastBtn()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreenTest, CastingPagesTwelveRecipesAndTestsSilverBeforeMaterials) {
+    pushFeatures({53});
+    pushBag({material(0, "洗-0", 7101, 1)});
+    auto v = openForge(5);
+    ASSERT_TRUE(v);
+    auto* panel = v->castingMc();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(v->slotLabel(0)->visible()) << "the bag grid gives way to the recipes";
+    EXPECT_EQ(panel->currentSuit(), 1);
+    ASSERT_EQ(panel->suitTabs().size(), 2u);
+    EXPECT_EQ(panel->suitTabs()[0]->currentFrame(), 2);
+    EXPECT_EQ(panel->totalPages(), 2) << "13 recipes";
+    EXPECT_EQ(panel->pageText(), "1/2");
+    panel->showPage(2);
+    EXPECT_TRUE(panel->listSlot(0)->item());
+    EXPECT_FALSE(panel->listSlot(1)->item()) << "the second page holds one recipe";
+    panel->chooseSuit(2);
+    EXPECT_EQ(panel->suitTabs()[1]->currentFrame(), 2);
+    EXPECT_EQ(panel->suitTabs()[0]->currentFrame(), 1);
+    EXPECT_EQ(panel->totalPages(), 1);
+    panel->chooseSuit(3);
+    EXPECT_EQ(panel->pageText(), "1/1") << "a suit without recipes: one empty page";
+    panel->chooseSuit(1);
+
+    // A recipe: its materials and silver; silver first, then materials.
+    panel->selectSlot(0);
+    EXPECT_EQ(panel->text("nameTf"), "青锋剑");
+    EXPECT_EQ(panel->text("numTf_0"), "1/1") << "owned exactly as needed";
+    EXPECT_EQ(panel->text("numTf_1"), "0/1");
+    EXPECT_EQ(panel->text("numTf_2"), "") << "two materials, the third slot empty";
+    EXPECT_EQ(panel->text("costTf"), "x 3000");
+    shot("smithy_casting.png");
+    warnings.clear();
+    sent();
+    press(panel->castingBtn());
+    EXPECT_EQ(warnings, std::vector<int>{4}) << "500 silver for 3000";
+    pushPlayer(0, 100, 100000, 30);
+    panel->updateCasting();
+    warnings.clear();
+    press(panel->castingBtn());
+    EXPECT_EQ(warnings, std::vector<int>{7601});
+    pushBag({material(0, "洗-0", 7101, 1), material(1, "钻-1", 7103, 1)});
+    panel->updateCasting();
+    // The selection stays across a change of suit; the cast sends its id.
+    panel->chooseSuit(2);
+    press(panel->castingBtn());
+    settle();
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5274);
+    EXPECT_EQ(Reader(out[0].body).i32(), 2001);
+    push(server, 5275, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(panel->text("nameTf"), "青锋剑") << "the recipe sent, recounted";
+    // Tapping the selected recipe again opens its tip.
+    panel->chooseSuit(1);
+    heard.clear();
+    panel->selectSlot(0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, "const_click_baggrid");
 }
 
 }  // namespace
