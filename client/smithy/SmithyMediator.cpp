@@ -17,6 +17,7 @@
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
 #include "client/smithy/viewUI/CastingPanel.h"
+#include "client/smithy/viewUI/ComposeRuleView.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/utils/ModuleDefined.h"
@@ -91,6 +92,8 @@ void SmithyMediator::openMediator(com::RecordPtr body) {
 void SmithyMediator::dropPopups() {
     if (rule_) rule_->destroy();
     rule_.reset();
+    if (composeRule_) composeRule_->destroy();
+    composeRule_.reset();
     if (batch_) batch_->release();
     batch_.reset();
 }
@@ -137,6 +140,7 @@ std::vector<std::string> SmithyMediator::listNotificationInterests() const {
             std::string(Share::ITEM_PROPERTY_CHANGE),
             std::string(P::EVENT_STRENGTHENPRE_BATCH_END),
             std::string(P::EVENT_SHOW_INLAYRULE),
+            std::string(P::EVENT_SHOW_COMPOSERULE),
             std::string(P::EVENT_SHOW_BATCH)};
 }
 
@@ -286,8 +290,10 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         auto* other = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (!v || !other || !*other || other->get() == this) return;
         const std::string& who = (*other)->mediatorName();
-        if (who == "CardExchangeMediator" || who == "FortuneCatMediator" || who == "MallMediator")
+        if (who == "CardExchangeMediator" || who == "FortuneCatMediator" || who == "MallMediator") {
             v->setEnable(name == Module::Module_Closed);
+            if (composeRule_ && name == Module::Module_Opened) composeRule_->setVisible(false);
+        }
     } else if (name == P::EVENT_DRAG_REMOVE) {
         auto* slot = n.bodyAs<GameLogic::ItemLabel*>();
         if (v && slot) v->clearEquipLabels(*slot);
@@ -313,6 +319,8 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         if (v) v->setTabsEnabled(true);
     } else if (name == P::EVENT_SHOW_INLAYRULE) {
         showInlayRule();
+    } else if (name == P::EVENT_SHOW_COMPOSERULE) {
+        showComposeRule();
     } else if (name == P::EVENT_SHOW_BATCH) {
         showBatchPanel();
     }
@@ -347,6 +355,21 @@ void SmithyMediator::showInlayRule() {
         rule_ = std::make_unique<GameLogic::RulePanel>(art);
         rule_->updateData();
         rule_->show();
+    }
+    utils::LoadingBar::hide();
+}
+
+void SmithyMediator::showComposeRule() {
+    utils::LoadingBar::show();
+    if (composeRule_) composeRule_->destroy();
+    composeRule_.reset();
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("compose_rule") : nullptr;
+    if (!art) platform::logWarning("forge: the art has no compose_rule");
+    if (art && layer) {
+        art->setName("compose_rule");
+        layer->addChild(art);
+        composeRule_ = std::make_unique<ComposeRuleView>(art);
+        composeRule_->show();
     }
     utils::LoadingBar::hide();
 }

@@ -374,6 +374,31 @@ def rule_popup():
     return [{"name": "inlay_rule", "kind": "sprite", "children": kids}, area, centent]
 
 
+COMPOSE_RULES = ["1. 两颗同一种、同一等级的宝石可以合成一颗高一级的宝石。",
+                 "2. 合成消耗铜币，九级宝石不能再合成。",
+                 "3. 宝石的附魔等级不影响合成。"]
+
+
+def compose_rule():
+    """The compose rule popup: two pages in "ruleArea" and a hidden tab strip."""
+    pages = []
+    for n, rules in ((1, ["合成规则"]), (2, COMPOSE_RULES)):
+        pages.append({"name": "__smithy_compose_text_%d" % n, "kind": "sprite", "children": [
+            text(None, 570, 24, line, 15, "#3D1F0C", "left", x=0, y=i * 40) for i, line in enumerate(rules)]})
+    area = {"name": "__smithy_compose_area", "kind": "sprite", "children": [
+        shape([kit.rect(0, 0, 600, 280, "#000000", 0.0)], "viewport"),
+        {"name": "centent1", "symbol": "__smithy_compose_text_1", "x": 10, "y": 10},
+        {"name": "centent2", "symbol": "__smithy_compose_text_2", "x": 10, "y": 10}]}
+    tabs = [tab_clip("__smithy_compose_tab_%d" % i, label, 100, 36) for i, label in enumerate(["合成", "说明"])]
+    strip = {"name": "__smithy_compose_tabs", "kind": "sprite", "children": [
+        {"name": "tab_%d" % i, "symbol": "__smithy_compose_tab_%d" % i, "x": i * 106} for i in range(2)]}
+    kids = [K.panel("bg", 640, 400, title="合成规则", tone="light", x=-320, y=-200),
+            {"name": "tablist", "symbol": "__smithy_compose_tabs", "x": -300, "y": -170},
+            {"name": "ruleArea", "symbol": "__smithy_compose_area", "x": -300, "y": -130},
+            K.close_button("CloseBtn", x=270, y=-196)]
+    return [{"name": "compose_rule", "kind": "sprite", "children": kids}, area, strip] + pages + tabs
+
+
 def png(path, size, draw):
     """A small RGBA picture: draw(x, y) gives (r, g, b, a)."""
     rows = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *draw(x, y)) for x in range(size)) for y in range(size))
@@ -408,7 +433,8 @@ def main():
         badge((0x3C, 0x78, 0xC0), lambda u, v: abs(u) < 0.16 and abs(v) < 0.55 or abs(v + 0.15) < 0.14 and abs(u) < 0.45))
     bitmaps = [{"name": "glass_icon", "kind": "bitmap", "file": "images/glass_icon.png"},
                {"name": "equip_icon", "kind": "bitmap", "file": "images/equip_icon.png"}]
-    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + godcast() + casting() + rule_popup() +
+    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + godcast() + casting() +
+                    rule_popup() + compose_rule() +
                     slot_symbols())
     movie["symbols"] = bitmaps + movie["symbols"]
     kit.write_movie(os.path.join(DIR, "movie.json"), movie)

@@ -21,6 +21,7 @@
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
 #include "client/smithy/viewUI/CastingPanel.h"
+#include "client/smithy/viewUI/ComposeRuleView.h"
 #include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/GodcastPanel.h"
 #include "client/smithy/viewUI/PropertyText.h"
@@ -1064,6 +1065,39 @@ TEST_F(SmithyScreenTest, CastingPagesTwelveRecipesAndTestsSilverBeforeMaterials)
     panel->selectSlot(0);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, "const_click_baggrid");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreenTest, TheComposeRulePopupShowsItsSecondPageAndOneAtATime) {
+    auto v = openForge();
+    ASSERT_TRUE(v);
+    auto layer = GameLogic::LayerManager::uiLayer();
+    const auto before = layer->numChildren();
+    Module::SendNotification(P::EVENT_SHOW_COMPOSERULE);
+    settle();
+    auto* first = mediator()->composeRule();
+    ASSERT_TRUE(first);
+    Module::SendNotification(P::EVENT_SHOW_COMPOSERULE);
+    settle();
+    auto* popup = mediator()->composeRule();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(layer->numChildren(), before + 2) << "one popup and its mask: the first was destroyed";
+    ASSERT_TRUE(popup->page(2));
+    EXPECT_EQ(popup->page(2)->parent(), popup->content().get()) << "the page shown is centent2";
+    EXPECT_FALSE(popup->page(1)->parent()) << "centent1 is never shown";
+    EXPECT_FALSE(popup->tabList()->container->visible());
+    loop.advance(300);
+    shot("smithy_compose_rule.png");
+    const auto close = popup->ui()->getChildByName("CloseBtn")->getBounds(stage.get());
+    stage->pointerDown(close.x + close.width / 2, close.y + close.height / 2);
+    loop.advance(100);
+    stage->pointerUp(close.x + close.width / 2, close.y + close.height / 2);
+    loop.advance(500);
+    settle();
+    EXPECT_EQ(layer->numChildren(), before) << "closed: no popup, no mask";
 }
 
 }  // namespace
