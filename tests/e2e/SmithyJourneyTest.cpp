@@ -1,8 +1,9 @@
 // The forge road: a role with the forge's tabs open (but casting) opens the
 // forge from the town, strengthens a sword once and in one go, refines it with
 // a lock, batch-refines it, picks a roll and saves it, and reads the rule
-// popup; another decomposes two pieces for copper and coin back; the stand-in
-// logs every request and the screens show its answers.
+// popup; another decomposes two pieces for copper and coin back, opens a
+// socket, god-casts the sword and casts one from a recipe; the stand-in logs
+// every request and the screens show its answers.
 #include <gtest/gtest.h>
 
 #include "client/basic/Module.h"
@@ -170,6 +171,50 @@ TEST_F(Journey, APlayerDecomposesTwoPiecesAtTheForge) {
     EXPECT_EQ(ui->text("smithy_ui/coinTf"), "59350") << "60000 less 1000, plus the 350 returned";
     EXPECT_LT(slotOf("宝-29"), 0);
     EXPECT_LT(slotOf("宝-35"), 0);
+
+    // The socket tab: the sword's second socket opened for a drill and 5000.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_3"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/punch_mc", 5000));
+    ui->idle(300);
+    const int sword = slotOf("宝-22");
+    ASSERT_GE(sword, 0);
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_" + std::to_string(sword)));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("punch_mc/costTf"), "x 5000");
+    EXPECT_EQ(ui->text("punch_mc/needNumTf"), "11/1") << "the drills of the bag";
+    screenshot("smithy_08_punch.png");
+    ASSERT_TRUE(ui->tap("punch_mc/punchBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems socket 1 of 宝-22 opened"); }, "the socket 5012"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("punch_mc/costTf"), "x 10000") << "the third socket next";
+    EXPECT_EQ(ui->text("smithy_ui/coinTf"), "54350");
+
+    // The god-cast tab: the sword's first step.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_4"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/godcast_mc", 5000));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_" + std::to_string(slotOf("宝-22"))));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("godcast_mc/bnumTf0"), "+12.5");
+    EXPECT_EQ(ui->text("godcast_mc/costTf"), "x 2000");
+    ASSERT_TRUE(ui->tap("godcast_mc/godcastBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems god-cast 宝-22 to 1"); }, "the god-cast 5276"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("godcast_mc/anumTf0"), "+14.5") << "own growth plus the first row's";
+    screenshot("smithy_09_godcast.png");
+
+    // The casting tab: the first recipe of the first suit.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_5"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/casting_mc", 5000));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("casting_mc/flipPage/pageTf"), "1/2") << "13 recipes";
+    ASSERT_TRUE(ui->tap("casting_mc/slot_0"));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("casting_mc/costTf"), "x 3000");
+    screenshot("smithy_10_casting.png");
+    ASSERT_TRUE(ui->tap("casting_mc/castingBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems cast 2001"); }, "the cast 5274"));
+    ui->idle(1000);
 }
 
 }  // namespace
