@@ -16,6 +16,9 @@
 #include "client/smithy/SmithyView.h"
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/CastingPanel.h"
+#include "client/smithy/viewUI/ComposeRuleView.h"
+#include "client/smithy/viewUI/DecomposePanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -89,6 +92,8 @@ void SmithyMediator::openMediator(com::RecordPtr body) {
 void SmithyMediator::dropPopups() {
     if (rule_) rule_->destroy();
     rule_.reset();
+    if (composeRule_) composeRule_->destroy();
+    composeRule_.reset();
     if (batch_) batch_->release();
     batch_.reset();
 }
@@ -135,6 +140,7 @@ std::vector<std::string> SmithyMediator::listNotificationInterests() const {
             std::string(Share::ITEM_PROPERTY_CHANGE),
             std::string(P::EVENT_STRENGTHENPRE_BATCH_END),
             std::string(P::EVENT_SHOW_INLAYRULE),
+            std::string(P::EVENT_SHOW_COMPOSERULE),
             std::string(P::EVENT_SHOW_BATCH)};
 }
 
@@ -207,25 +213,34 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         }
         utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_DECOMPOSE_DONE) {
-        // The decompose panel is the next tab's work: here the warning, the
-        // grid and the cue (success only on success).
+        // The panel's effect and the success cue only on success; a refusal
+        // keeps the list.
         const int result = bodyValue<int>(n, -1);
         if (result == 0) {
             mathext::openWarning(540);
-            if (v) v->updateBag(v->currentPage());
+            if (v) v->resetDecompose();
             com::SoundPlayer::playBtnQianghuachenggong();
         } else {
             com::SoundPlayer::playBtnQianghuashibai();
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_DECOMPOSE_MONEY || name == P::EVENT_Element_LevelUp_Star) {
-        // Shown by the decompose panel; nothing acts on the element stars.
-    } else if (name == P::PROTOCOL_INLAY_DONE || name == P::PROTOCOL_FORGE_EQUIP_RES) {
+    } else if (name == P::PROTOCOL_DECOMPOSE_MONEY) {
+        if (v && v->decomposeMc()) v->decomposeMc()->setRestitutionCoin(bodyValue<int>(n, 0));
+    } else if (name == P::EVENT_Element_LevelUp_Star) {
+        // Nothing acts on the element stars.
+    } else if (name == P::PROTOCOL_INLAY_DONE) {
+        // The forge's socket result, or the workshop's set and removal results
+        // (the same name): the socket tab reads its own equipment again.
+        if (v) v->resetInlayGem();
         utils::LoadingBar::hide();
+    } else if (name == P::PROTOCOL_FORGE_EQUIP_RES) {
+        utils::LoadingBar::hide();
+        if (v && v->castingMc()) v->castingMc()->updateCasting();
     } else if (name == P::PROTOCOL_CAST_EQUIP_RES) {
         const int result = bodyValue<int>(n, -1);
         utils::LoadingBar::hide();
         if (v) v->updateBag(v->currentPage());
+        if (v && (result == 0 || result == 1)) v->resetGodcast(result);
         if (result == 0)
             com::SoundPlayer::playBtnQianghuachenggong();
         else if (result == 1)
@@ -275,8 +290,10 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         auto* other = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (!v || !other || !*other || other->get() == this) return;
         const std::string& who = (*other)->mediatorName();
-        if (who == "CardExchangeMediator" || who == "FortuneCatMediator" || who == "MallMediator")
+        if (who == "CardExchangeMediator" || who == "FortuneCatMediator" || who == "MallMediator") {
             v->setEnable(name == Module::Module_Closed);
+            if (composeRule_ && name == Module::Module_Opened) composeRule_->setVisible(false);
+        }
     } else if (name == P::EVENT_DRAG_REMOVE) {
         auto* slot = n.bodyAs<GameLogic::ItemLabel*>();
         if (v && slot) v->clearEquipLabels(*slot);
@@ -302,6 +319,8 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         if (v) v->setTabsEnabled(true);
     } else if (name == P::EVENT_SHOW_INLAYRULE) {
         showInlayRule();
+    } else if (name == P::EVENT_SHOW_COMPOSERULE) {
+        showComposeRule();
     } else if (name == P::EVENT_SHOW_BATCH) {
         showBatchPanel();
     }
@@ -336,6 +355,21 @@ void SmithyMediator::showInlayRule() {
         rule_ = std::make_unique<GameLogic::RulePanel>(art);
         rule_->updateData();
         rule_->show();
+    }
+    utils::LoadingBar::hide();
+}
+
+void SmithyMediator::showComposeRule() {
+    utils::LoadingBar::show();
+    if (composeRule_) composeRule_->destroy();
+    composeRule_.reset();
+    std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("compose_rule") : nullptr;
+    if (!art) platform::logWarning("forge: the art has no compose_rule");
+    if (art && layer) {
+        art->setName("compose_rule");
+        layer->addChild(art);
+        composeRule_ = std::make_unique<ComposeRuleView>(art);
+        composeRule_->show();
     }
     utils::LoadingBar::hide();
 }

@@ -21,6 +21,7 @@ class TutorialPort;
 namespace smithy {
 
 class BaptizeBatchPanel;
+class ComposeRuleView;
 class SmithyProxy;
 class SmithyView;
 
@@ -41,10 +42,12 @@ public:
     SmithyProxy& proxy() const { return *proxy_; }
     BaptizeBatchPanel* batchPanel() const { return batch_.get(); }
     GameLogic::RulePanel* rulePanel() const { return rule_.get(); }
+    ComposeRuleView* composeRule() const { return composeRule_.get(); }
 
 private:
     void showBatchPanel();
     void showInlayRule();
+    void showComposeRule();
     void dropPopups();
 
     std::shared_ptr<SmithyProxy> proxy_;
@@ -52,6 +55,7 @@ private:
     com::RecordPtr firstBody_;
     std::unique_ptr<BaptizeBatchPanel> batch_;
     std::unique_ptr<GameLogic::RulePanel> rule_;
+    std::unique_ptr<ComposeRuleView> composeRule_;
 };
 
 }  // namespace smithy

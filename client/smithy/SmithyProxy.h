@@ -52,6 +52,7 @@ public:
     // Screen events.
     static constexpr std::string_view EVENT_DRAG_REMOVE = "event_drag_remove";
     static constexpr std::string_view EVENT_SHOW_INLAYRULE = "event_show_inlayrule";
+    static constexpr std::string_view EVENT_SHOW_COMPOSERULE = "event_show_composerule";
     static constexpr std::string_view EVENT_SHOW_BATCH = "event_show_batchPanel";
     static constexpr std::string_view EVENT_STRENGTHENPRE_BATCH_END = "EVENT_STRENGTHENPRE_BATCH_END";
     static constexpr std::string_view BAGGAGE_SELECT = "SmithyProxy_BAGGAGE_SELECT";

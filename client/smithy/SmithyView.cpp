@@ -18,6 +18,10 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/smithy/SmithyProxy.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/CastingPanel.h"
+#include "client/smithy/viewUI/DecomposePanel.h"
+#include "client/smithy/viewUI/GodcastPanel.h"
+#include "client/smithy/viewUI/PunchPanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -60,7 +64,10 @@ SmithyView::SmithyView(std::shared_ptr<basic::BasicMediator> mediator,
                        client::TutorialPort* tutorial)
     : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy), tutorial_(tutorial) {}
 
-SmithyView::~SmithyView() { release(); }
+SmithyView::~SmithyView() {
+    alive_.revoke();
+    release();
+}
 
 void SmithyView::initialize() {
     basic::BasicView::initialize();
@@ -139,13 +146,15 @@ void SmithyView::showPanel(const GameLogic::ItemPtr& item, int tab) {
         tab_ = tab;
         onTabChange();
     }
-    (void)item;  // an item of the opening is for the decompose tab, which is not built here
+    if (item && tab_ == SmithyProxy::DECOMPOSE) shortcutDecompose(item);
 }
 
 GameLogic::SmithyBasicWindow* SmithyView::currentPanel() const {
     switch (tab_) {
     case 0: return strengthen_.get();
     case 1: return baptize_.get();
+    case 3: return punch_.get();
+    case 4: return godcast_.get();
     default: return nullptr;
     }
 }
@@ -157,6 +166,10 @@ void SmithyView::onTabChange() {
     unmark();
     if (strengthen_) strengthen_->setVisible(false);
     if (baptize_) baptize_->setVisible(false);
+    if (decompose_) decompose_->setVisible(false);
+    if (punch_) punch_->setVisible(false);
+    if (godcast_) godcast_->setVisible(false);
+    if (casting_) casting_->setVisible(false);
     if (bg_) bg_->gotoAndStop(1);
     gridShown_ = tab_ != SmithyProxy::CASTING;
     for (auto& l : labels_)
@@ -181,6 +194,18 @@ void SmithyView::onTabChange() {
     } else if (tab_ == SmithyProxy::REFINE && !baptize_) {
         baptize_ = std::make_unique<BaptizePanel>(makeArt(1), proxy_);
         baptize_->addMask();
+    } else if (tab_ == SmithyProxy::DECOMPOSE && !decompose_) {
+        decompose_ = std::make_unique<DecomposePanel>(makeArt(2));
+        decompose_->addMask();
+    } else if (tab_ == SmithyProxy::SOCKETS && !punch_) {
+        punch_ = std::make_unique<PunchPanel>(makeArt(3));
+        punch_->addMask();
+    } else if (tab_ == SmithyProxy::GODCAST && !godcast_) {
+        godcast_ = std::make_unique<GodcastPanel>(makeArt(4), proxy_);
+        godcast_->addMask();
+    } else if (tab_ == SmithyProxy::CASTING && !casting_) {
+        auto m = mediator();
+        casting_ = std::make_unique<CastingPanel>(makeArt(5), m ? m->picker.get() : nullptr);
     }
     int bagTab = bagTab_;
     if (tab_ <= SmithyProxy::REFINE)
@@ -196,6 +221,14 @@ void SmithyView::onTabChange() {
         panel->setVisible(true);
         panel->reset();
     }
+    if (tab_ == SmithyProxy::DECOMPOSE && decompose_) {
+        decompose_->setVisible(true);
+        decompose_->reset();
+    }
+    if (tab_ == SmithyProxy::CASTING && casting_) {
+        casting_->setVisible(true);
+        casting_->reset();
+    }
     if (float_ && float_->parent()) float_->parent()->setChildIndex(*float_, float_->parent()->numChildren() - 1);
     drawTeamTabs();
     updateBag(1);
@@ -208,6 +241,7 @@ void SmithyView::onBagTabChange() {
     updateBag(1);
     if (tab_ <= SmithyProxy::DECOMPOSE)
         if (auto* panel = currentPanel()) panel->reset();
+    if (tab_ == SmithyProxy::DECOMPOSE && decompose_) decompose_->reset();
 }
 
 void SmithyView::drawTeamTabs() {
@@ -263,6 +297,7 @@ void SmithyView::updateBag(int page) {
         label->setItemVo(list[at]);
         if (list[at]->worn >= 1) label->addEquipIcon(mark("equip_icon"));
     }
+    markDecomposed();
     // The panel's item keeps its mark across refills (pushes redraw the grid).
     if (markedGuid_.empty()) return;
     marked_ = -1;
@@ -321,6 +356,22 @@ int SmithyView::findAndMark(const std::string& guid) {
     return -1;
 }
 
+void SmithyView::markDecomposed() {
+    if (tab_ != SmithyProxy::DECOMPOSE || !decompose_) return;
+    const auto& listed = decompose_->decomposes();
+    for (int i = 0; i < GRID; ++i) {
+        auto item = itemAt(i);
+        if (item && std::find(listed.begin(), listed.end(), item->Guid()) != listed.end())
+            labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+    }
+}
+
+void SmithyView::showDragArea(bool on) {
+    if (tab_ == SmithyProxy::DECOMPOSE && decompose_) decompose_->showDragArea(on);
+    if (tab_ <= SmithyProxy::SOCKETS)
+        if (auto* panel = currentPanel()) panel->showDragArea(on);
+}
+
 void SmithyView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage() || !gridShown_) return;
     stopDrag();
@@ -333,8 +384,7 @@ void SmithyView::pressSlot(int slot) {
     moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
     upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
     follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
-    if (tab_ <= SmithyProxy::SOCKETS)
-        if (auto* panel = currentPanel()) panel->showDragArea(true);
+    showDragArea(true);
 }
 
 void SmithyView::dragMove() {
@@ -378,6 +428,14 @@ void SmithyView::releaseDrag() {
         auto* panel = currentPanel();
         bool drop = panel && (inside(panel->dragArea().get(), s, x, y) ||
                               (panel->equipLabel() && inside(panel->equipLabel()->labelContainer().get(), s, x, y)));
+        if (tab_ == SmithyProxy::GODCAST && godcast_)
+            for (int i = 0; i < GodcastPanel::CONST_GODCAST_NUM && !drop; ++i)
+                drop = inside(godcast_->materialSlot(i)->labelContainer().get(), s, x, y);
+        if (tab_ == SmithyProxy::DECOMPOSE && decompose_) {
+            drop = inside(decompose_->dragArea().get(), s, x, y);
+            for (int i = 0; i < DecomposePanel::CONST_DECOMPOSE_NUM && !drop; ++i)
+                drop = inside(decompose_->slot(i)->labelContainer().get(), s, x, y);
+        }
         for (int i = 0; i < GRID && !drop; ++i)
             if (auto* l = slotLabel(i)) drop = inside(l->labelContainer().get(), s, x, y);
         if (!drop) {
@@ -390,7 +448,7 @@ void SmithyView::releaseDrag() {
     }
     stopDrag();
     dragStage_ = nullptr;
-    if (auto* panel = currentPanel()) panel->showDragArea(false);
+    showDragArea(false);
     pressed_ = -1;
 }
 
@@ -421,7 +479,86 @@ void SmithyView::dropOnPanel(int slot) {
         } else if (!covered_) {
             openTip();
         }
+    } else if (tab_ == SmithyProxy::DECOMPOSE && decompose_) {
+        auto* cell = slotLabel(slot);
+        if (decompose_->getDecomposeLabel(*cell)) {
+            openTip();
+            return;
+        }
+        auto equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(item);
+        const bool withGem = equip && equip->gems &&
+                             std::any_of(equip->gems->begin(), equip->gems->end(),
+                                         [](const GameLogic::GemPos& g) { return g.itemId > 0; });
+        if (withGem || (equip && equip->hasGem)) {
+            mathext::openWarning(566);
+            return;
+        }
+        const std::string guid = item->Guid();
+        auto add = [this, item, guid] {
+            if (!decompose_ || !decompose_->addDecompose(item)) return;
+            for (int i = 0; i < GRID; ++i)
+                if (auto at = itemAt(i); at && at->Guid() == guid)
+                    labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+        };
+        if (equip && equip->strengthLevel > 0)
+            mathext::openMessageBox(525, std::nullopt, true, [add, alive = alive_.watch()](int) {
+                if (!alive.expired()) add();
+            });
+        else
+            add();
+    } else if (tab_ == SmithyProxy::GODCAST && godcast_) {
+        const auto& held = godcast_->equipLabel() ? godcast_->equipLabel()->item() : nullptr;
+        if (held && held->Guid() == item->Guid()) {
+            if (!covered_) openTip();
+        } else if (godcast_->disposeGodcostPreview(item)) {
+            mark(slot);
+        } else {
+            unmark();
+        }
+    } else if (tab_ == SmithyProxy::SOCKETS && punch_) {
+        auto equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(item);
+        const auto& held = punch_->equipItem();
+        if (held && held->Guid() == item->Guid()) {
+            if (!covered_) openTip();
+        } else if (equip) {
+            mark(slot);
+            punch_->updatePunch(equip);
+        }
     }
+}
+
+void SmithyView::shortcutDecompose(const GameLogic::ItemPtr& item) {
+    if (!decompose_ || !item) return;
+    for (int i = 0; i < GRID; ++i)
+        if (auto at = itemAt(i); at && at->Guid() == item->Guid()) {
+            if (decompose_->addDecompose(at)) labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+            return;
+        }
+}
+
+void SmithyView::resetDecompose() {
+    if (!decompose_) return;
+    auto m = mediator();
+    decompose_->clearDecomposeLabel(m ? m->picker.get() : nullptr);
+    updateBag(page_);
+}
+
+void SmithyView::resetInlayGem() {
+    if (!punch_ || !punch_->equipItem()) return;
+    auto fresh =
+        std::dynamic_pointer_cast<GameLogic::EquipItem>(proxy_.getItemAt(punch_->equipItem()->Guid(), tab_, bagTab_));
+    if (!fresh) return;
+    findAndMark(fresh->Guid());
+    punch_->updatePunch(fresh);
+}
+
+void SmithyView::resetGodcast(int result) {
+    if (!godcast_ || !godcast_->equipLabel() || !godcast_->equipLabel()->item()) return;
+    const std::string guid = godcast_->equipLabel()->item()->Guid();
+    auto fresh = proxy_.getItemAt(guid, tab_, bagTab_);
+    findAndMark(guid);
+    if (result == 0) godcast_->playCompleteEffect();
+    if (fresh) godcast_->updateGodCast(fresh);
 }
 
 void SmithyView::clearEquipLabels(const GameLogic::ItemLabel* slot) {
@@ -433,6 +570,12 @@ void SmithyView::clearEquipLabels(const GameLogic::ItemLabel* slot) {
     } else if (tab_ == SmithyProxy::REFINE && baptize_ && slot == baptize_->equipLabel() && marked_ >= 0) {
         unmark();
         baptize_->setBatchBtn(false);
+    } else if (tab_ == SmithyProxy::DECOMPOSE && decompose_ && slot->item()) {
+        for (int i = 0; i < GRID; ++i)
+            if (itemAt(i) == slot->item()) labels_[static_cast<std::size_t>(i)]->removeGlassIcon();
+    } else if ((tab_ == SmithyProxy::SOCKETS && punch_ && slot == punch_->equipLabel()) ||
+               (tab_ == SmithyProxy::GODCAST && godcast_ && slot == godcast_->equipLabel())) {
+        unmark();
     }
 }
 
@@ -565,6 +708,10 @@ void SmithyView::release() {
     if (flip_) flip_->destroy();
     if (strengthen_) strengthen_->destroy();
     if (baptize_) baptize_->destroy();
+    if (decompose_) decompose_->destroy();
+    if (punch_) punch_->destroy();
+    if (godcast_) godcast_->destroy();
+    if (casting_) casting_->destroy();
 }
 
 }  // namespace smithy

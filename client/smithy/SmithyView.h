@@ -16,6 +16,7 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
+#include "platform/core/LifeGuard.h"
 
 namespace platform {
 class Bitmap;
@@ -40,6 +41,10 @@ class TutorialPort;
 namespace smithy {
 
 class BaptizePanel;
+class CastingPanel;
+class DecomposePanel;
+class GodcastPanel;
+class PunchPanel;
 class SmithyProxy;
 class StrengthenPanel;
 
@@ -68,6 +73,16 @@ public:
     void clearEquipLabels(const GameLogic::ItemLabel* slot);
     void resetStrength(int result);
     void resetBaptize();
+    // After a decomposition: the grid again, each slot's effect, the panel empty.
+    void resetDecompose();
+    // After a socket result (the forge's or the workshop's): the socket
+    // panel's equipment read again; nothing without one.
+    void resetInlayGem();
+    // After a god-cast answer: the grid again, the piece's cell marked, the
+    // panel from its fresh record (and the effect on success).
+    void resetGodcast(int result);
+    // An item of the opening for the decompose tab, when its cell is on the page.
+    void shortcutDecompose(const GameLogic::ItemPtr& item);
     void playFloat(int frame);
     void updateBaseInfo();
     void setEnable(bool able);
@@ -87,6 +102,10 @@ public:
     GameLogic::TabList* bagTablist() const { return bagTabs_.get(); }
     StrengthenPanel* strengthenMc() const { return strengthen_.get(); }
     BaptizePanel* baptizeMc() const { return baptize_.get(); }
+    DecomposePanel* decomposeMc() const { return decompose_.get(); }
+    PunchPanel* punchMc() const { return punch_.get(); }
+    GodcastPanel* godcastMc() const { return godcast_.get(); }
+    CastingPanel* castingMc() const { return casting_.get(); }
     GameLogic::ItemPtr itemAt(int slot) const;
     GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
@@ -114,6 +133,8 @@ private:
     GameLogic::SmithyBasicWindow* currentPanel() const;
     void stopDrag();
     void startFloat(int frame);
+    void showDragArea(bool on);
+    void markDecomposed();
 
     SmithyProxy& proxy_;
     client::TutorialPort* tutorial_;
@@ -130,6 +151,10 @@ private:
     std::shared_ptr<platform::MovieClip> float_, bg_;
     std::unique_ptr<StrengthenPanel> strengthen_;
     std::unique_ptr<BaptizePanel> baptize_;
+    std::unique_ptr<DecomposePanel> decompose_;
+    std::unique_ptr<PunchPanel> punch_;
+    std::unique_ptr<GodcastPanel> godcast_;
+    std::unique_ptr<CastingPanel> casting_;
     std::shared_ptr<platform::Sprite> follow_;
     platform::Stage* dragStage_ = nullptr;
     std::uint64_t moveId_ = 0, upId_ = 0;
@@ -139,6 +164,7 @@ private:
     double floatRestY_ = 0;
     std::vector<platform::ListenerId> lockIds_;
     bool released_ = false;
+    platform::LifeGuard alive_;  // the strengthened piece's box answers after the screen may be gone
 };
 
 }  // namespace smithy

@@ -1,9 +1,14 @@
 // The forge road: a role with the forge's tabs open (but casting) opens the
 // forge from the town, strengthens a sword once and in one go, refines it with
 // a lock, batch-refines it, picks a roll and saves it, and reads the rule
-// popup; the stand-in logs every request and the screens show its answers.
+// popup; another decomposes two pieces for copper and coin back, opens a
+// socket, god-casts the sword and casts one from a recipe; the stand-in logs
+// every request and the screens show its answers.
 #include <gtest/gtest.h>
 
+#include "client/basic/Module.h"
+#include "client/smithy/SmithyMediator.h"
+#include "client/smithy/SmithyView.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -128,6 +133,88 @@ TEST_F(Journey, APlayerReadsTheForgeRules) {
     EXPECT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000)) << "the town's bar";
     ui->idle(1000);
     screenshot("smithy_06_town_after.png");
+}
+
+TEST_F(Journey, APlayerDecomposesTwoPiecesAtTheForge) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "jin07", "731208", "宝石匠人"));
+    ASSERT_TRUE(ui->waitFor("tiejiangpuMc", 10000));
+    ASSERT_TRUE(ui->tap("tiejiangpuMc"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/strengthen_mc", 20000));
+    if (ui->waitFor("mc_GuidDailoghWin", 3000)) {
+        ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
+        ui->idle(500);
+    }
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_2"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/decompose_mc", 5000)) << "the decompose tab";
+    ui->idle(300);
+    auto slotOf = [&](const std::string& guid) {
+        auto m = std::dynamic_pointer_cast<smithy::SmithyMediator>(utils::Module::RetrieveMediator("SmithyMediator"));
+        auto v = m ? m->screen() : nullptr;
+        for (int i = 0; v && i < smithy::SmithyView::GRID; ++i)
+            if (v->itemAt(i) && v->itemAt(i)->Guid() == guid) return i;
+        return -1;
+    };
+    for (const char* guid : {"宝-29", "宝-35"}) {
+        const int slot = slotOf(guid);
+        ASSERT_GE(slot, 0) << guid << " on the first page";
+        ASSERT_TRUE(ui->tap("smithy_ui/slot_" + std::to_string(slot)));
+        ui->idle(300);
+    }
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("decompose_mc/coinTf") == "x350"; }, "the coin preview 4378"));
+    EXPECT_EQ(ui->text("decompose_mc/numTf"), "x2") << "two stones of the sword's one property";
+    EXPECT_EQ(ui->text("decompose_mc/costTf"), "x1000");
+    screenshot("smithy_07_decompose.png");
+    ASSERT_TRUE(ui->tap("decompose_mc/decomposeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems decomposed 2 pieces"); }, "the decomposition 4419"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("decompose_mc/coinTf"), "x0") << "the panel empty after success";
+    EXPECT_EQ(ui->text("smithy_ui/coinTf"), "59350") << "60000 less 1000, plus the 350 returned";
+    EXPECT_LT(slotOf("宝-29"), 0);
+    EXPECT_LT(slotOf("宝-35"), 0);
+
+    // The socket tab: the sword's second socket opened for a drill and 5000.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_3"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/punch_mc", 5000));
+    ui->idle(300);
+    const int sword = slotOf("宝-22");
+    ASSERT_GE(sword, 0);
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_" + std::to_string(sword)));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("punch_mc/costTf"), "x 5000");
+    EXPECT_EQ(ui->text("punch_mc/needNumTf"), "11/1") << "the drills of the bag";
+    screenshot("smithy_08_punch.png");
+    ASSERT_TRUE(ui->tap("punch_mc/punchBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems socket 1 of 宝-22 opened"); }, "the socket 5012"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("punch_mc/costTf"), "x 10000") << "the third socket next";
+    EXPECT_EQ(ui->text("smithy_ui/coinTf"), "54350");
+
+    // The god-cast tab: the sword's first step.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_4"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/godcast_mc", 5000));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("smithy_ui/slot_" + std::to_string(slotOf("宝-22"))));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("godcast_mc/bnumTf0"), "+12.5");
+    EXPECT_EQ(ui->text("godcast_mc/costTf"), "x 2000");
+    ASSERT_TRUE(ui->tap("godcast_mc/godcastBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems god-cast 宝-22 to 1"); }, "the god-cast 5276"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("godcast_mc/anumTf0"), "+14.5") << "own growth plus the first row's";
+    screenshot("smithy_09_godcast.png");
+
+    // The casting tab: the first recipe of the first suit.
+    ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_5"));
+    ASSERT_TRUE(ui->waitFor("smithy_ui/casting_mc", 5000));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("casting_mc/flipPage/pageTf"), "1/2") << "13 recipes";
+    ASSERT_TRUE(ui->tap("casting_mc/slot_0"));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("casting_mc/costTf"), "x 3000");
+    screenshot("smithy_10_casting.png");
+    ASSERT_TRUE(ui->tap("casting_mc/castingBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems cast 2001"); }, "the cast 5274"));
+    ui->idle(1000);
 }
 
 }  // namespace

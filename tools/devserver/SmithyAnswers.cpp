@@ -9,14 +9,22 @@
 //              "accounts": {"tie06": [equipment item, ...]}}
 //
 // It keeps each role's equipment records (strengthening levels and random
-// properties) and the last batch refine with its pick, in the state file too:
+// properties) and the last batch refine with its pick, in the state file too;
+// equipment it does not keep is the bag's (RoleBagRecords), changed there. It
+// charges the role (RoleAnswerSet, pushed with 4352): a step its
+// `strengthMoney` in copper (then `stepMoney` more for the next), a refine
+// `lockGold` gold a locked property and the item `stone` of the bag, as many
+// as `stones` gives at the number of properties less one:
+//   "refine": {"stone": 7101, "stones": [1, 2, 3, 4], "lockGold": 10}
 //   4420 strengthen once   the item change 4404, then the result 4479 (0; 1
-//                          at the limit or for equipment it does not keep)
+//                          for equipment it does not know)
 //   5222 one-key cost      5223: the level `oneKeySteps` further (at most the
-//                          limit) and the money of those steps
+//                          limit) and the copper of those steps
 //   5218 one-key           4404, then 4479 (0), which takes the client's
 //                          spinner down
 //   4409 refine            the unlocked properties re-rolled: 4404, then 4410 (0)
+// A role short of copper gets warning 4 (4361), one short of gold warning 5,
+// one short of stones warning 7605, and equipment at the limit warning 7606; then the result 2 (4479, 4410), which changes nothing.
 //   5133 batch             five rolls of the properties, the locked kept: 5134
 //   5135 pick              remembered, no reply
 //   4415 save              the picked roll becomes the properties: 4404, then
@@ -28,7 +36,10 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -37,6 +48,7 @@ namespace {
 
 constexpr int kRolls = 5;
 constexpr std::size_t kMaxLocks = 3;
+constexpr int kBox = 4361, kNoCopper = 4, kNoGold = 5, kNoStones = 7605, kAtLimit = 7606, kRefused = 2;
 
 double numberOf(const platform::JsonValue& o, const char* key, double fallback) {
     return o.is_object() && o.contains(key) && o[key].is_number() ? o[key].get<double>() : fallback;
@@ -51,7 +63,7 @@ struct Forge {
 
 class SmithyAnswerSet : public AnswerSet {
 public:
-    explicit SmithyAnswerSet(DevServer& server) {
+    explicit SmithyAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
         if (!scenario.contains("smithy")) return;
         section_ = scenario["smithy"];
@@ -74,31 +86,40 @@ public:
         Forge& forge = forgeOf(r.account);
         BodyReader in(r.body);
         const std::string guid = in.str();
-        auto it = forge.equipment.find(guid);
-        platform::JsonValue* equip = it == forge.equipment.end() ? nullptr : &it->second;
+        platform::JsonValue* equip = find(forge, r.account, guid);
         const int limit = static_cast<int>(numberOf(section_, "limit", 60));
+        auto* roles = server_.answers<RoleAnswerSet>();
         switch (r.cmd) {
         case 4420: {
-            if (!equip || level(*equip) >= limit) {
+            if (!equip) {
                 std::cout << "devserver: forge strengthen " << guid << " refused" << std::endl;
                 send(r, 4479, result(1));
                 return true;
             }
+            if (level(*equip) >= limit) return refuse(r, kAtLimit, 4479);
+            if (!roles || !roles->spend(r.account, equip->value("strengthMoney", 0), 0))
+                return refuse(r, kNoCopper, 4479);
             strengthen(*equip, level(*equip) + 1);
             std::cout << "devserver: forge strengthen " << guid << " -> level " << level(*equip) << std::endl;
             sendRecord(r, *equip);
+            roles->pushValues(r.connection, r.account);
             send(r, 4479, result(0));
             return true;
         }
         case 5222: {
-            const int from = equip ? level(*equip) : 0;
+            if (!equip) {
+                send(r, 4479, result(1));
+                return true;
+            }
+            const int from = level(*equip);
             const int to = std::min(limit, from + static_cast<int>(numberOf(section_, "oneKeySteps", 5)));
-            const int money = equip ? (to - from) * (*equip).value("strengthMoney", 0) : 0;
+            if (to <= from) return refuse(r, kAtLimit, 4479);
+            const std::int64_t money = stepsMoney(*equip, to);
             forge.oneKey[guid] = to;
             platform::ByteArray b;
             b.setEndian(platform::Endian::Little);
             b.writeInt(to);
-            b.writeInt(money);
+            b.writeInt(static_cast<std::int32_t>(money));
             std::cout << "devserver: forge one-key cost " << guid << " to level " << to << " for " << money
                       << std::endl;
             send(r, 5223, b.bytes());
@@ -110,10 +131,13 @@ public:
                 send(r, 4479, result(1));
                 return true;
             }
+            if (!roles || !roles->spend(r.account, stepsMoney(*equip, target->second), 0))
+                return refuse(r, kNoCopper, 4479);
             strengthen(*equip, target->second);
             forge.oneKey.erase(target);
             std::cout << "devserver: forge one-key " << guid << " -> level " << level(*equip) << std::endl;
             sendRecord(r, *equip);
+            roles->pushValues(r.connection, r.account);
             send(r, 4479, result(0));
             return true;
         }
@@ -124,9 +148,23 @@ public:
                 send(r, 4410, result(1));
                 return true;
             }
+            const auto& refine = section_.contains("refine") ? section_["refine"] : platform::JsonValue::object();
+            const std::int64_t gold = static_cast<std::int64_t>(locked.size()) * refine.value("lockGold", 10);
+            const int props = equip->contains("randprops") ? static_cast<int>((*equip)["randprops"].size()) : 0;
+            const int stone = refine.value("stone", 0);
+            int stones = 0;
+            if (props > 0 && refine.contains("stones") && refine["stones"].is_array() &&
+                static_cast<std::size_t>(props) <= refine["stones"].size())
+                stones = refine["stones"][static_cast<std::size_t>(props - 1)].get<int>();
+            auto* bag = server_.answers<RoleBagRecords>();
+            if (stone > 0 && stones > 0 && (!bag || held(bag->bagItems(r.account), stone) < stones))
+                return refuse(r, kNoStones, 4410);
+            if (!roles || !roles->spend(r.account, 0, gold)) return refuse(r, kNoGold, 4410);
+            if (stone > 0 && stones > 0) takeStones(r, bag->bagItems(r.account), stone, stones);
             (*equip)["randprops"] = roll(*equip, locked);
             std::cout << "devserver: forge refine " << guid << " (" << locked.size() << " locked)" << std::endl;
             sendRecord(r, *equip);
+            roles->pushValues(r.connection, r.account);
             send(r, 4410, result(0));
             return true;
         }
@@ -239,6 +277,63 @@ private:
 
     static int level(const platform::JsonValue& equip) { return equip.value("strengthLevel", 0); }
 
+    // The equipment the forge keeps for the role, else the bag's record of it.
+    platform::JsonValue* find(Forge& forge, const std::string& account, const std::string& guid) {
+        auto it = forge.equipment.find(guid);
+        if (it != forge.equipment.end()) return &it->second;
+        auto* bag = server_.answers<RoleBagRecords>();
+        if (!bag) return nullptr;
+        for (auto& item : bag->bagItems(account))
+            if (item.value("guid", std::string()) == guid && recordbuilder::kindOf(item) == 1) return &item;
+        return nullptr;
+    }
+
+    // The copper of the steps from the equipment's level to `to`: each step
+    // costs `stepMoney` more than the one before.
+    std::int64_t stepsMoney(const platform::JsonValue& equip, int to) const {
+        const std::int64_t step = static_cast<std::int64_t>(numberOf(section_, "stepMoney", 300));
+        std::int64_t money = 0;
+        for (int k = 0; k < to - level(equip); ++k) money += equip.value("strengthMoney", 0) + k * step;
+        return money;
+    }
+
+    static int held(const std::vector<platform::JsonValue>& bag, int id) {
+        int n = 0;
+        for (const auto& item : bag)
+            if (item.value("id", 0) == id && recordbuilder::kindOf(item) != 1) n += item.value("stack", 1);
+        return n;
+    }
+    // Takes `count` of the item `id` from the bag's stacks: 4404 for a stack
+    // left smaller, 4405 for one used up.
+    static void takeStones(Request& r, std::vector<platform::JsonValue>& bag, int id, int count) {
+        for (auto it = bag.begin(); count > 0 && it != bag.end();) {
+            if (it->value("id", 0) != id || recordbuilder::kindOf(*it) == 1) {
+                ++it;
+                continue;
+            }
+            const int stack = it->value("stack", 1), used = std::min(stack, count);
+            count -= used;
+            if (used < stack) {
+                (*it)["stack"] = stack - used;
+                sendRecord(r, *it);
+                ++it;
+                continue;
+            }
+            auto out = answerBody();
+            out.writeInt(0);
+            out.writeInt(it->value("pos", 0));
+            send(r, 4405, out.bytes());
+            it = bag.erase(it);
+        }
+    }
+
+    bool refuse(Request& r, int warning, int replyCmd) {
+        std::cout << "devserver: forge " << r.cmd << " refused (warning " << warning << ")" << std::endl;
+        r.connection.send(buildFrame(kBox, warningBody(warning)));
+        send(r, replyCmd, result(kRefused));
+        return true;
+    }
+
     void strengthen(platform::JsonValue& equip, int to) {
         const int steps = to - level(equip);
         equip["strengthLevel"] = to;
@@ -297,6 +392,7 @@ private:
         send(r, 4404, b.bytes());
     }
 
+    DevServer& server_;
     bool enabled_ = false;
     platform::JsonValue section_;
     std::uint32_t seed_ = 7;

@@ -233,6 +233,127 @@ def batch_popup():
     return [{"name": "smithy_BatchBaptizePanel", "kind": "sprite", "children": kids}, cur, roll, mark]
 
 
+def decompose():
+    kids = [K.panel("back", 600, 440, title="装备分解", tone="dark"),
+            text(None, 540, 22, "把要分解的装备拖到下面的格子里，一次最多十件", 15, "#C8B48A", x=30, y=64)]
+    for i in range(10):
+        x, y = 90 + (i % 5) * 85, 104 + (i // 5) * 83
+        kids += [K.slot(None, SLOT + 4, x=x - 2, y=y - 2),
+                 {"name": "slot_%d" % i, "symbol": "__smithy_slot", "x": x, "y": y}]
+    rows = [("可得分解石", "stone", "numTf", 290), ("分解消耗", "coin", "costTf", 326), ("返还铜币", "coin", "coinTf", 362)]
+    for label, kind, name, y in rows:
+        kids += [text(None, 110, 24, label, 17, "#C8B48A", "left", x=60, y=y),
+                 K.icon(None, kind, 28, x=170, y=y - 2),
+                 text(name, 120, 26, "x0", 18, "#FFFFFF", "left", True, x=204, y=y)]
+    kids.append(K.button("decomposeBtn", "分解", 140, 50, kit.ORANGE, x=420, y=360))
+    return [{"name": "decompose_mc", "kind": "sprite", "children": kids},
+            effect_clip("decompose_effect", "#F0A040")]
+
+
+def punch():
+    holder = {"name": "__smithy_gem_slot", "kind": "sprite", "children": [
+        shape([kit.rect(6, 6, SLOT - 12, SLOT - 12, "#000000", 0.0)], "fit"),
+        {"name": "di_mc", "symbol": "__smithy_quality", "visible": False}]}
+    area = {"name": "__smithy_gem_area", "kind": "sprite", "children": [
+        shape([kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 - 4, "#0E1420", line=kit.stroke("#5A7AA0", 2.5)),
+               kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 - 14, None, line=kit.stroke("#3A5070", 1.5, 0.8))])]}
+    tile = {"name": "__smithy_gem_tile", "kind": "sprite", "children": [
+        shape([kit.rrect(-8, -8, SLOT + 16, SLOT + 48, 12, "#141C28", line=kit.stroke("#4A6A90", 1.5))], "tileBg"),
+        {"name": "gem_area", "symbol": "__smithy_gem_area"},
+        {"name": "gem_slot", "symbol": "__smithy_gem_slot"},
+        K.lock("gem_lock", 30, x=SLOT / 2 - 15, y=SLOT / 2 - 15),
+        text("attrTf", SLOT + 40, 20, "", 14, "#7CE08A", "center", True, x=-20, y=SLOT + 8, visible=False)]}
+    kids = [K.panel("back", 600, 440, title="装备打孔", tone="dark"),
+            K.slot(None, SLOT + 8, x=260, y=62),
+            {"name": "equip_slot", "symbol": "__smithy_slot", "x": 264, "y": 66},
+            text("nameTf", 300, 28, "", 20, "#FFE9A8", "center", True, html=True, x=150, y=144)]
+    for i in range(3):
+        kids.append({"name": "gem_tile_%d" % i, "symbol": "__smithy_gem_tile", "x": 110 + i * 160, "y": 190})
+    kids += [text(None, 90, 24, "开孔材料", 17, "#C8B48A", "left", x=40, y=334),
+             K.slot(None, 60, x=126, y=314),
+             {"name": "punch_slot", "symbol": "__smithy_mat_slot", "x": 130, "y": 318},
+             text("needNumTf", 90, 24, "", 17, "#FFF2D3", "left", True, html=True, x=196, y=334),
+             text(None, 60, 24, "消耗", 17, "#C8B48A", "left", x=40, y=392),
+             K.icon(None, "coin", 28, x=90, y=390),
+             text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=124, y=392),
+             K.button("punchBtn", "打孔", 140, 50, kit.ORANGE, x=420, y=370)]
+    mat_quality = {"name": "__smithy_mat_quality", "kind": "clip", "frameCount": 6, "children": [
+        {"frames": i + 1, "shape": [kit.rrect(-2, -2, 56, 56, 8, None, line=kit.stroke(c, 3))]}
+        for i, c in enumerate(kit.QUALITY)]}
+    mat = {"name": "__smithy_mat_slot", "kind": "sprite", "children": [
+        shape([kit.rect(0, 0, 52, 52, "#000000", 0.0)], "fit"),
+        {"name": "di_mc", "symbol": "__smithy_mat_quality", "visible": False},
+        text("numTf", 48, 18, "", 13, "#FFFFFF", "right", True, x=2, y=34)]}
+    return [{"name": "punch_mc", "kind": "sprite", "children": kids}, holder, area, tile, mat, mat_quality]
+
+
+def godcast():
+    kids = [K.panel("back", 600, 440, title="装备神铸", tone="dark"),
+            K.slot(None, SLOT + 8, x=40, y=62),
+            {"name": "equip_slot", "symbol": "__smithy_slot", "x": 44, "y": 66},
+            text("nameTf", 250, 28, "", 20, "#FFE9A8", "left", True, html=True, x=136, y=84),
+            shape([kit.rrect(30, 152, 260, 132, 10, kit.PARCHMENT, line=kit.stroke("#9C7A48", 1.5)),
+                   kit.rrect(310, 152, 260, 132, 10, kit.PARCHMENT, line=kit.stroke("#9C7A48", 1.5)),
+                   kit.path([(292, 210), (306, 218), (292, 226)], kit.GOLD)]),
+            text(None, 240, 22, "神铸前", 17, "#5B3A1F", bold=True, x=40, y=158),
+            text(None, 240, 22, "神铸后", 17, "#5B3A1F", bold=True, x=320, y=158)]
+    for i in range(3):
+        y = 188 + i * 30
+        kids += [text("bnameTf%d" % i, 110, 22, "", 16, "#5B3A1F", "left", True, x=44, y=y),
+                 text("bnumTf%d" % i, 120, 22, "", 16, "#3D1F0C", "left", x=156, y=y),
+                 text("anameTf%d" % i, 110, 22, "", 16, "#5B3A1F", "left", True, x=324, y=y),
+                 text("anumTf%d" % i, 120, 22, "", 16, "#2E7A3A", "left", True, x=436, y=y)]
+    for i in range(3):
+        x = 44 + i * 120
+        kids += [K.slot(None, 60, x=x - 4, y=296),
+                 {"name": "slot_%d" % i, "symbol": "__smithy_mat_slot", "x": x, "y": 300},
+                 text("numTf_%d" % i, 60, 22, "", 15, "#FFF2D3", "left", True, html=True, x=x + 58, y=318)]
+    kids += [text(None, 60, 24, "消耗", 17, "#C8B48A", "left", x=40, y=392),
+             K.icon(None, "coin", 28, x=90, y=390),
+             text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=124, y=392),
+             K.button("godcastBtn", "神铸", 140, 50, kit.ORANGE, x=420, y=370),
+             {"name": "complete_effect", "symbol": "__smithy_done_fx", "x": 80, "y": 106, "visible": False},
+             {"name": "cast_effect", "symbol": "__smithy_hit_fx", "x": 80, "y": 106, "visible": False}]
+    return [{"name": "godcast_mc", "kind": "sprite", "children": kids}]
+
+
+def casting():
+    """The casting panel: the suit list and the recipe on the left, the recipe
+    grid (twelve a page) where the bag grid stands on the other tabs."""
+    gx, gy = GRID_X - BG_X, GRID_Y - BG_Y
+    kids = [K.panel("back", 600, 440, title="装备铸造", tone="dark"),
+            shape([kit.rrect(gx - 12, gy - 10, 4 * STEP + 14, 3 * STEP + 10, 12, "#1A1208",
+                             line=kit.stroke("#6A4A24", 2))], "recipeBg"),
+            {"name": "list_area", "symbol": "__smithy_suit_area", "x": 20, "y": 62},
+            K.slot(None, SLOT + 8, x=210, y=66),
+            {"name": "equip_slot", "symbol": "__smithy_slot", "x": 214, "y": 70},
+            text("nameTf", 260, 28, "", 20, "#FFE9A8", "left", True, html=True, x=300, y=90)]
+    for i in range(12):
+        kids.append({"name": "slot_%d" % i, "symbol": "__smithy_slot",
+                     "x": gx + (i % 4) * STEP, "y": gy + (i // 4) * STEP})
+    for i in range(3):
+        x = 190 + i * 130
+        kids += [K.slot(None, 60, x=x - 4, y=186),
+                 {"name": "castslot_%d" % i, "symbol": "__smithy_mat_slot", "x": x, "y": 190},
+                 text("numTf_%d" % i, 70, 22, "", 15, "#FFF2D3", "left", True, html=True, x=x + 58, y=208)]
+    kids += [text(None, 60, 24, "消耗", 17, "#C8B48A", "left", x=190, y=300),
+             K.icon(None, "coin", 28, x=240, y=298),
+             text("costTf", 120, 26, "x 0", 18, "#FFFFFF", "left", True, x=274, y=300),
+             K.button("castingBtn", "铸造", 140, 50, kit.ORANGE, x=420, y=370),
+             {"name": "flipPage", "symbol": "__smithy_flip", "x": gx + 10, "y": 526 - BG_Y}]
+    area = {"name": "__smithy_suit_area", "kind": "sprite", "children": [
+        shape([kit.rrect(0, 0, 150, 360, 10, "#141C28", line=kit.stroke("#4A6A90", 1.5))]),
+        shape([kit.rect(0, 0, 150, 360, "#000000", 0.0)], "maskArea"),
+        {"name": "content", "symbol": "__smithy_suit_content"}]}
+    content = {"name": "__smithy_suit_content", "kind": "sprite", "children": [
+        shape([kit.rect(0, 0, 1, 1, "#000000", 0.0)])]}
+    label = {"name": "suit_label", "kind": "clip", "frameCount": 2, "children": [
+        {"frames": 1, "shape": [kit.rrect(4, 0, 140, 38, 8, "#2A3A52", line=kit.stroke("#5A7AA0", 1.5))]},
+        {"frames": 2, "shape": [kit.rrect(4, 0, 140, 38, 8, "#C07A2A", line=kit.stroke(kit.GOLD, 2))]},
+        text("nameTf", 140, 26, "", 17, "#FFFFFF", "center", True, x=4, y=6)]}
+    return [{"name": "casting_mc", "kind": "sprite", "children": kids}, area, content, label]
+
+
 RULES = ["1. 强化消耗银两，强化等级不能超过角色等级与装备强化上限中较低的一个。",
          "2. 一键强化会一次强化到可达的最高等级，并先告知所需银两。",
          "3. 洗练会重新随机装备的附加属性，每条属性的颜色代表它的品质。",
@@ -251,6 +372,31 @@ def rule_popup():
             {"name": "ruleArea", "symbol": "__smithy_rule_area", "x": -300, "y": -130},
             K.close_button("CloseBtn", x=270, y=-196)]
     return [{"name": "inlay_rule", "kind": "sprite", "children": kids}, area, centent]
+
+
+COMPOSE_RULES = ["1. 两颗同一种、同一等级的宝石可以合成一颗高一级的宝石。",
+                 "2. 合成消耗铜币，九级宝石不能再合成。",
+                 "3. 宝石的附魔等级不影响合成。"]
+
+
+def compose_rule():
+    """The compose rule popup: two pages in "ruleArea" and a hidden tab strip."""
+    pages = []
+    for n, rules in ((1, ["合成规则"]), (2, COMPOSE_RULES)):
+        pages.append({"name": "__smithy_compose_text_%d" % n, "kind": "sprite", "children": [
+            text(None, 570, 24, line, 15, "#3D1F0C", "left", x=0, y=i * 40) for i, line in enumerate(rules)]})
+    area = {"name": "__smithy_compose_area", "kind": "sprite", "children": [
+        shape([kit.rect(0, 0, 600, 280, "#000000", 0.0)], "viewport"),
+        {"name": "centent1", "symbol": "__smithy_compose_text_1", "x": 10, "y": 10},
+        {"name": "centent2", "symbol": "__smithy_compose_text_2", "x": 10, "y": 10}]}
+    tabs = [tab_clip("__smithy_compose_tab_%d" % i, label, 100, 36) for i, label in enumerate(["合成", "说明"])]
+    strip = {"name": "__smithy_compose_tabs", "kind": "sprite", "children": [
+        {"name": "tab_%d" % i, "symbol": "__smithy_compose_tab_%d" % i, "x": i * 106} for i in range(2)]}
+    kids = [K.panel("bg", 640, 400, title="合成规则", tone="light", x=-320, y=-200),
+            {"name": "tablist", "symbol": "__smithy_compose_tabs", "x": -300, "y": -170},
+            {"name": "ruleArea", "symbol": "__smithy_compose_area", "x": -300, "y": -130},
+            K.close_button("CloseBtn", x=270, y=-196)]
+    return [{"name": "compose_rule", "kind": "sprite", "children": kids}, area, strip] + pages + tabs
 
 
 def png(path, size, draw):
@@ -287,7 +433,9 @@ def main():
         badge((0x3C, 0x78, 0xC0), lambda u, v: abs(u) < 0.16 and abs(v) < 0.55 or abs(v + 0.15) < 0.14 and abs(u) < 0.45))
     bitmaps = [{"name": "glass_icon", "kind": "bitmap", "file": "images/glass_icon.png"},
                {"name": "equip_icon", "kind": "bitmap", "file": "images/equip_icon.png"}]
-    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + rule_popup() + slot_symbols())
+    movie = K.movie(screen() + strengthen() + baptize() + batch_popup() + decompose() + punch() + godcast() + casting() +
+                    rule_popup() + compose_rule() +
+                    slot_symbols())
     movie["symbols"] = bitmaps + movie["symbols"]
     kit.write_movie(os.path.join(DIR, "movie.json"), movie)
 

@@ -4,12 +4,12 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/smithy/Effects.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/smithy/SmithyProxy.h"
-#include "client/smithy/viewUI/Effects.h"
 #include "client/smithy/viewUI/PropertyText.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/CommonUtils.h"
@@ -68,7 +68,7 @@ BaptizePanel::BaptizePanel(std::shared_ptr<platform::DisplayObjectContainer> art
         locks_[k]->setClickCallFunc([this, i](GameLogic::CheckBox&) { onLockClick(i); });
     }
     effect_ = a.getChild<platform::MovieClip>("effect");
-    prepareEffect(effect_);
+    GameLogic::prepareEffect(effect_);
     recommendMc_ = a.getChild<platform::DisplayObjectContainer>("recommend_mc");
     recMask_ = a.getChildByName("rec_mask");
     if (recommendMc_) {
@@ -322,7 +322,7 @@ void BaptizePanel::updateLocks() {
     recompute();
 }
 
-void BaptizePanel::playEffect() { playOnce(effect_); }
+void BaptizePanel::playEffect() { GameLogic::playOnce(effect_); }
 
 void BaptizePanel::setBatchBtn(bool on) {
     if (batchBtn_) batchBtn_->setEnabled(on);
@@ -350,7 +350,7 @@ void BaptizePanel::destroy() {
     if (recommendMc_) platform::Tween::killTweensOf(recommendMc_.get());
     removeListener();
     GameLogic::SmithyBasicWindow::destroy();
-    dropEffect(effect_);
+    GameLogic::dropEffect(effect_);
     for (auto* b : {&refineBtn_, &batchBtn_, &recommendBtn_})
         if (*b) {
             (*b)->destroy();

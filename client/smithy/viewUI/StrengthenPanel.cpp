@@ -4,11 +4,11 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/smithy/SmithyRequests.h"
+#include "client/GameLogic/ui/smithy/Effects.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/basic/Module.h"
 #include "client/smithy/SmithyProxy.h"
-#include "client/smithy/viewUI/Effects.h"
 #include "client/smithy/viewUI/PropertyText.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
@@ -63,9 +63,9 @@ StrengthenPanel::StrengthenPanel(std::shared_ptr<platform::DisplayObjectContaine
     qianghuaEffect_ = a.getChild<platform::MovieClip>("qianghua_effect");
     cardMc_ = a.getChild<platform::MovieClip>("cardMc");
     moneyMc_ = a.getChildByName("moneyMc");
-    prepareEffect(completeEffect_);
-    prepareEffect(qianghuaEffect_);
-    prepareEffect(cardMc_);
+    GameLogic::prepareEffect(completeEffect_);
+    GameLogic::prepareEffect(qianghuaEffect_);
+    GameLogic::prepareEffect(cardMc_);
     if (moneyMc_) moneyMc_->setVisible(true);
     if (strengthenBtn_) strengthenBtn_->setEnabled(false);
     if (batchBtn_) batchBtn_->setEnabled(false);
@@ -244,8 +244,8 @@ void StrengthenPanel::showBatchConfirm(int level, int money) {
     });
 }
 
-void StrengthenPanel::playCompleteEffect() { playOnce(completeEffect_); }
-void StrengthenPanel::playQianghuaEffect() { playOnce(qianghuaEffect_); }
+void StrengthenPanel::playCompleteEffect() { GameLogic::playOnce(completeEffect_); }
+void StrengthenPanel::playQianghuaEffect() { GameLogic::playOnce(qianghuaEffect_); }
 
 void StrengthenPanel::reset() {
     GameLogic::SmithyBasicWindow::reset();
@@ -264,9 +264,9 @@ void StrengthenPanel::destroy() {
     if (batchBtn_) batchBtn_->destroy();
     strengthenBtn_.reset();
     batchBtn_.reset();
-    dropEffect(completeEffect_);
-    dropEffect(qianghuaEffect_);
-    dropEffect(cardMc_);
+    GameLogic::dropEffect(completeEffect_);
+    GameLogic::dropEffect(qianghuaEffect_);
+    GameLogic::dropEffect(cardMc_);
     ui_->removeChildren();
     ui_.reset();
 }

@@ -10,6 +10,7 @@
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/smithy/RulePanel.h"
+#include "client/GameLogic/ui/smithy/SettingGemTile.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
@@ -19,10 +20,16 @@
 #include "client/smithy/SmithyView.h"
 #include "client/smithy/viewUI/BaptizeBatchPanel.h"
 #include "client/smithy/viewUI/BaptizePanel.h"
+#include "client/smithy/viewUI/CastingPanel.h"
+#include "client/smithy/viewUI/ComposeRuleView.h"
+#include "client/smithy/viewUI/DecomposePanel.h"
+#include "client/smithy/viewUI/GodcastPanel.h"
 #include "client/smithy/viewUI/PropertyText.h"
+#include "client/smithy/viewUI/PunchPanel.h"
 #include "client/smithy/viewUI/StrengthenPanel.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/codec/Json.h"
+#include "platform/display/Bitmap.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
@@ -77,7 +84,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         const auto config = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config";
-        for (const char* file : {"xilian.xml", "qianghua.xml", "vip.xml", "notice.xml", "tuijian.xml"})
+        for (const char* file : {"xilian.xml", "qianghua.xml", "vip.xml", "notice.xml", "tuijian.xml", "zhuzao.xml"})
             tables.setRaw(file, campaign_popups::readText(config / file));
         shareDataModule::VipState::useDocument(tables.doc("vip.xml"));
         runtime::ModuleCommandTable::setFactory("SmithyCommand", [] {
@@ -139,7 +146,17 @@ protected:
         for (const auto& f : sent()) ids.push_back(f.cmd);
         return ids;
     }
+    static int slotOfGuid(smithy::SmithyView& v, const std::string& guid) {
+        for (int i = 0; i < smithy::SmithyView::GRID; ++i)
+            if (v.itemAt(i) && v.itemAt(i)->Guid() == guid) return i;
+        return -1;
+    }
 };
+
+std::string material(int pos, const std::string& guid, int id, int stack) {
+    return R"({"kind": "material", "id": )" + std::to_string(id) + R"(, "pos": )" + std::to_string(pos) +
+           R"(, "guid": ")" + guid + R"(", "stack": )" + std::to_string(stack) + R"(, "maxStack": 99})";
+}
 
 TEST_F(SmithyScreenTest, TheGridListsWhatEachTabTakesInPages) {
     std::vector<std::string> items;
@@ -720,6 +737,367 @@ TEST(SmithyPropertyText, TheRefineMaximumComesFromTheBracketOfTheRefineLevel) {
         const auto e = equip(c.id, c.suit);
         EXPECT_EQ(smithy::maxText(*e, c.type), c.text) << c.id << " " << c.suit << " " << c.type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A sword with sockets {itemId, locked} (and random properties for stones).
+std::string socketed(int pos, const std::string& guid, const std::vector<std::pair<int, bool>>& sockets,
+                     int strengthLevel = 0) {
+    std::string gems = "[";
+    for (std::size_t i = 0; i < sockets.size(); ++i)
+        gems += std::string(i ? "," : "") + R"({"pos": )" + std::to_string(i) + R"(, "itemId": )" +
+                std::to_string(sockets[i].first) + R"(, "isLock": )" + (sockets[i].second ? "true" : "false") + "}";
+    gems += "]";
+    return R"({"kind": "equip", "id": 2001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+           R"(", "equipPos": 0, "strengthLevel": )" + std::to_string(strengthLevel) +
+           R"(, "randprops": [{"type": 34, "value": 2.0, "count": 1}, {"type": 30, "value": 9.0, "count": 1}], "gems": )" +
+           gems + "}";
+}
+
+std::vector<std::string> guidsOf(const nettest::OutFrame& f) {
+    Reader r(f.body);
+    std::vector<std::string> out;
+    const int n = r.i32();
+    for (int i = 0; i < n; ++i) out.push_back(r.str());
+    return out;
+}
+
+TEST_F(SmithyScreenTest, DecomposeSumsStonesAndCostAndAsksTheCoinOnEveryChange) {
+    pushFeatures({2004});
+    std::vector<std::string> items;
+    for (int i = 0; i < 11; ++i) items.push_back(socketed(i, "剑-" + std::to_string(i), {{0, false}}));
+    items.push_back(socketed(11, "宝剑-11", {{8001, false}}));
+    items.push_back(socketed(12, "强剑-12", {{0, false}}, 3));
+    pushBag(items);
+    auto v = openForge(2);
+    ASSERT_TRUE(v);
+    auto* panel = v->decomposeMc();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(v->bagTabIndex(), 3);
+    EXPECT_TRUE(panel->greyButton()->visible());
+    EXPECT_EQ(panel->text("numTf"), "x0");
+    sent();
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    v->dropOnPanel(slotOfGuid(*v, "剑-1"));
+    EXPECT_EQ(panel->text("numTf"), "x8") << "2 stones a property, two properties, two swords";
+    EXPECT_EQ(panel->text("costTf"), "x2000");
+    auto out = sent();
+    ASSERT_EQ(out.size(), 2u) << "a preview on every change";
+    EXPECT_EQ(out[1].cmd, 4377);
+    EXPECT_EQ(guidsOf(out[1]), (std::vector<std::string>{"剑-0", "剑-1"}));
+    EXPECT_FALSE(panel->greyButton()->visible());
+    push(server, 4378, Body().i32(250).bytes());
+    settle();
+    EXPECT_EQ(panel->text("coinTf"), "x250");
+    shot("smithy_decompose.png");
+    EXPECT_TRUE(v->slotLabel(slotOfGuid(*v, "剑-0"))->item());
+
+    // Listed again: its tip; with a gem: warning 566; strengthened: box 525 first.
+    heard.clear();
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, "const_click_baggrid");
+    v->dropOnPanel(slotOfGuid(*v, "宝剑-11"));
+    EXPECT_EQ(warnings, std::vector<int>{566});
+    v->dropOnPanel(slotOfGuid(*v, "强剑-12"));
+    ASSERT_EQ(boxes, std::vector<int>{525});
+    EXPECT_EQ(panel->decomposes().size(), 2u) << "nothing before the confirmation";
+    boxOk[525](525);
+    EXPECT_EQ(panel->decomposes().size(), 3u);
+    for (int i = 2; i < 11; ++i) v->dropOnPanel(slotOfGuid(*v, "剑-" + std::to_string(i)));
+    EXPECT_EQ(panel->decomposes().size(), 10u) << "ten at most; the eleventh changes nothing";
+
+    // Decomposing: the list goes out; a refusal keeps it, success empties it.
+    sent();
+    panel->onDecompose();
+    settle();
+    out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 4419);
+    EXPECT_EQ(guidsOf(out[0]).size(), 10u);
+    push(server, 4417, Body().i32(1).bytes());
+    settle();
+    EXPECT_EQ(panel->decomposes().size(), 10u);
+    warnings.clear();
+    push(server, 4417, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(warnings, std::vector<int>{540});
+    EXPECT_TRUE(panel->decomposes().empty());
+    EXPECT_EQ(panel->text("coinTf"), "x0");
+    EXPECT_TRUE(panel->greyButton()->visible());
+}
+
+TEST_F(SmithyScreenTest, ADecomposedPieceDraggedOutLeavesAGapAndTheNextFillsIt) {
+    pushFeatures({2004});
+    pushBag({socketed(0, "剑-0", {}), socketed(1, "剑-1", {}), socketed(2, "剑-2", {})});
+    auto v = openForge(2);
+    auto* panel = v->decomposeMc();
+    for (const char* g : {"剑-0", "剑-1", "剑-2"}) v->dropOnPanel(slotOfGuid(*v, g));
+    // The middle piece pressed and let go over the grid: out of the list.
+    const auto from = panel->slot(1)->labelContainer()->getBounds(stage.get());
+    const auto to = v->slotLabel(8)->labelContainer()->getBounds(stage.get());
+    sent();
+    stage->pointerDown(from.x + 10, from.y + 10);
+    stage->pointerMove(to.x + 10, to.y + 10);
+    stage->pointerUp(to.x + 10, to.y + 10);
+    settle();
+    EXPECT_FALSE(panel->slot(1)->item()) << "a gap";
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(guidsOf(out[0]), (std::vector<std::string>{"剑-0", "剑-2"}));
+    v->dropOnPanel(slotOfGuid(*v, "剑-1"));
+    EXPECT_EQ(panel->decomposes(), (std::vector<std::string>{"剑-0", "剑-1", "剑-2"})) << "the lowest empty slot";
+    // A press and release in place keeps the piece.
+    const auto still = panel->slot(0)->labelContainer()->getBounds(stage.get());
+    stage->pointerDown(still.x + 10, still.y + 10);
+    stage->pointerUp(still.x + 10, still.y + 10);
+    settle();
+    EXPECT_TRUE(panel->slot(0)->item());
+}
+
+TEST_F(SmithyScreenTest, TheSocketTabPricesTheNextSocketAndTestsSilverBeforeMaterial) {
+    // Item 2001: the second socket 1 drill (7103) and 5000, the third 2 and 10000.
+    struct Case {
+        std::vector<std::pair<int, bool>> sockets;
+        int pos;
+        std::string cost;
+        bool enabled;
+    } cases[] = {{{{0, false}, {0, true}, {0, true}}, 1, "x 5000", true},
+                 {{{0, false}, {0, false}, {0, true}}, 2, "x 10000", true},
+                 {{{0, false}, {0, false}, {0, false}}, 3, "x 0", false},
+                 {{{0, true}, {0, true}, {0, true}}, 0, "x 0", false}};
+    auto v = openForge(3);
+    ASSERT_TRUE(v);
+    auto* panel = v->punchMc();
+    ASSERT_TRUE(panel);
+    for (const auto& c : cases) {
+        pushBag({socketed(0, "剑-0", c.sockets), material(1, "钻-1", 7103, 1)});
+        toBag(*v);
+        v->updateBag(1);
+        panel->reset();
+        v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+        EXPECT_EQ(panel->punchPos(), c.pos);
+        EXPECT_EQ(panel->text("costTf"), c.cost);
+        EXPECT_EQ(panel->punchBtn()->enabled(), c.enabled);
+    }
+    // Two sockets and the third locked: 2 drills needed, 1 held; 500 silver.
+    pushBag({socketed(0, "剑-0", {{0, false}, {0, false}}), material(1, "钻-1", 7103, 1)});
+    v->updateBag(1);
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    EXPECT_TRUE(panel->gemTiles()[2]->isLock()) << "past the list: the lock";
+    EXPECT_EQ(panel->text("needNumTf"), "1/2") << "held/needed";
+    shot("smithy_punch.png");
+    sent();
+    warnings.clear();
+    press(panel->punchBtn());
+    EXPECT_EQ(warnings, std::vector<int>{4}) << "short of both: the silver first";
+    pushPlayer(0, 100, 20000, 30);
+    panel->updatePunch(panel->equipItem());
+    warnings.clear();
+    press(panel->punchBtn());
+    EXPECT_EQ(warnings, std::vector<int>{7605});
+    pushBag({socketed(0, "剑-0", {{0, false}, {0, false}}), material(1, "钻-1", 7103, 2)});
+    panel->updatePunch(panel->equipItem());
+    EXPECT_EQ(panel->text("needNumTf"), "2/2") << "exactly enough is enough";
+    press(panel->punchBtn());
+    settle();
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5012);
+    Reader r(out[0].body);
+    EXPECT_EQ(r.str(), "剑-0");
+    EXPECT_EQ(r.i32(), 2);
+
+    // The result (the forge's or the workshop's, one name): the equipment read again.
+    pushChange(socketed(0, "剑-0", {{0, false}, {0, false}, {0, false}}));
+    push(server, 5015, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(panel->punchPos(), 3);
+    EXPECT_FALSE(panel->punchBtn()->enabled());
+    // Without equipment in the panel a socket result changes nothing.
+    panel->reset();
+    Module::SendNotification(P::PROTOCOL_INLAY_DONE, 0);
+    settle();
+    EXPECT_FALSE(panel->equipItem());
+}
+
+}  // namespace
+
+namespace {
+
+std::string godcastSword(int pos, const std::string& guid, int godCast) {
+    return R"({"kind": "equip", "id": 2001, "pos": )" + std::to_string(pos) + R"(, "guid": ")" + guid +
+           R"(", "equipPos": 0, "godCast": )" + std::to_string(godCast) + "}";
+}
+
+TEST_F(SmithyScreenTest, GodCastGrowthIsOwnPlusTheLastRowAndItsWarningsComeInOrder) {
+    pushFeatures({52});
+    pushBag({godcastSword(0, "剑-0", 0), godcastSword(1, "剑-1", 1), godcastSword(2, "剑-5", 5),
+             R"({"kind": "equip", "id": 2002, "pos": 3, "guid": "巾-3", "equipPos": 1})", material(4, "洗-4", 7101, 1),
+             material(5, "钻-5", 7103, 3)});
+    auto v = openForge(4);
+    ASSERT_TRUE(v);
+    auto* panel = v->godcastMc();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(v->bagTabIndex(), 3);
+    // No god-cast rows: warning 7602, not taken.
+    v->dropOnPanel(slotOfGuid(*v, "巾-3"));
+    EXPECT_EQ(warnings, std::vector<int>{7602});
+    EXPECT_FALSE(panel->equipLabel()->item());
+    EXPECT_EQ(v->markedSlot(), -1);
+
+    // Count 0: the own growth; count 1: own 12.5 plus row 0's 2.
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    EXPECT_EQ(panel->text("bnumTf0"), "+12.5");
+    EXPECT_EQ(panel->text("bnameTf0"), "攻击成长");
+    EXPECT_EQ(panel->text("bnameTf1"), "") << "no defence or hit-point growth, no row";
+    EXPECT_EQ(panel->text("costTf"), "x 2000");
+    EXPECT_EQ(panel->text("numTf_0"), "1/1");
+    v->dropOnPanel(slotOfGuid(*v, "剑-1"));
+    EXPECT_EQ(panel->text("bnumTf0"), "+14.5");
+    EXPECT_EQ(panel->text("numTf_0"), "1/2") << "row 1 needs two stones";
+    EXPECT_TRUE(panel->godCastBtn()->enabled());
+    warnings.clear();
+    sent();
+    press(panel->godCastBtn());
+    EXPECT_EQ(warnings, std::vector<int>{4}) << "500 silver for 4000: the silver first";
+    pushPlayer(0, 100, 100000, 30);
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-1"));
+    warnings.clear();
+    press(panel->godCastBtn());
+    EXPECT_EQ(warnings, std::vector<int>{7600}) << "then the stones";
+    EXPECT_TRUE(sentIds().empty());
+
+    // Enough of all: 5276; the answer shows before and after.
+    pushBag({godcastSword(0, "剑-0", 0), godcastSword(1, "剑-1", 1), godcastSword(2, "剑-5", 5),
+             material(4, "洗-4", 7101, 5), material(5, "钻-5", 7103, 3)});
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-0"));
+    press(panel->godCastBtn());
+    settle();
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5276);
+    EXPECT_EQ(Reader(out[0].body).str(), "剑-0");
+    pushChange(godcastSword(0, "剑-0", 1));
+    push(server, 5277, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(panel->text("bnumTf0"), "+12.5") << "before the step";
+    EXPECT_EQ(panel->text("anumTf0"), "+14.5") << "after it";
+    shot("smithy_godcast.png");
+    EXPECT_EQ(panel->text("costTf"), "x 4000") << "the next step's silver";
+
+    // At the cap: the name, no rows, a disabled button.
+    panel->reset();
+    v->dropOnPanel(slotOfGuid(*v, "剑-5"));
+    EXPECT_EQ(panel->text("nameTf"), "青锋剑");
+    EXPECT_EQ(panel->text("bnumTf0"), "");
+    EXPECT_EQ(panel->text("costTf"), "x 0");
+    EXPECT_FALSE(panel->godCastBtn()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreenTest, CastingPagesTwelveRecipesAndTestsSilverBeforeMaterials) {
+    pushFeatures({53});
+    pushBag({material(0, "洗-0", 7101, 1)});
+    auto v = openForge(5);
+    ASSERT_TRUE(v);
+    auto* panel = v->castingMc();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(v->slotLabel(0)->visible()) << "the bag grid gives way to the recipes";
+    EXPECT_EQ(panel->currentSuit(), 1);
+    ASSERT_EQ(panel->suitTabs().size(), 2u);
+    EXPECT_EQ(panel->suitTabs()[0]->currentFrame(), 2);
+    EXPECT_EQ(panel->totalPages(), 2) << "13 recipes";
+    EXPECT_EQ(panel->pageText(), "1/2");
+    panel->showPage(2);
+    EXPECT_TRUE(panel->listSlot(0)->item());
+    EXPECT_FALSE(panel->listSlot(1)->item()) << "the second page holds one recipe";
+    panel->chooseSuit(2);
+    EXPECT_EQ(panel->suitTabs()[1]->currentFrame(), 2);
+    EXPECT_EQ(panel->suitTabs()[0]->currentFrame(), 1);
+    EXPECT_EQ(panel->totalPages(), 1);
+    panel->chooseSuit(3);
+    EXPECT_EQ(panel->pageText(), "1/1") << "a suit without recipes: one empty page";
+    panel->chooseSuit(1);
+
+    // A recipe: its materials and silver; silver first, then materials.
+    panel->selectSlot(0);
+    EXPECT_EQ(panel->text("nameTf"), "青锋剑");
+    EXPECT_EQ(panel->text("numTf_0"), "1/1") << "owned exactly as needed";
+    EXPECT_EQ(panel->text("numTf_1"), "0/1");
+    EXPECT_EQ(panel->text("numTf_2"), "") << "two materials, the third slot empty";
+    EXPECT_EQ(panel->text("costTf"), "x 3000");
+    shot("smithy_casting.png");
+    warnings.clear();
+    sent();
+    press(panel->castingBtn());
+    EXPECT_EQ(warnings, std::vector<int>{4}) << "500 silver for 3000";
+    pushPlayer(0, 100, 100000, 30);
+    panel->updateCasting();
+    warnings.clear();
+    press(panel->castingBtn());
+    EXPECT_EQ(warnings, std::vector<int>{7601});
+    pushBag({material(0, "洗-0", 7101, 1), material(1, "钻-1", 7103, 1)});
+    panel->updateCasting();
+    // The selection stays across a change of suit; the cast sends its id.
+    panel->chooseSuit(2);
+    press(panel->castingBtn());
+    settle();
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].cmd, 5274);
+    EXPECT_EQ(Reader(out[0].body).i32(), 2001);
+    push(server, 5275, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(panel->text("nameTf"), "青锋剑") << "the recipe sent, recounted";
+    // Tapping the selected recipe again opens its tip.
+    panel->chooseSuit(1);
+    heard.clear();
+    panel->selectSlot(0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, "const_click_baggrid");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreenTest, TheComposeRulePopupShowsItsSecondPageAndOneAtATime) {
+    auto v = openForge();
+    ASSERT_TRUE(v);
+    auto layer = GameLogic::LayerManager::uiLayer();
+    const auto before = layer->numChildren();
+    Module::SendNotification(P::EVENT_SHOW_COMPOSERULE);
+    settle();
+    auto* first = mediator()->composeRule();
+    ASSERT_TRUE(first);
+    Module::SendNotification(P::EVENT_SHOW_COMPOSERULE);
+    settle();
+    auto* popup = mediator()->composeRule();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(layer->numChildren(), before + 2) << "one popup and its mask: the first was destroyed";
+    ASSERT_TRUE(popup->page(2));
+    EXPECT_EQ(popup->page(2)->parent(), popup->content().get()) << "the page shown is centent2";
+    EXPECT_FALSE(popup->page(1)->parent()) << "centent1 is never shown";
+    EXPECT_FALSE(popup->tabList()->container->visible());
+    loop.advance(300);
+    shot("smithy_compose_rule.png");
+    const auto close = popup->ui()->getChildByName("CloseBtn")->getBounds(stage.get());
+    stage->pointerDown(close.x + close.width / 2, close.y + close.height / 2);
+    loop.advance(100);
+    stage->pointerUp(close.x + close.width / 2, close.y + close.height / 2);
+    loop.advance(500);
+    settle();
+    EXPECT_EQ(layer->numChildren(), before) << "closed: no popup, no mask";
 }
 
 }  // namespace

@@ -150,10 +150,10 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_EQ(r.getRecommendCfgById(10001)->abilitys.size(), 3u);
     EXPECT_EQ(r.getStoryById(1)->steps.size(), 2u);
     EXPECT_NE(CommonUtils::getTeamCopyCfgById(1), nullptr);
-    EXPECT_EQ(r.getEquipGodCast(2001)->size(), 2u);
-    EXPECT_EQ(r.getCastList(9)->size(), 2u);
+    EXPECT_EQ(r.getEquipGodCast(2001)->size(), 5u) << "the sword's cap is five";
+    EXPECT_EQ(r.getCastList(1)->size(), 13u) << "two pages of recipes";
     EXPECT_EQ(r.getSuitList().size(), 2u);
-    EXPECT_EQ(r.genFumoDict().size(), 8u);
+    EXPECT_EQ(r.genFumoDict().size(), 20u) << "levels 0 to 9 of two enchant types";
     EXPECT_EQ(r.getAllPet().size(), 3u);  // two pets and the row of the sample pet item 6001
     EXPECT_EQ(r.getPetallSkill().size(), 2u);
     EXPECT_NE(r.getPetCompose(1), nullptr);

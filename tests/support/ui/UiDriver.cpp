@@ -150,6 +150,26 @@ void UiDriver::idle(double ms) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult UiDriver::drag(std::string_view from, std::string_view to) {
+    auto a = find(from), b = find(to);
+    if (!a || !shown(*a)) return ::testing::AssertionFailure() << "nothing shown to drag at " << from;
+    if (!b || !shown(*b)) return ::testing::AssertionFailure() << "nothing shown to drag onto at " << to;
+    const platform::Rectangle ra = a->getBounds(&stage_), rb = b->getBounds(&stage_);
+    const double x0 = ra.x + ra.width / 2, y0 = ra.y + ra.height / 2;
+    const double x1 = rb.x + rb.width / 2, y1 = rb.y + rb.height / 2;
+    stage_.pointerMove(x0, y0);
+    stage_.pointerDown(x0, y0);
+    idle(STEP_MS * 2);
+    constexpr int kSteps = 5;
+    for (int i = 1; i <= kSteps; ++i) {
+        stage_.pointerMove(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+        idle(STEP_MS);
+    }
+    stage_.pointerUp(x1, y1);
+    idle(STEP_MS * 5);
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text) {
     auto field = std::dynamic_pointer_cast<platform::TextField>(find(path));
     if (!field) return ::testing::AssertionFailure() << "no text field shown at " << path;

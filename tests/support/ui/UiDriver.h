@@ -73,6 +73,9 @@ public:
     // Pointer down and up at the centre of the object on the path.
     ::testing::AssertionResult tap(std::string_view path);
     ::testing::AssertionResult tap(const std::shared_ptr<platform::DisplayObject>& o, std::string_view what);
+    // Presses the centre of the object on `from`, moves in a few steps to the
+    // centre of the object on `to` and lets go there (a player's drag).
+    ::testing::AssertionResult drag(std::string_view from, std::string_view to);
     // Focuses the text field on the path, clears it and types `text`.
     ::testing::AssertionResult type(std::string_view path, std::string_view text);
     void pressKey(std::uint32_t keyCode, std::uint32_t charCode = 0);

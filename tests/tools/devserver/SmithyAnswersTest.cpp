@@ -1,8 +1,10 @@
 // The forge's answers as the stand-in keeps them per role: the role's own
 // equipment pushed after the all-data answer, a step and the one-key
-// strengthening up to the limit, a refine that keeps the locked property, a
-// batch of five rolls whose picked roll the save makes the equipment's, and
-// requests about equipment it does not keep refused without a hang.
+// strengthening up to the limit, each charged in copper, a refine that keeps
+// the locked property for the lock's gold, refusals with the warning of what
+// the role is short of, a batch of five rolls whose picked roll the save makes
+// the equipment's, and requests about equipment it does not keep refused
+// without a hang.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +26,10 @@ using devserver_test::putStr;
 using devserver_test::request;
 
 const char* kScenario = R"({
-  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}], "4111": []},
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "compress": true, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7",
+                    "gold": 15, "silver": 1100, "vigour": 10, "maxVigour": 100, "level": 40,
+                    "exp": 0, "maxExp": 5000}}]}]},
   "smithy": {"limit": 5, "stepMoney": 100, "stepAttack": 2.5, "stepHp": 20, "oneKeySteps": 5, "seed": 3,
              "pool": [{"type": 30, "step": 40}, {"type": 38, "step": 3}],
              "accounts": {"qiushui": [{"kind": "equip", "pos": 30, "id": 2001, "guid": "铁-30", "equipPos": 0,
@@ -77,6 +82,13 @@ Bytes guidRequest(int cmd, const std::string& guid, std::initializer_list<int> i
 
 int resultOf(const Frame& f) { return le(f.body).readInt(); }
 
+// The warning row of a box order (4361: kind, row, ...).
+int warningOf(const Frame& f) {
+    auto in = le(f.body);
+    in.readInt();
+    return in.readInt();
+}
+
 class SmithyAnswersTest : public devserver_test::StandInTest {
 protected:
     SmithyAnswersTest() : StandInTest(kScenario, "smithy-answers") {}
@@ -85,7 +97,7 @@ protected:
 TEST_F(SmithyAnswersTest, StrengthensUpToTheLimitAndRefinesKeepingTheLocks) {
     auto server = start();
     auto client = connect(*server);
-    const auto all = exchange(*client, request(4111, {}), 3);
+    const auto all = exchange(*client, request(4111, {}), 4);
     std::string cmds;
     for (const auto& f : all) cmds += std::to_string(f.cmd) + " ";
     ASSERT_EQ(all.back().cmd, 4403) << "the role's own sword into the bag, after the other sets' frames: " << cmds;
@@ -95,32 +107,42 @@ TEST_F(SmithyAnswersTest, StrengthensUpToTheLimitAndRefinesKeepingTheLocks) {
     putStr(strengthen, "铁-30");
     putStr(strengthen, "");
     strengthen.push_back(0);
-    auto step = exchange(*client, request(4420, strengthen), 2);
+    auto step = exchange(*client, request(4420, strengthen), 3);
     ASSERT_EQ(step.at(0).cmd, 4404);
     EXPECT_EQ(equipOf(step[0]).level, 2);
     EXPECT_EQ(equipOf(step[0]).money, 200);
-    ASSERT_EQ(step.at(1).cmd, 4479);
-    EXPECT_EQ(resultOf(step[1]), 0);
+    ASSERT_EQ(step.at(1).cmd, 4352) << "the role's copper after the step's 100";
+    ASSERT_EQ(step.at(2).cmd, 4479);
+    EXPECT_EQ(resultOf(step[2]), 0);
 
     const auto cost = exchange(*client, guidRequest(5222, "铁-30"), 1);
     ASSERT_EQ(cost.at(0).cmd, 5223);
     auto c = le(cost[0].body);
     EXPECT_EQ(c.readInt(), 5) << "five steps further, at most the limit";
-    EXPECT_EQ(c.readInt(), 600);
-    const auto oneKey = exchange(*client, guidRequest(5218, "铁-30"), 2);
+    EXPECT_EQ(c.readInt(), 900) << "200 + 300 + 400: each step 100 more than the one before";
+    const auto oneKey = exchange(*client, guidRequest(5218, "铁-30"), 3);
     EXPECT_EQ(equipOf(oneKey.at(0)).level, 5);
-    EXPECT_EQ(resultOf(oneKey.at(1)), 0) << "a result for the client's spinner";
-    const auto capped = exchange(*client, request(4420, strengthen), 1);
-    ASSERT_EQ(capped.at(0).cmd, 4479);
-    EXPECT_EQ(resultOf(capped[0]), 1) << "refused at the limit";
+    EXPECT_EQ(oneKey.at(1).cmd, 4352);
+    EXPECT_EQ(resultOf(oneKey.at(2)), 0) << "a result for the client's spinner";
+    const auto capped = exchange(*client, request(4420, strengthen), 2);
+    ASSERT_EQ(capped.at(0).cmd, 4361);
+    EXPECT_EQ(warningOf(capped[0]), 7606) << "the box of the limit";
+    ASSERT_EQ(capped.at(1).cmd, 4479);
+    EXPECT_EQ(resultOf(capped[1]), 2) << "a refusal that changes nothing";
+    const auto atTop = exchange(*client, guidRequest(5222, "铁-30"), 2);
+    EXPECT_EQ(warningOf(atTop.at(0)), 7606) << "no one-key quote of nothing";
 
-    const auto refined = exchange(*client, guidRequest(4409, "铁-30", {1, 34}, false, true), 2);
+    const auto refined = exchange(*client, guidRequest(4409, "铁-30", {1, 34}, false, true), 3);
     ASSERT_EQ(refined.at(0).cmd, 4404);
     const auto props = equipOf(refined[0]).types;
     ASSERT_EQ(props.size(), 2u);
     EXPECT_EQ(props[0], 34) << "the locked property stays";
     EXPECT_TRUE(props[1] == 30 || props[1] == 38) << "from the pool: " << props[1];
-    EXPECT_EQ(resultOf(refined.at(1)), 0);
+    EXPECT_EQ(refined.at(1).cmd, 4352) << "the lock's 10 gold taken";
+    EXPECT_EQ(resultOf(refined.at(2)), 0);
+    const auto noGold = exchange(*client, guidRequest(4409, "铁-30", {1, 34}, false, true), 2);
+    EXPECT_EQ(warningOf(noGold.at(0)), 5) << "5 gold left for a 10-gold lock";
+    EXPECT_EQ(resultOf(noGold.at(1)), 2);
 
     // Equipment it does not keep: refusals, never silence.
     EXPECT_EQ(resultOf(exchange(*client,
@@ -138,10 +160,42 @@ TEST_F(SmithyAnswersTest, StrengthensUpToTheLimitAndRefinesKeepingTheLocks) {
     EXPECT_EQ(exchange(*client, guidRequest(4415, "x"), 1).at(0).body, Bytes{0}) << "nothing to save";
 }
 
+// The same role with 150 copper: one step, then too little for the next.
+class PoorSmithyAnswersTest : public devserver_test::StandInTest {
+protected:
+    PoorSmithyAnswersTest() : StandInTest(poor().c_str(), "smithy-answers-poor") {}
+    static const std::string& poor() {
+        static const std::string text = [] {
+            std::string s = kScenario;
+            s.replace(s.find("\"silver\": 1100"), 14, "\"silver\":  150");
+            return s;
+        }();
+        return text;
+    }
+};
+
+TEST_F(PoorSmithyAnswersTest, ARoleShortOfCopperGetsTheWarningAndKeepsItsSword) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 4);
+    Bytes strengthen;
+    putStr(strengthen, "铁-30");
+    putStr(strengthen, "");
+    strengthen.push_back(0);
+    EXPECT_EQ(exchange(*client, request(4420, strengthen), 3).at(0).cmd, 4404) << "100 of 150";
+    const auto refused = exchange(*client, request(4420, strengthen), 2);
+    ASSERT_EQ(refused.at(0).cmd, 4361);
+    EXPECT_EQ(warningOf(refused[0]), 4) << "too little copper for the 200 of the next step";
+    EXPECT_EQ(resultOf(refused.at(1)), 2);
+    auto quote = le(exchange(*client, guidRequest(5222, "铁-30"), 1).at(0).body);
+    quote.readInt();
+    EXPECT_EQ(quote.readInt(), 200 + 300 + 400) << "the sword kept its level 2 through the refusal";
+}
+
 TEST_F(SmithyAnswersTest, TheSaveMakesThePickedRollTheEquipments) {
     auto server = start();
     auto client = connect(*server);
-    exchange(*client, request(4111, {}), 3);
+    exchange(*client, request(4111, {}), 4);
     const auto batch = exchange(*client, guidRequest(5133, "铁-30", {0}, false, true), 1);
     ASSERT_EQ(batch.at(0).cmd, 5134);
     auto in = le(batch[0].body);

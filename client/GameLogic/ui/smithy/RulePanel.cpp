@@ -76,6 +76,8 @@ void RulePanel::destroy() {
     }
     platform::Tween::killTweensOf(ui_.get());
     ui_->removeChildren();
+    // The emptied popup leaves its layer too: each rule request makes a new one.
+    if (ui_->parent()) ui_->parent()->removeChild(*ui_);
     if (mask_) {
         mask_->graphics().clear();
         if (mask_->parent()) mask_->parent()->removeChild(*mask_);

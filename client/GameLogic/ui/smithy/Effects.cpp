@@ -1,8 +1,8 @@
-#include "client/smithy/viewUI/Effects.h"
+#include "client/GameLogic/ui/smithy/Effects.h"
 
 #include "platform/movie/MovieClip.h"
 
-namespace smithy {
+namespace GameLogic {
 
 void prepareEffect(const std::shared_ptr<platform::MovieClip>& clip) {
     if (!clip) return;
@@ -38,4 +38,4 @@ void dropEffect(const std::shared_ptr<platform::MovieClip>& clip) {
     clip->setVisible(false);
 }
 
-}  // namespace smithy
+}  // namespace GameLogic

@@ -1,0 +1,519 @@
+#include "client/goldFang/GoldFangView.h"
+
+#include <algorithm>
+
+#include "client/GameLogic/Item/EquipItem.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/smithy/SettingGemTile.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/basic/BasicMediator.h"
+#include "client/basic/Module.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/goldFang/GoldFangProxy.h"
+#include "client/goldFang/contains/ComposePanel.h"
+#include "client/goldFang/contains/EnchantPanel.h"
+#include "client/goldFang/contains/GemPanel.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+
+namespace goldFang {
+
+using Share = shareDataModule::ShareDataProxy;
+using P = GoldFangProxy;
+using utils::Module;
+
+namespace {
+
+constexpr int kEquip = 1, kGem = 9;
+constexpr const char* kPanelSymbol[GoldFangView::TABS] = {"XiangQian_mc", "HeCheng_mc", "FuMo_mc"};
+constexpr int kBgFrame[GoldFangView::TABS] = {3, 2, 2};
+
+bool inside(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y) {
+    if (!o || !o->visible() || !o->stage()) return false;
+    const auto r = o->getBounds(stage);
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+}  // namespace
+
+GoldFangView::GoldFangView(std::shared_ptr<basic::BasicMediator> mediator,
+                           std::shared_ptr<platform::DisplayObjectContainer> ui, GoldFangProxy& proxy)
+    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
+
+GoldFangView::~GoldFangView() { release(); }
+
+void GoldFangView::initialize() {
+    basic::BasicView::initialize();
+    auto art = ui();
+    if (!art) return;
+    tabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist"));
+    for (int i = 0; i < ROW_COL; ++i) {
+        auto slot = art->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
+        if (!slot) continue;
+        labels_[static_cast<std::size_t>(i)] = std::make_unique<GameLogic::ItemLabel>(slot, 0, i);
+        slot->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this, i](platform::Event&) { pressSlot(i); });
+    }
+    flip_ = std::make_unique<GameLogic::FlipPage>();
+    if (auto skin = art->getChild<platform::DisplayObjectContainer>("flipPage")) flip_->setSkin(skin);
+    float_ = art->getChild<platform::MovieClip>("float_mc");
+    if (float_) {
+        float_->gotoAndStop(1);
+        float_->setVisible(false);
+        float_->setMouseEnabled(false);
+        float_->setMouseChildren(false);
+        floatRestY_ = float_->y();
+    }
+    bagTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist2"));
+    bagTabs_->setCurrIndex(0);
+    bg_ = art->getChild<platform::MovieClip>("bgMC");
+    if (bg_) bg_->gotoAndStop(1);
+    coinTf_ = art->getChild<platform::TextField>("coinTf");
+    goldTf_ = art->getChild<platform::TextField>("goldTf");
+    follow_ = std::make_shared<platform::Sprite>();
+    follow_->setName("followSquare");
+    follow_->graphics().beginFill(0x000000, 0);
+    follow_->graphics().drawRect(0, 0, 62, 62);
+    follow_->graphics().endFill();
+    follow_->setMouseEnabled(false);
+    follow_->setMouseChildren(false);
+    tabId_ = tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
+    flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
+        if (flip_->currPage() == page_) return;
+        utils::LoadingBar::show();
+        updateBag(flip_->currPage());
+        utils::LoadingBar::hide();
+    });
+    bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
+}
+
+void GoldFangView::showPanel(const GameLogic::ItemPtr& item, int type) {
+    (void)item;  // the opening's item has no further use here
+    updateBaseInfo();
+    type = std::clamp(type, 0, TABS - 1);
+    if (tabs_ && !tabs_->tabArray.empty() && tabs_->currIndex() != type) {
+        tabs_->setCurrIndex(type);
+        if (tab_ != type) onTabChange();  // a strip that does not tell its change
+    } else {
+        if (tabs_ && !tabs_->tabArray.empty()) tabs_->setCurrIndex(type);
+        tab_ = -1;
+        onTabChange();
+    }
+}
+
+void GoldFangView::onTabChange() {
+    utils::LoadingBar::show();
+    const int next = tabs_ && !tabs_->tabArray.empty() ? tabs_->currIndex() : std::max(tab_, 0);
+    tab_ = std::clamp(next, 0, TABS - 1);
+    unmark();
+    if (gem_) gem_->setVisible(false);
+    if (compose_) compose_->setVisible(false);
+    if (enchant_) enchant_->setVisible(false);
+    if (bg_) bg_->gotoAndStop(1);
+    auto art = ui();
+    auto makeArt = [&](int t) -> std::shared_ptr<platform::DisplayObjectContainer> {
+        auto m = mediator();
+        std::shared_ptr<platform::DisplayObjectContainer> a =
+            m && m->picker ? m->picker->getSprite(kPanelSymbol[t]) : nullptr;
+        if (!a) platform::logWarning(std::string("gem workshop: the art has no ") + kPanelSymbol[t]);
+        if (!a) a = std::make_shared<platform::Sprite>();
+        a->setName(kPanelSymbol[t]);
+        if (art) art->addChild(a);
+        if (bg_) a->setPosition(bg_->x(), bg_->y());
+        return a;
+    };
+    int bagTab = P::BAG_TAB;
+    if (tab_ == P::INLAY) {
+        if (!gem_) {
+            gem_ = std::make_unique<GemPanel>(makeArt(0));
+            gem_->addMask();
+        }
+        gem_->setVisible(true);
+        bagTab = 0;
+    } else if (tab_ == P::COMPOSE) {
+        if (!compose_) {
+            compose_ = std::make_unique<ComposePanel>(makeArt(1), proxy_);
+            compose_->addMask();
+        }
+        compose_->setVisible(true);
+        compose_->reset();
+    } else {
+        if (!enchant_) {
+            enchant_ = std::make_unique<EnchantPanel>(makeArt(2));
+            enchant_->addMask();
+        }
+        enchant_->setVisible(true);
+        enchant_->reset();
+    }
+    if (bg_) bg_->gotoAndStop(kBgFrame[tab_]);
+    if (bagTabs_ && !bagTabs_->tabArray.empty()) {
+        if (bagTab != bagTabs_->currIndex()) bagTabs_->setCurrIndex(bagTab);
+        bagTab_ = bagTabs_->currIndex();
+    } else {
+        bagTab_ = bagTab;
+    }
+    floatPlaying_ = false;
+    if (float_ && float_->parent()) float_->parent()->setChildIndex(*float_, float_->parent()->numChildren() - 1);
+    updateZhenwei();
+    utils::LoadingBar::hide();
+}
+
+void GoldFangView::onBagTabChange() {
+    if (bagTabs_) bagTab_ = bagTabs_->currIndex();
+    unmark();
+    updateBag(1);
+    if (tab_ == P::INLAY && gem_) gem_->reset();
+    if (tab_ == P::COMPOSE && compose_) compose_->reset();
+    if (tab_ == P::ENCHANT && enchant_) enchant_->reset();
+}
+
+void GoldFangView::updateZhenwei() {
+    if (bagTabs_) {
+        auto player = utils::CommonUtils::GetPlayer();
+        const auto* reels = player && player->reelInfoVec ? player->reelInfoVec.get() : nullptr;
+        for (std::size_t i = 0; i < 3 && i < bagTabs_->tabArray.size(); ++i) {
+            const auto& tab = bagTabs_->tabArray[i];
+            auto icon = tab->getChild<platform::DisplayObjectContainer>("cardicon");
+            auto name = tab->getChild<platform::TextField>("nameTf");
+            const auto reel = reels && i < reels->size() ? (*reels)[i] : nullptr;
+            if (!reel) {
+                if (icon) icon->setVisible(false);
+                if (name) name->setVisible(true);
+                tab->setMouseEnabled(false);
+            } else {
+                if (name) name->setVisible(false);
+                tab->setMouseEnabled(true);
+                if (icon) {
+                    icon->setVisible(reel->hasFighter && reel->fighter);
+                    if (reel->fighter) {
+                        GameLogic::IconServices::creature(reel->fighter->appr, 99000, *icon);
+                        if (auto use = icon->getChild<platform::DisplayObjectContainer>("useSp")) {
+                            use->setVisible(true);
+                            if (auto text = use->getChild<platform::TextField>("text"))
+                                text->setText("Lv." + std::to_string(reel->fighter->level));
+                        }
+                    }
+                }
+            }
+            const bool dark = tab_ != P::INLAY;
+            tab->setColorTransform(dark ? platform::ColorTransform(1, 1, 1, 1, -50, -50, -50, 0)
+                                        : platform::ColorTransform());
+            if (dark) tab->setMouseEnabled(false);
+        }
+    }
+    updateBag(1);
+}
+
+void GoldFangView::updateBag(int page) {
+    page_ = page;
+    const auto list = proxy_.getRolBagItem(tab_, bagTab_);
+    for (auto& l : labels_)
+        if (l) l->reset();
+    marked_ = -1;
+    pages_ = std::max(1, static_cast<int>((list.size() + ROW_COL - 1) / ROW_COL));
+    if (page_ > pages_ || page_ < 1) page_ = 1;
+    if (flip_) {
+        flip_->setTotalPage(pages_);
+        flip_->setCurrPage(page_);
+    }
+    for (int i = 0; i < ROW_COL; ++i) {
+        const auto at = static_cast<std::size_t>(i + ROW_COL * (page_ - 1));
+        const auto& label = labels_[static_cast<std::size_t>(i)];
+        if (!label || at >= list.size()) continue;
+        label->setItemVo(list[at]);
+        if (list[at]->worn >= 1) label->addEquipIcon(picture("equip_icon"));
+    }
+}
+
+std::shared_ptr<platform::Bitmap> GoldFangView::picture(const char* symbol) const {
+    auto m = mediator();
+    return m && m->picker ? m->picker->getBitmap(symbol) : nullptr;
+}
+
+GameLogic::ItemPtr GoldFangView::itemAt(int slot) const {
+    if (slot < 0 || slot >= ROW_COL) return nullptr;
+    const auto& l = labels_[static_cast<std::size_t>(slot)];
+    return l ? l->item() : nullptr;
+}
+
+GameLogic::ItemLabel* GoldFangView::slotLabel(int slot) const {
+    return slot >= 0 && slot < ROW_COL ? labels_[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+void GoldFangView::mark(int slot) {
+    unmark();
+    if (auto* l = slotLabel(slot)) {
+        marked_ = slot;
+        l->addGlassIcon(picture("glass_icon"));
+    }
+}
+
+void GoldFangView::unmark() {
+    if (auto* l = slotLabel(marked_)) l->removeGlassIcon();
+    marked_ = -1;
+}
+
+int GoldFangView::findAndMark(const std::string& guid) {
+    updateBag(page_);
+    for (int i = 0; i < ROW_COL; ++i) {
+        auto item = itemAt(i);
+        if (item && item->Guid() == guid) {
+            mark(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void GoldFangView::showDragArea(bool on) {
+    if (tab_ == P::INLAY && gem_) gem_->showDragArea(on);
+    if (tab_ == P::COMPOSE && compose_) compose_->showDragArea(on);
+    if (tab_ == P::ENCHANT && enchant_) enchant_->showDragArea(on);
+}
+
+void GoldFangView::pressSlot(int slot) {
+    if (!itemAt(slot) || !stage()) return;
+    stopDrag();
+    pressed_ = slot;
+    iconAsked_ = false;
+    dragStage_ = stage();
+    const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
+    pressX_ = dragStage_->pointerX() - origin.x;
+    pressY_ = dragStage_->pointerY() - origin.y;
+    moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
+    upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
+    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    showDragArea(true);
+}
+
+void GoldFangView::dragMove() {
+    if (pressed_ < 0 || !dragStage_) return;
+    if (!iconAsked_) {
+        iconAsked_ = true;
+        dragStage_->addChild(follow_);
+        if (auto item = itemAt(pressed_)) GameLogic::IconServices::icon(item->Icon(), *follow_);
+    }
+    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+}
+
+void GoldFangView::stopDrag() {
+    if (dragStage_) {
+        if (moveId_) dragStage_->removeEventListener(moveId_);
+        if (upId_) dragStage_->removeEventListener(upId_);
+    }
+    moveId_ = upId_ = 0;
+    if (follow_) {
+        GameLogic::IconServices::clear(*follow_);
+        if (follow_->parent()) follow_->parent()->removeChild(*follow_);
+    }
+}
+
+void GoldFangView::releaseDrag() {
+    if (pressed_ < 0) return;
+    auto* s = dragStage_;
+    const double x = s ? s->pointerX() : 0, y = s ? s->pointerY() : 0;
+    const int slot = pressed_;
+    if (s) {
+        if (moveId_) s->removeEventListener(moveId_);
+        if (upId_) s->removeEventListener(upId_);
+    }
+    moveId_ = upId_ = 0;
+    if (itemAt(slot) && s && !dropOnSocket(slot, x, y)) {
+        bool drop = false;
+        if (tab_ == P::INLAY && gem_)
+            drop =
+                inside(gem_->dragArea().get(), s, x, y) || inside(gem_->equipLabel()->labelContainer().get(), s, x, y);
+        if (tab_ == P::COMPOSE && compose_)
+            drop = inside(compose_->dragArea().get(), s, x, y) ||
+                   inside(compose_->previewLabel(0)->labelContainer().get(), s, x, y);
+        if (tab_ == P::ENCHANT && enchant_)
+            drop = inside(enchant_->dragArea().get(), s, x, y) ||
+                   inside(enchant_->equipLabel()->labelContainer().get(), s, x, y);
+        for (int i = 0; i < ROW_COL && !drop; ++i)
+            if (auto* l = slotLabel(i)) drop = i != slot && inside(l->labelContainer().get(), s, x, y);
+        if (!drop) {
+            // The pressed slot still under the dragged square (a tap or a short move).
+            const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
+            const double fx = x - pressX_, fy = y - pressY_;
+            drop = fx < r.x + r.width && fx + 62 > r.x && fy < r.y + r.height && fy + 62 > r.y;
+        }
+        if (drop) dropOnPanel(slot);
+    }
+    stopDrag();
+    dragStage_ = nullptr;
+    showDragArea(false);
+    pressed_ = -1;
+}
+
+bool GoldFangView::dropOnSocket(int slot, double x, double y) {
+    auto item = itemAt(slot);
+    if (tab_ != P::INLAY || !gem_ || !gem_->equipItem() || !item || item->Type() != kGem) return false;
+    auto& tiles = gem_->gemTiles();
+    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+        auto& tile = tiles[static_cast<std::size_t>(i)];
+        if (!tile || !inside(tile->clip().get(), dragStage_, x, y)) continue;
+        const auto* record = tile->gemPos();
+        if ((!record || record->itemId == 0) && tile->isLock()) return true;  // a locked socket takes none
+        gem_->setGemToEquip(item, i);
+        return true;
+    }
+    return false;
+}
+
+void GoldFangView::openTip(const GameLogic::ItemPtr& item) {
+    Module::SendNotification(Share::CONST_CLICK_BAGGRID, com::makeRecord({{"item", item}, {"fromType", 11}}));
+}
+
+void GoldFangView::dropOnPanel(int slot) {
+    auto item = itemAt(slot);
+    if (!item) return;
+    if (tab_ == P::INLAY && gem_) {
+        auto equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(item);
+        if (!equip || item->Type() != kEquip) {
+            openTip(item);
+            return;
+        }
+        const auto& held = gem_->equipItem();
+        if (!held || held->Guid() != item->Guid()) {
+            mark(slot);
+            gem_->updateGemPreview(equip);
+        } else if (!isGuide_) {
+            openTip(item);
+        }
+    } else if (tab_ == P::COMPOSE && compose_) {
+        const auto& held = compose_->previewLabel(0)->item();
+        if (!held || held != item) {
+            mark(slot);
+            compose_->updateComposePreview(item);
+        } else if (!isGuide_) {
+            openTip(item);
+        }
+    } else if (tab_ == P::ENCHANT && enchant_) {
+        if (item->Type() != kGem) {
+            openTip(item);
+            return;
+        }
+        const auto& held = enchant_->equipLabel()->item();
+        if (!held || held != item) {
+            mark(slot);
+            enchant_->updateEchantPreview(item);
+        } else if (!isGuide_) {
+            openTip(item);
+        }
+    }
+}
+
+void GoldFangView::clearEquipLabels(const GameLogic::ItemLabel* label) {
+    if (!label || marked_ < 0) return;
+    if (tab_ == P::INLAY && gem_ && label == gem_->equipLabel()) {
+        unmark();
+    } else if (tab_ == P::COMPOSE && compose_ && label == compose_->equipLabel()) {
+        unmark();
+        compose_->clearPreview();
+    } else if (tab_ == P::ENCHANT && enchant_ && label == enchant_->equipLabel()) {
+        unmark();
+    }
+}
+
+void GoldFangView::resetInlayGem() {
+    if (tab_ != P::INLAY || !gem_ || !gem_->equipItem()) return;
+    auto fresh =
+        std::dynamic_pointer_cast<GameLogic::EquipItem>(proxy_.getItemAt(gem_->equipItem()->Guid(), tab_, bagTab_));
+    if (!fresh) return;
+    unmark();
+    findAndMark(fresh->Guid());
+    gem_->updateGemPreview(fresh);
+}
+
+void GoldFangView::resetCompose() {
+    updateBag(page_);
+    if (compose_) compose_->reset();
+}
+
+void GoldFangView::resetEchant() {
+    if (!enchant_ || !enchant_->equipLabel() || !enchant_->equipLabel()->item()) return;
+    auto fresh = proxy_.getItemAt(enchant_->equipLabel()->item()->Guid(), tab_, bagTab_);
+    if (!fresh) return;
+    unmark();
+    findAndMark(fresh->Guid());
+    enchant_->showEffect();
+    enchant_->updateEchantPreview(fresh);
+}
+
+void GoldFangView::playFloat(int resType) {
+    if (!float_) return;
+    if (!floatPlaying_) {
+        replay_.reset();
+        startFloat(resType);
+    } else if (!replay_) {
+        replay_ = platform::Tween::delayedCall(FLOAT_MS / 1000, [this, resType] {
+            replay_.reset();
+            if (floatTween_) floatTween_->kill();
+            floatTween_.reset();
+            if (float_) float_->setVisible(false);
+            floatPlaying_ = false;
+            playFloat(resType);
+        });
+    }
+}
+
+void GoldFangView::startFloat(int frame) {
+    floatPlaying_ = true;
+    float_->setAlpha(0);
+    float_->setVisible(true);
+    float_->setY(floatRestY_);
+    float_->gotoAndStop(frame);
+    auto target = std::static_pointer_cast<platform::DisplayObject>(float_);
+    floatTween_ = platform::Tween::to(target, FLOAT_MS / 1000,
+                                      platform::TweenVars().y(floatRestY_ - 80).alpha(1).onComplete([this] {
+                                          if (float_) float_->setVisible(false);
+                                          floatPlaying_ = false;
+                                      }));
+}
+
+void GoldFangView::updateBaseInfo() {
+    auto player = utils::CommonUtils::GetPlayer();
+    if (!player || !player->baseInfo) return;
+    if (coinTf_) coinTf_->setText(std::to_string(player->baseInfo->silver));
+    if (goldTf_) goldTf_->setText(std::to_string(player->baseInfo->gold));
+}
+
+void GoldFangView::setEnable(bool able) {
+    basic::BasicView::setEnable(able);
+    isGuide_ = !able;
+    if (tabs_) tabs_->setEnable(able);
+}
+
+std::string GoldFangView::pageText() const { return flip_ && flip_->pageTf ? flip_->pageTf->text() : std::string(); }
+
+void GoldFangView::release() {
+    if (released_) return;
+    released_ = true;
+    stopDrag();
+    if (replay_) replay_->kill();
+    if (floatTween_) floatTween_->kill();
+    replay_.reset();
+    floatTween_.reset();
+    if (tabs_) tabs_->destroy();
+    if (bagTabs_) bagTabs_->destroy();
+    for (auto& l : labels_)
+        if (l) l->relase();
+    if (flip_) flip_->destroy();
+    if (gem_) gem_->destroy();
+    if (compose_) compose_->destroy();
+    if (enchant_) enchant_->destroy();
+}
+
+}  // namespace goldFang

@@ -1,0 +1,124 @@
+#pragma once
+// GoldFangView: the gem workshop screen over "goldF_ui": three tabs
+// ("tablist": inlay, compose, enchant), one panel per tab made on first use at
+// the background "bgMC", a grid of 16 slots ("slot_0".."slot_15") with pages
+// ("flipPage"), four bag tabs ("tablist2": the three team slots and the bag),
+// the player's silver and gold ("coinTf", "goldTf") and the result float
+// ("float_mc": frame 3 combined, 4 not combined). A grid item tapped or
+// dragged onto the panel goes into it; a gem released over a socket of the
+// inlay panel is set there.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "client/GameLogic/Item/Item.h"
+#include "client/basic/BasicView.h"
+
+namespace platform {
+class Bitmap;
+class MovieClip;
+class Sprite;
+class Stage;
+class TextField;
+class Tween;
+}  // namespace platform
+
+namespace GameLogic {
+class FlipPage;
+class ItemLabel;
+class TabList;
+}  // namespace GameLogic
+
+namespace goldFang {
+
+class ComposePanel;
+class EnchantPanel;
+class GemPanel;
+class GoldFangProxy;
+
+class GoldFangView : public basic::BasicView {
+public:
+    static constexpr int ROW_COL = 16;
+    static constexpr int TABS = 3;
+    static constexpr double FLOAT_MS = 700;
+
+    GoldFangView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
+                 GoldFangProxy& proxy);
+    ~GoldFangView() override;
+
+    void initialize() override;
+
+    // The operations of the workshop's mediator.
+    void showPanel(const GameLogic::ItemPtr& item, int type);
+    void updateBaseInfo();
+    void updateBag(int page);
+    void updateZhenwei();
+    void clearEquipLabels(const GameLogic::ItemLabel* label);
+    void resetInlayGem();
+    void resetCompose();
+    void resetEchant();
+    void playFloat(int resType);
+    void setEnable(bool able);
+    void release();
+
+    int currentPage() const { return page_; }
+    int pageCount() const { return pages_; }
+    int tabIndex() const { return tab_; }
+    int bagTabIndex() const { return bagTab_; }
+    GameLogic::TabList* tabList() const { return tabs_.get(); }
+    GameLogic::TabList* bagTablist() const { return bagTabs_.get(); }
+    GemPanel* gemMc() const { return gem_.get(); }
+    ComposePanel* composeMc() const { return compose_.get(); }
+    EnchantPanel* echantMc() const { return enchant_.get(); }
+    GameLogic::ItemPtr itemAt(int slot) const;
+    GameLogic::ItemLabel* slotLabel(int slot) const;
+    int markedSlot() const { return marked_; }
+    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_; }
+    bool floatPlaying() const { return floatPlaying_; }
+    std::string pageText() const;
+
+    // The player's presses: a grid slot pressed, dragged and released.
+    void pressSlot(int slot);
+    void dragMove();
+    void releaseDrag();
+    // An item put into the current panel (a drop or a tap); a gem released at
+    // (x, y) of the stage over a socket of the inlay panel (true when it was).
+    void dropOnPanel(int slot);
+    bool dropOnSocket(int slot, double x, double y);
+
+private:
+    void onTabChange();
+    void onBagTabChange();
+    void mark(int slot);
+    void unmark();
+    int findAndMark(const std::string& guid);
+    std::shared_ptr<platform::Bitmap> picture(const char* symbol) const;
+    void stopDrag();
+    void startFloat(int frame);
+    void showDragArea(bool on);
+    void openTip(const GameLogic::ItemPtr& item);
+
+    GoldFangProxy& proxy_;
+    int tab_ = -1, bagTab_ = 0, page_ = 1, pages_ = 1;
+    int marked_ = -1;
+    int pressed_ = -1;
+    bool isGuide_ = false, iconAsked_ = false;
+    std::array<std::unique_ptr<GameLogic::ItemLabel>, ROW_COL> labels_;
+    std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
+    std::unique_ptr<GameLogic::FlipPage> flip_;
+    std::shared_ptr<platform::TextField> coinTf_, goldTf_;
+    std::shared_ptr<platform::MovieClip> float_, bg_;
+    std::unique_ptr<GemPanel> gem_;
+    std::unique_ptr<ComposePanel> compose_;
+    std::unique_ptr<EnchantPanel> enchant_;
+    std::shared_ptr<platform::Sprite> follow_;
+    platform::Stage* dragStage_ = nullptr;
+    platform::ListenerId moveId_ = 0, upId_ = 0, tabId_ = 0;
+    double pressX_ = 0, pressY_ = 0;
+    bool floatPlaying_ = false;
+    std::shared_ptr<platform::Tween> floatTween_, replay_;
+    double floatRestY_ = 0;
+    bool released_ = false;
+};
+
+}  // namespace goldFang
