@@ -189,7 +189,7 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             return reply;
         }
         if (it == accounts_.end()) {
-            reply.body = refuse(call, call == "Login" ? "1004" : "1003", "unknown account");
+            reply.body = refuse(call, call == "Login" ? "1004" : "1003", "unknown account \"" + name + "\"");
             return reply;
         }
         if (!passwordIs(it->second, password)) {
