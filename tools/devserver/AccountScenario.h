@@ -55,6 +55,9 @@ public:
     // The name of the account's role: the scripted or created one, "" for an
     // account without a role or one the scenario does not list.
     std::string roleOf(const std::string& account) const;
+    // The figure the role was created with (1 the male, 2 the female, which
+    // is also its head's appearance id), 0 for a scripted role.
+    int figureOf(const std::string& account) const;
     // Request 4109 (sex, fighter, name) from the account logged in on the
     // connection: the frames to send back.
     std::vector<Bytes> createRole(const std::string& account, const Bytes& body);
@@ -89,6 +92,7 @@ private:
         std::string hash;  // sha256 of salt + password, hex
         std::string platform = "1";
         std::string role;
+        int figure = 0;  // 0: scripted
     };
     static Account withPassword(const std::string& password, const std::string& platform);
     static bool passwordIs(const Account& a, const std::string& password);
