@@ -53,9 +53,14 @@ void FunctionControlerMediator::onRegister() {
 }
 
 std::vector<std::string> FunctionControlerMediator::listNotificationInterests() const {
-    return {std::string(SYSTEM_GUIDE_REGISTER), std::string(SYSTEM_GUIDE_NEXT), std::string(SYSTEM_GUIDE_SAVE),
-            std::string(SYSTEM_GUIDE_SKIP),     std::string(DESDROY),           std::string(OPEN),
-            std::string(GuideInfoResponse),    std::string(Module::Module_Closed)};
+    return {std::string(SYSTEM_GUIDE_REGISTER),
+            std::string(SYSTEM_GUIDE_NEXT),
+            std::string(SYSTEM_GUIDE_SAVE),
+            std::string(SYSTEM_GUIDE_SKIP),
+            std::string(DESDROY),
+            std::string(OPEN),
+            std::string(GuideInfoResponse),
+            std::string(Module::Module_Closed)};
 }
 
 std::shared_ptr<FunctionControlerProxy> FunctionControlerMediator::guides() const {

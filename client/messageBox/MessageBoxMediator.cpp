@@ -51,10 +51,9 @@ void logShown(platform::RepeatCollapsingLog& log, std::string_view what, Message
     if (auto text = shownText(section, id, params))
         log.log(platform::LogLevel::Info, line + ": " + *text);
     else
-        log.log(platform::LogLevel::Warning,
-                line + " without its text: the text table has no " +
-                    (section == MessageBoxText::Section::Confirm ? "confirm" : "warning") + " row " +
-                    std::to_string(id));
+        log.log(platform::LogLevel::Warning, line + " without its text: the text table has no " +
+                                                 (section == MessageBoxText::Section::Confirm ? "confirm" : "warning") +
+                                                 " row " + std::to_string(id));
 }
 
 // The resource-change notifications that may raise a toast, with their ids.

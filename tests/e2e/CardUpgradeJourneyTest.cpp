@@ -7,9 +7,9 @@
 // source to its campaign chapter and resolves the spare cards of the bag.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
-#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "tests/e2e/Journey.h"
 
 namespace {

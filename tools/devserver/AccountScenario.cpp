@@ -278,7 +278,8 @@ bool AccountScenario::passwordIs(const Account& a, const std::string& password) 
 platform::JsonValue AccountScenario::save() const {
     platform::JsonValue out = platform::JsonValue::object();
     for (const auto& [name, a] : accounts_)
-        out[name] = {{"salt", a.salt}, {"hash", a.hash}, {"platform", a.platform}, {"role", a.role}, {"figure", a.figure}};
+        out[name] = {
+            {"salt", a.salt}, {"hash", a.hash}, {"platform", a.platform}, {"role", a.role}, {"figure", a.figure}};
     return out;
 }
 
@@ -294,8 +295,8 @@ void AccountScenario::restore(const platform::JsonValue& saved) {
         a.role = entry.at("role").get<std::string>();
         // A state file of an earlier stand-in has no figure: its roles are scripted.
         a.figure = entry.contains("figure") ? entry.at("figure").get<int>() : 0;
-        if (a.figure < 0 || a.figure > 2) throw platform::FormatError("account " + name + ": a figure of " +
-                                                                      std::to_string(a.figure));
+        if (a.figure < 0 || a.figure > 2)
+            throw platform::FormatError("account " + name + ": a figure of " + std::to_string(a.figure));
         if (a.hash.empty()) throw platform::FormatError("account " + name + ": no password hash");
         accounts[name] = std::move(a);
     }

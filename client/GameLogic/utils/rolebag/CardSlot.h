@@ -92,7 +92,7 @@ private:
     std::shared_ptr<platform::DisplayObject> mark_;
     std::shared_ptr<platform::MovieClip> effect_;
     int effectEmptyFrame_ = 0;
-    int effectFrames_ = 0;     // loop frames since the effect began
+    int effectFrames_ = 0;  // loop frames since the effect began
     bool effectEmptied_ = false;
     std::function<void()> effectEnd_;
     platform::ListenerId clickId_ = 0;
