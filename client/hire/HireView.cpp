@@ -16,7 +16,6 @@
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
-#include "platform/core/Log.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -185,8 +184,6 @@ void HireView::releaseAt(double x, double y) {
 
 void HireView::tapPanel(int index) {
     const auto* p = panel(index);
-    // The put area lies over the card: a tap on the add frame reaches it here.
-    if (p && p->cardFrame() == 2) return tapCard(index);
     if (!p || !p->reel() || !p->reel()->hasFighter) return;
     using GameLogic::recruit::SetReelOnBoardCntPtl;
     const auto& reel = *p->reel();
@@ -204,10 +201,8 @@ void HireView::tapPanel(int index) {
 
 void HireView::tapCard(int index) {
     const auto* p = panel(index);
-    if (leaving_ || !p || p->cardFrame() != 2 || !p->reel()) return;
-    leaving_ = true;  // one tap may reach both the card and the area over it
+    if (!p || p->cardFrame() != 2 || !p->reel()) return;
     const int slot = p->pos();
-    platform::logInfo("formation: team slot " + std::to_string(slot) + " is filled from the bag");
     Module::CloseModule(D::HireModule);
     Module::OpenModule(D::RoleBagModule, com::makeRecord({{"zhenweiIndex", slot}}));
 }

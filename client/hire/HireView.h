@@ -68,7 +68,6 @@ public:
     bool dragging() const { return dragFrom_ >= 0; }
 
 private:
-    bool leaving_ = false;  // the add button closed the screen for the bag
     int grantedCount() const;
     int panelAt(double x, double y) const;
     void listenStage(bool on);

@@ -143,7 +143,7 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ui->idle(500);
     ASSERT_TRUE(ui->tap("btn1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: bought an attempt"); }, "the purchase"));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("infoMc/leftTimesTf") == "4胜"; }, "four attempts"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("infoMc/leftTimesTf") == "4次"; }, "four attempts"));
 
     ASSERT_TRUE(ui->tap("detailBtn"));
     ASSERT_TRUE(ui->waitFor("titlePanel/pgTf", 10000));
