@@ -43,10 +43,11 @@ void ChooseServersMediator::handleNotification(platform::Notification& n) {
         // server-list connection with it) and the login screen opens afresh,
         // so that its next login leads to the server choice again (the one
         // underneath has logged in once and would enter the game at once).
+        // Its fields show the login the player just made.
         platform::logInfo("server choice: back to the login screen");
         utils::Module::CloseModule(ModuleDefined::ChooseServersModule);
         utils::Module::CloseModule(ModuleDefined::LoginModule);
-        utils::Module::OpenModule(ModuleDefined::LoginModule);
+        utils::Module::OpenModule(ModuleDefined::LoginModule, com::makeRecord({{"back", true}}));
     }
 }
 

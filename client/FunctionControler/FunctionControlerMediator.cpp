@@ -14,6 +14,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
@@ -52,9 +53,14 @@ void FunctionControlerMediator::onRegister() {
 }
 
 std::vector<std::string> FunctionControlerMediator::listNotificationInterests() const {
-    return {std::string(SYSTEM_GUIDE_REGISTER), std::string(SYSTEM_GUIDE_NEXT), std::string(SYSTEM_GUIDE_SAVE),
-            std::string(SYSTEM_GUIDE_SKIP),     std::string(DESDROY),           std::string(OPEN),
-            std::string(GuideInfoResponse)};
+    return {std::string(SYSTEM_GUIDE_REGISTER),
+            std::string(SYSTEM_GUIDE_NEXT),
+            std::string(SYSTEM_GUIDE_SAVE),
+            std::string(SYSTEM_GUIDE_SKIP),
+            std::string(DESDROY),
+            std::string(OPEN),
+            std::string(GuideInfoResponse),
+            std::string(Module::Module_Closed)};
 }
 
 std::shared_ptr<FunctionControlerProxy> FunctionControlerMediator::guides() const {
@@ -74,7 +80,10 @@ void FunctionControlerMediator::handleNotification(platform::Notification& n) {
         save();
     } else if (name == SYSTEM_GUIDE_SKIP) {
         skip();
+    } else if (name == Module::Module_Closed) {
+        setAsideIfGone();
     } else if (name == DESDROY) {
+        if (hasScreen_) takeAwayStep("dropped");
         drop(true);
     } else if (name == OPEN) {
         auto s = store();
@@ -182,6 +191,29 @@ void FunctionControlerMediator::drop(bool enableViews) {
         if (!Module::IsOpenModuleByModuleID(id)) continue;
         if (auto open = Module::GetViewByModuleID(id)) open->setEnable(true);
     }
+}
+
+void FunctionControlerMediator::setAsideIfGone() {
+    if (!hasScreen_) return;
+    auto screen = screen_.lock();
+    const auto* shown = dynamic_cast<const platform::DisplayObject*>(screen.get());
+    if (shown && shown->stage()) {
+        bool visible = true;
+        for (const platform::DisplayObject* o = shown; o && visible; o = o->parent()) visible = o->visible();
+        if (visible) return;
+    }
+    takeAwayStep("set aside: its screen closed");
+    drop(true);
+}
+
+void FunctionControlerMediator::takeAwayStep(std::string_view why) {
+    if (auto screen = screen_.lock()) screen->guideClear();
+    if (auto* tutorial = platform::findPort<client::TutorialPort>()) {
+        tutorial->hideMask();
+        tutorial->hideDialogue();
+    }
+    platform::logInfo("feature guide " + std::to_string(ui_) + " at step " + std::to_string(current_) + ": " +
+                      std::string(why));
 }
 
 bool FunctionControlerMediator::gate(const FunctionControlerProxy& proxy, std::int32_t ui, const FunctionGuidVO& steps,

@@ -4,7 +4,11 @@
 // {componet, id}); the mediator looks up that screen's script, resumes after
 // the feature's last recorded step when the gate lets it, shows the steps one
 // by one through the screen's guideProcess and reports finished steps (4452).
-// It has no view and is never opened or closed.
+// It has no view and is never opened or closed. A guide's screen that goes
+// (closed by its ✖, Escape, a box or a shortcut to another screen) sets the
+// running step aside: its mask, pointer and dialogue go with it, nothing is
+// reported, and the next opening of the screen resumes after the last
+// reported step.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +59,10 @@ private:
     void save();
     void skip();
     void drop(bool enableViews);
+    // The current screen is no longer shown: the step it showed is set aside.
+    void setAsideIfGone();
+    // Takes the shown step's mask, pointer and dialogue away (nothing is reported).
+    void takeAwayStep(std::string_view why);
     std::shared_ptr<FunctionControlerProxy> guides() const;
 
     std::int32_t ui_ = -1;

@@ -1,5 +1,6 @@
 #include "client/Login/LoginMediator.h"
 
+#include "client/Const.h"
 #include "client/Login/AccountWeb.h"
 #include "client/Login/LoginServices.h"
 #include "client/Login/LoginView.h"
@@ -34,7 +35,13 @@ void LoginMediator::onRegister() {
     if (storage_) remembered_ = std::make_unique<RememberedLogin>(storage_->storage, storage_->keyring);
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("login1") : nullptr;
     if (!art) platform::logWarning("login: the module art has no symbol login1");
+    // Back from the server choice: the login just made, which the screen's
+    // start from the remembered files may clear.
+    const auto body = viewComponents();
+    const bool back = body && body->value<bool>("back", false);
+    const std::string name = client::Const::loginName, password = client::Const::loginPassWord;
     view = basic::BasicView::create<LoginView>(shared_from_this(), art, picker, &web_, remembered_.get());
+    if (auto v = loginView(); v && back && !client::Const::isFB) v->showLogin(name, password);
     if (layer) layer->addChild(view);
     openMediator();
 }

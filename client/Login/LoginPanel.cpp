@@ -6,6 +6,7 @@
 #include "client/Login/AccountWeb.h"
 #include "client/zek/components/ReturnKey.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FocusEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 
@@ -24,9 +25,11 @@ LoginPanel::LoginPanel(std::shared_ptr<platform::DisplayObjectContainer> art, co
     for (const auto& field : {name_, password_})
         if (field) zek::submitOnReturn(*field, platform::ListenerKey(this), [this] { submit(); });
     if (name_) {
-        name_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this](platform::Event&) {
-            if (name_->text() == NAME_PLACEHOLDER) name_->setText("");
-        });
+        // A tap on the field, or the focus reaching it by the keys, clears the placeholder.
+        for (std::string_view type : {platform::MouseEvent::CLICK, platform::FocusEvent::FOCUS_IN})
+            name_->addEventListener(type, platform::ListenerKey(this), [this](platform::Event&) {
+                if (name_->text() == NAME_PLACEHOLDER) name_->setText("");
+            });
     }
     selected_.onToggle = [this](bool on) {
         if (onRememberToggle) onRememberToggle(on);
@@ -53,6 +56,11 @@ void LoginPanel::setFields(const std::string& name, const std::string& password)
     setTextOf(password_, password);
 }
 
+std::string LoginPanel::typedName() const {
+    std::string name = textOf(name_);
+    return name == NAME_PLACEHOLDER ? std::string() : name;
+}
+
 void LoginPanel::submit() {
     Const::isFB = false;
     send(std::string(ConstData::SERVER_NO));
@@ -70,7 +78,7 @@ void LoginPanel::flushLoginInfo(const std::string& serverNo) {
 }
 
 void LoginPanel::send(const std::string& serverNo) {
-    std::string account = textOf(name_), password = textOf(password_);
+    std::string account = typedName(), password = textOf(password_);
     std::string_view platformId = ConstData::PLATFORM_ID;
     if (Const::isFB) {
         platformId = ConstData::PLATFORM_ID_FB;

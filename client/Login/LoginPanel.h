@@ -19,7 +19,9 @@ class AccountWeb;
 
 class LoginPanel {
 public:
-    static constexpr std::string_view NAME_PLACEHOLDER = "請輸入用戶名";
+    // In the script of the screen's labels. It is a hint, never a value: a
+    // name field that shows it goes out as an empty account.
+    static constexpr std::string_view NAME_PLACEHOLDER = "请输入用户名";
 
     LoginPanel(std::shared_ptr<platform::DisplayObjectContainer> art, const AccountWeb* web);
     ~LoginPanel();
@@ -32,6 +34,8 @@ public:
     // The second login, with the chosen server's index.
     void flushLoginInfo(const std::string& serverNo);
     void setFields(const std::string& name, const std::string& password);
+    // What the name field holds, the placeholder read as nothing.
+    std::string typedName() const;
 
     // A first login succeeded (name, password of the reply).
     std::function<void(const std::string& name, const std::string& pw)> onSubmitLogin;

@@ -130,6 +130,13 @@ void LoginView::openRegist() {
 
 void LoginView::onLogin() { login_->submit(); }
 
+void LoginView::showLogin(const std::string& name, const std::string& password) {
+    if (!login_ || name.empty()) return;
+    login_->setFields(name, password);
+    Const::loginName = name;
+    Const::loginPassWord = password;
+}
+
 bool LoginView::onBackKey() {
     if (state_ != State::RegistForm) return false;
     show(State::LoginForm);

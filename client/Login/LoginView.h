@@ -44,6 +44,8 @@ public:
     void onFacebook();
     // The back key on the registration form is its cancel button.
     bool onBackKey() override;
+    // The login form shows this login (the player came back from the server choice).
+    void showLogin(const std::string& name, const std::string& password);
 
     State state() const { return state_; }
     LoginPanel* loginPanel() const { return login_.get(); }

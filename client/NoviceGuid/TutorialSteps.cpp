@@ -91,6 +91,10 @@ void TutorialSteps::hideMask() {
     if (runner_) runner_->hideScreenMask();
 }
 
+void TutorialSteps::hideDialogue() {
+    if (runner_) runner_->drama().hide();
+}
+
 void TutorialSteps::showDialogue(const std::string& tips, std::function<void()> onClick) {
     if (!runner_) return;
     auto& panel = runner_->drama();

@@ -36,6 +36,7 @@ public:
     bool hasMask() const override;
     void hideMask() override;
     void showDialogue(const std::string& tips, std::function<void()> onClick = {}) override;
+    void hideDialogue() override;
 
 private:
     class Screen;

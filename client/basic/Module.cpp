@@ -137,8 +137,9 @@ bool Module::IsOpenModule(std::string_view moduleName) {
 }
 
 bool Module::IsOpenModuleByModuleID(int id) {
+    // A question, not a fault: an id without a module (the feature guides ask
+    // for every id up to 22) is simply not open.
     if (auto name = ids().getModuleNameByID(id)) return IsOpenModule(*name);
-    LoggerError("IsOpenModuleByModuleID: no module for id " + std::to_string(id));
     return false;
 }
 

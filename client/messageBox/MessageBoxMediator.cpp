@@ -43,15 +43,17 @@ std::optional<std::string> shownText(MessageBoxText::Section section, int id, co
 }
 
 // One line per box or warning shown: its id beside the text it shows; a row
-// the text table lacks leaves a warning.
-void logShown(std::string_view what, MessageBoxText::Section section, int id, const std::any& params) {
+// the text table lacks leaves a warning. The same one raised back to back
+// (a key held down over a full input) is counted, not written each time.
+void logShown(platform::RepeatCollapsingLog& log, std::string_view what, MessageBoxText::Section section, int id,
+              const std::any& params) {
     const std::string line = std::string(what) + " " + std::to_string(id) + " on screen";
     if (auto text = shownText(section, id, params))
-        platform::logInfo(line + ": " + *text);
+        log.log(platform::LogLevel::Info, line + ": " + *text);
     else
-        platform::logWarning(line + " without its text: the text table has no " +
-                             (section == MessageBoxText::Section::Confirm ? "confirm" : "warning") + " row " +
-                             std::to_string(id));
+        log.log(platform::LogLevel::Warning, line + " without its text: the text table has no " +
+                                                 (section == MessageBoxText::Section::Confirm ? "confirm" : "warning") +
+                                                 " row " + std::to_string(id));
 }
 
 // The resource-change notifications that may raise a toast, with their ids.
@@ -228,7 +230,7 @@ void MessageBoxMediator::openConfirm(const com::RecordPtr& request) {
     }
     box->updateDatas(body);
     box->openView();
-    logShown("box", MessageBoxText::Section::Confirm, id, rawField(body, "params"));
+    logShown(shownLog_, "box", MessageBoxText::Section::Confirm, id, rawField(body, "params"));
     if ((id == 299 || id == 300 || id == 301) && container_ && container_->parent()) {
         auto* debug = container_->parent();
         debug->setChildIndex(*container_, debug->numChildren() - 1);
@@ -266,7 +268,7 @@ void MessageBoxMediator::openWarning(const com::RecordPtr& request, bool releasi
     if (container_) container_->addChild(warn);  // on top
     warn->updateDatas(body);
     warn->play();
-    logShown("warning", MessageBoxText::Section::Warning, id, params);
+    logShown(shownLog_, "warning", MessageBoxText::Section::Warning, id, params);
 }
 
 void MessageBoxMediator::releaseHeld() {

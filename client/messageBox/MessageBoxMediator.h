@@ -33,6 +33,7 @@
 
 #include "client/basic/BasicMediator.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -83,6 +84,7 @@ public:
     const std::shared_ptr<BullitenBar>& marquee() const { return marquee_; }
 
 private:
+    platform::RepeatCollapsingLog shownLog_;  // the boxes and warnings shown
     bool fighting() const;
     int battleKind() const;
     void openConfirm(const com::RecordPtr& body);

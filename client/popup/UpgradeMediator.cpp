@@ -74,7 +74,9 @@ void UpgradeMediator::onRegister() {
     inModuleManager = true;
     basic::BasicMediator::onRegister();
     buildPanel();
-    openMediator();
+    // Open from the start, but nothing shows until a level-up does (showNext
+    // then tells the module manager): no screen is announced for it now.
+    isHide = false;
     com::ZipManager::Instance().loadZips();
     NetManager::NetManagerMediator::addProtocolNotifiy<LevelUpMessage>(feature(), std::string(LEVEL_UP));
     NetManager::NetManagerMediator::addProtocolNotifiy<RealmPromotionMessage>(feature(), std::string(ARENA_LEVEL_UP));

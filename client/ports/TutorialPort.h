@@ -69,6 +69,8 @@ public:
     // The guide dialogue box with the step's text and its entrance animation;
     // `onClick` (none: nothing) runs when the box is tapped.
     virtual void showDialogue(const std::string& tips, std::function<void()> onClick = {}) = 0;
+    // Takes the dialogue box away without running its tap callback.
+    virtual void hideDialogue() = 0;
 };
 
 // Whether the current run's tutorial runs; false when nobody provides it.

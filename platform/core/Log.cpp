@@ -88,6 +88,27 @@ void logRepeated(LogLevel level, std::string_view key, std::string_view message)
     }
 }
 
+void RepeatCollapsingLog::log(LogLevel level, std::string_view message) {
+    if (!logEnabled(level)) return;
+    if (count_ > 0 && message == last_ && level == level_) {
+        ++count_;
+        written_ = isPowerOfTen(count_);
+        if (written_) platform::log(level, last_ + " (" + std::to_string(count_) + " times)");
+        return;
+    }
+    flush();
+    last_.assign(message);
+    level_ = level;
+    count_ = 1;
+    written_ = true;
+    platform::log(level, message);
+}
+
+void RepeatCollapsingLog::flush() {
+    if (!written_ && count_ > 1) platform::log(level_, last_ + " (" + std::to_string(count_) + " times in all)");
+    written_ = true;
+}
+
 const char* logLevelName(LogLevel level) {
     switch (level) {
     case LogLevel::Debug: return "debug";

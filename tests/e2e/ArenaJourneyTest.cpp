@@ -58,7 +58,7 @@ TEST_F(ArenaJourney, TheGuidedChallengeThenClearTheCooldownRefreshReplayAndReven
     ASSERT_NO_FATAL_FAILURE(openArena());
     EXPECT_EQ(ui->text("item0/nameTf"), "风间铃");
     EXPECT_EQ(ui->text("item2/nameTf"), "叶知秋");
-    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3胜");
+    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3次");
 
     // The arena's feature guide: its dialogue over the dimmed ladder.
     ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
@@ -85,7 +85,7 @@ TEST_F(ArenaJourney, TheGuidedChallengeThenClearTheCooldownRefreshReplayAndReven
     // The player's one fighter against the opponent's, not the sample battle's six.
     EXPECT_TRUE(server->logged("arena: 1 fighter(s) against 风间铃's 1"));
     ASSERT_NO_FATAL_FAILURE(leaveBattle());
-    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2胜") << "one attempt used";
+    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2次") << "one attempt used";
     EXPECT_EQ(utils::CommonUtils::GetPlayer()->baseInfo->muyehuiji, emblemsBefore + 20) << "the fight's emblems";
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the walked guide does not come again";
     EXPECT_FALSE(ui->find("guideMask_hotgirl"));
@@ -139,7 +139,7 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4522 refused"); }, "the refusal"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4520") >= 2; }, "the ladder asked again"));
     ui->idle(2000);
-    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3胜") << "a refused fight uses no attempt";
+    EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "3次") << "a refused fight uses no attempt";
     EXPECT_FALSE(ui->find("__Battle_UI"));
 
     // Buying an attempt, then the title and prize panels, the exchange shop and the boards.
@@ -148,7 +148,7 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ui->idle(500);
     ASSERT_TRUE(ui->tap("btn1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: bought an attempt"); }, "the purchase"));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("infoMc/leftTimesTf") == "4胜"; }, "four attempts"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("infoMc/leftTimesTf") == "4次"; }, "four attempts"));
 
     ASSERT_TRUE(ui->tap("detailBtn"));
     ASSERT_TRUE(ui->waitFor("titlePanel/pgTf", 10000));

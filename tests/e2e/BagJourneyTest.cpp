@@ -118,3 +118,66 @@ TEST_F(Journey, APlayerRaisesTheMainFighterInThePartnerDetail) {
 }
 
 }  // namespace
+
+namespace {
+
+using journeys::Journey;
+
+// The item tip's buttons as a player uses them: a tap on the sword of the
+// bag opens its tip; its 装备 puts it on the team slot's fighter (4412) and
+// the bag gives the slot up; 出售 in another tip sells it (4408, after box 522
+// for a strengthened one) and its slot empties; 展示 shows one in chat (4488).
+TEST_F(Journey, TheItemTipsButtonsEquipSellAndShowWithARealPress) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
+    ASSERT_TRUE(ui->tap("bottomUI/beibaoBtn"));
+    ASSERT_TRUE(ui->waitFor("slot_0", 20000)) << "the bag";
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("slot_0"));
+    ASSERT_TRUE(ui->waitFor("share_btnEquip", 5000)) << "the sword's tip with its 装备";
+    ui->idle(500);
+    screenshot("70b_bag_item_tip.png");
+    ASSERT_TRUE(ui->tap("share_btnEquip"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag move e-0 0:0 -> 2:0:1"); }, "the equip 4412"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "170-170"; }, "the new attack"));
+    EXPECT_FALSE(ui->find("share_btnEquip")) << "the tip closed";
+    ui->idle(500);
+    // The bag gave the sword up: its slot opens no tip.
+    ASSERT_TRUE(ui->tap("slot_0"));
+    ui->idle(500);
+    EXPECT_FALSE(ui->find("share_btnSell")) << "slot 0 is empty";
+
+    // 出售 of the plain sword of slot 5: sold at once, and its slot empties.
+    ASSERT_TRUE(ui->tap("slot_5"));
+    ASSERT_TRUE(ui->waitFor("share_btnSell", 5000)) << "the sword's tip with its 出售";
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("share_btnSell"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag sold w-5 from 5"); }, "the sale 4408"));
+    ui->idle(500);
+    EXPECT_FALSE(ui->find("share_btnSell")) << "the tip closed";
+    ASSERT_TRUE(ui->tap("slot_5"));
+    ui->idle(500);
+    EXPECT_FALSE(ui->find("share_btnSell")) << "slot 5 is empty";
+
+    // A strengthened sword asks first (box 522); its OK sells it.
+    ASSERT_TRUE(ui->tap("slot_6"));
+    ASSERT_TRUE(ui->waitFor("share_btnSell", 5000));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("share_btnSell"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(522) == 1; }, "box 522"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag sold e-6 from 6"); }, "the sale after the box"));
+    ui->idle(500);
+
+    // 展示 of the sword of slot 7 shows it in the world channel (4488).
+    ASSERT_TRUE(ui->tap("slot_7"));
+    ASSERT_TRUE(ui->waitFor("share_btnShow", 5000));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("share_btnShow"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4488"); }, "the show 4488"));
+    ui->idle(500);
+    EXPECT_FALSE(ui->find("share_btnShow")) << "the tip closed";
+}
+
+}  // namespace

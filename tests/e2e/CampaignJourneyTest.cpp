@@ -115,7 +115,8 @@ TEST_F(Journey, AReturningPlayerSweepsAStageHeHasCleared) {
 
 // A returning player wins the first stage, loses the second (the stand-in's
 // record of a defeat) and takes the defeat panel's first shortcut, which
-// leaves the battle for the screen where the team can be improved.
+// leaves the battle for the screen where the team can be improved; closing
+// that screen brings the town back.
 TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) {
     ui->watch(*client::MainFacade::getInstance(), {"ModuleManager_OpenModule"});
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "ninja01", "123456", "忍者小明"));
@@ -140,6 +141,15 @@ TEST_F(Journey, AReturningPlayerLosesAStageAndTakesAShortcutFromTheDefeatPanel) 
     EXPECT_GT(shown("ModuleManager_OpenModule"), opened);
     EXPECT_FALSE(utils::LoadingBar::visible()) << "no spinner";
     EXPECT_EQ(shown("MessageBoxOpen"), 0);
+
+    // Closing the workshop brings the town back with its bars.
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("upgrade/targetMc"); }, "the workshop closed"));
+    ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 20000)) << "the town's role bar";
+    ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000)) << "the town's bottom bar";
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("bottomUI/beibaoBtn"));
+    EXPECT_TRUE(ui->waitFor("slot_0", 20000)) << "the town takes clicks";
 }
 
 // A player further on in the campaign asks for a stage whose fight the server

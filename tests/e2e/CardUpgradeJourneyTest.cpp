@@ -7,6 +7,7 @@
 // source to its campaign chapter and resolves the spare cards of the bag.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
 #include "tests/e2e/Journey.h"
@@ -15,7 +16,14 @@ namespace {
 
 using journeys::Journey;
 
+// Whether the workshop slot on the path shows a card's or an item's icon.
+bool slotHoldsACard(const std::string& path, testing_support::UiDriver& ui) {
+    auto slot = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui.find(path));
+    return slot && !GameLogic::IconResManager::isEmpty(slot);
+}
+
 TEST_F(Journey, APlayerFeedsACardToLevelSixInTheWorkshop) {
+    auto slotHoldsACard = [this](const std::string& path) { return ::slotHoldsACard(path, *ui); };
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("renzhewuMc", 10000));
     ui->idle(1000);
@@ -34,6 +42,7 @@ TEST_F(Journey, APlayerFeedsACardToLevelSixInTheWorkshop) {
     ASSERT_TRUE(ui->tap("upgrade/quickBtn"));
     ui->idle(1000);
     EXPECT_EQ(ui->text("upgrade/costTf"), "1500") << "three exp-card units at level 4";
+    EXPECT_TRUE(slotHoldsACard("upgrade/slot_0")) << "the fed cards fill the slots";
     screenshot("91_card_levelup_fed.png");
     ASSERT_TRUE(ui->tap("upgrade/upgradeBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card c-13 now level 6 with 30"); }, "the level-up 5177"));
@@ -41,6 +50,12 @@ TEST_F(Journey, APlayerFeedsACardToLevelSixInTheWorkshop) {
         << ui->text("upgrade/lvTf") << " " << ui->text("upgrade/costTf") << " " << ui->text("upgrade/hpTf");
     ui->idle(500);
     screenshot("92_card_levelled.png");
+    // The fed cards went into the card: their slots are empty again.
+    EXPECT_EQ(ui->text("upgrade/costTf"), "0");
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->find("upgrade/slot_0") && !slotHoldsACard("upgrade/slot_0"); },
+                              "the fed slots emptied", 5000));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(slotHoldsACard("upgrade/slot_" + std::to_string(i))) << "slot " << i << " is empty";
 }
 
 TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareCards) {

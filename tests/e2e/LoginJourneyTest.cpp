@@ -285,3 +285,78 @@ TEST_F(Journey, APlayerLogsOutAndAnotherLogsInWithNothingOfTheFirstKept) {
 }
 
 }  // namespace
+
+namespace {
+
+using journeys::Journey;
+
+// The login fields as a player meets them: the name field's placeholder is in
+// the labels' script and is never sent as an account; Escape on the server
+// choice leads back to the fields as they were typed; a remembered login
+// comes back after a session ended by the settings' logout and after one
+// ended by the quit box.
+TEST_F(Journey, TheLoginFieldsKeepWhatThePlayerTypedAndNeverSendThePlaceholder) {
+    ASSERT_TRUE(ui->waitFor("loginBtn"));
+    ui->idle(500);
+    EXPECT_EQ(ui->text("user_name/txtTf"), "请输入用户名") << "the placeholder in the labels' script";
+    // 登录 with the placeholder showing sends an empty account, not the placeholder.
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("account API Login refused"); }, "the login call"));
+    ui->idle(500);
+    EXPECT_TRUE(server->logged("unknown account \"\"")) << "an empty account went out";
+    EXPECT_FALSE(server->logged("用户名")) << "not the placeholder";
+    EXPECT_FALSE(server->logged("用戶名"));
+    EXPECT_FALSE(ui->find("enterMc")) << "no server choice for an empty account";
+
+    // Typed, logged in, then Escape on the server choice: the fields are as typed.
+    ASSERT_TRUE(ui->type("user_name/txtTf", "ninja01"));
+    ASSERT_TRUE(ui->type("pass_word/txtTf", "123456"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the server choice"));
+    EXPECT_TRUE(anyTextHolds("进入游戏")) << "the enter button in the labels' script";
+    EXPECT_FALSE(anyTextHolds("進入遊戲"));
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitFor("loginBtn", 10000)) << "the login screen";
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("enterMc"); }, "the server choice to close"));
+    EXPECT_EQ(ui->text("user_name/txtTf"), "ninja01") << "going back keeps the name";
+    EXPECT_EQ(ui->text("pass_word/txtTf"), "123456") << "and the password";
+    EXPECT_FALSE(ui->find("selectedItem/seleted")) << "remember as it was";
+
+    // Now remembered: a session ended by the logout, then one by the quit box.
+    ASSERT_TRUE(ui->tap("selectedItem"));
+    ASSERT_TRUE(ui->find("selectedItem/seleted"));
+    ASSERT_TRUE(ui->tap("loginBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the server choice"));
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        ASSERT_TRUE(ui->tap("enterMc/enterBtn"));
+        // The board shows once a run: not again after the logout.
+        ASSERT_TRUE(testing_support::enterTownAndCloseTheBoard(*rig, "忍者小明", session == 0));
+        ASSERT_TRUE(ui->tap("bottomUI/beibaoBtn"));
+        ASSERT_TRUE(ui->waitFor("slot_0", 20000)) << "the bag";
+        ui->idle(500);
+        ui->pressKey(platform::Keyboard::ESCAPE);
+        ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("slot_0"); }, "the bag closed"));
+        ui->idle(500);
+        if (session == 0) {
+            // The settings screen's logout.
+            ASSERT_NO_FATAL_FAILURE(logOut());
+        } else {
+            ui->pressKey(platform::Keyboard::ESCAPE);
+            ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(501) > 0; }, "the quit box"));
+            ui->idle(300);
+            ASSERT_TRUE(ui->tap("btn1"));
+            ASSERT_TRUE(rig->device->exitRequested());
+            ASSERT_NO_FATAL_FAILURE(restart());
+            ASSERT_TRUE(ui->waitFor("loginBtn"));
+            ui->idle(500);
+        }
+        EXPECT_EQ(ui->text("user_name/txtTf"), "ninja01") << "the remembered login";
+        EXPECT_EQ(ui->text("pass_word/txtTf"), "123456");
+        EXPECT_TRUE(ui->find("selectedItem/seleted"));
+        ASSERT_TRUE(ui->tap("loginBtn"));
+        ASSERT_TRUE(ui->waitUntil([&] { return ui->text("enterMc/clickarea/nameTf") == "沙岭"; }, "the server choice"));
+    }
+}
+
+}  // namespace

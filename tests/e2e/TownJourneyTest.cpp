@@ -62,4 +62,27 @@ TEST(JourneyRuns, TwoRunsOfTheTownDrawTheSamePixels) {
     EXPECT_EQ(differ, 0u) << "pixels that differ between the two runs";
 }
 
+// The ▼ at the town's bottom right folds the bottom bar (its buttons slide
+// into it and fade) and unfolds it again, with a log line each time; the
+// start names no level-up popup that nothing shows.
+TEST_F(Journey, TheFoldButtonFoldsAndUnfoldsTheBottomBar) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    EXPECT_FALSE(log.has("screen: the level-up popup")) << "no level-up popup showed";
+    ASSERT_TRUE(ui->waitFor("bottomUI/kongzhiBtn", 10000));
+    ASSERT_TRUE(ui->tap("bottomUI/kongzhiBtn"));
+    ui->idle(1000);
+    EXPECT_TRUE(log.has("town: the bottom bar folded"));
+    auto bag = ui->find("bottomUI/beibaoBtn");
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->alpha(), 0) << "the bag button faded into the fold";
+    screenshot("town_bar_folded.png");
+    ASSERT_TRUE(ui->tap("bottomUI/kongzhiBtn"));
+    ui->idle(1000);
+    EXPECT_TRUE(log.has("town: the bottom bar unfolded"));
+    EXPECT_EQ(bag->alpha(), 1);
+    ASSERT_TRUE(ui->tap("bottomUI/beibaoBtn"));
+    ASSERT_TRUE(ui->waitFor("slot_0", 20000)) << "the unfolded bag button opens the bag";
+}
+
 }  // namespace

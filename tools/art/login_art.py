@@ -137,7 +137,7 @@ def servers():
                             text("nameTf", 250, 36, "", 26, GOLDTEXT, 16, 28, bold=True),
                             P("symbol", "NewMark", "new_icon", x=278, y=32), P("symbol", "HotMark", "hot_icon", x=278, y=32),
                             text("change", 76, 28, "点击换服", 16, "#8FD0FF", 336, 24)])
-    put(m, "EnterButton", [k.button("face", "進入遊戲", 240, 70, kit.ROLE["go"], size=30), kit.cap()])
+    put(m, "EnterButton", [k.button("face", "进入游戏", 240, 70, kit.ROLE["go"], size=30), kit.cap()])
     # the current server and the way in, on one panel under the title
     # (a warning shows across the middle of the screen: the gap between the
     # two keeps both of them readable under it)

@@ -190,7 +190,7 @@ std::optional<HttpReply> AccountScenario::http(const std::string& method, const 
             return reply;
         }
         if (it == accounts_.end()) {
-            reply.body = refuse(call, call == "Login" ? "1004" : "1003", "unknown account");
+            reply.body = refuse(call, call == "Login" ? "1004" : "1003", "unknown account \"" + name + "\"");
             return reply;
         }
         if (!passwordIs(it->second, password)) {
@@ -280,7 +280,8 @@ bool AccountScenario::passwordIs(const Account& a, const std::string& password) 
 platform::JsonValue AccountScenario::save() const {
     platform::JsonValue out = platform::JsonValue::object();
     for (const auto& [name, a] : accounts_)
-        out[name] = {{"salt", a.salt}, {"hash", a.hash}, {"platform", a.platform}, {"role", a.role}};
+        out[name] = {
+            {"salt", a.salt}, {"hash", a.hash}, {"platform", a.platform}, {"role", a.role}, {"figure", a.figure}};
     return out;
 }
 
@@ -294,6 +295,10 @@ void AccountScenario::restore(const platform::JsonValue& saved) {
         a.hash = entry.at("hash").get<std::string>();
         a.platform = entry.at("platform").get<std::string>();
         a.role = entry.at("role").get<std::string>();
+        // A state file of an earlier stand-in has no figure: its roles are scripted.
+        a.figure = entry.contains("figure") ? entry.at("figure").get<int>() : 0;
+        if (a.figure < 0 || a.figure > 2)
+            throw platform::FormatError("account " + name + ": a figure of " + std::to_string(a.figure));
         if (a.hash.empty()) throw platform::FormatError("account " + name + ": no password hash");
         accounts[name] = std::move(a);
     }
@@ -375,6 +380,11 @@ std::string AccountScenario::roleOf(const std::string& account) const {
     return it == accounts_.end() ? std::string() : it->second.role;
 }
 
+int AccountScenario::figureOf(const std::string& account) const {
+    const auto it = accounts_.find(account);
+    return it == accounts_.end() ? 0 : it->second.figure;
+}
+
 std::vector<Bytes> AccountScenario::createRole(const std::string& account, const Bytes& body) {
     BodyReader r(body);
     const std::int32_t sex = r.i32();
@@ -397,6 +407,7 @@ std::vector<Bytes> AccountScenario::createRole(const std::string& account, const
     }
     roleNames_.insert(name);
     accounts_[account].role = name;
+    accounts_[account].figure = fighter - 40000;
     std::cout << "devserver: role created for " << printable(account) << std::endl;
     platform::JsonValue fields =
         platform::JsonValue::array({{{"int32", fighter - 40000}}, {{"string", name}}, {{"string", account}}});

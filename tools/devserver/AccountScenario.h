@@ -57,6 +57,9 @@ public:
     std::string roleOf(const std::string& account) const;
     // Whether a role of that name exists (scripted or created).
     bool roleNamed(const std::string& name) const { return roleNames_.contains(name); }
+    // The figure the role was created with (1 the male, 2 the female, which
+    // is also its head's appearance id), 0 for a scripted role.
+    int figureOf(const std::string& account) const;
     // Request 4109 (sex, fighter, name) from the account logged in on the
     // connection: the frames to send back.
     std::vector<Bytes> createRole(const std::string& account, const Bytes& body);
@@ -103,6 +106,7 @@ private:
         std::string hash;  // sha256 of salt + password, hex
         std::string platform = "1";
         std::string role;
+        int figure = 0;  // 0: scripted
     };
     static Account withPassword(const std::string& password, const std::string& platform);
     static bool passwordIs(const Account& a, const std::string& password);

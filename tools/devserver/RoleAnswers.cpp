@@ -194,6 +194,11 @@ Bytes RoleAnswerSet::property(const std::string& account) {
     p["friendPt"] = v.friendPt;
     p["soul"] = v.soul;
     p["muyehuiji"] = v.emblems;
+    // A created role wears the figure it was made with: its head and its sex.
+    if (const int figure = server_.accounts().figureOf(account); figure > 0) {
+        p["appr"] = figure;
+        p["sex"] = figure - 1;
+    }
     auto out = le();
     recordbuilder::writePlayer(out, p);
     return toBytes(out);

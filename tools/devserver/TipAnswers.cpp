@@ -1,8 +1,14 @@
 #include "tools/devserver/TipAnswers.h"
 
+#include <algorithm>
+#include <iostream>
+
+#include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LifeSoulAnswers.h"
+#include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleBagAnswers.h"
 
 namespace devserver {
 
@@ -94,6 +100,7 @@ public:
     bool answer(Request& r) override {
         // A sale of souls the life souls keep is theirs to answer.
         if (r.cmd == 5331 && sellLifeSoul(server_, r)) return true;
+        if (r.cmd == 4408 && sellFromTheBag(r)) return true;
         auto frames =
             answerTipRequest(server_.scenario(), r.cmd, r.body, [this](std::string_view n) { return server_.var(n); });
         if (!frames) return false;
@@ -102,6 +109,44 @@ public:
     }
 
 private:
+    // A sale of items the kept bag holds takes them out of it, each with its
+    // item-out push (4405), as the game server does; a sale the scenario
+    // refuses, or of items the bag does not hold, gets the scenario's frames.
+    bool sellFromTheBag(Request& r) {
+        auto* records = server_.answers<RoleBagRecords>();
+        if (!records) return false;
+        BodyReader in(r.body);
+        const std::int32_t n = in.i32();
+        if (n < 1) return false;
+        std::vector<std::string> guids;
+        for (std::int32_t i = 0; i < n; ++i) guids.push_back(in.str());
+        if (!in.done()) return false;
+        const auto& tips = server_.scenario().contains("tips") ? server_.scenario()["tips"] : platform::JsonValue();
+        if (tips.is_object() && tips.contains("4408") && tips["4408"].contains("refuse"))
+            for (const auto& refused : tips["4408"]["refuse"])
+                if (refused.is_string() && refused.get<std::string>() == guids.front()) return false;
+        auto& items = records->bagItems(r.account);
+        auto held = [&items](const std::string& guid) {
+            return std::find_if(items.begin(), items.end(), [&guid](const platform::JsonValue& item) {
+                return item.contains("guid") && item["guid"].get<std::string>() == guid;
+            });
+        };
+        if (std::any_of(guids.begin(), guids.end(), [&](const std::string& g) { return held(g) == items.end(); }))
+            return false;
+        for (const auto& guid : guids) {
+            const auto it = held(guid);
+            const int pos = it->contains("pos") ? (*it)["pos"].get<int>() : -1;
+            items.erase(it);
+            std::cout << "devserver: bag sold " << printable(guid) << " from " << pos << std::endl;
+            platform::ByteArray out;
+            out.setEndian(platform::Endian::Little);
+            out.writeInt(0);
+            out.writeInt(pos);
+            r.connection.send(buildFrame(4405, out.bytes()));
+        }
+        return true;
+    }
+
     DevServer& server_;
 };
 

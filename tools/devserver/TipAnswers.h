@@ -8,7 +8,9 @@
 //            "4105": {"refuse": ["岳川"], "ok": [{"cmd": 4104, ...}], "refused": [...]}}
 //
 // Frames are written as in the "game" section; "${subject}" stands for the
-// request's subject. A request without an entry gets no answer here.
+// request's subject. A request without an entry gets no answer here. A sale
+// of items that the kept bag holds (RoleBagAnswers.h), and that the scenario
+// does not refuse, takes them out of it with an item-out push (4405) each.
 #include <functional>
 #include <optional>
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/type/SceneType.h"
 #include "client/basic/Module.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/PlayerPort.h"
@@ -92,6 +94,8 @@ void ShortcutMenuView::go(int slot) {
         flow->exitBattle(false);
         flow->clearFighting();
     }
+    // No scene screen lies under the feature now: closing it brings the town back.
+    GameLogic::SceneManager::setCurScene(GameLogic::SceneType::DEFAULT_SCENE);
     utils::Module::OpenModuleByModuleID(toUi);
 }
 

@@ -10,6 +10,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Tween.h"
 
@@ -55,7 +56,8 @@ BottomUI::BottomUI(std::shared_ptr<platform::DisplayObjectContainer> ui, client:
     if (foldBox_) {
         foldX_ = foldBox_->x();
         foldY_ = foldBox_->y();
-        foldButton_ = std::make_shared<zek::TouchButton>(foldBox_, nullptr, false);
+        // Its arrow and red dot let the press through to the button.
+        foldButton_ = zek::TouchButton::overArt(foldBox_);
         foldButton_->_begin = 1;
         foldButton_->_tran = 1;
         foldButton_->addEventListener("mouseDown", this, &BottomUI::onFoldPress);
@@ -132,6 +134,7 @@ void BottomUI::kongzhiRun() {
                             platform::TweenVars().rotation(open ? -360 : 360).ease(platform::ease::cubicOut));
     art::show(bg_, open);
     art::show(foldDot(), open ? false : anyNotice());
+    platform::logInfo(open ? "town: the bottom bar unfolded" : "town: the bottom bar folded");
 }
 
 void BottomUI::expandImmediately() {

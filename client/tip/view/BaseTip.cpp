@@ -256,7 +256,8 @@ BaseTip::Button* BaseTip::addButton(const std::string& symbol, const std::string
         return nullptr;
     }
     auto faceArt = face.empty() ? art : containerOf(art, face);
-    auto button = std::make_shared<zek::TouchButton>(faceArt ? faceArt : art, nullptr, false);
+    // Its label and face let the touch through to the button.
+    auto button = zek::TouchButton::overArt(faceArt ? faceArt : art);
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     button->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                              [this, weak, onPress = std::move(onPress)](platform::Event&) {

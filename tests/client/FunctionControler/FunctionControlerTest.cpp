@@ -11,6 +11,7 @@
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/basic/Module.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/NetManager/NetFixture.h"
@@ -263,6 +264,54 @@ TEST_F(FunctionControlerTest, DropResetsTheGuideAndOpenPassesTheFeaturesOn) {
     Module::SendNotification(FunctionControlerMediator::OPEN);
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(*seen, (std::vector<std::int32_t>{10, 21}));
+}
+
+// A guide's screen as the feature screens are: a display object on the stage.
+class ShownScreen : public platform::Sprite, public guidetest::Screen {
+public:
+    using guidetest::Screen::Screen;
+};
+
+TEST_F(FunctionControlerTest, AScreenThatClosesSetsItsStepAsideWithItsMaskAndDialogue) {
+    auto stage = std::make_shared<platform::Stage>(1136, 640);
+    stage->addChild(layer);
+    auto arena = std::make_shared<ShownScreen>("競技場", log);
+    arena->onStep = [this](const guide::GuideStep&) {
+        runner->showScreenMask(platform::Rectangle{10, 10, 50, 50}, 0.5, 0, layer.get());
+        runner->drama().setTalkTxt("竞技场开放了", {}, layer.get());
+    };
+    layer->addChild(arena);
+    announce(std::static_pointer_cast<guide::IGuideComponent>(arena), 10);
+    ASSERT_TRUE(runner->hasScreenMask());
+    ASSERT_TRUE(runner->drama().showing());
+
+    // Another screen closing while the arena stays shown changes nothing.
+    Module::SendNotification(utils::Module::Module_Closed);
+    EXPECT_TRUE(runner->hasScreenMask());
+    EXPECT_EQ(mediator->currentStep(), 0);
+
+    // The arena goes (its ✖, Escape, a shortcut): so do its mask and dialogue.
+    layer->removeChild(*arena);
+    Module::SendNotification(utils::Module::Module_Closed);
+    EXPECT_FALSE(runner->hasScreenMask()) << "the dim went with the screen";
+    EXPECT_FALSE(runner->drama().showing()) << "the dialogue went with the screen";
+    EXPECT_EQ(mediator->currentScreen(), nullptr);
+    EXPECT_EQ(log.back(), "競技場:clear");
+    EXPECT_TRUE(reports().empty()) << "a step set aside is not walked";
+
+    // The next opening shows the step set aside again.
+    log.clear();
+    auto again = std::make_shared<ShownScreen>("競技場", log);
+    layer->addChild(again);
+    announce(std::static_pointer_cast<guide::IGuideComponent>(again), 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"競技場:剧情"}));
+
+    // A screen that drops its guide as it closes (DESDROY) takes them too.
+    runner->showScreenMask(platform::Rectangle{10, 10, 50, 50}, 0.5, 0, layer.get());
+    runner->drama().setTalkTxt("竞技场开放了", {}, layer.get());
+    Module::SendNotification(FunctionControlerMediator::DESDROY);
+    EXPECT_FALSE(runner->hasScreenMask());
+    EXPECT_FALSE(runner->drama().showing());
 }
 
 }  // namespace

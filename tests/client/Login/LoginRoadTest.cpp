@@ -242,7 +242,7 @@ TEST_F(LoginRoad, RegisterLogInChooseAServerAndCreateARole) {
     ASSERT_TRUE(pump([&] { return loginScreen() != nullptr; })) << "the login screen opens";
     observe();
     auto view = loginScreen();
-    EXPECT_EQ(view->loginPanel()->nameField()->text(), "請輸入用戶名");
+    EXPECT_EQ(view->loginPanel()->nameField()->text(), "请输入用户名");
     screenshot("login_screen.png");
 
     // Registration.

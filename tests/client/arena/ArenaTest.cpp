@@ -166,7 +166,7 @@ TEST_F(ArenaScreenTest, OpensAsksForItsStateAndChallengesATappedOpponent) {
     }
     push(4521, state(kFoes, 3, 0));
     EXPECT_EQ(text(*v, "item0/nameTf"), "风间铃");
-    EXPECT_EQ(text(*v, "infoMc/leftTimesTf"), "3胜");
+    EXPECT_EQ(text(*v, "infoMc/leftTimesTf"), "3次");
     EXPECT_EQ(text(*v, "item2/rankTf"), "排名：14");
     EXPECT_TRUE(part(*v, "refreshBtn")->visible()) << "free refreshes left, no cooldown";
     EXPECT_FALSE(part(*v, "refreshGoldBtn")->visible());

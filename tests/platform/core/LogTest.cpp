@@ -51,5 +51,26 @@ TEST(Log, ARepeatedCauseLeavesALineAtEachPowerOfTenWithItsCount) {
               (std::vector<std::string>{"frame 1", "frame 10 (10 times)", "frame 100 (100 times)", "other cause"}));
 }
 
+TEST(Log, AnEventRepeatedBackToBackLeavesItsLineOnceWithItsCount) {
+    std::vector<std::string> seen;
+    setLogSink([&](LogLevel, std::string_view m) { seen.emplace_back(m); });
+    {
+        RepeatCollapsingLog shown;
+        for (int i = 0; i < 4975; ++i) shown.log(LogLevel::Info, "warning 50 on screen: 输入已满");
+        shown.log(LogLevel::Info, "warning 36 on screen: 请输入内容");
+        shown.log(LogLevel::Info, "warning 36 on screen: 请输入内容");
+        shown.log(LogLevel::Info, "warning 50 on screen: 输入已满");
+        shown.log(LogLevel::Info, "warning 50 on screen: 输入已满");
+        shown.log(LogLevel::Info, "warning 50 on screen: 输入已满");
+    }  // the owner goes: the last run's count is written
+    setLogSink({});
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "warning 50 on screen: 输入已满", "warning 50 on screen: 输入已满 (10 times)",
+                        "warning 50 on screen: 输入已满 (100 times)", "warning 50 on screen: 输入已满 (1000 times)",
+                        "warning 50 on screen: 输入已满 (4975 times in all)", "warning 36 on screen: 请输入内容",
+                        "warning 36 on screen: 请输入内容 (2 times in all)", "warning 50 on screen: 输入已满",
+                        "warning 50 on screen: 输入已满 (3 times in all)"}));
+}
+
 }  // namespace
 }  // namespace platform

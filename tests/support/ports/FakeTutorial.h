@@ -59,6 +59,10 @@ public:
         dialogues.push_back(tips);
         dialogueClick = std::move(onClick);
     }
+    void hideDialogue() override {
+        ++dialogueHides;
+        dialogueClick = {};
+    }
 
     void record(std::string call) { (into ? *into : calls).push_back(std::move(call)); }
 
@@ -79,6 +83,7 @@ public:
     std::function<void()> dialogueClick;  // the last dialogue's tap action
     bool masked = false;
     int hides = 0;
+    int dialogueHides = 0;
 };
 
 }  // namespace ports_test

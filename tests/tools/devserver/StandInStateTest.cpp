@@ -63,10 +63,11 @@ std::string statusOf(devserver::AccountScenario& accounts, const std::string& ca
     return platform::Json::parse(reply->body).value("StatusCode", "");
 }
 
-Bytes roleRequest(const std::string& name) {
+// sex 0 asks for the male figure (fighter 40001), 1 for the female (40002).
+Bytes roleRequest(const std::string& name, int sex = 0) {
     platform::ByteArray b;
-    b.writeInt(0);
-    b.writeInt(40001);
+    b.writeInt(sex);
+    b.writeInt(40001 + sex);
     b.writeString(name);
     return b.bytes();
 }
@@ -81,6 +82,8 @@ TEST(StandInState, AccountsAndRolesComeBackWithoutTheirPasswords) {
     devserver::AccountScenario before(kKeys, platform::JsonValue::object());
     ASSERT_EQ(statusOf(before, "CreateMember", "keeper01", "135790"), "0000");
     ASSERT_EQ(before.createRole("keeper01", roleRequest("林间客")).size(), 1u);
+    ASSERT_EQ(statusOf(before, "CreateMember", "keeper04", "135790"), "0000");
+    ASSERT_EQ(before.createRole("keeper04", roleRequest("青溪女", 1)).size(), 1u);
     const platform::JsonValue saved = before.save();
     EXPECT_EQ(platform::Json::dump(saved).find("135790"), std::string::npos) << "no password in the clear";
 
@@ -91,6 +94,8 @@ TEST(StandInState, AccountsAndRolesComeBackWithoutTheirPasswords) {
     EXPECT_EQ(statusOf(after, "Login", "keeper01", "246801"), "1003") << "a wrong password stays wrong";
     EXPECT_EQ(statusOf(after, "CreateMember", "keeper01", "135790"), "1003") << "still registered";
     EXPECT_EQ(after.roleOf("keeper01"), "林间客");
+    EXPECT_EQ(after.figureOf("keeper01"), 1) << "the male figure, head 1";
+    EXPECT_EQ(after.figureOf("keeper04"), 2) << "the female figure, head 2";
     EXPECT_EQ(after.createRole("keeper02", roleRequest("林间客")).size(), 1u);
     EXPECT_EQ(after.roleOf("keeper02"), "") << "the name stays taken";
 

@@ -1,5 +1,7 @@
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 
+#include <algorithm>
+
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Item/ItemKinds.h"
@@ -18,6 +20,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -259,8 +262,9 @@ void CardSlot::reset() {
 }
 
 void CardSlot::stopEffect() {
-    if (effect_ && frameId_) effect_->removeEventListener(frameId_);
-    frameId_ = 0;
+    if (effectLoop_ && effectFrameId_) effectLoop_->removeFrameListener(effectFrameId_);
+    effectLoop_ = nullptr;
+    effectFrameId_ = 0;
 }
 
 void CardSlot::destroy() {
@@ -297,17 +301,23 @@ void CardSlot::playEffect(const std::shared_ptr<platform::MovieClip>& effect, st
     effect_->gotoAndPlay(1);
     effect_->setBlendMode(blendOf(mode));
     effectEmptyFrame_ = specialFrame > 0 ? specialFrame : effect_->totalFrames();
-    frameId_ = effect_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onEffectFrame(); });
+    effectFrames_ = 0;
+    effectEmptied_ = false;
+    effectLoop_ = platform::EventLoop::currentOrNull();
+    if (effectLoop_) effectFrameId_ = effectLoop_->addFrameListener([this] { onEffectFrame(); });
 }
 
 void CardSlot::onEffectFrame() {
     if (!effect_) return;
     auto clip = effect_;
-    if (clip->currentFrame() == effectEmptyFrame_) {
+    // The frame reached: the clip's own, or as many loop frames as it should have played.
+    const int frame = std::max(clip->currentFrame(), ++effectFrames_);
+    if (!effectEmptied_ && frame >= effectEmptyFrame_) {
+        effectEmptied_ = true;
         reset();
         setItemVo(nullptr);
     }
-    if (clip->currentFrame() == clip->totalFrames()) {
+    if (frame >= clip->totalFrames()) {
         clip->setVisible(false);
         clip->stop();
         stopEffect();

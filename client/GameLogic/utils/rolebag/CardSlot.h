@@ -6,6 +6,7 @@
 // mark and selection mark, and an effect that plays over it and empties it.
 // A click on the slot dispatches CardSlot::CLICK ("click_cardslot") as a
 // CommonEvent on the container, whose "slot" parameter is the CardSlot.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
+class EventLoop;
 class Bitmap;
 class DisplayObject;
 class DisplayObjectContainer;
@@ -90,8 +92,15 @@ private:
     std::shared_ptr<platform::DisplayObject> mark_;
     std::shared_ptr<platform::MovieClip> effect_;
     int effectEmptyFrame_ = 0;
+    int effectFrames_ = 0;  // loop frames since the effect began
+    bool effectEmptied_ = false;
     std::function<void()> effectEnd_;
-    platform::ListenerId clickId_ = 0, frameId_ = 0;
+    platform::ListenerId clickId_ = 0;
+    // The effect's steps follow the run's loop frames (not the clip's own
+    // enter-frame event), so the slot empties and the effect ends on time
+    // whatever the clip's ticking does.
+    platform::EventLoop* effectLoop_ = nullptr;
+    std::uint64_t effectFrameId_ = 0;
     int pos_ = 0;
 };
 
