@@ -21,6 +21,8 @@ public:
     platform::JsonValue* teamSlot(const std::string& account, int pos);
     // The role's slot at that index (0 for the first), as the bag names it, or null.
     platform::JsonValue* teamSlotAt(const std::string& account, int index);
+    // The body of the role's team slots (4364).
+    Bytes roleInfo(const std::string& account) { return body(slotsOf(account)); }
     // Sends the role's team slots (4364) on the request's connection.
     void sendRoleInfo(Request& r);
 

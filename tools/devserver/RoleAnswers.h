@@ -42,6 +42,7 @@ public:
         std::int64_t friendPt = 0;  // friendship points
         std::int64_t soul = 0;      // soul points
         std::int64_t emblems = 0;   // arena emblems ("muyehuiji")
+        std::int64_t chakra = 0;    // pet chakra ("petChakela")
     };
 
     explicit RoleAnswerSet(DevServer& server);
@@ -68,6 +69,9 @@ public:
     // Takes arena emblems from the role when it has them (false, changing
     // nothing, when it has not); pushed with pushValues.
     bool spendEmblems(const std::string& account, std::int64_t emblems);
+    // Changes the role's pet chakra by `delta`; false (and no change) when it
+    // would fall below 0.
+    bool addChakra(const std::string& account, std::int64_t delta);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
     // Sends the role its property push with its values (when the scenario scripts its record).
