@@ -195,7 +195,7 @@ public:
         if (!enabled_ || !hasAccount(account)) return {};
         House& h = houseOf(account);
         std::vector<Bytes> frames;
-        if (auto* hire = server_.answers<HireAnswerSet>()) {
+        if (auto* hire = server_.answers<HireAnswerSet>(); hire && hire->teamSlotAt(account, 0)) {
             placeTeam(account, h, *hire);
             frames.push_back(buildFrame(kRoleInfo, hire->roleInfo(account)));
         }
@@ -460,7 +460,7 @@ private:
     // A changed pet: on a team slot the team info, in the bag the item change.
     void pushPet(Request& r, House& h, const platform::JsonValue& pet, int reel) {
         auto* hire = server_.answers<HireAnswerSet>();
-        if (reel >= 0 && hire) {
+        if (reel >= 0 && hire && hire->teamSlotAt(r.account, reel)) {
             placeTeam(r.account, h, *hire);
             send(r, kRoleInfo, hire->roleInfo(r.account));
         } else {

@@ -17,6 +17,7 @@ with "bigLock", "smallLock" and "skillIcon"; "buy", "handbook", "f1Btn",
 "petTransPanel" with its chooser "targetpet_ui" and fog "flog_effect"; the
 marks "glass_icon" and "equip_icon"."""
 import functools
+import json
 import os
 import sys
 
@@ -155,7 +156,7 @@ def skill_slot(i):
 
 def feed_panel():
     kids = [shape([kit.rrect(70, 122, 246, 460, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
-            shape([kit.rect(78, 130, 230, 380, "#000000", 0.0)], "winMc"),
+            shape([kit.rect(0, 0, 230, 380, "#000000", 0.0)], "winMc", x=78, y=130),
             K.button("f1Btn", "◀", 56, 40, kit.BLUE, x=86, y=526, size=20),
             K.button("f2Btn", "▶", 56, 40, kit.BLUE, x=244, y=526, size=20),
             shape([kit.rrect(326, 122, 326, 400, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
@@ -344,7 +345,7 @@ def upgrade_panel():
                 + grid("item_", 0, 0) + [flip_page("flipPage", 30, 318)], x=90, y=136)
     kids = [bag,
             shape([kit.rrect(430, 124, 560, 440, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
-            shape([kit.rect(430, 124, 560, 440, "#000000", 0.0)], "dragArea"),
+            shape([kit.rect(0, 0, 560, 440, "#000000", 0.0)], "dragArea", x=430, y=124),
             text(None, 540, 26, "拖入或点击两只同种同级的通灵兽合成更高等级", 16, SOFT, x=440, y=136),
             item_slot("slot0", 84, 490, 200), text(None, 120, 22, "主宠", 16, CREAM, bold=True, x=472, y=290),
             text(None, 40, 40, "+", 36, "#FFE070", bold=True, x=598, y=220),
@@ -378,7 +379,7 @@ def trans_panel():
     kids += grid("slot_", 92, 140)
     kids += [flip_page("flipPage", 122, 470),
              shape([kit.rrect(430, 124, 560, 440, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
-             shape([kit.rect(450, 180, 280, 280, "#000000", 0.0)], "dragArea"),
+             shape([kit.rect(0, 0, 280, 280, "#000000", 0.0)], "dragArea", x=450, y=180),
              mode_tab("byhands", "手动转化", 450), mode_tab("byself", "自动转化", 580),
              shape([kit.rrect(470, 190, 240, 240, 20, "#2E2418", line=kit.stroke(kit.GOLD, 2))]),
              group("petmainIcon", [shape([kit.rect(0, 0, 220, 220, "#000000", 0.0)], "fit")], x=480, y=200),
@@ -424,6 +425,15 @@ def main():
     movie = K.movie(symbols + EXTRA)
     movie["symbols"] = bitmaps + movie["symbols"]
     kit.write_movie(os.path.join(DIR, "movie.json"), movie)
+    # The item tips draw the pet skills' bonus digits too: their hand-written
+    # movie carries the same glyph clip.
+    tip_path = os.path.join(ROOT, "resources/movies/ui/dialog/tip/tip/movie.json")
+    with open(tip_path, encoding="utf-8") as f:
+        tip = json.load(f)
+    tip["symbols"] = [sym for sym in tip["symbols"] if sym.get("name") != "element"] + [element()]
+    with open(tip_path, "w", encoding="utf-8") as f:
+        json.dump(tip, f, ensure_ascii=False, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":
