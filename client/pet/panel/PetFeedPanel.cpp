@@ -83,6 +83,10 @@ PetFeedPanel::PetFeedPanel(std::shared_ptr<platform::DisplayObjectContainer> ui,
         if (!cellArt_[i]) continue;
         if (auto bottom = cellArt_[i]->getChild<platform::MovieClip>("buttom")) bottom->gotoAndStop(1);
         show(cellArt_[i], "timeLeave", false);
+        // The whole cell takes the touch; a cell reacts only while it is enabled (pressCell).
+        cellArt_[i]->setMouseChildren(false);
+        cellArt_[i]->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                                      [this, i](platform::Event&) { pressCell(static_cast<int>(i)); });
     }
     makeButton("f1Btn", zek::TouchButton::RELEASE, [this] { page(-1); });
     makeButton("f2Btn", zek::TouchButton::RELEASE, [this] { page(1); });
@@ -181,24 +185,14 @@ void PetFeedPanel::updateContractCell(const ReciveContractInfo& info) {
     if (next.size() > cellArt_.size()) next.resize(cellArt_.size());
     rules::applyEnableChain(next);
     const bool first = !hasInfo_;
-    std::vector<ContractCell> before = std::move(cells_);
+    const std::vector<ContractCell> before = std::move(cells_);
     cells_ = std::move(next);
     hasInfo_ = true;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const bool levelChanged = first || i >= before.size() || before[i].level != cells_[i].level;
-        if (levelChanged && cellArt_[i]) {
-            if (cellButtons_[i]) {
-                cellButtons_[i]->removeEventListenersOf(this);
-                cellButtons_[i]->destroy();
-                cellButtons_[i].reset();
-            }
+        if (levelChanged && cellArt_[i])
             if (auto bottom = cellArt_[i]->getChild<platform::MovieClip>("buttom"))
                 bottom->gotoAndStop(std::clamp(cells_[i].level, 1, rules::MAX_CELL_LEVEL));
-            cellButtons_[i] = std::make_shared<zek::TouchButton>(cellArt_[i]);
-            cellButtons_[i]->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
-                                              [this, i](platform::Event&) { pressCell(static_cast<int>(i)); });
-        }
-        if (cellButtons_[i]) cellButtons_[i]->setEnabled(cells_[i].enable);
         showCellState(i);
     }
     if (fresh_ && !fresh_->released()) fresh_->updateCellCard(petItem(), cells_, _conType, _freshCount, lastCell_);
@@ -495,12 +489,8 @@ void PetFeedPanel::release() {
     fresh_.reset();
     skill_.reset();
     handbook_.reset();
-    for (auto& b : cellButtons_)
-        if (b) {
-            b->removeEventListenersOf(this);
-            b->destroy();
-            b.reset();
-        }
+    for (auto& art : cellArt_)
+        if (art) art->removeEventListenersOf(this);
     for (auto& [name, b] : buttons_) {
         b->removeEventListenersOf(this);
         b->destroy();

@@ -105,7 +105,6 @@ private:
     int lastCell_ = 0;
     std::vector<GameLogic::SkillCell> shownSkills_;
     std::array<std::shared_ptr<platform::DisplayObjectContainer>, 9> cellArt_{};
-    std::array<std::shared_ptr<zek::TouchButton>, 9> cellButtons_{};
     std::array<std::shared_ptr<platform::DisplayObjectContainer>, 12> skillArt_{};
     std::array<std::unique_ptr<GameLogic::DigitPanel>, 12> digits_{};
     std::map<std::string, std::shared_ptr<zek::TouchButton>> buttons_;

@@ -7,6 +7,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -47,8 +48,8 @@ PetFeedReelItem::PetFeedReelItem(std::shared_ptr<platform::DisplayObjectContaine
         });
     }
     if (nopet_) {
-        nopetBtn_ = std::make_shared<zek::TouchButton>(nopet_);
-        nopetBtn_->addEventListener(zek::TouchButton::RELEASE, platform::ListenerKey(this), [this](platform::Event&) {
+        nopet_->setMouseChildren(false);
+        nopet_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this), [this](platform::Event&) {
             Module::SendNotification("FunctionControlerMediator_saveSystemGuide");
             const int slot = index_;
             Module::CloseModule(utils::ModuleDefined::PetModule, true);
@@ -113,7 +114,8 @@ void PetFeedReelItem::updateData(std::shared_ptr<GameLogic::PetItem> pet, int in
 }
 
 void PetFeedReelItem::destroy() {
-    for (auto* b : {&understand_, &nopetBtn_, &shopBtn_}) {
+    if (nopet_) nopet_->removeEventListenersOf(this);
+    for (auto* b : {&understand_, &shopBtn_}) {
         if (!*b) continue;
         (*b)->removeEventListenersOf(this);
         (*b)->destroy();

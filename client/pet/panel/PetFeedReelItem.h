@@ -46,7 +46,7 @@ private:
     int index_ = 0;
     std::shared_ptr<platform::MovieClip> reelMc_;
     std::shared_ptr<platform::DisplayObjectContainer> nopet_, gotoshop_, petInfo_, icon_;
-    std::shared_ptr<zek::TouchButton> understand_, nopetBtn_, shopBtn_;
+    std::shared_ptr<zek::TouchButton> understand_, shopBtn_;
 };
 
 }  // namespace pet

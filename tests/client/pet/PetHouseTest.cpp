@@ -298,7 +298,18 @@ TEST_F(PetHouseTest, CellsShowTheirStatesAndTheEnableChain) {
     EXPECT_FALSE(shown(feed.cellArt(1), "timeLeave"));
     EXPECT_FALSE(feed.button("clearCDBtn")->enabled());
 
-    // A closed cell past the chain does nothing; the next one asks its price.
+    // A player's tap on the next closed cell asks its price; one past the chain does nothing.
+    boxes.clear();
+    {
+        const auto r = feed.cellArt(3)->getBounds(stage.get());
+        stage->pointerMove(r.x + r.width / 2, r.y + r.height / 2);
+        stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        loop.advance(100);
+        stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        loop.advance(300);
+        settle();
+    }
+    EXPECT_EQ(boxes, (std::vector<int>{2701})) << "a tap on the cell";
     boxes.clear();
     feed.pressCell(5);
     EXPECT_TRUE(boxes.empty());
