@@ -49,6 +49,30 @@ TEST_F(Journey, ATamerFeedsLearnsAndComposesInThePetHouse) {
     ui->idle(1500);
     EXPECT_EQ(ui->text("petFeedPanel/chakelaTf"), "720");
 
+    // The locked skill's popup offers the unlock; the batch feed counts the free cells; the handbook.
+    ASSERT_TRUE(ui->tap("petFeedPanel/skill_2"));
+    ASSERT_TRUE(ui->waitFor("petskill_viewui/cancleLock", 5000)) << "the skill lock popup";
+    ui->idle(500);
+    screenshot("pet_04_skill_lock.png");
+    ASSERT_TRUE(ui->tap("petskill_viewui/CloseBtn"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("petFeedPanel/batchFeedBtn"));
+    ASSERT_TRUE(ui->waitFor("BatchFeedPanel2/f2Btn", 5000)) << "the batch feed popup";
+    ui->idle(500);
+    EXPECT_EQ(ui->text("BatchFeedPanel2/goldTf"), "x300") << "cells 2 to 4 are free";
+    screenshot("pet_05_batch_feed.png");
+    ASSERT_TRUE(ui->tap("BatchFeedPanel2/CloseBtn"));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("petFeedPanel/handbook"));
+    ASSERT_TRUE(ui->waitFor("handbook_ui/tableList", 5000)) << "the handbook";
+    ui->idle(1000);
+    screenshot("pet_06_handbook.png");
+    ASSERT_TRUE(ui->tap("handbook_ui/tableList/tab_2"));
+    ui->idle(1000);
+    screenshot("pet_07_handbook_skills.png");
+    ASSERT_TRUE(ui->tap("handbook_ui/CloseBtn"));
+    ui->idle(500);
+
     // Compose: a tap places the first level-3 rock dragon, its twin comes from the bag.
     ASSERT_TRUE(ui->tap("pet_mainui/tablist/tab_1"));
     ASSERT_TRUE(ui->waitFor("petUpgradePanel/bagMc", 5000));
@@ -62,6 +86,22 @@ TEST_F(Journey, ATamerFeedsLearnsAndComposesInThePetHouse) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("-> level 4 for chong07"); }, "the compose 5122"));
     ui->idle(1500);
     screenshot("pet_03_compose.png");
+
+    // Transform: the automatic mode's target chooser.
+    ASSERT_TRUE(ui->tap("pet_mainui/tablist/tab_2"));
+    ASSERT_TRUE(ui->waitFor("petTransPanel/byself", 5000));
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("petTransPanel/slot_0"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("petTransPanel/needcoinTf") == "x1000"; }, "the count 5161"));
+    ASSERT_TRUE(ui->tap("petTransPanel/byself"));
+    ui->idle(300);
+    ASSERT_TRUE(ui->tap("petTransPanel/target"));
+    ASSERT_TRUE(ui->waitFor("targetpet_ui/ensure", 5000)) << "the target chooser";
+    ui->idle(500);
+    screenshot("pet_08_transform_target.png");
+    ASSERT_TRUE(ui->tap("targetpet_ui/ensure"));
+    ui->idle(500);
+    screenshot("pet_09_transform.png");
 
     // Closing leads back to the town.
     ASSERT_TRUE(ui->tap("pet_mainui/CloseBtn"));

@@ -452,6 +452,18 @@ TEST_F(PetHouseTest, UnderstandingAndLockingCountLockItems) {
 
     // Lock popup: with 4 skills and 2 locked the lock button shows; missing items cost 10 each.
     pushBag({lockItems(1)});
+    {
+        const auto r = feed._ui->getChild<platform::DisplayObject>("skill_3")->getBounds(stage.get());
+        for (auto* h =
+                 static_cast<const platform::DisplayObject*>(stage->hitTarget(r.x + r.width / 2, r.y + r.height / 2));
+             h; h = h->parent())
+            std::cout << "HIT " << h->name() << "\n";
+        stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        settle();
+    }
+    ASSERT_TRUE(feed.skillView()) << "a tap on the slot";
+    feed.skillView()->release();
     feed.pressSkill(2);
     auto popup = feed.skillView();
     ASSERT_TRUE(popup);
