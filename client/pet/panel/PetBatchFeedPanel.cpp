@@ -14,7 +14,9 @@ namespace pet {
 
 namespace {
 
-constexpr int TEXT_FREE = 61000, TEXT_GOLD = 61001, TEXT_CELLS = 61002;
+constexpr int TEXT_FREE = 61000;
+constexpr int TEXT_GOLD = 61001;
+constexpr int TEXT_CELLS = 61002;
 
 }  // namespace
 

@@ -23,6 +23,7 @@ public:
     PetBatchFeedPanel(std::shared_ptr<platform::DisplayObjectContainer> panel, PetMediator& mediator);
     ~PetBatchFeedPanel() override;
 
+    using GameLogic::PopupView::setParent;
     void setParent(const std::shared_ptr<platform::DisplayObjectContainer>& layer);
     void setEmptyContractNumber(int n);
     void feed(bool isGold);

@@ -24,8 +24,14 @@ using utils::Module;
 
 namespace {
 
-constexpr int WARN_TOP = 2611, WARN_SAME = 2612, WARN_BETTER = 2613, WARN_WORSE = 2614;
-constexpr int BOX_ITEM_REFRESH = 2704, BOX_GOLD_REFRESH = 2705, BOX_ITEM_DIRECT = 2716, BOX_GOLD_DIRECT = 2706;
+constexpr int WARN_TOP = 2611;
+constexpr int WARN_SAME = 2612;
+constexpr int WARN_BETTER = 2613;
+constexpr int WARN_WORSE = 2614;
+constexpr int BOX_ITEM_REFRESH = 2704;
+constexpr int BOX_GOLD_REFRESH = 2705;
+constexpr int BOX_ITEM_DIRECT = 2716;
+constexpr int BOX_GOLD_DIRECT = 2706;
 constexpr int BOX_CHARGE = 3000;
 constexpr int TOP_TYPE = 5;
 

@@ -40,8 +40,13 @@ using utils::Module;
 namespace {
 
 constexpr int WARN_ALL_TOP = 1506;
-constexpr int BOX_RAISE = 2703, BOX_CLEAR_ONE = 200, BOX_OPEN = 2701, BOX_NO_PET = 3002, BOX_CLEAR_ALL = 2717;
-constexpr int BOX_LOCK_ITEMS = 3104, BOX_CHARGE = 3000;
+constexpr int BOX_RAISE = 2703;
+constexpr int BOX_CLEAR_ONE = 200;
+constexpr int BOX_OPEN = 2701;
+constexpr int BOX_NO_PET = 3002;
+constexpr int BOX_CLEAR_ALL = 2717;
+constexpr int BOX_LOCK_ITEMS = 3104;
+constexpr int BOX_CHARGE = 3000;
 constexpr int TEXT_GOLD = 103;
 
 std::shared_ptr<platform::DisplayObjectContainer> child(const std::shared_ptr<platform::DisplayObjectContainer>& p,

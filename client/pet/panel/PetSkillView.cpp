@@ -26,7 +26,8 @@ using utils::Module;
 
 namespace {
 
-constexpr int BOX_BUY_LOCK = 3103, BOX_CHARGE = 3000;
+constexpr int BOX_BUY_LOCK = 3103;
+constexpr int BOX_CHARGE = 3000;
 
 void showChild(const std::shared_ptr<platform::DisplayObjectContainer>& art, const char* name, bool on) {
     if (!art) return;

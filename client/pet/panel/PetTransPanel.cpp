@@ -29,7 +29,9 @@ using utils::Module;
 
 namespace {
 
-constexpr int WARN_NO_TARGET = 2700, WARN_SAME_SPECIES = 2710, BOX_SKILLS = 3100;
+constexpr int WARN_NO_TARGET = 2700;
+constexpr int WARN_SAME_SPECIES = 2710;
+constexpr int BOX_SKILLS = 3100;
 constexpr std::uint32_t CREATURE_PICTURE = 99006;
 constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 

@@ -33,7 +33,9 @@ using utils::Module;
 
 namespace {
 
-constexpr int WARN_NO_MATERIAL = 220, WARN_TOP_LEVEL = 222, BOX_MATERIAL_SKILLS = 2750;
+constexpr int WARN_NO_MATERIAL = 220;
+constexpr int WARN_TOP_LEVEL = 222;
+constexpr int BOX_MATERIAL_SKILLS = 2750;
 constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 
 int levelOf(const GameLogic::PetItem& p) { return p.pc ? p.pc->level : 0; }
