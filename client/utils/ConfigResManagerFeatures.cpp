@@ -199,6 +199,21 @@ const ConfigResManager::IdMap<GemFumoVo>& ConfigResManager::genFumoDict() {
 
 // --- pets ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The integer a cell's text starts with ("3", "3级" give 3; "", "x" give 0).
+int leadingInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    long long v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && v < 1000000000; ++i) v = v * 10 + (text[i] - '0');
+    return static_cast<int>(negative ? -v : v);
+}
+
+}  // namespace
+
 ConfigResManager::Ptr<Petvo> ConfigResManager::getPetvo(int petNumber) {
     if (!pets_) {
         std::shared_ptr<XmlDocument> doc;
@@ -218,6 +233,7 @@ ConfigResManager::Ptr<Petvo> ConfigResManager::getPetvo(int petNumber) {
             vo->actskillLibrary = row.toInt("主动技能库");
             vo->passskillLibrary = row.toInt("被动技能库");
             vo->desc = row.str("描述");
+            vo->skill = leadingInt(row.str("S技能库"));
             if (!map.count(vo->petSeq)) order.push_back(vo->petSeq);
             map[vo->petSeq] = std::move(vo);
         });

@@ -217,6 +217,7 @@ struct Petvo {
     int actskillLibrary = 0;
     int passskillLibrary = 0;
     std::string desc;
+    int skill = 0;  // "S技能库": the leading integer of the cell (0 without one)
 };
 
 class PetSkillItem {

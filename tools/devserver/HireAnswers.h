@@ -28,6 +28,8 @@ public:
     // The role's fighting power: the sum of its team slots' power ("zhanli"),
     // which the client adds up the same way; none without team slots.
     std::optional<std::int64_t> totalPower(const std::string& account);
+    // The body of the role's team slots (4364).
+    Bytes roleInfo(const std::string& account) { return body(slotsOf(account)); }
     // Sends the role's team slots (4364) on the request's connection.
     void sendRoleInfo(Request& r);
 

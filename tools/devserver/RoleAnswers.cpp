@@ -120,6 +120,7 @@ const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
         if (p.contains("friendPt")) v.friendPt = p["friendPt"].get<std::int64_t>();
         if (p.contains("soul")) v.soul = p["soul"].get<std::int64_t>();
         if (p.contains("muyehuiji")) v.emblems = p["muyehuiji"].get<std::int64_t>();
+        if (p.contains("petChakela")) v.chakra = p["petChakela"].get<std::int64_t>();
     }
     return values_.emplace(account, v).first->second;
 }
@@ -162,6 +163,14 @@ void RoleAnswerSet::addCopper(const std::string& account, std::int64_t copper) {
     v.copper = std::max<std::int64_t>(0, v.copper + copper);
 }
 
+bool RoleAnswerSet::addChakra(const std::string& account, std::int64_t delta) {
+    values(account);
+    Values& v = values_[account];
+    if (v.chakra + delta < 0) return false;
+    v.chakra += delta;
+    return true;
+}
+
 void RoleAnswerSet::addGold(const std::string& account, std::int64_t gold) {
     values(account);
     Values& v = values_[account];
@@ -199,6 +208,7 @@ Bytes RoleAnswerSet::property(const std::string& account) {
         p["appr"] = figure;
         p["sex"] = figure - 1;
     }
+    p["petChakela"] = v.chakra;
     auto out = le();
     recordbuilder::writePlayer(out, p);
     return toBytes(out);
@@ -267,7 +277,7 @@ platform::JsonValue RoleAnswerSet::save() const {
         out[account] = {{"copper", v.copper},       {"gold", v.gold},         {"exp", v.exp},
                         {"maxExp", v.maxExp},       {"level", v.level},       {"vigour", v.vigour},
                         {"maxVigour", v.maxVigour}, {"friendPt", v.friendPt}, {"soul", v.soul},
-                        {"emblems", v.emblems}};
+                        {"emblems", v.emblems},     {"chakra", v.chakra}};
     return out;
 }
 
@@ -296,6 +306,10 @@ void RoleAnswerSet::restore(const platform::JsonValue& saved) {
             v.emblems = e.at("emblems").get<std::int64_t>();
         else if (p.is_object() && p.contains("muyehuiji"))
             v.emblems = p["muyehuiji"].get<std::int64_t>();
+        if (e.contains("chakra"))
+            v.chakra = e.at("chakra").get<std::int64_t>();
+        else if (p.is_object() && p.contains("petChakela"))
+            v.chakra = p["petChakela"].get<std::int64_t>();
         values[account] = v;
     }
     values_ = std::move(values);

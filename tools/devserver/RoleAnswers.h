@@ -42,6 +42,7 @@ public:
         std::int64_t friendPt = 0;  // friendship points
         std::int64_t soul = 0;      // soul points
         std::int64_t emblems = 0;   // arena emblems ("muyehuiji")
+        std::int64_t chakra = 0;    // pet chakra ("petChakela")
     };
 
     explicit RoleAnswerSet(DevServer& server);
@@ -70,6 +71,9 @@ public:
     bool spendEmblems(const std::string& account, std::int64_t emblems);
     // Gives the role copper (a sale); pushed with pushValues.
     void addCopper(const std::string& account, std::int64_t copper);
+    // Changes the role's pet chakra by `delta`; false (and no change) when it
+    // would fall below 0.
+    bool addChakra(const std::string& account, std::int64_t delta);
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
     // Adds `amount` of the currency (-1 experience, -2 copper, -3 gold, -8

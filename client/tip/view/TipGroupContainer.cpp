@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/ui/digit/DigitPanel.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/utils/ConfigResManager.h"
@@ -190,6 +191,11 @@ void TipGroupContainer::addPetSkillLabel(const std::vector<GameLogic::SkillCell>
         if (auto row = utils::ConfigResManager::instance().getPetSkillIcon(cells[i].skillid))
             if (auto icon = cell->getChild<platform::DisplayObjectContainer>("Icon"))
                 GameLogic::IconResManager::loadIcon(row->petskillIcon, icon);
+        // The bonus digits over the cell (its icon is loaded later and has no size yet).
+        if (cells[i].skillid != 0) {
+            digits_.push_back(std::make_unique<GameLogic::DigitPanel>(cells[i].skillid, cell, art_));
+            digits_.back()->setDigit(0, 5);
+        }
         grid->addChild(cell);
     }
     inner_->addChild(grid);
@@ -234,6 +240,8 @@ void TipGroupContainer::release() {
         detailBtn_.reset();
     }
     detailCallback_ = nullptr;
+    for (auto& d : digits_) d->destory();
+    digits_.clear();
     for (auto& line : lines_)
         if (line->parent()) line->parent()->removeChild(*line);
     lines_.clear();

@@ -21,6 +21,7 @@ namespace zek {
 class TouchButton;
 }
 namespace GameLogic {
+class DigitPanel;
 class Item;
 class ItemLabel;
 struct SkillCell;
@@ -76,6 +77,7 @@ private:
     std::vector<bool> fixed_;
     std::shared_ptr<zek::TouchButton> detailBtn_;
     std::function<void()> detailCallback_;
+    std::vector<std::unique_ptr<GameLogic::DigitPanel>> digits_;  // the pet skills' bonus digits
 };
 
 class ComposeTipGroup {

@@ -219,6 +219,36 @@ TEST_F(TipKinds, APetShowsItsLevelAndSkills) {
     EXPECT_GT(c[3]->x(), c[2]->x());
 }
 
+TEST_F(TipKinds, APetsSkillsShowTheirBonusDigits) {
+    auto pet = fromBytes([](platform::ByteArray& b) {
+        fixtures::Head h;
+        h.kind = 17;
+        h.itemId = 6001;
+        fixtures::head(b, h);
+        b.writeInt(1);
+        b.writeInt(0);
+        b.writeInt(2);
+        for (int skill : {503, 501}) {  // +5% and +200 in the sample table
+            b.writeInt(skill == 503 ? 0 : 1);
+            b.writeInt(skill);
+            b.writeBoolean(true);
+            b.writeBoolean(false);
+        }
+    });
+    auto t = open(pet, 0, 3);
+    ASSERT_TRUE(t);
+    auto* grid = t->findGroup("default")->lines().back()->asContainer();
+    ASSERT_EQ(grid->numChildren(), 2);
+    std::vector<int> glyphs;
+    for (const auto& cell : grid->children()) {
+        auto* c = cell->asContainer();
+        auto digits = c ? c->getChild<platform::DisplayObjectContainer>("digits") : nullptr;
+        glyphs.push_back(digits ? digits->numChildren() : 0);
+        if (digits) EXPECT_LE(digits->x() + digits->width(), c->width() + 0.5) << "right-aligned in the cell";
+    }
+    EXPECT_EQ(glyphs, (std::vector<int>{3, 4})) << "+5% and +200";
+}
+
 TEST_F(TipKinds, ALifeSoulShowsItsAttributeGrowthExtrasAndPrice) {
     auto soulItem = fromBytes([](platform::ByteArray& b) {
         fixtures::Head h;

@@ -339,6 +339,32 @@ TEST(ConfigFeaturesTest, TeamDungeonWorldBossArenaAndPets) {
     EXPECT_EQ(reader().getPetCompose(4), nullptr);
 }
 
+// The pet rows: a later row of a key wins, an empty key is found under 0, a
+// missing column reads as 0 or empty, the S-skill library's leading integer.
+TEST(ConfigFeaturesTest, PetRowsDuplicatesEmptyCellsAndMissingColumns) {
+    Tables t;
+    t.set("petcard.xml", row("通灵兽", {{"编号", "6001"}, {"名字", "a"}, {"S技能库", "3级"}}) +
+                             row("通灵兽", {{"编号", "6002"}, {"名字", "b"}, {"S技能库", ""}}) +
+                             row("通灵兽", {{"名字", "无号"}}) +
+                             row("合成", {{"强化等级", "12"}, {"消耗数值", "100"}, {"转换消耗", "20"}}) +
+                             row("合成", {{"强化等级", "12"}, {"消耗数值", "150"}}) +
+                             row("契约位", {{"编号", "8"}, {"开启", "160"}, {"消耗2级", "5"}, {"消耗3级", "6"}}) +
+                             row("技能", {{"编号", "504"}, {"加成值", "2.5"}, {"发动时机", ""}}) +
+                             row("技能", {{"编号", "101"}, {"加成值", "0.05"}, {"技能库", "x"}}));
+    EXPECT_EQ(reader().getPetvo(6001)->skill, 3);
+    EXPECT_EQ(reader().getPetvo(6002)->skill, 0);
+    ASSERT_TRUE(reader().getPetvo(0)) << "an empty key is found under 0";
+    EXPECT_EQ(reader().getPetvo(0)->petName, "无号");
+    EXPECT_EQ(reader().getPetCompose(12)->consumeNum, 150) << "the later row wins";
+    EXPECT_EQ(reader().getPetCompose(12)->transCost, 0) << "its own missing column";
+    EXPECT_EQ(reader().getContractPlace(8)->consumeLevelUpvec, (std::array<int, 3>{5, 6, 0}));
+    EXPECT_EQ(reader().getPetSkillIcon(504)->petaddNum, 2.5);
+    EXPECT_EQ(reader().getPetSkillIcon(504)->activitytime, "");
+    EXPECT_EQ(reader().getPetSkillIcon(101)->petskillk, 0) << "a non-numeric cell";
+    EXPECT_EQ(reader().getPetContract(1), nullptr);
+    EXPECT_EQ(reader().getPetallSkill().size(), 2u);
+}
+
 TEST(ConfigFeaturesTest, LifeSoulsRechargeRebateSignInAndSevenDays) {
     Tables t;
     t.set("minghun.xml",

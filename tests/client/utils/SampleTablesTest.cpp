@@ -154,8 +154,8 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_EQ(r.getCastList(1)->size(), 13u) << "two pages of recipes";
     EXPECT_EQ(r.getSuitList().size(), 2u);
     EXPECT_EQ(r.genFumoDict().size(), 20u) << "levels 0 to 9 of two enchant types";
-    EXPECT_EQ(r.getAllPet().size(), 3u);  // two pets and the row of the sample pet item 6001
-    EXPECT_EQ(r.getPetallSkill().size(), 2u);
+    EXPECT_EQ(r.getAllPet().size(), 4u);  // the four sample species
+    EXPECT_EQ(r.getPetallSkill().size(), 10u);
     EXPECT_NE(r.getPetCompose(1), nullptr);
     EXPECT_NE(r.getPetContract(1), nullptr);
     EXPECT_NE(r.getContractPlace(3), nullptr);
