@@ -83,7 +83,9 @@ TEST(TextLayout, AnUnbrokenWordBreaksWhereTheFieldEnds) {
             EXPECT_EQ(line.begin, covered) << unit << " line " << i;
             covered = line.end;
             EXPECT_LE(line.width, 200.5) << unit << " line " << i;
-            if (i + 1 < l.numLines()) EXPECT_GT(line.width, 200 - 2 * 12) << unit << " line " << i << " is full";
+            if (i + 1 < l.numLines()) {
+                EXPECT_GT(line.width, 200 - 2 * 12) << unit << " line " << i << " is full";
+            }
         }
         EXPECT_EQ(covered, word.size()) << unit;
     }
