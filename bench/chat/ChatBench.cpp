@@ -2,6 +2,8 @@
 // line arriving every frame, beside its floor in the same run:
 //   chat/append  a new line at the end of the history, drawn into the 20 rows
 //   chat/oneRow  one row drawing one line (the floor)
+//   chat/longWord/N  a row's text field laying out one unbroken word of N
+//                bytes (what a line with no break costs: linear in N)
 // At the end the run prints the ratio against its target (2x the floor).
 #include <benchmark/benchmark.h>
 
@@ -74,8 +76,22 @@ void BM_ChatOneRow(benchmark::State& state) {
     for (auto _ : state) row.updateData(lineOf(i++), "青岚");
 }
 
+void BM_ChatLongWord(benchmark::State& state) {
+    auto art = rowArt();
+    auto msg = art->getChild<platform::TextField>("msg");
+    std::string word(static_cast<std::size_t>(state.range(0)), 'w');
+    int i = 0;
+    for (auto _ : state) {
+        word[0] = static_cast<char>('a' + i++ % 26);  // a new text each time
+        msg->setText(word);
+        benchmark::DoNotOptimize(msg->textHeight());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ChatLongWord)->Name("chat/longWord")->Arg(4096)->Arg(32768)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChatAppend)->Name("chat/append")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChatOneRow)->Name("chat/oneRow")->Unit(benchmark::kMicrosecond);
 

@@ -78,7 +78,7 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     // As the town view stacks them: map, chat bar, top, bottom, role bar; no
     // tutorial runs.
     stage.addChild(held->view);
-    held->map = std::make_shared<mainUI::MapUI>(far, near, nullptr);
+    held->map = std::make_shared<mainUI::MapUI>(far, near, nullptr, platform::EventLoop::current());
     held->map->init();
     held->view->addChild(held->map);
     held->chat = std::make_shared<mainUI::ChatUI>(table, part(art, "chatUI"));

@@ -26,7 +26,8 @@
 //           and a drag frame (the dragged icon moved, tick + render) against
 //           its floor, the same pieces' pictures blitted over the area the
 //           icon left and entered.
-// Counters: allocs/frame counts malloc calls in the measured frames.
+// Counters: allocs/frame counts malloc calls in the measured frames (0 in a
+// sanitizer build, whose runtime owns malloc).
 // At the end the run prints the ratios against the targets.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -59,16 +60,32 @@
 #include "platform/text/TextField.h"
 
 // --- malloc counting (glibc: the executable's malloc replaces the library's) ---
+// Not under the sanitizers: their runtime replaces malloc and new itself and
+// calls them while it starts, before this program's globals and shadow memory
+// exist (the counting malloc then crashed at its first load), and memory from
+// __libc_malloc would reach the sanitizer's free. There the counters read 0.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELMORA_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VELMORA_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef VELMORA_COUNT_ALLOCATIONS
+#define VELMORA_COUNT_ALLOCATIONS 1
+#endif
+namespace {
+std::atomic<long> gAllocs{0};
+std::atomic<bool> gCounting{false};
+std::atomic<long> gNews{0};
+}  // namespace
+#if VELMORA_COUNT_ALLOCATIONS
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
 void __libc_free(void*);
 }
-namespace {
-std::atomic<long> gAllocs{0};
-std::atomic<bool> gCounting{false};
-}  // namespace
 extern "C" {
 void* malloc(size_t n) {
     if (gCounting.load(std::memory_order_relaxed)) gAllocs.fetch_add(1, std::memory_order_relaxed);
@@ -85,9 +102,6 @@ void* realloc(void* p, size_t n) {
 void free(void* p) { __libc_free(p); }
 }
 // C++ allocations (the display code's own) counted apart from cairo's mallocs.
-namespace {
-std::atomic<long> gNews{0};
-}  // namespace
 void* operator new(std::size_t n) {
     if (gCounting.load(std::memory_order_relaxed)) gNews.fetch_add(1, std::memory_order_relaxed);
     if (void* p = __libc_malloc(n ? n : 1)) return p;
@@ -95,6 +109,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { __libc_free(p); }
 void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
+#endif
 
 namespace {
 

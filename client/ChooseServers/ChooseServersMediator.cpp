@@ -99,13 +99,16 @@ void ChooseServersMediator::onRemove() {
 void ChooseServersMediator::reqServerInfo() {
     openDefaultServer();
     if (retry_ != 0) return;
-    retry_ = platform::EventLoop::current().setInterval(RETRY_MS, [this] { openDefaultServer(); });
+    // The retries run on the loop of the mediator's own run.
+    retryLoop_ = &run().loop();
+    retry_ = retryLoop_->setInterval(RETRY_MS, [this] { openDefaultServer(); });
 }
 
 void ChooseServersMediator::stopRetry() {
     if (retry_ == 0) return;
-    if (auto* loop = platform::EventLoop::currentOrNull()) loop->clearTimer(retry_);
+    if (retryLoop_) retryLoop_->clearTimer(retry_);
     retry_ = 0;
+    retryLoop_ = nullptr;
 }
 
 void ChooseServersMediator::openDefaultServer() {

@@ -54,6 +54,7 @@ private:
     platform::Storage* recent_;
     std::optional<std::vector<SeverInfoData>> serverList_;
     platform::TimerId retry_ = 0;
+    platform::EventLoop* retryLoop_ = nullptr;
     bool listening_ = false;
     bool registered_ = false;
 };

@@ -22,6 +22,7 @@
 #include "client/utils/records/SharedRecords.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
@@ -84,7 +85,8 @@ void SkillMediator::closeMediator() {
     if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE) Module::OpenModule(D::MainUIModule);
     basic::BasicMediator::closeMediator();
     // The recommendation panel draws itself anew the next time it shows.
-    if (auto* recommendation = platform::findPort<client::CardRecommendationPort>()) recommendation->forgetAppearance();
+    if (auto* recommendation = run_.ensure<platform::Ports>().find<client::CardRecommendationPort>())
+        recommendation->forgetAppearance();
 }
 
 void SkillMediator::onRemove() {

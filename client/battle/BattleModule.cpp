@@ -34,7 +34,7 @@ void BattleView::setup(proto::EntryList entries) {
     // The effect tables are read on the first battle and kept for the run.
     flow_.tables.parseSkill(flow_.outbox().configXml("skillEffectCfg.xml").get());
     flow_.tables.parseBuff(flow_.outbox().configXml("buffEffectCfg.xml").get());
-    scene_ = flow_.createScene(platform::EventLoop::current());
+    scene_ = flow_.createScene(run().loop());
     const double visible = utils::Module::scaleX() > 0 && utils::Module::stageWidth() > 0
                                ? utils::Module::stageWidth() / utils::Module::scaleX()
                                : BattleLayers::DESIGN_WIDTH;

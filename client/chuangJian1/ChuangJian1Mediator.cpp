@@ -22,10 +22,6 @@ namespace chuangJian1 {
 using utils::Module;
 using utils::ModuleDefined;
 
-namespace {
-constexpr std::int32_t kRoleCreated = shareDataModule::ReturnLoginRoleIdSrvPtl::COMMAND_ID;
-}
-
 ChuangJian1Mediator::ChuangJian1Mediator(com::RecordPtr record)
     : basic::BasicMediator(std::string(ModuleDefined::ChuangJian1Mediator), std::move(record)) {}
 

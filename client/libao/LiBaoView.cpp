@@ -45,7 +45,7 @@ void LiBaoView::initialize() {
     loginPanel_ = std::make_unique<LiBaoLoginView>(art->getChild<platform::DisplayObjectContainer>("awardArea"),
                                                    shared_, textTf_);
     onlinePanel_ = std::make_unique<LibaoOnlinePanel>(art->getChild<platform::DisplayObjectContainer>("onlinePanel"),
-                                                      shared_, symbol("Item_OnlinePrize"), textTf_, textLine_);
+                                                      shared_, symbol("Item_OnlinePrize"), textTf_, textLine_, run());
     levelPanel_ = std::make_unique<LiBaoLevelPrizePanel>(art->getChild<platform::DisplayObjectContainer>("levelPanel"),
                                                          shared_, symbol("Item_LevePrize"));
     if (auto a = art->getChildByName("onlinePanel")) a->setVisible(false);

@@ -65,7 +65,7 @@ void MainUIView::initialize() {
     auto far = artPicker ? artPicker->getSprite("mainbg_far") : nullptr;
     auto near = artPicker ? artPicker->getSprite("mainbg_near") : nullptr;
     if (far && near) {
-        map_ = std::make_shared<MapUI>(far, near, ports_.tutorial);
+        map_ = std::make_shared<MapUI>(far, near, ports_.tutorial, run().loop());
         map_->init();
         map_->setEnable(true);
     } else {

@@ -34,7 +34,6 @@ using GameLogic::mathext;
 namespace {
 
 constexpr int TAB_RECHARGE = 0, TAB_PROPS = 1, TAB_VIP = 2, TAB_REDEEM = 3, TAB_WEB = 4;
-constexpr int FROM_TYPE_EXCHANGERENKA = 11;
 
 }  // namespace
 

@@ -20,9 +20,8 @@ const basic::FeatureModule& feature() {
          basic::reads<s::ReturnBaptizeItemRstSrvPtl>(), basic::reads<s::ReturnSaveBaptizeItemRstSrvPtl>(),
          basic::reads<s::ReturnDecomposeRstSrvPrtl>(), basic::reads<s::ReturnPreViewSplitInfoSrvPtl>(),
          basic::reads<s::ReturnPunchingItemResultSrvPtl>(), basic::reads<s::ReturnBatchBaptizeInfo>(),
-         basic::reads<s::ReturnBatchBaptizeSaveSvrPtl>(), basic::reads<s::ReturnLevelUpElemInfo>(),
-         basic::reads<s::ReturnOneKeyStrengthNeedMoneySrvPtl>(), basic::reads<s::CastEquipmentResSrvPtl>(),
-         basic::reads<s::ForgeEquipmentResSrvPtl>()}};
+         basic::reads<s::ReturnLevelUpElemInfo>(), basic::reads<s::ReturnOneKeyStrengthNeedMoneySrvPtl>(),
+         basic::reads<s::CastEquipmentResSrvPtl>(), basic::reads<s::ForgeEquipmentResSrvPtl>()}};
     return module;
 }
 

@@ -57,7 +57,7 @@ void SmithyProxy::onRegister() {
     C::addCmdListener<s::ReturnPreViewSplitInfoSrvPtl>(feature(), {this, &SmithyProxy::onDecomposeMoney});
     C::addCmdListener<s::ReturnPunchingItemResultSrvPtl>(feature(), {this, &SmithyProxy::onPunchDone});
     C::addCmdListener<s::ReturnBatchBaptizeInfo>(feature(), {this, &SmithyProxy::onBatchInfo});
-    C::addCmdListener<s::ReturnBatchBaptizeSaveSvrPtl>(feature(), {this, &SmithyProxy::onBatchSave});
+    C::addCmdListener<s::ReturnSaveBaptizeItemRstSrvPtl>(feature(), {this, &SmithyProxy::onBatchSave});
     C::addCmdListener<s::ReturnLevelUpElemInfo>(feature(), {this, &SmithyProxy::onElementStar});
     C::addCmdListener<s::ReturnOneKeyStrengthNeedMoneySrvPtl>(feature(), {this, &SmithyProxy::onOneKeyNeed});
     C::addCmdListener<s::CastEquipmentResSrvPtl>(feature(), {this, &SmithyProxy::onCastDone});
@@ -107,8 +107,8 @@ void SmithyProxy::onPunchDone(s::ReturnPunchingItemResultSrvPtl& m) {
 void SmithyProxy::onBatchInfo(s::ReturnBatchBaptizeInfo& m) {
     Module::SendNotification(PROTOCOL_BATCHBAPTIZE_RESP, com::makeRecord({{"props", m.props}}));
 }
-void SmithyProxy::onBatchSave(s::ReturnBatchBaptizeSaveSvrPtl& m) {
-    Module::SendNotification(PROTOCOL_BATCHBAPTIZE_SAVE_RESP, com::makeRecord({{"isSaved", m.isSaved}}));
+void SmithyProxy::onBatchSave(s::ReturnSaveBaptizeItemRstSrvPtl& m) {
+    Module::SendNotification(PROTOCOL_BATCHBAPTIZE_SAVE_RESP, com::makeRecord({{"isSaved", m.saved}}));
 }
 void SmithyProxy::onElementStar(s::ReturnLevelUpElemInfo& m) {
     Module::SendNotification(EVENT_Element_LevelUp_Star,

@@ -94,7 +94,7 @@ private:
     void onDecomposeMoney(GameLogic::smithy::ReturnPreViewSplitInfoSrvPtl& m);
     void onPunchDone(GameLogic::smithy::ReturnPunchingItemResultSrvPtl& m);
     void onBatchInfo(GameLogic::smithy::ReturnBatchBaptizeInfo& m);
-    void onBatchSave(GameLogic::smithy::ReturnBatchBaptizeSaveSvrPtl& m);
+    void onBatchSave(GameLogic::smithy::ReturnSaveBaptizeItemRstSrvPtl& m);
     void onElementStar(GameLogic::smithy::ReturnLevelUpElemInfo& m);
     void onOneKeyNeed(GameLogic::smithy::ReturnOneKeyStrengthNeedMoneySrvPtl& m);
     void onCastDone(GameLogic::smithy::CastEquipmentResSrvPtl& m);

@@ -168,11 +168,11 @@ void TipMediator::loadArt() {
         platform::logWarning("item tip: the tip art " + url + " could not be loaded; tips cannot open");
     });
     art_->start();
-    platform::EventLoop& loop = platform::EventLoop::current();
+    platform::EventLoop& loop = run().loop();
     decodeTimer_ = loop.setTimeout(ART_DECODE_DELAY_MS, [this, alive] {
         if (alive.expired()) return;
         decodeTimer_ = 0;
-        if (auto* symbols = platform::SymbolTable::currentOrNull()) symbols->decodeDeferred();
+        art().decodeDeferred();
     });
     decodeLoop_ = &loop;
 }

@@ -57,15 +57,27 @@ cairo_surface_t* newSurface(int w, int h) {
 
 }  // namespace
 
+namespace {
+std::size_t g_liveBitmaps = 0;
+std::size_t g_liveBitmapBytes = 0;
+}  // namespace
+
+std::size_t liveBitmapData() { return g_liveBitmaps; }
+std::size_t liveBitmapBytes() { return g_liveBitmapBytes; }
+
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         throw RangeError("BitmapData: invalid size " + std::to_string(width) + "x" + std::to_string(height));
     surface_ = newSurface(width, height);
     fillRect(rect(), fillColor);
+    ++g_liveBitmaps;
+    g_liveBitmapBytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 BitmapData::~BitmapData() {
+    --g_liveBitmaps;
+    g_liveBitmapBytes -= static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     dropVariants();
     if (surface_) cairo_surface_destroy(surface_);
 }
@@ -85,6 +97,7 @@ void BitmapData::dispose() {
     dropVariants();
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
+    g_liveBitmapBytes -= static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     width_ = height_ = 0;
     for (Bitmap* b : users_) b->invalidate();
 }

@@ -5,10 +5,17 @@
 #include <numbers>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/LiveObjects.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
+
+namespace {
+std::size_t g_liveObjects = 0;
+}  // namespace
+
+std::size_t liveDisplayObjects() { return g_liveObjects; }
 
 DisplayObject* DisplayObject::allHead_ = nullptr;
 std::uint64_t DisplayObject::changeCount_ = 0;
@@ -32,12 +39,14 @@ double normaliseDegrees(double deg) {
 }  // namespace
 
 DisplayObject::DisplayObject() : serial_(++serialCount_) {
+    ++g_liveObjects;
     allNext_ = allHead_;
     if (allHead_) allHead_->allPrev_ = this;
     allHead_ = this;
 }
 
 DisplayObject::~DisplayObject() {
+    --g_liveObjects;
     if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
     if (hearsEnterFrame_) {
         if (earPrev_)

@@ -280,6 +280,7 @@ void Stage::tick() {
         Event e{std::string(Event::ENTER_FRAME)};
         EventDispatcher::dispatchEvent(e);
     }
+    lastTickSize_ = tickList_.size();
     tickList_.clear();
     // What lies under a resting pointer may have moved.
     if (pointerInside_) updateHover({});

@@ -90,6 +90,9 @@ public:
     // Runs one frame: advanceFrame hooks, then "enterFrame" events.
     void tick();
     std::uint64_t frameCount() const { return frames_; }
+    // How many objects took part in the last tick (advance hooks and
+    // "enterFrame" listeners): what a still screen costs a frame.
+    std::size_t lastTickSize() const { return lastTickSize_; }
 
     // --- redraw bookkeeping, for the renderer ---
     // Marks a stage area as needing redraw.
@@ -134,6 +137,7 @@ private:
 
     std::uint64_t frames_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> tickList_;  // reused every frame
+    std::size_t lastTickSize_ = 0;
     // The ticking objects on the stage in display order, as the last tick
     // found them, while nothing changed which objects tick or their order
     // (tickStructure_ counts those changes; DisplayObject::tickOrderMayChange).

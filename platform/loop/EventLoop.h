@@ -185,7 +185,7 @@ private:
     std::vector<const PendingIo*> boundedIo_;  // markers with a real-time bound
     std::unique_ptr<Impl> impl_;
     // Last: the services go before anything else the loop holds.
-    Services services_;
+    Services services_{*this};
 };
 
 }  // namespace platform

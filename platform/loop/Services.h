@@ -29,6 +29,8 @@
 
 namespace platform {
 
+class EventLoop;
+
 template <class T>
 concept NamedService = requires {
     { T::SERVICE_NAME } -> std::convertible_to<std::string_view>;
@@ -54,6 +56,16 @@ public:
     // installed on this thread.
     static Services& current();
     static Services* currentOrNull();
+
+    // The loop whose run these services are: what code given the run sets its
+    // timers and frame listeners on, whichever loop is current when it calls
+    // (std::logic_error for services that belong to no loop).
+    EventLoop& loop() const {
+        if (!loop_) throw std::logic_error("these services belong to no event loop");
+        return *loop_;
+    }
+    // Used by the loop that holds them.
+    explicit Services(EventLoop& owner) : loop_(&owner) {}
 
     // Provides (or replaces) the service of type T.
     template <NamedService T>
@@ -141,6 +153,7 @@ private:
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> entries_;
     std::unordered_set<std::type_index> warned_;
+    EventLoop* loop_ = nullptr;
 };
 
 // The service T of the current run, or nullptr (with one warning) when it, or

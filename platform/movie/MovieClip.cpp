@@ -24,9 +24,18 @@ int placeOf(const MovieClip& clip, const std::vector<std::shared_ptr<DisplayObje
 }
 }  // namespace
 
-MovieClip::MovieClip() : scripts_(1) { setAdvances(true); }
+namespace {
+std::size_t g_liveClips = 0;
+}  // namespace
 
-MovieClip::~MovieClip() = default;
+MovieClip::MovieClip() : scripts_(1) {
+    ++g_liveClips;
+    setAdvances(true);
+}
+
+MovieClip::~MovieClip() { --g_liveClips; }
+
+std::size_t MovieClip::liveCount() { return g_liveClips; }
 
 std::shared_ptr<MovieClip> MovieClip::create(std::shared_ptr<const MovieContent> movie, const ClipSpec* clip,
                                              std::string symbolName) {
@@ -93,6 +102,7 @@ int MovieClip::frameOfLabel(std::string_view label) const {
 
 void MovieClip::gotoAndStop(int frame) {
     playing_ = false;
+    updateAdvances();
     gotoFrame(frame);
 }
 
@@ -100,6 +110,7 @@ void MovieClip::gotoAndStop(std::string_view label) { gotoAndStop(frameOfLabel(l
 
 void MovieClip::gotoAndPlay(int frame) {
     playing_ = true;
+    updateAdvances();
     gotoFrame(frame);
 }
 
@@ -109,7 +120,15 @@ void MovieClip::stop() {
     // A clip that stands still no longer counts its missed frames by its own.
     catchUp();
     playing_ = false;
+    updateAdvances();
 }
+
+void MovieClip::play() {
+    playing_ = true;
+    updateAdvances();
+}
+
+void MovieClip::updateAdvances() { setAdvances(scriptOwed_ || (playing_ && total_ > 1)); }
 
 void MovieClip::nextFrame() { gotoAndStop(std::min(current_ + 1, total_)); }
 
@@ -201,6 +220,7 @@ void MovieClip::runScripts() {
         if (++chain > kMaxScriptChain) {
             logWarning("MovieClip '" + symbolName_ + "': frame scripts keep moving the playhead; stopped");
             playing_ = false;
+            updateAdvances();
             break;
         }
         if (auto script = scripts_[static_cast<std::size_t>(current_ - 1)]) {
@@ -218,7 +238,7 @@ void MovieClip::runScripts() {
 
 void MovieClip::scriptPaid() {
     scriptOwed_ = false;
-    setAdvances(total_ > 1);
+    updateAdvances();
 }
 
 void MovieClip::advanceFrame() {

@@ -60,6 +60,9 @@ public:
     // An empty clip of one frame.
     MovieClip();
     ~MovieClip() override;
+    // How many clips are alive in the process (what a screen's open-and-close
+    // test counts; see platform/display/LiveObjects.h).
+    static std::size_t liveCount();
 
     // A clip on the timeline `clip` of a loaded movie, standing on frame 1 with
     // its children built (used by the symbol table).
@@ -83,7 +86,10 @@ public:
     std::vector<FrameLabel> currentLabels() const;
 
     bool isPlaying() const { return playing_; }
-    void play() { playing_ = true; }
+    // A stopped clip leaves the stage's frame tick (it costs nothing a frame
+    // until it plays again or its playhead is moved); a clip that owes the
+    // script of the frame it was made on stays in it for that one frame.
+    void play();
     void stop();
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
@@ -116,6 +122,8 @@ private:
     void settleNewChildren();
     // The script of the frame the clip was made on has run (or is passed by).
     void scriptPaid();
+    // Takes part in the frame tick while it moves or owes a script.
+    void updateAdvances();
 
     std::shared_ptr<const MovieContent> movie_;
     const ClipSpec* clip_ = nullptr;

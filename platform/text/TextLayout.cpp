@@ -99,6 +99,37 @@ void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, std::siz
 
 double units(int v) { return static_cast<double>(v) / PANGO_SCALE; }
 
+// Pango shapes an item whole each time it cuts a line from it, so a word with
+// no break opportunity in it costs the square of its length to wrap (a 32 KiB
+// word took seconds). A long unbroken stretch (no white space, no character
+// from U+3000 on, where lines may break anywhere) is cut into items of
+// kWordPiece bytes by an attribute that changes nothing drawn, so wrapping it
+// costs what its length costs and it still breaks where the field ends.
+constexpr std::size_t kLongWord = 256;
+constexpr std::size_t kWordPiece = 64;
+
+bool breaksWord(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c >= 0xE3; }
+
+void addWordPieces(PangoAttrList* list, const std::string& text) {
+    const std::size_t n = text.size();
+    const auto lead = [&](std::size_t i) {  // the next character boundary at or after i
+        while (i < n && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        return i;
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        while (i < n && breaksWord(static_cast<unsigned char>(text[i]))) i = lead(i + 1);
+        const std::size_t begin = i;
+        while (i < n && !breaksWord(static_cast<unsigned char>(text[i]))) ++i;
+        if (i - begin <= kLongWord) continue;
+        for (std::size_t b = begin; b < i;) {
+            const std::size_t e = std::min(lead(b + kWordPiece), i);
+            addAttr(list, pango_attr_fallback_new(TRUE), b, e);
+            b = lead(e + kWordPiece);
+        }
+    }
+}
+
 // Each paragraph (the text between line breaks) is laid out on its own and kept
 // while its text, formats and width stay, so a line added to a long text costs
 // what the new line costs, and laying out a whole text is linear in its length.
@@ -148,6 +179,7 @@ struct Paragraph {
             addRunAttributes(attrs, emptyFont, 0, PANGO_ATTR_INDEX_TO_TEXT_END, recolor);
         } else {
             for (const auto& r : runs) addRunAttributes(attrs, r.format, r.begin, r.end, recolor);
+            if (wrapWidth > 0) addWordPieces(attrs, text);
         }
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);

@@ -1,12 +1,14 @@
 // The feature modules against the build and the module catalog: every
 // feature library the build makes has its descriptor in the start-up's list,
 // every descriptor is of a built library, and every catalog row a descriptor
-// claims exists.
+// claims exists, with its art among the sample resources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -31,6 +33,7 @@ struct Gaps {
     std::vector<std::string> undescribed;  // feature libraries without a descriptor
     std::vector<std::string> unbuilt;      // descriptors of no built feature library
     std::vector<std::string> missingRows;  // "library claims row"
+    std::vector<std::string> missingArt;   // "library claims row, whose art path is not in the sample resources"
 };
 
 // The feature libraries of the graph: the library of a folder right below
@@ -46,8 +49,16 @@ std::set<std::string> featureLibraries(const deps::Graph& graph) {
     return out;
 }
 
+// Whether a movie's source is among the sample resources: the folder
+// resources/movies/<art>/ with its movie.json, which the build packs into
+// <art>.vmv of the resource folder.
+bool sampleMovieExists(const std::filesystem::path& movies, std::string_view art) {
+    return std::filesystem::is_regular_file(movies / std::string(art) / "movie.json");
+}
+
 Gaps featureGaps(const deps::Graph& graph, std::span<const basic::BuiltFeature> features,
-                 const std::function<bool(std::string_view)>& rowExists) {
+                 const std::function<bool(std::string_view)>& rowExists,
+                 const std::function<std::optional<std::string>(std::string_view)>& missingArtOf = {}) {
     Gaps gaps;
     const auto libraries = featureLibraries(graph);
     std::set<std::string> described;
@@ -55,7 +66,11 @@ Gaps featureGaps(const deps::Graph& graph, std::span<const basic::BuiltFeature> 
         described.insert(std::string(f.library));
         if (!libraries.contains(std::string(f.library))) gaps.unbuilt.emplace_back(f.library);
         for (std::string_view row : f.descriptor().rows)
-            if (!rowExists(row)) gaps.missingRows.push_back(std::string(f.library) + " claims " + std::string(row));
+            if (!rowExists(row))
+                gaps.missingRows.push_back(std::string(f.library) + " claims " + std::string(row));
+            else if (auto art = missingArtOf ? missingArtOf(row) : std::nullopt)
+                gaps.missingArt.push_back(std::string(f.library) + " claims " + std::string(row) + ", whose art " +
+                                          *art + " is not in the sample resources");
     }
     for (const std::string& lib : libraries)
         if (!described.contains(lib)) gaps.undescribed.push_back(lib);
@@ -90,19 +105,49 @@ TEST(FeatureCatalogChecks, AFeatureWithoutADescriptorOrADescriptorWithoutItsRowF
     g.erase("client_pets");
     const Gaps none = featureGaps(g, clean, rows);
     EXPECT_TRUE(none.undescribed.empty() && none.unbuilt.empty() && none.missingRows.empty());
+
+    // A claimed row whose art the sample resources lack is refused, named with its path.
+    const auto art = [](std::string_view row) -> std::optional<std::string> {
+        if (row == "WheelModule") return "ui/dialog/wheel/wheel";
+        return std::nullopt;
+    };
+    const basic::BuiltFeature wheel[] = {{"client_wheel", &wheelFeature}};
+    g["client_wheel"] = {"client/wheel", {}, {}, {"client/wheel/WheelCommand.cpp"}};
+    const Gaps artless = featureGaps(
+        g, wheel, [](std::string_view) { return true; }, art);
+    EXPECT_EQ(artless.missingArt, std::vector<std::string>{"client_wheel claims WheelModule, whose art "
+                                                           "ui/dialog/wheel/wheel is not in the sample resources"});
+}
+
+// The movie check itself reads the resource sources.
+TEST(FeatureCatalogChecks, AMovieIsInTheSampleResourcesWhenItsSourceFolderHoldsItsDescription) {
+    const std::filesystem::path movies = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/movies";
+    EXPECT_TRUE(sampleMovieExists(movies, "ui/dialog/rolebag/roleBag"));
+    EXPECT_FALSE(sampleMovieExists(movies, "ui/dialog/rolebag/noSuchScreen"));
+    EXPECT_FALSE(sampleMovieExists(movies, "ui/dialog/rolebag"));
 }
 
 // --- the project ---
 
 TEST(FeatureCatalog, EveryBuiltFeatureHasItsDescriptorAndEveryClaimedRowExists) {
     const auto graph = deps::readGraph(std::string(VELMORA_BINARY_DIR) + "/deps/libraries.txt");
-    const Gaps gaps = featureGaps(graph, client::builtFeatures(), [](std::string_view row) {
-        return runtime::ModuleCatalog::byModule(row) != nullptr;
-    });
+    const std::filesystem::path movies = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/movies";
+    const Gaps gaps = featureGaps(
+        graph, client::builtFeatures(),
+        [](std::string_view row) { return runtime::ModuleCatalog::byModule(row) != nullptr; },
+        [&](std::string_view row) -> std::optional<std::string> {
+            // A row without art opens through its own command, never through
+            // the module manager's loading (the level-up popup).
+            const runtime::ModuleRow* r = runtime::ModuleCatalog::byModule(row);
+            if (r->art.empty() || sampleMovieExists(movies, r->art)) return std::nullopt;
+            return std::string(r->art);
+        });
     for (const auto& lib : gaps.undescribed)
         ADD_FAILURE() << lib << " is a feature module without a descriptor (velmora_feature and its <Name>Feature.cpp)";
     for (const auto& lib : gaps.unbuilt) ADD_FAILURE() << lib << " has a descriptor but is no feature library";
     for (const auto& row : gaps.missingRows) ADD_FAILURE() << row << ", a row the module catalog lacks";
+    for (const auto& row : gaps.missingArt)
+        ADD_FAILURE() << row << " (resources/movies/<art>/movie.json; scripts/new-feature writes placeholder art)";
     EXPECT_FALSE(client::builtFeatures().empty());
 }
 

@@ -18,7 +18,7 @@ TEST_F(Journey, ThePlayerChatsOnTheWorldChannelAndSeesTheHostileLineAsText) {
     EXPECT_NE(all.find("<b>路人甲</b>："), std::string::npos) << "the hostile name shows as text: " << all;
     EXPECT_NE(all.find("<a href='event:shwoItem'>点我</a>"), std::string::npos) << "the forged link shows as text";
     EXPECT_NE(all.find("家族战八点开始"), std::string::npos) << "the world tab shows the guild line too";
-    EXPECT_NE(all.find("雾隐谷"), std::string::npos) << "a recruiting line shows its section name";
+    EXPECT_NE(all.find("潮声谷"), std::string::npos) << "a recruiting line shows its section name";
     screenshot("80_chat_world.png");
 
     ASSERT_TRUE(ui->tap("liaotianMc/worldinput/input"));

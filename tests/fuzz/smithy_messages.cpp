@@ -1,5 +1,5 @@
-// The forge's replies: the batch-refine rolls (5134), the two save readings of
-// 4413, the strengthening preview (4421), the one-key cost (5223), the element
+// The forge's replies: the batch-refine rolls (5134), the save of a refine
+// (4413), the strengthening preview (4421), the one-key cost (5223), the element
 // star info (5154) and a result code.
 #include "client/GameLogic/protocols/smithy/SmithyReplies.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::readEach(
         data, size, [](platform::ByteArray& b) { (void)s::ReturnBatchBaptizeInfo::parse(b); },
         [](platform::ByteArray& b) { (void)s::ReturnSaveBaptizeItemRstSrvPtl::parse(b); },
-        [](platform::ByteArray& b) { (void)s::ReturnBatchBaptizeSaveSvrPtl::parse(b); },
         [](platform::ByteArray& b) { (void)s::ReturnStrengthPreviewInfoSrvPtl::parse(b); },
         [](platform::ByteArray& b) { (void)s::ReturnOneKeyStrengthNeedMoneySrvPtl::parse(b); },
         [](platform::ByteArray& b) { (void)s::ReturnLevelUpElemInfo::parse(b); },

@@ -65,8 +65,8 @@ def symbols(k):
     out.append(clip("__claw_counter", [
         [text("pre", 120, 24, "再抽", 16, CREAM, align="right"),
          text("numTf", 40, 24, "", 18, "#FFD36A", bold=True, x=124),
-         text("post", 160, 24, "次必得上忍", 16, CREAM, align="left", x=168)],
-        [text("done", 320, 24, "本次金币抽卡必得上忍", 16, "#FFD36A", bold=True)]]))
+         text("post", 160, 24, "次必得精英", 16, CREAM, align="left", x=168)],
+        [text("done", 320, 24, "本次金币抽卡必得精英", 16, "#FFD36A", bold=True)]]))
 
     def column(x, title, colour, pic):
         return [shape([kit.rrect(0, 0, 300, 400, 16, "#2B2218", line=kit.stroke(colour, 3))], x=x, y=118),

@@ -287,7 +287,7 @@ void CardUpgradePanel::addExp(int total) {
 // The frame handler is a frame listener of the run's loop.
 void CardUpgradePanel::startFrame() {
     if (frameId_ || !ui_) return;
-    frameLoop_ = &platform::EventLoop::current();
+    frameLoop_ = &run_.loop();
     frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
         if (!alive.expired()) frame();
     });

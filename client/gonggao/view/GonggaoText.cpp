@@ -76,6 +76,40 @@ std::string clampAttribute(std::string_view tag, std::string_view name, int lo, 
     return std::string(tag);
 }
 
+// The length of the character reference starting at i ("&#10;", "&#x2028;",
+// "&amp;"), or 0 when the '&' there starts none.
+std::size_t entityLength(std::string_view s, std::size_t i) {
+    constexpr std::size_t kLongest = 32;
+    std::size_t p = i + 1;
+    const auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (p < s.size() && s[p] == '#') {
+        ++p;
+        const bool hex = p < s.size() && (s[p] == 'x' || s[p] == 'X');
+        if (hex) ++p;
+        const std::size_t digits = p;
+        while (p < s.size() && p - i < kLongest &&
+               (hex ? std::isxdigit(static_cast<unsigned char>(s[p])) : std::isdigit(static_cast<unsigned char>(s[p]))))
+            ++p;
+        if (p == digits) return 0;
+    } else {
+        if (p >= s.size() || !std::isalpha(static_cast<unsigned char>(s[p]))) return 0;
+        while (p < s.size() && p - i < kLongest && isAlnum(s[p])) ++p;
+    }
+    return p < s.size() && s[p] == ';' ? p + 1 - i : 0;
+}
+
+// Whether the bytes at i are one whole UTF-8 character (of n bytes).
+bool wholeCharacter(std::string_view s, std::size_t i, std::size_t n) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return n == 1;
+    const std::size_t want = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    return want != 0 && n == want;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+std::string subsetPass(std::string_view html, const TextLimits& limits);
+
 }  // namespace
 
 void TextLimits::loadSettings(const platform::Settings& settings) {
@@ -92,20 +126,41 @@ void TextLimits::loadSettings(const platform::Settings& settings) {
     currentTextLimits = l;
 }
 
+// The board's text is filtered first (link tags dropped, sizes clamped,
+// bytes capped), and the lines are counted on what that leaves: the text the
+// field will show. Dropping a tag glues the text around it, so the filter
+// never leaves a piece that a later one could complete: a '&' that starts no
+// whole character reference is written "&amp;", and a broken UTF-8 sequence
+// is written U+FFFD. The second pass finds nothing more to drop and only
+// cuts after the last line.
 std::string textSubset(std::string_view html, const TextLimits& limits) {
+    TextLimits filter = limits;
+    filter.maxLines = std::string_view::npos;
+    const std::string shown = subsetPass(html, filter);
+    TextLimits lines = limits;
+    lines.maxBytes = std::string_view::npos;
+    return subsetPass(shown, lines);
+}
+
+namespace {
+
+std::string subsetPass(std::string_view html, const TextLimits& limits) {
     std::string out;
     out.reserve(std::min(html.size(), limits.maxBytes) + TextLimits::CUT_MARK.size());
+    const auto fitsBytes = [&](std::size_t more) {
+        return limits.maxBytes == std::string_view::npos || out.size() + more <= limits.maxBytes;
+    };
     // The markup that starts line maxLines + 1, where the text field would
     // break the line: every break it makes counts (platform::htmlLineBreaks).
     std::size_t lineCut = std::string_view::npos;
     if (limits.maxLines == 0) {
         lineCut = 0;
-    } else {
+    } else if (limits.maxLines != std::string_view::npos) {
         const std::vector<std::size_t> breaks = platform::htmlLineBreaks(html, limits.maxLines);
         if (breaks.size() >= limits.maxLines) lineCut = breaks[limits.maxLines - 1];
     }
     std::size_t i = 0;
-    const auto fits = [&](std::size_t more) { return out.size() + more <= limits.maxBytes; };
+    const auto fits = fitsBytes;
     // The text shown stops here; the mark says so when anything is left out.
     const auto cutAt = [&](std::size_t next) {
         if (next < html.size()) out += TextLimits::CUT_MARK;
@@ -155,16 +210,32 @@ std::string textSubset(std::string_view html, const TextLimits& limits) {
                 continue;
             }
         }
-        // One character, whole: its UTF-8 bytes go together or not at all.
+        // A character reference, whole, or a '&' that starts none, as text.
+        if (html[i] == '&') {
+            const std::size_t n = entityLength(html, i);
+            const std::string_view kept = n ? html.substr(i, n) : std::string_view("&amp;");
+            if (!fits(kept.size())) {
+                cutAt(i);
+                break;
+            }
+            out.append(kept);
+            i += n ? n : 1;
+            continue;
+        }
+        // One character, whole: its UTF-8 bytes go together or not at all; a
+        // broken sequence is one replacement character.
         const std::size_t n = utf8Length(html, i);
-        if (!fits(n)) {
+        const std::string_view kept = wholeCharacter(html, i, n) ? html.substr(i, n) : kReplacement;
+        if (!fits(kept.size())) {
             cutAt(i);
             break;
         }
-        out.append(html.substr(i, n));
+        out.append(kept);
         i += n;
     }
     return out;
 }
+
+}  // namespace
 
 }  // namespace gonggao

@@ -6,8 +6,11 @@
 //
 // The text is bounded before it is laid out on the UI thread: it is cut at
 // `maxBytes` bytes (never inside a tag or a character) and after `maxLines`
-// lines (every break the text field makes: line breaks, paragraphs, newlines,
-// separators and their entities; platform::htmlLineBreaks), font sizes are clamped to
+// lines, counted on the text left once the link tags are dropped (every break
+// the text field makes: line breaks, paragraphs, newlines, separators and
+// their entities; platform::htmlLineBreaks). Dropping a tag glues nothing
+// into a new character or reference: a '&' that starts no whole reference is
+// kept as "&amp;" and a broken UTF-8 sequence as U+FFFD. Font sizes are clamped to
 // MIN_SIZE .. MAX_SIZE pixels and leading to 0 .. MAX_LEADING (a value
 // that is no finite number takes the low end). A cut text ends
 // with CUT_MARK, at the end of the last line shown, so the reader sees that

@@ -26,7 +26,6 @@ namespace libao {
 namespace {
 
 constexpr int FROM_TYPE_LIBAO = 14;
-constexpr double DRAG_LIMIT = 50;
 
 }  // namespace
 

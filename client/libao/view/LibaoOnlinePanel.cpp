@@ -20,12 +20,13 @@ using shareDataModule::ToCntLiBaoOnlineState;
 
 LibaoOnlinePanel::LibaoOnlinePanel(std::shared_ptr<platform::DisplayObjectContainer> art, SharedState shared,
                                    RowMaker makeRow, std::shared_ptr<platform::TextField> textTf,
-                                   std::shared_ptr<platform::DisplayObjectContainer> textLine)
+                                   std::shared_ptr<platform::DisplayObjectContainer> textLine, platform::Services& run)
     : art_(std::move(art)),
       textLine_(std::move(textLine)),
       textTf_(std::move(textTf)),
       shared_(std::move(shared)),
-      makeRow_(std::move(makeRow)) {
+      makeRow_(std::move(makeRow)),
+      runState_(run.share<ShareDataProxy::RunState>()) {
     content_ = art_ ? art_->getChild<platform::DisplayObjectContainer>("contentMc") : nullptr;
     if (!content_) {
         platform::logWarning("gift packs: the online panel has no contentMc; no prize is listed");
@@ -40,7 +41,7 @@ LibaoOnlinePanel::LibaoOnlinePanel(std::shared_ptr<platform::DisplayObjectContai
 
 LibaoOnlinePanel::~LibaoOnlinePanel() {
     // A panel dropped after its run's timer went (the run ended first) leaves the timer alone.
-    const auto* state = platform::lookupService<ShareDataProxy::RunState>();
+    const auto state = runState_.lock();
     if (!state || state->cdTimer.get() != timer_) {
         stepId_ = 0;
         timer_ = nullptr;

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "client/shareDataModule/ShareDataProxy.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
 class DisplayObjectContainer;
+class Services;
 class TextField;
 }  // namespace platform
 
@@ -39,7 +41,7 @@ public:
 
     LibaoOnlinePanel(std::shared_ptr<platform::DisplayObjectContainer> art, SharedState shared, RowMaker makeRow,
                      std::shared_ptr<platform::TextField> textTf,
-                     std::shared_ptr<platform::DisplayObjectContainer> textLine);
+                     std::shared_ptr<platform::DisplayObjectContainer> textLine, platform::Services& run);
     ~LibaoOnlinePanel();
 
     bool visible() const;
@@ -68,6 +70,8 @@ private:
     std::unique_ptr<zek::ScrollView> scroll_;
     std::vector<std::unique_ptr<LiBaoLevelItem>> rows_;
     GameLogic::CooldownTimer* timer_ = nullptr;
+    // The shared state of the panel's run, which holds the countdown timer.
+    std::weak_ptr<shareDataModule::ShareDataProxy::RunState> runState_;
     platform::ListenerId stepId_ = 0;
 };
 

@@ -29,9 +29,9 @@ class MainUIProxy;
 
 class BottomUI {
 public:
-    static constexpr std::array<std::string_view, 5> ROW = {"beibaoBtn", "jinengBtn", "haoyouBtn", "mailBtn",
-                                                            "lifeBtn"};
-    static constexpr std::array<std::string_view, 2> COLUMN = {"shezhiBtn", "gonggaoMc"};
+    static constexpr auto ROW =
+        std::to_array<std::string_view>({"beibaoBtn", "jinengBtn", "haoyouBtn", "mailBtn", "lifeBtn"});
+    static constexpr auto COLUMN = std::to_array<std::string_view>({"shezhiBtn", "gonggaoMc"});
     static constexpr double DURATION = 0.5;
 
     // `tutorial`: the run's tutorial, which a tap on a button moves on.

@@ -36,8 +36,9 @@ int trunc(double v) { return static_cast<int>(v); }
 }  // namespace
 
 MapUI::MapUI(std::shared_ptr<platform::DisplayObjectContainer> far,
-             std::shared_ptr<platform::DisplayObjectContainer> near, client::TutorialPort* tutorial)
-    : far_(std::move(far)), near_(std::move(near)), tutorial_(tutorial) {}
+             std::shared_ptr<platform::DisplayObjectContainer> near, client::TutorialPort* tutorial,
+             platform::EventLoop& loop)
+    : far_(std::move(far)), near_(std::move(near)), tutorial_(tutorial), loop_(loop) {}
 
 bool MapUI::heldByTutorial() const { return tutorial_ && (tutorial_->isSetUp() || tutorial_->hasMask()); }
 
@@ -204,7 +205,7 @@ void MapUI::onPress(platform::MouseEvent& e) {
     isMoved_ = false;
     stageListening(true);
     initX_ = reachX_ = trunc(e.stageX);
-    downT_ = platform::EventLoop::current().getTimer();
+    downT_ = loop_.getTimer();
     easeX_ = 0;
     isEase_ = false;
     startDrag_ = true;
@@ -254,7 +255,7 @@ void MapUI::onWheel(platform::MouseEvent& e) {
 void MapUI::onFrame(platform::Event&) {
     walkerStep();
     if (!enabled_) return;
-    if (startDrag_ && platform::EventLoop::current().getTimer() - downT_ >= LONG_PRESS_MS) {
+    if (startDrag_ && loop_.getTimer() - downT_ >= LONG_PRESS_MS) {
         startDrag_ = false;
         Module::SendNotification(MainUIProxy::MAINUI_STARTDRAG);
     }

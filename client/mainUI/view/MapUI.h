@@ -16,6 +16,7 @@
 
 namespace platform {
 class Event;
+class EventLoop;
 class MouseEvent;
 class Tween;
 }  // namespace platform
@@ -38,16 +39,16 @@ public:
     static constexpr int HALF_GAP = 50;
     static constexpr double LONG_PRESS_MS = 2000;
     static constexpr int MOVE_THRESHOLD = 20;
-    static constexpr std::array<std::string_view, 14> BUILDINGS = {
-        "sarvekdatingMc", "jingjichangMc", "tiejiangpuMc",  "shoppingmallMc", "renzhewuMc",
-        "lamianguanMc",   "IzakayaMc",     "deathforestMc", "lianjinfangMc",  "lostTowerMc",
-        "bangMc",         "gateMc",        "jiazuMc",       "shilianzhidiMc"};
+    static constexpr auto BUILDINGS = std::to_array<std::string_view>(
+        {"sarvekdatingMc", "jingjichangMc", "tiejiangpuMc", "shoppingmallMc", "renzhewuMc", "lamianguanMc", "IzakayaMc",
+         "deathforestMc", "lianjinfangMc", "lostTowerMc", "bangMc", "gateMc", "jiazuMc", "shilianzhidiMc"});
 
     // Call init() right after construction (it needs shared_from_this).
     // `tutorial`: the run's tutorial, which holds the map still while it
-    // runs or masks and which a building's tap moves on.
+    // runs or masks and which a building's tap moves on; `loop`: the run's
+    // loop, whose clock times a long press.
     MapUI(std::shared_ptr<platform::DisplayObjectContainer> far, std::shared_ptr<platform::DisplayObjectContainer> near,
-          client::TutorialPort* tutorial);
+          client::TutorialPort* tutorial, platform::EventLoop& loop);
     ~MapUI() override;
     void init();
 
@@ -97,6 +98,7 @@ private:
 
     std::shared_ptr<platform::DisplayObjectContainer> far_, near_;
     client::TutorialPort* tutorial_;
+    platform::EventLoop& loop_;
     std::shared_ptr<MainUIProxy> proxy_;
     platform::Rectangle nearRect_, farRect_;
     int w_ = 0, farW_ = 0;

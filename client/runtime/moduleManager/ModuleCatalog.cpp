@@ -14,7 +14,7 @@ using M = utils::ModuleDefined;
 
 // module, command, id, art, picture; the names are the constants of the
 // client's constant table, so each is written once.
-constexpr std::array<ModuleRow, 63> kRows = {{
+constexpr auto kRows = std::to_array<ModuleRow>({
     {M::NormalRaidModule, M::NormalRaidCommand, 6, "ui/dialog/normalRaid/normalRaid", true},
     {M::FighterSweepModule, M::FighterSweepCommand, kNoId, "ui/dialog/RaidMap/fightersweep", false},
     {M::MainUIModule, M::MainUICommand, kNoId, "ui/dialog/mainui/mainui", true},
@@ -78,7 +78,7 @@ constexpr std::array<ModuleRow, 63> kRows = {{
     {M::RandomShopModule, "", kNoId, "ui/dialog/shangcheng/randomshop", false},
     {M::CardExchangeModule, "", kNoId, "ui/dialog/duihuan/exchange", false},
     {M::RecharqeModule, "", kNoId, "ui/dialog/recharqe/recharqe", false},
-}};
+});
 
 }  // namespace
 

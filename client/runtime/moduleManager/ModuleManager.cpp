@@ -240,9 +240,13 @@ void ModuleManagerMediator::openModule(const std::string& moduleName, const com:
         if (auto p = weakPackage.lock()) p->removeAllEventListeners();
         if (alive.expired()) return;
         _bodyMap.erase(moduleName);
-        platform::logInfo("module: " + moduleName + " cannot open: its art failed to load");
+        platform::logWarning("module: " + moduleName + " cannot open: its art failed to load");
     });
-    if (art) {
+    if (!art) {
+        // Nothing to load, so nothing creates the module: the spinner's
+        // time-out is all the player sees.
+        platform::logWarning("module: " + moduleName + " cannot open: the module catalog gives it no art");
+    } else {
         com::LoadOptions options;
         options.key = moduleName + "-" + str(ART_KEY_TAG);
         options.loadContext = std::make_shared<com::LoadContext>(com::LoadContext{true});

@@ -7,6 +7,7 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "platform/core/Error.h"
 
 namespace shareDataModule {
 
@@ -35,6 +36,8 @@ void forEachItem(const ShareDataProxy& s, F&& f) {
 ToCntBagAllInfos ToCntBagAllInfos::parse(platform::ByteArray& bytes) {
     ToCntBagAllInfos m;
     m.bagSize = bytes.readInt();
+    if (m.bagSize < 0 || m.bagSize > MAX_BAG_SIZE)
+        throw platform::RangeError("bag: size " + std::to_string(m.bagSize) + " out of range");
     m.buyGrid = bytes.readInt();
     m.vipGrid = bytes.readBoolean();
     const std::int32_t n = readCountOf<decltype(m.items)>(bytes, 4);

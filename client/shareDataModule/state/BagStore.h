@@ -16,8 +16,11 @@ namespace shareDataModule {
 class ShareDataProxy;
 
 // 4401: int32 bagSize, int32 buyGrid, bool vipGrid, int32 n, n item records.
+// A bag size outside 0..MAX_BAG_SIZE throws platform::RangeError (the
+// message is dropped before anything is stored).
 struct ToCntBagAllInfos {
     static constexpr std::int32_t COMMAND_ID = 4401;
+    static constexpr std::int32_t MAX_BAG_SIZE = 1 << 16;
     static ToCntBagAllInfos parse(platform::ByteArray& bytes);
     std::int32_t bagSize = 0;
     std::int32_t buyGrid = 0;

@@ -6,6 +6,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "platform/text/Utf8.h"
 
 namespace shareDataModule {
 
@@ -94,6 +95,11 @@ void ChatReqProtocol::getData() {
         line->online = b->readBoolean();
         line->message = b->readString();
         line->time = b->readString();
+        const auto cut = [](std::string& s, std::size_t chars) {
+            if (s.size() > chars) s.resize(platform::utf8::offsetOf(s, chars));
+        };
+        cut(line->message, MAX_TEXT_CHARS);
+        cut(line->from, MAX_NAME_CHARS);
     }
     chatData = line;
 }

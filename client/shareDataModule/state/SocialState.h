@@ -114,9 +114,15 @@ struct ReturnSendMailAckSrvPtl {
 };
 
 // 6914 (registry class): one chat line; an empty body leaves the defaults.
+// The line keeps at most MAX_TEXT_CHARS characters of its text and
+// MAX_NAME_CHARS of its sender's name: what the screens show of a line, far
+// above what a player may type (25), so another player's line cannot make
+// every screen that shows it lay out and keep megabytes.
 class ChatReqProtocol : public GameLogic::ClientProtocol {
 public:
     static constexpr std::int32_t COMMAND_ID = 6914;
+    static constexpr std::size_t MAX_TEXT_CHARS = 500;
+    static constexpr std::size_t MAX_NAME_CHARS = 64;
     using ClientProtocol::ClientProtocol;
     ChatLine chatData = std::make_shared<utils::ChatData>();
     void getData() override;

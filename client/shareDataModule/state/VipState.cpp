@@ -6,6 +6,7 @@
 #include "client/NetManager/ProtocolInspector.h"
 #include "client/com/load/ZipManager.h"
 #include "client/shareDataModule/state/StateCommon.h"
+#include "platform/core/Error.h"
 #include "platform/xml/Xml.h"
 
 namespace shareDataModule {
@@ -164,6 +165,9 @@ void VIPInfoRespProtocol::getData() {
     next.exp = b->readInt();
     next.maxExp = b->readInt();
     next.leftTime = b->readInt();
+    if (next.level < 0 || next.level > MAX_LEVEL || next.exp < 0 || next.maxExp < 0)
+        throw platform::RangeError("VIP state: level " + std::to_string(next.level) + ", experience " +
+                                   std::to_string(next.exp) + "/" + std::to_string(next.maxExp) + " out of range");
     VIPLevelVO& v = *next.vo;
     // The 22 privileges in the message's order.
     for (const FieldRef& f : kFields) {

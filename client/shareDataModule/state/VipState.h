@@ -128,9 +128,12 @@ public:
 // privilege record (22 fields), int32 n, n VIP packs, then int32
 // expeditionRebornTime, int32 expeditionResetTime, bool wipeOutTenTime. The
 // first read fills the fields; later reads of the same object keep them.
+// A level outside 0..MAX_LEVEL or a negative experience is no VIP state: it
+// throws platform::RangeError and the message is dropped.
 class VIPInfoRespProtocol : public GameLogic::ClientProtocol {
 public:
     static constexpr std::int32_t COMMAND_ID = 4689;
+    static constexpr std::int32_t MAX_LEVEL = 99;
     using ClientProtocol::ClientProtocol;
     std::int32_t level = 0;
     std::int32_t should = 0;

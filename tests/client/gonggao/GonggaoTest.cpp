@@ -278,6 +278,32 @@ TEST(GonggaoText, LengthLinesSizesAndLeadingAreBounded) {
         EXPECT_LE(field.numLines(), 5);
         EXPECT_GE(field.numLines(), 4) << "not cut far before the limit";
     }
+    // The lines are counted on the text the field shows: a dropped link tag
+    // glues no new reference or character, so no break is made of pieces.
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Glue {
+        std::string in, out;
+    } glued[] = {
+        {"x&#1<a>0;", "x&amp;#10;"},
+        {"&#x2<a>028;", "&amp;#x2028;"},
+        {"&am<a>p;", "&amp;amp;"},
+        {"a & b &amp; &#10;", "a &amp; b &amp; &#10;"},
+        {"\xE2<a>\x80\xA8", fffd + fffd + fffd},
+        {"\xE2\x80\xA8", "\xE2\x80\xA8"},
+        {"<p<a>>x", "<p<a>>x"},
+    };
+    for (const auto& g : glued) EXPECT_EQ(gonggao::textSubset(g.in, five), g.out) << g.in;
+    for (const std::string piece : {"x&#1<a>0;", "\xE2<a>\x80\xA8", "&#823<a>2;"}) {
+        SCOPED_TRACE(piece);
+        std::string many;
+        for (int i = 0; i < 3000; ++i) many += piece;
+        platform::TextField field;
+        field.setMultiline(true);
+        field.setSize(2000, 2000);
+        field.setHtmlText(gonggao::textSubset(many, five));
+        EXPECT_LE(field.numLines(), 5);
+    }
+
     // What the field does not break at is no line of its own.
     for (const std::string plain : {"\v", "\f", "\xC2\x85", "\t"}) {
         std::string many;

@@ -1,2 +1,2 @@
 # The card workshop's fuzz targets (included by tests/fuzz/CMakeLists.txt).
-velmora_fuzz(cardUpgrade_messages DEPS client_cardUpgrade)
+velmora_fuzz(cardUpgrade_messages DEPS client_cardUpgrade client_shareDataModule)

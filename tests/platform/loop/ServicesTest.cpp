@@ -96,4 +96,22 @@ TEST_F(ServicesTest, EachLoopHasItsOwnServicesAndNoLoopHasNone) {
     }).join();
 }
 
+// Code given the run sets its timers on the run's own loop, whichever loop is
+// current when it calls.
+TEST_F(ServicesTest, TheServicesKnowTheirLoop) {
+    platform::Services& run = loop.services();
+    EXPECT_EQ(&run.loop(), &loop);
+    platform::ManualClock otherClock;
+    platform::EventLoop other(otherClock);
+    platform::EventLoop::Scope otherScope(other);
+    int fired = 0;
+    run.loop().setTimeout(10, [&] { ++fired; });
+    other.advance(20);
+    EXPECT_EQ(fired, 0) << "not on the current loop";
+    loop.advance(20);
+    EXPECT_EQ(fired, 1) << "on the run's own";
+    platform::Services none;
+    EXPECT_THROW((void)none.loop(), std::logic_error);
+}
+
 }  // namespace

@@ -239,6 +239,54 @@ TEST_F(MovieClipPlaybackTest, PlaysAtTheStageFrameRateAndLoops) {
     EXPECT_EQ(mc->currentFrame(), 1);
 }
 
+// A stopped clip leaves the frame tick, whichever way it stopped, and comes
+// back when it plays: a screen of a thousand stopped clips costs a frame what
+// an empty one does.
+TEST_F(MovieClipPlaybackTest, AStoppedClipTakesNoPartInTheFrameTick) {
+    std::vector<std::shared_ptr<MovieClip>> clips;
+    for (int i = 0; i < 1000; ++i) {
+        clips.push_back(make());
+        stage->addChild(clips.back());
+    }
+    loop.advance(1000.0 / 30);
+    EXPECT_EQ(stage->lastTickSize(), 1000u) << "each owes its first frame's script";
+    loop.advance(1000.0 / 30);
+    EXPECT_EQ(stage->lastTickSize(), 1000u) << "playing clips move";
+
+    const std::function<void(MovieClip&)> stops[] = {
+        [](MovieClip& c) { c.stop(); },
+        [](MovieClip& c) { c.gotoAndStop(3); },
+        [](MovieClip& c) { c.gotoAndStop("hit"); },
+        [](MovieClip& c) { c.nextFrame(); },
+        [](MovieClip& c) { c.prevFrame(); },
+    };
+    for (std::size_t i = 0; i < clips.size(); ++i) stops[i % std::size(stops)](*clips[i]);
+    loop.advance(1000.0 / 30);
+    EXPECT_EQ(stage->lastTickSize(), 0u);
+    const int standing = clips[1]->currentFrame();
+    loop.advance(100);
+    EXPECT_EQ(clips[1]->currentFrame(), standing);
+
+    clips[0]->play();
+    clips[1]->gotoAndPlay(1);
+    loop.advance(1000.0 / 30);
+    EXPECT_EQ(stage->lastTickSize(), 2u);
+    EXPECT_EQ(clips[1]->currentFrame(), 2) << "it plays on from where it was sent";
+
+    // A clip stopped before its first stage frame still runs that frame's script, once.
+    int ran = 0;
+    auto late = make();
+    late->addFrameScript(1, [&] { ++ran; });
+    late->stop();
+    stage->addChild(late);
+    loop.advance(1000.0 / 30);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(stage->lastTickSize(), 3u);
+    loop.advance(1000.0 / 30);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(stage->lastTickSize(), 2u) << "and then leaves the tick";
+}
+
 TEST_F(MovieClipPlaybackTest, FrameOneScriptCanStopTheClip) {
     auto mc = make();
     mc->addFrameScript(1, [&] { mc->stop(); });

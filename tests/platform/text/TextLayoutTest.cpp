@@ -67,6 +67,39 @@ TEST(TextLayout, LinesWrapAndAlign) {
     EXPECT_EQ(h.indexAt(1, 100), TextLayout::npos);
 }
 
+// An unbroken word breaks where the field ends, line after line, whatever its
+// length (how long it takes is bench_text's to measure), and ordinary words
+// and a long one in a line with them break as before.
+TEST(TextLayout, AnUnbrokenWordBreaksWhereTheFieldEnds) {
+    for (const std::string unit : {"x", "é", "ab-"}) {
+        std::string word;
+        while (word.size() < 8192) word += unit;
+        TextLayout l;
+        l.layout(plain(word, fmt(12)), fmt(12), 200, 200);
+        ASSERT_GT(l.numLines(), 10) << unit;
+        std::size_t covered = 0;
+        for (int i = 0; i < l.numLines(); ++i) {
+            const TextLine& line = l.lines()[static_cast<std::size_t>(i)];
+            EXPECT_EQ(line.begin, covered) << unit << " line " << i;
+            covered = line.end;
+            EXPECT_LE(line.width, 200.5) << unit << " line " << i;
+            if (i + 1 < l.numLines()) {
+                EXPECT_GT(line.width, 200 - 2 * 12) << unit << " line " << i << " is full";
+            }
+        }
+        EXPECT_EQ(covered, word.size()) << unit;
+    }
+    // Short words wrap at their spaces as before.
+    TextLayout words;
+    words.layout(plain("alpha beta gamma delta epsilon zeta eta theta", fmt(12)), fmt(12), 90, 90);
+    for (const TextLine& line : words.lines()) {
+        const std::string_view text =
+            std::string_view("alpha beta gamma delta epsilon zeta eta theta").substr(line.begin, line.end - line.begin);
+        EXPECT_NE(text.front(), ' ');
+        EXPECT_TRUE(text.back() == ' ' || line.end == 45) << text;
+    }
+}
+
 // Sizes and leading from outside (a notice's markup) cannot run Pango's int
 // units over: the text keeps a positive height that grows with its lines.
 TEST(TextLayout, HugeSizesAndLeadingKeepAPositiveHeight) {

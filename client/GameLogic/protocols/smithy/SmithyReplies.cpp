@@ -41,10 +41,6 @@ ReturnSaveBaptizeItemRstSrvPtl ReturnSaveBaptizeItemRstSrvPtl::parse(platform::B
     return {bytes.bytesAvailable() > 0 && bytes.readBoolean()};
 }
 
-ReturnBatchBaptizeSaveSvrPtl ReturnBatchBaptizeSaveSvrPtl::parse(platform::ByteArray& bytes) {
-    return {bytes.bytesAvailable() > 0 && bytes.readBoolean()};
-}
-
 void BaptizeItemProps::parseBinary(platform::ByteArray& bytes) {
     const std::size_t m = checkedCount(bytes, PlusProperty::kBinarySize, sizeof(PlusProperty), "BaptizeItemProps");
     std::vector<PlusProperty> read;

@@ -53,17 +53,13 @@ struct ReturnOneKeyStrengthNeedMoneySrvPtl {
     static ReturnOneKeyStrengthNeedMoneySrvPtl parse(platform::ByteArray& bytes);
 };
 
-// 4413, read twice: the single refine's save and the batch popup's save. One
-// bool; an empty body reads as not saved.
+// 4413, the save of a refine: one bool; an empty body reads as not saved.
+// One class, read once for both of its readers: the single refine's save and
+// the batch popup's save.
 struct ReturnSaveBaptizeItemRstSrvPtl {
     static constexpr std::int32_t COMMAND_ID = 4413;
     bool saved = false;
     static ReturnSaveBaptizeItemRstSrvPtl parse(platform::ByteArray& bytes);
-};
-struct ReturnBatchBaptizeSaveSvrPtl {
-    static constexpr std::int32_t COMMAND_ID = 4413;
-    bool isSaved = false;
-    static ReturnBatchBaptizeSaveSvrPtl parse(platform::ByteArray& bytes);
 };
 
 // One roll of a batch refine: int32 m, then m properties of 16 bytes.

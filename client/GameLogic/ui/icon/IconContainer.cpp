@@ -54,16 +54,11 @@ std::shared_ptr<platform::Bitmap> smoothBitmap(std::shared_ptr<platform::BitmapD
 
 IconHolder::IconHolder(std::shared_ptr<platform::DisplayObjectContainer> container, bool autoFit, int offsetX,
                        int offsetY, std::uint32_t width, std::uint32_t height)
-    : container_(std::move(container)),
-      autoFit_(autoFit),
-      offsetX_(offsetX),
-      offsetY_(offsetY),
-      width_(width),
-      height_(height) {
-    if (!container_) return;
-    fit_ = container_->getChildByName("fit");
+    : container_(container), autoFit_(autoFit), offsetX_(offsetX), offsetY_(offsetY), width_(width), height_(height) {
+    if (!container) return;
+    fit_ = container->getChildByName("fit");
     if (!autoFit_ || !fit_) return;
-    if (fit_->parent() == container_.get()) {
+    if (fit_->parent() == container.get()) {
         // From the placeholder's own place and size: a popup scaling in from
         // nothing (scale 0 above the container) leaves no usable bounds
         // through the stage.
@@ -71,7 +66,7 @@ IconHolder::IconHolder(std::shared_ptr<platform::DisplayObjectContainer> contain
         fitRect_ = platform::Rectangle{fit_->x() + own.x * fit_->scaleX(), fit_->y() + own.y * fit_->scaleY(),
                                        own.width * fit_->scaleX(), own.height * fit_->scaleY()};
     } else {
-        fitRect_ = fit_->getBounds(container_.get());
+        fitRect_ = fit_->getBounds(container.get());
     }
 }
 
@@ -82,8 +77,9 @@ void IconHolder::putBmpIntoContainer(std::shared_ptr<platform::Bitmap> bitmap) {
         if (!grayCopy_) grayCopy_ = mathext::changeGray(picture_->bitmapData().get());
         shown_ = smoothBitmap(grayCopy_);
     }
-    if (!picture_ || !container_) return;
-    container_->addChild(shown_);
+    const auto container = container_.lock();
+    if (!picture_ || !container) return;
+    container->addChild(shown_);
     if (fitRect_) {
         shown_->setX(fitRect_->x);
         shown_->setY(fitRect_->y);
@@ -97,14 +93,14 @@ void IconHolder::putBmpIntoContainer(std::shared_ptr<platform::Bitmap> bitmap) {
     }
     if (fit_) {
         fit_->setVisible(false);
-        if (fit_->parent() == container_.get())
-            container_->setChildIndex(*shown_, container_->getChildIndex(*fit_) + 1);
+        if (fit_->parent() == container.get()) container->setChildIndex(*shown_, container->getChildIndex(*fit_) + 1);
     }
     empty_ = false;
 }
 
 void IconHolder::clear() {
-    if (shown_ && container_ && shown_->parent() == container_.get()) container_->removeChild(*shown_);
+    if (const auto container = container_.lock(); shown_ && container && shown_->parent() == container.get())
+        container->removeChild(*shown_);
     shown_.reset();
     if (grayCopy_) grayCopy_->dispose();
     grayCopy_.reset();

@@ -43,8 +43,13 @@ public:
     const std::shared_ptr<platform::Bitmap>& shownBitmap() const { return shown_; }
     const std::shared_ptr<platform::BitmapData>& grayCopy() const { return grayCopy_; }
 
+    // Whether the container it fills is gone (its holder then goes too).
+    bool orphaned() const { return container_.expired(); }
+
 protected:
-    std::shared_ptr<platform::DisplayObjectContainer> container_;
+    // Held weakly: the screen that made the container owns it, and a closed
+    // screen's icons go with it whether or not it cleared them.
+    std::weak_ptr<platform::DisplayObjectContainer> container_;
     std::shared_ptr<platform::Bitmap> picture_;
     std::shared_ptr<platform::Bitmap> shown_;
     std::shared_ptr<platform::DisplayObject> fit_;

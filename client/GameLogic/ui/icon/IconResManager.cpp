@@ -3,17 +3,85 @@
 #include "client/Const.h"
 #include "client/GameLogic/ui/icon/IconContainer.h"
 #include "client/GameLogic/ui/type/DeviceType.h"
-#include "client/com/ds/HashMap.h"
 #include "client/com/file/LoadURL.h"
 #include "client/com/load/ZipManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Services.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace GameLogic {
 namespace {
 
-using Registry = com::HashMap<IconResManager::Container, std::shared_ptr<IconHolder>>;
+// The holders by container, which the registry does not keep alive: the
+// screen that made a container owns it, and when it goes (a closed screen,
+// a row dropped) its holder is destroyed at the next look at the registry,
+// whether or not the screen cleared it. An entry whose container is gone
+// counts as none, also when a new container comes at the same address.
+class Registry {
+public:
+    std::shared_ptr<IconHolder>* find(const IconResManager::Container& container) {
+        auto it = entries_.find(container.get());
+        if (it == entries_.end()) return nullptr;
+        if (it->second.container.expired()) {
+            it->second.holder->destroy();
+            entries_.erase(it);
+            return nullptr;
+        }
+        return &it->second.holder;
+    }
+    void add(const IconResManager::Container& container, std::shared_ptr<IconHolder> holder) {
+        if (entries_.size() >= sweepAt_) sweep();
+        entries_[container.get()] = {container, std::move(holder)};
+    }
+    std::shared_ptr<IconHolder> remove(const IconResManager::Container& container) {
+        auto it = entries_.find(container.get());
+        if (it == entries_.end()) return nullptr;
+        auto holder = std::move(it->second.holder);
+        const bool gone = it->second.container.expired();
+        entries_.erase(it);
+        if (gone) {
+            holder->destroy();
+            return nullptr;
+        }
+        return holder;
+    }
+    // Destroys the holders of the containers that are gone; the next sweep
+    // comes when the live ones have doubled, so adding stays constant time.
+    void sweep() {
+        std::erase_if(entries_, [](auto& e) {
+            if (!e.second.container.expired()) return false;
+            e.second.holder->destroy();
+            return true;
+        });
+        sweepAt_ = std::max<std::size_t>(kFirstSweep, 2 * entries_.size());
+    }
+    std::size_t live() {
+        sweep();
+        return entries_.size();
+    }
+    template <class F>
+    void forEachLive(F&& f) {
+        sweep();
+        for (auto& [key, e] : entries_) f(e.holder);
+    }
+    void clear() {
+        for (auto& [key, e] : entries_) e.holder->destroy();
+        entries_.clear();
+        sweepAt_ = kFirstSweep;
+    }
+
+private:
+    static constexpr std::size_t kFirstSweep = 64;
+    struct Entry {
+        std::weak_ptr<platform::DisplayObjectContainer> container;
+        std::shared_ptr<IconHolder> holder;
+    };
+    std::unordered_map<const platform::DisplayObjectContainer*, Entry> entries_;
+    std::size_t sweepAt_ = kFirstSweep;
+};
 
 }  // namespace
 
@@ -168,14 +236,15 @@ void IconResManager::putByteArrayIntoIcon(int archiveKind, const std::string& en
 void IconResManager::breakLoadIcons() {
     Registry* reg = runRegistry();
     if (!reg) return;
-    for (const auto& e : *reg)
-        if (auto url = std::dynamic_pointer_cast<IconContainer>(e.value); url && url->isLoading()) url->cancelLoad();
+    reg->forEachLive([](const std::shared_ptr<IconHolder>& holder) {
+        if (auto url = std::dynamic_pointer_cast<IconContainer>(holder); url && url->isLoading()) url->cancelLoad();
+    });
 }
 
 void IconResManager::clearIcon(const Container& container) {
     Registry* reg = runRegistry();
     if (!container || !reg) return;
-    if (auto holder = reg->remove(container)) (*holder)->destroy();
+    if (auto holder = reg->remove(container)) holder->destroy();
 }
 
 bool IconResManager::isEmpty(const Container& container) {
@@ -193,14 +262,11 @@ std::shared_ptr<IconHolder> IconResManager::holderOf(const Container& container)
 
 std::size_t IconResManager::holderCount() {
     Registry* reg = runRegistry();
-    return reg ? reg->length() : 0;
+    return reg ? reg->live() : 0;
 }
 
 void IconResManager::reset() {
-    if (Registry* reg = runRegistry()) {
-        for (const auto& e : *reg) e.value->destroy();
-        reg->clear();
-    }
+    if (Registry* reg = runRegistry()) reg->clear();
     IconContainer::resetShared();
 }
 

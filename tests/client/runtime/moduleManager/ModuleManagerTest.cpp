@@ -174,8 +174,18 @@ TEST_F(ModuleManagerTest, OpenByIdFifteenNeedsAsgardCreatedOnce) {
     EXPECT_TRUE(mediator("AsgardModule"));
 }
 
+// A warning, one a request, at or above warning level that names the module.
+int warningsAbout(const testing_support::LogCapture& log, std::string_view module) {
+    const auto& lines = log.lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+        return l.level >= platform::LogLevel::Warning && l.text.find(module) != std::string::npos;
+    }));
+}
+
 TEST_F(ModuleManagerTest, MissingArtEndsInBoxTwoNinetyNine) {
+    testing_support::LogCapture log;
     Module::OpenModule("PetRoomModule");  // no art row, no command
+    EXPECT_EQ(warningsAbout(log, "PetRoomModule"), 1) << "an open with no art to load says so once";
     loop.advance(14999);
     EXPECT_TRUE(LoadingBar::visible());
     EXPECT_EQ(count("ModuleManagerProxy_openSocketClose"), 0);
@@ -185,8 +195,11 @@ TEST_F(ModuleManagerTest, MissingArtEndsInBoxTwoNinetyNine) {
     // An art file that fails to load: no create; a later open loads anew.
     std::filesystem::remove(dir / "ui/dialog/pet/newPetui.vmv");
     Module::OpenModule("PetModule");
+    log.clear();
     for (int i = 0; i < 6; ++i) loop.advance(0);
     EXPECT_FALSE(mediator("PetModule"));
+    EXPECT_TRUE(log.has("module: PetModule cannot open: its art failed to load", platform::LogLevel::Warning));
+    EXPECT_EQ(warningsAbout(log, "PetModule"), 1) << "one warning for the failed open";
     EXPECT_FALSE(runtime::ModuleManagerMediator::openMediators().size());
     writeArt("ui/dialog/pet/newPetui", "Pet");
     openNow("PetModule");

@@ -2,6 +2,10 @@
 // the online counter on the manual clock, and what logging out clears.
 #include "tests/client/shareDataModule/state/StateFixtures.h"
 
+#include <limits>
+
+#include "platform/core/Error.h"
+
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/BagStore.h"
@@ -101,6 +105,40 @@ TEST(VipStateTest, TheVipStateMessageIsReadOnceForEveryScreen) {
     EXPECT_EQ(msg->items[0]->realPrize, 40);
     EXPECT_EQ(msg->vo->expeditionResetTime, 6);
     EXPECT_TRUE(msg->vo->wipeOutTenTime);
+}
+
+// A VIP state the screens cannot count with (a level past any table, a
+// negative experience) is no state: it is dropped, whatever came before.
+TEST(VipStateTest, AVipStateOutOfRangeIsRefused) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t level, exp, maxExp;
+        bool kept;
+    } cases[] = {{0, 0, 0, true},     {VIPInfoRespProtocol::MAX_LEVEL, max, max, true},  {max, 0, 100, false},
+                 {-1, 0, 100, false}, {VIPInfoRespProtocol::MAX_LEVEL + 1, 0, 0, false}, {3, min, 100, false},
+                 {3, 20, min, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.exp) + "/" + std::to_string(c.maxExp));
+        Body b;
+        b.i32(c.level).i32(0).i32(c.exp).i32(c.maxExp).i32(0);
+        const bool isFlag[22] = {false, false, false, true, true,  false, true,  true,  false, true,  true,
+                                 true,  true,  true,  true, false, false, false, false, false, false, false};
+        for (int i = 0; i < 22; ++i) isFlag[i] ? b.flag(false) : b.i32(0);
+        b.i32(0).i32(0).i32(0).flag(false);
+        auto msg = std::make_shared<VIPInfoRespProtocol>(4689);
+        msg->setData(std::any(std::make_shared<platform::ByteArray>(b.done())));
+        if (c.kept) {
+            EXPECT_NO_THROW(msg->getData());
+            EXPECT_EQ(msg->level, c.level);
+        } else {
+            EXPECT_THROW(msg->getData(), platform::RangeError);
+            EXPECT_EQ(msg->level, 0) << "nothing stored";
+        }
+    }
 }
 
 class ShopGiftTest : public statetest::StoreTest {};
@@ -288,6 +326,17 @@ TEST_F(ShopGiftTest, SignInStateAndTheOtherGiftPacks) {
     EXPECT_EQ(store.contineyDay, 4);
     EXPECT_EQ(store.sevenLoginInfo->at(1).state, 1);
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"LIBAO_LEVEL_PRIZE_UPDATE", "updata_sevlogin_award"}));
+}
+
+// A bag size the pages cannot count with is refused before anything is stored.
+TEST_F(ShopGiftTest, ABagSizeOutOfRangeIsRefused) {
+    for (std::int32_t size : {std::numeric_limits<std::int32_t>::min(), -1, ToCntBagAllInfos::MAX_BAG_SIZE + 1,
+                              std::numeric_limits<std::int32_t>::max()}) {
+        platform::ByteArray bag = Body().i32(size).i32(0).flag(false).i32(0).done();
+        EXPECT_THROW((void)ToCntBagAllInfos::parse(bag), platform::RangeError) << size;
+    }
+    platform::ByteArray most = Body().i32(ToCntBagAllInfos::MAX_BAG_SIZE).i32(0).flag(false).i32(0).done();
+    EXPECT_EQ(ToCntBagAllInfos::parse(most).bagSize, ToCntBagAllInfos::MAX_BAG_SIZE);
 }
 
 TEST_F(ShopGiftTest, LogoutClearsThePerAccountStateAndKeepsTheRest) {

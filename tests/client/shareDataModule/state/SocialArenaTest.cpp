@@ -49,6 +49,21 @@ TEST(SocialStateTest, ChatLinesAreStoredPerChannelAndInTheWorldList) {
     EXPECT_EQ(chat->chatData->type, 0);
     EXPECT_EQ(chat->chatData->message, "");
 
+    // A received line keeps a bounded text and name, cut between characters.
+    {
+        std::string word(5000, 'x');
+        std::string name;
+        for (int i = 0; i < 100; ++i) name += "雨";
+        Body b;
+        b.i32(1).str("g7").str(name).i32(1).i32(3).i32(20).flag(true).str("a" + word).str("12:00");
+        auto big = std::make_shared<ChatReqProtocol>(6914);
+        big->setData(std::any(std::make_shared<platform::ByteArray>(b.done())));
+        big->getData();
+        EXPECT_EQ(big->chatData->message.size(), ChatReqProtocol::MAX_TEXT_CHARS);
+        EXPECT_EQ(big->chatData->from.size(), ChatReqProtocol::MAX_NAME_CHARS * 3) << "whole characters";
+        EXPECT_EQ(big->chatData->time, "12:00") << "the fields after it read on";
+    }
+
     // The stored lines are bounded per channel, newest kept.
     for (std::size_t i = 0; i < SocialState::MAX_LINES_PER_CHANNEL + 5; ++i)
         SocialState::saveLine(store, line(6, std::to_string(i)), rec.sink());

@@ -133,13 +133,11 @@ TEST(SmithyReplies, RefuseCountsTheBodyCannotHold) {
     EXPECT_THROW((void)s::ReturnOneKeyStrengthNeedMoneySrvPtl::parse(shortCost), platform::RangeError);
 }
 
-TEST(SmithyReplies, ReadTheSaveBothWaysAndTheSmallReplies) {
+TEST(SmithyReplies, ReadTheSaveAndTheSmallReplies) {
     for (auto [body, saved] :
          std::vector<std::pair<Bytes, bool>>{{{1}, true}, {{0}, false}, {{}, false}, {{7}, true}}) {
         auto a = wire(body);
-        auto b = wire(body);
         EXPECT_EQ(s::ReturnSaveBaptizeItemRstSrvPtl::parse(a).saved, saved);
-        EXPECT_EQ(s::ReturnBatchBaptizeSaveSvrPtl::parse(b).isSaved, saved);
     }
     Bytes cost;
     putInt(cost, 12);
