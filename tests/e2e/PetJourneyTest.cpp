@@ -82,7 +82,9 @@ TEST_F(Journey, ATamerFeedsLearnsAndComposesInThePetHouse) {
     EXPECT_EQ(ui->text("petUpgradePanel/costTf"), "x3000");
     ASSERT_TRUE(ui->tap("petUpgradePanel/composeBtn"));
     ui->idle(500);
-    if (boxesOf(2750) == 1) ASSERT_TRUE(ui->tap("btn1")) << "the material's learned skill";
+    if (boxesOf(2750) == 1) {
+        ASSERT_TRUE(ui->tap("btn1")) << "the material's learned skill";
+    }
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("-> level 4 for chong07"); }, "the compose 5122"));
     ui->idle(1500);
     screenshot("pet_03_compose.png");

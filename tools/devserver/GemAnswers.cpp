@@ -102,7 +102,7 @@ public:
         }
         case 5272: return enchant(r, bag, in.str());
         case 5276: return godcast(r, bag, in.str());
-        case 5274: return cast(r, bag, in.i32());
+        case 5274: return castRecipe(r, bag, in.i32());
         default: return false;
         }
     }
@@ -533,7 +533,7 @@ private:
         return true;
     }
 
-    bool cast(Request& r, Items& bag, int id) {
+    bool castRecipe(Request& r, Items& bag, int id) {
         const auto& recipe = part(figures(id), "casting");
         if (!recipe.contains("copper")) {
             reply(r, 5275, 1);

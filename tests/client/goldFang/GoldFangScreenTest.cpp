@@ -299,8 +299,12 @@ TEST_F(GoldFangScreenTest, ComposeFindsThePartnerRefusesLevelNineAndResetsAfterE
         push(server, 5019, Body().i32(c.result).bytes());
         settle();
         loop.advance(800);
-        if (c.frame) EXPECT_EQ(v->floatMc()->currentFrame(), c.frame) << c.result;
-        if (c.warning) EXPECT_EQ(warnings, std::vector<int>{c.warning});
+        if (c.frame) {
+            EXPECT_EQ(v->floatMc()->currentFrame(), c.frame) << c.result;
+        }
+        if (c.warning) {
+            EXPECT_EQ(warnings, std::vector<int>{c.warning});
+        }
         EXPECT_FALSE(panel->previewLabel(0)->item()) << "reset after result " << c.result;
     }
 }

@@ -244,7 +244,9 @@ TEST_F(TipKinds, APetsSkillsShowTheirBonusDigits) {
         auto* c = cell->asContainer();
         auto digits = c ? c->getChild<platform::DisplayObjectContainer>("digits") : nullptr;
         glyphs.push_back(digits ? digits->numChildren() : 0);
-        if (digits) EXPECT_LE(digits->x() + digits->width(), c->width() + 0.5) << "right-aligned in the cell";
+        if (digits) {
+            EXPECT_LE(digits->x() + digits->width(), c->width() + 0.5) << "right-aligned in the cell";
+        }
     }
     EXPECT_EQ(glyphs, (std::vector<int>{3, 4})) << "+5% and +200";
 }
