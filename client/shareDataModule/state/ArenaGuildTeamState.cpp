@@ -13,14 +13,9 @@ namespace shareDataModule {
 
 UpdateDuplicateTeamInfoSrvPtl UpdateDuplicateTeamInfoSrvPtl::parse(platform::ByteArray& bytes) {
     UpdateDuplicateTeamInfoSrvPtl msg;
-    const std::int32_t n = readCountOf<decltype(msg.teamInfos)>(bytes, 24);
-    for (std::int32_t i = 0; i < n; ++i) {
-        TeamDuplicateTeamMemberInfo m;
-        for (std::string* f : {&m.leader, &m.guid, &m.name, &m.family}) *f = bytes.readString();
-        m.level = bytes.readInt();
-        m.appr = bytes.readInt();
-        msg.teamInfos.push_back(std::move(m));
-    }
+    const std::int32_t n = readCountOf<decltype(msg.teamInfos)>(bytes, TeamDuplicateTeamMemberInfo::MIN_BYTES);
+    msg.teamInfos.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) msg.teamInfos.push_back(TeamDuplicateTeamMemberInfo::read(bytes));
     return msg;
 }
 

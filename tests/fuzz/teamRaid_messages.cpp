@@ -1,0 +1,20 @@
+// The team dungeon's server messages, each handed the whole input as its body.
+#include "client/teamRaid/net/TeamRaidMessages.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace teamRaid;
+    fuzz::readEach(
+        data, size, [](platform::ByteArray& b) { (void)OpenTeamDuplicateAckSrvPtl(b); },
+        [](platform::ByteArray& b) { (void)ChooseTeamDuplicateAckSrvPtl(b); },
+        [](platform::ByteArray& b) { (void)QuerySectionAckSrvPtl(b); },
+        [](platform::ByteArray& b) { (void)CreateDuplicateTeamAckSrvPtl(b); },
+        [](platform::ByteArray& b) { (void)ResetTeamDuplicateSectionAckSrvPtl(b); },
+        [](platform::ByteArray& b) { (void)UpdateTeamDuplicatePlayerInfoSrvPtl(b); });
+    return 0;
+}
