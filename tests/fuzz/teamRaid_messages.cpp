@@ -1,6 +1,8 @@
-// The team dungeon's server messages, each handed the whole input as its body.
+// The team dungeon's server messages, each handed the whole input as its
+// body, and the stand-in's reading of a section request.
 #include "client/teamRaid/net/TeamRaidMessages.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tools/devserver/TeamRaidAnswers.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
@@ -16,5 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](platform::ByteArray& b) { (void)CreateDuplicateTeamAckSrvPtl(b); },
         [](platform::ByteArray& b) { (void)ResetTeamDuplicateSectionAckSrvPtl(b); },
         [](platform::ByteArray& b) { (void)UpdateTeamDuplicatePlayerInfoSrvPtl(b); });
+    try {
+        (void)devserver::readSectionRequest(devserver::Bytes(data, data + size));
+    } catch (const std::exception&) {}
     return 0;
 }

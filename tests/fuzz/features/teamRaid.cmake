@@ -1,2 +1,2 @@
 # The team dungeon's fuzz targets (included by tests/fuzz/CMakeLists.txt).
-velmora_fuzz(teamRaid_messages DEPS client_teamRaid_net)
+velmora_fuzz(teamRaid_messages DEPS client_teamRaid_net devserver_lib)
