@@ -6,6 +6,7 @@
 // joining a room from a recruiting line in chat.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,11 @@ public:
                                   const Notify& notify);
     static void commitInvite(ShareDataProxy& s, bool isEmpty, const Notify& notify);
 
-    // The recruiting text "dungeon|section|leader|section name" as a join.
-    static PendingTeamJoin parseRecruitLink(std::string_view text);
+    // The recruiting text "dungeon|section|leader|section name" as a join:
+    // exactly four fields, the first two decimal int32, the leader's guid
+    // non-empty and at most MAX_LINK_GUID bytes; nothing for any other text.
+    static constexpr std::size_t MAX_LINK_GUID = 64;
+    static std::optional<PendingTeamJoin> parseRecruitLink(std::string_view text);
 };
 
 }  // namespace shareDataModule
