@@ -25,7 +25,8 @@ const char* kScenario = R"({
   "libao": {"levels": [{"level": 10, "award": [{"id": -2, "amount": 5000}]}]},
   "social": {"mails": [{"title": "约战", "name": "谷口", "content": "明日再战"}]},
   "partnerDetail": {"soulsPerLevel": [10], "levels": 20},
-  "arena": {"player": {"place": 12}}
+  "arena": {"player": {"place": 12}},
+  "teamRaid": {"resets": 3, "resetPrice": 50, "dungeons": [{"id": 1, "status": 1, "sections": [{"id": 101, "status": 1}]}]}
 })";
 
 }  // namespace

@@ -13,14 +13,9 @@ namespace shareDataModule {
 
 UpdateDuplicateTeamInfoSrvPtl UpdateDuplicateTeamInfoSrvPtl::parse(platform::ByteArray& bytes) {
     UpdateDuplicateTeamInfoSrvPtl msg;
-    const std::int32_t n = readCountOf<decltype(msg.teamInfos)>(bytes, 24);
-    for (std::int32_t i = 0; i < n; ++i) {
-        TeamDuplicateTeamMemberInfo m;
-        for (std::string* f : {&m.leader, &m.guid, &m.name, &m.family}) *f = bytes.readString();
-        m.level = bytes.readInt();
-        m.appr = bytes.readInt();
-        msg.teamInfos.push_back(std::move(m));
-    }
+    const std::int32_t n = readCountOf<decltype(msg.teamInfos)>(bytes, TeamDuplicateTeamMemberInfo::MIN_BYTES);
+    msg.teamInfos.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) msg.teamInfos.push_back(TeamDuplicateTeamMemberInfo::read(bytes));
     return msg;
 }
 
@@ -198,27 +193,26 @@ void ArenaGuildTeamState::commitInvite(ShareDataProxy& s, bool isEmpty, const No
     notify(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE, {});
 }
 
-PendingTeamJoin ArenaGuildTeamState::parseRecruitLink(std::string_view text) {
+std::optional<PendingTeamJoin> ArenaGuildTeamState::parseRecruitLink(std::string_view text) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
-    while (true) {
+    while (fields.size() <= 4) {
         const std::size_t bar = text.find('|', start);
         fields.push_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
-    auto number = [&](std::size_t i) {
+    if (fields.size() != 4) return std::nullopt;
+    auto number = [](std::string_view f) -> std::optional<std::int32_t> {
         std::int32_t v = 0;
-        if (i >= fields.size()) return 0;
-        const auto f = fields[i];
         const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
-        return ec == std::errc() && end == f.data() + f.size() ? v : 0;
+        if (f.empty() || ec != std::errc() || end != f.data() + f.size()) return std::nullopt;
+        return v;
     };
-    PendingTeamJoin join;
-    join.duplicate = number(0);
-    join.section = number(1);
-    if (fields.size() > 2) join.leader = std::string(fields[2]);
-    return join;
+    const auto duplicate = number(fields[0]);
+    const auto section = number(fields[1]);
+    if (!duplicate || !section || fields[2].empty() || fields[2].size() > MAX_LINK_GUID) return std::nullopt;
+    return PendingTeamJoin{*duplicate, *section, std::string(fields[2])};
 }
 
 }  // namespace shareDataModule

@@ -6,12 +6,14 @@
 // joining a room from a recruiting line in chat.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/ClientProtocol.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/protocols/teamRaid/TeamRaidProtocols.h"
 #include "client/shareDataModule/state/StateCommon.h"
 #include "client/utils/records/CommonAward.h"
 
@@ -126,10 +128,7 @@ struct GuildReportLists {
     std::vector<GuildReportEntry> playerReportVec;  // the player's own fights
 };
 
-struct TeamDuplicateTeamMemberInfo {
-    std::string leader, guid, name, family;
-    std::int32_t level = 0, appr = 0;
-};
+using teamRaid::TeamDuplicateTeamMemberInfo;
 
 // 5257: bool sign, whether the player signed in at the guild today.
 struct SignInGuildInfoSrvPtl {
@@ -163,24 +162,10 @@ struct PassTeamDuplicateInfoSrvPtl {
     std::int32_t id = 0;
 };
 
-// 5288: join a team-dungeon room; 5282: choose a team dungeon.
-class ReqJoinDuplicateTeamCntPtl : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t COMMAND_ID = 5288;
-    ReqJoinDuplicateTeamCntPtl(std::int32_t duplicate, std::int32_t section, std::string_view leader)
-        : BinRequest(COMMAND_ID) {
-        body_.writeInt(duplicate);
-        body_.writeInt(section);
-        writeStr(leader);
-    }
-};
-class ReqChooseTeamDuplicateCntPtl : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t COMMAND_ID = 5282;
-    explicit ReqChooseTeamDuplicateCntPtl(std::int32_t duplicate) : BinRequest(COMMAND_ID) {
-        body_.writeInt(duplicate);
-    }
-};
+// 5288 (join a room) and 5282 (choose a dungeon), which the team dungeon's
+// screens send too.
+using teamRaid::ReqChooseTeamDuplicateCntPtl;
+using teamRaid::ReqJoinDuplicateTeamCntPtl;
 
 // The join a chat recruiting link asked for.
 struct PendingTeamJoin {
@@ -211,8 +196,11 @@ public:
                                   const Notify& notify);
     static void commitInvite(ShareDataProxy& s, bool isEmpty, const Notify& notify);
 
-    // The recruiting text "dungeon|section|leader|section name" as a join.
-    static PendingTeamJoin parseRecruitLink(std::string_view text);
+    // The recruiting text "dungeon|section|leader|section name" as a join:
+    // exactly four fields, the first two decimal int32, the leader's guid
+    // non-empty and at most MAX_LINK_GUID bytes; nothing for any other text.
+    static constexpr std::size_t MAX_LINK_GUID = 64;
+    static std::optional<PendingTeamJoin> parseRecruitLink(std::string_view text);
 };
 
 }  // namespace shareDataModule

@@ -33,6 +33,7 @@
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
 #include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 
@@ -374,8 +375,14 @@ void ShareDataProxy::onArena(const std::shared_ptr<GameLogic::ClientProtocol>& m
 }
 
 void ShareDataProxy::toTeamCopyModule(std::string_view text) {
-    PendingTeamJoin join = ArenaGuildTeamState::parseRecruitLink(text);
-    ReqJoinDuplicateTeamCntPtl request(join.duplicate, join.section, join.leader);
+    std::optional<PendingTeamJoin> join = ArenaGuildTeamState::parseRecruitLink(text);
+    if (!join) {
+        platform::log(platform::LogLevel::Info,
+                      "shared data: a recruiting link that is not dungeon|section|leader|name "
+                      "was ignored");
+        return;
+    }
+    ReqJoinDuplicateTeamCntPtl request(join->duplicate, join->section, join->leader);
     pendingTeamJoin = std::move(join);
     SocketConnection::sendBin(request);
 }

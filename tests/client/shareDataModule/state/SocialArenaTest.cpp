@@ -250,16 +250,23 @@ TEST_F(ArenaTest, GuildWarReportsAreTrimmedThenAppendedByType) {
 }
 
 TEST_F(ArenaTest, RecruitingLinks) {
-    auto j = ArenaGuildTeamState::parseRecruitLink("12|3|Oskel|Valley");
-    EXPECT_EQ(j.duplicate, 12);
-    EXPECT_EQ(j.section, 3);
-    EXPECT_EQ(j.leader, "Oskel");
-    j = ArenaGuildTeamState::parseRecruitLink("x1|4|Lee");
-    EXPECT_EQ(j.duplicate, 0);
-    EXPECT_EQ(j.section, 4);
-    j = ArenaGuildTeamState::parseRecruitLink("");
-    EXPECT_EQ(j.duplicate, 0);
-    EXPECT_EQ(j.leader, "");
+    const auto j = ArenaGuildTeamState::parseRecruitLink("12|3|Oskel|Valley");
+    ASSERT_TRUE(j.has_value());
+    EXPECT_EQ(j->duplicate, 12);
+    EXPECT_EQ(j->section, 3);
+    EXPECT_EQ(j->leader, "Oskel");
+    const auto negative = ArenaGuildTeamState::parseRecruitLink("-1|2147483647|g|");
+    ASSERT_TRUE(negative.has_value()) << "any int32, and any section name";
+    EXPECT_EQ(negative->duplicate, -1);
+    EXPECT_EQ(negative->section, 2147483647);
+    EXPECT_TRUE(ArenaGuildTeamState::parseRecruitLink("1|2|" + std::string(64, 'g') + "|Hill").has_value());
+
+    // Anything but exactly four fields of that shape is no join at all.
+    for (const std::string& line :
+         std::vector<std::string>{"", "12|3|Oskel", "12|3|Oskel|Valley|extra", "x1|4|Lee|Hill", "1x|4|Lee|Hill",
+                                  "|4|Lee|Hill", "+1|4|Lee|Hill", " 1|4|Lee|Hill", "1|2147483648|Lee|Hill", "1|4||Hill",
+                                  "1|0x10|Lee|Hill", "||||", "1|2|" + std::string(65, 'g') + "|Hill"})
+        EXPECT_FALSE(ArenaGuildTeamState::parseRecruitLink(line).has_value()) << '"' << line << '"';
 }
 
 }  // namespace

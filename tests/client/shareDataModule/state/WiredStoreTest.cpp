@@ -234,11 +234,17 @@ TEST_F(WiredStoreTest, JoiningARoomFromAChatLink) {
     EXPECT_EQ(out[0].body, Body().i32(12).bytes());
     // The room's own join: only announced. A failed chat-link join leaves nothing pending.
     push(server, 5289, Body().flag(true).bytes());
-    store().toTeamCopyModule("x|1|Lee");
+    store().toTeamCopyModule("7|1|Lee|Hill");
+    ASSERT_EQ(sent().size(), 1u);
     push(server, 5289, Body().flag(false).bytes());
     EXPECT_FALSE(store().pendingTeamJoin.has_value());
     push(server, 5289, Body().flag(true).bytes());
     EXPECT_EQ(mine, (std::vector<std::string>{"join_teamraid", "join_teamraid"}));
+    // A line of another shape asks the server nothing and leaves nothing pending.
+    store().toTeamCopyModule("x|1|Lee|Hill");
+    store().toTeamCopyModule("7|1|Lee");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(store().pendingTeamJoin.has_value());
 }
 
 TEST_F(WiredStoreTest, ASoulChangeInTheTrialLandEndsTheResourceWalk) {

@@ -1,0 +1,186 @@
+// The team dungeons' answers as the stand-in keeps them per role: the
+// entrances with the resets left, the reset price and today's purchases in
+// that order, a dungeon's section map (none for a dungeon it does not know),
+// a reset that opens a cleared section for one reset left, a reset bought
+// for gold up to the day's limit, and what a role has is read back from the
+// state file after a restart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/bytes/ByteArray.h"
+#include "platform/codec/Json.h"
+#include "tests/tools/devserver/ClientFrames.h"
+#include "tests/tools/devserver/StandInClient.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+using devserver::Bytes;
+using devserver_test::Frame;
+using devserver_test::le;
+using devserver_test::putInt;
+using devserver_test::request;
+
+const char* kScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "岚台客", "guid": "g-1", "level": 30, "exp": 0,
+                     "maxExp": 500, "gold": 80, "silver": 500, "vigour": 50, "maxVigour": 50}}]}]},
+  "teamRaid": {"resets": 3, "resetPrice": 50, "boughtToday": 1, "buyLimit": 3, "dungeons": [
+    {"id": 1, "status": 1, "sections": [{"id": 101, "status": 2}, {"id": 102, "status": 1}]},
+    {"id": 2, "status": 0}]}
+})";
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+struct Entrances {
+    int resets = 0, price = 0, bought = 0;
+    Pairs dungeons;
+};
+
+Pairs pairs(platform::ByteArray& in) {
+    Pairs out(static_cast<std::size_t>(in.readInt()));
+    for (auto& p : out) p = {in.readInt(), in.readInt()};
+    return out;
+}
+
+Entrances entrances(const Frame& f) {
+    auto in = le(f.body);
+    Entrances e;
+    e.resets = in.readInt();
+    e.price = in.readInt();
+    e.bought = in.readInt();
+    e.dungeons = pairs(in);
+    EXPECT_EQ(in.bytesAvailable(), 0u);
+    return e;
+}
+
+class TeamRaidAnswersTest : public devserver_test::StandInTest {
+protected:
+    TeamRaidAnswersTest() : StandInTest(kScenario, "teamraid-answers") {}
+    static Bytes choose(int dungeon) {
+        Bytes b;
+        putInt(b, dungeon);
+        return request(5282, b);
+    }
+    static Bytes reset(int dungeon, int section) {
+        Bytes b;
+        putInt(b, dungeon);
+        putInt(b, section);
+        return request(5291, b);
+    }
+    // 5292: count, success, and on success the dungeon and section.
+    struct Reset {
+        int count = 0;
+        bool success = false;
+        int duplicate = 0, section = 0;
+        bool operator==(const Reset&) const = default;
+    };
+    static Reset resetOf(const Frame& f) {
+        EXPECT_EQ(f.cmd, 5292);
+        auto in = le(f.body);
+        Reset r{in.readInt(), in.readBoolean()};
+        if (r.success) {
+            r.duplicate = in.readInt();
+            r.section = in.readInt();
+        }
+        EXPECT_EQ(in.bytesAvailable(), 0u);
+        return r;
+    }
+    static int warning(const Frame& f) {
+        EXPECT_EQ(f.cmd, 4361);
+        auto in = le(f.body);
+        in.readInt();
+        return in.readInt();
+    }
+};
+
+TEST_F(TeamRaidAnswersTest, EntrancesAndSectionMaps) {
+    auto server = start();
+    auto client = connect(*server);
+    const auto open = exchange(*client, request(5280, {}), 1);
+    ASSERT_EQ(open.at(0).cmd, 5281);
+    const Entrances e = entrances(open[0]);
+    EXPECT_EQ(e.resets, 3);
+    EXPECT_EQ(e.price, 50) << "the price stands between the resets left and today's purchases";
+    EXPECT_EQ(e.bought, 1);
+    EXPECT_EQ(e.dungeons, (Pairs{{1, 1}, {2, 0}}));
+
+    const auto map = exchange(*client, choose(1), 1);
+    ASSERT_EQ(map.at(0).cmd, 5283);
+    auto in = le(map[0].body);
+    EXPECT_EQ(in.readInt(), 1);
+    EXPECT_EQ(pairs(in), (Pairs{{101, 2}, {102, 1}}));
+
+    for (int unknown : {2, 9}) {
+        auto none = le(exchange(*client, choose(unknown), 1).at(0).body);
+        EXPECT_EQ(none.readInt(), unknown);
+        EXPECT_TRUE(pairs(none).empty()) << unknown;
+    }
+}
+
+TEST_F(TeamRaidAnswersTest, AResetOpensAClearedSectionForOneResetLeft) {
+    auto server = start();
+    auto client = connect(*server);
+    EXPECT_EQ(resetOf(exchange(*client, reset(1, 101), 1).at(0)), (Reset{2, true, 1, 101}));
+    EXPECT_EQ(resetOf(exchange(*client, reset(1, 101), 1).at(0)), (Reset{2, false})) << "open already";
+    EXPECT_EQ(resetOf(exchange(*client, reset(1, 102), 1).at(0)), (Reset{2, false})) << "not cleared";
+    EXPECT_EQ(resetOf(exchange(*client, reset(7, 701), 1).at(0)), (Reset{2, false})) << "no such section";
+    auto in = le(exchange(*client, choose(1), 1).at(0).body);
+    in.readInt();
+    EXPECT_EQ(pairs(in), (Pairs{{101, 1}, {102, 1}}));
+}
+
+TEST_F(TeamRaidAnswersTest, ABoughtResetCostsItsPriceAndGoldShortChargesNothing) {
+    auto server = start();
+    auto client = connect(*server);
+    (void)exchange(*client, request(4111, {}), 1);
+    const auto bought = exchange(*client, request(5305, {}), 2);
+    ASSERT_EQ(bought.at(0).cmd, 4352) << "the role's values after the charge";
+    ASSERT_EQ(bought.at(1).cmd, 5308);
+    auto in = le(bought[1].body);
+    EXPECT_EQ(in.readInt(), 4);
+    EXPECT_EQ(in.readInt(), 50);
+    EXPECT_EQ(warning(exchange(*client, request(5305, {}), 1).at(0)), 5) << "30 gold of 50";
+    const Entrances e = entrances(exchange(*client, request(5280, {}), 1).at(0));
+    EXPECT_EQ(e.resets, 4);
+    EXPECT_EQ(e.bought, 2) << "a refused purchase is not counted";
+}
+
+TEST_F(TeamRaidAnswersTest, WhatARoleFoundIsReadBackAfterARestart) {
+    const auto file = dir.path() / "state.json";
+    {
+        auto server = start();
+        auto client = connect(*server);
+        (void)exchange(*client, request(5280, {}), 1);
+    }
+    platform::JsonValue doc;
+    {
+        std::ifstream in(file);
+        doc = platform::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    ASSERT_TRUE(doc.contains("teamRaid"));
+    ASSERT_EQ(doc["teamRaid"].size(), 1u);
+    auto& role = doc["teamRaid"].begin().value();
+    EXPECT_EQ(role["resets"], 3);
+    // What a later session changed (here by hand) is what the next one finds.
+    role["resets"] = 1;
+    role["boughtToday"] = 3;
+    role["dungeons"][0]["sections"][0]["status"] = 1;
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << platform::Json::dump(doc);
+    }
+    auto server = start();
+    auto client = connect(*server);
+    EXPECT_EQ(entrances(exchange(*client, request(5280, {}), 1).at(0)).resets, 1);
+    auto in = le(exchange(*client, choose(1), 1).at(0).body);
+    in.readInt();
+    EXPECT_EQ(pairs(in), (Pairs{{101, 1}, {102, 1}}));
+    EXPECT_EQ(warning(exchange(*client, request(5305, {}), 1).at(0)), 7511) << "the day's purchases are used up";
+}
+
+}  // namespace
