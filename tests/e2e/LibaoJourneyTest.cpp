@@ -1,12 +1,22 @@
 // The gift-pack road: the role of the whole game opens the gift packs from
 // the town, signs in today's day, claims an online prize and a level prize
 // and reads the VIP packs; the stand-in grants each claim once.
+#include <regex>
+#include <string>
+
 #include "client/basic/Module.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
 
 using journeys::Journey;
+
+// The online time "h:mm:ss" in the gift packs' text line, in seconds (-1: none).
+int onlineSeconds(const std::string& line) {
+    std::smatch m;
+    if (!std::regex_search(line, m, std::regex(R"((\d+):(\d\d):(\d\d))"))) return -1;
+    return std::stoi(m[1]) * 3600 + std::stoi(m[2]) * 60 + std::stoi(m[3]);
+}
 
 TEST_F(Journey, SignInClaimAnOnlineAndALevelPrizeAndReadTheVipPacks) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
@@ -36,9 +46,12 @@ TEST_F(Journey, SignInClaimAnOnlineAndALevelPrizeAndReadTheVipPacks) {
     ASSERT_TRUE(ui->waitFor("onlinePanel/getBtn", 5000));
     ui->idle(1000);
     screenshot("libao_02_online.png");
+    const int before = onlineSeconds(ui->text("textMc/textTf"));
+    ASSERT_GT(before, 590) << ui->text("textMc/textTf");
     ASSERT_TRUE(ui->tap("onlinePanel/getBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("claimed online prize 1"); }, "the online prize"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("onlinePanel/lvTf") == "在线15分钟可领取"; }, "the next prize"));
+    EXPECT_GE(onlineSeconds(ui->text("textMc/textTf")), before) << "the claim's answer counts on from the clock shown";
 
     // The level prizes: level 10 is reached.
     ASSERT_TRUE(ui->tap("tabScrollMc/tab_3"));

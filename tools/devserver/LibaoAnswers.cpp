@@ -1,6 +1,9 @@
 #include "tools/devserver/LibaoAnswers.h"
 #include "tools/devserver/AnswerKit.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
@@ -113,6 +116,7 @@ public:
     std::vector<Bytes> allData(const std::string& account) override {
         if (scripted_ || !section_.is_object() || section_.empty()) return {};
         Progress& p = progress(account);
+        p.onlineSince = server_.loop().nowMs();  // the session's online time starts at its all-data answer
         return {buildFrame(kSignIn, signInBody(p)), buildFrame(kOnline, onlineBody(p)),
                 buildFrame(kLevels, levelsBody(p, level(account)))};
     }
@@ -160,6 +164,7 @@ private:
         bool signedToday = false;
         int coverUsed = 0;
         std::set<std::int32_t> online, levels;  // claimed
+        double onlineSince = -1;                // loop ms of the session's start (-1: none yet)
     };
 
     const platform::JsonValue& signIn() const {
@@ -200,9 +205,18 @@ private:
         return section_.is_object() && section_.contains("online") ? section_["online"] : empty;
     }
 
+    // The section's online seconds and those of the session so far, so that
+    // every answer counts on from the one before.
+    std::int32_t onlineSeconds(const Progress& p) const {
+        const std::int32_t base = intOf(onlineSection(), "seconds");
+        if (p.onlineSince < 0) return base;
+        const double session = std::max(0.0, (server_.loop().nowMs() - p.onlineSince) / 1000.0);
+        return static_cast<std::int32_t>(std::min<double>(base + std::floor(session), INT32_MAX));
+    }
+
     // 4727: the online seconds and the prizes not claimed (canget once their time has passed).
     Bytes onlineBody(const Progress& p) const {
-        const std::int32_t seconds = intOf(onlineSection(), "seconds");
+        const std::int32_t seconds = onlineSeconds(p);
         auto b = answerBody();
         b.writeInt(seconds);
         const auto& prizes = listOf(onlineSection(), "prizes");
@@ -244,7 +258,7 @@ private:
     void claimOnline(Request& r, Progress& p, std::int32_t id) {
         for (const auto& prize : listOf(onlineSection(), "prizes")) {
             if (intOf(prize, "id") != id || p.online.count(id)) continue;
-            if (intOf(prize, "needTime") > intOf(onlineSection(), "seconds")) break;
+            if (intOf(prize, "needTime") > onlineSeconds(p)) break;
             p.online.insert(id);
             std::cout << "devserver: " << printable(r.account) << " claimed online prize " << id << std::endl;
             credit(r, prize);

@@ -13,6 +13,8 @@
 //   4938 sign-in     today's day is signed (gold prizes are credited): 4933
 //   5060 make-up     one more day signed while make-ups are left: 4933
 //   4728 online id   a prize whose time has passed is claimed: 4727 without it
+// The online seconds are the section's plus those since the account's last
+// all-data answer, on the stand-in's clock.
 //   5191 levels      5193 (the static answer of town.json moved here)
 //   5194 level       a prize the role's level reaches is claimed: 5193 without it
 // and sends 4933, 4727 and 5193 after the all-data answer (4111), unless the

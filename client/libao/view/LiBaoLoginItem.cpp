@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/utils/CommonUtils.h"
@@ -51,10 +50,11 @@ void LiBaoLoginItem::onTouch() {
 void LiBaoLoginItem::showCount(int state, int value, int itemId) {
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(numList_);
     if (!numList_) return;
+    if (digits_) digits_->reset();
     if (clip) clip->gotoAndStop(state + 1);
-    GameLogic::NumberBitmapRanger digits(numList_, "num_");
-    digits.setNumber(value);
-    digits.rightAlign();
+    digits_.emplace(numList_, "num_");
+    digits_->setNumber(value);
+    digits_->rightAlign();
     numList_->setVisible(itemId > 0 || itemId == -3 || itemId == -2);
 }
 

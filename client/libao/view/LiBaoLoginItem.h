@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -51,6 +52,9 @@ private:
     void onTouch();
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_, icon_, compose_, numList_;
+    // The count's digits as last shown; the next count first puts them back
+    // where the art placed them, so right-aligning never starts from a shift.
+    std::optional<GameLogic::NumberBitmapRanger> digits_;
     std::shared_ptr<platform::DisplayObject> received_, double_, fragmentMark_;
     std::shared_ptr<platform::MovieClip> vipMc_, bg_, eff_, di_;
     std::shared_ptr<platform::TextField> composeTf_;

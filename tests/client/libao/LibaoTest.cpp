@@ -5,6 +5,7 @@
 // Screenshots: <build>/screenshots/libao_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "client/GameLogic/Item/Item.h"
@@ -326,6 +327,36 @@ TEST_F(LibaoTest, ADaysLookAndTouches) {
     stage->pointerUp(at.x, at.y + 60);
     frames(3);
     for (const auto& [cmd, value] : sent()) EXPECT_NE(cmd, 4938) << "the touch ended a drag";
+}
+
+TEST_F(LibaoTest, ADaysCountKeepsEveryDigitAcrossFills) {
+    // Day 10 counts 1000: four digits in five places, right-aligned.
+    auto v = open();
+    ASSERT_TRUE(v);
+    const auto digits = [&] {
+        auto list = v->loginPanel()->slots()[9]->ui()->getChild<platform::DisplayObjectContainer>("num_list");
+        std::vector<std::pair<double, int>> out;  // (x, frame) of each digit shown
+        for (int i = 0; i < list->numChildren(); ++i)
+            if (auto d = std::dynamic_pointer_cast<platform::MovieClip>(list->getChildAt(i)); d && d->visible())
+                out.emplace_back(d->x(), d->currentFrame());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto days = [](std::vector<int> states) {
+        states.resize(10, 0);
+        return states;
+    };
+    push(4933, signIn(7, 0, days({1})));
+    const auto first = digits();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].second, 2) << "1";
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(first[i].second, 1) << "0";
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(first[i].first, first[i - 1].first) << "each digit in its place";
+    // Signing in, a second sign-in, a make-up: each fill shows the same four digits in the same places.
+    for (const auto& states : {std::vector<int>{2, 1}, std::vector<int>{2, 2}, std::vector<int>{2, 2, 2}}) {
+        push(4933, signIn(7, 0, days(states)));
+        EXPECT_EQ(digits(), first) << states.size();
+    }
 }
 
 TEST_F(LibaoTest, AShortCalendarHidesTheDaysItsRowLacks) {
