@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/ui/digit/DigitPanel.h"
 #include "client/pet/petroom/vo/ContractCell.h"
 #include "platform/core/LifeGuard.h"
 
@@ -31,7 +32,6 @@ class SlidePage;
 }  // namespace zek
 namespace GameLogic {
 class PetItem;
-class DigitPanel;
 struct SkillCell;
 }  // namespace GameLogic
 

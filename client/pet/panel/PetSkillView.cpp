@@ -45,7 +45,8 @@ void PetSkillView::initialize() {
     PetPopup::initialize();
     auto art = ui();
     if (!art) return;
-    for (auto [name, lock] : {std::pair{"lockBtn", true}, std::pair{"cancleLock", false}}) {
+    for (const auto& [name, locks] : {std::pair{"lockBtn", true}, std::pair{"cancleLock", false}}) {
+        const bool lock = locks;
         auto skin = art->getChild<platform::DisplayObjectContainer>(name);
         if (!skin) continue;
         auto b = std::make_shared<zek::TouchButton>(skin, nullptr, false);
