@@ -161,8 +161,8 @@ void VipView::updateData(const shareDataModule::VIPInfoRespProtocol& msg) {
                                         : std::to_string(msg.exp));
     showNumber(levelDigits_, msg.level);
     if (bar_) {
-        // No size for the next level: an empty bar.
-        const double fill = msg.maxExp > 0 ? std::clamp(static_cast<double>(msg.exp) / msg.maxExp, 0.0, 1.0) : 0.0;
+        // No size for the next level (the top one): a full bar.
+        const double fill = msg.maxExp > 0 ? std::clamp(static_cast<double>(msg.exp) / msg.maxExp, 0.0, 1.0) : 1.0;
         bar_->setWidth(fill * BAR_WIDTH);
     }
     for (const auto& pack : msg.items)

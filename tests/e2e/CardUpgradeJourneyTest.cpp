@@ -93,8 +93,8 @@ TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareC
     ASSERT_TRUE(ui->waitFor("advance/cardLevel", 5000)) << "redrawn at quality 1";
     ui->idle(500);
 
-    // The material's sources: its elite stages are not known as cleared here
-    // (no way there), the shop's page is open and its way leads there.
+    // The material's sources: its stages are not known as cleared here (no
+    // way there); the shop's way leads to the shop's props page.
     ASSERT_TRUE(ui->tap("advance/mat1"));
     ASSERT_TRUE(ui->waitFor("link_1/btnMc", 5000)) << "the material navigation popup";
     EXPECT_FALSE(ui->find("link_0/btnMc"));
@@ -104,6 +104,7 @@ TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareC
     ASSERT_TRUE(ui->tap("link_1/btnMc"));
     ASSERT_TRUE(ui->waitUntil([&] { return utils::Module::HasMediator("MallMediator"); }, "the shop"));
     EXPECT_FALSE(utils::Module::HasMediator("CardUpgradeMediator")) << "the workshop closes for it";
+    EXPECT_TRUE(ui->waitUntil([&] { return ui->text("propItem_0/titleTf") == "洗练石"; }, "the shop's props page"));
     ui->idle(1000);
     utils::Module::CloseModule("MallModule");
     ui->idle(500);

@@ -23,7 +23,7 @@ TEST_F(Journey, BuyAGoodInTheShopAndSeeTheGoldFall) {
     EXPECT_EQ(ui->text("propItem_0/priceTf"), "20");
     EXPECT_EQ(ui->text("propItem_1/priceTf"), "24") << "30 at 80 %";
     EXPECT_EQ(ui->text("goldTf"), "99999");
-    EXPECT_EQ(ui->text("vipmc/expTf"), "2600/3000");
+    EXPECT_EQ(ui->text("vipmc/expTf"), "25000/25000") << "VIP 12, the top level";
     ui->idle(1000);
     screenshot("shop_01_props.png");
 

@@ -15,7 +15,7 @@ TEST_F(Journey, ReadTheVipLevelsAndTheirPacks) {
     ASSERT_TRUE(ui->tap("vipmc/ignoreAllBtn"));
     ASSERT_TRUE(
         ui->waitUntil([&] { return ui->text("VIPModule/flipPage/pageTf") == "12/12"; }, "the VIP screen on level 12"));
-    EXPECT_EQ(ui->text("VIPModule/pgBarTf"), "2600/3000");
+    EXPECT_EQ(ui->text("VIPModule/pgBarTf"), "25000/25000") << "the top level: its last step full";
     EXPECT_EQ(ui->text("VIPModule/buymoneyTxt"), "1200") << "the level's pack from the VIP state";
     EXPECT_TRUE(ui->find("VIPModule/buyBtn")) << "not bought yet";
     ui->idle(1500);

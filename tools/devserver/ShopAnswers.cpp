@@ -287,10 +287,27 @@ private:
             section_.is_object() && section_.contains("vip") ? section_["vip"] : platform::JsonValue::object();
         auto* roles = server_.answers<RoleAnswerSet>();
         auto b = answerBody();
-        b.writeInt(roles ? roles->vipLevel(r.account) : 0);
+        const int level = roles ? roles->vipLevel(r.account) : 0;
+        // With "upExp" (the experience each level needs for the next, as in
+        // the client's VIP table; 0 at the top) the progress follows the
+        // role's level, and the top level shows the last step full;
+        // otherwise the section's fixed "exp"/"maxExp".
+        std::int32_t exp = intOf(vip, "exp"), maxExp = intOf(vip, "maxExp", 100);
+        if (vip.is_object() && vip.contains("upExp") && vip["upExp"].is_array() && !vip["upExp"].empty()) {
+            const auto& up = vip["upExp"];
+            const auto step = [&](std::size_t i) { return up[i].is_number_integer() ? up[i].get<std::int32_t>() : 0; };
+            const auto at = std::min(static_cast<std::size_t>(std::max(level, 0)), up.size() - 1);
+            maxExp = step(at);
+            if (maxExp > 0) {
+                exp = std::clamp(exp, 0, maxExp - 1);
+            } else {
+                exp = maxExp = at > 0 ? step(at - 1) : 0;
+            }
+        }
+        b.writeInt(level);
         b.writeInt(0);
-        b.writeInt(intOf(vip, "exp"));
-        b.writeInt(intOf(vip, "maxExp", 100));
+        b.writeInt(exp);
+        b.writeInt(maxExp);
         b.writeInt(0);
         writePrivileges(b, vip);
         // The VIP packs on sale: {"rank", "item", "price", "realPrize", "isget"}.

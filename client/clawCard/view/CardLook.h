@@ -16,6 +16,7 @@ namespace clawCard::look {
 
 inline constexpr int CARD_PICTURE = 99006;  // the large creature picture
 inline constexpr int HEAD_ICON = 99000;     // the creature head icon
+inline constexpr int TYPE_EXP = 4;          // the type frame an exp card wears
 
 // The fighter of a fighter card (kind 16), or null.
 std::shared_ptr<GameLogic::Fighter> fighterOf(const GameLogic::Item* item);

@@ -21,7 +21,7 @@ namespace clawCard {
 using GameLogic::IconResManager;
 
 namespace {
-constexpr int FRAME_EXP = 1, FRAME_FIGHTER = 2, TYPE_EXP = 4;
+constexpr int FRAME_EXP = 1, FRAME_FIGHTER = 2;
 }
 
 MultipleCardPanel::MultipleCardPanel(std::shared_ptr<platform::MovieClip> a, std::function<int()> tickets)
@@ -130,7 +130,7 @@ void MultipleCardPanel::drawCard(const GameLogic::ItemPtr& item) {
     }
     if (picture) IconResManager::clearIcon(picture);
     if (name) IconResManager::loadCreatureNameIcon(0, look::CARD_PICTURE, name, {}, true, false, 0, 0, 0, 0, true);
-    art::frame(mc_.get(), "gongsufang", TYPE_EXP);
+    art::frame(mc_.get(), "gongsufang", look::TYPE_EXP);
 }
 
 void MultipleCardPanel::placeMarker(int index) {

@@ -76,6 +76,9 @@ void SingleCardPanel::showExpCard(bool isExp, const std::shared_ptr<GameLogic::I
     mc_->gotoAndStop(FRAME_EXP);
     const int c = isExp && card ? look::expClass(card->ItemID()) : 0;
     if (c > 0) art::frame(mc_.get(), "CardTypeMc", c);
+    // The type badge stays on from the fighter layout: an exp card wears the
+    // exp badge there, as on the ten-draw's large card.
+    if (isExp) art::frame(mc_.get(), "sugongfang", look::TYPE_EXP);
     if (auto pic = mc_->getChild<platform::DisplayObjectContainer>("fitConMc")) IconResManager::clearIcon(pic);
     if (auto name = mc_->getChild<platform::DisplayObjectContainer>("CardName")) {
         if (isExp)

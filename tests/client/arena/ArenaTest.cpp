@@ -16,6 +16,7 @@
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
+#include "client/GameLogic/utils/arena/BillboardTile.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/arena/ArenaCommand.h"
 #include "client/arena/ArenaMediator.h"
@@ -505,6 +506,41 @@ TEST_F(ArenaScreenTest, TheLeaderboardsAskForTheirTabsKind) {
         Module::CloseModule("BillboardModule");
         for (int i = 0; i < 3; ++i) loop.advance(0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaScreenTest, ALeaderboardRowNeverDrawsItsCaptionOverItsFigure) {
+    Module::OpenModule("BillboardModule", nullptr);
+    for (int i = 0; i < 4; ++i) loop.advance(0);
+    loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+    loop.advance(0);
+    auto m = std::dynamic_pointer_cast<billboard::BillboardMediator>(Module::GetMediator("BillboardModule"));
+    ASSERT_TRUE(m && m->screen());
+    struct Case {
+        int kind;
+        bool figureFirst;
+    };
+    for (const Case& c : {Case{2, false}, Case{6, true}, Case{2, false}}) {
+        nettest::Body reply;
+        reply.i32(1).i32(1).str("白石岚").i32(7).i32(1910000).i32(80).str("g-1").flag(false);
+        push(4875, reply.i32(c.kind).i32(0).i32(0).bytes());
+        auto* row = m->screen()->row(0);
+        ASSERT_TRUE(row && row->ui && row->contentTf);
+        auto caption = row->ui->getChild<platform::MovieClip>("typeMc");
+        ASSERT_TRUE(caption);
+        const auto& figure = *row->contentTf;
+        EXPECT_EQ(figure.text(), "1910000");
+        if (c.figureFirst) {
+            EXPECT_LE(figure.x() + figure.textWidth(), caption->x()) << "kind " << c.kind << ": the caption follows";
+        } else {
+            EXPECT_LE(caption->x() + caption->width(), figure.x()) << "kind " << c.kind << ": the caption leads";
+        }
+    }
+    Module::CloseModule("BillboardModule");
+    for (int i = 0; i < 3; ++i) loop.advance(0);
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ TEST_F(ClawCardTest, OneItemShowsTheSinglePanelAndAnyOtherCountTheTenPanel) {
     EXPECT_EQ(v->singlePanel(), single) << "the panel is reused";
     EXPECT_EQ(single->mc()->currentFrame(), 1) << "the exp layout";
     EXPECT_EQ(art::frameOf(single->mc().get(), "CardTypeMc"), 3) << "class A";
+    EXPECT_EQ(art::frameOf(single->mc().get(), "sugongfang"), 4) << "the exp badge, not the last fighter's type";
     EXPECT_TRUE(art::clip(single->mc().get(), "goldMoney")->visible());
     push(5080, info(0, 3));
     EXPECT_EQ(single->againType(), 3);

@@ -186,7 +186,7 @@ TEST_F(VipTest, TheFirstPageTheNextLevelTipAndTheExperienceBar) {
     const Case cases[] = {
         {0, 25, 100, 1, true, "25/100", 104},
         {5, 300, 1200, 6, true, "300/1200", 104},
-        {12, 900, 0, 12, false, "900", 0},  // no next size: the bar stays empty
+        {12, 900, 0, 12, false, "900", 416},  // the top level: no next size, a full bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

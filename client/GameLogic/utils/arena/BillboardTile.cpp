@@ -1,5 +1,7 @@
 #include "client/GameLogic/utils/arena/BillboardTile.h"
 
+#include <algorithm>
+
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/zek/components/TouchButton.h"
@@ -45,6 +47,7 @@ BillboardTile::BillboardTile(std::shared_ptr<platform::DisplayObjectContainer> c
 
 namespace {
 constexpr std::uint32_t HEAD_SIZE = 54;
+constexpr double CAPTION_GAP = 6;
 }  // namespace
 
 BillboardTile::~BillboardTile() { destroy(); }
@@ -92,10 +95,12 @@ void BillboardTile::setGrid(int place) {
 void BillboardTile::setType(int kind) {
     if (typeMc_) typeMc_->gotoAndStop(kind);
     if (kind == SWAP_KIND && typeMc_ && contentTf) {
-        typeMc_->setX(valueAt_.x);
-        typeMc_->setY(valueAt_.y);
-        contentTf->setX(typeAt_.x + typeMc_->width());
-        contentTf->setY(typeAt_.y);
+        // The figure comes first, where the caption stood, and the caption
+        // follows the figure's own text so that the two never overlap.
+        contentTf->setX(typeAt_.x);
+        contentTf->setY(valueAt_.y);
+        typeMc_->setX(std::max(valueAt_.x, typeAt_.x + contentTf->textWidth() + CAPTION_GAP));
+        typeMc_->setY(typeAt_.y);
         return;
     }
     if (typeMc_) {
