@@ -109,7 +109,7 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     screenshot("smithy_04_tip.png");
 }
 
-TEST_F(Journey, APlayerReadsTheForgeRules) {
+TEST_F(Journey, APlayerReadsTheInlayRules) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "tie06", "517390", "铁匠学徒"));
     ASSERT_TRUE(ui->waitFor("tiejiangpuMc", 10000));
     ASSERT_TRUE(ui->tap("tiejiangpuMc"));
@@ -117,22 +117,31 @@ TEST_F(Journey, APlayerReadsTheForgeRules) {
     ASSERT_TRUE(ui->waitFor("mc_GuidDailoghWin", 10000)) << "the feature guide's dialogue";
     ASSERT_TRUE(ui->tap("mc_GuidDailoghWin"));
     ui->idle(500);
-    // The gem workshop's rule request reaches the forge too (the two modules
-    // share the name); the forge opens its own rule popup.
-    client::MainFacade::getInstance()->sendNotification("event_show_inlayrule");
-    ASSERT_TRUE(ui->waitFor("inlay_rule/ruleArea", 5000));
-    ui->idle(500);
-    EXPECT_TRUE(anyShown(textsShown(), "批量洗练一次生成五组属性"));
-    screenshot("smithy_05_rule.png");
-    ASSERT_TRUE(ui->tap("inlay_rule/CloseBtn"));
-    ui->idle(500);
-    EXPECT_FALSE(ui->find("inlay_rule/ruleArea")) << "closed";
     // Closing the forge leads back to the town.
     ASSERT_TRUE(ui->tap("smithy_ui/CloseBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("smithy_ui"); }, "the forge closed"));
     EXPECT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000)) << "the town's bar";
     ui->idle(1000);
     screenshot("smithy_06_town_after.png");
+
+    // The inlay rules are read from the gem workshop's rule button (the forge
+    // hears the same request while it is open: its screen test covers that).
+    for (int notch = 0; notch < 40 && ui->bounds("lianjinfangMc").x + ui->bounds("lianjinfangMc").width > 1100;
+         ++notch) {
+        stage->pointerWheel(560, 300, -1);
+        ui->idle(40);
+    }
+    ASSERT_TRUE(ui->tap("lianjinfangMc"));
+    ASSERT_TRUE(ui->waitFor("goldF_ui/XiangQian_mc/ruleBtn", 20000)) << "the workshop on its inlay tab";
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("goldF_ui/XiangQian_mc/ruleBtn"));
+    ASSERT_TRUE(ui->waitFor("inlay_rule/ruleArea", 5000));
+    ui->idle(500);
+    EXPECT_TRUE(anyShown(textsShown(), "3. 同一件装备上同一种属性的宝石只能镶嵌一颗。"));
+    screenshot("goldfang_04_rule.png");
+    ASSERT_TRUE(ui->tap("inlay_rule/CloseBtn"));
+    ui->idle(500);
+    EXPECT_FALSE(ui->find("inlay_rule/ruleArea")) << "closed";
 }
 
 TEST_F(Journey, APlayerDecomposesTwoPiecesAtTheForge) {
