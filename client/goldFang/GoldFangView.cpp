@@ -82,13 +82,6 @@ void GoldFangView::initialize() {
     if (bg_) bg_->gotoAndStop(1);
     coinTf_ = art->getChild<platform::TextField>("coinTf");
     goldTf_ = art->getChild<platform::TextField>("goldTf");
-    follow_ = std::make_shared<platform::Sprite>();
-    follow_->setName("followSquare");
-    follow_->graphics().beginFill(0x000000, 0);
-    follow_->graphics().drawRect(0, 0, 62, 62);
-    follow_->graphics().endFill();
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
     tabId_ = tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
     flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
         if (flip_->currPage() == page_) return;
@@ -287,49 +280,26 @@ void GoldFangView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage()) return;
     stopDrag();
     pressed_ = slot;
-    iconAsked_ = false;
-    dragStage_ = stage();
     const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
-    pressX_ = dragStage_->pointerX() - origin.x;
-    pressY_ = dragStage_->pointerY() - origin.y;
-    moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
-    upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    drag_.start(
+        *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
     showDragArea(true);
 }
 
 void GoldFangView::dragMove() {
-    if (pressed_ < 0 || !dragStage_) return;
-    if (!iconAsked_) {
-        iconAsked_ = true;
-        dragStage_->addChild(follow_);
-        if (auto item = itemAt(pressed_)) GameLogic::IconServices::icon(item->Icon(), *follow_);
-    }
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    if (pressed_ < 0 || !drag_.stage()) return;
+    if (drag_.move())
+        if (auto item = itemAt(pressed_)) GameLogic::IconServices::icon(item->Icon(), drag_.follower());
 }
 
-void GoldFangView::stopDrag() {
-    if (dragStage_) {
-        if (moveId_) dragStage_->removeEventListener(moveId_);
-        if (upId_) dragStage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    if (follow_) {
-        GameLogic::IconServices::clear(*follow_);
-        if (follow_->parent()) follow_->parent()->removeChild(*follow_);
-    }
-}
+void GoldFangView::stopDrag() { drag_.stop(); }
 
 void GoldFangView::releaseDrag() {
     if (pressed_ < 0) return;
-    auto* s = dragStage_;
+    auto* s = drag_.stage();
     const double x = s ? s->pointerX() : 0, y = s ? s->pointerY() : 0;
     const int slot = pressed_;
-    if (s) {
-        if (moveId_) s->removeEventListener(moveId_);
-        if (upId_) s->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
+    drag_.unlisten();
     if (itemAt(slot) && s && !dropOnSocket(slot, x, y)) {
         bool drop = false;
         if (tab_ == P::INLAY && gem_)
@@ -346,13 +316,14 @@ void GoldFangView::releaseDrag() {
         if (!drop) {
             // The pressed slot still under the dragged square (a tap or a short move).
             const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
-            const double fx = x - pressX_, fy = y - pressY_;
-            drop = fx < r.x + r.width && fx + 62 > r.x && fy < r.y + r.height && fy + 62 > r.y;
+            const double fx = x - drag_.offsetX(), fy = y - drag_.offsetY();
+            drop = fx < r.x + r.width && fx + GameLogic::IconDrag::SIZE > r.x && fy < r.y + r.height &&
+                   fy + GameLogic::IconDrag::SIZE > r.y;
         }
         if (drop) dropOnPanel(slot);
     }
     stopDrag();
-    dragStage_ = nullptr;
+    drag_.forget();
     showDragArea(false);
     pressed_ = -1;
 }
@@ -363,7 +334,7 @@ bool GoldFangView::dropOnSocket(int slot, double x, double y) {
     auto& tiles = gem_->gemTiles();
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto& tile = tiles[static_cast<std::size_t>(i)];
-        if (!tile || !inside(tile->clip().get(), dragStage_, x, y)) continue;
+        if (!tile || !inside(tile->clip().get(), drag_.stage(), x, y)) continue;
         const auto* record = tile->gemPos();
         if ((!record || record->itemId == 0) && tile->isLock()) return true;  // a locked socket takes none
         gem_->setGemToEquip(item, i);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/basic/BasicView.h"
 
 namespace platform {
@@ -102,7 +103,7 @@ private:
     int tab_ = -1, bagTab_ = 0, page_ = 1, pages_ = 1;
     int marked_ = -1;
     int pressed_ = -1;
-    bool isGuide_ = false, iconAsked_ = false;
+    bool isGuide_ = false;
     std::array<std::unique_ptr<GameLogic::ItemLabel>, ROW_COL> labels_;
     std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
     std::unique_ptr<GameLogic::FlipPage> flip_;
@@ -111,10 +112,8 @@ private:
     std::unique_ptr<GemPanel> gem_;
     std::unique_ptr<ComposePanel> compose_;
     std::unique_ptr<EnchantPanel> enchant_;
-    std::shared_ptr<platform::Sprite> follow_;
-    platform::Stage* dragStage_ = nullptr;
-    platform::ListenerId moveId_ = 0, upId_ = 0, tabId_ = 0;
-    double pressX_ = 0, pressY_ = 0;
+    GameLogic::IconDrag drag_;
+    platform::ListenerId tabId_ = 0;
     bool floatPlaying_ = false;
     std::shared_ptr<platform::Tween> floatTween_, replay_;
     double floatRestY_ = 0;

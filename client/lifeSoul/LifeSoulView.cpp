@@ -124,13 +124,6 @@ void LifeSoulView::initialize() {
     if (bg_) bg_->gotoAndStop(1);
     coinTf_ = art->getChild<platform::TextField>("coinTf");
     goldTf_ = art->getChild<platform::TextField>("goldTf");
-    follow_ = std::make_shared<platform::Sprite>();
-    follow_->setName("followSquare");
-    follow_->graphics().beginFill(0x000000, 0);
-    follow_->graphics().drawRect(0, 0, 62, 62);
-    follow_->graphics().endFill();
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
     _bagTabIdx = 0;
     if (!reelTabs_->tabArray.empty()) reelTabs_->setCurrIndex(0);
     proxy_.setToReel(0);
@@ -373,43 +366,23 @@ void LifeSoulView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage() || _tabIndex == TAB_SOUL) return;
     stopDrag();
     pressed_ = slot;
-    iconAsked_ = false;
-    dragStage_ = stage();
     const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
-    pressX_ = dragStage_->pointerX() - origin.x;
-    pressY_ = dragStage_->pointerY() - origin.y;
-    moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
-    upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    drag_.start(
+        *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
     if (_tabIndex == TAB_DEVOUR && devourMc_) devourMc_->showDragArea(true);
 }
 
 void LifeSoulView::dragMove() {
-    if (pressed_ < 0 || !dragStage_) return;
+    if (pressed_ < 0 || !drag_.stage()) return;
     auto item = itemAt(pressed_);
     if (!item || item->ItemID() == SOUL_EXP_ONLY) return;
-    if (!iconAsked_) {
-        iconAsked_ = true;
-        dragStage_->addChild(follow_);
-        GameLogic::IconServices::icon(item->Icon(), *follow_);
-    }
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    if (drag_.move()) GameLogic::IconServices::icon(item->Icon(), drag_.follower());
 }
 
-void LifeSoulView::stopDrag() {
-    if (dragStage_) {
-        if (moveId_) dragStage_->removeEventListener(moveId_);
-        if (upId_) dragStage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    if (follow_) {
-        GameLogic::IconServices::clear(*follow_);
-        if (follow_->parent()) follow_->parent()->removeChild(*follow_);
-    }
-}
+void LifeSoulView::stopDrag() { drag_.stop(); }
 
 std::string LifeSoulView::targetAt(double x, double y) const {
-    auto* s = dragStage_ ? dragStage_ : stage();
+    auto* s = drag_.stage() ? drag_.stage() : stage();
     if (!s) return {};
     if (lifeMc_ && lifeMc_->visible()) {
         const std::string onPanel = lifeMc_->targetAt(*s, x, y);
@@ -423,7 +396,7 @@ std::string LifeSoulView::targetAt(double x, double y) const {
 
 void LifeSoulView::releaseDrag() {
     if (pressed_ < 0) return;
-    auto* s = dragStage_;
+    auto* s = drag_.stage();
     const double x = s ? s->pointerX() : 0, y = s ? s->pointerY() : 0;
     const int slot = pressed_;
     const std::string target = targetAt(x, y);
@@ -451,7 +424,7 @@ void LifeSoulView::releaseDrag() {
                 openTip(item, GameLogic::ItemConst::FROM_TYPE_LIFESOULPKG);
         }
     }
-    dragStage_ = nullptr;
+    drag_.forget();
 }
 
 void LifeSoulView::cellLifeInfo() {

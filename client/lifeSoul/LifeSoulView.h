@@ -14,6 +14,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/basic/BasicView.h"
 #include "client/utils/FeatureCfg.h"
 
@@ -150,11 +151,7 @@ private:
     GameLogic::ItemPtr cellNeedUpgItem;
     // The drag.
     int pressed_ = -1;
-    bool iconAsked_ = false;
-    std::shared_ptr<platform::Sprite> follow_;
-    platform::Stage* dragStage_ = nullptr;
-    std::uint64_t moveId_ = 0, upId_ = 0;
-    double pressX_ = 0, pressY_ = 0;
+    GameLogic::IconDrag drag_;
     bool released_ = false;
 };
 

@@ -106,13 +106,6 @@ void SmithyView::initialize() {
     if (bg_) bg_->gotoAndStop(1);
     coinTf_ = art->getChild<platform::TextField>("coinTf");
     goldTf_ = art->getChild<platform::TextField>("goldTf");
-    follow_ = std::make_shared<platform::Sprite>();
-    follow_->setName("followSquare");
-    follow_->graphics().beginFill(0x000000, 0);
-    follow_->graphics().drawRect(0, 0, 62, 62);
-    follow_->graphics().endFill();
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
     tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
     flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
         if (flip_->currPage() == page_) return;
@@ -376,54 +369,32 @@ void SmithyView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage() || !gridShown_) return;
     stopDrag();
     pressed_ = slot;
-    iconAsked_ = false;
-    dragStage_ = stage();
     const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
-    pressX_ = dragStage_->pointerX() - origin.x;
-    pressY_ = dragStage_->pointerY() - origin.y;
-    moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
-    upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    drag_.start(
+        *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
     showDragArea(true);
 }
 
 void SmithyView::dragMove() {
-    if (pressed_ < 0 || !dragStage_) return;
-    if (!iconAsked_) {
-        iconAsked_ = true;
-        dragStage_->addChild(follow_);
+    if (pressed_ < 0 || !drag_.stage()) return;
+    if (drag_.move()) {
         auto item = itemAt(pressed_);
         auto* card = dynamic_cast<GameLogic::FighterCard*>(item.get());
         if (item && item->Type() == 16 && card && card->fighter)
-            GameLogic::IconServices::creature(card->fighter->appr, 99000, *follow_);
+            GameLogic::IconServices::creature(card->fighter->appr, 99000, drag_.follower());
         else if (item)
-            GameLogic::IconServices::icon(item->Icon(), *follow_);
+            GameLogic::IconServices::icon(item->Icon(), drag_.follower());
     }
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
 }
 
-void SmithyView::stopDrag() {
-    if (dragStage_) {
-        if (moveId_) dragStage_->removeEventListener(moveId_);
-        if (upId_) dragStage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    if (follow_) {
-        GameLogic::IconServices::clear(*follow_);
-        if (follow_->parent()) follow_->parent()->removeChild(*follow_);
-    }
-}
+void SmithyView::stopDrag() { drag_.stop(); }
 
 void SmithyView::releaseDrag() {
     if (pressed_ < 0) return;
-    auto* s = dragStage_;
+    auto* s = drag_.stage();
     const double x = s ? s->pointerX() : 0, y = s ? s->pointerY() : 0;
     const int slot = pressed_;
-    if (s) {
-        if (moveId_) s->removeEventListener(moveId_);
-        if (upId_) s->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
+    drag_.unlisten();
     if (itemAt(slot) && s) {
         auto* panel = currentPanel();
         bool drop = panel && (inside(panel->dragArea().get(), s, x, y) ||
@@ -441,13 +412,14 @@ void SmithyView::releaseDrag() {
         if (!drop) {
             // The pressed slot still under the dragged square (a tap or a short move).
             const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
-            const double fx = x - pressX_, fy = y - pressY_;
-            drop = fx < r.x + r.width && fx + 62 > r.x && fy < r.y + r.height && fy + 62 > r.y;
+            const double fx = x - drag_.offsetX(), fy = y - drag_.offsetY();
+            drop = fx < r.x + r.width && fx + GameLogic::IconDrag::SIZE > r.x && fy < r.y + r.height &&
+                   fy + GameLogic::IconDrag::SIZE > r.y;
         }
         if (drop) dropOnPanel(slot);
     }
     stopDrag();
-    dragStage_ = nullptr;
+    drag_.forget();
     showDragArea(false);
     pressed_ = -1;
 }

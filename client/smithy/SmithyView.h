@@ -15,6 +15,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
 
@@ -143,7 +144,7 @@ private:
     int marked_ = -1;
     std::string markedGuid_;  // the item of the marked slot
     int pressed_ = -1;
-    bool covered_ = false, gridShown_ = true, iconAsked_ = false;
+    bool covered_ = false, gridShown_ = true;
     std::array<std::unique_ptr<GameLogic::ItemLabel>, GRID> labels_;
     std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
     std::unique_ptr<GameLogic::FlipPage> flip_;
@@ -155,10 +156,7 @@ private:
     std::unique_ptr<PunchPanel> punch_;
     std::unique_ptr<GodcastPanel> godcast_;
     std::unique_ptr<CastingPanel> casting_;
-    std::shared_ptr<platform::Sprite> follow_;
-    platform::Stage* dragStage_ = nullptr;
-    std::uint64_t moveId_ = 0, upId_ = 0;
-    double pressX_ = 0, pressY_ = 0;
+    GameLogic::IconDrag drag_;
     bool floatPlaying_ = false;
     std::shared_ptr<platform::Tween> floatTween_, replay_;
     double floatRestY_ = 0;

@@ -95,12 +95,6 @@ LifePanel::LifePanel(std::shared_ptr<platform::DisplayObjectContainer> art, Life
         zhanli_->setNumber(0);
     }
     roleSp_ = a.getChild<platform::DisplayObjectContainer>("roleSp");
-    follow_ = std::make_shared<platform::Sprite>();
-    follow_->graphics().beginFill(0x000000, 0);
-    follow_->graphics().drawRect(0, 0, 62, 62);
-    follow_->graphics().endFill();
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
 }
 
 LifePanel::~LifePanel() { destroy(); }
@@ -204,41 +198,23 @@ void LifePanel::pressCell(int place) {
     if (!label || !label->visible() || !label->item() || !ui_->stage()) return;
     stopDrag();
     pressed_ = place;
-    iconAsked_ = false;
-    dragStage_ = ui_->stage();
     const auto origin = label->labelContainer()->localToGlobal({0, 0});
-    pressX_ = dragStage_->pointerX() - origin.x;
-    pressY_ = dragStage_->pointerY() - origin.y;
-    moveId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { dragMove(); });
-    upId_ = dragStage_->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { releaseDrag(); });
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    drag_.start(
+        *ui_->stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
 }
 
 void LifePanel::dragMove() {
-    if (pressed_ < 0 || !dragStage_) return;
-    if (!iconAsked_) {
-        iconAsked_ = true;
-        dragStage_->addChild(follow_);
-        if (auto* l = cellLabel(pressed_); l && l->item()) GameLogic::IconServices::icon(l->item()->Icon(), *follow_);
-    }
-    follow_->setPosition(dragStage_->pointerX() - pressX_, dragStage_->pointerY() - pressY_);
+    if (pressed_ < 0 || !drag_.stage()) return;
+    if (drag_.move())
+        if (auto* l = cellLabel(pressed_); l && l->item())
+            GameLogic::IconServices::icon(l->item()->Icon(), drag_.follower());
 }
 
-void LifePanel::stopDrag() {
-    if (dragStage_) {
-        if (moveId_) dragStage_->removeEventListener(moveId_);
-        if (upId_) dragStage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    if (follow_) {
-        GameLogic::IconServices::clear(*follow_);
-        if (follow_->parent()) follow_->parent()->removeChild(*follow_);
-    }
-}
+void LifePanel::stopDrag() { drag_.stop(); }
 
 void LifePanel::releaseDrag() {
     if (pressed_ < 0) return;
-    auto* s = dragStage_;
+    auto* s = drag_.stage();
     const double x = s ? s->pointerX() : 0, y = s ? s->pointerY() : 0;
     const int place = pressed_;
     stopDrag();
@@ -246,7 +222,7 @@ void LifePanel::releaseDrag() {
     auto* label = cellLabel(place);
     auto soul = label && label->visible() ? label->item() : nullptr;
     const std::string target = s ? view_.targetAt(x, y) : std::string();
-    dragStage_ = nullptr;
+    drag_.forget();
     if (!soul) return;
     proxy_.setCellIndex(place);
     if (target.find("cellslot_") != std::string::npos) {
@@ -266,7 +242,7 @@ void LifePanel::releaseDrag() {
 void LifePanel::destroy() {
     if (!ui_) return;
     stopDrag();
-    dragStage_ = nullptr;
+    drag_.forget();
     if (roleSp_) GameLogic::IconServices::clear(*roleSp_);
     if (ruleBtn_) ruleBtn_->destroy();
     ruleBtn_.reset();

@@ -15,6 +15,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/protocols/lifeSoul/LifeSoulReplies.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/utils/FeatureCfg.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -90,12 +91,8 @@ private:
     std::unique_ptr<GameLogic::NumberBitmapRanger> zhanli_;
     std::shared_ptr<platform::DisplayObjectContainer> roleSp_;
     std::shared_ptr<zek::TouchButton> ruleBtn_;
-    std::shared_ptr<platform::Sprite> follow_;
-    platform::Stage* dragStage_ = nullptr;
-    platform::ListenerId moveId_ = 0, upId_ = 0;
+    GameLogic::IconDrag drag_;
     int pressed_ = -1;
-    bool iconAsked_ = false;
-    double pressX_ = 0, pressY_ = 0;
 };
 
 }  // namespace lifeSoul
