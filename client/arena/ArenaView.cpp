@@ -82,13 +82,15 @@ void ArenaView::initialize() {
             if (actions_.send) actions_.send(id);
         });
     };
-    reportBtn_ = buttons_.add(a, "reportBtn", ask(ArenaProtocolIds::AreanFightReport_REQ));
+    reportBtn_ = buttons_.add(a, "reportBtn", ask(ArenaProtocolIds::AreanFightReport_REQ)).get();
     billBoardBtn_ =
-        buttons_.add(a, "billBoardBtn", guarded([this] {
-                         if (actions_.open)
-                             actions_.open(utils::ModuleDefined::BillboardModule,
-                                           com::makeRecord({{"tab", std::string(utils::ModuleDefined::ArenaModule)}}));
-                     }));
+        buttons_
+            .add(a, "billBoardBtn", guarded([this] {
+                     if (actions_.open)
+                         actions_.open(utils::ModuleDefined::BillboardModule,
+                                       com::makeRecord({{"tab", std::string(utils::ModuleDefined::ArenaModule)}}));
+                 }))
+            .get();
     buttons_.add(a, "detailBtn", guarded([this] { askTitle(); }));
     buttons_.add(a, "rpPrizeBtn", ask(ArenaProtocolIds::AreanDayPrizeInfoReq));
     buttons_.add(a, "rankPrizeBtn", ask(5184));

@@ -24,10 +24,10 @@ void IconDrag::start(platform::Stage& stage, double originX, double originY, std
     shown_ = false;
     offsetX_ = stage.pointerX() - originX;
     offsetY_ = stage.pointerY() - originY;
-    moveId_ = stage.addEventListener(platform::MouseEvent::MOUSE_MOVE,
-                                     [f = std::move(onMove)](platform::Event&) { f(); });
-    upId_ = stage.addEventListener(platform::MouseEvent::MOUSE_UP,
-                                   [f = std::move(onRelease)](platform::Event&) { f(); });
+    moveId_ =
+        stage.addEventListener(platform::MouseEvent::MOUSE_MOVE, [f = std::move(onMove)](platform::Event&) { f(); });
+    upId_ =
+        stage.addEventListener(platform::MouseEvent::MOUSE_UP, [f = std::move(onRelease)](platform::Event&) { f(); });
     follow_->setPosition(stage.pointerX() - offsetX_, stage.pointerY() - offsetY_);
 }
 

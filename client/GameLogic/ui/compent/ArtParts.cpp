@@ -1,14 +1,14 @@
-#include "client/arena/view/ArtParts.h"
+#include "client/GameLogic/ui/compent/ArtParts.h"
 
 #include "client/zek/components/TouchButton.h"
 
-namespace arena::art {
+namespace GameLogic::art {
 
 Buttons::Buttons() = default;
 Buttons::~Buttons() { clear(); }
 
-zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::string_view name,
-                               std::function<void()> action) {
+std::shared_ptr<zek::TouchButton> Buttons::add(const platform::DisplayObjectContainer* in, std::string_view name,
+                                               std::function<void()> action) {
     auto skin = box(in, name);
     if (!skin) return nullptr;
     auto b = std::make_shared<zek::TouchButton>(skin, nullptr, false);
@@ -16,7 +16,7 @@ zek::TouchButton* Buttons::add(const platform::DisplayObjectContainer* in, std::
         if (action) action();
     });
     buttons_.push_back(b);
-    return b.get();
+    return b;
 }
 
 void Buttons::clear() {
@@ -27,4 +27,4 @@ void Buttons::clear() {
     buttons_.clear();
 }
 
-}  // namespace arena::art
+}  // namespace GameLogic::art
