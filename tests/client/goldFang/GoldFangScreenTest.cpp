@@ -4,8 +4,10 @@
 // gem after a refusal, the one-gem-per-attribute rule on confirmed gems only,
 // taking a gem out by a tap (5016), combining (the partner search, the
 // level-9 refusal, 5018, the results' floats), the enchant preview at levels
-// 0, 1 and 9 with 5272, the forge's results reaching the workshop, and
-// opening and closing it twenty times.
+// 0, 1 and 9 with 5272, the forge's results reaching the workshop, the
+// forge and the workshop open at once (their shared socket result reaches
+// both, each redraws its own equipment), and opening and closing it twenty
+// times.
 // Screenshots: <build>/screenshots/goldfang_inlay.png, goldfang_compose.png,
 // goldfang_enchant.png.
 #include <gtest/gtest.h>
@@ -21,6 +23,10 @@
 #include "client/goldFang/contains/ComposePanel.h"
 #include "client/goldFang/contains/EnchantPanel.h"
 #include "client/goldFang/contains/GemPanel.h"
+#include "client/smithy/SmithyCommand.h"
+#include "client/smithy/SmithyMediator.h"
+#include "client/smithy/SmithyView.h"
+#include "client/smithy/viewUI/PunchPanel.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/codec/Json.h"
 #include "platform/display/Stage.h"
@@ -352,6 +358,65 @@ TEST_F(GoldFangScreenTest, TheEnchantPreviewAtLevelsZeroOneAndNine) {
     panel->reset();
     EXPECT_FALSE(panel->previewShown());
     EXPECT_FALSE(panel->fumoBtn()->enabled());
+}
+
+// The forge's socket tab and the workshop's inlay panel hold two swords at
+// once; the socket results share one name, so each one reaches both screens,
+// and each must redraw the sword it holds, never the other's.
+TEST_F(GoldFangScreenTest, WithTheForgeOpenTooEachScreenRedrawsOnlyItsOwnSword) {
+    runtime::ModuleCommandTable::setFactory("SmithyCommand", [] {
+        return std::unique_ptr<platform::Command>(
+            std::make_unique<smithy::SmithyCommand>(*platform::Services::currentOrNull()));
+    });
+    pushBag({sword(0, "剑-0", {{0, false}, {0, true}}), sword(1, "剑-1", {{0, false}, {0, true}}),
+             gem(2, "石-2", 8001)});
+    auto forgeMediator = open<smithy::SmithyMediator>(
+        "SmithyModule", "SmithyMediator",
+        com::makeRecord(
+            {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::uiLayer())},
+             {"type", 3}}));
+    ASSERT_TRUE(forgeMediator);
+    auto forge = forgeMediator->screen();
+    ASSERT_TRUE(forge);
+    click(forge->bagTablist()->tabArray[3]);
+    int forgeSlot = -1;
+    for (int i = 0; i < smithy::SmithyView::GRID; ++i)
+        if (forge->itemAt(i) && forge->itemAt(i)->Guid() == "剑-1") forgeSlot = i;
+    forge->dropOnPanel(forgeSlot);
+    auto* punch = forge->punchMc();
+    ASSERT_TRUE(punch && punch->equipItem());
+    EXPECT_EQ(punch->punchPos(), 1);
+
+    auto v = openWorkshop();
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(Module::HasMediator("SmithyMediator")) << "both screens are open";
+    toBag(*v);
+    v->dropOnPanel(slotOf(*v, "剑-0"));
+    auto& tiles = v->gemMc()->gemTiles();
+
+    // The workshop sets a gem on its sword; the confirmation reaches the forge too.
+    drag(*v, slotOf(*v, "石-2"), *tiles[0]->clip());
+    ASSERT_EQ(sentIds(), std::vector<int>{5013});
+    pushChange(sword(0, "剑-0", {{8001, false}, {0, true}}));
+    push(server, 5014, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(tiles[0]->gemItemId(), 8001);
+    ASSERT_TRUE(punch->equipItem());
+    EXPECT_EQ(punch->equipItem()->Guid(), "剑-1") << "the forge keeps its own sword";
+    EXPECT_EQ(punch->punchPos(), 1);
+
+    // The forge opens a socket on its sword; the result reaches the workshop too.
+    pushChange(sword(1, "剑-1", {{0, false}, {0, false}}));
+    push(server, 5015, Body().i32(0).bytes());
+    settle();
+    EXPECT_EQ(punch->punchPos(), 2);
+    ASSERT_TRUE(v->gemMc()->equipItem());
+    EXPECT_EQ(v->gemMc()->equipItem()->Guid(), "剑-0") << "the workshop keeps its own sword";
+    EXPECT_EQ(tiles[0]->gemItemId(), 8001);
+    EXPECT_TRUE(tiles[1]->isLock()) << "the other sword's new socket is not drawn here";
+    Module::CloseModule("GoldFangModule");
+    Module::CloseModule("SmithyModule");
+    settle();
 }
 
 TEST_F(GoldFangScreenTest, OpensAndClosesTwentyTimesGivingBackWhatItMade) {
