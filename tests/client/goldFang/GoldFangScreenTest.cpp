@@ -360,6 +360,94 @@ TEST_F(GoldFangScreenTest, TheEnchantPreviewAtLevelsZeroOneAndNine) {
     EXPECT_FALSE(panel->fumoBtn()->enabled());
 }
 
+// The workshop's drop areas: the inlay and enchant panels' from their slot
+// (130 left, 30 up, 60 more each way), the compose panel's from its first
+// preview slot (100 left, 30 up, 300 wider and 60 taller), in the space of
+// the panel's parent.
+TEST_F(GoldFangScreenTest, EachPanelsDropAreaLiesWhereItsSlotPlacesIt) {
+    struct Case {
+        int tab;
+        double dx, dy, extraW, extraH;
+    } cases[] = {{0, -130, -30, 60, 60}, {1, -100, -30, 300, 60}, {2, -130, -30, 60, 60}};
+    for (const auto& c : cases) {
+        auto v = openWorkshop(c.tab);
+        ASSERT_TRUE(v) << c.tab;
+        platform::DisplayObject* slot = nullptr;
+        platform::Sprite* area = nullptr;
+        if (c.tab == 0) {
+            slot = v->gemMc()->equipLabel()->labelContainer().get();
+            area = v->gemMc()->dragArea().get();
+        } else if (c.tab == 1) {
+            slot = v->composeMc()->previewLabel(0)->labelContainer().get();
+            area = v->composeMc()->dragArea().get();
+        } else {
+            slot = v->echantMc()->equipLabel()->labelContainer().get();
+            area = v->echantMc()->dragArea().get();
+        }
+        ASSERT_TRUE(slot && area && area->parent()) << c.tab;
+        EXPECT_EQ(area->name(), "dragArea");
+        EXPECT_FALSE(area->visible()) << "hidden until a drag runs";
+        const auto origin = slot->localToGlobal({0, 0});
+        const auto r = area->getBounds(area->parent());
+        EXPECT_DOUBLE_EQ(r.x, origin.x + c.dx) << c.tab;
+        EXPECT_DOUBLE_EQ(r.y, origin.y + c.dy) << c.tab;
+        EXPECT_DOUBLE_EQ(r.width, slot->width() + c.extraW) << c.tab;
+        EXPECT_DOUBLE_EQ(r.height, slot->height() + c.extraH) << c.tab;
+        Module::CloseModule("GoldFangModule");
+        settle();
+    }
+}
+
+// A set gem dragged out asks its removal wherever it is let go, except when
+// the socket was emptied while it was held: then only a release over the
+// panel's drop area still asks.
+TEST_F(GoldFangScreenTest, AGemEmptiedWhileDraggedAsksNothingUnlessReleasedOnTheDropArea) {
+    pushBag({sword(0, "剑-0", {{8001, false}, {0, true}})});
+    auto v = openWorkshop();
+    ASSERT_TRUE(v);
+    toBag(*v);
+    v->dropOnPanel(slotOf(*v, "剑-0"));
+    auto* panel = v->gemMc();
+    auto& tile = *panel->gemTiles()[0];
+    ASSERT_EQ(tile.state(), 1);
+    const auto r = tile.clip()->getBounds(stage.get());
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    const auto emptiedWhileHeld = [&] {
+        stage->pointerDown(x, y);
+        stage->pointerMove(x + 40, y + 40);
+        // Taken out elsewhere meanwhile: the server's record has no gem.
+        pushChange(sword(0, "剑-0", {{0, false}, {0, true}}));
+        push(server, 5014, Body().i32(0).bytes());
+        settle();
+        ASSERT_EQ(tile.state(), 0);
+        sent();
+    };
+    struct Case {
+        const char* where;
+        bool overDropArea;
+        std::vector<int> sends;
+    } cases[] = {{"empty screen", false, {}}, {"the drop area", true, {5016}}};
+    for (const auto& c : cases) {
+        pushChange(sword(0, "剑-0", {{8001, false}, {0, true}}));
+        push(server, 5014, Body().i32(0).bytes());
+        settle();
+        ASSERT_EQ(tile.state(), 1) << c.where;
+        emptiedWhileHeld();
+        double ux = 900, uy = 600;
+        if (c.overDropArea) {
+            panel->showDragArea(true);
+            const auto area = panel->dragArea()->getBounds(stage.get());
+            ux = area.x + area.width / 2;
+            uy = area.y + area.height / 2;
+        }
+        stage->pointerMove(ux, uy);
+        stage->pointerUp(ux, uy);
+        settle();
+        EXPECT_EQ(sentIds(), c.sends) << c.where;
+        panel->showDragArea(false);
+    }
+}
+
 // The forge's socket tab and the workshop's inlay panel hold two swords at
 // once; the socket results share one name, so each one reaches both screens,
 // and each must redraw the sword it holds, never the other's.

@@ -611,6 +611,41 @@ TEST_F(SmithyScreenTest, DraggingTheSlottedSwordOutEmptiesThePanelUnlessDroppedB
     EXPECT_EQ(v->markedSlot(), 0);
 }
 
+// Each panel's drop area is drawn from the top-left corner of its first slot
+// in stage coordinates, used unchanged in the space of the panel's parent: the
+// one-slot panels 130 left and 30 up with 60 more each way, the decompose
+// grid 10 left and up, five columns of 85 and two rows of 83.
+TEST_F(SmithyScreenTest, EachPanelsDropAreaLiesWhereItsFirstSlotPlacesIt) {
+    struct Case {
+        int tab;
+        double dx, dy, extraW, extraH, fixedW, fixedH;
+    } cases[] = {{0, -130, -30, 60, 60, 0, 0}, {2, -10, -10, 0, 0, 425, 166}};
+    for (const auto& c : cases) {
+        auto v = openForge(c.tab);
+        ASSERT_TRUE(v) << c.tab;
+        platform::DisplayObject* slot = nullptr;
+        platform::Sprite* area = nullptr;
+        if (c.tab == 0) {
+            slot = v->strengthenMc()->equipLabel()->labelContainer().get();
+            area = v->strengthenMc()->dragArea().get();
+        } else {
+            slot = v->decomposeMc()->slot(0)->labelContainer().get();
+            area = v->decomposeMc()->dragArea().get();
+        }
+        ASSERT_TRUE(slot && area && area->parent()) << c.tab;
+        EXPECT_EQ(area->name(), "dragArea");
+        EXPECT_FALSE(area->visible()) << "hidden until a drag runs";
+        const auto origin = slot->localToGlobal({0, 0});
+        const auto r = area->getBounds(area->parent());
+        EXPECT_DOUBLE_EQ(r.x, origin.x + c.dx) << c.tab;
+        EXPECT_DOUBLE_EQ(r.y, origin.y + c.dy) << c.tab;
+        EXPECT_DOUBLE_EQ(r.width, c.fixedW ? c.fixedW : slot->width() + c.extraW) << c.tab;
+        EXPECT_DOUBLE_EQ(r.height, c.fixedH ? c.fixedH : slot->height() + c.extraH) << c.tab;
+        Module::CloseModule("SmithyModule");
+        settle();
+    }
+}
+
 TEST_F(SmithyScreenTest, ReopeningKeepsOneProxyAndItsListenersButNotTheLocks) {
     pushFeatures({2003});
     pushBag({sword(0, "剑-0", 0, 100, kThree)});
