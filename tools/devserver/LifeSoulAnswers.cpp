@@ -119,9 +119,9 @@ public:
             return true;
         }
         case 5319: pickUp(r, s, in.i32()); return true;
-        case 5321: devour(r, s, in); return true;
+        case 5321: devour(r, s); return true;
         case 5323: sendCells(r, s); return true;
-        case 5325: put(r, s, in); return true;
+        case 5325: put(r, s); return true;
         case 5327: openRows(r, s, in.i32()); return true;
         default: return false;
         }
@@ -131,12 +131,10 @@ public:
     bool sell(Request& r) {
         if (!enabled_) return false;
         Souls& s = soulsOf(r.account);
-        BodyReader in(r.body);
-        const std::int32_t n = in.i32();
-        if (n < 1 || n > 100) return false;
-        std::vector<std::string> guids;
-        for (std::int32_t i = 0; i < n; ++i) guids.push_back(in.str());
-        const bool temporary = in.i8() != 0;
+        const SoulSaleAsk ask = readSoulSale(r.body);
+        if (ask.guids.empty()) return false;
+        const auto& guids = ask.guids;
+        const bool temporary = ask.temporary;
         auto& list = temporary ? s.temp : s.bag;
         std::int64_t copper = 0;
         int sold = 0;
@@ -352,14 +350,12 @@ private:
         return upExp_[static_cast<std::size_t>(level)][static_cast<std::size_t>(q - 1)];
     }
 
-    void devour(Request& r, Souls& s, BodyReader& in) {
-        const std::string mainGuid = in.str();
-        const std::int32_t n = in.i32();
-        if (n < 0 || n > 1000) throw platform::FormatError("a devour of " + std::to_string(n) + " souls");
-        std::vector<std::string> guids;
-        for (std::int32_t i = 0; i < n; ++i) guids.push_back(in.str());
-        const bool inBag = in.i8() != 0;
-        const int slot = in.i32(), cell = in.i32();
+    void devour(Request& r, Souls& s) {
+        const SoulDevourAsk ask = readSoulDevour(r.body);
+        const std::string& mainGuid = ask.main;
+        const auto& guids = ask.eaten;
+        const bool inBag = ask.inBag;
+        const int slot = ask.slot, cell = ask.cell;
         JsonValue* main = nullptr;
         if (inBag) {
             for (auto& x : s.bag)
@@ -411,10 +407,11 @@ private:
         pushValues(r);
     }
 
-    void put(Request& r, Souls& s, BodyReader& in) {
-        const std::string guid = in.str();
-        const int slot = in.i32(), cell = in.i32();
-        const bool equip = in.i8() != 0;
+    void put(Request& r, Souls& s) {
+        const SoulPutAsk ask = readSoulPut(r.body);
+        const std::string& guid = ask.guid;
+        const int slot = ask.slot, cell = ask.cell;
+        const bool equip = ask.equip;
         int code = 0;
         if (slot < 0 || slot >= kSlots || cell < 0 || cell >= kCells || cell >= openCells(r.account)) {
             code = 1;
@@ -490,6 +487,40 @@ private:
     std::vector<std::vector<int>> upExp_;
     std::map<std::string, Souls> souls_;
 };
+
+SoulDevourAsk readSoulDevour(const Bytes& body) {
+    BodyReader in(body);
+    SoulDevourAsk ask;
+    ask.main = in.str();
+    const std::int32_t n = in.i32();
+    if (n < 0 || n > 1000) throw platform::FormatError("a devour of " + std::to_string(n) + " souls");
+    for (std::int32_t i = 0; i < n; ++i) ask.eaten.push_back(in.str());
+    ask.inBag = in.i8() != 0;
+    ask.slot = in.i32();
+    ask.cell = in.i32();
+    return ask;
+}
+
+SoulPutAsk readSoulPut(const Bytes& body) {
+    BodyReader in(body);
+    SoulPutAsk ask;
+    ask.guid = in.str();
+    ask.slot = in.i32();
+    ask.cell = in.i32();
+    ask.equip = in.i8() != 0;
+    return ask;
+}
+
+SoulSaleAsk readSoulSale(const Bytes& body) {
+    BodyReader in(body);
+    SoulSaleAsk ask;
+    const std::int32_t n = in.i32();
+    // A sale of none or of more than a bag holds sells nothing.
+    if (n < 1 || n > 100) return ask;
+    for (std::int32_t i = 0; i < n; ++i) ask.guids.push_back(in.str());
+    ask.temporary = in.i8() != 0;
+    return ask;
+}
 
 bool sellLifeSoul(DevServer& server, Request& request) {
     auto* souls = server.answers<LifeSoulAnswerSet>();

@@ -37,12 +37,35 @@
 // an attribute type already set). The one unasked reply, a cell opened
 // (5330), is a timed push of the scenario ("game"."pushes").
 #include <string>
+#include <vector>
 
 #include "tools/devserver/AnswerSet.h"
 
 namespace devserver {
 
 class DevServer;
+
+// The bodies of the life souls' requests that carry more than one field, as
+// the stand-in reads them; a short body or a count beyond what it holds
+// throws (platform::FormatError or the reader's error).
+struct SoulDevourAsk {  // 5321
+    std::string main;
+    std::vector<std::string> eaten;
+    bool inBag = false;
+    int slot = 0, cell = 0;
+};
+struct SoulPutAsk {  // 5325
+    std::string guid;
+    int slot = 0, cell = 0;
+    bool equip = false;
+};
+struct SoulSaleAsk {  // 5331
+    std::vector<std::string> guids;
+    bool temporary = false;
+};
+SoulDevourAsk readSoulDevour(const Bytes& body);
+SoulPutAsk readSoulPut(const Bytes& body);
+SoulSaleAsk readSoulSale(const Bytes& body);
 
 // The tips' answers hand a soul sale over: true when the server's life souls
 // kept the sold soul and answered.
