@@ -456,8 +456,8 @@ TEST_F(GoldFangScreenTest, WithTheForgeOpenTooEachScreenRedrawsOnlyItsOwnSword) 
         return std::unique_ptr<platform::Command>(
             std::make_unique<smithy::SmithyCommand>(*platform::Services::currentOrNull()));
     });
-    pushBag({sword(0, "剑-0", {{0, false}, {0, true}}), sword(1, "剑-1", {{0, false}, {0, true}}),
-             gem(2, "石-2", 8001)});
+    pushBag(
+        {sword(0, "剑-0", {{0, false}, {0, true}}), sword(1, "剑-1", {{0, false}, {0, true}}), gem(2, "石-2", 8001)});
     auto forgeMediator = open<smithy::SmithyMediator>(
         "SmithyModule", "SmithyMediator",
         com::makeRecord(

@@ -8,10 +8,18 @@
 // lifesoul_devour.png, lifesoul_choose.png, lifesoul_akey.png.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/FunctionControler/vo/FunctionGuidVO.h"
 #include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/smithy/RulePanel.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/lifeSoul/LifeSoulCommand.h"
 #include "client/lifeSoul/LifeSoulMediator.h"
 #include "client/lifeSoul/LifeSoulProxy.h"
@@ -28,6 +36,7 @@
 #include "platform/codec/Json.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
 #include "tools/recordbuilder/RecordBuilder.h"
@@ -573,6 +582,84 @@ TEST_F(LifeSoulScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {
     }
     EXPECT_EQ(layer->numChildren(), before);
     EXPECT_FALSE(share()->lifeSoul);
+}
+
+}  // namespace
+
+namespace {
+
+// The life souls' feature guide under the real guide runner and the sample
+// guide table: the mask over the hunt button, then over the summon button,
+// each press recording its step.
+class LifeSoulGuideTest : public LifeSoulScreenTest {
+protected:
+    std::shared_ptr<guide::GuideManager> runner;
+    std::unique_ptr<NoviceGuid::TutorialSteps> tutorial;
+    std::shared_ptr<FunctionControler::FunctionControlerProxy> guides;
+
+    void SetUp() override {
+        LifeSoulScreenTest::SetUp();
+        runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+        loop.services().provide(runner);
+        tutorial = std::make_unique<NoviceGuid::TutorialSteps>(runner);
+        platform::Ports::current().provide<client::TutorialPort>(*tutorial);
+        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/systemGuide.xml");
+        const auto doc = platform::XmlDocument::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        guides =
+            std::make_shared<FunctionControler::FunctionControlerProxy>(FunctionControler::readSystemGuide(doc.get()));
+        Module::RegisterProxy(guides);
+        Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+    }
+    void TearDown() override {
+        if (Module::GetMediator("LifeSoulModule")) Module::CloseModule("LifeSoulModule");
+        Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
+        Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
+        platform::Ports::current().withdraw<client::TutorialPort>(*tutorial);
+        loop.services().withdraw<guide::GuideManager>();
+        LifeSoulScreenTest::TearDown();
+    }
+    void tapOn(const platform::DisplayObject& target) {
+        const auto r = target.getBounds(stage.get());
+        stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        loop.advance(500);  // a touch button answers once its press has played
+        settle();
+    }
+    // The feature-guide reports (4452) among the frames sent: feature, step.
+    std::vector<std::pair<int, int>> reports() {
+        std::vector<std::pair<int, int>> r;
+        for (const auto& f : sent())
+            if (f.cmd == 4452 && f.body.size() == 8) {
+                Reader in(f.body);
+                const int feature = in.i32();
+                r.emplace_back(feature, in.i32());
+            }
+        return r;
+    }
+};
+
+TEST_F(LifeSoulGuideTest, TheGuideMasksTheHuntThenTheSummonAndRecordsEachPress) {
+    pushTemp({}, 0);
+    auto v = openSouls();
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->soulMc()) << "the guide shows the hunting tab first";
+    ASSERT_TRUE(runner->hasScreenMask()) << "the first step: the hunt button";
+    EXPECT_EQ(runner->mask()->parent(), v->parent());
+    sent();
+
+    // A tap beside the button meets the mask; the button itself goes through.
+    stage->pointerDown(5, 5);
+    stage->pointerUp(5, 5);
+    settle();
+    EXPECT_TRUE(sentIds().empty()) << "the mask covers the rest of the screen";
+    tapOn(*v->soulMc()->collectBtn()->skin);
+    auto out = reports();
+    EXPECT_EQ(out, (std::vector<std::pair<int, int>>{{36, 0}})) << "the hunt step is recorded";
+    ASSERT_TRUE(runner->hasScreenMask()) << "the second step: the summon button";
+
+    tapOn(*v->soulMc()->addRoleBtn()->skin);
+    EXPECT_EQ(reports(), (std::vector<std::pair<int, int>>{{36, 1}}));
+    EXPECT_FALSE(runner->hasScreenMask()) << "the guide is over";
 }
 
 }  // namespace
