@@ -41,12 +41,6 @@ constexpr int kEquip = 1, kGem = 9;
 constexpr const char* kPanelSymbol[GoldFangView::TABS] = {"XiangQian_mc", "HeCheng_mc", "FuMo_mc"};
 constexpr int kBgFrame[GoldFangView::TABS] = {3, 2, 2};
 
-bool inside(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y) {
-    if (!o || !o->visible() || !o->stage()) return false;
-    const auto r = o->getBounds(stage);
-    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
-
 }  // namespace
 
 GoldFangView::GoldFangView(std::shared_ptr<basic::BasicMediator> mediator,
@@ -303,16 +297,16 @@ void GoldFangView::releaseDrag() {
     if (itemAt(slot) && s && !dropOnSocket(slot, x, y)) {
         bool drop = false;
         if (tab_ == P::INLAY && gem_)
-            drop =
-                inside(gem_->dragArea().get(), s, x, y) || inside(gem_->equipLabel()->labelContainer().get(), s, x, y);
+            drop = GameLogic::pointOn(gem_->dragArea().get(), s, x, y) ||
+                   GameLogic::pointOn(gem_->equipLabel()->labelContainer().get(), s, x, y);
         if (tab_ == P::COMPOSE && compose_)
-            drop = inside(compose_->dragArea().get(), s, x, y) ||
-                   inside(compose_->previewLabel(0)->labelContainer().get(), s, x, y);
+            drop = GameLogic::pointOn(compose_->dragArea().get(), s, x, y) ||
+                   GameLogic::pointOn(compose_->previewLabel(0)->labelContainer().get(), s, x, y);
         if (tab_ == P::ENCHANT && enchant_)
-            drop = inside(enchant_->dragArea().get(), s, x, y) ||
-                   inside(enchant_->equipLabel()->labelContainer().get(), s, x, y);
+            drop = GameLogic::pointOn(enchant_->dragArea().get(), s, x, y) ||
+                   GameLogic::pointOn(enchant_->equipLabel()->labelContainer().get(), s, x, y);
         for (int i = 0; i < ROW_COL && !drop; ++i)
-            if (auto* l = slotLabel(i)) drop = i != slot && inside(l->labelContainer().get(), s, x, y);
+            if (auto* l = slotLabel(i)) drop = i != slot && GameLogic::pointOn(l->labelContainer().get(), s, x, y);
         if (!drop) {
             // The pressed slot still under the dragged square (a tap or a short move).
             const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
@@ -334,7 +328,7 @@ bool GoldFangView::dropOnSocket(int slot, double x, double y) {
     auto& tiles = gem_->gemTiles();
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto& tile = tiles[static_cast<std::size_t>(i)];
-        if (!tile || !inside(tile->clip().get(), drag_.stage(), x, y)) continue;
+        if (!tile || !GameLogic::pointOn(tile->clip().get(), drag_.stage(), x, y)) continue;
         const auto* record = tile->gemPos();
         if ((!record || record->itemId == 0) && tile->isLock()) return true;  // a locked socket takes none
         gem_->setGemToEquip(item, i);

@@ -45,12 +45,6 @@ namespace ls = GameLogic::lifeSoul;
 
 namespace {
 
-bool inside(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y) {
-    if (!o || !o->visible() || !o->stage()) return false;
-    const auto r = o->getBounds(stage);
-    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
-
 std::string replaced(std::string text, const std::string& marker, const std::string& value) {
     const auto at = text.find(marker);
     if (at != std::string::npos) text.replace(at, marker.size(), value);
@@ -388,9 +382,10 @@ std::string LifeSoulView::targetAt(double x, double y) const {
         const std::string onPanel = lifeMc_->targetAt(*s, x, y);
         if (!onPanel.empty()) return onPanel;
     }
-    if (inside(dragBagArea_.get(), s, x, y)) return "dragBagArea";
+    if (GameLogic::pointOn(dragBagArea_.get(), s, x, y)) return "dragBagArea";
     for (int i = 0; i < ROW_COL; ++i)
-        if (auto* l = slotLabel(i); l && inside(l->labelContainer().get(), s, x, y)) return "slot_" + std::to_string(i);
+        if (auto* l = slotLabel(i); l && GameLogic::pointOn(l->labelContainer().get(), s, x, y))
+            return "slot_" + std::to_string(i);
     return {};
 }
 

@@ -51,12 +51,6 @@ std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Mo
 constexpr const char* kPanelSymbol[SmithyView::TABS] = {"strengthen_mc", "baptize_mc", "decompose_mc",
                                                         "punch_mc",      "godcast_mc", "casting_mc"};
 
-bool inside(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y) {
-    if (!o || !o->visible() || !o->stage()) return false;
-    const auto r = o->getBounds(stage);
-    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
-
 }  // namespace
 
 SmithyView::SmithyView(std::shared_ptr<basic::BasicMediator> mediator,
@@ -397,18 +391,19 @@ void SmithyView::releaseDrag() {
     drag_.unlisten();
     if (itemAt(slot) && s) {
         auto* panel = currentPanel();
-        bool drop = panel && (inside(panel->dragArea().get(), s, x, y) ||
-                              (panel->equipLabel() && inside(panel->equipLabel()->labelContainer().get(), s, x, y)));
+        bool drop = panel &&
+                    (GameLogic::pointOn(panel->dragArea().get(), s, x, y) ||
+                     (panel->equipLabel() && GameLogic::pointOn(panel->equipLabel()->labelContainer().get(), s, x, y)));
         if (tab_ == SmithyProxy::GODCAST && godcast_)
             for (int i = 0; i < GodcastPanel::CONST_GODCAST_NUM && !drop; ++i)
-                drop = inside(godcast_->materialSlot(i)->labelContainer().get(), s, x, y);
+                drop = GameLogic::pointOn(godcast_->materialSlot(i)->labelContainer().get(), s, x, y);
         if (tab_ == SmithyProxy::DECOMPOSE && decompose_) {
-            drop = inside(decompose_->dragArea().get(), s, x, y);
+            drop = GameLogic::pointOn(decompose_->dragArea().get(), s, x, y);
             for (int i = 0; i < DecomposePanel::CONST_DECOMPOSE_NUM && !drop; ++i)
-                drop = inside(decompose_->slot(i)->labelContainer().get(), s, x, y);
+                drop = GameLogic::pointOn(decompose_->slot(i)->labelContainer().get(), s, x, y);
         }
         for (int i = 0; i < GRID && !drop; ++i)
-            if (auto* l = slotLabel(i)) drop = inside(l->labelContainer().get(), s, x, y);
+            if (auto* l = slotLabel(i)) drop = GameLogic::pointOn(l->labelContainer().get(), s, x, y);
         if (!drop) {
             // The pressed slot still under the dragged square (a tap or a short move).
             const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);

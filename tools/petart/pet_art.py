@@ -18,6 +18,7 @@ with "bigLock", "smallLock" and "skillIcon"; "buy", "handbook", "f1Btn",
 marks "glass_icon" and "equip_icon"."""
 import functools
 import json
+import math
 import os
 import sys
 
@@ -384,7 +385,7 @@ def trans_panel():
              shape([kit.rrect(470, 190, 240, 240, 20, "#2E2418", line=kit.stroke(kit.GOLD, 2))]),
              group("petmainIcon", [shape([kit.rect(0, 0, 220, 220, "#000000", 0.0)], "fit")], x=480, y=200),
              shape([kit.rect(0, 0, 10, 10, "#000000", 0.0)], "fogPos", x=470, y=380),
-             shape([kit.rect(0, 0, 10, 10, "#000000", 0.0)], "smalleffect", x=590, y=300),
+             small_effect(590, 300),
              text("petname", 240, 26, "", 19, "#FFE070", bold=True, x=470, y=440),
              text(None, 200, 22, "目标通灵兽", 16, CREAM, bold=True, x=760, y=180),
              pet_cell("target", 810, 210, 84),
@@ -407,9 +408,29 @@ def target_view():
     return {"name": "targetpet_ui", "kind": "sprite", "children": kids}
 
 
+def small_effect(x, y):
+    """A burst of light over the pet's picture: nothing on its first frame
+    (where it rests), then a ring of sparks that widens and fades."""
+    frames = [[]]
+    for f in range(1, 10):
+        alpha = max(0.1, 1.0 - f * 0.1)
+        items = [kit.circle(0, 0, 14 + f * 9, None, line=kit.stroke("#FFE8A0", 4 - f * 0.3, alpha))]
+        for k in range(8):
+            a = k * math.pi / 4 + f * 0.12
+            r = 20 + f * 11
+            items.append(kit.circle(r * math.cos(a), r * math.sin(a), 5 - f * 0.4, "#FFF4C8", alpha))
+        frames.append([shape(items)])
+    return clip("smalleffect", frames, x=x, y=y)
+
+
 def fog():
-    return kit.clip_symbol("flog_effect", [[shape([kit.rrect(-60 + f * 2, 0, 240 - f * 4, 30, 14, "#C8D8E8",
-                                                             max(0.05, 0.5 - f * 0.04))])] for f in range(11)])
+    """A band of mist that rises off the picture and thins away; it rests on
+    its last, empty frame (labelled "stop")."""
+    frames = [[shape([kit.rrect(-60 + f * 2, -f * 6, 240 - f * 4, 30 + f * 2, 14, "#C8D8E8",
+                                max(0.05, 0.55 - f * 0.05))])] for f in range(10)]
+    sym = kit.clip_symbol("flog_effect", frames + [[]])
+    sym["labels"] = {"stop": 11}
+    return sym
 
 
 def main():

@@ -298,7 +298,9 @@ void BmdClip::onFrame(platform::Event&) {
     if (ticks_ < divider_) return;
     ticks_ = 0;
     render();
-    ++index_;
+    // A clip stopped by its own frame handler or end callback stays on the
+    // frame it shows.
+    if (playing_) ++index_;
 }
 
 std::vector<std::pair<std::optional<std::string>, int>> BmdClip::currentLabels() const {

@@ -7,8 +7,10 @@
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/basic/Module.h"
+#include "client/com/bmd/BmdClip.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/pet/PetMediator.h"
 #include "client/pet/PetProxy.h"
@@ -19,6 +21,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -34,6 +37,8 @@ constexpr int WARN_SAME_SPECIES = 2710;
 constexpr int BOX_SKILLS = 3100;
 constexpr std::uint32_t CREATURE_PICTURE = 99006;
 constexpr int FROM_TYPE_EXCHANGERENKA = 11;
+// Where the fog rests when the art names no "stop" frame.
+constexpr int FOG_REST_FRAME = 11;
 
 int levelOf(const GameLogic::PetItem& p) { return p.pc ? p.pc->level : 0; }
 
@@ -194,20 +199,94 @@ PetTransPanel::PetTransPanel(PetMediator& mediator, std::shared_ptr<platform::Di
     for (int i = 0; i < ROW_COL; ++i) {
         auto slot = _ui->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
         itemLabels_.push_back(std::make_unique<GameLogic::ItemLabel>(slot, 0, i));
-        if (slot)
-            slot->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
-                                   [this, i](platform::Event&) { tapCell(i); });
+        if (!slot) continue;
+        slot->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
+                               [this, i](platform::Event&) { tapCell(i); });
+        slot->addEventListener(platform::MouseEvent::MOUSE_DOWN, platform::ListenerKey(this),
+                               [this, i](platform::Event&) { pressCell(i); });
     }
     _targetItem = std::make_unique<PetLabel>(_ui->getChild<platform::DisplayObjectContainer>("target"));
     _targetItem->addEventListener(PetLabel::TAP, platform::ListenerKey(this),
                                   [this](platform::Event&) { tapTarget(); });
     if (auto icon = _ui->getChild<platform::DisplayObjectContainer>("petmainIcon")) icon->setMouseEnabled(false);
+    placeEffects();
     auto proxy = _thisMdiator.petProxy();
     _items = proxy ? proxy->allPets() : PetList{};
     updateBag(1);
 }
 
 PetTransPanel::~PetTransPanel() { release(); }
+
+void PetTransPanel::placeEffects() {
+    if (auto clip = _ui->getChild<platform::MovieClip>("smalleffect")) {
+        clip->setMouseEnabled(false);
+        {
+            // Played as captured frames in the clip's place; it stops at its
+            // end and rests on its first frame.
+            _bmdclip = com::BmdClip::create(clip, false, "pet_trans_smalleffect");
+            _bmdclip->setPosition(clip->x(), clip->y());
+            _bmdclip->setMouseEnabled(false);
+            _bmdclip->setMouseChildren(false);
+            _bmdclip->callback = [](com::BmdClip& c) { c.gotoAndStop(1); };
+            _bmdclip->gotoAndStop(1);
+            clip->setVisible(false);
+            _ui->addChild(_bmdclip);
+        }
+    }
+    _flogeffect = _thisMdiator.picker ? _thisMdiator.picker->getMovieClip("flog_effect") : nullptr;
+    if (!_flogeffect) return;
+    int rest = FOG_REST_FRAME;
+    for (const auto& [label, frame] : _flogeffect->currentLabels())
+        if (label == "stop") rest = frame;
+    rest = std::clamp(rest, 1, _flogeffect->totalFrames());
+    auto fog = std::weak_ptr<platform::MovieClip>(_flogeffect);
+    _flogeffect->addFrameScript(rest, [fog] {
+        if (auto f = fog.lock()) f->stop();
+    });
+    if (auto at = _ui->getChild<platform::DisplayObject>("fogPos")) _flogeffect->setPosition(at->x(), at->y());
+    _flogeffect->setMouseEnabled(false);
+    _flogeffect->setMouseChildren(false);
+    _flogeffect->gotoAndStop(rest);
+    _ui->addChild(_flogeffect);
+}
+
+void PetTransPanel::playEffects() {
+    if (_bmdclip) _bmdclip->gotoAndPlay(1);
+    if (_flogeffect) _flogeffect->play();
+}
+
+void PetTransPanel::pressCell(int cell) {
+    if (siInauto || released_) return;
+    const std::size_t at = static_cast<std::size_t>((_curPage - 1) * ROW_COL + cell);
+    auto* stage = _ui ? _ui->stage() : nullptr;
+    if (at >= _items.size() || !stage) return;
+    pressed_ = cell;
+    const auto origin = itemLabels_[static_cast<std::size_t>(cell)]->labelContainer()->localToGlobal({0, 0});
+    drag_.start(
+        *stage, origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
+}
+
+void PetTransPanel::dragMove() {
+    if (pressed_ < 0 || !drag_.stage()) return;
+    const std::size_t at = static_cast<std::size_t>((_curPage - 1) * ROW_COL + pressed_);
+    if (drag_.move() && at < _items.size()) GameLogic::IconServices::icon(_items[at]->Icon(), drag_.follower());
+}
+
+void PetTransPanel::releaseDrag() {
+    const int cell = pressed_;
+    pressed_ = -1;
+    auto* stage = drag_.stage();
+    const double x = stage ? stage->pointerX() : 0, y = stage ? stage->pointerY() : 0;
+    drag_.stop();
+    drag_.forget();
+    if (cell < 0 || !stage || siInauto) return;
+    if (!GameLogic::pointOn(_ui->getChild<platform::DisplayObject>("dragArea").get(), stage, x, y)) return;
+    const std::size_t at = static_cast<std::size_t>((_curPage - 1) * ROW_COL + cell);
+    if (at >= _items.size()) return;
+    if (_curLabel >= 0) itemLabels_[static_cast<std::size_t>(_curLabel)]->removeGlassIcon();
+    _curLabel = cell;
+    choose(static_cast<int>(at));
+}
 
 bool PetTransPanel::visible() const { return _ui && _ui->visible(); }
 
@@ -423,6 +502,7 @@ void PetTransPanel::update(const std::shared_ptr<GameLogic::PetItem>& pet) {
         }
         showPrices(level);
     }
+    playEffects();
     auto proxy = _thisMdiator.petProxy();
     const int at = proxy ? proxy->curBagIndex : -1;
     if (at >= 0 && static_cast<std::size_t>(at) < _items.size()) {
@@ -479,6 +559,16 @@ void PetTransPanel::tapTarget() {
 void PetTransPanel::release() {
     if (released_) return;
     released_ = true;
+    drag_.stop();
+    drag_.forget();
+    if (_bmdclip) {
+        _bmdclip->callback = nullptr;
+        _bmdclip->removeFromParent();
+        _bmdclip->release();
+        _bmdclip.reset();
+    }
+    if (_flogeffect && _flogeffect->parent()) _flogeffect->parent()->removeChild(*_flogeffect);
+    _flogeffect.reset();
     if (_targetPetView) _targetPetView->release();
     _targetPetView.reset();
     for (auto* b : {&_transformBtn, &_selftransformBtn, &_stoptransformBtn})

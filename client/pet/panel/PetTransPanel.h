@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/pet/panel/PetPopup.h"
 #include "client/utils/FeatureCfg.h"
 #include "platform/events/EventDispatcher.h"
@@ -22,6 +23,9 @@ class TextField;
 }  // namespace platform
 namespace zek {
 class TouchButton;
+}
+namespace com {
+class BmdClip;
 }
 namespace GameLogic {
 class ItemLabel;
@@ -86,8 +90,10 @@ public:
     void updateBag(int page = -1);
     void release();
 
-    // What a player presses.
+    // What a player presses. A press on a cell with a pet starts its drag;
+    // let go over the panel's "dragArea", the pet is chosen.
     void tapCell(int cell);
+    void pressCell(int cell);
     void pressTransform();
     void pressAutoTransform();
     void pressStop();
@@ -109,9 +115,17 @@ public:
     zek::TouchButton* autoButton() const { return _selftransformBtn.get(); }
     zek::TouchButton* stopButton() const { return _stoptransformBtn.get(); }
     int page() const { return _curPage; }
+    // The fog over the picture (resting on its "stop" frame) and the small
+    // effect played once with each result.
+    const std::shared_ptr<platform::MovieClip>& fog() const { return _flogeffect; }
+    const std::shared_ptr<com::BmdClip>& smallEffect() const { return _bmdclip; }
 
 private:
     void choose(int index);
+    void placeEffects();
+    void playEffects();
+    void dragMove();
+    void releaseDrag();
     void sendTransform(const std::shared_ptr<GameLogic::PetItem>& pet);
     void endRun();
     void showPrices(int level);
@@ -130,6 +144,10 @@ private:
     std::vector<std::shared_ptr<GameLogic::PetItem>> _items;
     std::shared_ptr<GameLogic::PetItem> _mainTransform;
     std::shared_ptr<utils::Petvo> target_;
+    std::shared_ptr<platform::MovieClip> _flogeffect;
+    std::shared_ptr<com::BmdClip> _bmdclip;
+    GameLogic::IconDrag drag_;
+    int pressed_ = -1;  // the cell a drag started from
     int _curPage = 1;
     int _curLabel = -1;
     int needCoin_ = 0;

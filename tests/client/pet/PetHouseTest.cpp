@@ -13,6 +13,7 @@
 #include "client/GameLogic/ui/digit/DigitPanel.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/com/bmd/BmdClip.h"
 #include "client/pet/PetCommand.h"
 #include "client/pet/PetMediator.h"
 #include "client/pet/PetProxy.h"
@@ -28,6 +29,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/codec/Json.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
@@ -742,6 +744,71 @@ TEST_F(PetHouseTest, TransformPricesAndTheAutomaticRun) {
     EXPECT_FALSE(t.chosen());
     EXPECT_FALSE(t.target());
     EXPECT_TRUE(t.automatic());
+}
+
+// The transform tab as a player drags: a pet let go over the drop area is
+// chosen, let go anywhere else it is not, and a press without a move is a
+// tap; the fog rests on its "stop" frame, and a result plays the small effect
+// once and the fog through back to its rest.
+TEST_F(PetHouseTest, TransformChoosesADraggedPetAndPlaysItsEffectsOnAResult) {
+    pushTeam({pet("p-a", 6001, 3), pet("p-g", 6002, 7)});
+    auto v = openWith(opened(3));
+    ASSERT_TRUE(v);
+    click(v->tabs()->tabArray[2]);
+    settle();
+    ASSERT_TRUE(v->_transPanel);
+    auto& t = *v->_transPanel;
+    auto fog = t.fog();
+    auto effect = t.smallEffect();
+    ASSERT_TRUE(fog && effect);
+    int rest = 0;
+    for (const auto& l : fog->currentLabels())
+        if (l.name == "stop") rest = l.frame;
+    ASSERT_GT(rest, 1) << "the art names the fog's rest";
+    EXPECT_EQ(fog->currentFrame(), rest);
+    EXPECT_FALSE(fog->mouseEnabled());
+    EXPECT_EQ(fog->parent(), t._ui.get()) << "over the panel";
+    EXPECT_EQ(effect->currentIndex(), 0);
+    EXPECT_FALSE(effect->isPlaying());
+
+    const auto cell = [&](int i) {
+        return t._ui->getChild<platform::DisplayObject>("slot_" + std::to_string(i))->getBounds(stage.get());
+    };
+    const auto area = t._ui->getChild<platform::DisplayObject>("dragArea")->getBounds(stage.get());
+    const auto dragTo = [&](int from, double x, double y) {
+        const auto c = cell(from);
+        stage->pointerDown(c.x + c.width / 2, c.y + c.height / 2);
+        stage->pointerMove(c.x + c.width / 2 + 25, c.y + c.height / 2);
+        stage->pointerMove(x, y);
+        stage->pointerUp(x, y);
+        settle();
+    };
+    sent();
+    dragTo(1, 20, 20);
+    EXPECT_FALSE(t.chosen()) << "let go beside the drop area";
+    EXPECT_FALSE(sentBody(5160));
+    EXPECT_EQ(stage->getChildByName("followSquare"), nullptr) << "the dragged picture goes";
+    dragTo(1, area.x + area.width / 2, area.y + area.height / 2);
+    ASSERT_TRUE(t.chosen());
+    EXPECT_EQ(t.chosen()->Guid(), "p-g");
+    EXPECT_TRUE(sentBody(5160)) << "choosing asks the count";
+    // A press and release on a cell without a move is a tap.
+    const auto c0 = cell(0);
+    stage->pointerDown(c0.x + c0.width / 2, c0.y + c0.height / 2);
+    stage->pointerUp(c0.x + c0.width / 2, c0.y + c0.height / 2);
+    settle();
+    ASSERT_TRUE(t.chosen());
+    EXPECT_EQ(t.chosen()->Guid(), "p-a");
+
+    // The result: the small effect plays once and rests; the fog plays round to its rest.
+    pushTeam({pet("p-a1", 6002, 3), pet("p-g", 6002, 7)});
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(fog->isPlaying());
+    for (int i = 0; i < 60; ++i) loop.advance(1000.0 / 30);
+    EXPECT_EQ(effect->currentIndex(), 0) << "back on its first frame";
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_EQ(fog->currentFrame(), rest);
+    EXPECT_FALSE(fog->isPlaying());
 }
 
 TEST_F(PetHouseTest, OpeningAndClosingTwentyTimesGivesBackWhatItMade) {

@@ -8,6 +8,12 @@
 
 namespace GameLogic {
 
+bool pointOn(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y) {
+    if (!o || !o->visible() || !o->stage()) return false;
+    const auto r = o->getBounds(stage);
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
 IconDrag::IconDrag() : follow_(std::make_shared<platform::Sprite>()) {
     follow_->setName("followSquare");
     follow_->graphics().beginFill(0x000000, 0);

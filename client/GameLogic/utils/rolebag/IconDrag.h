@@ -9,11 +9,16 @@
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
+class DisplayObject;
 class Sprite;
 class Stage;
 }  // namespace platform
 
 namespace GameLogic {
+
+// Whether the point (x, y) of `stage` lies within the bounds of `o`, which
+// must be shown and on the stage: where a drag's release lands.
+bool pointOn(const platform::DisplayObject* o, const platform::Stage* stage, double x, double y);
 
 class IconDrag {
 public:
