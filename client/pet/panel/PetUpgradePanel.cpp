@@ -9,6 +9,7 @@
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -312,6 +313,51 @@ void PetUpgradePanel::dropItem(double x, double y, const std::shared_ptr<GameLog
     }
     auto row = proxy ? proxy->getCompose(levelOf(*item)) : nullptr;
     if (costTf_) costTf_->setText(row ? "x" + std::to_string(row->consumeNum) : std::string());
+    dragOut_.stop();
+    dragOut_.forget();
+    // The drop area is a drawn shape: the panel hears the press and tells
+    // whether it fell on the area.
+    if (dragArea_ && !dragAreaListens_) {
+        dragAreaListens_ = true;
+        ui->addEventListener(platform::MouseEvent::MOUSE_DOWN, platform::ListenerKey(this),
+                             [this](platform::Event&) { pressDragArea(); });
+    }
+}
+
+void PetUpgradePanel::pressDragArea() {
+    auto* stage = dragArea_ ? dragArea_->stage() : nullptr;
+    if (!stage || released_ || !GameLogic::pointOn(dragArea_.get(), stage, stage->pointerX(), stage->pointerY()))
+        return;
+    startPos2_ = {stage->pointerX(), stage->pointerY()};
+    moved_ = false;
+    dragOut_.start(
+        *stage, startPos2_.x, startPos2_.y, [this] { dragOutMove(); }, [this] { releaseDragOut(); });
+}
+
+void PetUpgradePanel::dragOutMove() {
+    auto* stage = dragOut_.stage();
+    if (!stage) return;
+    const double dx = stage->pointerX() - startPos2_.x, dy = stage->pointerY() - startPos2_.y;
+    if (!moved_ && (dx * dx + dy * dy <= PetBagPanel::TAP_DISTANCE * PetBagPanel::TAP_DISTANCE || !main_)) return;
+    moved_ = true;
+    if (dragOut_.move() && main_) GameLogic::IconServices::icon(main_->Icon(), dragOut_.follower());
+}
+
+void PetUpgradePanel::releaseDragOut() {
+    auto* stage = dragOut_.stage();
+    const double x = stage ? stage->pointerX() : 0, y = stage ? stage->pointerY() : 0;
+    dragOut_.stop();
+    dragOut_.forget();
+    if (!stage || GameLogic::pointOn(dragArea_.get(), stage, x, y)) return;
+    rsSlot2_->reset();
+    if (auto di =
+            rsSlot2_->labelContainer() ? rsSlot2_->labelContainer()->getChild<platform::MovieClip>("di_mc") : nullptr)
+        di->setVisible(false);
+    slot1_->reset();
+    slot2_->reset();
+    main_.reset();
+    material_.reset();
+    hasSubCard_ = false;
 }
 
 void PetUpgradePanel::updateDatas() {
@@ -374,6 +420,9 @@ void PetUpgradePanel::release() {
     }
     if (bag_) bag_->release();
     for (auto& e : effects_) e->stop();
+    dragOut_.stop();
+    dragOut_.forget();
+    if (ui) ui->removeEventListenersOf(this);
 }
 
 }  // namespace pet

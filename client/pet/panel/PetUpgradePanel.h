@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -88,6 +89,12 @@ public:
 
 private:
     void send();
+    // The drag out of the placed pets: a press on the drop area, a picture of
+    // the main pet once the pointer is 20 points away, the slots emptied when
+    // it is let go outside the area.
+    void pressDragArea();
+    void dragOutMove();
+    void releaseDragOut();
     PetMediator& mediator_;
     std::unique_ptr<GameLogic::ItemLabel> slot1_, slot2_, rsSlot2_;
     std::shared_ptr<platform::TextField> costTf_;
@@ -95,6 +102,10 @@ private:
     std::vector<std::shared_ptr<platform::MovieClip>> effects_;
     std::unique_ptr<PetBagPanel> bag_;
     std::shared_ptr<platform::DisplayObject> dragArea_;
+    GameLogic::IconDrag dragOut_;
+    platform::Point startPos2_;
+    bool moved_ = false;
+    bool dragAreaListens_ = false;
     std::shared_ptr<GameLogic::PetItem> main_, material_;
     bool hasSubCard_ = false;
     bool released_ = false;

@@ -649,6 +649,56 @@ TEST_F(PetHouseTest, ComposeFindsTheMaterialInTheBag) {
     EXPECT_FALSE(up.hasSubCard());
 }
 
+// The drag out of the compose panel's placed pets, by the pointer: a short
+// move or a release over the drop area keeps them; past 20 points a picture
+// of the main pet follows, and let go outside the area the slots empty.
+TEST_F(PetHouseTest, DraggingThePlacedPetsOutOfTheDropAreaEmptiesTheSlots) {
+    pushTeam({pet("p-a", 6003, 3)});
+    pushBag({pet("b-1", 6003, 3)});
+    auto v = openWith(opened(3));
+    ASSERT_TRUE(v);
+    click(v->tabs()->tabArray[1]);
+    settle();
+    auto& up = *v->_upgradePanel;
+    up.bag().press(0, {10, 10});
+    up.bag().releaseAt({12, 12}, {0, 0});
+    settle();
+    ASSERT_TRUE(up.mainPet());
+    ASSERT_TRUE(up.hasSubCard());
+    const auto area = up.ui->getChild<platform::DisplayObject>("dragArea")->getBounds(stage.get());
+    const double cx = area.x + area.width / 2, cy = area.y + area.height / 2;
+
+    // Moved 10 points and let go inside: nothing follows, nothing changes.
+    stage->pointerDown(cx, cy);
+    stage->pointerMove(cx + 10, cy);
+    EXPECT_EQ(stage->getChildByName("followSquare"), nullptr) << "under 20 points no picture";
+    stage->pointerUp(cx + 10, cy);
+    settle();
+    EXPECT_TRUE(up.mainPet());
+    // Dragged far but let go inside again: the picture followed, the slots stay.
+    stage->pointerDown(cx, cy);
+    stage->pointerMove(cx + 40, cy);
+    EXPECT_NE(stage->getChildByName("followSquare"), nullptr) << "the main pet's picture follows";
+    stage->pointerMove(cx, cy + 5);
+    stage->pointerUp(cx, cy + 5);
+    settle();
+    EXPECT_TRUE(up.mainPet());
+    EXPECT_TRUE(up.hasSubCard());
+    EXPECT_EQ(stage->getChildByName("followSquare"), nullptr);
+    // Let go outside: all three slots empty and the compose press warns 220.
+    stage->pointerDown(cx, cy);
+    stage->pointerMove(cx + 40, cy);
+    stage->pointerMove(area.x + area.width + 60, area.y - 40);
+    stage->pointerUp(area.x + area.width + 60, area.y - 40);
+    settle();
+    EXPECT_FALSE(up.mainPet());
+    EXPECT_FALSE(up.materialPet());
+    EXPECT_FALSE(up.hasSubCard());
+    warnings.clear();
+    up.pressCompose();
+    EXPECT_EQ(warnings, (std::vector<int>{220}));
+}
+
 TEST_F(PetHouseTest, TransformPricesAndTheAutomaticRun) {
     pushTeam({pet("p-a", 6001, 3, cells({{0, 1, 0}})), pet("p-g", 6002, 7)});
     auto v = openWith(opened(3));
