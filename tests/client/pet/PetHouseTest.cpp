@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/guide/GuideStep.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/digit/DigitPanel.h"
 #include "client/GameLogic/utils/mathext.h"
@@ -33,6 +34,7 @@
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -859,6 +861,75 @@ TEST_F(PetHouseTest, TransformChoosesADraggedPetAndPlaysItsEffectsOnAResult) {
     EXPECT_FALSE(effect->isPlaying());
     EXPECT_EQ(fog->currentFrame(), rest);
     EXPECT_FALSE(fog->isPlaying());
+}
+
+// The feature guide's steps on the pet house: which part each step masks, and
+// when a step shows nothing or skips itself.
+TEST_F(PetHouseTest, GuideStepsMaskTheirPartsOrSkip) {
+    ports_test::FakeTutorial tutorial;
+    tutorial.provide();
+    int skips = 0;
+    facade->registerObserver("FunctionControlerMediator_skipSystemGuide", &skips,
+                             [&skips](platform::Notification&) { ++skips; });
+    const auto step = [](const char* subSeq, int sequence = 10, const char* tips = "") {
+        guide::GuideStep s;
+        s.subSeq = subSeq;
+        s.sequence = sequence;
+        s.tips = tips;
+        return s;
+    };
+    const auto windowOf = [&](const std::shared_ptr<platform::DisplayObject>& o, pet::PetView& v) {
+        return o->getBounds(v.parent());
+    };
+
+    // Team slot 0 without a pet: the equip step frames its no-pet button; the
+    // bowl waits; the second story step is left out.
+    pushTeam({"", pet("p-b", 6002, 2)});
+    auto v = openWith(opened(3));
+    ASSERT_TRUE(v);
+    auto* first = v->_feedPanel->petFeedItems().front().get();
+    v->guideProcess(step("装备宠物"));
+    ASSERT_EQ(tutorial.windows.size(), 1u);
+    EXPECT_EQ(tutorial.windows.back(), windowOf(first->nopetMc(), *v));
+    EXPECT_EQ(tutorial.pointers.back(), 0) << "with the frame";
+    v->guideProcess(step("食盆"));
+    v->guideProcess(step("剧情", 30, "先装备一只通灵兽"));
+    EXPECT_EQ(tutorial.windows.size(), 1u);
+    EXPECT_TRUE(tutorial.dialogues.empty());
+    EXPECT_EQ(skips, 0);
+    v->onCloseViewHandler();
+    settle();
+
+    // A pet on slot 0: the equip step skips itself, the bowl frames the first
+    // contract cell, the learn button its own; the confirm step waits for the popup.
+    pushTeam({pet("p-a", 6001, 3, cells({{101, 1, 0}}))});
+    v = openWith(opened(3));
+    ASSERT_TRUE(v);
+    first = v->_feedPanel->petFeedItems().front().get();
+    tutorial.windows.clear();
+    tutorial.pointers.clear();
+    v->guideProcess(step("装备宠物"));
+    EXPECT_EQ(skips, 1);
+    EXPECT_TRUE(tutorial.windows.empty());
+    v->guideProcess(step("食盆"));
+    ASSERT_EQ(tutorial.windows.size(), 1u);
+    EXPECT_EQ(tutorial.windows.back(), windowOf(v->_feedPanel->cellArt(0), *v));
+    v->guideProcess(step("领悟按钮"));
+    ASSERT_EQ(tutorial.windows.size(), 2u);
+    EXPECT_EQ(tutorial.windows.back(), windowOf(first->understandArt(), *v));
+    v->guideProcess(step("喂食确定"));
+    EXPECT_EQ(tutorial.windows.size(), 2u) << "no contract popup open";
+    v->_feedPanel->pressCell(0);
+    ASSERT_TRUE(v->_feedPanel->freshView());
+    v->guideProcess(step("喂食确定"));
+    ASSERT_EQ(tutorial.windows.size(), 3u);
+    EXPECT_EQ(tutorial.windows.back(), windowOf(v->_feedPanel->freshView()->sureArt(), *v));
+    // The story step: its dialogue under a mask without a frame.
+    v->guideProcess(step("剧情", 10, "喂食能让通灵兽成长"));
+    EXPECT_EQ(tutorial.dialogues, std::vector<std::string>{"喂食能让通灵兽成长"});
+    EXPECT_EQ(tutorial.pointers.back(), -1);
+    v->guideProcess(step("未知"));
+    EXPECT_EQ(tutorial.windows.size(), 3u) << "any other step does nothing";
 }
 
 TEST_F(PetHouseTest, OpeningAndClosingTwentyTimesGivesBackWhatItMade) {
