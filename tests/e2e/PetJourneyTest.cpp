@@ -1,7 +1,7 @@
 // The pet house road: a tamer of our own opens the pet house from the town's
 // pet house, opens a contract cell, signs a contract on a free cell, lets the
-// first team slot's pet learn a skill and composes two bag pets; the role bar
-// and the stand-in follow each step.
+// first team slot's pet learn a skill, composes two bag pets and reads a pet's
+// tip in the transform tab; the role bar and the stand-in follow each step.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/Journey.h"
@@ -104,6 +104,15 @@ TEST_F(Journey, ATamerFeedsLearnsAndComposesInThePetHouse) {
     ASSERT_TRUE(ui->tap("targetpet_ui/ensure"));
     ui->idle(500);
     screenshot("pet_09_transform.png");
+
+    // The chosen pet tapped again: its tip, the learned skill with its bonus digits.
+    ASSERT_TRUE(ui->tap("petTransPanel/slot_0"));
+    ASSERT_TRUE(ui->waitFor("petSkillGrid/skill0", 5000)) << "the pet's tip with its skill grid";
+    ui->idle(500);
+    screenshot("pet_10_tip.png");
+    ui->pressKey(27);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("petSkillGrid"); }, "the tip closed by Escape"));
+    ui->idle(300);
 
     // Closing leads back to the town.
     ASSERT_TRUE(ui->tap("pet_mainui/CloseBtn"));
