@@ -1,11 +1,13 @@
 #pragma once
-// A benchmark program that measures one run against its floor in the same
-// process: the console report, then one line with the ratio and its target,
+// A benchmark program that measures runs against their floors in the same
+// process: the console report, then one line for each with the ratio and its
+// target,
 //   chat/append against one row: 1.42x (target at most 2x)
 // `runAgainstFloor` is the program's main.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,33 +23,38 @@ struct RatioLine {
 
 class RatioReport : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReport(RatioLine line) : line_(std::move(line)) {}
+    explicit RatioReport(RatioLine line) : lines_{std::move(line)} {}
+    explicit RatioReport(std::vector<RatioLine> lines) : lines_(std::move(lines)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.benchmark_name() == line_.measured) measured_ = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == line_.floor) floor_ = r.GetAdjustedRealTime();
-        }
+        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (floor_ > 0)
-            std::printf("%s: %.2fx (target at most %s)\n", line_.caption.c_str(), measured_ / floor_,
-                        line_.target.c_str());
+        for (const auto& line : lines_) {
+            const auto measured = times_.find(line.measured), floor = times_.find(line.floor);
+            if (measured == times_.end() || floor == times_.end() || floor->second <= 0) continue;
+            std::printf("%s: %.2fx (target at most %s)\n", line.caption.c_str(), measured->second / floor->second,
+                        line.target.c_str());
+        }
     }
 
 private:
-    RatioLine line_;
-    double measured_ = 0, floor_ = 0;
+    std::vector<RatioLine> lines_;
+    std::map<std::string, double> times_;
 };
 
-inline int runAgainstFloor(int argc, char** argv, RatioLine line) {
+inline int runAgainstFloor(int argc, char** argv, std::vector<RatioLine> lines) {
     benchmark::Initialize(&argc, argv);
-    RatioReport report(std::move(line));
+    RatioReport report(std::move(lines));
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
+}
+
+inline int runAgainstFloor(int argc, char** argv, RatioLine line) {
+    return runAgainstFloor(argc, argv, std::vector<RatioLine>{std::move(line)});
 }
 
 }  // namespace bench

@@ -80,7 +80,7 @@ void GoldFangView::initialize() {
     flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
         if (flip_->currPage() == page_) return;
         utils::LoadingBar::show();
-        updateBag(flip_->currPage());
+        showPage(flip_->currPage());
         utils::LoadingBar::hide();
     });
     bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
@@ -204,8 +204,13 @@ void GoldFangView::updateZhenwei() {
 }
 
 void GoldFangView::updateBag(int page) {
+    list_ = proxy_.getRolBagItem(tab_, bagTab_);
+    showPage(page);
+}
+
+void GoldFangView::showPage(int page) {
     page_ = page;
-    const auto list = proxy_.getRolBagItem(tab_, bagTab_);
+    const auto& list = list_;
     for (auto& l : labels_)
         if (l) l->reset();
     marked_ = -1;

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/utils/rolebag/IconDrag.h"
@@ -52,7 +53,10 @@ public:
     // The operations of the workshop's mediator.
     void showPanel(const GameLogic::ItemPtr& item, int type);
     void updateBaseInfo();
+    // The grid's list read again from the bag, then `page` drawn.
     void updateBag(int page);
+    // A page turn: `page` of the list last read.
+    void showPage(int page);
     void updateZhenwei();
     void clearEquipLabels(const GameLogic::ItemLabel* label);
     void resetInlayGem();
@@ -94,6 +98,7 @@ private:
     void unmark();
     int findAndMark(const std::string& guid);
     std::shared_ptr<platform::Bitmap> picture(const char* symbol) const;
+    std::vector<GameLogic::ItemPtr> list_;  // what the grid pages through
     void stopDrag();
     void startFloat(int frame);
     void showDragArea(bool on);

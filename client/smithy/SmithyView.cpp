@@ -104,7 +104,7 @@ void SmithyView::initialize() {
     flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
         if (flip_->currPage() == page_) return;
         utils::LoadingBar::show();
-        updateBag(flip_->currPage());
+        showPage(flip_->currPage());
         utils::LoadingBar::hide();
     });
     bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
@@ -267,8 +267,13 @@ void SmithyView::drawTeamTabs() {
 }
 
 void SmithyView::updateBag(int page) {
+    list_ = proxy_.getRolBagItem(tab_, bagTab_);
+    showPage(page);
+}
+
+void SmithyView::showPage(int page) {
     page_ = page;
-    const auto list = proxy_.getRolBagItem(tab_, bagTab_);
+    const auto& list = list_;
     for (auto& l : labels_)
         if (l) l->reset();
     pages_ = std::max(1, static_cast<int>((list.size() + GRID - 1) / GRID));

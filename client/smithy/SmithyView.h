@@ -68,7 +68,10 @@ public:
 
     // The operations of the forge mediator.
     void showPanel(const GameLogic::ItemPtr& item, int tab);
+    // The grid's list read again from the bag, then `page` drawn.
     void updateBag(int page);
+    // A page turn: `page` of the list last read.
+    void showPage(int page);
     int currentPage() const { return page_; }
     int pageCount() const { return pages_; }
     void clearEquipLabels(const GameLogic::ItemLabel* slot);
@@ -129,6 +132,7 @@ private:
     void drawTeamTabs();
     void mark(int slot);
     std::shared_ptr<platform::Bitmap> mark(const char* symbol) const;
+    std::vector<GameLogic::ItemPtr> list_;  // what the grid pages through
     void unmark();
     int findAndMark(const std::string& guid);
     GameLogic::SmithyBasicWindow* currentPanel() const;

@@ -75,12 +75,18 @@ inline std::vector<OutFrame> splitOutbound(const Bytes& raw) {
     return out;
 }
 
+// The running test's name, or "outside a test" for a rig a benchmark runs.
+inline std::string currentTestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? info->name() : "outside a test";
+}
+
 class NetFixture : public ::testing::Test {
 protected:
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    std::string key = std::string("NetFixture") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string key = std::string("NetFixture") + currentTestName();
     std::shared_ptr<platform::Facade> facade = platform::Facade::getInstance(key);
 
     // Notifications in order: name and type; boxes and warnings by id.

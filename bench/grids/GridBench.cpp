@@ -1,0 +1,248 @@
+// The grids that grow with the player's data, each refilled at the sample's
+// length and at ten times it: the real screen on its sample art, over the
+// loopback game server of the screen tests, the data in the shared store as
+// the server's pushes leave it. One refill is the page turn a player makes
+// (pages 1 and 2 in turn: the grid emptied, the page's slots filled from the
+// list the screen holds, icons and marks included):
+//   grids/workshop/x1, x10  the gem workshop's grid of 16 (40 and 400 gems and
+//                           swords in the bag)
+//   grids/forge/x1, x10     the forge's grid of 16 on its bag tab (the same bags)
+//   grids/souls/x1, x10     the life souls' bag page (32 and 320 souls)
+//   grids/pets/x1, x10      the pet house's transform grid of 16 (32 and 320 pets)
+// A grid's cost must not grow with its length: each ten-times figure is
+// printed against its sample-length floor (target 1.5x).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/RatioReport.h"
+#include "client/GameLogic/ui/compent/TabList.h"
+#include "client/goldFang/GoldFangCommand.h"
+#include "client/goldFang/GoldFangMediator.h"
+#include "client/goldFang/GoldFangView.h"
+#include "client/lifeSoul/LifeSoulCommand.h"
+#include "client/lifeSoul/LifeSoulMediator.h"
+#include "client/lifeSoul/LifeSoulView.h"
+#include "client/pet/PetCommand.h"
+#include "client/pet/PetMediator.h"
+#include "client/pet/PetView.h"
+#include "client/pet/panel/PetTransPanel.h"
+#include "client/shareDataModule/state/VipState.h"
+#include "client/smithy/SmithyCommand.h"
+#include "client/smithy/SmithyMediator.h"
+#include "client/smithy/SmithyView.h"
+#include "platform/codec/Json.h"
+#include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tools/recordbuilder/RecordBuilder.h"
+
+namespace {
+
+using nettest::Body;
+
+// The screen tests' rig (a loop, a stage on the sample art, the store and a
+// loopback game server), run here outside a test.
+class Rig : public campaign_popups::PopupFixture {
+public:
+    Rig() {
+        SetUp();
+        const auto config = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config";
+        for (const char* file : {"notice.xml", "baoshifumo.xml", "xilian.xml", "qianghua.xml", "vip.xml",
+                                 "tuijian.xml", "zhuzao.xml", "minghun.xml", "petcard.xml"})
+            tables.setRaw(file, campaign_popups::readText(config / file));
+        shareDataModule::VipState::useDocument(tables.doc("vip.xml"));
+        auto& services = loop.services();
+        runtime::ModuleCommandTable::setFactory("GoldFangCommand", [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<goldFang::GoldFangCommand>());
+        });
+        runtime::ModuleCommandTable::setFactory("SmithyCommand", [&services] {
+            return std::unique_ptr<platform::Command>(std::make_unique<smithy::SmithyCommand>(services));
+        });
+        runtime::ModuleCommandTable::setFactory("LifeSoulCommand", [&services] {
+            return std::unique_ptr<platform::Command>(std::make_unique<lifeSoul::LifeSoulCommand>(services));
+        });
+        runtime::ModuleCommandTable::setFactory("PetCommand", [&services] {
+            return std::unique_ptr<platform::Command>(std::make_unique<pet::PetCommand>(services));
+        });
+        push(server, 4352, towntest::player("远山客", 3, 5000, 300000, 50, 100, 40, "0", "100"));
+        settle();
+    }
+    ~Rig() override {
+        shareDataModule::VipState::useDocument(nullptr);
+        TearDown();
+    }
+    void TestBody() override {}
+
+    template <class M>
+    std::shared_ptr<M> openModule(std::string_view module, std::string_view mediator, com::RecordPtr body) {
+        return open<M>(module, mediator, std::move(body));
+    }
+    void settleNow() { settle(); }
+    static void tap(const std::shared_ptr<platform::DisplayObject>& target) { click(target); }
+
+    com::RecordPtr onLayer(int tab) {
+        return com::makeRecord(
+            {{"layer", std::shared_ptr<platform::DisplayObjectContainer>(GameLogic::LayerManager::uiLayer())},
+             {"type", tab}});
+    }
+    void pushBag(const std::vector<platform::JsonValue>& items) {
+        Body b;
+        b.i32(static_cast<int>(items.size())).i32(0).flag(false).i32(static_cast<int>(items.size()));
+        for (const auto& item : items) recordbuilder::writeItem(b.b, item);
+        push(server, 4401, b.bytes());
+        settle();
+    }
+    // Gems and swords in turn.
+    void pushGemsAndSwords(int n) {
+        std::vector<platform::JsonValue> items;
+        for (int pos = 0; pos < n; ++pos) {
+            auto item = platform::JsonValue::object();
+            item["pos"] = pos;
+            item["guid"] = "g-" + std::to_string(pos);
+            if (pos % 2 == 0) {
+                item["kind"] = "gem";
+                item["id"] = pos % 4 == 0 ? 8001 : 8003;
+                item["stack"] = 1;
+                item["maxStack"] = 1;
+            } else {
+                item["kind"] = "equip";
+                item["id"] = 2001;
+                item["equipLevel"] = 10;
+                item["equipPos"] = 0;
+            }
+            items.push_back(item);
+        }
+        pushBag(items);
+    }
+    void pushSouls(int n) {
+        Body b;
+        b.i32(n).i32(n);
+        const int ids[] = {6111, 6112, 6113, 6114};
+        for (int i = 0; i < n; ++i)
+            recordbuilder::writeItem(b.b, platform::JsonValue::object({{"kind", "lifeSoul"},
+                                                                       {"id", ids[i % 4]},
+                                                                       {"guid", "s-" + std::to_string(i)},
+                                                                       {"level", i % 5},
+                                                                       {"exp", 0},
+                                                                       {"totalExp", 10}}));
+        b.i32(n * 4);
+        push(server, 5313, b.bytes());
+        settle();
+    }
+    void pushPets(int n) {
+        std::vector<platform::JsonValue> items;
+        for (int i = 0; i < n; ++i)
+            items.push_back(platform::JsonValue::object({{"kind", "pet"},
+                                                         {"id", 6001 + i % 4},
+                                                         {"pos", i},
+                                                         {"guid", "p-" + std::to_string(i)},
+                                                         {"level", 1 + i % 11},
+                                                         {"lockNum", 0},
+                                                         {"cells", platform::JsonValue::array()}}));
+        pushBag(items);
+    }
+    // The pet house's state: nine contract cells, three open.
+    void pushPetState() {
+        Body b;
+        b.i32(9);
+        for (int i = 0; i < 9; ++i) b.i32(i).i32(1).flag(i < 3).i32(0);
+        b.i32(2).i32(0).flag(false);
+        push(server, 5132, b.bytes());
+        settle();
+    }
+};
+
+// Each long enough that pages 1 and 2 are full at the sample length.
+constexpr int kBag = 40, kSouls = 32, kPets = 32;
+
+void BM_Workshop(benchmark::State& state) {
+    Rig rig;
+    rig.pushGemsAndSwords(kBag * static_cast<int>(state.range(0)));
+    auto m = rig.openModule<goldFang::GoldFangMediator>("GoldFangModule", "GoldFangMediator", rig.onLayer(0));
+    auto v = m ? m->screen() : nullptr;
+    if (!v) {
+        state.SkipWithError("the gem workshop did not open");
+        return;
+    }
+    Rig::tap(v->bagTablist()->tabArray[3]);
+    int page = 1;
+    for (auto _ : state) {
+        page = 3 - page;
+        v->showPage(page);
+    }
+}
+
+void BM_Forge(benchmark::State& state) {
+    Rig rig;
+    rig.pushGemsAndSwords(kBag * static_cast<int>(state.range(0)));
+    auto m = rig.openModule<smithy::SmithyMediator>("SmithyModule", "SmithyMediator", rig.onLayer(0));
+    auto v = m ? m->screen() : nullptr;
+    if (!v) {
+        state.SkipWithError("the forge did not open");
+        return;
+    }
+    Rig::tap(v->bagTablist()->tabArray[3]);
+    int page = 1;
+    for (auto _ : state) {
+        page = 3 - page;
+        v->showPage(page);
+    }
+}
+
+void BM_Souls(benchmark::State& state) {
+    Rig rig;
+    auto m = rig.openModule<lifeSoul::LifeSoulMediator>("LifeSoulModule", "LifeSoulMediator", rig.onLayer(0));
+    auto v = m ? m->screen() : nullptr;
+    if (!v) {
+        state.SkipWithError("the life souls did not open");
+        return;
+    }
+    rig.pushSouls(kSouls * static_cast<int>(state.range(0)));
+    int page = 1;
+    for (auto _ : state) {
+        page = 3 - page;
+        v->updateFilePage(page);
+    }
+}
+
+void BM_Pets(benchmark::State& state) {
+    Rig rig;
+    rig.pushPets(kPets * static_cast<int>(state.range(0)));
+    auto m = rig.openModule<pet::PetMediator>("PetModule", "PetMediator", rig.onLayer(0));
+    auto v = m ? m->panel() : nullptr;
+    if (!v) {
+        state.SkipWithError("the pet house did not open");
+        return;
+    }
+    rig.pushPetState();
+    Rig::tap(v->tabs()->tabArray[2]);
+    rig.settleNow();
+    if (!v->_transPanel) {
+        state.SkipWithError("the transform tab did not open");
+        return;
+    }
+    int page = 1;
+    for (auto _ : state) {
+        page = 3 - page;
+        v->_transPanel->updateBag(page);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Workshop)->Name("grids/workshop/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Forge)->Name("grids/forge/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Souls)->Name("grids/souls/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pets)->Name("grids/pets/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    std::vector<bench::RatioLine> lines;
+    for (const char* grid : {"workshop", "forge", "souls", "pets"}) {
+        const std::string base = std::string("grids/") + grid + "/x/";
+        lines.push_back({base + "10", base + "1", std::string(grid) + " at ten times the sample's length", "1.5x"});
+    }
+    return bench::runAgainstFloor(argc, argv, lines);
+}
