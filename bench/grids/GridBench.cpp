@@ -50,8 +50,8 @@ public:
     Rig() {
         SetUp();
         const auto config = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config";
-        for (const char* file : {"notice.xml", "baoshifumo.xml", "xilian.xml", "qianghua.xml", "vip.xml",
-                                 "tuijian.xml", "zhuzao.xml", "minghun.xml", "petcard.xml"})
+        for (const char* file : {"notice.xml", "baoshifumo.xml", "xilian.xml", "qianghua.xml", "vip.xml", "tuijian.xml",
+                                 "zhuzao.xml", "minghun.xml", "petcard.xml"})
             tables.setRaw(file, campaign_popups::readText(config / file));
         shareDataModule::VipState::useDocument(tables.doc("vip.xml"));
         auto& services = loop.services();

@@ -1,11 +1,10 @@
 // Closing a screen gives back what opening it made: each screen of the bag,
-// the shop, the card workshop and the chat is opened from the town and closed
-// twenty times, and the live display objects, clips, pictures (bitmaps and
-// their pixel bytes) and icon holders are where they were after the first
-// two openings and closings (which fill the run's caches: the screen's art
-// kept by its package, the tables, the one-entry icon cache). The forge and
-// the arena join once a screen's close takes its feature guide with it: the
-// guide their first opening starts stays over the town after the close.
+// the shop, the card workshop, the chat, the forge and the arena is opened
+// from the town and closed twenty times, and the live display objects, clips,
+// pictures (bitmaps and their pixel bytes) and icon holders are where they
+// were after the first two openings and closings (which fill the run's
+// caches: the screen's art kept by its package, the tables, the one-entry
+// icon cache, the feature guide that a first opening plays).
 #include <array>
 #include <sstream>
 
@@ -48,11 +47,13 @@ TEST_F(Journey, EveryScreenOfTheSixFeaturesGivesBackWhatItMadeWhenItCloses) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
     ui->idle(1000);
-    const std::array<Screen, 4> screens = {{
+    const std::array<Screen, 6> screens = {{
         {"RoleBagModule", "bottomUI/beibaoBtn"},
         {"MallModule", "roleUI/center_mc/mallBtn"},
         {"CardUpgradeModule", ""},  // the academy lies off the town's first view
         {"ChatModule", "chatUI/lastBg"},
+        {"SmithyModule", "tiejiangpuMc"},
+        {"ArenaModule", "jingjichangMc"},
     }};
     const auto openAndClose = [&](const Screen& s) -> ::testing::AssertionResult {
         if (*s.control) {
@@ -70,13 +71,25 @@ TEST_F(Journey, EveryScreenOfTheSixFeaturesGivesBackWhatItMadeWhenItCloses) {
         ui->idle(1500);
         return ::testing::AssertionSuccess();
     };
+    // Art and icons load off the loop: the counts are read once two readings
+    // half a second apart agree.
+    const auto settled = [&] {
+        Counts last = counted();
+        for (int i = 0; i < 20; ++i) {
+            ui->idle(500);
+            const Counts now = counted();
+            if (now == last) break;
+            last = now;
+        }
+        return last;
+    };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.module);
         ASSERT_TRUE(openAndClose(s));
         ASSERT_TRUE(openAndClose(s));
-        const Counts before = counted();
+        const Counts before = settled();
         for (int i = 0; i < 20; ++i) ASSERT_TRUE(openAndClose(s)) << "opening " << i;
-        const Counts after = counted();
+        const Counts after = settled();
         EXPECT_EQ(after, before) << "after twenty openings: " << describe(after) << "; before: " << describe(before);
         std::cout << s.module << ": " << describe(after) << " after twenty openings and closings" << std::endl;
     }
