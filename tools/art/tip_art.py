@@ -7,8 +7,8 @@
 #   limit, talent: about 36 px each under the 96 px header), so that the last
 #   line ends above the button row;
 # - each cost slot of the level-up panel shows the amount the level-up takes
-#   ("numSp", a count on a dark backing in its lower right corner, as the bag's
-#   slots show theirs).
+#   ("numSp", a count on a dark band along its foot, right-aligned, as the
+#   bag's slots show theirs).
 import json
 import os
 import sys
@@ -45,11 +45,11 @@ def main():
     # The amount of a cost slot.
     movie["symbols"] = [s for s in movie["symbols"] if s["name"] != COUNT]
     movie["symbols"].append({"name": COUNT, "kind": "sprite", "children": [
-        kit.placed_shape([kit.rrect(0, 0, 34, 18, 6, "#120C06", 0.85)]),
-        kit.placed_text("text", 32, 18, "", 14, "#FFFFFF", "right", True)]})
+        kit.placed_shape([kit.rrect(0, 0, SLOT - 4, 16, 5, "#120C06", 0.85)]),
+        kit.placed_text("text", SLOT - 7, 16, "", 12, "#FFFFFF", "right", True)]})
     slot = syms["skilltip_costslot"]
     slot["children"] = [c for c in slot["children"] if c.get("name") != "numSp"]
-    slot["children"].append(kit.use(COUNT, "numSp", x=SLOT - 36, y=SLOT - 20, visible=False))
+    slot["children"].append(kit.use(COUNT, "numSp", x=2, y=SLOT - 18, visible=False))
     kit.write_movie(MOVIE, movie)
 
 
