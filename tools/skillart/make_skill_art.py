@@ -23,7 +23,6 @@ K = kit.Kit()
 GRID_X, GRID_Y, STEP_X, STEP_Y = 300, 146, 72, 70
 TYPE_COLOURS = ["#E0583C", "#3C9CE0", "#6CC04C", "#E0B43C", "#B05CE0",
                 "#3CC0B0", "#E07CA8", "#9C9C9C", "#E0883C", "#5C6CE0"]
-TYPE_KINDS = ["scroll", "gem", "potion", "ring", "fragment", "scroll", "gem", "potion", "ring", "fragment"]
 TYPE_NAMES = ["火", "水", "风", "雷", "土", "影", "幻", "体", "封", "医"]
 
 
@@ -71,19 +70,25 @@ def skill_piece():
 
 
 def sheet():
+    """Row 0: the fighters' own skills, each its own mark on a gold-rimmed
+    plate; rows 1 to 5: the grid's skills, four of each school, the school's
+    mark on its colour with the skill's rank as pips."""
     kids = []
-    exclusive = ["5001", "5002", "5101", "7001", "7002"]
-    for i, _ in enumerate(exclusive):
-        kids.append(dict(K.icon(None, "scroll", 64, quality=4), x=i * 64, y=0))
+    exclusive = ["star", "blade", "wind", "seal", "heal"]
+    for i, school in enumerate(exclusive):
+        kids.append(shape([kit.rrect(0, 0, 64, 64, 10, "#6A1E1A", line=kit.stroke(kit.GOLD, 3))], x=i * 64, y=0))
+        kids.append(shape(kit.school_emblem_items(school, 48, "#FFE08A"), x=i * 64 + 8, y=8))
     for i in range(40):
         t = i // 4
-        kids.append(shape([kit.rrect(0, 0, 64, 64, 10, TYPE_COLOURS[t])], x=(i % 8) * 64, y=64 + (i // 8) * 64))
-        kids.append(dict(K.icon(None, TYPE_KINDS[t], 48), x=(i % 8) * 64 + 8, y=64 + (i // 8) * 64 + 4))
-        # The skill's rank within its type as pips under the pictogram.
+        kids.append(shape([kit.rrect(0, 0, 64, 64, 10, TYPE_COLOURS[t], line=kit.stroke(kit.shade(TYPE_COLOURS[t], -0.5), 2)),
+                           kit.rrect(4, 4, 56, 26, 8, "#FFFFFF", 0.18)], x=(i % 8) * 64, y=64 + (i // 8) * 64))
+        kids.append(shape(kit.school_emblem_items(kit.SCHOOLS[t], 44, "#FFFFFF"), x=(i % 8) * 64 + 10,
+                          y=64 + (i // 8) * 64 + 4))
+        # The skill's rank within its school as pips under the mark.
         pips = i % 4 + 1
         left = 32 - (pips * 8 - 2) / 2
-        kids.append(shape([kit.rrect(left + n * 8, 0, 6, 6, 3, "#FFFFFF") for n in range(pips)],
-                          x=(i % 8) * 64, y=64 + (i // 8) * 64 + 54))
+        kids.append(shape([kit.rrect(left + n * 8, 0, 6, 6, 3, "#FFFFFF", line=kit.stroke("#000000", 1, 0.4))
+                           for n in range(pips)], x=(i % 8) * 64, y=64 + (i // 8) * 64 + 52))
     return {"name": "skillicon_mc_all", "kind": "sprite", "children": kids}
 
 
@@ -181,8 +186,11 @@ def screen():
 
 
 def effect():
+    """The drop effect: a gold frame that grows out from the slot's own edge
+    (the slot's box is 6..78 in the clip), clear of its icon and level."""
     return {"name": "__sk_eff", "kind": "clip", "frameCount": 8, "children": [
-        dict(shape([kit.circle(42, 42, 20 + f * 4, None, line=kit.stroke(kit.GOLD, 4, 1.0 - f * 0.1))]), frames=f + 1)
+        dict(shape([kit.rrect(6 - f * 2, 6 - f * 2, 72 + f * 4, 72 + f * 4, 12 + f, None,
+                              line=kit.stroke(kit.GOLD, 4, 1.0 - f * 0.1))]), frames=f + 1)
         for f in range(8)]}
 
 
