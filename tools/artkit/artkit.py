@@ -1196,7 +1196,11 @@ class Kit:
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
     def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, pad_left=0, **kw):
-        """A tab; `pad_left` keeps the label clear of a head picture at the tab's left end."""
+        """A tab; `pad_left` keeps the label clear of a head picture at the tab's left end.
+        A chosen tab has the one look of every screen, orange, whatever colour
+        its strip has."""
+        if on:
+            color = ORANGE
         key = "kit_tab_" + self._key(w, h, color, "on" if on else "off", "v" if vertical else "",
                                      tag(label)) + ("_p%d" % pad_left if pad_left else "")
         kids = [placement("shape", tab_items(w, h, color, on, vertical))]
