@@ -109,7 +109,10 @@ def arena_symbols(k):
     out.append(clip("__arena_award_icon", [[shape(kit.icon_items(kind, 48), x=4, y=4)]
                                            for kind in ["coin", "gold", "reputation", "chest", "stone", "scroll",
                                                         "gem", "potion"]]))
-    out.append(sprite("__arena_award", [k.slot("frame", 56, quality=3),
+    # The quality frames of a prize or good (frame n + 1 for quality n), over its slot.
+    out.append(clip("__arena_award_di", [[k.slot("frame", 56, quality=q)] for q in range(6)]))
+    out.append(clip("__mall_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
+    out.append(sprite("__arena_award", [k.slot("frame", 56), use("__arena_award_di", "di_mc"),
                                         use("__arena_award_icon", "icon"),
                                         text("numTf", 60, 18, "", 13, "#FFFFFF", align="right", bold=True, x=-4,
                                              y=40)]))
@@ -250,7 +253,7 @@ def arena_symbols(k):
     out.append(sprite("__mall_times", [shape([kit.rrect(-6, -2, 104, 26, 8, "#120C06", 0.95)]),
                                        text("label", 50, 22, "剩余", 14, "#E8DCC0", align="left"),
                                        text("timesTf", 70, 22, "", 15, "#FFFFFF", html=True, align="left", x=36)]))
-    out.append(sprite("__mall_slot", [k.slot("frame", 72, quality=3),
+    out.append(sprite("__mall_slot", [k.slot("frame", 72), use("__mall_di", "di_mc"),
                                       use("__arena_award_icon", "icon", x=4, y=4, scaleX=1.2, scaleY=1.2)]))
     out.append(sprite("__arena_shop_tile", [
         k.slab("bg", 196, 188, "#6B4F2A"),

@@ -16,6 +16,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
+import sources_popup as sources  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/jineng/jineng/movie.json")
@@ -114,11 +115,7 @@ def tab_clip():
 
 
 def link_row():
-    return {"name": "mc_CardReqLinkItem", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 380, 72, 10, "#3A2A1A", line=kit.stroke("#8A6A3A", 1.5))]),
-        text("labelTf", 230, 24, "", 16, "#FFE9A8", align="left", x=14, y=24),
-        text("opentf", 110, 24, "未开启", 16, "#A8A8B0", bold=True, x=258, y=24),
-        K.button("btnMc", "前往", 100, 40, kit.GREEN, x=264, y=16, size=18)]}
+    return sources.link_row(K)
 
 
 def quality_frames(size):
@@ -131,22 +128,10 @@ def quality_frames(size):
 
 
 def tips_popup():
-    return group("tipsMc", x=330, y=90, children=[
-        K.panel(None, 420, 400, title="获取途径", tone="dark"),
-        shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
-        K.close_button("CloseBtn", x=372, y=4),
-        # The slot's parts lie directly in "itemMc" (the item label looks for
-        # its icon place and quality frame there); the star class is the
-        # popup's own child.
-        group("itemMc", x=20, y=56, children=[
+    return sources.popup(K, group, [
             shape(kit.slot_items(72)),
             shape([kit.rect(4, 4, 64, 64, "#000000", 0.0)], "fit"),
-            quality_frames(72)]),
-        {"name": "classMc", "symbol": "__sk_star", "x": 72, "y": 106},
-        text("nameTf", 200, 24, "", 18, "#FFE9A8", align="left", bold=True, x=104, y=60),
-        text("lvTf", 200, 22, "", 15, "#C8B48A", align="left", x=104, y=88),
-        text("descTf", 290, 40, "", 14, "#C8B48A", align="left", x=104, y=108),
-        group("contentMc", x=20, y=150, children=[])])
+            quality_frames(72)], {"name": "classMc", "symbol": "__sk_star", "x": 72, "y": 106}, 330, 90)
 
 
 def screen():

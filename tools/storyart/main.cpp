@@ -130,14 +130,33 @@ void writeZip(const fs::path& file, const Entries& entries) {
 // a player tells apart by name each have their own picture.
 std::string iconKind(int id, int type, const std::string& name) {
     auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-    static const std::pair<const char*, const char*> kByName[] = {
-        {"拆卸石", "unmount"},     {"打孔钻", "drill"},          {"招募令", "token"},       {"登塔令", "towertoken"},
-        {"天品契约令", "contractplus"}, {"契约刷新令", "contract"}, {"秘传开槽符", "talismanplus"},
-        {"开槽符", "talisman"},    {"双倍经验符", "exptalisman"}, {"塔币", "towercoin"},    {"洗髓丹", "pill"},
-        {"书页", "page"},          {"灵石", "spiritstone"},      {"经验卷·甲", "expscroll1"}, {"经验卷·乙", "expscroll2"},
-        {"经验卷·丙", "expscroll3"}, {"经验卷·丁", "expscroll4"}, {"经验卡", "expcard"},      {"改名卡", "renamecard"},
-        {"图纸", "blueprint"},     {"技能锁", "skilllock"},      {"铜币袋", "coinbag"},     {"高级进阶卷轴", "advscrollplus"},
-        {"初级进阶卷轴", "advscrollminor"}, {"进阶卷轴", "advscroll"}, {"攻击宝石", "gemattack"}, {"生命宝石", "gemlife"}};
+    static const std::pair<const char*, const char*> kByName[] = {{"拆卸石", "unmount"},
+                                                                  {"打孔钻", "drill"},
+                                                                  {"招募令", "token"},
+                                                                  {"登塔令", "towertoken"},
+                                                                  {"天品契约令", "contractplus"},
+                                                                  {"契约刷新令", "contract"},
+                                                                  {"秘传开槽符", "talismanplus"},
+                                                                  {"开槽符", "talisman"},
+                                                                  {"双倍经验符", "exptalisman"},
+                                                                  {"塔币", "towercoin"},
+                                                                  {"洗髓丹", "pill"},
+                                                                  {"书页", "page"},
+                                                                  {"灵石", "spiritstone"},
+                                                                  {"经验卷·甲", "expscroll1"},
+                                                                  {"经验卷·乙", "expscroll2"},
+                                                                  {"经验卷·丙", "expscroll3"},
+                                                                  {"经验卷·丁", "expscroll4"},
+                                                                  {"经验卡", "expcard"},
+                                                                  {"改名卡", "renamecard"},
+                                                                  {"图纸", "blueprint"},
+                                                                  {"技能锁", "skilllock"},
+                                                                  {"铜币袋", "coinbag"},
+                                                                  {"高级进阶卷轴", "advscrollplus"},
+                                                                  {"初级进阶卷轴", "advscrollminor"},
+                                                                  {"进阶卷轴", "advscroll"},
+                                                                  {"攻击宝石", "gemattack"},
+                                                                  {"生命宝石", "gemlife"}};
     for (const auto& [word, kind] : kByName)
         if (has(word)) return kind;
     switch (type) {

@@ -63,6 +63,9 @@ void ArenaShopItem::setVo(const std::shared_ptr<AreanExchangeShopInfo>& vo, int 
     if (auto icon = art::clip(art::box(c, "itemMc").get(), "icon"); icon && vo->item) {
         icon->gotoAndStop(AwardRow::frameOf(*vo->item));
     }
+    // The frame round the good follows its quality.
+    if (auto di = art::clip(art::box(c, "itemMc").get(), "di_mc"); di && vo->item)
+        utils::CommonUtils::setIconDi(di.get(), vo->item.get());
     art::setText(art::field(c, "nameTf"),
                  cfg_->itemId > 0 ? cfg_->name : cfg_->name + " x " + std::to_string(cfg_->num));
     art::setText(art::field(price.get(), "priceTf"), std::to_string(cfg_->price));
