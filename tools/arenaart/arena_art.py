@@ -253,8 +253,9 @@ def arena_symbols(k):
     out.append(sprite("__mall_times", [shape([kit.rrect(-6, -2, 104, 26, 8, "#120C06", 0.95)]),
                                        text("label", 50, 22, "剩余", 14, "#E8DCC0", align="left"),
                                        text("timesTf", 70, 22, "", 15, "#FFFFFF", html=True, align="left", x=36)]))
+    # The good's slot, an item label: its icon goes into "fit", its quality frame is "di_mc".
     out.append(sprite("__mall_slot", [k.slot("frame", 72), use("__mall_di", "di_mc"),
-                                      use("__arena_award_icon", "icon", x=4, y=4, scaleX=1.2, scaleY=1.2)]))
+                                      shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit")]))
     out.append(sprite("__arena_shop_tile", [
         k.slab("bg", 196, 188, "#6B4F2A"),
         text("nameTf", 180, 24, "", 17, CREAM, bold=True, x=8, y=8),

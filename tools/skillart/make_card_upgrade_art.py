@@ -192,7 +192,11 @@ def advance_panel():
 
 
 def resolve_panel():
-    kids = [shape([kit.rrect(0, 0, 980, 470, 14, "#1E1812", line=kit.stroke("#6A5A4A", 2))]),
+    # The cards' places: five columns of 104 px tiles 4 px apart (as the
+    # panel lays its cards), drawn as empty wells so the cards sit in a grid.
+    wells = [kit.rrect(26 + (i % 5) * 108, 26 + (i // 5) * 108, 104, 104, 12, "#2B2218",
+                       line=kit.stroke("#5A4A38", 1.5, 0.9)) for i in range(20)]
+    kids = [shape([kit.rrect(0, 0, 980, 470, 14, "#1E1812", line=kit.stroke("#6A5A4A", 2))] + wells),
             # The mask reaches past the tiles' first row and column by their
             # selection ring; a tile's step leaves a gap between the rings.
             group("scroll_area", [shape([kit.rect(-6, -6, 552, 442, "#000000", 0.0)], "maskArea"),
@@ -250,6 +254,10 @@ def picker():
         K.panel(None, 760, 520, title="选择卡牌", tone="dark"),
         shape([kit.rect(0, 0, 760, 520, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=712, y=4),
+        # The cards' places under the list: five columns of 120 x 136 tiles,
+        # 17 and 22 px apart (as the picker lays its cards), as empty wells.
+        shape([kit.rrect(30 + 10 + (i % 5) * 137, 56 + 6 + (i // 5) * 158, 100, 100, 12, "#2B2218",
+                         line=kit.stroke("#5A4A38", 1.5, 0.9)) for i in range(10)]),
         group("scrollerMc", [shape([kit.rect(0, 0, 700, 390, "#000000", 0.0)], "maskArea"),
                              group("contentMc", [shape([kit.rect(0, 0, 120, 136, "#000000", 0.0)], "pos_item")])],
               x=30, y=56),

@@ -10,6 +10,8 @@
 // its own size over its head frame).
 // With --items=ITEM.xml it also writes the icon archive zipfile/icon.zip: for
 // every item of the table its picture <Icon编号>.png (64 x 64) of its kind
+// (a currency also as <its negative id>.png, and the emblems -15 and the
+// reputation -6)
 // (currency, weapon, helmet, stone, gem, scroll, fragment, ...; a fighter
 // card shows its fighter's head); with --card=ID the fighter card's picture
 // creature/<id>/99006.png, the fighter's portrait on its backdrop, 192 x 192
@@ -201,7 +203,13 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
                                               ? artkit::headItems(kit, "heads", icon)
                                               : kit.at("icons").at(iconKind(id, type, name));
         entries[entry] = paintedPng(64, 64, items);
+        // A currency the server names by its kind alone (a plain item whose
+        // icon is its negative id) shows the same picture.
+        if (id < 0) entries.try_emplace(std::to_string(id) + ".png", entries[entry]);
     });
+    // The arena's emblems and the reputation, which the item table does not list.
+    for (const auto& [id, kind] : {std::pair{-6, "reputation"}, std::pair{-15, "honour"}})
+        entries.try_emplace(std::to_string(id) + ".png", paintedPng(64, 64, kit.at("icons").at(kind)));
     writeZip(out / "zipfile" / "icon.zip", entries);
 }
 
