@@ -194,7 +194,7 @@ def advance_panel():
 def resolve_panel():
     # The cards' places: five columns of 104 px tiles 4 px apart (as the
     # panel lays its cards), drawn as empty wells so the cards sit in a grid.
-    wells = [kit.rrect(26 + (i % 5) * 108, 26 + (i // 5) * 108, 104, 104, 12, "#2B2218",
+    wells = [kit.rrect(20 + (i % 5) * 108, 20 + (i // 5) * 108, 104, 104, 12, "#2B2218",
                        line=kit.stroke("#5A4A38", 1.5, 0.9)) for i in range(20)]
     kids = [shape([kit.rrect(0, 0, 980, 470, 14, "#1E1812", line=kit.stroke("#6A5A4A", 2))] + wells),
             # The mask reaches past the tiles' first row and column by their
@@ -202,7 +202,8 @@ def resolve_panel():
             group("scroll_area", [shape([kit.rect(-6, -6, 552, 442, "#000000", 0.0)], "maskArea"),
                                   group("content_mc", [shape([kit.rect(0, 0, 104, 104, "#000000", 0.0)], "pos")])],
                   x=26, y=26),
-            group("nocard_mc", [text(None, 540, 30, "背包中没有可分解的卡牌", 20, "#A8A8B0", bold=True)], x=20, y=200),
+            group("nocard_mc", [shape([kit.rrect(110, -8, 320, 46, 10, "#141010", 0.95, line=kit.stroke("#6A5A4A", 1.5))]),
+                                text(None, 540, 30, "背包中没有可分解的卡牌", 20, "#A8A8B0", bold=True)], x=20, y=200),
             shape([kit.rrect(590, 20, 370, 430, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
             text(None, 200, 26, "分解可获得", 18, "#FFE9A8", bold=True, x=675, y=34),
             group("noselcard_mc", [text(None, 330, 26, "请选择要分解的卡牌", 17, "#A8A8B0")], x=610, y=150),
@@ -256,7 +257,7 @@ def picker():
         K.close_button("CloseBtn", x=712, y=4),
         # The cards' places under the list: five columns of 120 x 136 tiles,
         # 17 and 22 px apart (as the picker lays its cards), as empty wells.
-        shape([kit.rrect(30 + 10 + (i % 5) * 137, 56 + 6 + (i // 5) * 158, 100, 100, 12, "#2B2218",
+        shape([kit.rrect(30 + 6 + (i % 5) * 137, 56 + 2 + (i // 5) * 158, 100, 100, 12, "#2B2218",
                          line=kit.stroke("#5A4A38", 1.5, 0.9)) for i in range(10)]),
         group("scrollerMc", [shape([kit.rect(0, 0, 700, 390, "#000000", 0.0)], "maskArea"),
                              group("contentMc", [shape([kit.rect(0, 0, 120, 136, "#000000", 0.0)], "pos_item")])],
