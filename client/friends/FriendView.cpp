@@ -177,7 +177,8 @@ void FriendView::ensureScroll() {
 
 void FriendView::showPanel(int page) {
     if (page < 0 || page >= TAB_COUNT || page == tabIndex_) return;
-    if (tabs_ && tabs_->currIndex() != page) tabs_->setCurrIndex(page);  // the strip's change selects the tab
+    // The strip's change selects the tab (and shows it chosen, the first one too).
+    if (tabs_) tabs_->setCurrIndex(page);
     if (tabIndex_ != page) selectTab(page);
 }
 

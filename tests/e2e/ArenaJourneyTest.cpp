@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/codec/Json.h"
+#include "platform/movie/MovieClip.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -177,6 +178,15 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("exchange shop sent (7 entries)"); }, "the shop"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("item_0/nameTf") == "洗练石"; }, "the shop's tiles"));
     ui->idle(1500);
+    // Each good sits in the frame of its quality (the table's icon base): 洗练石 2,
+    // 拆卸石 1, 打孔钻 3.
+    const auto frameOf = [&](const char* tile) {
+        auto di = std::dynamic_pointer_cast<platform::MovieClip>(ui->find(std::string(tile) + "/itemMc/di_mc"));
+        return di && di->visible() ? di->currentFrame() : 0;
+    };
+    EXPECT_EQ(frameOf("item_0"), 2);
+    EXPECT_EQ(frameOf("item_3"), 1);
+    EXPECT_EQ(frameOf("item_5"), 3);
     screenshot("arena_06_exchange_shop.png");
     // 3000 emblems: the refining stones for 100 (box 2502), the balance follows the stand-in's push.
     EXPECT_EQ(ui->text("mc_arenamall/coinTf"), "3000");

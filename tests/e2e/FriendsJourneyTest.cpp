@@ -17,7 +17,7 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("friend_ui/numTf") == "0/10"; }, "the gift counter", 10000));
     EXPECT_EQ(ui->text("friend_ui/countTf"), "3/30");
     ui->idle(500);
-    screenshot("86_friends_list.png");
+    screenshot("friends_01_list.png");
 
     // Vigour for the first friend: the row shows the given mark.
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/presentBtn"));
@@ -30,7 +30,7 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     ASSERT_TRUE(ui->waitFor("friend_ui/friendArea/content/friend_2", 10000)) << "three suggestions";
     EXPECT_EQ(ui->text("friend_ui/friendArea/content/friend_1/nameTf"), "<i>夜行</i>") << "a name shows as text";
     ui->idle(500);
-    screenshot("87_friends_strangers.png");
+    screenshot("friends_02_strangers.png");
     ASSERT_TRUE(ui->type("friend_ui/searchTf", "青木"));
     ASSERT_TRUE(ui->tap("friend_ui/searchBtn"));
     EXPECT_TRUE(
@@ -44,7 +44,7 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     ASSERT_TRUE(ui->waitFor("friend_ui/friendArea/content/friend_0/agreeBtn", 10000));
     EXPECT_EQ(ui->text("friend_ui/friendArea/content/friend_0/nameTf"), "小雨");
     ui->idle(500);
-    screenshot("88_friends_applications.png");
+    screenshot("friends_03_applications.png");
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/agreeBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return server->logged("friend application of \"小雨\" accepted"); },
                               "the application accepted", 10000));
@@ -55,7 +55,7 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     ASSERT_TRUE(ui->tap("friend_ui/tablist/tab_3"));
     ASSERT_TRUE(ui->waitFor("friend_ui/friendArea/content/friend_1/receiveBtn", 10000)) << "two gifts wait";
     ui->idle(500);
-    screenshot("89_friends_gifts.png");
+    screenshot("friends_04_gifts.png");
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/receiveBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return server->logged("1 vigour gifts taken"); }, "the gift taken", 10000));
     EXPECT_TRUE(
@@ -67,13 +67,13 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     ASSERT_TRUE(ui->tap("friend_ui/friendArea/content/friend_0/functionBtn"));
     ASSERT_TRUE(ui->waitFor("friend_menu/checkBtn", 10000));
     ui->idle(300);
-    screenshot("90_friends_menu.png");
+    screenshot("friends_05_menu.png");
     ASSERT_TRUE(ui->tap("friend_menu/checkBtn"));
     ASSERT_TRUE(ui->waitFor("Hire_FriendTips/nameTf", 10000)) << "the friend's team";
     EXPECT_EQ(ui->text("Hire_FriendTips/nameTf"), "石川 Lv.36");
     EXPECT_FALSE(ui->find("friend_menu/checkBtn")) << "the menu made way for the team";
     ui->idle(500);
-    screenshot("91_friends_team.png");
+    screenshot("friends_06_team.png");
     ASSERT_TRUE(ui->tap("Hire_FriendTips/CloseBtn"));
     EXPECT_TRUE(ui->waitUntil([&] { return !ui->find("Hire_FriendTips"); }, "the team closed", 10000));
 
@@ -84,7 +84,7 @@ TEST_F(Journey, ThePlayerManagesFriendsThroughEveryTabAndTheMenu) {
     EXPECT_EQ(ui->text("writemail_ui/nameTf"), "石川");
     ASSERT_TRUE(ui->type("writemail_ui/contentTf", "谢谢你的体力"));
     ui->idle(500);
-    screenshot("92_friends_mail.png");
+    screenshot("friends_07_mail.png");
     ASSERT_TRUE(ui->tap("writemail_ui/sendBtn"));
     EXPECT_TRUE(
         ui->waitUntil([&] { return server->logged("mail to \"石川\" sent"); }, "the stand-in got the mail", 10000));

@@ -22,7 +22,7 @@ TEST_F(Journey, APlayerSetsASkillIntoASlotAndLevelsItFromTheTooltip) {
     ASSERT_TRUE(ui->waitFor("skill_5", 20000)) << "the skill grid";
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4372"); }, "the skills of team slot 1"));
     ui->idle(1000);
-    screenshot("80_skill.png");
+    screenshot("skill_10_screen.png");
 
     // Drag the learned skill 5 into the empty slot 1.
     const auto from = ui->bounds("skill_5");
@@ -38,7 +38,7 @@ TEST_F(Journey, APlayerSetsASkillIntoASlotAndLevelsItFromTheTooltip) {
     rig->stage->pointerUp(to.x + to.width / 2, to.y + to.height / 2);
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skill 5 set in slot 1 of team slot 0"); }, "the set 4374"));
     ui->idle(1000);
-    screenshot("81_skill_set.png");
+    screenshot("skill_11_set.png");
 
     // Skill 1 at level 1: its tooltip, the level-up panel, the level-up.
     ASSERT_TRUE(ui->tap("skill_1"));
@@ -48,12 +48,12 @@ TEST_F(Journey, APlayerSetsASkillIntoASlotAndLevelsItFromTheTooltip) {
     ASSERT_TRUE(ui->tap("skillinfo_mc/upBtn"));
     ASSERT_TRUE(ui->waitFor("upgrade_mc/upgradeBtn", 5000)) << "the level-up panel";
     ui->idle(1000);
-    screenshot("82_skill_tooltip.png");
+    screenshot("skill_12_tooltip.png");
     ASSERT_TRUE(ui->tap("upgrade_mc/upgradeBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skill 1 of team slot 0 now level 2"); }, "the level-up"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("skillinfo_mc/levelTf") == "2"; }, "the refreshed tooltip"));
     ui->idle(500);
-    screenshot("83_skill_levelled.png");
+    screenshot("skill_13_levelled.png");
 }
 
 TEST_F(Journey, APlayerUnlocksASkillSlotWithAKey) {
@@ -70,7 +70,7 @@ TEST_F(Journey, APlayerUnlocksASkillSlotWithAKey) {
         ui->waitUntil([&] { return server->logged("skill slot 3 of team slot 0 unlocked"); }, "the unlock 4375"));
     ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("item_3/lockMc") && ui->find("item_3"); }, "the slot open"));
     ui->idle(500);
-    screenshot("84_skill_slot_unlocked.png");
+    screenshot("skill_14_slot_unlocked.png");
 }
 
 TEST_F(Journey, APlayerResetsTheSkillsOfATeamSlotForGold) {
@@ -86,7 +86,7 @@ TEST_F(Journey, APlayerResetsTheSkillsOfATeamSlotForGold) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("skills of team slot 0 reset"); }, "the reset 4376"));
     ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("item_0/useSp") && ui->find("item_0"); }, "slot 0 empty"));
     ui->idle(500);
-    screenshot("85_skill_reset.png");
+    screenshot("skill_15_reset.png");
 }
 
 }  // namespace

@@ -16,12 +16,10 @@ ui/dialog/arena/Arena:
   "chenghao_effect_1", "chenghao_effect_2" (the title glows).
 ui/dialog/billboard/billboard: "billboard_ui" with the tabs, ten rows and the
 own place, and the bag's popup of another player's team "Hire_FriendTips".
-icon/chenghao/chenghao<level>.png: the title picture of each realm level of
-resources/config/jingjie.xml, a medal in the level's metal with one pip per
-level, which the title panel loads into "picMc"."""
-import math
+The title pictures icon/chenghao/chenghao<level>.png that the title panel
+loads into "picMc" (88 x 88) carry the realm's name, which needs a text
+layout: tools/arenaart/titleart.cpp writes them."""
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -30,14 +28,10 @@ import artkit as kit  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bagart"))
 import make_bag_art as bag  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smithyart"))
-from make_smithy_art import png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ARENA = os.path.join(ROOT, "resources/movies/ui/dialog/arena/Arena/movie.json")
 BOARD = os.path.join(ROOT, "resources/movies/ui/dialog/billboard/billboard/movie.json")
-TITLES = os.path.join(ROOT, "resources/icon/chenghao")
-REALMS = os.path.join(ROOT, "resources/config/jingjie.xml")
 TITLE_SIZE = 88
 CREAM = "#FFE9A8"
 BROWN = "#3D1F0C"
@@ -115,7 +109,10 @@ def arena_symbols(k):
     out.append(clip("__arena_award_icon", [[shape(kit.icon_items(kind, 48), x=4, y=4)]
                                            for kind in ["coin", "gold", "reputation", "chest", "stone", "scroll",
                                                         "gem", "potion"]]))
-    out.append(sprite("__arena_award", [k.slot("frame", 56, quality=3),
+    # The quality frames of a prize or good (frame n + 1 for quality n), over its slot.
+    out.append(clip("__arena_award_di", [[k.slot("frame", 56, quality=q)] for q in range(6)]))
+    out.append(clip("__mall_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
+    out.append(sprite("__arena_award", [k.slot("frame", 56), use("__arena_award_di", "di_mc"),
                                         use("__arena_award_icon", "icon"),
                                         text("numTf", 60, 18, "", 13, "#FFFFFF", align="right", bold=True, x=-4,
                                              y=40)]))
@@ -150,7 +147,8 @@ def arena_symbols(k):
     out.append(prize)
 
     # The title panel: the current and the next realm with their pictures.
-    out.append(sprite("__arena_pg", [shape([kit.rrect(0, 0, 400, 20, 10, "#F0A830")])]))
+    # A deep amber fill, so that the white count over it reads (5:1).
+    out.append(sprite("__arena_pg", [shape([kit.rrect(0, 0, 400, 20, 10, "#A85A14", line=kit.stroke("#F0A830", 1.5))])]))
     # The realm's title picture (icon/chenghao, 88 x 88) in its slot, the glow centred on it.
     half = TITLE_SIZE // 2
     out.append(sprite("__arena_title_pic", [
@@ -201,8 +199,11 @@ def arena_symbols(k):
                                         text("myRank", 100, 26, "我的排名", 17, kit.GOLD, bold=True, x=10, y=12),
                                         use("__arena_digits", "rankNum", x=120, y=6),
                                         text("zhanli", 90, 24, "", 16, "#E8DCC0", align="left", x=14, y=56),
-                                        text("paimingTf", 200, 24, "|param1|", 16, "#FFFFFF", align="left",
-                                             html=True, x=96, y=56),
+                                        # The power's place comes in the design's dark red: on a light plate.
+                                        shape([kit.rrect(90, 54, 120, 28, 8, kit.PARCHMENT,
+                                                         line=kit.stroke("#9C7A48", 1.5))]),
+                                        text("paimingTf", 110, 24, "|param1|", 16, "#3D1F0C", align="left",
+                                             html=True, x=98, y=57),
                                         text("chenghaoTf", 280, 24, "", 16, "#FFFFFF", align="left", x=14, y=88),
                                         text("winLabel", 80, 24, "连胜", 16, "#E8DCC0", align="left", x=14,
                                              y=120),
@@ -248,10 +249,13 @@ def arena_symbols(k):
                                        text("priceTf", 70, 22, "", 16, "#FFD36A", bold=True, align="left", x=26,
                                             y=1)]))
     out.append(sprite("__mall_limit", [text("limitTf", 150, 22, "", 15, "#FF9A6A", x=0, y=0)]))
-    out.append(sprite("__mall_times", [text("label", 50, 22, "剩余", 14, "#E8DCC0", align="left"),
+    # The exchanges left on a near-black plate: the design's red 0 of a sold-out good reads on it (4.8:1).
+    out.append(sprite("__mall_times", [shape([kit.rrect(-6, -2, 104, 26, 8, "#120C06", 0.95)]),
+                                       text("label", 50, 22, "剩余", 14, "#E8DCC0", align="left"),
                                        text("timesTf", 70, 22, "", 15, "#FFFFFF", html=True, align="left", x=36)]))
-    out.append(sprite("__mall_slot", [k.slot("frame", 72, quality=3),
-                                      use("__arena_award_icon", "icon", x=4, y=4, scaleX=1.2, scaleY=1.2)]))
+    # The good's slot, an item label: its icon goes into "fit", its quality frame is "di_mc".
+    out.append(sprite("__mall_slot", [k.slot("frame", 72), use("__mall_di", "di_mc"),
+                                      shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit")]))
     out.append(sprite("__arena_shop_tile", [
         k.slab("bg", 196, 188, "#6B4F2A"),
         text("nameTf", 180, 24, "", 17, CREAM, bold=True, x=8, y=8),
@@ -343,81 +347,7 @@ def board_symbols(k):
     return [ui] + out
 
 
-# The metals of the realm levels, from the first to the eighth: rim, face, mark.
-METALS = [((0x8A, 0x7A, 0x66), (0x4A, 0x40, 0x36), (0xD8, 0xCC, 0xB8)),
-          ((0xC0, 0x7A, 0x3C), (0x6A, 0x38, 0x18), (0xFF, 0xD0, 0x98)),
-          ((0xC8, 0xD0, 0xD8), (0x50, 0x5C, 0x6A), (0xFF, 0xFF, 0xFF)),
-          ((0x6C, 0xA8, 0xE0), (0x1C, 0x3C, 0x6C), (0xD8, 0xF0, 0xFF)),
-          ((0xA8, 0x7C, 0xE8), (0x38, 0x20, 0x68), (0xF0, 0xE0, 0xFF)),
-          ((0xF0, 0xC0, 0x48), (0x7A, 0x4A, 0x0C), (0xFF, 0xF4, 0xC0)),
-          ((0x5C, 0xD0, 0x9C), (0x0E, 0x50, 0x3A), (0xE0, 0xFF, 0xF0)),
-          ((0xFF, 0x8C, 0x6A), (0x70, 0x10, 0x1C), (0xFF, 0xE8, 0x9C))]
-
-
-def realm_levels():
-    """The realm levels of the realm table (its <index> column)."""
-    with open(REALMS, encoding="utf-8") as f:
-        return sorted(int(v) for v in re.findall(r"<index>(\d+)</index>", f.read()))
-
-
-def title_picture(level):
-    """draw(x, y) of a realm's medal: a dark rim, a ring of the level's metal,
-    a shaded face with a four-pointed star, and level + 1 pips round the foot."""
-    rim, face, mark = METALS[level % len(METALS)]
-    n = TITLE_SIZE
-    pips = level + 1
-    samples = [(i + 0.5) / 3 for i in range(3)]
-
-    def mix(a, b, t):
-        return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
-
-    def colour(u, v):
-        """The colour at (u, v), from -1 to 1 over the picture; None outside."""
-        d = math.hypot(u, v)
-        if d > 0.98:
-            return None
-        if d > 0.9:
-            return (0x2A, 0x1A, 0x0C)
-        if d > 0.74:
-            # The ring, lit from the top left.
-            return mix(rim, (0xFF, 0xFF, 0xFF), max(0.0, -(u + v) * 0.28))
-        # Pips on an arc round the foot of the face.
-        for k in range(pips):
-            a = math.pi / 2 + (k - (pips - 1) / 2) * 0.36
-            if math.hypot(u - 0.58 * math.cos(a), v - 0.58 * math.sin(a)) < 0.085:
-                return mark
-        if d > 0.68:
-            return mix(face, (0, 0, 0), 0.35)
-        # The star: four points (an astroid), a little above the centre.
-        sv = v + 0.08
-        if abs(u) ** (2 / 3) + abs(sv) ** (2 / 3) < 0.5 ** (2 / 3):
-            return mix(mark, rim, max(0.0, (u + sv) * 0.6))
-        return mix(face, rim, max(0.0, 0.35 - d * 0.5))
-
-    def draw(x, y):
-        acc = [0, 0, 0, 0]
-        for sy in samples:
-            for sx in samples:
-                c = colour((x + sx) / n * 2 - 1, (y + sy) / n * 2 - 1)
-                if c is not None:
-                    acc[0] += c[0]
-                    acc[1] += c[1]
-                    acc[2] += c[2]
-                    acc[3] += 1
-        if acc[3] == 0:
-            return (0, 0, 0, 0)
-        return (acc[0] // acc[3], acc[1] // acc[3], acc[2] // acc[3], acc[3] * 255 // 9)
-    return draw
-
-
-def write_titles():
-    os.makedirs(TITLES, exist_ok=True)
-    for level in realm_levels():
-        png(os.path.join(TITLES, "chenghao%d.png" % level), TITLE_SIZE, title_picture(level))
-
-
 def main():
-    write_titles()
     k = kit.Kit()
     syms = arena_symbols(k)
     kit.write_movie(ARENA, k.movie(syms + INLINE))

@@ -80,7 +80,8 @@ sym("chatmsg", "sprite", children=[
 sym("liaotianMc", "sprite", children=[
     K.panel("DragSp", W, H, "聊天"),
     placement("symbol", "chat_tablist", "tablist", x=24, y=62),
-    placement("shape", [rrect(0, 0, AREA_W + 12, AREA_H + 12, 12, "#120C08", 0.92, line=stroke("#7E6648", 2))],
+    # Near black and opaque: the design's blue names (#026dff) read on it (4.6:1).
+    placement("shape", [rrect(0, 0, AREA_W + 12, AREA_H + 12, 12, "#050302", line=stroke("#7E6648", 2))],
               x=24, y=110),
     placement("symbol", "chat_area", "chatInfoArea", x=30, y=116),
     placement("symbol", "chat_mc_channel", "mc_channel", x=24, y=490),

@@ -1196,7 +1196,11 @@ class Kit:
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
     def tab(self, name, label, w, h, color=BLUE, on=False, vertical=False, x=0, y=0, pad_left=0, **kw):
-        """A tab; `pad_left` keeps the label clear of a head picture at the tab's left end."""
+        """A tab; `pad_left` keeps the label clear of a head picture at the tab's left end.
+        A chosen tab has the one look of every screen, orange, whatever colour
+        its strip has."""
+        if on:
+            color = ORANGE
         key = "kit_tab_" + self._key(w, h, color, "on" if on else "off", "v" if vertical else "",
                                      tag(label)) + ("_p%d" % pad_left if pad_left else "")
         kids = [placement("shape", tab_items(w, h, color, on, vertical))]
@@ -1559,7 +1563,255 @@ def _bag_items(s, c=None):
                  c, line=stroke(INK, 2 * m)), circle(32 * m, 40 * m, 8 * m, "#F0C238", line=stroke("#9A6A10", 1.5 * m))]
 
 
-EXTRA_ICONS = {"exp": _exp_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items}
+def _pts(m, pts):
+    return [(x * m, y * m) for x, y in pts]
+
+
+def _unmount_items(s, c=None):
+    """拆卸石: a grey whetstone with a steel wedge driven into it."""
+    m = s / 64.0
+    c = c or "#9AA0A8"
+    return [path(_pts(m, [(8, 40), (16, 26), (40, 22), (58, 32), (54, 50), (20, 54)]), c,
+                 line=stroke(shade(c, -0.55), 2 * m)),
+            path(_pts(m, [(30, 6), (44, 6), (40, 34), (34, 34)]), "#D8E0E8", line=stroke("#4A5560", 1.5 * m)),
+            path(_pts(m, [(16, 30), (38, 26), (36, 30), (18, 34)]), "#FFFFFF", 0.4)]
+
+
+def _drill_items(s, c=None):
+    """打孔钻: a drill bit with its spiral, point down, on a wooden grip."""
+    m = s / 64.0
+    c = c or "#C8D2DC"
+    items = [rrect(22 * m, 4 * m, 20 * m, 16 * m, 4 * m, "#8A5A2C", line=stroke(INK, 1.5 * m)),
+             path(_pts(m, [(24, 20), (40, 20), (32, 60)]), c, line=stroke("#4A5560", 2 * m))]
+    for k in range(4):
+        y = 24 + k * 8
+        items.append(path(_pts(m, [(25 + k * 1.6, y), (39 - k * 1.6, y + 4), (38 - k * 1.6, y + 6),
+                                   (26 + k * 1.6, y + 2)]), "#4A5560"))
+    return items
+
+
+def _token_items(s, c=None):
+    """A token (招募令, 登塔令, contracts): a lacquered plaque on a cord with its seal."""
+    m = s / 64.0
+    c = c or "#B83A2E"
+    return [path(_pts(m, [(26, 2), (32, 10), (38, 2)]), None, line=stroke(GOLD, 2 * m)),
+            path(_pts(m, [(16, 12), (48, 12), (52, 20), (52, 50), (32, 60), (12, 50), (12, 20)]), c,
+                 line=stroke(GOLD, 2.5 * m)),
+            circle(32 * m, 34 * m, 11 * m, shade(c, -0.35), line=stroke(GOLD, 2 * m)),
+            path([(x, y) for x, y in star_points(7 * m, 3 * m, 4, 32 * m, 34 * m)], GOLD)]
+
+
+def _talisman_items(s, c=None):
+    """A paper talisman (开槽符, 双倍经验符): a yellow strip with a red brush mark."""
+    m = s / 64.0
+    c = c or "#F0D060"
+    return [path(_pts(m, [(20, 4), (44, 4), (46, 58), (32, 52), (18, 58)]), c, line=stroke("#9A6A10", 2 * m)),
+            path(_pts(m, [(26, 12), (38, 12), (38, 16), (26, 16)]), "#C0302A"),
+            path(_pts(m, [(31, 18), (34, 18), (34, 46), (31, 46)]), "#C0302A"),
+            path(_pts(m, [(24, 26), (40, 24), (40, 28), (24, 30)]), "#C0302A"),
+            circle(32 * m, 38 * m, 5 * m, None, line=stroke("#C0302A", 2 * m))]
+
+
+def _towercoin_items(s, c=None):
+    """塔币: a bronze coin stamped with a pagoda."""
+    m = s / 64.0
+    c = c or "#D08A48"
+    return [circle(32 * m, 32 * m, 27 * m, c, line=stroke(shade(c, -0.55), 2.5 * m)),
+            circle(32 * m, 32 * m, 21 * m, shade(c, 0.15)),
+            path(_pts(m, [(32, 12), (40, 22), (36, 22), (42, 32), (37, 32), (44, 44), (20, 44), (27, 32), (22, 32),
+                          (28, 22), (24, 22)]), shade(c, -0.5)),
+            rect(22 * m, 44 * m, 20 * m, 4 * m, shade(c, -0.5))]
+
+
+def _pill_items(s, c=None):
+    """洗髓丹: a glowing pill in a small dish."""
+    m = s / 64.0
+    c = c or "#E86A3C"
+    return [ellipse(8 * m, 40 * m, 48 * m, 16 * m, "#5A6A7A", line=stroke("#2A323A", 2 * m)),
+            circle(32 * m, 32 * m, 17 * m, "#FFE080", 0.35),
+            circle(32 * m, 34 * m, 12 * m, c, line=stroke(shade(c, -0.5), 2 * m)),
+            circle(28 * m, 30 * m, 4 * m, "#FFFFFF", 0.7)]
+
+
+def _page_items(s, c=None):
+    """技能书页: a torn page of a book with its written lines."""
+    m = s / 64.0
+    c = c or "#F3E4C2"
+    items = [path(_pts(m, [(14, 6), (50, 6), (50, 46), (46, 50), (50, 54), (44, 58), (14, 58)]), c,
+                  line=stroke("#8A5A2C", 2 * m)),
+             rect(14 * m, 6 * m, 5 * m, 52 * m, "#C0463A")]
+    for k in range(5):
+        items.append(rect(24 * m, (14 + k * 8) * m, (20 - (k % 2) * 6) * m, 2.5 * m, "#5B3A1F"))
+    return items
+
+
+def _spiritstone_items(s, c=None):
+    """进阶灵石: a cluster of three glowing crystals."""
+    m = s / 64.0
+    c = c or "#A868F0"
+    return [circle(32 * m, 36 * m, 24 * m, c, 0.25),
+            path(_pts(m, [(14, 56), (18, 30), (26, 24), (30, 56)]), shade(c, -0.2), line=stroke(shade(c, -0.6), 1.5 * m)),
+            path(_pts(m, [(34, 56), (40, 26), (48, 22), (52, 56)]), shade(c, -0.1), line=stroke(shade(c, -0.6), 1.5 * m)),
+            path(_pts(m, [(24, 58), (26, 18), (32, 6), (38, 18), (40, 58)]), c, line=stroke(shade(c, -0.6), 2 * m)),
+            path(_pts(m, [(28, 18), (32, 8), (34, 20), (30, 40)]), "#FFFFFF", 0.5)]
+
+
+def _expscroll_items(s, c=None):
+    """经验卷: a rolled scroll tied with a band, the green rising arrow of experience on it."""
+    m = s / 64.0
+    c = c or "#5ACB7A"
+    return [rect(12 * m, 14 * m, 40 * m, 36 * m, PARCHMENT, line=stroke("#8A5A2C", 2 * m)),
+            rrect(6 * m, 10 * m, 52 * m, 9 * m, 4 * m, "#7A4A1C"), rrect(6 * m, 46 * m, 52 * m, 9 * m, 4 * m, "#7A4A1C"),
+            path(_pts(m, [(32, 18), (44, 32), (37, 32), (37, 44), (27, 44), (27, 32), (20, 32)]), c,
+                 line=stroke(shade(c, -0.6), 1.5 * m))]
+
+
+def _expcard_items(s, c=None):
+    """经验卡: a card with the green rising arrow of experience."""
+    m = s / 64.0
+    c = c or "#3F9B4F"
+    return [rrect(12 * m, 4 * m, 40 * m, 56 * m, 5 * m, c, line=stroke(GOLD, 2.5 * m)),
+            circle(32 * m, 30 * m, 14 * m, shade(c, -0.35)),
+            path(_pts(m, [(32, 16), (44, 30), (37, 30), (37, 44), (27, 44), (27, 30), (20, 30)]), "#F4FFD8",
+                 line=stroke(shade(c, -0.6), 1.5 * m)),
+            rect(18 * m, 50 * m, 28 * m, 4 * m, GOLD)]
+
+
+def _renamecard_items(s, c=None):
+    """改名卡: a name card with a brush across it."""
+    m = s / 64.0
+    c = c or "#E8D8B0"
+    return [rrect(6 * m, 14 * m, 52 * m, 36 * m, 5 * m, c, line=stroke("#8A5A2C", 2 * m)),
+            rect(12 * m, 22 * m, 24 * m, 3 * m, "#5B3A1F"), rect(12 * m, 30 * m, 18 * m, 3 * m, "#5B3A1F"),
+            path(_pts(m, [(36, 54), (56, 20), (60, 24), (40, 58)]), "#8A5A2C", line=stroke(INK, 1.5 * m)),
+            path(_pts(m, [(36, 54), (40, 58), (32, 62)]), INK)]
+
+
+def _blueprint_items(s, c=None):
+    """图纸: a blue drawing sheet with the outline of the piece it makes."""
+    m = s / 64.0
+    c = c or "#3C6CB0"
+    return [rect(8 * m, 8 * m, 48 * m, 48 * m, c, line=stroke("#DCE8F8", 2 * m)),
+            path(_pts(m, [(18, 44), (20, 28), (32, 18), (44, 28), (46, 44), (38, 44), (38, 36), (26, 36), (26, 44)]),
+                 None, line=stroke("#FFFFFF", 2 * m)),
+            rect(8 * m, 48 * m, 48 * m, 8 * m, shade(c, -0.35))]
+
+
+def _skilllock_items(s, c=None):
+    """技能锁: a padlock with a star on its body."""
+    m = s / 64.0
+    c = c or "#C8A040"
+    return [contours([[(x * m, y * m) for x, y in [(18, 30), (18, 18), (24, 8), (40, 8), (46, 18), (46, 30), (40, 30),
+                                                     (40, 20), (36, 14), (28, 14), (24, 20), (24, 30)]]], "#A8B0B8",
+                     line=stroke("#4A5560", 1.5 * m)),
+            rrect(12 * m, 28 * m, 40 * m, 30 * m, 5 * m, c, line=stroke(shade(c, -0.55), 2 * m)),
+            path([(x, y) for x, y in star_points(8 * m, 3.5 * m, 5, 32 * m, 43 * m)], "#FFF2B0")]
+
+
+def _advance_items(s, c=None):
+    """进阶卷轴: an open scroll with the double chevron of a step up."""
+    m = s / 64.0
+    c = c or GOLD
+    return [rect(12 * m, 12 * m, 40 * m, 40 * m, PARCHMENT, line=stroke("#8A5A2C", 2 * m)),
+            rrect(6 * m, 8 * m, 52 * m, 9 * m, 4 * m, "#A0703C"), rrect(6 * m, 48 * m, 52 * m, 9 * m, 4 * m, "#A0703C"),
+            path(_pts(m, [(20, 34), (32, 22), (44, 34), (44, 40), (32, 28), (20, 40)]), c, line=stroke(shade(c, -0.6), 1.2 * m)),
+            path(_pts(m, [(20, 44), (32, 32), (44, 44), (44, 48), (32, 38), (20, 48)]), c, line=stroke(shade(c, -0.6), 1.2 * m))]
+
+
+def _coinbag_items(s, c=None):
+    """铜币袋: a tied cloth purse with copper coins spilling from it."""
+    m = s / 64.0
+    c = c or "#8A5A2C"
+    return [path(_pts(m, [(24, 12), (40, 12), (36, 20), (50, 32), (52, 52), (12, 52), (14, 32), (28, 20)]), c,
+                 line=stroke(INK, 2 * m)),
+            rect(26 * m, 18 * m, 12 * m, 4 * m, GOLD),
+            circle(46 * m, 52 * m, 8 * m, "#D08A48", line=stroke("#6A3A10", 1.5 * m)),
+            circle(20 * m, 54 * m, 7 * m, "#D08A48", line=stroke("#6A3A10", 1.5 * m)),
+            rect(18 * m, 52 * m, 4 * m, 4 * m, "#6A3A10"), rect(44 * m, 50 * m, 4 * m, 4 * m, "#6A3A10")]
+
+
+EXTRA_ICONS = {"exp": _exp_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items,
+               "unmount": _unmount_items, "drill": _drill_items, "token": _token_items, "talisman": _talisman_items,
+               "towercoin": _towercoin_items, "pill": _pill_items, "page": _page_items,
+               "spiritstone": _spiritstone_items, "expscroll": _expscroll_items, "expcard": _expcard_items,
+               "renamecard": _renamecard_items, "blueprint": _blueprint_items, "skilllock": _skilllock_items,
+               "coinbag": _coinbag_items, "advance": _advance_items}
+# ---------------------------------------------------------------- skill emblems
+SCHOOLS = ["fire", "water", "wind", "thunder", "earth", "shadow", "illusion", "body", "seal", "heal", "star", "blade"]
+
+
+def school_emblem_items(school, s, c="#FFFFFF"):
+    """A skill's school mark in an s x s box, in colour c (drawn over the
+    school's own colour): fire a flame, water a drop, wind three swirling
+    blades, thunder a bolt, earth a peak, shadow a crescent, illusion an eye,
+    body a fist, seal a bound seal, heal a cross and leaf, star and blade for
+    the fighters' own skills."""
+    m = s / 64.0
+    dark = stroke("#000000", 1.5 * m, 0.35)
+    P = lambda pts: _pts(m, pts)
+    if school == "fire":
+        return [path(P([(32, 6), (42, 22), (48, 36), (44, 52), (32, 58), (20, 52), (16, 38), (24, 24), (28, 34)]), c,
+                     line=dark), path(P([(32, 30), (38, 42), (36, 52), (28, 52), (26, 42)]), "#000000", 0.25)]
+    if school == "water":
+        return [path(P([(32, 6), (46, 30), (48, 42), (42, 54), (32, 58), (22, 54), (16, 42), (18, 30)]), c, line=dark),
+                ellipse(22 * m, 34 * m, 7 * m, 12 * m, "#FFFFFF", 0.5)]
+    if school == "wind":
+        out = []
+        for k in range(3):
+            a = k * 2 * math.pi / 3
+            pts = []
+            for t in range(9):
+                r = 6 + t * 2.8
+                ang = a + t * 0.32
+                pts.append((32 + r * math.cos(ang), 32 + r * math.sin(ang)))
+            for t in range(8, -1, -1):
+                r = 6 + t * 2.2
+                ang = a + t * 0.32 + 0.35
+                pts.append((32 + r * math.cos(ang), 32 + r * math.sin(ang)))
+            out.append(path(P(pts), c, line=dark))
+        return out
+    if school == "thunder":
+        return [path(P([(38, 4), (16, 34), (30, 34), (22, 60), (48, 26), (34, 26), (44, 4)]), c, line=dark)]
+    if school == "earth":
+        return [path(P([(4, 54), (24, 18), (32, 30), (40, 20), (60, 54)]), c, line=dark),
+                path(P([(24, 18), (30, 28), (26, 32), (20, 26)]), "#FFFFFF", 0.5)]
+    if school == "shadow":
+        return [contours([circle_pts(32 * m, 32 * m, 24 * m, 24)], c, line=dark),
+                circle(42 * m, 26 * m, 20 * m, "#000000", 0.55)]
+    if school == "illusion":
+        return [path(P([(4, 32), (18, 18), (32, 14), (46, 18), (60, 32), (46, 46), (32, 50), (18, 46)]), c, line=dark),
+                circle(32 * m, 32 * m, 10 * m, "#000000", 0.55), circle(29 * m, 29 * m, 3 * m, "#FFFFFF")]
+    if school == "body":
+        return [rrect(14 * m, 18 * m, 36 * m, 30 * m, 9 * m, c, line=dark),
+                rrect(10 * m, 30 * m, 14 * m, 20 * m, 6 * m, c, line=dark)] + [
+                rect((20 + k * 8) * m, 18 * m, 1.5 * m, 12 * m, "#000000", 0.35) for k in range(3)] + [
+                rect(18 * m, 46 * m, 28 * m, 10 * m, c, line=dark)]
+    if school == "seal":
+        return [rrect(12 * m, 12 * m, 40 * m, 40 * m, 6 * m, c, line=dark),
+                rrect(18 * m, 18 * m, 28 * m, 28 * m, 4 * m, "#000000", 0.4),
+                path(P([(6, 26), (58, 38), (58, 42), (6, 30)]), c, line=dark),
+                path(P([(6, 38), (58, 26), (58, 30), (6, 42)]), c, line=dark)]
+    if school == "heal":
+        return [path(P([(26, 8), (38, 8), (38, 26), (56, 26), (56, 38), (38, 38), (38, 56), (26, 56), (26, 38), (8, 38),
+                        (8, 26), (26, 26)]), c, line=dark),
+                ellipse(38 * m, 38 * m, 18 * m, 12 * m, "#7CE07C", line=dark)]
+    if school == "star":
+        return [path([(x, y) for x, y in star_points(26 * m, 11 * m, 5, 32 * m, 33 * m)], c, line=dark)]
+    # blade: a short sword, point up
+    return [path(P([(32, 4), (38, 14), (36, 42), (28, 42), (26, 14)]), c, line=dark),
+            rect(18 * m, 42 * m, 28 * m, 5 * m, GOLD, line=dark), rect(29 * m, 47 * m, 6 * m, 12 * m, "#8A5A2C")]
+
+
+# Goods of one shape told apart by colour: each has a picture of its own.
+for _name, (_base, _colour) in {
+        "gemattack": ("gem", "#E8483C"), "gemlife": ("gem", "#4CC05A"),
+        "towertoken": ("token", "#2E6AB8"), "contract": ("token", "#2E9A5A"), "contractplus": ("token", "#8A3AC0"),
+        "talismanplus": ("talisman", "#C8A0F0"), "exptalisman": ("talisman", "#A8E080"),
+        "expscroll1": ("expscroll", "#F09A2C"), "expscroll2": ("expscroll", "#B058E8"),
+        "expscroll3": ("expscroll", "#4C8CF0"), "expscroll4": ("expscroll", "#5ACB7A"),
+        "advscroll": ("advance", "#E8B64C"), "advscrollplus": ("advance", "#E0483C"),
+        "advscrollminor": ("advance", "#B8C0C8")}.items():
+    EXTRA_ICONS[_name] = (lambda base, colour: lambda s, c=None: item_icon(base, s, c or colour))(_base, _colour)
 ITEM_ICON_KINDS = ICON_KINDS + [k for k in EXTRA_ICONS if k not in ICON_KINDS]
 
 

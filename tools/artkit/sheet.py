@@ -108,6 +108,19 @@ def main(out):
     for i, (kind, on) in enumerate([("male", True), ("female", True), ("male", False), ("female", False)]):
         kids.append(kit.placement("shape", kit.hero_card_items(kind, on), x=72 + i * 124, y=y + 132, scaleX=0.5,
                                   scaleY=0.5))
+    # the goods' own pictures and the skills' school marks
+    x0, y = 600, 966
+    kids.append(caption("物品图形 · 技能系别", x0, y, 400))
+    goods = [kind for kind in kit.EXTRA_ICONS if kind not in kit.ICON_KINDS][:16]
+    for i, kind in enumerate(goods):
+        x, row = x0 + (i % 8) * 66, i // 8
+        kids.append(kit.placement("shape", [kit.rrect(0, 0, 56, 56, 8, "#2B2218", line=kit.stroke("#8A6A3A", 2))] +
+                                  kit.moved(kit.item_icon(kind, 48), 4, 4), x=x, y=y + 28 + row * 62))
+    colours = ["#E0583C", "#3C9CE0", "#6CC04C", "#E0B43C", "#B05CE0", "#3CC0B0", "#E07CA8", "#9C9C9C", "#E0883C",
+               "#5C6CE0", "#6A1E1A", "#6A1E1A"]
+    for i, school in enumerate(kit.SCHOOLS):
+        kids.append(kit.placement("shape", [kit.rrect(0, 0, 40, 40, 7, colours[i])] +
+                                  kit.moved(kit.school_emblem_items(school, 32), 4, 4), x=x0 + i * 44, y=y + 160))
     kit.write_movie(out, k.movie([], {"children": kids}))
 
 

@@ -141,8 +141,11 @@ def sheet_symbols():
              "labels": {str(i + 1): i + 1 for i in range(len(BADGES))},
              "children": [dict(K.emblem(None, label, "info", r=20), frames=i + 1)
                           for i, (label, colour) in enumerate(BADGES)]}
+    # The card's step sits on a dark plate in the portrait box's lower right
+    # corner, clear of the gear slots' column.
     level = {"name": "__bag_level", "kind": "sprite", "children": [
-        text(None, 40, 20, "品阶", 15, "#E6D6AE", bold=True), {"name": "levelNum", "symbol": "__bag_level_num", "x": 40}]}
+        shape([kit.rrect(-6, -3, 80, 26, 8, "#120C06", 0.85, line=kit.stroke("#5A7AA8", 1))]),
+        text(None, 40, 20, "品阶", 15, "#E6D6AE", bold=True), {"name": "levelNum", "symbol": "__bag_level_num", "x": 42}]}
     level_num = {"name": "__bag_level_num", "kind": "sprite", "children": digits("rankT_", 2)}
     bond_slot = {"name": "__bag_bond_slot", "kind": "sprite", "children": [
         K.slot(None, SLOT),
@@ -168,7 +171,7 @@ def sheet_symbols():
         K.panel("sheetBg", 440, 470, tone="dark", title_bar=False),
         {"name": "equiplist_mc", "symbol": "__bag_equip"},
         {"name": "attr_mc", "symbol": "__bag_attr", "x": 24, "y": 352},
-        {"name": "cardLevel", "symbol": "__bag_level", "x": 300, "y": 232},
+        {"name": "cardLevel", "symbol": "__bag_level", "x": 240, "y": 228},
         {"name": "jibanAttr", "symbol": "__bag_bonds", "x": 10, "y": 14, "visible": False},
         {"name": "jingjieMC", "symbol": "__bag_empty", "x": 220, "y": 8, "visible": False}]}
     return [sheet, {"name": "__bag_equip", "kind": "sprite", "children": equip}, portrait_symbol(), power, title,

@@ -254,11 +254,12 @@ def role_bar():
         d.update(kw)
         return d
 
-    def button(name, label, colour, dot=False):
-        kids = [box("face", 56, 36, colour, " "), text(None, 56, 24, label, size=15, y=6)]
+    def button(name, label, pictogram, dot=False):
+        # The town's bar button: its pictogram over its label, the bar's colour,
+        # the town's red dot with its mark.
+        kids = [KIT.entry_button("face", label, pictogram, 52, 56, kit.ROLE["bar"])]
         if dot:
-            kids.append({"name": "notifyMc", "shape": [{"type": "circle", "x": 0, "y": 0, "radius": 8,
-                                                        "fill": "#E02020"}], "x": 50, "y": 6})
+            kids.append({"name": "notifyMc", "symbol": "__raid_red_dot", "x": 46, "y": 6})
         return {"name": name, "kind": "sprite", "children": kids}
 
     def currency(name, colour, field, add):
@@ -287,8 +288,8 @@ def role_bar():
         shape("hpMc", [{"type": "rect", "x": 0, "y": 0, "width": 180, "height": 8, "fill": "#F0C020"}], x=100, y=60),
         text(None, 40, 22, "战力", size=14, colour="#FF9933", align="left", x=100, y=72),
         {"name": "fight_pos", "symbol": "__raid_empty", "x": 140, "y": 70},
-        {"name": "skillBtn", "symbol": "__raid_role_skill", "x": 300, "y": 56},
-        {"name": "missionBtn", "symbol": "__raid_role_mission", "x": 360, "y": 56},
+        {"name": "skillBtn", "symbol": "__raid_role_skill", "x": 300, "y": 38},
+        {"name": "missionBtn", "symbol": "__raid_role_mission", "x": 358, "y": 38},
         {"name": "center_mc", "symbol": "__raid_role_center", "x": 430, "y": 0},
     ]}
     for child in bar["children"]:
@@ -304,8 +305,11 @@ def role_bar():
             dict(rect(0, 0, 72, 26, "#7A2C8C")), text(None, 36, 24, "VIP", size=15, colour="#FFE066", align="left", x=4, y=2),
             {"name": "rankT_0", "symbol": "__raid_role_digit", "x": 38, "y": 2},
             {"name": "rankT_1", "symbol": "__raid_role_digit", "x": 52, "y": 2}]},
-        button("__raid_role_skill", "技能", "#3F7FBF"),
-        button("__raid_role_mission", "任务", "#BF7F3F", dot=True),
+        {"name": "__raid_red_dot", "kind": "sprite", "children": [
+            {"shape": [kit.circle(0, 0, 10, "#E02020", line=kit.stroke("#FFFFFF", 2))]},
+            text(None, 20, 20, "!", size=14, x=-10, y=-10)]},
+        button("__raid_role_skill", "技能", "skill"),
+        button("__raid_role_mission", "任务", "mission", dot=True),
         {"name": "__raid_role_add", "kind": "sprite", "children": [
             box("face", 26, 26, "#3FA04F", " "), text(None, 26, 26, "+", size=20)]},
         currency("__raid_role_coin", "coin", "coinTf", "addCoinBtn"),

@@ -21,6 +21,7 @@ ui/dialog/claw/drawcard:
 - "randomShop_ui": the hall's rotating shop, six tiles "shoptile_0".."_5"
   ("nameTf", "priceTf", "buyBtn", "soldOut_mc", "shopIcon_mc"),
   "refreshShopBtn", "soulTf", "timeTf", "CloseBtn"."""
+import math
 import os
 import sys
 
@@ -39,6 +40,48 @@ text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_sym
 
 def star_row(n, size=26):
     return [kit.placement("shape", kit.star_items(size), x=i * (size + 4)) for i in range(n)]
+
+
+def rays(cx, cy, r, colour, n=12, alpha=0.22):
+    """Soft light rays round a centre: a glow behind what a draw gives."""
+    out = [kit.circle(cx, cy, r * 0.55, colour, alpha * 1.4)]
+    for i in range(n):
+        a = i * 2 * math.pi / n
+        b = a + math.pi / n * 0.55
+        out.append(kit.path([(cx, cy), (cx + r * math.cos(a), cy + r * math.sin(a)),
+                             (cx + r * math.cos(b), cy + r * math.sin(b))], colour, alpha))
+    return out
+
+
+def ornate_card(w, h, colour):
+    """A card back: a gold-rimmed face in the draw's colour, a lighter crown
+    band, an inner gold line and gold studs at the corners."""
+    deep = kit.shade(colour, -0.45)
+    items = [kit.rrect(0, 0, w, h, 14, deep, line=kit.stroke(kit.GOLD, 3)),
+             kit.rrect(8, 8, w - 16, h * 0.42, 10, kit.shade(colour, -0.15)),
+             kit.rrect(10, 10, w - 20, h - 20, 10, None, line=kit.stroke(kit.shade(kit.GOLD, 0.2), 1.5, 0.8))]
+    for x, y in [(14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)]:
+        items.append(kit.path([(x, y - 6), (x + 6, y), (x, y + 6), (x - 6, y)], kit.GOLD))
+    items += rays(w / 2, h * 0.46, w * 0.46, "#FFF2B0", 12, 0.16)
+    return items
+
+
+def hall_backdrop(w, h):
+    """The hall behind the draws: a lacquered wall, two pillars, hanging lanterns
+    and a wooden floor."""
+    items = [kit.rect(0, 0, w, h, "#3A1612"), kit.rect(0, 0, w, 110, "#2A0E0C"),
+             kit.rect(0, h - 120, w, 120, "#4A2A16"), kit.rect(0, h - 124, w, 6, "#8A5A2C")]
+    for i in range(12):
+        items.append(kit.rect(i * w / 12, h - 118, 3, 118, "#3A2010", 0.8))
+    for x in (24, w - 56):
+        items += [kit.rect(x, 0, 32, h - 120, "#7A2A1C", line=kit.stroke("#2A0E0C", 2)),
+                  kit.rect(x - 6, h - 140, 44, 20, "#5A3A1F")]
+    for x in (210, 922):
+        items += [kit.rect(x - 1, 0, 2, 34, "#2A1A0C"),
+                  kit.ellipse(x - 16, 30, 32, 40, "#D8402C", line=kit.stroke("#8A1A10", 2)),
+                  kit.rect(x - 8, 26, 16, 6, kit.GOLD), kit.rect(x - 8, 68, 16, 6, kit.GOLD),
+                  kit.circle(x, 50, 22, "#FFB060", 0.18)]
+    return items
 
 
 def symbols(k):
@@ -69,21 +112,32 @@ def symbols(k):
         [text("done", 320, 24, "本次金币抽卡必得精英", 16, "#FFD36A", bold=True)]]))
 
     def column(x, title, colour, pic):
-        return [shape([kit.rrect(0, 0, 300, 400, 16, "#2B2218", line=kit.stroke(colour, 3))], x=x, y=118),
+        return [shape([kit.rrect(0, 0, 300, 400, 16, "#20140E", 0.94, line=kit.stroke(colour, 3))], x=x, y=118),
+                shape(kit.title_plate_items(220, 40), x=x + 40, y=128),
                 text(None, 300, 34, title, 24, CREAM, bold=True, x=x, y=132),
-                shape([kit.rrect(0, 0, 180, 240, 14, kit.shade(colour, 0.6), line=kit.stroke(kit.GOLD, 3))] +
-                      kit.moved(kit.icon_items(pic, 120), 30, 60), x=x + 60, y=176)]
+                shape(ornate_card(180, 240, colour) + kit.moved(pic, 30, 60), x=x + 60, y=176)]
 
     hall = [k.panel("bg", 1136, 640, title=""),
+            shape(hall_backdrop(1120, 624), x=8, y=8),
             k.title_plate("titlePlate", "名忍堂", w=240, x=448, y=8),
             k.currency_box("goldBox", "gold", "goldAmount", w=170, x=700, y=64, value=""),
             text("goldTf", 120, 26, "", 17, "#FFFFFF", align="left", bold=True, x=738, y=68),
             shape([kit.rrect(0, 0, 170, 32, 16, "#1E140C", line=kit.stroke("#9C7A48", 2))], x=890, y=64),
             shape(kit.icon_items("reputation", 26), x=896, y=67),
             text("friendTf", 120, 26, "", 17, "#FFFFFF", align="left", bold=True, x=928, y=68)]
-    hall += column(60, "友情抽卡", kit.GREEN, "card")
-    hall += column(418, "金币抽卡", kit.ORANGE, "card")
-    hall += column(776, "十连抽", kit.PURPLE, "chest")
+    # Each draw shows what it is paid with or gives: friendship (two friends),
+    # gold (a shining ingot) and ten at once (a gilded chest spilling light).
+    friend_pic = kit.pictogram_items("friends", 120)
+    gold_pic = (rays(60, 60, 64, "#FFE070", 12, 0.25) + kit.moved(kit.icon_items("gold", 112), 4, 10) +
+                [kit.path([(x, y - 6), (x + 6, y), (x, y + 6), (x - 6, y)], "#FFF6C0")
+                 for x, y in [(10, 18), (108, 26), (92, 100), (20, 96)]])
+    chest_pic = (rays(60, 56, 70, "#FFE070", 14, 0.3) + kit.icon_items("chest", 120, "#B0502C") +
+                 [kit.rect(8, 56, 104, 6, kit.GOLD), kit.rect(56, 40, 8, 70, kit.GOLD)] +
+                 [kit.path([(x, y - 5), (x + 5, y), (x, y + 5), (x - 5, y)], "#FFF6C0")
+                  for x, y in [(14, 14), (104, 20), (96, 4), (24, 0)]])
+    hall += column(60, "友情抽卡", kit.GREEN, friend_pic)
+    hall += column(418, "金币抽卡", kit.ORANGE, gold_pic)
+    hall += column(776, "十连抽", kit.PURPLE, chest_pic)
     hall += [use("__claw_friendtip", "friendMoney", x=130, y=432),
              use("__claw_goldtip", "goldMoney", x=488, y=408),
              use("__claw_money", "typeMc", x=846, y=434),
@@ -111,27 +165,26 @@ def symbols(k):
                    k.button("okBtn", "确定", 150, 50, color=kit.BLUE, x=-180, y=220),
                    k.button("againBtn", "再抽一次", 150, 50, color=kit.ORANGE, x=30, y=220)]
     fighter_face = [shape(kit.moved(kit.icon_items("card", 180), -90, -150))]
-    exp_face = [shape([kit.rrect(-110, -180, 220, 260, 12, "#4A2E6A")] +
-                      kit.moved(kit.icon_items("exp", 150), -75, -130)),
+    exp_face = [shape(kit.moved(ornate_card(220, 260, kit.PURPLE), -110, -180) +
+                      kit.moved(kit.item_icon("expcard", 150), -75, -140)),
                 text(None, 200, 30, "经验卡", 22, CREAM, bold=True, x=-100, y=30)]
     out.append(clip("SingleCardMc", [card_back + exp_face, card_back + fighter_face], card_common))
 
     # The ten-draw result.
     big = clip("__claw_bigcard", [
-        [shape([kit.rrect(0, 0, 300, 400, 16, "#4A2E6A", line=kit.stroke(kit.GOLD, 3))] +
-               kit.moved(kit.icon_items("exp", 180), 60, 80)), text(None, 300, 30, "经验卡", 22, CREAM, bold=True, y=300)],
-        [shape([kit.rrect(0, 0, 300, 400, 16, "#1A1410", line=kit.stroke(kit.GOLD, 3))] +
-               kit.moved(kit.icon_items("card", 200), 50, 80))]],
+        [shape(ornate_card(300, 400, kit.PURPLE) + kit.moved(kit.item_icon("expcard", 180), 60, 70)),
+         text(None, 300, 30, "经验卡", 22, CREAM, bold=True, y=300)],
+        [shape(ornate_card(300, 400, "#8A5A2C"))]],
         [sprite_placement("fitConMc", 20, 20, 260, 320), use("__claw_stars", "CardTypeMc", x=60, y=350)])
     out.append(big)
-    out.append(sprite("__claw_slot", [use("__claw_di", "di_mc"), shape(kit.icon_items("card", 56), x=14, y=12),
-                                      sprite_placement("iconMc", 6, 6, 72, 72),
+    out.append(sprite("__claw_slot", [use("__claw_di", "di_mc"), sprite_placement("iconMc", 6, 6, 72, 72),
                                       use("__claw_stars", "cardType", x=4, y=62, scaleX=0.5, scaleY=0.5)]))
     arrow = [kit.path([(0, 0), (14, 0), (7, 10)], "#FFE14A", line=kit.stroke("#8A5A08", 1.5))]
     out.append(clip("__claw_sel", [[
         shape(arrow, "up", x=35, y=-14), shape(kit.moved(arrow, 0, 0), "down", x=49, y=98, rotation=180),
         shape(arrow, "left", x=-14, y=49, rotation=-90), shape(arrow, "right", x=98, y=35, rotation=90)]]))
     ten = [k.panel("DragSp", 1136, 640, title=""),
+           shape(hall_backdrop(1120, 624), x=8, y=8),
            k.title_plate("titlePlate", "十连抽结果", w=260, x=438, y=8),
            use("__claw_bigcard", "cardMc", x=60, y=96),
            # The first entry's stars show on its large card; this row stays hidden.

@@ -14,6 +14,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
+import sources_popup as sources  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/cardUpgrad/cardUpgrade/movie.json")
@@ -191,13 +192,18 @@ def advance_panel():
 
 
 def resolve_panel():
-    kids = [shape([kit.rrect(0, 0, 980, 470, 14, "#1E1812", line=kit.stroke("#6A5A4A", 2))]),
+    # The cards' places: five columns of 104 px tiles 4 px apart (as the
+    # panel lays its cards), drawn as empty wells so the cards sit in a grid.
+    wells = [kit.rrect(20 + (i % 5) * 108, 20 + (i // 5) * 108, 104, 104, 12, "#2B2218",
+                       line=kit.stroke("#5A4A38", 1.5, 0.9)) for i in range(20)]
+    kids = [shape([kit.rrect(0, 0, 980, 470, 14, "#1E1812", line=kit.stroke("#6A5A4A", 2))] + wells),
             # The mask reaches past the tiles' first row and column by their
             # selection ring; a tile's step leaves a gap between the rings.
             group("scroll_area", [shape([kit.rect(-6, -6, 552, 442, "#000000", 0.0)], "maskArea"),
                                   group("content_mc", [shape([kit.rect(0, 0, 104, 104, "#000000", 0.0)], "pos")])],
                   x=26, y=26),
-            group("nocard_mc", [text(None, 540, 30, "背包中没有可分解的卡牌", 20, "#A8A8B0", bold=True)], x=20, y=200),
+            group("nocard_mc", [shape([kit.rrect(110, -8, 320, 46, 10, "#141010", 0.95, line=kit.stroke("#6A5A4A", 1.5))]),
+                                text(None, 540, 30, "背包中没有可分解的卡牌", 20, "#A8A8B0", bold=True)], x=20, y=200),
             shape([kit.rrect(590, 20, 370, 430, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
             text(None, 200, 26, "分解可获得", 18, "#FFE9A8", bold=True, x=675, y=34),
             group("noselcard_mc", [text(None, 330, 26, "请选择要分解的卡牌", 17, "#A8A8B0")], x=610, y=150),
@@ -211,27 +217,11 @@ def resolve_panel():
 
 
 def tips_popup():
-    return group("tipsMc", x=358, y=110, children=[
-        K.panel(None, 420, 400, title="获取途径", tone="dark"),
-        shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
-        K.close_button("CloseBtn", x=372, y=4),
-        # The slot's parts lie directly in "itemMc" (the item label looks for
-        # its frame, icon place and quality frame there); the star class is
-        # the popup's own child.
-        group("itemMc", x=20, y=56, children=card_slot_children(72)),
-        star_clip("classMc", 60, 106, 14),
-        text("nameTf", 200, 24, "", 18, "#FFE9A8", align="left", bold=True, x=104, y=60),
-        text("lvTf", 200, 22, "", 15, "#C8B48A", align="left", x=104, y=88),
-        text("descTf", 290, 40, "", 14, "#C8B48A", align="left", x=104, y=108),
-        group("contentMc", x=20, y=150, children=[])])
+    return sources.popup(K, group, card_slot_children(72), star_clip("classMc", 60, 106, 14), 358, 110)
 
 
 def link_row():
-    return {"name": "mc_CardReqLinkItem", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 380, 72, 10, "#3A2A1A", line=kit.stroke("#8A6A3A", 1.5))]),
-        text("labelTf", 230, 24, "", 16, "#FFE9A8", align="left", x=14, y=24),
-        text("opentf", 110, 24, "未开启", 16, "#A8A8B0", bold=True, x=258, y=24),
-        K.button("btnMc", "前往", 100, 40, kit.GREEN, x=264, y=16, size=18)]}
+    return sources.link_row(K)
 
 
 def screen():
@@ -265,6 +255,10 @@ def picker():
         K.panel(None, 760, 520, title="选择卡牌", tone="dark"),
         shape([kit.rect(0, 0, 760, 520, "#000000", 0.0)], "DragSp"),
         K.close_button("CloseBtn", x=712, y=4),
+        # The cards' places under the list: five columns of 120 x 136 tiles,
+        # 17 and 22 px apart (as the picker lays its cards), as empty wells.
+        shape([kit.rrect(30 + 6 + (i % 5) * 137, 56 + 2 + (i // 5) * 158, 100, 100, 12, "#2B2218",
+                         line=kit.stroke("#5A4A38", 1.5, 0.9)) for i in range(10)]),
         group("scrollerMc", [shape([kit.rect(0, 0, 700, 390, "#000000", 0.0)], "maskArea"),
                              group("contentMc", [shape([kit.rect(0, 0, 120, 136, "#000000", 0.0)], "pos_item")])],
               x=30, y=56),

@@ -16,6 +16,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
+import sources_popup as sources  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/jineng/jineng/movie.json")
@@ -23,7 +24,6 @@ K = kit.Kit()
 GRID_X, GRID_Y, STEP_X, STEP_Y = 300, 146, 72, 70
 TYPE_COLOURS = ["#E0583C", "#3C9CE0", "#6CC04C", "#E0B43C", "#B05CE0",
                 "#3CC0B0", "#E07CA8", "#9C9C9C", "#E0883C", "#5C6CE0"]
-TYPE_KINDS = ["scroll", "gem", "potion", "ring", "fragment", "scroll", "gem", "potion", "ring", "fragment"]
 TYPE_NAMES = ["火", "水", "风", "雷", "土", "影", "幻", "体", "封", "医"]
 
 
@@ -71,19 +71,25 @@ def skill_piece():
 
 
 def sheet():
+    """Row 0: the fighters' own skills, each its own mark on a gold-rimmed
+    plate; rows 1 to 5: the grid's skills, four of each school, the school's
+    mark on its colour with the skill's rank as pips."""
     kids = []
-    exclusive = ["5001", "5002", "5101", "7001", "7002"]
-    for i, _ in enumerate(exclusive):
-        kids.append(dict(K.icon(None, "scroll", 64, quality=4), x=i * 64, y=0))
+    exclusive = ["star", "blade", "wind", "seal", "heal"]
+    for i, school in enumerate(exclusive):
+        kids.append(shape([kit.rrect(0, 0, 64, 64, 10, "#6A1E1A", line=kit.stroke(kit.GOLD, 3))], x=i * 64, y=0))
+        kids.append(shape(kit.school_emblem_items(school, 48, "#FFE08A"), x=i * 64 + 8, y=8))
     for i in range(40):
         t = i // 4
-        kids.append(shape([kit.rrect(0, 0, 64, 64, 10, TYPE_COLOURS[t])], x=(i % 8) * 64, y=64 + (i // 8) * 64))
-        kids.append(dict(K.icon(None, TYPE_KINDS[t], 48), x=(i % 8) * 64 + 8, y=64 + (i // 8) * 64 + 4))
-        # The skill's rank within its type as pips under the pictogram.
+        kids.append(shape([kit.rrect(0, 0, 64, 64, 10, TYPE_COLOURS[t], line=kit.stroke(kit.shade(TYPE_COLOURS[t], -0.5), 2)),
+                           kit.rrect(4, 4, 56, 26, 8, "#FFFFFF", 0.18)], x=(i % 8) * 64, y=64 + (i // 8) * 64))
+        kids.append(shape(kit.school_emblem_items(kit.SCHOOLS[t], 44, "#FFFFFF"), x=(i % 8) * 64 + 10,
+                          y=64 + (i // 8) * 64 + 4))
+        # The skill's rank within its school as pips under the mark.
         pips = i % 4 + 1
         left = 32 - (pips * 8 - 2) / 2
-        kids.append(shape([kit.rrect(left + n * 8, 0, 6, 6, 3, "#FFFFFF") for n in range(pips)],
-                          x=(i % 8) * 64, y=64 + (i // 8) * 64 + 54))
+        kids.append(shape([kit.rrect(left + n * 8, 0, 6, 6, 3, "#FFFFFF", line=kit.stroke("#000000", 1, 0.4))
+                           for n in range(pips)], x=(i % 8) * 64, y=64 + (i // 8) * 64 + 52))
     return {"name": "skillicon_mc_all", "kind": "sprite", "children": kids}
 
 
@@ -109,11 +115,7 @@ def tab_clip():
 
 
 def link_row():
-    return {"name": "mc_CardReqLinkItem", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 380, 72, 10, "#3A2A1A", line=kit.stroke("#8A6A3A", 1.5))]),
-        text("labelTf", 230, 24, "", 16, "#FFE9A8", align="left", x=14, y=24),
-        text("opentf", 110, 24, "未开启", 16, "#A8A8B0", bold=True, x=258, y=24),
-        K.button("btnMc", "前往", 100, 40, kit.GREEN, x=264, y=16, size=18)]}
+    return sources.link_row(K)
 
 
 def quality_frames(size):
@@ -126,22 +128,10 @@ def quality_frames(size):
 
 
 def tips_popup():
-    return group("tipsMc", x=330, y=90, children=[
-        K.panel(None, 420, 400, title="获取途径", tone="dark"),
-        shape([kit.rect(0, 0, 420, 400, "#000000", 0.0)], "DragSp"),
-        K.close_button("CloseBtn", x=372, y=4),
-        # The slot's parts lie directly in "itemMc" (the item label looks for
-        # its icon place and quality frame there); the star class is the
-        # popup's own child.
-        group("itemMc", x=20, y=56, children=[
+    return sources.popup(K, group, [
             shape(kit.slot_items(72)),
             shape([kit.rect(4, 4, 64, 64, "#000000", 0.0)], "fit"),
-            quality_frames(72)]),
-        {"name": "classMc", "symbol": "__sk_star", "x": 72, "y": 106},
-        text("nameTf", 200, 24, "", 18, "#FFE9A8", align="left", bold=True, x=104, y=60),
-        text("lvTf", 200, 22, "", 15, "#C8B48A", align="left", x=104, y=88),
-        text("descTf", 290, 40, "", 14, "#C8B48A", align="left", x=104, y=108),
-        group("contentMc", x=20, y=150, children=[])])
+            quality_frames(72)], {"name": "classMc", "symbol": "__sk_star", "x": 72, "y": 106}, 330, 90)
 
 
 def screen():
@@ -181,8 +171,11 @@ def screen():
 
 
 def effect():
+    """The drop effect: a gold frame that grows out from the slot's own edge
+    (the slot's box is 6..78 in the clip), clear of its icon and level."""
     return {"name": "__sk_eff", "kind": "clip", "frameCount": 8, "children": [
-        dict(shape([kit.circle(42, 42, 20 + f * 4, None, line=kit.stroke(kit.GOLD, 4, 1.0 - f * 0.1))]), frames=f + 1)
+        dict(shape([kit.rrect(6 - f * 2, 6 - f * 2, 72 + f * 4, 72 + f * 4, 12 + f, None,
+                              line=kit.stroke(kit.GOLD, 4, 1.0 - f * 0.1))]), frames=f + 1)
         for f in range(8)]}
 
 

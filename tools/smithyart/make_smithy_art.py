@@ -64,9 +64,10 @@ def slot_symbols():
 
 
 def effect_clip(name, colour):
-    """A one-shot effect: three growing rings."""
+    """A one-shot effect: a ring that grows out from the edge of the slot it
+    is centred on, clear of the slot's picture."""
     return {"name": name, "kind": "clip", "frameCount": 6, "children": [
-        {"frames": f, "shape": [kit.circle(0, 0, 16 + f * 10, None, line=kit.stroke(colour, 5, 1.0 - f * 0.12))]}
+        {"frames": f, "shape": [kit.circle(0, 0, 44 + f * 6, None, line=kit.stroke(colour, 5, 1.0 - f * 0.12))]}
         for f in range(1, 7)]}
 
 
@@ -86,7 +87,8 @@ def screen():
         {"name": "tab_%d" % i, "symbol": "__smithy_tab_%d" % i, "x": i * 110} for i in range(6)]}
     card = {"name": "__smithy_tab_card", "kind": "sprite", "children": [
         shape([kit.rect(0, 0, 26, 26, "#000000", 0.0)], "fit"),
-        {"name": "useSp", "symbol": "__smithy_tab_level", "x": 16, "y": 37, "visible": False}]}
+        # The fighter's level at the face's foot, inside the tab, clear of the grid under it.
+        {"name": "useSp", "symbol": "__smithy_tab_level", "x": -11, "y": 22, "visible": False}]}
     level = {"name": "__smithy_tab_level", "kind": "sprite", "children": [
         shape([kit.rrect(0, 0, 48, 16, 5, "#1A1208", 0.9)]),
         text("text", 48, 16, "", 12, "#FFE070", "center", True)]}

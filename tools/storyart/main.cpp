@@ -10,6 +10,8 @@
 // its own size over its head frame).
 // With --items=ITEM.xml it also writes the icon archive zipfile/icon.zip: for
 // every item of the table its picture <Icon编号>.png (64 x 64) of its kind
+// (a currency also as <its negative id>.png, and the emblems -15 and the
+// reputation -6)
 // (currency, weapon, helmet, stone, gem, scroll, fragment, ...; a fighter
 // card shows its fighter's head); with --card=ID the fighter card's picture
 // creature/<id>/99006.png, the fighter's portrait on its backdrop, 192 x 192
@@ -126,9 +128,39 @@ void writeZip(const fs::path& file, const Entries& entries) {
     }
 }
 
-// The kit's picture kind of an item of the table.
+// The kit's picture kind of an item of the table: the goods of one type that
+// a player tells apart by name each have their own picture.
 std::string iconKind(int id, int type, const std::string& name) {
     auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    static const std::pair<const char*, const char*> kByName[] = {{"拆卸石", "unmount"},
+                                                                  {"打孔钻", "drill"},
+                                                                  {"招募令", "token"},
+                                                                  {"登塔令", "towertoken"},
+                                                                  {"天品契约令", "contractplus"},
+                                                                  {"契约刷新令", "contract"},
+                                                                  {"秘传开槽符", "talismanplus"},
+                                                                  {"开槽符", "talisman"},
+                                                                  {"双倍经验符", "exptalisman"},
+                                                                  {"塔币", "towercoin"},
+                                                                  {"洗髓丹", "pill"},
+                                                                  {"书页", "page"},
+                                                                  {"灵石", "spiritstone"},
+                                                                  {"经验卷·甲", "expscroll1"},
+                                                                  {"经验卷·乙", "expscroll2"},
+                                                                  {"经验卷·丙", "expscroll3"},
+                                                                  {"经验卷·丁", "expscroll4"},
+                                                                  {"经验卡", "expcard"},
+                                                                  {"改名卡", "renamecard"},
+                                                                  {"图纸", "blueprint"},
+                                                                  {"技能锁", "skilllock"},
+                                                                  {"铜币袋", "coinbag"},
+                                                                  {"高级进阶卷轴", "advscrollplus"},
+                                                                  {"初级进阶卷轴", "advscrollminor"},
+                                                                  {"进阶卷轴", "advscroll"},
+                                                                  {"攻击宝石", "gemattack"},
+                                                                  {"生命宝石", "gemlife"}};
+    for (const auto& [word, kind] : kByName)
+        if (has(word)) return kind;
     switch (type) {
     case 0: return id == -1 ? "exp" : id == -3 ? "gold" : id == -7 ? "vigour" : id == -11 ? "soul" : "coin";
     case 1:
@@ -171,7 +203,13 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
                                               ? artkit::headItems(kit, "heads", icon)
                                               : kit.at("icons").at(iconKind(id, type, name));
         entries[entry] = paintedPng(64, 64, items);
+        // A currency the server names by its kind alone (a plain item whose
+        // icon is its negative id) shows the same picture.
+        if (id < 0) entries.try_emplace(std::to_string(id) + ".png", entries[entry]);
     });
+    // The arena's emblems and the reputation, which the item table does not list.
+    for (const auto& [id, kind] : {std::pair{-6, "reputation"}, std::pair{-15, "honour"}})
+        entries.try_emplace(std::to_string(id) + ".png", paintedPng(64, 64, kit.at("icons").at(kind)));
     writeZip(out / "zipfile" / "icon.zip", entries);
 }
 

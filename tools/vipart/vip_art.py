@@ -100,7 +100,8 @@ def vip_symbols(k):
     out.append(sprite("__vip_flip", [k.button("prevBtn", "◀", 60, 36, color="#5A6A7A"),
                                      text("pageTf", 70, 30, "", 18, "#FFFFFF", x=66, y=5),
                                      k.button("nextBtn", "▶", 60, 36, color="#5A6A7A", x=142)]))
-    out.append(sprite("__vip_bar", [shape([kit.rrect(0, 0, 416, 18, 9, "#F0A830")])]))
+    # A deep amber fill, so that the white count over it reads (5:1).
+    out.append(sprite("__vip_bar", [shape([kit.rrect(0, 0, 416, 18, 9, "#A85A14", line=kit.stroke("#F0A830", 1.5))])]))
     out.append(sprite("__vip_tip", [
         text("t1", 60, 24, "还需", 16, "#E8DCC0", align="left"),
         text("upTf", 90, 24, "", 16, "#7CF08A", align="left", bold=True, x=40),

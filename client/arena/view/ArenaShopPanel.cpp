@@ -4,7 +4,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/arena/view/AwardRow.h"
+#include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -27,6 +27,7 @@ std::shared_ptr<GameLogic::PlayerBaseInfo> base() {
 
 ArenaShopItem::ArenaShopItem(std::shared_ptr<platform::DisplayObjectContainer> clip, Exchange exchange, Tip tip)
     : ui_(std::move(clip)), exchange_(std::move(exchange)) {
+    if (auto slot = art::box(ui_.get(), "itemMc")) slot_ = std::make_unique<GameLogic::ItemLabel>(slot, 1);
     buttons_.add(ui_.get(), "btnMc", [this, alive = alive_.watch()] {
         if (!alive.expired() && vo_ && cfg_ && exchange_) exchange_(*vo_, *cfg_);
     });
@@ -56,12 +57,14 @@ void ArenaShopItem::setVo(const std::shared_ptr<AreanExchangeShopInfo>& vo, int 
         art::setHtml(art::field(count.get(), "timesTf"), "");
         art::show(limit, false);
         art::show(count, false);
+        if (slot_) slot_->reset();
         setVisible(false);
         return;
     }
     setVisible(true);
-    if (auto icon = art::clip(art::box(c, "itemMc").get(), "icon"); icon && vo->item) {
-        icon->gotoAndStop(AwardRow::frameOf(*vo->item));
+    if (slot_) {
+        slot_->reset();
+        if (vo->item) slot_->setItemVo(vo->item);
     }
     art::setText(art::field(c, "nameTf"),
                  cfg_->itemId > 0 ? cfg_->name : cfg_->name + " x " + std::to_string(cfg_->num));
@@ -86,6 +89,8 @@ void ArenaShopItem::setVo(const std::shared_ptr<AreanExchangeShopInfo>& vo, int 
 void ArenaShopItem::destroy() {
     alive_.revoke();
     buttons_.clear();
+    if (slot_) slot_->relase();
+    slot_.reset();
     ui_.reset();
     vo_.reset();
 }

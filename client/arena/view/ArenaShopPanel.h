@@ -15,7 +15,8 @@
 
 namespace GameLogic {
 class FlipPage;
-}
+class ItemLabel;
+}  // namespace GameLogic
 namespace utils {
 class ArenaExchangeCfg;
 }
@@ -37,6 +38,7 @@ public:
 
 private:
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    std::unique_ptr<GameLogic::ItemLabel> slot_;  // "itemMc": the good's icon and quality frame
     std::shared_ptr<AreanExchangeShopInfo> vo_;
     std::shared_ptr<utils::ArenaExchangeCfg> cfg_;
     Exchange exchange_;

@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/arena/view/ArtParts.h"
+#include "client/utils/CommonUtils.h"
 
 namespace arena {
 
@@ -35,6 +36,8 @@ void AwardRow::fill(platform::DisplayObjectContainer* row, const std::vector<std
         const auto& item = *items[next++];
         slot->setVisible(true);
         if (auto icon = art::clip(slot.get(), "icon")) icon->gotoAndStop(frameOf(item));
+        // The frame round the reward follows its quality.
+        if (auto di = art::clip(slot.get(), "di_mc")) utils::CommonUtils::setIconDi(di.get(), &item);
         art::setText(art::field(slot.get(), "numTf"), "x" + std::to_string(item.Stack()));
     }
 }

@@ -1,5 +1,6 @@
 #include "client/tip/view/BaseTip.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -373,6 +374,14 @@ void BaseTip::initSlider() {
     _container->setY(0);
     sliderMade_ = true;
     if (!_maskArea) return;
+    // The art's viewport ends above the button row; a tip without buttons
+    // gives its body the panel's height down to its foot, so that no line is
+    // cut where no button stands.
+    if (maskHeight_ <= 0) maskHeight_ = _maskArea->height();
+    double viewport = maskHeight_;
+    if (auto bg = dragSp(); bg && buttons_.empty())
+        viewport = std::max(viewport, bg->y() + bg->height() - _containerCC->y() - _maskArea->y() - 16);
+    _maskArea->setHeight(viewport);
     // The UI kit's scroller: the content shows through the viewport and
     // follows a drag; a body shorter than the viewport stays put.
     try {

@@ -149,6 +149,7 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> _containerCC;
     std::shared_ptr<platform::DisplayObjectContainer> _container;
     std::shared_ptr<platform::DisplayObject> _maskArea;
+    double maskHeight_ = 0;  // the art's viewport height
     std::vector<std::shared_ptr<platform::DisplayObject>> stars;
     std::vector<std::shared_ptr<TipGroupContainer>> groups_;
     std::vector<Button> buttons_;

@@ -15,6 +15,7 @@
 #include "client/friends/contains/FriendMenu.h"
 #include "client/friends/contains/FriendTile.h"
 #include "client/shareDataModule/state/VipState.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/support/ports/FakeMailWriter.h"
@@ -156,6 +157,12 @@ protected:
         ASSERT_TRUE(strip);
         tapPart(strip->getChildByName("tab_" + std::to_string(i)));
     }
+    // The frame a tab of the strip shows: 3 is the chosen look.
+    int tabFrame(int i) {
+        auto strip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(part("tablist"));
+        auto tab = strip ? strip->getChild<platform::MovieClip>("tab_" + std::to_string(i)) : nullptr;
+        return tab ? tab->currentFrame() : 0;
+    }
     void screenshot(const std::string& file) {
         std::filesystem::create_directories(VELMORA_SCREENSHOT_DIR);
         platform::StageRenderer renderer(*stage);
@@ -172,6 +179,8 @@ TEST_F(FriendWindowTest, OpeningOnAPageAsksInOrderAndTheFriendListOnlyUpdatesThe
     EXPECT_EQ(ids, (std::vector<int>{6927, 5066, 5188, 5183}));
     EXPECT_TRUE(utils::LoadingBar::visible());
     EXPECT_EQ(window()->tabIndex(), 3);
+    EXPECT_EQ(tabFrame(3), 3) << "the page opened on shows its tab chosen";
+    EXPECT_EQ(tabFrame(0), 1);
 
     pushNow(6928, friendList({{"g-1", "石川"}, {"g-2", "小棠"}}, 30));
     loop.advance(0);
@@ -183,6 +192,7 @@ TEST_F(FriendWindowTest, OpeningOnAPageAsksInOrderAndTheFriendListOnlyUpdatesThe
 TEST_F(FriendWindowTest, FriendRowsStackInTheServersOrderWithTheirButtonsAndCounters) {
     openWith({{"g-1", "<b>石川</b>", 36, true}, {"g-2", "小棠", 28}, {"g-3", "阿岚", 41}});
     auto v = window();
+    EXPECT_EQ(tabFrame(0), 3) << "the first page shows its tab chosen";
     ASSERT_EQ(v->rows().size(), 3u);
     EXPECT_EQ(v->rows()[0]->vo()->guid, "g-1");
     EXPECT_EQ(v->rows()[2]->vo()->guid, "g-3");

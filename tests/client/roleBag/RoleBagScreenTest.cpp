@@ -575,6 +575,26 @@ TEST_F(RoleBagScreenTest, TheSampleGuidesStep540SendsThePlayerToTheCampaignOnce)
     loop.services().withdraw<guide::GuideManager>();
 }
 
+namespace {
+// A fighter of a whole sheet, every attribute, its step and the slot's power
+// set as a server sends them, scaled by its attack.
+void wholeSheet(GameLogic::ReelInfo& r, int attack) {
+    auto& f = *r.fighter;
+    f.minattack = attack;
+    f.hp = attack * 8;
+    f.charkra = 300;
+    f.defense = attack / 2;
+    f.speed = 180;
+    f.critical = 120;
+    f.rxClass = 90;
+    f.hit = 150;
+    f.miss = 110;
+    f.crush = 60;
+    f.quality = 2;
+    r.zhanli = attack * 48;
+}
+}  // namespace
+
 // Another player's team, read-only, on the bag movie's sample of the popup.
 TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab0) {
     tables.setRaw("notice.xml",
@@ -596,7 +616,7 @@ TEST_F(RoleBagScreenTest, AnotherPlayersTeamShowsItsSlotsReadOnlyAndRefillsOnTab
             r->fighter = std::make_shared<GameLogic::Fighter>();
             r->fighter->id = 1001;
             r->fighter->appr = 10001;
-            r->fighter->minattack = attack;
+            wholeSheet(*r, attack);
         }
         return r;
     };
@@ -656,7 +676,7 @@ TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPla
     reel->hasFighter = true;
     reel->fighter = std::make_shared<GameLogic::Fighter>();
     reel->fighter->appr = 10002;
-    reel->fighter->minattack = 320;
+    wholeSheet(*reel, 320);
     answer.reelInfoVec = {reel};
     answer.fetterVec = {{0, 20, false, nullptr}};
     auto& layer = *GameLogic::LayerManager::uiLayer();

@@ -230,6 +230,17 @@ TEST_F(SkillTipsTest, AGridSkillOffersItsCombinationsAndItsLevelUp) {
     EXPECT_TRUE(upgrade->getChildByName("upContainer")->visible());
     EXPECT_TRUE(upgrade->getChildByName("up_mc")->visible());
     EXPECT_FALSE(p->upgradeButton()->enabled());
+    // Each cost slot shows the amount it takes, a single one too.
+    auto costs = box(upgrade, "upContainer");
+    EXPECT_EQ(textOf(box(box(costs, "costslot_0"), "numSp"), "text"), "1000");
+    EXPECT_EQ(textOf(box(box(costs, "costslot_1"), "numSp"), "text"), "1");
+    // Every property line ends above the button row.
+    for (const auto& panel : {p->infoPanel(), upgrade}) {
+        auto lines = box(box(panel, "scroller"), "lines");
+        ASSERT_TRUE(lines && lines->numChildren() > 0);
+        const auto b = lines->getBounds(panel.get());
+        EXPECT_LE(b.y + b.height, p->upButton()->skin->y()) << panel->name();
+    }
     auto share = std::make_shared<shareDataModule::ShareDataProxy>(platform::Services::current());
     facade->registerProxy(share);
     share->player = player;

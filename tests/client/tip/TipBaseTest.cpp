@@ -230,6 +230,33 @@ TEST_F(TipBase, PercentageCodesShowAsPercent) {
     for (const auto& c : cases) EXPECT_EQ(tip::BaseTip::convertToPercent(c.code, c.value), c.text) << c.code;
 }
 
+// The body's viewport ends above the button row where the tip has buttons, and
+// at the panel's foot where it has none (no line is cut over an empty foot).
+TEST_F(TipBase, TheViewportReachesThePanelsFootOnlyWithoutButtons) {
+    const auto bottom = [](const std::shared_ptr<platform::DisplayObject>& o, const platform::DisplayObject& space) {
+        const auto b = o->getBounds(&space);
+        return b.y + b.height;
+    };
+    struct Case {
+        int fromType;
+        int pos;
+    };
+    for (const Case c : {Case{0, 3}, Case{7, 0}}) {
+        SCOPED_TRACE(c.fromType);
+        auto t = open(plain(2, 7101, 15, 3, 4), c.fromType, c.pos);
+        ASSERT_TRUE(t && t->ui() && t->dragSp());
+        auto mask = t->scroller()->getChildByName("maskArea");
+        ASSERT_TRUE(mask);
+        const double foot = bottom(t->dragSp(), *t->ui());
+        if (t->buttons().empty()) {
+            EXPECT_NEAR(bottom(mask, *t->ui()), foot - 16, 2) << "down to the foot (the frame line aside)";
+        } else {
+            for (const auto& b : t->buttons()) EXPECT_LE(bottom(mask, *t->ui()), b.art->getBounds(t->ui().get()).y);
+        }
+        t->release();
+    }
+}
+
 TEST_F(TipBase, ALongBodyScrollsByDraggingAndAShortOneStaysPut) {
     auto t = open(plain(2, 7101, 10), 0, 3);
     ASSERT_TRUE(t);

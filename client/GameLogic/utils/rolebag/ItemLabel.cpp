@@ -279,6 +279,8 @@ void ItemLabel::setUseNumber(int value) {
     numSp_->setVisible(true);
     numDigits_->setNumber(value);
     numDigits_->rightAlign();
+    // A count written as text where the art has no digit clips.
+    if (auto t = textOf(numSp_); t && numDigits_->slotCount() == 0) t->setText(std::to_string(value));
 }
 
 void ItemLabel::setCardStar(int starLevel) {
