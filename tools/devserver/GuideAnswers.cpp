@@ -38,9 +38,34 @@ platform::JsonValue i32(int v) { return platform::JsonValue::object({{"int32", v
 
 }  // namespace
 
+void GuideProgress::startFrom(const platform::JsonValue& scenario) {
+    if (!scenario.is_object() || !scenario.contains("guides")) return;
+    const auto& section = scenario["guides"];
+    if (!section.is_object() || (section.contains("finished") && !section["finished"].is_object()))
+        throw platform::FormatError("scenario: guides.finished is not a record per account");
+    if (!section.contains("finished")) return;
+    for (const auto& [account, steps] : section["finished"].items()) {
+        if (!steps.is_object())
+            throw platform::FormatError("scenario: guides.finished." + account + " is not a record");
+        for (const auto& [feature, step] : steps.items()) {
+            if (!step.is_number_integer())
+                throw platform::FormatError("scenario: guides.finished." + account + "." + feature + " is no step");
+            int id = 0;
+            try {
+                id = std::stoi(feature);
+            } catch (const std::exception&) {
+                throw platform::FormatError("scenario: guides.finished." + account + " names no feature: " + feature);
+            }
+            start_[account][id] = step.get<int>();
+        }
+    }
+    features_ = start_;
+}
+
 void GuideProgress::roleCreated(const std::string& account) {
     tutorial_[account] = -1;
     features_[account].clear();
+    start_.erase(account);
 }
 
 std::optional<std::vector<Bytes>> GuideProgress::answer(const std::string& account, int cmd, const Bytes& body) {
@@ -107,6 +132,9 @@ void GuideProgress::restore(const platform::JsonValue& saved) {
                 features[account][pair.at(0).get<int>()] = pair.at(1).get<int>();
     }
     tutorial_ = std::move(tutorial);
+    // A guide the scenario has finished stays finished under an older state file.
+    for (const auto& [account, steps] : start_)
+        for (const auto& [feature, step] : steps) features[account].emplace(feature, step);
     features_ = std::move(features);
 }
 
@@ -123,6 +151,7 @@ namespace {
 // "guides".
 class GuideAnswerSet : public AnswerSet {
 public:
+    explicit GuideAnswerSet(const platform::JsonValue& scenario) { progress_.startFrom(scenario); }
     std::string name() const override { return "guides"; }
     std::vector<int> requests() const override { return {4437, 4452}; }
     bool answer(Request& r) override {
@@ -142,6 +171,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AnswerSet> makeGuideAnswers(DevServer&) { return std::make_unique<GuideAnswerSet>(); }
+std::unique_ptr<AnswerSet> makeGuideAnswers(DevServer& server) {
+    return std::make_unique<GuideAnswerSet>(server.scenario());
+}
 
 }  // namespace devserver

@@ -4,7 +4,10 @@
 // as the client reports them (4437, 4452), and tells them in the guide
 // information (4454) that follows the all-data pushes. The scenario's roles
 // have finished the tutorial; a role created while the stand-in runs starts
-// at the beginning (step -1, so the client shows row 0).
+// at the beginning (step -1, so the client shows row 0). The scenario's
+// section "guides" gives feature guides a role has finished before the run,
+//   "guides": {"finished": {"yuan05": {"36": 1}}}   // feature: last step
+// (what a report or the state file says later wins).
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +22,10 @@ class GuideProgress {
 public:
     // The tutorial step of a role that has finished it (past any step table).
     static constexpr int DONE = 9999;
+
+    // The feature guides finished before the run, from the scenario's
+    // "guides" section (none when it has none); FormatError on another shape.
+    void startFrom(const platform::JsonValue& scenario);
 
     // A role was created for the account: its tutorial starts at the beginning.
     void roleCreated(const std::string& account);
@@ -36,6 +43,7 @@ public:
 private:
     std::map<std::string, int> tutorial_;
     std::map<std::string, std::map<int, int>> features_;
+    std::map<std::string, std::map<int, int>> start_;  // the scenario's
 };
 
 }  // namespace devserver
