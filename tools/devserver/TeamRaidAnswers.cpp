@@ -18,10 +18,16 @@
 //                 (4352), then 5308 with the resets left and the price; beyond
 //                 `buyLimit` purchases refused with warning 7511, short of
 //                 gold with warning 5 (4361), nothing charged
+//   5288 join     a room of the section's "rooms" (another player's, the
+//                 second player of the journeys: {"duplicate", "section",
+//                 "leader", "leaderName", "level", "appr"}) with a free slot:
+//                 5289 true, then 5293 with the leader and the player; any
+//                 other room, 5289 false
 // What the roles changed is kept in the state file (section "teamRaid").
 #include <iostream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +36,7 @@
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/ArenaAnswers.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/TeamRaidAnswers.h"
 
@@ -46,10 +53,24 @@ std::pair<std::int32_t, std::int32_t> readSectionRequest(const Bytes& body) {
     }
 }
 
+JoinRequest readJoinRequest(const Bytes& body) {
+    BodyReader in(body);
+    try {
+        JoinRequest j;
+        j.duplicate = in.i32();
+        j.section = in.i32();
+        j.leader = in.str();
+        if (!in.done()) throw platform::FormatError("teamRaid: bytes after the leader");
+        return j;
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("teamRaid: a join request: ") + e.what());
+    }
+}
+
 namespace {
 
 constexpr int kOpen = 5280, kOpenAck = 5281, kChoose = 5282, kChooseAck = 5283, kReset = 5291, kResetAck = 5292,
-              kBuy = 5305, kBought = 5308, kBox = 4361;
+              kBuy = 5305, kBought = 5308, kBox = 4361, kJoin = 5288, kJoinAck = 5289, kMembers = 5293;
 constexpr int kNoGold = 5, kNoMorePurchases = 7511;
 constexpr std::int32_t kCleared = 2, kOpenSection = 1;
 constexpr std::string_view kSection = "teamRaid";
@@ -61,6 +82,13 @@ struct State {
 struct Dungeon {
     std::int32_t id = 0, status = 0;
     std::vector<State> sections;
+};
+
+// Another player's open room.
+struct Room {
+    std::int32_t duplicate = 0, section = 0;
+    std::string leader, leaderName;
+    std::int32_t level = 0, appr = 0;
 };
 
 struct Role {
@@ -116,9 +144,15 @@ public:
             scenario.contains(kSection) ? scenario[std::string(kSection)] : platform::JsonValue::object();
         start_ = roleFrom(section);
         buyLimit_ = sectionInt(section, "buyLimit", 3, kSection);
+        for (const auto& o : listOf(section, "rooms")) {
+            if (!o.is_object()) throw platform::FormatError("teamRaid: a room is not an object");
+            rooms_.push_back({sectionInt(o, "duplicate", 0, kSection), sectionInt(o, "section", 0, kSection),
+                              o.value("leader", std::string()), o.value("leaderName", std::string()),
+                              sectionInt(o, "level", 1, kSection), sectionInt(o, "appr", 0, kSection)});
+        }
     }
     std::string name() const override { return std::string(kSection); }
-    std::vector<int> requests() const override { return {kOpen, kChoose, kReset, kBuy}; }
+    std::vector<int> requests() const override { return {kOpen, kChoose, kReset, kBuy, kJoin}; }
 
     bool answer(Request& r) override {
         Role& role = roleOf(r.account);
@@ -135,6 +169,7 @@ public:
             return true;
         }
         case kReset: reset(r, role); return true;
+        case kJoin: join(r); return true;
         default: buy(r, role); return true;
         }
     }
@@ -151,6 +186,38 @@ public:
     }
 
 private:
+    void join(Request& r) {
+        const JoinRequest j = readJoinRequest(r.body);
+        const Room* room = nullptr;
+        for (const Room& o : rooms_)
+            if (o.duplicate == j.duplicate && o.section == j.section && o.leader == j.leader) room = &o;
+        auto ack = answerBody();
+        ack.writeBoolean(room != nullptr);
+        r.connection.send(buildFrame(kJoinAck, ack.bytes()));
+        if (!room) {
+            std::cout << "devserver: team dungeon join refused (" << j.duplicate << "/" << j.section
+                      << ", no such room)" << std::endl;
+            return;
+        }
+        const std::string name = server_.var("roleName", r.account);
+        auto* roles = server_.answers<RoleAnswerSet>();
+        const int level = roles ? roles->values(r.account).level : 1;
+        auto b = answerBody();
+        b.writeInt(2);
+        for (const auto& [guid, who, lv, appr] : {std::tuple{room->leader, room->leaderName, room->level, room->appr},
+                                                  std::tuple{"g-" + name, name, level, 1}}) {
+            b.writeString(room->leader);
+            b.writeString(guid);
+            b.writeString(who);
+            b.writeString("");
+            b.writeInt(lv);
+            b.writeInt(appr);
+        }
+        r.connection.send(buildFrame(kMembers, b.bytes()));
+        std::cout << "devserver: " << r.account << " joined the room of " << printable(room->leaderName) << " ("
+                  << j.duplicate << "/" << j.section << ")" << std::endl;
+    }
+
     void reset(Request& r, Role& role) {
         const auto [duplicate, id] = readSectionRequest(r.body);
         State* section = nullptr;
@@ -239,6 +306,7 @@ private:
     Role start_;
     std::int32_t buyLimit_ = 3;
     std::map<std::string, Role> roles_;
+    std::vector<Room> rooms_;
 };
 
 }  // namespace
