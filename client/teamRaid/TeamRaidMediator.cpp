@@ -7,9 +7,12 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ShopState.h"
+#include "client/shareDataModule/state/SocialState.h"
 #include "client/teamRaid/TeamRaidProxy.h"
 #include "client/teamRaid/TeamRaidView.h"
 #include "client/teamRaid/net/TeamRaidMessages.h"
+#include "client/teamRaid/ui/BuildTeamPanel.h"
+#include "client/teamRaid/ui/CreatTeamPanel.h"
 #include "client/teamRaid/ui/TeamRaidMap.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
@@ -84,6 +87,9 @@ void TeamRaidMediator::onRegister() {
 }
 
 void TeamRaidMediator::onRemove() {
+    // Closing the module sends no leave: the room stays the server's.
+    releaseRoomList();
+    releaseRoom();
     releaseMap();
     if (auto v = screen()) v->release();
     basic::BasicMediator::onRemove();
@@ -100,8 +106,113 @@ void TeamRaidMediator::releaseMap() {
     map_.reset();
 }
 
+void TeamRaidMediator::releaseRoom() {
+    if (!room_) return;
+    room_->release();
+    room_.reset();
+}
+
+void TeamRaidMediator::releaseRoomList() {
+    if (!roomList_) return;
+    roomList_->release();
+    roomList_.reset();
+}
+
+void TeamRaidMediator::attach(GameLogic::PopupView& panel, bool toTop) {
+    auto v = screen();
+    if (!v || !panel.ui()) return;
+    if (!panel.visible()) {
+        panel.setParent(*v);
+        return;
+    }
+    if (!toTop) return;
+    if (panel.mask()) v->addChild(panel.mask());
+    v->addChild(panel.ui());
+}
+
+BuildTeamPanel* TeamRaidMediator::ensureRoom() {
+    if (!room_) {
+        auto art = picker ? picker->getSprite("teamroom_ui") : nullptr;
+        if (!art) {
+            platform::logWarning("team dungeon: the art has no teamroom_ui; the room is not shown");
+            return nullptr;
+        }
+        art->setName("teamroom_ui");
+        BuildTeamPanel::Actions actions;
+        actions.slot.up = [this](const std::string& leader, std::int32_t from, std::int32_t to) {
+            sendBin(ReqChangeDuplicateTeamOrderCntPtl(leader, room_ ? room_->dungeon() : 0,
+                                                      room_ ? room_->section() : 0, from, to));
+        };
+        actions.slot.kick = [this](const std::string& guid) {
+            sendBin(ReqOutDuplicateTeamMemberCntPtl(guid, room_ ? room_->dungeon() : 0, room_ ? room_->section() : 0));
+        };
+        actions.slot.check = [](const std::string& guid) {
+            sendBin(shareDataModule::ReqCheckPersonPropertyCntPtl(guid));
+        };
+        actions.leave = [](std::int32_t d, std::int32_t s, const std::string& leader) {
+            sendBin(ReqLeaveDuplicateTeamCntPtl(d, s, leader));
+        };
+        actions.start = [](std::int32_t d, std::int32_t s) {
+            if (auto st = store()) {
+                st->teamBattleDuplicate = d;
+                st->teamBattleSecion = s;
+            }
+            Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", BuildTeamPanel::BATTLE_IN_TEAMRAID},
+                                                                           {"params", std::vector<std::any>{d, s}}}));
+        };
+        actions.openFormation = [] { Module::OpenModule(utils::ModuleDefined::HireModule); };
+        actions.invite = [] { sendBin(shareDataModule::ReqFriendListCntPtl()); };
+        actions.ownGuid = [] {
+            auto p = utils::CommonUtils::GetPlayer();
+            return p && p->baseInfo ? p->baseInfo->guid : std::string();
+        };
+        room_ = std::make_unique<BuildTeamPanel>(art, std::move(actions));
+    } else if (room_->visible()) {
+        // A shown room keeps the room the server joined, whatever map came since.
+        return room_.get();
+    }
+    room_->setDupID(dungeon_, section_);
+    return room_.get();
+}
+
+void TeamRaidMediator::showRoom() {
+    if (!ensureRoom()) return;
+    attach(*room_, true);
+    releaseRoomList();
+}
+
+void TeamRaidMediator::onRooms(const com::Record& r) {
+    if (!roomList_) {
+        auto art = picker ? picker->getSprite("buildteam_ui") : nullptr;
+        if (!art) {
+            platform::logWarning("team dungeon: the art has no buildteam_ui; the room list is not shown");
+            return;
+        }
+        art->setName("buildteam_ui");
+        CreatTeamPanel::Actions actions;
+        auto pick = picker;
+        actions.makeRow = [pick] {
+            auto row = pick ? pick->getSprite("dupTeam_tile") : nullptr;
+            if (row) row->setName("dupTeam_tile");
+            return row;
+        };
+        actions.create = [](std::int32_t d, std::int32_t s) { sendBin(ReqCreateDuplicateTeamCntPtl(d, s)); };
+        actions.join = [](std::int32_t d, std::int32_t s, const std::string& leader) {
+            sendBin(ReqJoinDuplicateTeamCntPtl(d, s, leader));
+        };
+        roomList_ = std::make_unique<CreatTeamPanel>(art, std::move(actions));
+    }
+    dungeon_ = r.value<std::int32_t>("dupId");
+    section_ = r.value<std::int32_t>("sectionId");
+    const auto* infos = r.get<std::vector<TeamDuplicateTeamInfo>>("infos");
+    roomList_->updateData(infos ? *infos : std::vector<TeamDuplicateTeamInfo>{}, dungeon_, section_);
+    attach(*roomList_, true);
+}
+
 std::vector<std::string> TeamRaidMediator::listNotificationInterests() const {
-    return {std::string(P::OPEN_TEAMDUP),      std::string(P::OPEN_RAIDMAP),
+    return {std::string(P::QUERY_SECTION),     std::string(P::CREAT_TEAMRAID),
+            std::string(P::JOIN_TEAMRAID),     std::string(P::UPDATE_TEAMDUP),
+            std::string(P::OPEN_TEAMDUP),      std::string(P::OPEN_RAIDMAP),
             std::string(P::RESET_TEAMDUP),     std::string(P::UPDATE_TEAMRAID_RESET),
             std::string(P::CLOSE_TEAMRAID_UI), std::string(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE)};
 }
@@ -114,6 +225,20 @@ void TeamRaidMediator::handleNotification(platform::Notification& n) {
     }
     if (name == P::OPEN_RAIDMAP) {
         if (const auto* r = recordOf(n)) onMap(*r);
+    } else if (name == P::QUERY_SECTION) {
+        if (const auto* r = recordOf(n)) onRooms(*r);
+    } else if (name == P::CREAT_TEAMRAID) {
+        const auto* r = recordOf(n);
+        const auto* leader = r ? r->get<TeamDuplicateTeamMemberInfo>("memberInfo") : nullptr;
+        if (leader && ensureRoom()) {
+            room_->updateData(*leader);
+            showRoom();
+        }
+    } else if (name == P::JOIN_TEAMRAID) {
+        showRoom();
+    } else if (name == P::UPDATE_TEAMDUP) {
+        const auto* list = n.bodyAs<std::shared_ptr<std::vector<TeamDuplicateTeamMemberInfo>>>();
+        if (room_ && list && *list) room_->updateTiles(**list);
     } else if (name == P::RESET_TEAMDUP) {
         if (const auto* r = recordOf(n)) {
             if (auto v = screen()) v->updateRsetNum(r->value<std::int32_t>("count"));
@@ -149,8 +274,11 @@ void TeamRaidMediator::onOpenReply(const com::Record& r) {
             // Joined from a chat link: the room is asked for again, by the same leader.
             utils::LoadingBar::show();
             sendBin(ReqJoinDuplicateTeamCntPtl(dungeon_, section_, body->text("leader")));
+            showRoom();
         } else {
+            showRoom();
             Module::CloseModule(utils::ModuleDefined::TeamInviteModule);
+            if (room_ && s && s->teamInfos) room_->updateTiles(*s->teamInfos);
         }
         // The map under the room: its reply may have come before this screen was there.
         sendBin(ReqChooseTeamDuplicateCntPtl(dungeon_));
@@ -209,6 +337,7 @@ void TeamRaidMediator::onMap(const com::Record& r) {
     map_->updateData(sections, dungeon_);
     if (!map_->visible())
         if (auto v = screen()) map_->setParent(*v);
+    if (room_ && room_->visible()) attach(*room_, true);
     openMediator();
     showScreen(false);
 }
@@ -217,6 +346,10 @@ void TeamRaidMediator::onClose(const std::string& what) {
     if (what == "map") {
         showScreen(true);
         releaseMap();
+    } else if (what == "buildroom") {
+        releaseRoom();
+    } else if (what == "teamfriend" && room_) {
+        attach(*room_, true);
     }
 }
 

@@ -11,8 +11,14 @@
 
 #include "client/basic/BasicMediator.h"
 
+namespace GameLogic {
+class PopupView;
+}
+
 namespace teamRaid {
 
+class BuildTeamPanel;
+class CreatTeamPanel;
 class TeamRaidMap;
 class TeamRaidProxy;
 class TeamRaidView;
@@ -36,6 +42,8 @@ public:
     std::shared_ptr<TeamRaidView> screen() const;
     std::shared_ptr<TeamRaidProxy> raidProxy() const;
     TeamRaidMap* map() const { return map_.get(); }
+    CreatTeamPanel* roomList() const { return roomList_.get(); }
+    BuildTeamPanel* room() const { return room_.get(); }
     std::int32_t currentDungeon() const { return dungeon_; }
     std::int32_t currentSection() const { return section_; }
 
@@ -45,9 +53,20 @@ private:
     void onClose(const std::string& what);
     void showScreen(bool on);
     void releaseMap();
+    void onRooms(const com::Record& body);
+    // The room made on first use (nullptr without its art), given the current ids.
+    BuildTeamPanel* ensureRoom();
+    // The room shown over the others; the room list goes.
+    void showRoom();
+    void releaseRoom();
+    void releaseRoomList();
+    // Adds a popup (its mask just below it) when it is not shown; raises it.
+    void attach(GameLogic::PopupView& panel, bool toTop);
     void updateInviteButton();
 
     std::unique_ptr<TeamRaidMap> map_;
+    std::unique_ptr<CreatTeamPanel> roomList_;
+    std::unique_ptr<BuildTeamPanel> room_;
     std::int32_t dungeon_ = 0, section_ = 0;
     // The open body counts once: when the module opens anew.
     com::RecordPtr openBody_;

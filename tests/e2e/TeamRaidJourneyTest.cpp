@@ -1,9 +1,10 @@
 // The team dungeon's road from the team channel: the role of the whole game
 // opens the chat, presses "加入" on the second player's recruiting line, and
-// the server's join opens the team dungeon over the room's dungeon map; the
-// player closes the map to the five entrances, opens the dungeon again, resets
-// a cleared section, and buys one more reset for gold, which the role bar's
-// gold would show at the next open.
+// the server's join opens the team dungeon on the room, the second player its
+// leader, over the room's dungeon map; the player leaves the room (warning
+// 7508), closes the map to the five entrances, opens the dungeon again, resets
+// a cleared section, looks at a section's rooms, and buys one more reset for
+// gold.
 #include "platform/text/TextField.h"
 #include "tests/e2e/Journey.h"
 
@@ -49,11 +50,25 @@ TEST_F(TeamRaidJourney, ARecruitingLineJoinsTheRoomOverItsMapAndTheEntrancesRese
     ASSERT_TRUE(pressWordInChat("加入"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 joined the room of 雷队 (1/101)"); }, "the join"));
 
-    // The server's join closes the chat and opens the dungeon over the room's map.
-    ASSERT_TRUE(ui->waitFor("point_0/nameTf", 20000)) << "the room's dungeon map";
+    // The server's join closes the chat and opens the room, the second player leading, over its map.
+    ASSERT_TRUE(ui->waitFor("teamroom_ui/teamTile_1/nameTf", 20000)) << "the room";
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("team dungeon 1 map sent"); }, "the map asked for"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count("joined the room of 雷队") >= 2; }, "the join asked again"));
     ui->idle(2000);
     EXPECT_FALSE(ui->find("liaotianMc"));
+    EXPECT_EQ(ui->text("teamroom_ui/teamTile_0/nameTf"), "雷队");
+    EXPECT_EQ(ui->text("teamroom_ui/teamTile_1/nameTf"), "远山客");
+    EXPECT_TRUE(ui->find("teamroom_ui/teamTile_0/myself_mc")) << "the leader's mark";
+    EXPECT_FALSE(ui->find("teamroom_ui/startBtn")) << "only the leader starts";
+    EXPECT_FALSE(ui->find("teamroom_ui/teamTile_0/kickBtn"));
+    screenshot("teamraid_00_room.png");
+    ASSERT_TRUE(ui->tap("teamroom_ui/leaveBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 left the room"); }, "the leave"));
+    ui->idle(1500);
+    EXPECT_FALSE(ui->find("teamroom_ui"));
+
+    // The room's dungeon map stays.
+    ASSERT_TRUE(ui->waitFor("point_0/nameTf", 20000)) << "the room's dungeon map";
     EXPECT_EQ(ui->text("chapterTf"), "2 - 103");
     EXPECT_EQ(ui->text("point_0/nameTf"), "松林口");
     screenshot("teamraid_01_map.png");
@@ -78,6 +93,14 @@ TEST_F(TeamRaidJourney, ARecruitingLineJoinsTheRoomOverItsMapAndTheEntrancesRese
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("team dungeon reset 1/101 (2 left)"); }, "the reset"));
     ASSERT_TRUE(ui->waitFor("point_0/challengeBtn", 10000)) << "the section can be fought again";
     ui->idle(1000);
+    // Its rooms: the second player's, one of three.
+    ASSERT_TRUE(ui->tap("point_0/challengeBtn"));
+    ASSERT_TRUE(ui->waitFor("buildteam_ui/teams_area/content/dupTeam_tile/numTf", 10000));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("buildteam_ui/teams_area/content/dupTeam_tile/numTf"), "1/3");
+    screenshot("teamraid_03_rooms.png");
+    ASSERT_TRUE(ui->tap("buildteam_ui/CloseBtn"));
+    ui->idle(500);
     ASSERT_TRUE(ui->tap("teamraid_map/CloseBtn"));
     ASSERT_TRUE(ui->waitFor("entrance_0/contentTf", 10000));
     EXPECT_EQ(ui->text("resetNumTf"), "2");

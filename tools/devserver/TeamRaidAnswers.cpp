@@ -23,9 +23,14 @@
 //                 "leader", "leaderName", "level", "appr"}) with a free slot:
 //                 5289 true, then 5293 with the leader and the player; any
 //                 other room, 5289 false
+//   5284 rooms    5285: the section's rooms of "rooms" (two members each
+//                 once the player joined, else one)
+//   5286 create   5287 true with the player as the leader of a new room
+//   5294 leave    5295
 // What the roles changed is kept in the state file (section "teamRaid").
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -70,7 +75,8 @@ JoinRequest readJoinRequest(const Bytes& body) {
 namespace {
 
 constexpr int kOpen = 5280, kOpenAck = 5281, kChoose = 5282, kChooseAck = 5283, kReset = 5291, kResetAck = 5292,
-              kBuy = 5305, kBought = 5308, kBox = 4361, kJoin = 5288, kJoinAck = 5289, kMembers = 5293;
+              kBuy = 5305, kBought = 5308, kBox = 4361, kJoin = 5288, kJoinAck = 5289, kMembers = 5293, kRooms = 5284,
+              kRoomsAck = 5285, kCreate = 5286, kCreated = 5287, kLeave = 5294, kLeft = 5295;
 constexpr int kNoGold = 5, kNoMorePurchases = 7511;
 constexpr std::int32_t kCleared = 2, kOpenSection = 1;
 constexpr std::string_view kSection = "teamRaid";
@@ -152,7 +158,9 @@ public:
         }
     }
     std::string name() const override { return std::string(kSection); }
-    std::vector<int> requests() const override { return {kOpen, kChoose, kReset, kBuy, kJoin}; }
+    std::vector<int> requests() const override {
+        return {kOpen, kChoose, kReset, kBuy, kJoin, kRooms, kCreate, kLeave};
+    }
 
     bool answer(Request& r) override {
         Role& role = roleOf(r.account);
@@ -170,6 +178,45 @@ public:
         }
         case kReset: reset(r, role); return true;
         case kJoin: join(r); return true;
+        case kRooms: {
+            const auto [duplicate, section] = readSectionRequest(r.body);
+            auto b = answerBody();
+            b.writeInt(duplicate);
+            b.writeInt(section);
+            std::vector<const Room*> shown;
+            for (const Room& o : rooms_)
+                if (o.duplicate == duplicate && o.section == section) shown.push_back(&o);
+            b.writeInt(static_cast<std::int32_t>(shown.size()));
+            for (const Room* o : shown) {
+                b.writeString(o->leader);
+                b.writeString(o->leaderName);
+                b.writeInt(o->level);
+                b.writeInt(joined_.contains(r.account) ? 2 : 1);
+                b.writeInt(o->appr);
+            }
+            r.connection.send(buildFrame(kRoomsAck, b.bytes()));
+            std::cout << "devserver: team dungeon rooms of " << duplicate << "/" << section << " sent (" << shown.size()
+                      << ")" << std::endl;
+            return true;
+        }
+        case kCreate: {
+            const auto [duplicate, section] = readSectionRequest(r.body);
+            const Self me = self(r.account);
+            auto b = answerBody();
+            b.writeBoolean(true);
+            for (const std::string& text : {me.guid, me.guid, me.name, std::string()}) b.writeString(text);
+            b.writeInt(me.level);
+            b.writeInt(me.appr);
+            r.connection.send(buildFrame(kCreated, b.bytes()));
+            std::cout << "devserver: " << r.account << " opened a room of " << duplicate << "/" << section << std::endl;
+            return true;
+        }
+        case kLeave:
+            (void)readJoinRequest(r.body);  // the same fields: dungeon, section, leader
+            joined_.erase(r.account);
+            r.connection.send(buildFrame(kLeft, {}));
+            std::cout << "devserver: " << r.account << " left the room" << std::endl;
+            return true;
         default: buy(r, role); return true;
         }
     }
@@ -186,6 +233,24 @@ public:
     }
 
 private:
+    // The player as a room member: the scripted role's guid and appearance.
+    struct Self {
+        std::string guid, name;
+        std::int32_t level = 1, appr = 1;
+    };
+    Self self(const std::string& account) const {
+        Self me;
+        me.name = server_.var("roleName", account);
+        me.guid = "g-" + me.name;
+        if (auto* roles = server_.answers<RoleAnswerSet>()) {
+            me.level = roles->values(account).level;
+            const platform::JsonValue p = roles->scripted(account);
+            if (p.is_object() && p.contains("guid") && p["guid"].is_string()) me.guid = p["guid"].get<std::string>();
+            if (p.is_object() && p.contains("appr") && p["appr"].is_number_integer()) me.appr = p["appr"].get<int>();
+        }
+        return me;
+    }
+
     void join(Request& r) {
         const JoinRequest j = readJoinRequest(r.body);
         const Room* room = nullptr;
@@ -199,13 +264,11 @@ private:
                       << ", no such room)" << std::endl;
             return;
         }
-        const std::string name = server_.var("roleName", r.account);
-        auto* roles = server_.answers<RoleAnswerSet>();
-        const int level = roles ? roles->values(r.account).level : 1;
+        const Self me = self(r.account);
         auto b = answerBody();
         b.writeInt(2);
         for (const auto& [guid, who, lv, appr] : {std::tuple{room->leader, room->leaderName, room->level, room->appr},
-                                                  std::tuple{"g-" + name, name, level, 1}}) {
+                                                  std::tuple{me.guid, me.name, me.level, me.appr}}) {
             b.writeString(room->leader);
             b.writeString(guid);
             b.writeString(who);
@@ -214,6 +277,7 @@ private:
             b.writeInt(appr);
         }
         r.connection.send(buildFrame(kMembers, b.bytes()));
+        joined_.insert(r.account);
         std::cout << "devserver: " << r.account << " joined the room of " << printable(room->leaderName) << " ("
                   << j.duplicate << "/" << j.section << ")" << std::endl;
     }
@@ -307,6 +371,8 @@ private:
     std::int32_t buyLimit_ = 3;
     std::map<std::string, Role> roles_;
     std::vector<Room> rooms_;
+    // The roles in the second player's room (not kept: rooms end with the run).
+    std::set<std::string> joined_;
 };
 
 }  // namespace

@@ -246,6 +246,10 @@ def room(k):
             shape([kit.rect(0, 0, ROOM_W, ROOM_H, "#000000", 0.0)], "DragSp"),
             text("raidNameTf", 300, 28, "三人同心", 18, CREAM, x=(ROOM_W - 300) / 2, y=56)]
     for i in range(3):
+        # An empty place shows under a hidden slot.
+        kids.append(shape([kit.rrect(0, 0, MATE_W, MATE_H, 14, "#1E1712", line=kit.stroke("#6B5236", 2))],
+                          x=45 + i * 280, y=92))
+        kids.append(text(None, MATE_W, 30, "等待队友加入", 20, "#9C8A6A", x=45 + i * 280, y=92 + MATE_H / 2 - 15))
         kids.append(use("__tr_mate", "teamTile_%d" % i, x=45 + i * 280, y=92))
     kids += [k.button("startBtn", "开始战斗", 150, 52, kit.RED, x=40, y=444),
              k.button("goBattleBtn", "布阵", 120, 52, kit.PURPLE, x=210, y=444),

@@ -24,9 +24,12 @@
 #include "client/teamRaid/TeamRaidMediator.h"
 #include "client/teamRaid/TeamRaidProxy.h"
 #include "client/teamRaid/TeamRaidView.h"
+#include "client/teamRaid/ui/BuildTeamPanel.h"
+#include "client/teamRaid/ui/CreatTeamPanel.h"
 #include "client/teamRaid/ui/TeamRaidMap.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
@@ -69,6 +72,19 @@ nettest::Bytes sections(int dungeon, std::array<int, 5> status) {
 nettest::Bytes ints(std::initializer_list<int> list) {
     nettest::Body b;
     for (int v : list) b.i32(v);
+    return b.bytes();
+}
+
+// One member (5287's tail, 5293's records): leader, guid, name, guild, level, appearance.
+void member(nettest::Body& b, const std::string& leader, const std::string& guid, const std::string& name,
+            const std::string& family = "", int level = 30) {
+    b.str(leader).str(guid).str(name).str(family).i32(level).i32(8);
+}
+
+nettest::Bytes members(const std::string& leader, std::initializer_list<std::pair<std::string, std::string>> list) {
+    nettest::Body b;
+    b.i32(static_cast<int>(list.size()));
+    for (const auto& [guid, name] : list) member(b, leader, guid, name, guid == "g-7" ? "松风阁" : "");
     return b.bytes();
 }
 
@@ -440,6 +456,164 @@ TEST_F(TeamRaidScreenTest, AMemberFollowsTheLeaderIntoTheFightWhileTheScreenIsCl
     EXPECT_EQ(proxy()->resetCost, 0);
 }
 
+TEST_F(TeamRaidScreenTest, ARoomListCreatesAndJoinsAndTheRoomFollowsItsMemberLists) {
+    auto v = openEntrances();
+    ASSERT_TRUE(v);
+    push(5283, sections(1, {2, 1, 0, 0, 0}));
+    tapOn(*part(mapArt(), "point_1/challengeBtn"));
+    sent();
+    // Two rooms, the second full: its join button is offered all the same.
+    nettest::Body rooms;
+    rooms.i32(1).i32(102).i32(2);
+    rooms.str("g-7").str("青禾").i32(33).i32(1).i32(8);
+    rooms.str("g-8").str("晚樵").i32(35).i32(3).i32(9);
+    push(5285, rooms.bytes());
+    auto m = mediator();
+    ASSERT_TRUE(m->roomList());
+    ASSERT_EQ(m->roomList()->rows().size(), 2u);
+    const auto* row = m->roomList()->rows()[1]->ui().get();
+    EXPECT_EQ(text(row, "numTf"), "3/3");
+    EXPECT_EQ(text(row, "nameTf"), "晚樵");
+    EXPECT_FALSE(part(row, "inviteBtn")->visible());
+    screenshot("teamraid_rooms.png");
+    tapOn(*part(row, "joinBtn"));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5288}));
+    nettest::Body join;
+    join.i32(1).i32(102).str("g-8");
+    EXPECT_EQ(out[0].body, join.bytes());
+    // A refresh of the list reuses its rows.
+    push(5285, rooms.bytes());
+    EXPECT_EQ(m->roomList()->rows().size(), 2u);
+    EXPECT_EQ(m->roomList()->pooled(), 0u);
+
+    // Create: the creator takes the first slot and the list goes.
+    tapOn(*part(m->roomList()->ui().get(), "creatBtn"));
+    out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5286}));
+    EXPECT_EQ(out[0].body, ints({1, 102}));
+    nettest::Body created;
+    created.flag(true);
+    member(created, "g-1", "g-1", "岚川");
+    push(5287, created.bytes());
+    ASSERT_TRUE(m->room());
+    EXPECT_EQ(m->roomList(), nullptr);
+    EXPECT_TRUE(m->room()->visible());
+    EXPECT_TRUE(m->room()->slot(0)->visible());
+    EXPECT_FALSE(m->room()->slot(1)->visible());
+
+    // The player leads: up on slot 1 only, kick on every slot but his own, no check on his own.
+    push(5293, members("g-1", {{"g-1", "岚川"}, {"g-7", "青禾"}}));
+    const auto* room = m->room()->ui().get();
+    EXPECT_TRUE(m->room()->startBtn()->visible());
+    EXPECT_TRUE(m->room()->slot(1)->visible());
+    EXPECT_FALSE(m->room()->slot(2)->visible());
+    EXPECT_TRUE(part(room, "teamTile_0/myself_mc")->visible()) << "the leader's mark";
+    EXPECT_FALSE(part(room, "teamTile_1/myself_mc")->visible());
+    EXPECT_FALSE(part(room, "teamTile_0/upBtn")->visible());
+    EXPECT_TRUE(part(room, "teamTile_1/upBtn")->visible());
+    EXPECT_FALSE(part(room, "teamTile_0/kickBtn")->visible());
+    EXPECT_TRUE(part(room, "teamTile_1/kickBtn")->visible());
+    EXPECT_FALSE(part(room, "teamTile_0/checkBtn")->visible());
+    EXPECT_TRUE(part(room, "teamTile_1/checkBtn")->visible());
+    EXPECT_EQ(text(room, "teamTile_1/levelTf"), "LV.30");
+    EXPECT_EQ(text(room, "teamTile_1/familyTf"), "松风阁");
+    EXPECT_TRUE(part(room, "teamTile_1/family_mc")->visible());
+    EXPECT_FALSE(part(room, "teamTile_0/family_mc")->visible());
+    screenshot("teamraid_room.png");
+
+    tapOn(*part(room, "teamTile_1/upBtn"));
+    out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5304}));
+    nettest::Body up;
+    up.str("g-1").i32(1).i32(102).i32(1).i32(0);
+    EXPECT_EQ(out[0].body, up.bytes());
+    tapOn(*part(room, "teamTile_1/kickBtn"));
+    EXPECT_EQ(boxes.back(), 5000);
+    EXPECT_TRUE(sent().empty()) << "nothing before the confirmation";
+    boxOk.at(5000)(0);
+    out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5306}));
+    nettest::Body kick;
+    kick.str("g-7").i32(1).i32(102);
+    EXPECT_EQ(out[0].body, kick.bytes());
+
+    // An empty list changes nothing; one led by another hides the leader's buttons.
+    push(5293, ints({0}));
+    EXPECT_TRUE(m->room()->slot(1)->visible());
+    push(5293, members("g-7", {{"g-7", "青禾"}, {"g-1", "岚川"}, {"g-8", "晚樵"}}));
+    EXPECT_FALSE(m->room()->startBtn()->visible());
+    EXPECT_FALSE(part(room, "teamTile_2/kickBtn")->visible());
+    EXPECT_FALSE(part(room, "teamTile_2/upBtn")->visible());
+    EXPECT_TRUE(part(room, "teamTile_0/myself_mc")->visible());
+
+    // Leave: the room hides at once; the acknowledgement warns and releases it.
+    sent();
+    tapOn(*part(room, "leaveBtn"));
+    EXPECT_FALSE(m->room()->visible());
+    out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5294}));
+    nettest::Body leave;
+    leave.i32(1).i32(102).str("g-7");
+    EXPECT_EQ(out[0].body, leave.bytes()) << "the leader of the last member list";
+    push(5295, {});
+    EXPECT_EQ(warnings.back(), 7508);
+    EXPECT_EQ(m->room(), nullptr);
+
+    // The leader again: the start stores the room for the return and asks for kind 27.
+    push(5287, created.bytes());
+    push(5293, members("g-1", {{"g-1", "岚川"}}));
+    room = m->room()->ui().get();
+    tapOn(*part(room, "startBtn"));
+    ASSERT_EQ(wars.size(), 1u);
+    EXPECT_EQ(wars[0]->value<int>("type"), 27);
+    const auto* params = wars[0]->get<std::vector<std::any>>("params");
+    ASSERT_TRUE(params && params->size() == 2u);
+    EXPECT_EQ(std::any_cast<std::int32_t>((*params)[0]), 1);
+    EXPECT_EQ(std::any_cast<std::int32_t>((*params)[1]), 102);
+    EXPECT_EQ(store()->teamBattleDuplicate, 1);
+    EXPECT_EQ(store()->teamBattleSecion, 102);
+}
+
+TEST_F(TeamRaidScreenTest, ARoomClosedBeforeItsFirstMemberListSendsNoLeave) {
+    ASSERT_TRUE(openEntrances());
+    nettest::Body joined;
+    joined.flag(true);
+    push(5289, joined.bytes());
+    auto m = mediator();
+    ASSERT_TRUE(m->room() && m->room()->visible());
+    tapOn(*part(m->room()->ui().get(), "CloseBtn"));
+    EXPECT_FALSE(m->room()->visible());
+    EXPECT_TRUE(sent().empty());
+    // A removed member's room goes on 5307.
+    push(5307, {});
+    EXPECT_EQ(m->room(), nullptr);
+}
+
+TEST_F(TeamRaidScreenTest, ARoomJoinedFromAChatLinkKeepsItsSectionUnderTheMapThatFollows) {
+    auto v = open(com::makeRecord({{"duplicate", 2}, {"section", 203}, {"isJoin", 2}, {"leader", std::string("g-9")}}));
+    ASSERT_TRUE(v);
+    sent();
+    push(5281, openReply(2, 50, 0, {{1, 1}, {2, 1}}));
+    sent();
+    auto m = mediator();
+    ASSERT_TRUE(m->room() && m->room()->visible());
+    push(5283, sections(2, {1, 1, 1, 0, 0}));
+    EXPECT_EQ(m->currentSection(), 201) << "the map's first section";
+    nettest::Body joined;
+    joined.flag(true);
+    push(5289, joined.bytes());
+    push(5293, members("g-9", {{"g-9", "雁回"}, {"g-1", "岚川"}}));
+    EXPECT_EQ(m->room()->section(), 203) << "the room the server joined";
+    EXPECT_EQ(v->getChildIndex(*m->room()->ui()), v->numChildren() - 1) << "the room over the map";
+    tapOn(*part(m->room()->ui().get(), "leaveBtn"));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5294}));
+    nettest::Body leave;
+    leave.i32(2).i32(203).str("g-9");
+    EXPECT_EQ(out[0].body, leave.bytes());
+}
+
 TEST_F(TeamRaidScreenTest, TwentyOpeningsGiveBackWhatTheyMade) {
     ASSERT_TRUE(openEntrances());
     tapOn(*part(screen()->ui().get(), "CloseBtn"));
@@ -456,6 +630,14 @@ TEST_F(TeamRaidScreenTest, TwentyOpeningsGiveBackWhatTheyMade) {
         tapOn(*part(v->rules()->ui().get(), "CloseBtn"));
         EXPECT_FALSE(v->rules()->visible());
         push(5283, sections(1, {2, 1, 0, 0, 0}));
+        tapOn(*part(mapArt(), "point_1/challengeBtn"));
+        push(5285, ints({1, 102, 0}));
+        nettest::Body created;
+        created.flag(true);
+        member(created, "g-1", "g-1", "岚川");
+        push(5287, created.bytes());
+        push(5293, members("g-1", {{"g-1", "岚川"}, {"g-7", "青禾"}}));
+        ASSERT_TRUE(mediator()->room());
         Module::CloseModule("TeamRaidModule");
         loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
         loop.advance(0);
