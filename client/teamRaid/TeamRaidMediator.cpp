@@ -162,6 +162,7 @@ BuildTeamPanel* TeamRaidMediator::ensureRoom() {
         };
         actions.openFormation = [] { Module::OpenModule(utils::ModuleDefined::HireModule); };
         actions.invite = [] { sendBin(shareDataModule::ReqFriendListCntPtl()); };
+        actions.recruit = [](const std::string& line) { sendBin(ReqTeamRecruitChatCntPtl(line)); };
         actions.ownGuid = [] {
             auto p = utils::CommonUtils::GetPlayer();
             return p && p->baseInfo ? p->baseInfo->guid : std::string();

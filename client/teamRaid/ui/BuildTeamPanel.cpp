@@ -1,7 +1,10 @@
 #include "client/teamRaid/ui/BuildTeamPanel.h"
 
+#include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/FeatureCfg.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 
@@ -92,6 +95,30 @@ BuildTeamPanel::BuildTeamPanel(std::shared_ptr<platform::DisplayObjectContainer>
         remove();
         leave();
     });
+    recruit_ = buttons_.add(a, "allChatBtn", [this] { onRecruit(); });
+    cooldown_ = std::make_unique<GameLogic::CDControler>(RECRUIT_COOLDOWN_MS);
+    cooldown_->addEventListener(GameLogic::CDControler::TIMER_FINISHED, [this](platform::Event&) {
+        if (recruit_) recruit_->setEnabled(true);
+    });
+}
+
+std::string BuildTeamPanel::recruitLine() const {
+    std::string name;
+    const auto& groups = utils::ConfigResManager::instance().teamRaid();
+    if (const auto g = groups.find(dungeon_); g != groups.end())
+        for (const auto& row : g->second)
+            if (row && row->sectionID == section_) {
+                name = row->sectionName;
+                break;
+            }
+    return std::to_string(dungeon_) + "|" + std::to_string(section_) + "|" + leader_ + "|" + name;
+}
+
+void BuildTeamPanel::onRecruit() {
+    if (recruit_) recruit_->setEnabled(false);
+    if (!cooldown_ || cooldown_->State() != 0) return;
+    cooldown_->OnEnter();
+    if (actions_.recruit) actions_.recruit(recruitLine());
 }
 
 BuildTeamPanel::~BuildTeamPanel() { release(); }
@@ -138,8 +165,14 @@ void BuildTeamPanel::onClickClose(platform::Event&) {
 }
 
 void BuildTeamPanel::release() {
+    if (cooldown_) {
+        cooldown_->removeAllEventListeners();
+        cooldown_->destory();
+        cooldown_.reset();
+    }
     buttons_.clear();
     start_.reset();
+    recruit_.reset();
     for (auto& s : slots_) s.reset();
     GameLogic::PopupView::release();
 }

@@ -16,6 +16,10 @@
 #include "client/GameLogic/ui/compent/ArtParts.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
 
+namespace GameLogic {
+class CDControler;
+}
+
 namespace teamRaid {
 
 class TeamMateTile {
@@ -58,7 +62,10 @@ public:
         std::function<void()> openFormation;
         std::function<void()> invite;  // the friend list (6927)
         std::function<std::string()> ownGuid;
+        std::function<void(const std::string& line)> recruit;  // the team channel's line (6913)
     };
+    // How long the recruit button stays disabled after a line.
+    static constexpr int RECRUIT_COOLDOWN_MS = 8000;
 
     BuildTeamPanel(std::shared_ptr<platform::DisplayObjectContainer> art, Actions actions);
     ~BuildTeamPanel() override;
@@ -76,13 +83,18 @@ public:
     const std::string& leader() const { return leader_; }
     TeamMateTile* slot(int i) const { return slots_[static_cast<std::size_t>(i)].get(); }
     const std::shared_ptr<zek::TouchButton>& startBtn() const { return start_; }
+    const std::shared_ptr<zek::TouchButton>& recruitBtn() const { return recruit_; }
+    // "dungeon|section|leader|section name", the name from the dungeon's table rows.
+    std::string recruitLine() const;
 
 private:
     void leave();
+    void onRecruit();
 
     Actions actions_;
     GameLogic::art::Buttons buttons_;
-    std::shared_ptr<zek::TouchButton> start_;
+    std::shared_ptr<zek::TouchButton> start_, recruit_;
+    std::unique_ptr<GameLogic::CDControler> cooldown_;
     std::array<std::unique_ptr<TeamMateTile>, SLOTS> slots_;
     std::int32_t dungeon_ = 0, section_ = 0;
     std::string leader_;

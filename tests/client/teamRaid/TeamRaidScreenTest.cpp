@@ -522,6 +522,22 @@ TEST_F(TeamRaidScreenTest, ARoomListCreatesAndJoinsAndTheRoomFollowsItsMemberLis
     EXPECT_FALSE(part(room, "teamTile_0/family_mc")->visible());
     screenshot("teamraid_room.png");
 
+    // The recruit line names the room; the button rests for 8 s on the manual clock.
+    tapOn(*part(room, "allChatBtn"));
+    out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{6913}));
+    nettest::Body line;
+    line.i32(7).str("").str("1|102|g-1|迷雾栈道");
+    EXPECT_EQ(out[0].body, line.bytes());
+    EXPECT_FALSE(m->room()->recruitBtn()->enabled());
+    loop.advance(7900);
+    tapOn(*part(room, "allChatBtn"));
+    EXPECT_TRUE(sent().empty()) << "no second line within 8 s";
+    loop.advance(200);
+    EXPECT_TRUE(m->room()->recruitBtn()->enabled());
+    tapOn(*part(room, "allChatBtn"));
+    EXPECT_EQ(idsOf(sent()), (std::vector<int>{6913}));
+
     tapOn(*part(room, "teamTile_1/upBtn"));
     out = sent();
     ASSERT_EQ(idsOf(out), (std::vector<int>{5304}));
