@@ -13,10 +13,12 @@
 #include "client/teamRaid/net/TeamRaidMessages.h"
 #include "client/teamRaid/ui/BuildTeamPanel.h"
 #include "client/teamRaid/ui/CreatTeamPanel.h"
+#include "client/teamRaid/ui/TeamFriendPanel.h"
 #include "client/teamRaid/ui/TeamRaidMap.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/utils/records/SharedRecords.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Notification.h"
 
@@ -91,6 +93,10 @@ void TeamRaidMediator::onRemove() {
     releaseRoomList();
     releaseRoom();
     releaseMap();
+    if (friends_) {
+        friends_->release();
+        friends_.reset();
+    }
     if (auto v = screen()) v->release();
     basic::BasicMediator::onRemove();
 }
@@ -210,12 +216,51 @@ void TeamRaidMediator::onRooms(const com::Record& r) {
     attach(*roomList_, true);
 }
 
+void TeamRaidMediator::onFriends(const com::Record& r) {
+    if (!friends_) {
+        auto art = picker ? picker->getSprite("friendteam_mc") : nullptr;
+        if (!art) {
+            platform::logWarning("team dungeon: the art has no friendteam_mc; the friend list is not shown");
+            return;
+        }
+        art->setName("friendteam_mc");
+        TeamFriendPanel::Actions actions;
+        auto pick = picker;
+        actions.makeRow = [pick] {
+            auto row = pick ? pick->getSprite("dupTeam_tile") : nullptr;
+            if (row) row->setName("dupTeam_tile");
+            return row;
+        };
+        actions.invite = [](const std::string& guid, std::int32_t d, std::int32_t s) {
+            sendBin(ReqInvitateJoinTeamDupCntPtl(guid, d, s));
+        };
+        actions.closed = [] { Module::SendNotification(P::CLOSE_TEAMRAID_UI, std::string("teamfriend")); };
+        friends_ = std::make_unique<TeamFriendPanel>(art, std::move(actions));
+    }
+    // The invitations name the room's dungeon and section.
+    if (room_)
+        friends_->setDupID(room_->dungeon(), room_->section());
+    else
+        friends_->setDupID(dungeon_, section_);
+    using Persons = std::vector<std::shared_ptr<utils::PersonVO>>;
+    const auto* persons = r.get<std::shared_ptr<Persons>>("persons");
+    friends_->updateData(persons && *persons ? **persons : Persons{});
+    attach(*friends_, true);
+    if (room_) room_->remove();
+}
+
 std::vector<std::string> TeamRaidMediator::listNotificationInterests() const {
-    return {std::string(P::QUERY_SECTION),     std::string(P::CREAT_TEAMRAID),
-            std::string(P::JOIN_TEAMRAID),     std::string(P::UPDATE_TEAMDUP),
-            std::string(P::OPEN_TEAMDUP),      std::string(P::OPEN_RAIDMAP),
-            std::string(P::RESET_TEAMDUP),     std::string(P::UPDATE_TEAMRAID_RESET),
-            std::string(P::CLOSE_TEAMRAID_UI), std::string(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE)};
+    return {std::string(P::QUERY_SECTION),
+            std::string(P::CREAT_TEAMRAID),
+            std::string(P::JOIN_TEAMRAID),
+            std::string(P::UPDATE_TEAMDUP),
+            std::string(ShareDataProxy::EVENT_UPDATE_LIST),
+            std::string(P::OPEN_TEAMDUP),
+            std::string(P::OPEN_RAIDMAP),
+            std::string(P::RESET_TEAMDUP),
+            std::string(P::UPDATE_TEAMRAID_RESET),
+            std::string(P::CLOSE_TEAMRAID_UI),
+            std::string(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE)};
 }
 
 void TeamRaidMediator::handleNotification(platform::Notification& n) {
@@ -235,6 +280,8 @@ void TeamRaidMediator::handleNotification(platform::Notification& n) {
             room_->updateData(*leader);
             showRoom();
         }
+    } else if (name == ShareDataProxy::EVENT_UPDATE_LIST) {
+        if (const auto* r = recordOf(n)) onFriends(*r);
     } else if (name == P::JOIN_TEAMRAID) {
         showRoom();
     } else if (name == P::UPDATE_TEAMDUP) {

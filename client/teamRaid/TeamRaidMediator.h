@@ -19,6 +19,7 @@ namespace teamRaid {
 
 class BuildTeamPanel;
 class CreatTeamPanel;
+class TeamFriendPanel;
 class TeamRaidMap;
 class TeamRaidProxy;
 class TeamRaidView;
@@ -44,6 +45,7 @@ public:
     TeamRaidMap* map() const { return map_.get(); }
     CreatTeamPanel* roomList() const { return roomList_.get(); }
     BuildTeamPanel* room() const { return room_.get(); }
+    TeamFriendPanel* friends() const { return friends_.get(); }
     std::int32_t currentDungeon() const { return dungeon_; }
     std::int32_t currentSection() const { return section_; }
 
@@ -60,6 +62,7 @@ private:
     void showRoom();
     void releaseRoom();
     void releaseRoomList();
+    void onFriends(const com::Record& body);
     // Adds a popup (its mask just below it) when it is not shown; raises it.
     void attach(GameLogic::PopupView& panel, bool toTop);
     void updateInviteButton();
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<TeamRaidMap> map_;
     std::unique_ptr<CreatTeamPanel> roomList_;
     std::unique_ptr<BuildTeamPanel> room_;
+    std::unique_ptr<TeamFriendPanel> friends_;
     std::int32_t dungeon_ = 0, section_ = 0;
     // The open body counts once: when the module opens anew.
     com::RecordPtr openBody_;

@@ -21,7 +21,9 @@ resources/movies/ui/dialog/teamRaid/teamRaid/movie.json.
   ("di_mc" of two frames, "avatar_mc", "nameTf", "levelTf", "familyTf",
   "family_mc", the leader mark "myself_mc", "checkBtn", "kickBtn", "upBtn"),
   "startBtn", "goBattleBtn", "inviteBtn", "allChatBtn", "leaveBtn" and
-  "CloseBtn".
+  "CloseBtn";
+- "friendteam_mc": the friend invitation list: "tiles_area" (its "content"
+  and "maskArea") of "dupTeam_tile" rows and "CloseBtn".
 """
 import os
 import sys
@@ -206,8 +208,7 @@ def room_list(k):
         shape([kit.rrect(0, 0, ROW_W, ROW_H - 8, 12, "#F4E2B8", line=kit.stroke("#9C7A48", 2))], "bg"),
         use("__tr_row_head", "avatar_mc", x=8, y=6),
         text("nameTf", 220, 28, "", 20, BROWN, x=92, y=12, align="left", bold=True),
-        text(None, 60, 24, "人数", 16, "#7A5A32", x=92, y=44, align="left"),
-        text("numTf", 80, 24, "", 18, BROWN, x=142, y=43, align="left", bold=True),
+        text("numTf", 120, 24, "", 18, "#7A5A32", x=92, y=43, align="left", bold=True),
         k.button("joinBtn", "加入", 120, 46, kit.GREEN, x=ROW_W - 136, y=17),
         k.button("inviteBtn", "邀请", 120, 46, kit.ORANGE, x=ROW_W - 136, y=17),
     ])
@@ -218,7 +219,19 @@ def room_list(k):
         k.button("creatBtn", "创建房间", 180, 52, kit.RED, x=(ROOMS_W - 180) / 2, y=400),
         k.close_button("CloseBtn", x=ROOMS_W - 52, y=8),
     ])
-    return [sprite("__tr_holder", []), area, head, row, panel]
+    friends = sprite("friendteam_mc", [
+        k.panel("bg", ROOMS_W, ROOMS_H, title="邀请好友"),
+        shape([kit.rect(0, 0, ROOMS_W, ROOMS_H, "#000000", 0.0)], "DragSp"),
+        text(None, ROOMS_W - 80, 26, "在线好友", 18, CREAM, x=40, y=62, align="left"),
+        use("__tr_friends_area", "tiles_area", x=(ROOMS_W - ROW_W - 12) / 2, y=94),
+        k.close_button("CloseBtn", x=ROOMS_W - 52, y=8),
+    ])
+    friends_area = sprite("__tr_friends_area", [
+        shape([kit.rrect(0, 0, ROW_W + 12, 360, 10, "#1E1712", line=kit.stroke("#6B5236", 2))], "bg"),
+        use("__tr_holder", "content", x=6, y=6),
+        shape([kit.rect(0, 0, ROW_W + 12, 360, "#000000")], "maskArea"),
+    ])
+    return [sprite("__tr_holder", []), area, head, row, panel, friends_area, friends]
 
 
 def room(k):

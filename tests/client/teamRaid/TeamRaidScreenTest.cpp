@@ -26,10 +26,12 @@
 #include "client/teamRaid/TeamRaidView.h"
 #include "client/teamRaid/ui/BuildTeamPanel.h"
 #include "client/teamRaid/ui/CreatTeamPanel.h"
+#include "client/teamRaid/ui/TeamFriendPanel.h"
 #include "client/teamRaid/ui/TeamRaidMap.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/utils/records/SharedRecords.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
@@ -628,6 +630,66 @@ TEST_F(TeamRaidScreenTest, ARoomJoinedFromAChatLinkKeepsItsSectionUnderTheMapTha
     nettest::Body leave;
     leave.i32(2).i32(203).str("g-9");
     EXPECT_EQ(out[0].body, leave.bytes());
+}
+
+TEST_F(TeamRaidScreenTest, TheFriendListInvitesOnlineFriendsIntoTheRoomAndGivesTheRoomBack) {
+    ASSERT_TRUE(openEntrances());
+    push(5283, sections(1, {2, 1, 0, 0, 0}));
+    tapOn(*part(mapArt(), "point_1/challengeBtn"));
+    push(5285, ints({1, 102, 0}));
+    nettest::Body created;
+    created.flag(true);
+    member(created, "g-1", "g-1", "岚川");
+    push(5287, created.bytes());
+    auto m = mediator();
+    ASSERT_TRUE(m->room());
+    sent();
+    tapOn(*part(m->room()->ui().get(), "inviteBtn"));
+    EXPECT_EQ(idsOf(sent()), (std::vector<int>{6927}));
+    utils::LoadingBar::hide();
+
+    auto person = [](const std::string& guid, const std::string& name, bool online) {
+        auto p = std::make_shared<utils::PersonVO>();
+        p->guid = guid;
+        p->name = name;
+        p->level = 28;
+        p->online = online;
+        return p;
+    };
+    auto fill = [&](std::vector<std::shared_ptr<utils::PersonVO>> list) {
+        Module::SendNotification(
+            shareDataModule::ShareDataProxy::EVENT_UPDATE_LIST,
+            com::makeRecord({{"persons", std::make_shared<decltype(list)>(std::move(list))}, {"page", 0}}));
+        loop.advance(0);
+    };
+    fill({person("g-7", "青禾", true), person("g-8", "晚樵", false), person("g-9", "雁回", true)});
+    ASSERT_TRUE(m->friends() && m->friends()->visible());
+    EXPECT_FALSE(m->room()->visible()) << "the room hides under the friend list";
+    ASSERT_EQ(m->friends()->rows().size(), 2u) << "online friends only";
+    const auto* row = m->friends()->rows()[1]->ui().get();
+    EXPECT_EQ(text(row, "nameTf"), "雁回");
+    EXPECT_EQ(text(row, "numTf"), "LV.28");
+    EXPECT_FALSE(part(row, "joinBtn")->visible());
+    screenshot("teamraid_friends.png");
+    tapOn(*part(row, "inviteBtn"));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5297}));
+    nettest::Body invite;
+    invite.str("g-9").i32(1).i32(102);
+    EXPECT_EQ(out[0].body, invite.bytes());
+    EXPECT_FALSE(m->friends()->rows()[1]->inviteBtn()->enabled());
+    tapOn(*part(row, "inviteBtn"));
+    EXPECT_TRUE(sent().empty()) << "invited once until the next fill";
+
+    // Close: the room again. The next list replaces the rows and enables them.
+    tapOn(*part(m->friends()->ui().get(), "CloseBtn"));
+    EXPECT_FALSE(m->friends()->visible());
+    EXPECT_TRUE(m->room()->visible());
+    fill({person("g-9", "雁回", true)});
+    ASSERT_EQ(m->friends()->rows().size(), 1u);
+    EXPECT_TRUE(m->friends()->rows()[0]->inviteBtn()->enabled());
+    fill({});
+    EXPECT_TRUE(m->friends()->rows().empty());
 }
 
 TEST_F(TeamRaidScreenTest, TwentyOpeningsGiveBackWhatTheyMade) {
