@@ -441,6 +441,9 @@ void ShareDataProxy::processFailedEnterBattle(const std::shared_ptr<GameLogic::C
     case 18: Module::OpenModule("WorldBossModule"); break;
     case 23: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEMOUNTAIN")}})); break;
     case 24: Module::OpenModule("TrialModule", com::makeRecord({{"panel", std::string("BONEWET")}})); break;
+    // A refused team fight: the leader's stored dungeon takes him back to its map.
+    case 27:
+    case 28: Module::OpenModule(ModuleDefined::TeamRaidModule); break;
     default: break;
     }
     if (auto* flow = ports().find<client::BattleFlowPort>()) flow->failedEnterBattle();

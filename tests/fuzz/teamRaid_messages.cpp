@@ -1,5 +1,5 @@
 // The team dungeon's server messages, each handed the whole input as its
-// body, and the stand-in's reading of a section request.
+// body, and the stand-in's reading of a section request and of a join.
 #include "client/teamRaid/net/TeamRaidMessages.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/devserver/TeamRaidAnswers.h"
@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](platform::ByteArray& b) { (void)UpdateTeamDuplicatePlayerInfoSrvPtl(b); });
     try {
         (void)devserver::readSectionRequest(devserver::Bytes(data, data + size));
+    } catch (const std::exception&) {}
+    try {
+        (void)devserver::readJoinRequest(devserver::Bytes(data, data + size));
     } catch (const std::exception&) {}
     return 0;
 }

@@ -89,11 +89,11 @@ public:
     void pushValues(Connection& connection, const std::string& account);
     // The VIP level of the role's scripted record (0 without one).
     int vipLevel(const std::string& account) const;
-
-private:
     // The scripted record of the role, as its property push describes it
     // (recordbuilder's "player" keys); empty when the scenario scripts none.
     platform::JsonValue scripted(const std::string& account) const;
+
+private:
     Bytes property(const std::string& account);
     std::int64_t maxExpOf(int level, std::int64_t otherwise) const;
     // Makes the levels the role's experience reached; whether it made one.

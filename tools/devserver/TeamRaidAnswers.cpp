@@ -18,10 +18,21 @@
 //                 (4352), then 5308 with the resets left and the price; beyond
 //                 `buyLimit` purchases refused with warning 7511, short of
 //                 gold with warning 5 (4361), nothing charged
+//   5288 join     a room of the section's "rooms" (another player's, the
+//                 second player of the journeys: {"duplicate", "section",
+//                 "leader", "leaderName", "level", "appr"}) with a free slot:
+//                 5289 true, then 5293 with the leader and the player; any
+//                 other room, 5289 false
+//   5284 rooms    5285: the section's rooms of "rooms" (two members each
+//                 once the player joined, else one)
+//   5286 create   5287 true with the player as the leader of a new room
+//   5294 leave    5295
 // What the roles changed is kept in the state file (section "teamRaid").
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +41,7 @@
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/ArenaAnswers.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/TeamRaidAnswers.h"
 
@@ -46,10 +58,25 @@ std::pair<std::int32_t, std::int32_t> readSectionRequest(const Bytes& body) {
     }
 }
 
+JoinRequest readJoinRequest(const Bytes& body) {
+    BodyReader in(body);
+    try {
+        JoinRequest j;
+        j.duplicate = in.i32();
+        j.section = in.i32();
+        j.leader = in.str();
+        if (!in.done()) throw platform::FormatError("teamRaid: bytes after the leader");
+        return j;
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("teamRaid: a join request: ") + e.what());
+    }
+}
+
 namespace {
 
 constexpr int kOpen = 5280, kOpenAck = 5281, kChoose = 5282, kChooseAck = 5283, kReset = 5291, kResetAck = 5292,
-              kBuy = 5305, kBought = 5308, kBox = 4361;
+              kBuy = 5305, kBought = 5308, kBox = 4361, kJoin = 5288, kJoinAck = 5289, kMembers = 5293, kRooms = 5284,
+              kRoomsAck = 5285, kCreate = 5286, kCreated = 5287, kLeave = 5294, kLeft = 5295;
 constexpr int kNoGold = 5, kNoMorePurchases = 7511;
 constexpr std::int32_t kCleared = 2, kOpenSection = 1;
 constexpr std::string_view kSection = "teamRaid";
@@ -61,6 +88,13 @@ struct State {
 struct Dungeon {
     std::int32_t id = 0, status = 0;
     std::vector<State> sections;
+};
+
+// Another player's open room.
+struct Room {
+    std::int32_t duplicate = 0, section = 0;
+    std::string leader, leaderName;
+    std::int32_t level = 0, appr = 0;
 };
 
 struct Role {
@@ -116,9 +150,17 @@ public:
             scenario.contains(kSection) ? scenario[std::string(kSection)] : platform::JsonValue::object();
         start_ = roleFrom(section);
         buyLimit_ = sectionInt(section, "buyLimit", 3, kSection);
+        for (const auto& o : listOf(section, "rooms")) {
+            if (!o.is_object()) throw platform::FormatError("teamRaid: a room is not an object");
+            rooms_.push_back({sectionInt(o, "duplicate", 0, kSection), sectionInt(o, "section", 0, kSection),
+                              o.value("leader", std::string()), o.value("leaderName", std::string()),
+                              sectionInt(o, "level", 1, kSection), sectionInt(o, "appr", 0, kSection)});
+        }
     }
     std::string name() const override { return std::string(kSection); }
-    std::vector<int> requests() const override { return {kOpen, kChoose, kReset, kBuy}; }
+    std::vector<int> requests() const override {
+        return {kOpen, kChoose, kReset, kBuy, kJoin, kRooms, kCreate, kLeave};
+    }
 
     bool answer(Request& r) override {
         Role& role = roleOf(r.account);
@@ -135,6 +177,46 @@ public:
             return true;
         }
         case kReset: reset(r, role); return true;
+        case kJoin: join(r); return true;
+        case kRooms: {
+            const auto [duplicate, section] = readSectionRequest(r.body);
+            auto b = answerBody();
+            b.writeInt(duplicate);
+            b.writeInt(section);
+            std::vector<const Room*> shown;
+            for (const Room& o : rooms_)
+                if (o.duplicate == duplicate && o.section == section) shown.push_back(&o);
+            b.writeInt(static_cast<std::int32_t>(shown.size()));
+            for (const Room* o : shown) {
+                b.writeString(o->leader);
+                b.writeString(o->leaderName);
+                b.writeInt(o->level);
+                b.writeInt(joined_.contains(r.account) ? 2 : 1);
+                b.writeInt(o->appr);
+            }
+            r.connection.send(buildFrame(kRoomsAck, b.bytes()));
+            std::cout << "devserver: team dungeon rooms of " << duplicate << "/" << section << " sent (" << shown.size()
+                      << ")" << std::endl;
+            return true;
+        }
+        case kCreate: {
+            const auto [duplicate, section] = readSectionRequest(r.body);
+            const Self me = self(r.account);
+            auto b = answerBody();
+            b.writeBoolean(true);
+            for (const std::string& text : {me.guid, me.guid, me.name, std::string()}) b.writeString(text);
+            b.writeInt(me.level);
+            b.writeInt(me.appr);
+            r.connection.send(buildFrame(kCreated, b.bytes()));
+            std::cout << "devserver: " << r.account << " opened a room of " << duplicate << "/" << section << std::endl;
+            return true;
+        }
+        case kLeave:
+            (void)readJoinRequest(r.body);  // the same fields: dungeon, section, leader
+            joined_.erase(r.account);
+            r.connection.send(buildFrame(kLeft, {}));
+            std::cout << "devserver: " << r.account << " left the room" << std::endl;
+            return true;
         default: buy(r, role); return true;
         }
     }
@@ -151,6 +233,55 @@ public:
     }
 
 private:
+    // The player as a room member: the scripted role's guid and appearance.
+    struct Self {
+        std::string guid, name;
+        std::int32_t level = 1, appr = 1;
+    };
+    Self self(const std::string& account) const {
+        Self me;
+        me.name = server_.var("roleName", account);
+        me.guid = "g-" + me.name;
+        if (auto* roles = server_.answers<RoleAnswerSet>()) {
+            me.level = roles->values(account).level;
+            const platform::JsonValue p = roles->scripted(account);
+            if (p.is_object() && p.contains("guid") && p["guid"].is_string()) me.guid = p["guid"].get<std::string>();
+            if (p.is_object() && p.contains("appr") && p["appr"].is_number_integer()) me.appr = p["appr"].get<int>();
+        }
+        return me;
+    }
+
+    void join(Request& r) {
+        const JoinRequest j = readJoinRequest(r.body);
+        const Room* room = nullptr;
+        for (const Room& o : rooms_)
+            if (o.duplicate == j.duplicate && o.section == j.section && o.leader == j.leader) room = &o;
+        auto ack = answerBody();
+        ack.writeBoolean(room != nullptr);
+        r.connection.send(buildFrame(kJoinAck, ack.bytes()));
+        if (!room) {
+            std::cout << "devserver: team dungeon join refused (" << j.duplicate << "/" << j.section
+                      << ", no such room)" << std::endl;
+            return;
+        }
+        const Self me = self(r.account);
+        auto b = answerBody();
+        b.writeInt(2);
+        for (const auto& [guid, who, lv, appr] : {std::tuple{room->leader, room->leaderName, room->level, room->appr},
+                                                  std::tuple{me.guid, me.name, me.level, me.appr}}) {
+            b.writeString(room->leader);
+            b.writeString(guid);
+            b.writeString(who);
+            b.writeString("");
+            b.writeInt(lv);
+            b.writeInt(appr);
+        }
+        r.connection.send(buildFrame(kMembers, b.bytes()));
+        joined_.insert(r.account);
+        std::cout << "devserver: " << r.account << " joined the room of " << printable(room->leaderName) << " ("
+                  << j.duplicate << "/" << j.section << ")" << std::endl;
+    }
+
     void reset(Request& r, Role& role) {
         const auto [duplicate, id] = readSectionRequest(r.body);
         State* section = nullptr;
@@ -239,6 +370,9 @@ private:
     Role start_;
     std::int32_t buyLimit_ = 3;
     std::map<std::string, Role> roles_;
+    std::vector<Room> rooms_;
+    // The roles in the second player's room (not kept: rooms end with the run).
+    std::set<std::string> joined_;
 };
 
 }  // namespace

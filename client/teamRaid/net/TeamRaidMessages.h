@@ -14,6 +14,7 @@
 //   5304 ReqChangeDuplicateTeamOrderCntPtl       string leader guid, int32 dungeon, section, from slot, to slot
 //   5305 ReqBuyTeamDuplicateCountCntPtl          no body (the header alone)
 //   5306 ReqOutDuplicateTeamMemberCntPtl         string guid of the member removed, int32 dungeon, int32 section
+//   6913 ReqTeamRecruitChatCntPtl                int32 channel 7, string recipient (empty), string the recruit line
 // Server messages the team dungeon reads (5289 and 5293 are the store's):
 //   5281 OpenTeamDuplicateAckSrvPtl          int32 count, int32 money, int32 todayBuyCount, n x TeamDuplicateInfo
 //   5283 ChooseTeamDuplicateAckSrvPtl        int32 id, n x TeamDuplicateSectionInfo
@@ -103,6 +104,19 @@ public:
         : BinRequest(COMMAND_ID) {
         writeStr(leader);
         for (std::int32_t v : {duplicate, section, from, to}) body_.writeInt(v);
+    }
+};
+
+// The room's recruit line on the team channel, the chat's own line request:
+// "dungeon|section|leader|section name".
+class ReqTeamRecruitChatCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t COMMAND_ID = 6913;
+    static constexpr std::int32_t CHAT_IN_ZUDUI = 7;
+    explicit ReqTeamRecruitChatCntPtl(std::string_view line) : BinRequest(COMMAND_ID) {
+        body_.writeInt(CHAT_IN_ZUDUI);
+        writeStr("");
+        writeStr(line);
     }
 };
 

@@ -219,7 +219,8 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
         const char* module;
     };
     for (const Kind& k : {Kind{0, "NormalRaidModule"}, Kind{1, "ArenaModule"}, Kind{15, "LostTowerModule"},
-                          Kind{18, "WorldBossModule"}, Kind{23, "TrialModule"}, Kind{24, "TrialModule"}, Kind{7, ""}}) {
+                          Kind{18, "WorldBossModule"}, Kind{23, "TrialModule"}, Kind{24, "TrialModule"},
+                          Kind{27, "TeamRaidModule"}, Kind{28, "TeamRaidModule"}, Kind{7, ""}}) {
         SCOPED_TRACE(k.kind);
         notes.clear();
         push(server, 4572, Body().i32(k.kind).bytes());
@@ -228,7 +229,7 @@ TEST_F(ShareDataProxyTest, CommandRoutesOfTheStore) {
             EXPECT_TRUE(has("ModuleManager_OpenModule", k.module));
         }
     }
-    EXPECT_EQ(std::count(flow.calls.begin(), flow.calls.end(), "failed enter"), 7);
+    EXPECT_EQ(std::count(flow.calls.begin(), flow.calls.end(), "failed enter"), 9);
 
     // 5061: the ramen countdown, 0 is "served now", unlike a countdown never set.
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("ENGNotifyResp"), -1);

@@ -169,7 +169,7 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_EQ(r.familyLevelLimitDic().at("limit"), 60);
     EXPECT_EQ(r.familyBattleAward().size(), 3u);
     EXPECT_EQ(r.teamRaid().at(1).size(), 5u);
-    EXPECT_EQ(r.teamRaidDrop().size(), 2u);
+    EXPECT_EQ(r.teamRaidDrop().size(), 5u);
     EXPECT_EQ(r.getRankAwardCfg().size(), 3u);
     EXPECT_NE(r.getWorldBossKillCfg(9003), nullptr);
     EXPECT_NE(r.getExchangeCfg(3), nullptr);

@@ -1,0 +1,70 @@
+#pragma once
+// CreatTeamPanel: a section's room list over "buildteam_ui", a popup over the
+// map: one RaidTeamTile ("dupTeam_tile") per open room, top to bottom in a
+// scrolled list over "teams_area", and the create button. An update puts the
+// shown rows back into a pool and takes rows from its front before it makes
+// new ones, so a refill costs what the rooms shown cost.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/GameLogic/ui/compent/ArtParts.h"
+#include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/teamRaid/vo/TeamRaidRecords.h"
+
+namespace zek {
+class ScrollView;
+}
+
+namespace teamRaid {
+
+class RaidTeamTile {
+public:
+    static constexpr int HEAD_KIND = 99000;
+    RaidTeamTile(std::shared_ptr<platform::DisplayObjectContainer> ui,
+                 std::function<void(const std::string& leader)> join);
+    ~RaidTeamTile();
+    void updateData(const TeamDuplicateTeamInfo& room);
+    const std::string& leader() const { return leader_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
+    void destroy();
+
+private:
+    std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    GameLogic::art::Buttons buttons_;
+    std::string leader_;
+};
+
+class CreatTeamPanel : public GameLogic::PopupView {
+public:
+    static constexpr double ROW_HEIGHT = 88;
+
+    struct Actions {
+        std::function<std::shared_ptr<platform::DisplayObjectContainer>()> makeRow;  // "dupTeam_tile"
+        std::function<void(std::int32_t dungeon, std::int32_t section)> create;      // 5286
+        std::function<void(std::int32_t dungeon, std::int32_t section, const std::string& leader)> join;  // 5288
+    };
+
+    CreatTeamPanel(std::shared_ptr<platform::DisplayObjectContainer> art, Actions actions);
+    ~CreatTeamPanel() override;
+
+    void updateData(const std::vector<TeamDuplicateTeamInfo>& rooms, std::int32_t dungeon, std::int32_t section);
+    void release() override;
+
+    const std::vector<std::unique_ptr<RaidTeamTile>>& rows() const { return rows_; }
+    std::size_t pooled() const { return pool_.size(); }
+
+private:
+    Actions actions_;
+    GameLogic::art::Buttons buttons_;
+    std::shared_ptr<platform::DisplayObjectContainer> content_;
+    std::unique_ptr<zek::ScrollView> scroll_;
+    std::vector<std::unique_ptr<RaidTeamTile>> rows_;
+    std::deque<std::unique_ptr<RaidTeamTile>> pool_;
+    std::int32_t dungeon_ = 0, section_ = 0;
+};
+
+}  // namespace teamRaid
