@@ -2,7 +2,9 @@
 // its building in the town on a Monday, opens the mountain, finds its second
 // stage closed today and greyed, chooses the first stage's second difficulty and fights
 // it; after the battle the trial land opens again on the mountain, the stage
-// has one attempt less and the stand-in took the fight's vigour.
+// has one attempt less and the stand-in took the fight's vigour. Then the
+// dragon hole: a game of three rounds, the second lost and reversed for
+// gold, after which the boxes come back with one game less.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -66,6 +68,47 @@ TEST_F(TrialJourney, AMountainStageFoughtAtItsSecondDifficultyReopensTheMountain
     ASSERT_TRUE(ui->tap("woodmountain_ui/CloseBtn"));
     ui->idle(500);
     EXPECT_FALSE(ui->find("woodmountain_ui"));
+
+    // The dragon hole: the first box's game of three rounds, the second lost and reversed.
+    ASSERT_TRUE(ui->tap("trialLand_ui/trialBtn3"));
+    ASSERT_TRUE(ui->waitFor("dragonPanel/item0/box_0", 10000));
+    EXPECT_EQ(ui->text("dragonPanel/guessTf"), "3");
+    ui->idle(800);
+    screenshot("trial_04_dragon_hole.png");
+    ASSERT_TRUE(ui->tap("dragonPanel/item0/box_0"));
+    ASSERT_TRUE(ui->waitFor("bjc_ui/bao", 10000));
+    ui->idle(800);
+    const auto round = [&](int n, const char* outcome) {
+        ASSERT_TRUE(ui->tap("bjc_ui/jiandao"));
+        ASSERT_TRUE(ui->waitUntil(
+            [&] { return server->logged("dragon hole round " + std::to_string(n) + " " + outcome); }, "the round"));
+        // The hands' play, the outcome and the settlement sliding in.
+        ui->idle(7000);
+        ASSERT_GT(ui->bounds("settleMent/pendant").y, 0) << "the settlement of round " << n;
+    };
+    ASSERT_NO_FATAL_FAILURE(round(1, "won"));
+    screenshot("trial_05_dragon_round_won.png");
+    ASSERT_TRUE(ui->tap("settleMent/pendant/continueBtn"));
+    ui->idle(1500);
+    ASSERT_NO_FATAL_FAILURE(round(2, "lost"));
+    EXPECT_EQ(ui->text("settleMent/pendant/lostMc/moneyTf"), "15");
+    screenshot("trial_06_dragon_round_lost.png");
+    ASSERT_TRUE(ui->tap("settleMent/pendant/lostMc/yellowBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("dragon hole round 2 won (reversed)"); }, "the reversal"));
+    ui->idle(3000);
+    ASSERT_TRUE(ui->find("settleMent/pendant/continueBtn")) << "the round reversed";
+    ASSERT_TRUE(ui->tap("settleMent/pendant/continueBtn"));
+    ui->idle(1500);
+    ASSERT_NO_FATAL_FAILURE(round(3, "won"));
+    ASSERT_TRUE(ui->tap("settleMent/pendant/continueBtn"));
+    ASSERT_TRUE(ui->waitFor("dragonPanel/item0", 10000)) << "the game over, the boxes again";
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->logged("left the dragon hole's game with 120 souls"); }, "the game left"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("dragonPanel/guessTf") == "2"; }, "one game less"));
+    ui->idle(800);
+    screenshot("trial_07_dragon_after_the_game.png");
+    ASSERT_TRUE(ui->tap("dragonPanel/CloseBtn"));
+    ui->idle(500);
     ASSERT_TRUE(ui->tap("trialLand_ui/CloseBtn"));
     ASSERT_TRUE(ui->waitFor("shilianzhidiMc", 20000)) << "back in the town";
 }

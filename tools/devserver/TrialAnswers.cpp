@@ -15,6 +15,18 @@
 // takes the place's vigour and one attempt of the stage, a refusal (4572)
 // neither. A role short of vigour gets the warning 6004, a stage without
 // attempts the warning 6003.
+//
+// The dragon hole: a throw 5262 of a playable box is answered with the round's
+// result 5263 (the section's "outcomes" by round, 0 won, 1 lost, 2 drawn: the
+// opponent's gesture made to fit; a won round adds the round's value to the
+// game's total, counted in souls when the game ends), the reversal 5265 of a
+// lost or drawn round with a won 5263 for the refresh price in gold (the
+// warning 5 when the role is short), the leave 5264 with the hole's new state
+// 5267 (one game less, the box played), the refresh 5269 with 5267 (a free
+// one while left, then the refresh price in gold). The games left, the
+// refreshes left, the boxes played and a game under way are kept with the
+// attempts.
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -30,7 +42,15 @@ namespace devserver {
 namespace {
 
 constexpr int kState = 5259, kFight = 5260, kBox = 4361;
-constexpr int kNoAttempts = 6003, kNoVigour = 6004;
+constexpr int kNoAttempts = 6003, kNoVigour = 6004, kNoGold = 5;
+constexpr int kResult = 5263, kHole = 5267;
+
+// A role's dragon hole: what is left and the game under way.
+struct Hole {
+    std::int32_t games = -1, refreshes = -1;
+    std::vector<std::int32_t> played;  // the boxes played (by index)
+    std::int32_t box = -1, round = 0, total = 0, wins = 0, lastWin = 0, gesture = 0;
+};
 
 class TrialAnswerSet : public AnswerSet {
 public:
@@ -45,7 +65,7 @@ public:
                 throw platform::FormatError(std::string("scenario: trial.") + place + " is not a list of stages");
     }
     std::string name() const override { return "trial"; }
-    std::vector<int> requests() const override { return {5258, kFight}; }
+    std::vector<int> requests() const override { return {5258, kFight, 5262, 5264, 5265, 5269}; }
 
     bool answer(Request& r) override {
         if (!has_) return false;
@@ -54,17 +74,39 @@ public:
             std::cout << "devserver: trial: the trial state sent to " << printable(r.account) << std::endl;
             return true;
         }
-        fight(r);
+        if (r.cmd == kFight) {
+            fight(r);
+            return true;
+        }
+        Hole& h = hole(r.account);
+        switch (r.cmd) {
+        case 5262: guess(r, h); break;
+        case 5265: reverse(r, h); break;
+        case 5264: leave(r, h); break;
+        default: refresh(r, h); break;
+        }
         return true;
     }
 
-    void roleCreated(const std::string& account) override { used_.erase(account); }
+    void roleCreated(const std::string& account) override {
+        used_.erase(account);
+        holes_.erase(account);
+    }
 
     platform::JsonValue save() const override {
         platform::JsonValue out = platform::JsonValue::object();
         for (const auto& [account, stages] : used_) {
             platform::JsonValue e = platform::JsonValue::object();
             for (const auto& [stage, n] : stages) e[stage] = n;
+            out[account] = e;
+        }
+        for (const auto& [account, h] : holes_) {
+            platform::JsonValue e = out.contains(account) ? out[account] : platform::JsonValue::object();
+            platform::JsonValue played = platform::JsonValue::array();
+            for (auto b : h.played) played.push_back(b);
+            e["dragon"] =
+                platform::JsonValue{{"games", h.games}, {"refreshes", h.refreshes}, {"played", played}, {"box", h.box},
+                                    {"round", h.round}, {"total", h.total},         {"wins", h.wins}};
             out[account] = e;
         }
         return out;
@@ -74,8 +116,25 @@ public:
         if (!saved.is_object()) throw platform::FormatError("state: trial is not an object");
         for (auto it = saved.begin(); it != saved.end(); ++it) {
             if (!it.value().is_object()) throw platform::FormatError("state: trial." + it.key() + " is not an object");
-            for (auto s = it.value().begin(); s != it.value().end(); ++s)
+            for (auto s = it.value().begin(); s != it.value().end(); ++s) {
+                if (s.key() == "dragon") {
+                    const auto& d = s.value();
+                    if (!d.is_object()) throw platform::FormatError("state: trial dragon is not an object");
+                    Hole h;
+                    h.games = sectionInt(d, "games", -1, "trial state");
+                    h.refreshes = sectionInt(d, "refreshes", -1, "trial state");
+                    h.box = sectionInt(d, "box", -1, "trial state");
+                    h.round = sectionInt(d, "round", 0, "trial state");
+                    h.total = sectionInt(d, "total", 0, "trial state");
+                    h.wins = sectionInt(d, "wins", 0, "trial state");
+                    if (d.contains("played") && d["played"].is_array())
+                        for (const auto& b : d["played"])
+                            if (b.is_number_integer()) h.played.push_back(b.get<std::int32_t>());
+                    holes_[it.key()] = h;
+                    continue;
+                }
                 used_[it.key()][s.key()] = sectionInt(it.value(), s.key().c_str(), 0, "trial state");
+            }
         }
     }
 
@@ -120,18 +179,29 @@ private:
         }
     }
 
-    void writeDragon(platform::ByteArray& b) const {
-        b.writeInt(3);
-        const platform::JsonValue d = section_.contains("dragon") ? section_["dragon"] : platform::JsonValue::object();
-        b.writeInt(sectionInt(d, "games", 0, "trial.dragon"));
-        b.writeInt(sectionInt(d, "refreshes", 0, "trial.dragon"));
+    platform::JsonValue dragon() const {
+        return section_.contains("dragon") ? section_["dragon"] : platform::JsonValue::object();
+    }
+    Hole& hole(const std::string& account) {
+        Hole& h = holes_[account];
+        if (h.games < 0) h.games = sectionInt(dragon(), "games", 0, "trial.dragon");
+        if (h.refreshes < 0) h.refreshes = sectionInt(dragon(), "refreshes", 0, "trial.dragon");
+        return h;
+    }
+    void writeHole(platform::ByteArray& b, Hole& h) const {
+        const platform::JsonValue d = dragon();
+        b.writeInt(h.games);
+        b.writeInt(h.refreshes);
         b.writeInt(sectionInt(d, "refreshPrice", 0, "trial.dragon"));
         b.writeInt(sectionInt(d, "rounds", 3, "trial.dragon"));
         const auto boxes = d.contains("boxes") ? d["boxes"] : platform::JsonValue::array();
         b.writeInt(static_cast<std::int32_t>(boxes.size()));
-        for (const auto& box : boxes) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const auto& box = boxes[i];
+            const bool played =
+                std::find(h.played.begin(), h.played.end(), static_cast<std::int32_t>(i)) != h.played.end();
             b.writeInt(sectionInt(box, "type", 0, "trial.dragon box"));
-            b.writeInt(sectionInt(box, "state", 0, "trial.dragon box"));
+            b.writeInt(played ? 1 : sectionInt(box, "state", 0, "trial.dragon box"));
             b.writeInt(sectionInt(box, "value", 0, "trial.dragon box"));
             const auto rounds = box.contains("rounds") ? box["rounds"] : platform::JsonValue::array();
             b.writeInt(static_cast<std::int32_t>(rounds.size()));
@@ -139,13 +209,119 @@ private:
         }
     }
 
-    Bytes state(const std::string& account) const {
+    Bytes state(const std::string& account) {
         platform::ByteArray b = answerBody();
         b.writeInt(3);
         writePlace(b, account, 1);
         writePlace(b, account, 2);
-        writeDragon(b);
+        b.writeInt(3);
+        writeHole(b, hole(account));
         return b.bytes();
+    }
+    void sendHole(Request& r, Hole& h) {
+        platform::ByteArray b = answerBody();
+        writeHole(b, h);
+        r.connection.send(buildFrame(kHole, b.bytes()));
+    }
+    std::vector<std::int32_t> roundValues(std::int32_t box) const {
+        std::vector<std::int32_t> out;
+        const auto boxes = dragon().contains("boxes") ? dragon()["boxes"] : platform::JsonValue::array();
+        if (box < 0 || static_cast<std::size_t>(box) >= boxes.size()) return out;
+        const auto& b = boxes[static_cast<std::size_t>(box)];
+        if (b.contains("rounds"))
+            for (const auto& v : b["rounds"]) out.push_back(v.get<std::int32_t>());
+        return out;
+    }
+    void sendResult(Request& r, Hole& h, std::int32_t win, bool revert) {
+        // Paper (0) beats rock (2), scissors (1) paper, rock scissors.
+        const std::int32_t theirs = win == 0 ? (h.gesture + 2) % 3 : win == 1 ? (h.gesture + 1) % 3 : h.gesture;
+        const auto values = roundValues(h.box);
+        const std::int32_t value = h.round >= 1 && static_cast<std::size_t>(h.round) <= values.size()
+                                       ? values[static_cast<std::size_t>(h.round - 1)]
+                                       : 0;
+        if (win == 0) {
+            h.total += value;
+            ++h.wins;
+        }
+        h.lastWin = win;
+        platform::ByteArray b = answerBody();
+        for (std::int32_t v : {h.gesture, theirs, win, h.round, value, h.total, h.wins}) b.writeInt(v);
+        b.writeBoolean(revert);
+        if (win != 0) b.writeInt(reversePrice());
+        r.connection.send(buildFrame(kResult, b.bytes()));
+        std::cout << "devserver: trial: " << printable(r.account) << " dragon hole round " << h.round
+                  << (win == 0   ? " won"
+                      : win == 1 ? " lost"
+                                 : " drawn")
+                  << (revert ? " (reversed)" : "") << std::endl;
+    }
+    std::int32_t reversePrice() const { return sectionInt(dragon(), "reversePrice", 15, "trial.dragon"); }
+    void guess(Request& r, Hole& h) {
+        BodyReader br(r.body);
+        std::int32_t box = 0, gesture = 0;
+        try {
+            box = br.i32();
+            gesture = br.i32();
+        } catch (const platform::RangeError& e) {
+            throw platform::FormatError(std::string("dragon hole throw: ") + e.what());
+        }
+        if (h.box != box) {
+            // A new game: a box not played yet, while games are left.
+            if (h.games <= 0 || roundValues(box).empty() ||
+                std::find(h.played.begin(), h.played.end(), box) != h.played.end()) {
+                std::cout << "devserver: trial: dragon hole box " << box << " cannot be played" << std::endl;
+                return;
+            }
+            h.box = box;
+            h.round = h.total = h.wins = 0;
+        }
+        h.gesture = std::clamp(gesture, 0, 2);
+        ++h.round;
+        const auto outcomes = dragon().contains("outcomes") ? dragon()["outcomes"] : platform::JsonValue::array();
+        const std::int32_t win = static_cast<std::size_t>(h.round - 1) < outcomes.size()
+                                     ? outcomes[static_cast<std::size_t>(h.round - 1)].get<std::int32_t>()
+                                     : 0;
+        sendResult(r, h, win, false);
+    }
+    void reverse(Request& r, Hole& h) {
+        if (h.box < 0 || h.lastWin == 0) return;
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (!roles || !roles->spend(r.account, 0, reversePrice())) {
+            r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
+            return;
+        }
+        roles->pushValues(r.connection, r.account);
+        sendResult(r, h, 0, true);
+    }
+    void leave(Request& r, Hole& h) {
+        if (h.box >= 0) {
+            h.played.push_back(h.box);
+            --h.games;
+            if (auto* roles = server_.answers<RoleAnswerSet>(); roles && h.total > 0) {
+                roles->earn(r.account, -11, h.total);
+                roles->pushValues(r.connection, r.account);
+            }
+            std::cout << "devserver: trial: " << printable(r.account) << " left the dragon hole's game with " << h.total
+                      << " souls" << std::endl;
+        }
+        h.box = -1;
+        h.round = h.total = h.wins = 0;
+        sendHole(r, h);
+    }
+    void refresh(Request& r, Hole& h) {
+        if (h.refreshes > 0) {
+            --h.refreshes;
+        } else {
+            auto* roles = server_.answers<RoleAnswerSet>();
+            if (!roles || !roles->spend(r.account, 0, sectionInt(dragon(), "refreshPrice", 0, "trial.dragon"))) {
+                r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
+                return;
+            }
+            roles->pushValues(r.connection, r.account);
+        }
+        h.played.clear();
+        std::cout << "devserver: trial: " << printable(r.account) << " refreshed the dragon hole" << std::endl;
+        sendHole(r, h);
     }
 
     void fight(Request& r) {
@@ -200,6 +376,7 @@ private:
     std::int32_t vigour_ = 5;
     // Attempts used per account and stage ("place,type").
     std::map<std::string, std::map<std::string, std::int32_t>> used_;
+    std::map<std::string, Hole> holes_;
 };
 
 }  // namespace
