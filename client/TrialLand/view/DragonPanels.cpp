@@ -504,7 +504,11 @@ void GuessPanel::initInfo(const DragonBox& box) {
 void GuessPanel::playRound() {
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(round_);
     if (auto number = art::clip(round_.get(), "shuzi")) number->gotoAndStop(proxy_.gCycle + 1);
-    playOnce(clip, {});
+    art::show(round_, true);
+    // At its last frame the clip stops and leaves the round to the hands.
+    playOnce(clip, [clip, al = alive_.watch()] {
+        if (!al.expired() && clip) clip->setVisible(false);
+    });
 }
 
 void GuessPanel::choose(int gesture) {
