@@ -354,12 +354,12 @@ void GuessResultPanel::showAction() {
     if (!ui_) return;
     auto* parent = ui_->parent();
     if (parent && !mask_) {
-        // The dim under the result, over the whole stage.
+        // The dim under the result, over the whole stage wherever the panel stands.
         auto dim = std::make_shared<platform::Shape>();
         dim->setName("maskbg");
-        const double w = basic::BasicView::visibleWidth() * 2, h = basic::BasicView::visibleHeight() * 2;
+        const double w = basic::BasicView::visibleWidth(), h = basic::BasicView::visibleHeight();
         dim->graphics().beginFill(0x000000, 0.5);
-        dim->graphics().drawRect(-100, -100, w, h);
+        dim->graphics().drawRect(-w - 100, -h - 100, 3 * w, 3 * h);
         dim->graphics().endFill();
         parent->addChildAt(dim, parent->getChildIndex(*ui_));
         mask_ = dim;
