@@ -257,10 +257,13 @@ def shop_symbols(k):
     out.append(sprite("__tower_tabs", tabs))
     out.append(sprite("__tower_price", [use("__tower_gouyu", "gouyuGMc"),
                                         text("priceTf", 60, 22, "", 16, BROWN, x=28, y=1, align="left", bold=True)]))
+    out.append(clip("__tower_stack_digit", [[text(None, 14, 20, str(d), 15, "#FFFFFF", bold=True)] for d in range(10)]))
+    out.append(sprite("__tower_stack", [use("__tower_stack_digit", "rankT_%d" % i, x=i * 12) for i in range(3)]))
     out.append(sprite("__tower_goods", [
         shape([kit.rrect(0, 0, 224, 112, 10, "#F4E2B8", line=kit.stroke("#9C7A48", 2))], "bg"),
         text("titleTf", 130, 24, "", 16, BROWN, x=84, y=10, align="left", bold=True),
         use("__tower_slot", "iconMc", x=14, y=28),
+        use("__tower_stack", "numSp", x=30, y=66),
         use("__tower_price", "zhekouMc", x=84, y=42),
         k.small_button("btnMc", "兑换", 72, 32, kit.GREEN, x=140, y=72),
     ]))

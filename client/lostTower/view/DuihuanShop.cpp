@@ -1,5 +1,7 @@
 #include "client/lostTower/view/DuihuanShop.h"
 
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
+
 #include <cmath>
 
 #include "client/GameLogic/Item/GoodsVO.h"
@@ -32,6 +34,10 @@ DuihuanShopItem::DuihuanShopItem(std::shared_ptr<platform::DisplayObjectContaine
         if (tip && data_) tip(*this);
     });
     if (auto icon = art::box(ui_.get(), "iconMc")) icon_ = std::make_unique<GameLogic::ItemLabel>(icon, kGoodsLabel);
+    if (auto digits = art::box(ui_.get(), "numSp")) {
+        stack_ = std::make_unique<GameLogic::NumberBitmapRanger>(digits);
+        stack_->setVisible(false);
+    }
 }
 
 DuihuanShopItem::~DuihuanShopItem() { destroy(); }
@@ -50,6 +56,13 @@ void DuihuanShopItem::updateData(const std::shared_ptr<GameLogic::GoodsVO>& good
         }
         art::setText(art::field(price.get(), "priceTf"), std::to_string(paid(*goods)));
         if (icon_) icon_->setItemVo(goods->sellItem ? goods->sellItem : goods, {}, true);
+        // The stack of the item sold, right-aligned, from two up.
+        const int stack = goods->sellItem ? goods->sellItem->Stack() : goods->Stack();
+        if (stack_ && stack > 1) {
+            stack_->setNumber(stack);
+            stack_->rightAlign();
+        }
+        if (stack_) stack_->setVisible(stack > 1);
         art::show(art::box(a, "iconMc"), true);
         art::show(art::box(a, "btnMc"), true);
         return;
@@ -62,6 +75,7 @@ void DuihuanShopItem::updateData(const std::shared_ptr<GameLogic::GoodsVO>& good
     }
     art::show(art::box(a, "iconMc"), false);
     art::show(art::box(a, "btnMc"), false);
+    if (stack_) stack_->setVisible(false);
 }
 
 void DuihuanShopItem::destroy() {

@@ -18,6 +18,7 @@ class FlipPage;
 class GoodsVO;
 class ItemLabel;
 class MallCategoryVO;
+class NumberBitmapRanger;
 class TabList;
 }  // namespace GameLogic
 
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     art::Buttons buttons_;
     std::unique_ptr<GameLogic::ItemLabel> icon_;
+    std::unique_ptr<GameLogic::NumberBitmapRanger> stack_;
     std::shared_ptr<GameLogic::GoodsVO> data_;
 };
 

@@ -61,7 +61,7 @@ constexpr auto kRows = std::to_array<ModuleRow>({
     {M::BenefitModule, M::BenefitCommand, kNoId, "", false},
     {M::CardUpgradeModule, M::CardUpgradeCommand, kNoId, "ui/dialog/cardUpgrad/cardUpgrade", false},
     {M::SarvekRoadModule, M::SarvekRoadCommand, kNoId, "ui/dialog/sarvekRoad/sarvekRoad", false},
-    {M::TrialModule, M::TrialCommand, kNoId, "ui/dialog/TrialLand/trialLand", false},
+    {M::TrialModule, M::TrialCommand, 32, "ui/dialog/TrialLand/trialLand", false},
     {M::GuildModule, M::GuildCommand, kNoId, "ui/dialog/guild/guild", false},
     {M::DirectoryModule, M::DirectoryCommand, kNoId, "ui/dialog/directory/directory", false},
     {M::GuildRaidModule, M::GuildRaidCommand, kNoId, "ui/dialog/guildRaid/GuildRaid", false},

@@ -652,9 +652,12 @@ nettest::Bytes catalogue(const std::vector<std::pair<std::string, std::vector<st
         int sortid = 0;
         for (auto [price, discount] : goods) {
             b.i32(++sortid).i32(price).i32(discount).i32(0).i32(5040);
-            recordbuilder::writeItem(
-                b.b, platform::JsonValue{
-                         {"kind", "material"}, {"id", 7101}, {"stack", 1}, {"maxStack", 99}, {"name", "洗练石"}});
+            // The reduced goods come five to a stack.
+            recordbuilder::writeItem(b.b, platform::JsonValue{{"kind", "material"},
+                                                              {"id", 7101},
+                                                              {"stack", discount < 100 ? 5 : 1},
+                                                              {"maxStack", 99},
+                                                              {"name", "洗练石"}});
             b.i32(0).i32(0).i32(-1).i32(0);
         }
     }
@@ -716,6 +719,21 @@ TEST_F(LostTowerTest, TheExchangeShopShowsTheTowersCatalogueNineAPageAndBuysAfte
     EXPECT_EQ(shop->pages(), 1);
     shop->selectTab(0);
     EXPECT_FALSE(title(1).empty());
+    // The stack digits: 5 on the reduced good, also after the slot showed goods of one; none for one.
+    auto stackShown = [&](int i) {
+        auto digits = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            shop->items()[i]->ui()->getChildByName("numSp"));
+        if (!digits || !digits->visible()) return std::string("-");
+        std::string shown;
+        for (int k = 0; k < 3; ++k) {
+            auto c =
+                std::dynamic_pointer_cast<platform::MovieClip>(digits->getChildByName("rankT_" + std::to_string(k)));
+            if (c && c->visible()) shown += std::to_string(c->currentFrame() - 1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(stackShown(1), "5");
+    EXPECT_EQ(stackShown(0), "-");
     screenshot("tower_shop.png");
     // Buying: box 800 with the name and the price, then 4505 without a spinner.
     tapOn(*shop->items()[1]->ui()->getChildByName("btnMc"));

@@ -1,0 +1,208 @@
+#include "client/TrialLand/TrialMediator.h"
+
+#include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/Item/ItemFactory.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/TrialLand/TrialProxy.h"
+#include "client/TrialLand/TrialView.h"
+#include "client/TrialLand/net/TrialMessages.h"
+#include "client/TrialLand/ui/TrialPopup.h"
+#include "client/basic/Module.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/com/utils/Record.h"
+#include "client/ports/SoundPort.h"
+#include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/mvc/Notification.h"
+
+namespace TrialLand {
+
+using GameLogic::mathext;
+using utils::CommonUtils;
+using utils::Module;
+using P = TrialProxy;
+
+namespace {
+
+std::shared_ptr<GameLogic::Player> player() { return CommonUtils::GetPlayer(); }
+
+template <class F>
+int baseValue(F f) {
+    auto p = player();
+    return p && p->baseInfo ? f(*p->baseInfo) : 0;
+}
+
+TrialActions gameActions(TrialMediator& m) {
+    TrialActions a;
+    a.weekDay = [] { return GameLogic::GlobalTimeManager::Instance().getWeekDay(); };
+    a.level = [] { return baseValue([](const auto& b) { return b.level; }); };
+    a.vigour = [] { return baseValue([](const auto& b) { return b.vigour; }); };
+    a.soul = [] { return baseValue([](const auto& b) { return b.soul; }); };
+    a.gold = [] { return baseValue([](const auto& b) { return b.gold; }); };
+    a.team = [] {
+        Team out;
+        auto p = player();
+        if (!p || !p->reelInfoVec) return out;
+        for (const auto& slot : *p->reelInfoVec)
+            if (slot && slot->hasFighter && slot->fighter) out.push_back(slot->fighter);
+        return out;
+    };
+    a.notify = [](std::string_view name, std::any body) { Module::SendNotification(name, std::move(body)); };
+    a.enterWar = [](int type, std::vector<std::any> params) {
+        Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", type}, {"params", std::move(params)}}));
+    };
+    a.warning = [](int id) { mathext::openWarning(id); };
+    a.send = [](GameLogic::IClientBinProtocol& request) { GameLogic::SocketConnection::sendBin(request); };
+    a.symbol = [&m](std::string_view symbol) -> Container { return m.picker ? m.picker->getSprite(symbol) : nullptr; };
+    a.appearance = [] {
+        auto p = player();
+        return p && p->baseInfo ? p->baseInfo->appr : 0;
+    };
+    a.outcomeSound = [&m](int outcome) {
+        if (auto* s = m.soundPort()) s->playEffect(outcome == 0 ? "caijuan_shengli_mp3" : "caijuan_shibai_mp3");
+    };
+    a.box = [](int id, std::vector<std::any> params, std::function<void()> ok) {
+        mathext::openMessageBox(id, std::move(params), true, [ok = std::move(ok)](int) {
+            if (ok) ok();
+        });
+    };
+    a.uiTip = [](int id) { return CommonUtils::GetUiTipsText(id); };
+    a.itemIcon = [](const Container& into, const std::shared_ptr<platform::MovieClip>& di, int itemId) {
+        auto item = GameLogic::ItemFactory::CreateItemById(itemId);
+        if (!item || !into) return;
+        GameLogic::IconResManager::loadIcon(item->Icon(), into);
+        if (di) CommonUtils::setIconDi(di.get(), item.get());
+    };
+    a.creatureIcon = [](const Container& into, int creature, int kind) {
+        if (into) GameLogic::IconResManager::loadCreatureIcon(creature, static_cast<std::uint32_t>(kind), into);
+    };
+    a.clearIcon = [](const Container& into) {
+        if (into) GameLogic::IconResManager::clearIcon(into);
+    };
+    a.openRules = [&m](std::vector<int> tips) -> std::shared_ptr<TrialPopup> {
+        auto art = m.picker ? m.picker->getSprite("rulePanel") : nullptr;
+        if (!art) {
+            platform::logWarning("trial land: the art has no rulePanel; the rules are not shown");
+            return nullptr;
+        }
+        art->setName("rulePanel");
+        auto rules = basic::BasicView::create<RulePanel>(m.shared_from_this(), art, m.layer);
+        std::vector<std::string> lines;
+        for (int id : tips) lines.push_back(CommonUtils::GetUiTipsText(id));
+        rules->setLines(lines);
+        rules->show();
+        return rules;
+    };
+    return a;
+}
+
+}  // namespace
+
+TrialMediator::TrialMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), body) {
+    if (body && body->has("panel")) {
+        hasPanel_ = true;
+        panel_ = body->text("panel");
+    }
+}
+
+TrialMediator::~TrialMediator() = default;
+
+std::shared_ptr<TrialView> TrialMediator::screen() const { return std::dynamic_pointer_cast<TrialView>(view); }
+
+std::shared_ptr<TrialProxy> TrialMediator::trialProxy() const {
+    return std::dynamic_pointer_cast<TrialProxy>(Module::RetrieveProxy(P::NAME));
+}
+
+void TrialMediator::onRegister() {
+    // The proxy stays when the screen closes: it keeps the state and hears the replies of a trial battle.
+    isRemoveCommand = false;
+    basic::BasicMediator::onRegister();
+    actions_ = gameActions(*this);
+    auto proxy = trialProxy();
+    if (!proxy) {
+        platform::logWarning("trial land: no TrialProxy; the screen is not shown");
+        return;
+    }
+    auto art = picker ? picker->getSprite("trialLand_ui") : nullptr;
+    if (!art) platform::logWarning("trial land: the art has no trialLand_ui; the hub shows an empty screen");
+    if (art) art->setName("trialLand_ui");
+    view = basic::BasicView::create<TrialView>(shared_from_this(), art, layer, actions_, *proxy);
+    RequestTrialParkPtl ask;
+    GameLogic::SocketConnection::sendBin(ask);
+    openMediator();
+    utils::LoadingBar::show();
+    if (layer) layer->addChild(view);
+}
+
+void TrialMediator::onRemove() {
+    alive_.revoke();
+    if (auto v = screen()) {
+        v->releasePanels();
+        v->release();
+    }
+    basic::BasicMediator::onRemove();
+    Module::SendNotification(shareDataModule::ShareDataProxy::SHOW_UPGRADE_EFFECT);
+}
+
+std::vector<std::string> TrialMediator::listNotificationInterests() const {
+    return {std::string(P::RECIVETRAIL),
+            std::string(P::OPEN_DIFFICULTY_PANEL),
+            std::string(P::OPEN_DIFFICULTY_PANEL_1),
+            std::string(P::GUESSS_STATE),
+            std::string(P::GUESS_RESULTR),
+            std::string(P::CHANGE_GUESSRESULT),
+            std::string(P::UPDATE_DRGONHOLE),
+            std::string(P::CLOASE_DRAGONPANL),
+            std::string(P::OPEN_GUESS_PANEL),
+            std::string(P::UPDATE_GUESSPANEL)};
+}
+
+void TrialMediator::later(std::function<void(TrialView&)> f) {
+    run().loop().post([this, alive = alive_.watch(), f = std::move(f)] {
+        if (alive.expired()) return;
+        if (auto v = screen()) f(*v);
+    });
+}
+
+void TrialMediator::handleNotification(platform::Notification& n) {
+    auto v = screen();
+    if (n.name() == P::RECIVETRAIL) {
+        if (v && hasPanel_) {
+            if (panel_ == "BONEMOUNTAIN")
+                v->openBoneMountainPanel();
+            else
+                v->openBoneLin();
+        }
+        hasPanel_ = false;
+        utils::LoadingBar::hide();
+    } else if (n.name() == P::OPEN_DIFFICULTY_PANEL) {
+        if (const auto* stage = n.bodyAs<TrialWoodInfo>(); stage && v) v->openDifficultyPanel(*stage, {});
+    } else if (n.name() == P::OPEN_DIFFICULTY_PANEL_1) {
+        if (const auto* pick = n.bodyAs<std::pair<TrialWoodInfo, Team>>(); pick && v)
+            v->openDifficultyPanel(pick->first, pick->second);
+    } else if (n.name() == P::GUESS_RESULTR) {
+        if (v) v->updateGuessReuslt();
+    } else if (n.name() == P::UPDATE_DRGONHOLE) {
+        if (v) v->updateDragonInfo();
+    } else if (n.name() == P::CLOASE_DRAGONPANL) {
+        if (v) v->CloseDragonPanl();
+    } else if (n.name() == P::OPEN_GUESS_PANEL) {
+        // The touched box's panel goes with it: after the touch.
+        if (const auto* box = n.bodyAs<DragonBox>()) later([box = *box](TrialView& hub) { hub.OpenGuessPanel(box); });
+    } else if (n.name() == P::UPDATE_GUESSPANEL) {
+        if (const auto* closed = n.bodyAs<bool>())
+            later([closed = *closed](TrialView& hub) { hub.updateGuessPanle(closed); });
+    }
+}
+
+}  // namespace TrialLand

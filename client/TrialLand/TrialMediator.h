@@ -1,0 +1,46 @@
+#pragma once
+// TrialMediator: the trial land's screen. Opened, it lays the hub on the
+// layer, asks for the trial state (5258) and shows the spinner until it
+// arrives; then it opens the place the opening named ("panel": "BONEMOUNTAIN"
+// the mountain, any other text the forest), as after a trial battle. It
+// routes the panels' notifications to the hub. Closing the screen keeps the
+// proxy with its state and listeners.
+#include <memory>
+
+#include "client/TrialLand/view/TrialActions.h"
+#include "client/basic/BasicMediator.h"
+#include "platform/core/LifeGuard.h"
+
+namespace TrialLand {
+
+class TrialProxy;
+class TrialView;
+
+class TrialMediator : public basic::BasicMediator {
+public:
+    static constexpr std::string_view NAME = "TrialMediator";
+
+    explicit TrialMediator(com::RecordPtr body);
+    ~TrialMediator() override;
+
+    void onRegister() override;
+    void onRemove() override;
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(platform::Notification& n) override;
+
+    std::shared_ptr<TrialView> screen() const;
+    std::shared_ptr<TrialProxy> trialProxy() const;
+    TrialActions& actions() { return actions_; }
+    client::SoundPort* soundPort() const { return sound(); }
+
+private:
+    // Runs `f` after the current event: a panel's button that ends its own panel.
+    void later(std::function<void(TrialView&)> f);
+
+    TrialActions actions_;
+    std::string panel_;
+    platform::LifeGuard alive_;
+    bool hasPanel_ = false;
+};
+
+}  // namespace TrialLand
