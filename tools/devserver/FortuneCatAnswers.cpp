@@ -51,7 +51,8 @@ public:
         if (s.contains("crits")) {
             if (!s["crits"].is_array()) throw platform::FormatError("scenario: fortunecat.crits is not a list");
             for (const auto& c : s["crits"]) {
-                if (!c.is_number_integer()) throw platform::FormatError("scenario: fortunecat.crits holds a non-number");
+                if (!c.is_number_integer())
+                    throw platform::FormatError("scenario: fortunecat.crits holds a non-number");
                 crits_.push_back(c.get<std::int32_t>());
             }
         }
