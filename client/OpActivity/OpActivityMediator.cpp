@@ -89,8 +89,7 @@ void OpActivityMediator::onRegister() {
         Module::SendNotification("const_click_baggrid", com::makeRecord({{"item", item}, {"fromType", 14}}));
     };
     actions.tile.monthDay = [] {
-        const auto f =
-            GameLogic::TimeUtils::localFields(GameLogic::GlobalTimeManager::Instance().getCurServerTime());
+        const auto f = GameLogic::TimeUtils::localFields(GameLogic::GlobalTimeManager::Instance().getCurServerTime());
         return std::pair{f.month, f.day};
     };
     actions.title.gold = [] {
@@ -164,7 +163,8 @@ void OpActivityMediator::handleNotification(platform::Notification& n) {
             utils::LoadingBar::hide();
         }
     } else if (name == OpActivityProxy::PROTOCOL_KINGOFARENA) {
-        if (auto kings = bodyOf<opActivity::ReturnIncomeSrvPtl>(n)) v->updateKingOfArena(kings->arenaMaster, kings->towerking);
+        if (auto kings = bodyOf<opActivity::ReturnIncomeSrvPtl>(n))
+            v->updateKingOfArena(kings->arenaMaster, kings->towerking);
         utils::LoadingBar::hide();
     } else if (name == ShareDataProxy::PROTOCOL_OPEN_INCOME) {
         std::vector<OpenEntry> open;
@@ -173,7 +173,8 @@ void OpActivityMediator::handleNotification(platform::Notification& n) {
         v->updateTabel(open);
         utils::LoadingBar::hide();
     } else if (name == ShareDataProxy::PROTOCOL_RECEIVERETURN) {
-        if (auto r = bodyOf<shareDataModule::GetRechageAward>(n)) v->updateReceiveRes(r->income, r->pos, r->hasget, r->hasRed);
+        if (auto r = bodyOf<shareDataModule::GetRechageAward>(n))
+            v->updateReceiveRes(r->income, r->pos, r->hasget, r->hasRed);
         utils::LoadingBar::hide();
     }
 }

@@ -39,7 +39,8 @@ void OpActivityProxy::onKings(opActivity::ReturnIncomeSrvPtl& msg) {
 }
 
 void OpActivityProxy::onPlan(opActivity::ReturnLevelGrowthPlan& msg) {
-    utils::Module::SendNotification(PROTOCOL_OPACTIVITY, std::make_shared<opActivity::LevelGrowthPlanInfo>(msg.growPlan));
+    utils::Module::SendNotification(PROTOCOL_OPACTIVITY,
+                                    std::make_shared<opActivity::LevelGrowthPlanInfo>(msg.growPlan));
 }
 
 }  // namespace OpActivity

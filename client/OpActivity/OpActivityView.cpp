@@ -2,9 +2,9 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
-#include "client/GameLogic/ui/compent/TabList.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
@@ -192,9 +192,9 @@ void OpActivityView::showGrowthPlan(const opActivity::LevelGrowthPlanInfo& plan)
 
 void OpActivityView::showKing(const opActivity::TimerIncome& record, int style) {
     if (title_)
-        title_->updateData({record.content, std::pair{static_cast<double>(record.startTime),
-                                                      static_cast<double>(record.endTime)}},
-                           style);
+        title_->updateData(
+            {record.content, std::pair{static_cast<double>(record.startTime), static_cast<double>(record.endTime)}},
+            style);
     for (const auto& info : record.infos)
         addRow(info.award, record.incomeId, 0, TileExtra{info.desc, {}, {}, {}, {}, {}});
     if (rowScroll_) rowScroll_->updateViewArea();

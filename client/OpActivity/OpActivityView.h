@@ -32,12 +32,12 @@ struct OpActivityActions {
     OpActivityTile::Actions tile;
     ActivityTitlePanel::Actions title;
     std::function<std::shared_ptr<platform::DisplayObjectContainer>()> makeTile;  // a new "opactivity_tile"
-    std::function<int()> level;                                                  // the player's level
+    std::function<int()> level;                                                   // the player's level
 };
 
 class OpActivityView : public basic::BasicView {
 public:
-    static constexpr const char* PANELS[] = {"continuous_mc", "welfare_mc",   "limitDraw_mc",
+    static constexpr const char* PANELS[] = {"continuous_mc",    "welfare_mc", "limitDraw_mc",
                                              "limitExchange_mc", "vipGift_mc", "rechargeRank_mc"};
 
     OpActivityView(std::shared_ptr<basic::BasicMediator> mediator,

@@ -100,9 +100,9 @@ void FortuneCatMediator::openMediator(com::RecordPtr body) {
     FortuneCatInfoReqProtocol request;
     request.setData({});
     NetManagerMediator::send(request);
-    Module::SendNotification(SYSTEM_GUIDE_REGISTER,
-                             com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(screen())},
-                                              {"id", GUIDE_ID}}));
+    Module::SendNotification(
+        SYSTEM_GUIDE_REGISTER,
+        com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(screen())}, {"id", GUIDE_ID}}));
 }
 
 void FortuneCatMediator::closeMediator() {

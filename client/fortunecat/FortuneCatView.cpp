@@ -178,8 +178,7 @@ void FortuneCatView::touchQuickGain() {
     } else {
         ++clicks_[TICKET_TEN];
         if (first_[TICKET_TEN])
-            mathext::openMessageBox(BOX_TICKET_TEN, mathext::BoxParams{10, std::to_string(held), 10}, true, go,
-                                    cancel);
+            mathext::openMessageBox(BOX_TICKET_TEN, mathext::BoxParams{10, std::to_string(held), 10}, true, go, cancel);
         else
             sendTen();
     }

@@ -37,14 +37,14 @@ class ForturnCatPopupText;
 
 // What the screen does and reads outside itself, handed by its mediator.
 struct FortuneCatActions {
-    std::function<void(int type)> sendGain;                                        // 4436
+    std::function<void(int type)> sendGain;                                                  // 4436
     std::function<void(std::function<void()> onOK, std::function<void()> onCancel)> charge;  // box 3000
     std::function<void()> closeModule;
     std::function<int()> gold;
-    std::function<int()> tickets;         // item 5052 held
-    std::function<int()> vipCrit;         // fortuneCatCrit of the player's VIP record, -1 without one
-    std::function<double()> random;       // in [0, 1)
-    std::function<void()> guideNext;      // after the close button
+    std::function<int()> tickets;     // item 5052 held
+    std::function<int()> vipCrit;     // fortuneCatCrit of the player's VIP record, -1 without one
+    std::function<double()> random;   // in [0, 1)
+    std::function<void()> guideNext;  // after the close button
 };
 
 class FortuneCatView : public basic::BasicView, public guide::IGuideComponent {

@@ -30,8 +30,8 @@ TEST_F(Journey, APlayerReadsTheOpenEventsAndClaimsARewardRow) {
     screenshot("opactivity_02_claimed.png");
 
     ASSERT_TRUE(ui->tap("tab_0"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("opActivity: content of 6016 sent to yuan05"); },
-                              "the drop bonus"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->logged("opActivity: content of 6016 sent to yuan05"); }, "the drop bonus"));
     ui->idle(1500);
     ASSERT_TRUE(ui->tap("tab_8"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4699"); }, "the kings asked for"));

@@ -34,12 +34,14 @@ namespace devserver {
 namespace {
 
 constexpr int kOpen = 5158, kContent = 5203, kClaim = 5156, kPlan = 5139, kKings = 4698, kBox = 4361;
-constexpr int kNoGold = 5, kPlanId = 6004;
+constexpr int kNoGold = 5, kPlanId = 6004, kWheel = 6024, kSpin = 5278;
 constexpr std::int32_t kRechargeIds[] = {6009, 6010, 6017, 6018};
 
 struct Role {
     std::set<std::string> claimed;  // "income:pos:param"
     bool planBought = false;
+    std::int32_t spins = -1;  // the big wheel's spins left (-1: the scenario's)
+    std::int32_t spun = 0;    // spins made, the place in the wheel's sequence
 };
 
 const platform::JsonValue& member(const platform::JsonValue& o, const char* key) {
@@ -69,7 +71,10 @@ public:
         case 5150: sendContent(r, role, readInts(r.body, 1).at(0)); return true;
         case 5152: {
             const auto v = readInts(r.body, 3);
-            claim(r, role, v[0], v[1], v[2]);
+            if (v[0] == kWheel)
+                spin(r, role, v[1] == 1 ? 10 : 1);
+            else
+                claim(r, role, v[0], v[1], v[2]);
             return true;
         }
         case 5138: sendPlan(r, role); return true;
@@ -86,7 +91,8 @@ public:
         for (const auto& [account, role] : roles_) {
             platform::JsonValue claimed = platform::JsonValue::array();
             for (const auto& c : role.claimed) claimed.push_back(c);
-            out[account] = platform::JsonValue{{"claimed", claimed}, {"planBought", role.planBought}};
+            out[account] = platform::JsonValue{
+                {"claimed", claimed}, {"planBought", role.planBought}, {"spins", role.spins}, {"spun", role.spun}};
         }
         return out;
     }
@@ -100,6 +106,8 @@ public:
                     if (c.is_string()) role.claimed.insert(c.get<std::string>());
             const auto& bought = member(it.value(), "planBought");
             role.planBought = bought.is_boolean() && bought.get<bool>();
+            role.spins = sectionInt(it.value(), "spins", -1, "opActivity state");
+            role.spun = sectionInt(it.value(), "spun", 0, "opActivity state");
             roles_[it.key()] = role;
         }
     }
@@ -135,7 +143,8 @@ private:
                              const platform::JsonValue& step) const {
         const std::int32_t param = sectionInt(step, "param", 0, "opActivity step");
         if (role.claimed.count(key(income, sectionInt(goal, "id", 0, "opActivity goal"), param))) return 2;
-        return sectionInt(event(income), "param", 0, "opActivity event") >= sectionInt(goal, "total", 0, "opActivity goal")
+        return sectionInt(event(income), "param", 0, "opActivity event") >=
+                       sectionInt(goal, "total", 0, "opActivity goal")
                    ? 1
                    : 0;
     }
@@ -188,7 +197,7 @@ private:
         r.connection.send(buildFrame(kOpen, b.bytes()));
     }
 
-    void sendContent(Request& r, const Role& role, std::int32_t income) {
+    void sendContent(Request& r, Role& role, std::int32_t income) {
         const auto& e = event(income);
         const auto& days = member(s_, "days");
         const double from = days.is_array() && days.size() == 2 ? days[0].get<double>() : -1;
@@ -213,14 +222,15 @@ private:
                     writeState(b, sectionInt(step, "param", 0, "opActivity step"), member(step, "awards"),
                                totalsState(role, income, goal, step));
             }
+        } else if (income == kWheel) {
+            writeWheel(b, role);
         } else if (income == 6016 && e.is_object()) {
             b.writeInt(sectionInt(e, "exp", 0, "opActivity event"));
             b.writeInt(0);
             b.writeInt(0);
         }
         r.connection.send(buildFrame(kContent, b.bytes()));
-        std::cout << "devserver: opActivity: content of " << income << " sent to " << printable(r.account)
-                  << std::endl;
+        std::cout << "devserver: opActivity: content of " << income << " sent to " << printable(r.account) << std::endl;
     }
 
     void sendPlan(Request& r, const Role& role) {
@@ -271,6 +281,67 @@ private:
             b.writeString(text(k, "name"));
         }
         r.connection.send(buildFrame(kKings, b.bytes()));
+    }
+
+    // The big wheel (section "wheel": "times", "desc", "sectors": twelve award lists, "ranks": five,
+    // "ranking": [{"name", "score"}], "sequence": the sectors won, 1 to 12, in turn).
+    const platform::JsonValue& wheel() const { return member(s_, "wheel"); }
+    std::int32_t& spins(Role& role) const {
+        if (role.spins < 0) role.spins = sectionInt(wheel(), "times", 10, "opActivity.wheel");
+        return role.spins;
+    }
+    void writeWheel(platform::ByteArray& b, Role& role) const {
+        const auto& w = wheel();
+        b.writeString(text(w, "desc"));
+        for (std::int32_t v : {1, 0, 0, 0, role.spun * 10, 0, 0, 0, spins(role)}) b.writeInt(v);
+        const auto& ranking = member(w, "ranking");
+        b.writeInt(static_cast<std::int32_t>(ranking.is_array() ? ranking.size() : 0));
+        for (const auto& e : ranking) {
+            b.writeString("g-" + text(e, "name"));
+            b.writeString(text(e, "name"));
+            b.writeInt(40);
+            b.writeInt(1);
+            b.writeInt(sectionInt(e, "score", 0, "opActivity.wheel.ranking"));
+        }
+        for (const char* list : {"sectors", "ranks"}) {
+            const auto& l = member(w, list);
+            b.writeInt(static_cast<std::int32_t>(l.is_array() ? l.size() : 0));
+            std::int32_t n = 1;
+            for (const auto& awards : l) writeState(b, n++, awards, 0);
+        }
+    }
+    void spin(Request& r, Role& role, std::int32_t count) {
+        const auto& sequence = member(wheel(), "sequence");
+        const auto& sectors = member(wheel(), "sectors");
+        if (spins(role) < count || !sequence.is_array() || sequence.empty() || !sectors.is_array() ||
+            sectors.size() != 12) {
+            platform::ByteArray b = answerBody();
+            b.writeInt(kWheel);
+            b.writeInt(count == 10 ? 1 : 0);
+            b.writeBoolean(false);
+            b.writeBoolean(false);
+            r.connection.send(buildFrame(kClaim, b.bytes()));
+            return;
+        }
+        std::int32_t result = 0;
+        platform::JsonValue won = platform::JsonValue::array();
+        for (std::int32_t i = 0; i < count; ++i) {
+            result = sequence[static_cast<std::size_t>(role.spun) % sequence.size()].get<std::int32_t>();
+            ++role.spun;
+            for (const auto& a : sectors[static_cast<std::size_t>((result - 1) % 12)]) won.push_back(a);
+        }
+        spins(role) -= count;
+        if (roles()) {
+            roles()->earnAll(r.account, won);
+            roles()->pushValues(r.connection, r.account);
+        }
+        platform::ByteArray b = answerBody();
+        b.writeInt(result);
+        writeAwards(b, won);
+        r.connection.send(buildFrame(kSpin, b.bytes()));
+        sendContent(r, role, kWheel);
+        std::cout << "devserver: opActivity: " << printable(r.account) << " spun the big wheel " << count
+                  << " time(s), last sector " << result << ", " << spins(role) << " left" << std::endl;
     }
 
     void claim(Request& r, Role& role, std::int32_t income, std::int32_t pos, std::int32_t param) {

@@ -208,8 +208,8 @@ protected:
         platform::ByteArray b;
         b.setEndian(platform::Endian::Little);
         b.writeInt(0);
-        recordbuilder::writeItem(b, platform::JsonValue{{"kind", 2}, {"pos", slot++}, {"id", 5052}, {"stack", n},
-                                                        {"maxStack", 999}});
+        recordbuilder::writeItem(
+            b, platform::JsonValue{{"kind", 2}, {"pos", slot++}, {"id", 5052}, {"stack", n}, {"maxStack", 999}});
         pushNow(4403, b.bytes());
         loop.advance(0);
     }
@@ -283,8 +283,8 @@ TEST_F(FortuneCatTest, OpensFromTheTownAsksForItsStateAndShowsIt) {
     EXPECT_EQ(v->textOf("timeTf"), "12)");
     EXPECT_EQ(v->textOf("fortuneTf"), "3");
     EXPECT_TRUE(v->buttonsEnabled());
-    auto proxy =
-        std::dynamic_pointer_cast<fortunecat::FortuneCatProxy>(Module::RetrieveProxy(fortunecat::FortuneCatProxy::NAME));
+    auto proxy = std::dynamic_pointer_cast<fortunecat::FortuneCatProxy>(
+        Module::RetrieveProxy(fortunecat::FortuneCatProxy::NAME));
     ASSERT_TRUE(proxy && proxy->catInfo);
     EXPECT_EQ(proxy->catInfo->leftcnt, 12);
     screenshot("fortunecat.png");

@@ -270,8 +270,7 @@ public:
 class RequestGetRechageAward : public GameLogic::BinRequest {
 public:
     static constexpr std::int32_t COMMAND_ID = 5152;
-    RequestGetRechageAward(std::int32_t incomeId, std::int32_t pos, std::int32_t awardId = 0)
-        : BinRequest(COMMAND_ID) {
+    RequestGetRechageAward(std::int32_t incomeId, std::int32_t pos, std::int32_t awardId = 0) : BinRequest(COMMAND_ID) {
         body_.writeInt(incomeId);
         body_.writeInt(pos);
         body_.writeInt(awardId);

@@ -153,10 +153,10 @@ TEST(OpActivityProtocols, TheKingsTextsFollowTheirListsAndTheGrowthPlanEndsWithI
 
 TEST(OpActivityProtocols, BodiesThatEndEarlyOrAnnounceMoreThanTheyHoldAreRefused) {
     const std::vector<Bytes> bad = {
-        header(IncomeId::UPGRADE).i32(3).i32(1).bytes(),               // three packages, one int
-        header(IncomeId::VIP_GIFT).i32(0x40000000).bytes(),            // a count beyond any body
-        header(IncomeId::FEEDBACK).i32(1).i32(2).bytes(),              // ends in the record
-        Body().i32(6009).i32(0).bytes(),                               // ends in the header
+        header(IncomeId::UPGRADE).i32(3).i32(1).bytes(),                           // three packages, one int
+        header(IncomeId::VIP_GIFT).i32(0x40000000).bytes(),                        // a count beyond any body
+        header(IncomeId::FEEDBACK).i32(1).i32(2).bytes(),                          // ends in the record
+        Body().i32(6009).i32(0).bytes(),                                           // ends in the header
         header(IncomeId::EXCHANGE).str("x").i32(0).i32(0).i32(0).i32(-1).bytes(),  // a negative count
     };
     for (const auto& raw : bad) {
