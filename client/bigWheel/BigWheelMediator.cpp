@@ -41,6 +41,7 @@ void BigWheelMediator::onRegister() {
     basic::BasicMediator::onRegister();
     auto art = picker ? picker->getSprite("bigWheelMc") : nullptr;
     if (!art) platform::logWarning("the big wheel: its art has no bigWheelMc; it shows an empty panel");
+    if (art) art->setName("bigWheelMc");
     BigWheelActions actions;
     actions.spin = [](std::int32_t kind) {
         RequestGetIncomeAward r(kind);

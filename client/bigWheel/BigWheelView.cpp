@@ -6,6 +6,8 @@
 #include "client/bigWheel/BigWheelProxy.h"
 #include "client/utils/records/CommonAward.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/text/TextField.h"
 
 namespace bigWheel {
@@ -132,9 +134,14 @@ void BigWheelView::getTurnResult() {
 void BigWheelView::listenFrames(bool on) {
     if (on == (frameId_ != 0)) return;
     if (on) {
-        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+        // The frames of the run the view was made in.
+        frameLoop_ = &run().loop();
+        frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
+            if (!alive.expired() && stage()) onFrame();
+        });
     } else {
-        removeEventListener(frameId_);
+        if (frameLoop_) frameLoop_->removeFrameListener(frameId_);
+        frameLoop_ = nullptr;
         frameId_ = 0;
     }
 }

@@ -21,6 +21,10 @@ class CardSlot;
 class Item;
 }  // namespace GameLogic
 
+namespace platform {
+class EventLoop;
+}
+
 namespace bigWheel {
 
 class BigWheelProxy;
@@ -75,7 +79,8 @@ private:
     double lastTarget_ = 0;
     bool pressed_ = false;
     int floatFrame_ = -1;
-    platform::ListenerId frameId_ = 0;
+    std::uint64_t frameId_ = 0;
+    platform::EventLoop* frameLoop_ = nullptr;
     platform::LifeGuard alive_;
     bool released_ = false;
 };

@@ -11,6 +11,8 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/text/TextField.h"
 
 namespace fortunecat {
@@ -267,9 +269,14 @@ void FortuneCatView::showCrit(const std::string& symbol) {
 void FortuneCatView::listenFrames(bool on) {
     if (on == (frameId_ != 0)) return;
     if (on) {
-        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+        // The frames of the run the view was made in.
+        frameLoop_ = &run().loop();
+        frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
+            if (!alive.expired() && stage()) onFrame();
+        });
     } else {
-        removeEventListener(frameId_);
+        if (frameLoop_) frameLoop_->removeFrameListener(frameId_);
+        frameLoop_ = nullptr;
         frameId_ = 0;
     }
 }

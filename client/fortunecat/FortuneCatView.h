@@ -24,8 +24,9 @@ namespace client {
 class TutorialPort;
 }
 namespace platform {
+class EventLoop;
 class TextField;
-}
+}  // namespace platform
 namespace zek {
 class TouchButton;
 }
@@ -128,7 +129,8 @@ private:
     std::shared_ptr<zek::TouchButton> gainBtn_, quickBtn_;
     std::list<std::unique_ptr<CoinDisplayObject>> coins_;
     std::list<std::unique_ptr<ForturnCatPopupText>> texts_;
-    platform::ListenerId frameId_ = 0;
+    std::uint64_t frameId_ = 0;
+    platform::EventLoop* frameLoop_ = nullptr;
     platform::LifeGuard alive_;
 };
 

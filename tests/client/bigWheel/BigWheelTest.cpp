@@ -168,6 +168,7 @@ TEST_F(BigWheelTest, SpinsOnceWithTheTurningPointerOrTenTimesWithout) {
     EXPECT_FALSE(v->spinning());
     EXPECT_NEAR(mod360(v->pointerRotation()), 180, 0.05);
     EXPECT_TRUE(v->floatShown()) << "one prize: the float";
+    screenshot("bigwheel_spun.png");
     EXPECT_TRUE(v->startBtn()->enabled());
     frames(100);
     EXPECT_FALSE(v->floatShown());
