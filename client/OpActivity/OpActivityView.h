@@ -1,0 +1,87 @@
+#pragma once
+// OpActivityView: the operations events screen over "op_activity_ui": the
+// tab strip "tableScroview/tablist" with one tab per open event (its slot
+// fixed by the event id), the title panel "title_mc" and the reward rows in
+// "scrollArea/content", one "opactivity_tile" per reward step, placed at
+// 3 + n x the row height. Selecting a tab asks for its event's content;
+// content shows only for the event of the selected tab.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "client/GameLogic/protocols/opActivity/OpActivityProtocols.h"
+#include "client/OpActivity/ui/ActivityTitlePanel.h"
+#include "client/OpActivity/ui/OpActivityTile.h"
+#include "client/OpActivity/vo/OpenTabs.h"
+#include "client/basic/BasicView.h"
+#include "platform/core/LifeGuard.h"
+
+namespace GameLogic {
+class TabList;
+}
+namespace zek {
+class ScrollView;
+}
+
+namespace OpActivity {
+
+struct OpActivityActions {
+    std::function<void(std::int32_t income)> request;  // 5138, 4699 or 5150
+    OpActivityTile::Actions tile;
+    ActivityTitlePanel::Actions title;
+    std::function<std::shared_ptr<platform::DisplayObjectContainer>()> makeTile;  // a new "opactivity_tile"
+    std::function<int()> level;                                                   // the player's level
+};
+
+class OpActivityView : public basic::BasicView {
+public:
+    static constexpr const char* PANELS[] = {"continuous_mc",    "welfare_mc", "limitDraw_mc",
+                                             "limitExchange_mc", "vipGift_mc", "rechargeRank_mc"};
+
+    OpActivityView(std::shared_ptr<basic::BasicMediator> mediator,
+                   std::shared_ptr<platform::DisplayObjectContainer> art, OpActivityActions actions);
+    ~OpActivityView() override;
+
+    void initialize() override;
+
+    void updateTabel(const std::vector<OpenEntry>& open);
+    void showActivityInfo(const opActivity::ReturnOpActivityInfoSrvPtl& content);
+    void showGrowthPlan(const opActivity::LevelGrowthPlanInfo& plan);
+    void updateKingOfArena(const opActivity::TimerIncome& arenaMaster, const opActivity::TimerIncome& towerking);
+    void updateReceiveRes(std::int32_t income, std::int32_t pos, bool hasget, bool hasRed);
+    void release();
+
+    // What the player sees, for tests.
+    const std::vector<OpenTab>& tabs() const { return tabs_; }
+    std::int32_t selectedIncome() const { return selected_; }
+    const std::vector<std::unique_ptr<OpActivityTile>>& rows() const { return rows_; }
+    ActivityTitlePanel* title() const { return title_.get(); }
+    GameLogic::TabList* tabList() const { return tabList_.get(); }
+    double rowHeight() const { return rowHeight_; }
+    bool rowsShown() const;
+
+private:
+    void onTabChange();
+    void hideContent();
+    void resetRows();
+    void addRow(const opActivity::AwardState& award, std::int32_t income, std::int32_t value,
+                const std::optional<TileExtra>& extra);
+    void showRowsOfEntries(const opActivity::RechargeIncome& income, std::int32_t id);
+    void showKing(const opActivity::TimerIncome& record, int style);
+
+    OpActivityActions actions_;
+    std::unique_ptr<GameLogic::TabList> tabList_;
+    std::unique_ptr<ActivityTitlePanel> title_;
+    std::unique_ptr<zek::ScrollView> rowScroll_, tabScroll_;
+    std::shared_ptr<platform::DisplayObjectContainer> scrollArea_, content_;
+    std::vector<OpenTab> tabs_;
+    std::vector<std::unique_ptr<OpActivityTile>> rows_;
+    double rowHeight_ = 0;
+    std::int32_t selected_ = 0;
+    bool released_ = false;
+    platform::LifeGuard alive_;
+};
+
+}  // namespace OpActivity
