@@ -87,7 +87,9 @@ protected:
     static double fill(const TrainingRoomView& v) { return v.ui()->getChildByName("expBar")->scaleX(); }
     std::vector<int> sent() {
         loop.advance(0);
-        return sentIds();
+        auto ids = sentIds();
+        received.clear();
+        return ids;
     }
     void screenshot(const std::string& name) {
         platform::StageRenderer renderer(*stage);
@@ -119,7 +121,9 @@ TEST_F(TrainingRoomTest, OpensHiddenUnderTheSpinnerAndShowsTheFirstState) {
     const std::vector<std::pair<bool, int>> digits = {{true, 1}, {true, 2}, {true, 10}, {false, 0}, {false, 0}};
     for (int i = 0; i < TrainingRoomView::DIGITS; ++i) {
         EXPECT_EQ(v->digit(i)->visible(), digits[i].first) << "digit " << i;
-        if (digits[i].first) EXPECT_EQ(v->digit(i)->currentFrame(), digits[i].second) << "digit " << i;
+        if (digits[i].first) {
+            EXPECT_EQ(v->digit(i)->currentFrame(), digits[i].second) << "digit " << i;
+        }
     }
     screenshot("training_idle.png");
 }
