@@ -47,10 +47,10 @@ AsgardMediator::AsgardMediator(com::RecordPtr body, client::TutorialPort* tutori
         r.setData({});
         NetManager::NetManagerMediator::send(r);
     };
-    actions_.confirm = [](int box, std::vector<std::string> params, std::function<void()> ok) {
+    actions_.confirm = [](int id, std::vector<std::string> params, std::function<void()> ok) {
         GameLogic::mathext::BoxParams p;
         for (auto& s : params) p.emplace_back(std::move(s));
-        GameLogic::mathext::openMessageBox(box, p, true, [ok = std::move(ok)](int) {
+        GameLogic::mathext::openMessageBox(id, p, true, [ok = std::move(ok)](int) {
             if (ok) ok();
         });
     };
@@ -172,7 +172,11 @@ void AsgardMediator::handleNotification(platform::Notification& n) {
         return;
     }
     if (name == OpenPetTips) {
-        // The beast tip shows the beast's yield; a head with no beast does nothing.
+        // A head with no beast of the list does nothing.
+        const auto* i = n.bodyAs<int>();
+        auto p = proxy();
+        if (v && i && p && *i >= 0 && static_cast<std::size_t>(*i) < p->_Bests.size())
+            v->openTips(p->_Bests[static_cast<std::size_t>(*i)]);
         return;
     }
     if (!v) return;

@@ -79,7 +79,10 @@ void AsgardView::initialize() {
             sceneH_ = std::max(0.0, content_->height() - 100);
             frameId_ = content_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { frame(); });
         }
-        if (auto tips = a->getChildByName("petTips")) a->removeChild(*tips);
+        if (auto tips = art::box(a, "petTips")) {
+            a->removeChild(*tips);
+            tips_ = std::make_unique<PetTipsPanel>(tips);
+        }
         if (!call_ || !content_) platform::logWarning("cultivation: its art lacks the call button or the scene");
     }
     asgardTimer().addEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, 1),
@@ -98,8 +101,10 @@ void AsgardView::release() {
     if (content_ && frameId_) content_->removeEventListener(frameId_);
     frameId_ = 0;
     clearBeasts();
-    for (auto* p : std::initializer_list<GameLogic::PopupView*>{cultivation_.get(), rub_.get(), summoner_.get()})
+    for (auto* p :
+         std::initializer_list<GameLogic::PopupView*>{cultivation_.get(), rub_.get(), summoner_.get(), tips_.get()})
         if (p) p->release();
+    tips_.reset();
     cultivation_.reset();
     rub_.reset();
     summoner_.reset();
@@ -254,6 +259,15 @@ void AsgardView::onChoice(AsgardReturnCultivationInfo& c) {
     proxy_._Bests = c.beasts;
     proxy_._curBest = c.curappr;
     if (actions_.guideNext) actions_.guideNext();
+}
+
+void AsgardView::openTips(const AsgardBeast& beast) {
+    if (!tips_) return;
+    tips_->setParent(*this);
+    tips_->updateData(beast, [this](const std::string& name) -> std::shared_ptr<platform::DisplayObject> {
+        auto p = picker();
+        return p ? p->getSprite(name) : nullptr;
+    });
 }
 
 void AsgardView::onWaiters(const AsgardReturnBigBlessWaiter& w) {

@@ -35,7 +35,10 @@ public:
     static constexpr int ROWS = 5;
     static constexpr int TEXT_TIMES = 2007;
     static constexpr int BOX_NO_RUBS = 1710;
-    static constexpr int BOX_FINISH_TICKET = 2404, BOX_FINISH = 1604, FINISH_PRICE = 100, TICKET_FINISH = 5055;
+    static constexpr int BOX_FINISH_TICKET = 2404;
+    static constexpr int BOX_FINISH = 1604;
+    static constexpr int FINISH_PRICE = 100;
+    static constexpr int TICKET_FINISH = 5055;
     static constexpr int HELP_INDEX = 8;
     static constexpr int WAITING_SECONDS = 3600;
 
@@ -47,6 +50,9 @@ public:
     void onQuestionBtnHandler() override;
     void onCloseViewHandler() override;
     void updateData(const std::any& reply);
+    // The beast tip of one beast, over the screen.
+    void openTips(const AsgardBeast& beast);
+    PetTipsPanel* tips() const { return tips_.get(); }
     void setEnable(bool on);
     void release();
 
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<AsgardCultivationPanel> cultivation_;
     std::unique_ptr<AsgardRubPanel> rub_;
     std::unique_ptr<AsgardSummonerPanel> summoner_;
+    std::unique_ptr<PetTipsPanel> tips_;
     bool mode_ = false;
     bool enabled_ = true;
     bool released_ = false;

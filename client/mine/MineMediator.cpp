@@ -130,9 +130,10 @@ void MineMediator::listenTimer(bool on) {
 void MineMediator::onRemove() {
     listenTimer(false);
     if (auto p = proxy()) {
-        for (int id = 1; id <= LAST_SLOT_ID; ++id) p->cdTimer().removeCD(timeName(id));
+        for (const auto& name : setNames_) p->cdTimer().removeCD(name);
         p->cdTimer().removeCD(std::string(ASSISTANTTIME));
     }
+    setNames_.clear();
     if (cover_) {
         platform::Tween::killTweensOf(platform::TweenTarget::object(cover_));
         if (auto* parent = cover_->parent()) parent->removeChild(*cover_);
@@ -195,6 +196,7 @@ void MineMediator::onMineInfo(const ReturnMineInfoSrvPtl& info) {
         for (const auto& vo : privateMines_) {
             if (!vo) continue;
             timer.setCD(timeName(vo->id), static_cast<std::int64_t>(vo->leftTime) * 1000);
+            setNames_.insert(timeName(vo->id));
             if (!vo->empty && vo->guid == me) avatarKind_ = 1;
         }
         for (const auto& room : publicMines_) {
@@ -202,6 +204,7 @@ void MineMediator::onMineInfo(const ReturnMineInfoSrvPtl& info) {
             for (const auto& vo : room->miners) {
                 if (!vo) continue;
                 timer.setCD(timeName(vo->id), static_cast<std::int64_t>(vo->leftTime) * 1000);
+                setNames_.insert(timeName(vo->id));
                 if (!vo->empty && vo->guid == me) avatarKind_ = 2;
             }
         }
@@ -301,10 +304,10 @@ void MineMediator::showDialog(const MineVoPtr& vo) {
                                      com::makeRecord({{"type", 5}, {"params", std::vector<std::any>{std::any(slot)}}}));
         };
         actions.guideNext = [] { Module::SendNotification(GUIDE_NEXT); };
-        actions.confirm = [](int box, std::function<void()> ok) {
-            GameLogic::mathext::openMessageBox(box, std::nullopt, true, [ok = std::move(ok)](int) { ok(); });
+        actions.confirm = [](int id, std::function<void()> ok) {
+            GameLogic::mathext::openMessageBox(id, std::nullopt, true, [ok = std::move(ok)](int) { ok(); });
         };
-        actions.warn = [](int warning) { GameLogic::mathext::openWarning(warning); };
+        actions.warn = [](int id) { GameLogic::mathext::openWarning(id); };
         auto viewer = [] {
             auto p = utils::CommonUtils::GetPlayer();
             MineViewer w;

@@ -10,6 +10,7 @@
 // but 0:00:00 and 6:00:00 to 6:59:00. Closing removes the countdowns it set.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,6 @@ public:
     static constexpr std::string_view MINETIME = "mine_time";
     static constexpr std::string_view ASSISTANTTIME = "assistantime";
     static constexpr int MINE_SCENE = 8;
-    static constexpr int LAST_SLOT_ID = 22;
     static constexpr int BUY_PRICE = 30;
     static constexpr int BOX_BUY = 1851;
     static constexpr int HELP_INDEX = 10;
@@ -87,6 +87,8 @@ private:
     std::unique_ptr<PublicMineView> public_;
     std::unique_ptr<MineDialog> dialog_;
     std::shared_ptr<platform::Sprite> cover_;
+    // The countdowns this screen put on the proxy's timer, which its close removes.
+    std::set<std::string> setNames_;
     bool listening_ = false;
 };
 

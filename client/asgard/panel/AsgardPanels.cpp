@@ -165,6 +165,25 @@ void AsgardRubPanel::updateData(const CultivationReport& target) {
     art::setText(art::field(p, "moneyTf"), std::to_string(target.money));
 }
 
+// ------------------------------------------------------------------ beast tip
+
+PetTipsPanel::PetTipsPanel(std::shared_ptr<platform::DisplayObjectContainer> clip)
+    : GameLogic::PopupView(std::move(clip)) {}
+
+void PetTipsPanel::updateData(const AsgardBeast& beast, const Maker& make) {
+    auto* p = ui().get();
+    if (auto icon = art::box(p, "iconMc")) {
+        // The holder's first child is its background; a picture shown before goes first.
+        while (icon->numChildren() > 1) icon->removeChildAt(1);
+        if (auto pic = make ? make("a_beast_" + std::to_string(beast.appr)) : nullptr) icon->addChild(pic);
+    }
+    art::setText(art::field(p, "petName"), utils::CommonUtils::GetUiTipsText(TEXT_NAME + beast.appr));
+    art::setText(art::field(p, "petTime"), std::to_string(beast.duration / 60) +
+                                               utils::CommonUtils::GetUiTipsText(AsgardCultivationPanel::TEXT_MINUTES));
+    art::setText(art::field(p, "petMoney"), std::to_string(beast.getmoney));
+    art::setText(art::field(p, "petRp"), std::to_string(beast.getrp));
+}
+
 // ------------------------------------------------------------------ big bless
 
 AsgardSummonerPanel::AsgardSummonerPanel(std::shared_ptr<platform::DisplayObjectContainer> clip, AsgardActions& actions)

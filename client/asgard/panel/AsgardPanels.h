@@ -9,6 +9,8 @@
 //  * AsgardRubPanel ("Asgard_mc_rubPanel"): the target's rubs "line0Mc", name,
 //    level, rp, money and the rub button, disabled for the player's own beast,
 //    a target rubbed twice, or while the rub cooldown reads anything but 0;
+//  * PetTipsPanel, the beast tip ("petTips"): the beast's picture in "iconMc",
+//    its name (text 80600 + look id), minutes, money and rp;
 //  * AsgardSummonerPanel, the big bless ("Asgard_mc_summonerPanel"): the
 //    waiters "ta1Tf" (text 70002), the cost "costTf" (x and trunc(1000 f)) and
 //    its button "btnMc".
@@ -50,7 +52,10 @@ public:
     static constexpr int HEADS = 5;
     static constexpr int TEXT_MINUTES = 2013;
     static constexpr int TICKET_REFRESH = 5053, TICKET_CALL = 5054;
-    static constexpr int BOX_REFRESH_TICKET = 2402, BOX_REFRESH = 1600, BOX_CALL_TICKET = 2403, BOX_CALL = 1602;
+    static constexpr int BOX_REFRESH_TICKET = 2402;
+    static constexpr int BOX_REFRESH = 1600;
+    static constexpr int BOX_CALL_TICKET = 2403;
+    static constexpr int BOX_CALL = 1602;
     static constexpr int WARNING_NO_CALL = 2300;
 
     AsgardCultivationPanel(std::shared_ptr<platform::DisplayObjectContainer> clip, AsgardActions& actions);
@@ -89,6 +94,15 @@ private:
     GameLogic::art::Buttons buttons_;
     std::shared_ptr<zek::TouchButton> rubBtn_;
     CultivationReport rubtarget;
+};
+
+class PetTipsPanel : public GameLogic::PopupView {
+public:
+    static constexpr int TEXT_NAME = 80600;
+    using Maker = std::function<std::shared_ptr<platform::DisplayObject>(const std::string&)>;
+
+    explicit PetTipsPanel(std::shared_ptr<platform::DisplayObjectContainer> clip);
+    void updateData(const AsgardBeast& beast, const Maker& make);
 };
 
 class AsgardSummonerPanel : public GameLogic::PopupView {

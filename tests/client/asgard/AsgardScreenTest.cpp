@@ -240,7 +240,26 @@ TEST_F(AsgardScreenTest, TheChoiceMarksTheCurrentHeadAndTheRubPopupKeepsItsRule)
     EXPECT_EQ(choice->currentHead(), -1) << "look 9 matches no beast";
     EXPECT_EQ(proxy()->currentBeast()->appr, 1) << "the first beast then";
     screenshot("asgard_choice.png");
+    // A head opens its beast's tip; another head shows only the new picture.
+    for (int i : {2, 4}) {
+        Module::SendNotification(asgard::AsgardMediator::OpenPetTips, i);
+        loop.advance(0);
+        ASSERT_TRUE(v->tips() && v->tips()->visible());
+        auto money = std::dynamic_pointer_cast<platform::TextField>(v->tips()->ui()->getChildByName("petMoney"));
+        ASSERT_TRUE(money);
+        EXPECT_EQ(money->text(), std::to_string(1000 * (i + 1)));
+        auto icon =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(v->tips()->ui()->getChildByName("iconMc"));
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->numChildren(), 2) << "its background and one picture";
+    }
+    tapOn(*v->tips()->closeBtn()->skin);
     tapOn(*choice->closeBtn()->skin);
+    // The big bless without a discount: x1000.
+    tapOn(*part(*v, "smallForgIcon"));
+    ASSERT_TRUE(v->summonerPanel());
+    EXPECT_EQ(v->summonerPanel()->price(), 1000);
+    tapOn(*v->summonerPanel()->closeBtn()->skin);
     // The rub popup: disabled for the own beast, a target rubbed twice and while the cooldown is unknown.
     struct Case {
         int beast;

@@ -515,6 +515,15 @@ TEST_F(MineTest, TwentyOpeningsGiveBackWhatTheyMadeAndRemoveTheirCountdowns) {
     ASSERT_TRUE(proxy()) << "the proxy outlives the screen";
     EXPECT_EQ(proxy()->cdTimer().getCD("mine_time1"), -1) << "closing removed the countdowns";
     EXPECT_EQ(proxy()->plunderTimes, 3);
+    // A slot id beyond the usual 22 is removed as well; logging out forgets the plunder times.
+    ASSERT_TRUE(open());
+    push(mineState({{30, false, 20, kMe, "远山客", 3000}}, {room(3), room(13)}));
+    tapOn(*part(*screen(), "CloseBtn"));
+    loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+    loop.advance(0);
+    EXPECT_EQ(proxy()->cdTimer().getCD("mine_time30"), -1);
+    Module::SendNotification("game_logout");
+    EXPECT_EQ(proxy()->plunderTimes, 0);
 }
 
 }  // namespace
