@@ -1,0 +1,28 @@
+// The mountain cultivation as a feature module of the run: its catalog row,
+// its command and the replies its mediator routes to its screen.
+#include "client/asgard/AsgardFeature.h"
+
+#include "client/asgard/AsgardCommand.h"
+#include "client/asgard/AsgardMediator.h"
+#include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace asgard {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    using M = AsgardMediator;
+    static const basic::FeatureModule module{
+        "the mountain cultivation",
+        {D::AsgardModule},
+        {{D::AsgardCommand, basic::commandOf<AsgardCommand>()}},
+        nullptr,
+        {basic::routes<AsgardReturnCultivationInfo>(M::CultivationInfo),
+         basic::routes<AsgardReturnCultivationReportInfo>(M::CultivationReportInfo),
+         basic::routes<AsgardUpdateCultivationInfo>(M::UpdateCultivationReportInfo),
+         basic::routes<AsgardReturnBigBlessWaiter>(M::BigBlessUpdate),
+         basic::routes<ReturnRubResSrvPtl>(M::RubResult)}};
+    return module;
+}
+
+}  // namespace asgard

@@ -1,0 +1,22 @@
+// The silver mine as a feature module of the run: its catalog row, its
+// command, the mine state its proxy reads, and the role bar it shows.
+#include "client/mine/MineFeature.h"
+
+#include "client/mine/MineCommand.h"
+#include "client/mine/net/MineMessages.h"
+#include "client/ports/RoleBarPort.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace mine {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the silver mine",
+                                             {D::MineModule},
+                                             {{D::MineCommand, basic::commandOf<MineCommand>()}},
+                                             [](basic::FeatureWiring& run) { run.take<client::RoleBarPort>(); },
+                                             {basic::reads<ReturnMineInfoSrvPtl>()}};
+    return module;
+}
+
+}  // namespace mine

@@ -1,0 +1,20 @@
+// The hot-spring pool as a feature module of the run: its catalog row and its
+// command. The pool state (5044) is the shared store's, which announces it.
+#include "client/training/TrainingRoomFeature.h"
+
+#include "client/training/TrainingRoomCommand.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace training {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the hot-spring pool",
+                                             {D::TrainingRoomModule},
+                                             {{D::TrainingRoomCommand, basic::commandOf<TrainingRoomCommand>()}},
+                                             nullptr,
+                                             {}};
+    return module;
+}
+
+}  // namespace training
