@@ -187,11 +187,18 @@ void SkillMediator::levelUp(const std::shared_ptr<utils::SkillInfo>& info) {
     auto* proxy = skillProxy();
     if (s && proxy) {
         auto it = s->skillInfoMap.find(proxy->curZhenwei());
-        if (it != s->skillInfoMap.end() && it->second)
+        if (it != s->skillInfoMap.end() && it->second) {
             for (auto& learned : it->second->skill)
                 if (learned.skillid == info->skillid) learned = *info;
+            // A slot that holds the skill shows its new level too.
+            for (auto& slot : it->second->skillEquip)
+                if (slot.skillid == info->skillid) slot.level = info->level;
+        }
     }
-    if (auto v = panel()) v->updateSkillIcon();
+    if (auto v = panel()) {
+        v->updateSkillIcon();
+        v->updateSkillCao();
+    }
     Module::SendNotification(SkillProxy::SKILLTIP_UPDATE_LEVELUP, info);
     utils::LoadingBar::hide();
 }

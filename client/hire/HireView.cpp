@@ -67,10 +67,9 @@ void HireView::initialize() {
         auto panelArt = art->getChild<platform::DisplayObjectContainer>("zhen" + std::to_string(i));
         if (!panelArt) continue;
         panels_[static_cast<std::size_t>(i)] = std::make_unique<ZhenweiPanel>(panelArt);
-        if (auto card = panels_[static_cast<std::size_t>(i)]->card())
-            card->addEventListener(platform::MouseEvent::CLICK, [this, i](platform::Event&) { tapCard(i); });
-        if (auto area = panels_[static_cast<std::size_t>(i)]->putArea())
-            area->addEventListener(platform::MouseEvent::CLICK, [this, i](platform::Event&) { tapPanel(i); });
+        // One tap handler for the panel: its pieces (the card, the put area
+        // over it, the backdrop) take the touches in turn.
+        panelArt->addEventListener(platform::MouseEvent::CLICK, [this, i](platform::Event&) { tapPanel(i); });
     }
 }
 
@@ -184,7 +183,12 @@ void HireView::releaseAt(double x, double y) {
 
 void HireView::tapPanel(int index) {
     const auto* p = panel(index);
-    if (!p || !p->reel() || !p->reel()->hasFighter) return;
+    if (!p || !p->reel()) return;
+    // An empty slot's panel is its add button.
+    if (!p->reel()->hasFighter) {
+        tapCard(index);
+        return;
+    }
     using GameLogic::recruit::SetReelOnBoardCntPtl;
     const auto& reel = *p->reel();
     if (towerMode() && !reel.onboard) {

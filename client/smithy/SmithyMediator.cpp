@@ -196,6 +196,8 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
             com::SoundPlayer::playBtnQianghuachenggong();
         else if (result == 1)
             com::SoundPlayer::playBtnQianghuashibai();
+        if (result != 0)
+            platform::logInfo("forge: the server reports the strengthening failed (" + std::to_string(result) + ")");
         utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_DOBAPTIZE_DONE) {
         const int result = bodyValue<int>(n, -1);

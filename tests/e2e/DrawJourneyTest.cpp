@@ -1,6 +1,7 @@
 // The card-draw road: the role of the whole game opens the hall from its
 // building in the town, draws one card for free and ten for gold, sees each
 // result, and buys a slot of the hall's rotating shop.
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -41,6 +42,10 @@ TEST_F(Journey, DrawOneAndTenCardsAndBuyInTheHallsShop) {
     ASSERT_TRUE(ui->waitFor("SingleCardMc/okBtn", 10000));
     ui->idle(1500);
     screenshot("draw_02_single.png");
+    // The drawn fighter's name picture fills the name box.
+    const auto name = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui->find("SingleCardMc/CardName"));
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(GameLogic::IconResManager::isEmpty(name)) << "the result names the fighter";
     ASSERT_TRUE(ui->tap("SingleCardMc/okBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("SingleCardMc"); }, "the single result closed"));
 

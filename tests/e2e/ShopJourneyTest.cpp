@@ -58,7 +58,7 @@ TEST_F(Journey, BuyAGoodInTheShopAndSeeTheGoldFall) {
 }
 
 // A package through the scripted store: the account API's order, the store's
-// purchase, its report (GoToPay), and the gold the game server credits.
+// purchase, its report (GoToPay), and the gold the game server credits at once.
 TEST_F(Journey, BuyAPackageThroughTheScriptedStoreAndSeeTheGold) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->tap("roleUI/center_mc/mallBtn"));
@@ -71,10 +71,9 @@ TEST_F(Journey, BuyAPackageThroughTheScriptedStoreAndSeeTheGold) {
     ASSERT_TRUE(ui->tap("item_1/btnMc"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("CreateOrder VO"); }, "the order"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("account API GoToPay for order VO"); }, "the report", 10000));
-    // The recharge list asked again: the stand-in credits the purchase first.
-    ASSERT_TRUE(ui->tap("tablist/tab_1"));
-    ASSERT_TRUE(ui->tap("tablist/tab_0"));
-    ASSERT_TRUE(ui->waitUntil([&] { return playerGold() == gold + 60; }, "the gold credited"));
+    // The payment is credited when it is reported: the gold comes without
+    // another request of the player's.
+    ASSERT_TRUE(ui->waitUntil([&] { return playerGold() == gold + 60; }, "the gold credited", 3000));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("goldTf") == std::to_string(gold + 60); }, "the gold shown"));
     ui->idle(1000);
     screenshot("shop_06_after_the_package.png");

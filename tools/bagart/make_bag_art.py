@@ -76,7 +76,8 @@ PORTRAIT_X, PORTRAIT_Y = 112 + (216 - PORTRAIT) / 2, 18
 
 def portrait_symbol():
     return {"name": "__bag_portrait", "kind": "sprite", "children": [
-        K.head(None, PORTRAIT, PORTRAIT, "blade"),
+        # An empty well: a team slot without a fighter shows no face.
+        K.slot(None, PORTRAIT),
         shape([kit.rect(4, 4, PORTRAIT - 8, PORTRAIT - 8, "#000000", 0.0)], "fit")]}
 
 

@@ -75,6 +75,9 @@ public:
     virtual void fought(Request& /*request*/, const BattleAnswer& /*battle*/) {}
     // A role was created for the account: what the set keeps of it starts again.
     virtual void roleCreated(const std::string& /*account*/) {}
+    // The account API took a store purchase of the request's account, which
+    // is logged in on the request's connection (its id 0, no body).
+    virtual void paid(Request& /*request*/) {}
     // Its section of the state file: null when it keeps nothing between runs.
     // restore throws platform::FormatError on a value of another shape.
     virtual platform::JsonValue save() const { return nullptr; }

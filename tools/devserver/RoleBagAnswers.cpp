@@ -134,6 +134,17 @@ public:
 
     std::vector<platform::JsonValue>& bagItems(const std::string& account) override { return bagOf(account).items; }
 
+    platform::JsonValue* worn(const std::string& account, const std::string& guid) override {
+        auto* hire = server_.answers<HireAnswerSet>();
+        if (!hire || guid.empty()) return nullptr;
+        for (int index = 0;; ++index) {
+            auto* slot = hire->teamSlotAt(account, index);
+            if (!slot) return nullptr;
+            for (auto& item : equipsOf(*slot))
+                if (item.is_object() && guidOf(item) == guid) return &item;
+        }
+    }
+
     bool roomFor(const std::string& account, const std::vector<platform::JsonValue>& items) override {
         if (!enabled_) return true;
         Bag trial = bagOf(account);

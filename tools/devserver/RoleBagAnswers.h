@@ -25,6 +25,9 @@ public:
     // room is left out and named in the log; the number put in is returned.
     virtual int give(Connection& connection, const std::string& account,
                      const std::vector<platform::JsonValue>& items) = 0;
+    // The item record worn by one of the role's team slots under that guid
+    // (changed in place), or null.
+    virtual platform::JsonValue* worn(const std::string& account, const std::string& guid) = 0;
     // The total stack of the item id over the role's bag.
     virtual int count(const std::string& account, int id) = 0;
     // Takes `n` of the item id from the bag's stacks, first places first

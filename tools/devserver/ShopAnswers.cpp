@@ -113,8 +113,11 @@ public:
         catalogueBody(section_);  // a malformed section stops the start
     }
     std::string name() const override { return "shop"; }
-    // Every request: a purchase the account API took since is credited first.
+    // Every request: a purchase the account API took since is credited first
+    // (and at once when it is reported, through paid()).
     std::vector<int> requests() const override { return {}; }
+
+    void paid(Request& r) override { credit(r); }
 
     bool answer(Request& r) override {
         credit(r);

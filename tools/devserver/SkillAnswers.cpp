@@ -158,6 +158,8 @@ public:
             return true;
         }
         learned->c += 1;
+        for (auto& slot : t.slots)  // a slot that holds the skill has its level
+            if (slot.b == id) slot.c = learned->c;
         auto b = answerBody();
         for (auto v : {learned->a, learned->b, learned->c}) b.writeInt(v);
         r.connection.send(buildFrame(kLevelUp, b.bytes()));

@@ -25,7 +25,9 @@
 //   4409 refine            the unlocked properties re-rolled: 4404, then 4410 (0)
 // A role short of copper gets warning 4 (4361), one short of gold warning 5,
 // one short of stones warning 7605, and equipment at the limit warning 7606; then the result 2 (4479, 4410), which changes nothing.
-//   5133 batch             five rolls of the properties, the locked kept: 5134
+//   5133 batch             five rolls of the properties, the locked kept: 5134,
+//                          charged as five refines (then 4352); short of
+//                          stones or gold, the warning alone
 //   5135 pick              remembered, no reply
 //   4415 save              the picked roll becomes the properties: 4404, then
 //                          4413 (true); without a batch 4413 (false)
@@ -148,29 +150,21 @@ public:
                 send(r, 4410, result(1));
                 return true;
             }
-            const auto& refine = section_.contains("refine") ? section_["refine"] : platform::JsonValue::object();
-            const std::int64_t gold = static_cast<std::int64_t>(locked.size()) * refine.value("lockGold", 10);
-            const int props = equip->contains("randprops") ? static_cast<int>((*equip)["randprops"].size()) : 0;
-            const int stone = refine.value("stone", 0);
-            int stones = 0;
-            if (props > 0 && refine.contains("stones") && refine["stones"].is_array() &&
-                static_cast<std::size_t>(props) <= refine["stones"].size())
-                stones = refine["stones"][static_cast<std::size_t>(props - 1)].get<int>();
-            auto* bag = server_.answers<RoleBagRecords>();
-            if (stone > 0 && stones > 0 && (!bag || held(bag->bagItems(r.account), stone) < stones))
-                return refuse(r, kNoStones, 4410);
-            if (!roles || !roles->spend(r.account, 0, gold)) return refuse(r, kNoGold, 4410);
-            if (stone > 0 && stones > 0) takeStones(r, bag->bagItems(r.account), stone, stones);
+            if (!pay(r, refineCost(*equip, locked.size(), 1), 4410)) return true;
             (*equip)["randprops"] = roll(*equip, locked);
             std::cout << "devserver: forge refine " << guid << " (" << locked.size() << " locked)" << std::endl;
             sendRecord(r, *equip);
-            roles->pushValues(r.connection, r.account);
+            if (roles) roles->pushValues(r.connection, r.account);
             send(r, 4410, result(0));
             return true;
         }
         case 5133: {
             const auto locked = codes(in);
             in.i8();
+            // Five rolls cost five refines; a refusal shows its warning and
+            // leaves the popup as it was.
+            const RefineCost cost = equip ? refineCost(*equip, locked.size(), kRolls) : RefineCost{};
+            if (equip && !pay(r, cost, 0)) return true;
             platform::ByteArray b;
             b.setEndian(platform::Endian::Little);
             std::vector<platform::JsonValue> rolls;
@@ -188,8 +182,10 @@ public:
             }
             forge.batch[guid] = std::move(rolls);
             forge.pick[guid] = 0;
-            std::cout << "devserver: forge batch " << guid << " (" << locked.size() << " locked)" << std::endl;
+            std::cout << "devserver: forge batch " << guid << " (" << locked.size() << " locked, " << cost.stones
+                      << " stones, " << cost.gold << " gold)" << std::endl;
             send(r, 5134, b.bytes());
+            if (cost.gold > 0 || cost.stones > 0) roles->pushValues(r.connection, r.account);
             return true;
         }
         case 5135: {
@@ -277,7 +273,8 @@ private:
 
     static int level(const platform::JsonValue& equip) { return equip.value("strengthLevel", 0); }
 
-    // The equipment the forge keeps for the role, else the bag's record of it.
+    // The equipment the forge keeps for the role, else the bag's record of
+    // it, else the record of a team slot that wears it.
     platform::JsonValue* find(Forge& forge, const std::string& account, const std::string& guid) {
         auto it = forge.equipment.find(guid);
         if (it != forge.equipment.end()) return &it->second;
@@ -285,7 +282,7 @@ private:
         if (!bag) return nullptr;
         for (auto& item : bag->bagItems(account))
             if (item.value("guid", std::string()) == guid && recordbuilder::kindOf(item) == 1) return &item;
-        return nullptr;
+        return bag->worn(account, guid);
     }
 
     // The copper of the steps from the equipment's level to `to`: each step
@@ -330,7 +327,39 @@ private:
     bool refuse(Request& r, int warning, int replyCmd) {
         std::cout << "devserver: forge " << r.cmd << " refused (warning " << warning << ")" << std::endl;
         r.connection.send(buildFrame(kBox, warningBody(warning)));
-        send(r, replyCmd, result(kRefused));
+        if (replyCmd) send(r, replyCmd, result(kRefused));
+        return true;
+    }
+
+    struct RefineCost {
+        std::int64_t gold = 0;
+        int stone = 0, stones = 0;
+    };
+    // What `rolls` refines of the equipment cost with `locks` properties
+    // locked: each roll `lockGold` a lock and the stones of its number of
+    // properties.
+    RefineCost refineCost(const platform::JsonValue& equip, std::size_t locks, int rolls) const {
+        const auto& refine = section_.contains("refine") ? section_["refine"] : platform::JsonValue::object();
+        RefineCost cost;
+        cost.gold = static_cast<std::int64_t>(locks) * refine.value("lockGold", 10) * rolls;
+        const int props = equip.contains("randprops") ? static_cast<int>(equip["randprops"].size()) : 0;
+        cost.stone = refine.value("stone", 0);
+        if (props > 0 && refine.contains("stones") && refine["stones"].is_array() &&
+            static_cast<std::size_t>(props) <= refine["stones"].size())
+            cost.stones = refine["stones"][static_cast<std::size_t>(props - 1)].get<int>() * rolls;
+        return cost;
+    }
+    // Takes the cost from the role (stones from the bag, gold from the
+    // role; the caller sends the role's values), or refuses with the warning of what it is short of (then
+    // `replyCmd`'s refusal, where not 0) and takes nothing.
+    bool pay(Request& r, const RefineCost& cost, int replyCmd) {
+        auto* bag = server_.answers<RoleBagRecords>();
+        const bool stones = cost.stone > 0 && cost.stones > 0;
+        if (stones && (!bag || held(bag->bagItems(r.account), cost.stone) < cost.stones))
+            return !refuse(r, kNoStones, replyCmd);
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (roles ? !roles->spend(r.account, 0, cost.gold) : cost.gold > 0) return !refuse(r, kNoGold, replyCmd);
+        if (stones) takeStones(r, bag->bagItems(r.account), cost.stone, cost.stones);
         return true;
     }
 

@@ -158,7 +158,7 @@ def symbols(k):
                  shape([kit.rrect(-130, -200, 260, 300, 14, "#1A1410", line=kit.stroke(kit.GOLD, 3))])]
     card_common = [use("__claw_stars", "CardTypeMc", x=-88, y=110),
                    sprite_placement("fitConMc", -120, -190, 240, 280),
-                   sprite_placement("CardName", -100, 146, 200, 40),
+                   sprite_placement("CardName", -100, 52, 200, 40),
                    use("__claw_type", "sugongfang", x=90, y=-190),
                    use("__claw_friendtip", "friendMoney", x=-80, y=160),
                    use("__claw_goldtip", "goldMoney", x=-80, y=156),

@@ -296,7 +296,9 @@ TEST_F(SkillTest, ALevelUpResultReplacesTheLearnedSkillAndReachesTheTooltip) {
     EXPECT_EQ(tipUpdates[0]->level, 4);
     EXPECT_EQ(store().skillInfoMap.at(0)->skill[0].level, 4);
     EXPECT_EQ(m->panel()->skillIcon()[0]->data()->level, 4) << "the grid icon shows the new level";
-    EXPECT_EQ(m->panel()->skillCao()[0]->data()->level, 3) << "the slot keeps its level until the next 4373";
+    ASSERT_TRUE(m->panel()->skillCao()[0]->data());
+    EXPECT_EQ(m->panel()->skillCao()[0]->data()->level, 4) << "the slot that holds the skill shows its new level";
+    EXPECT_EQ(store().skillInfoMap.at(0)->skillEquip[0].level, 4);
 }
 
 // The screen's own lesson, as the tutorial's runner holds it: opened while

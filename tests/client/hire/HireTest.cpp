@@ -248,8 +248,6 @@ TEST_F(HireTest, OverTheTowerOrADungeonATapPicksTheSortieSlot) {
         SCOPED_TRACE(c.mediator);
         Module::RegisterMediator(std::make_shared<basic::BasicMediator>(c.mediator, nullptr));
         EXPECT_EQ(c.mode == 0 ? hire::HireView::towerMode() : hire::HireView::dungeonMode(), true);
-        v->tapPanel(1);
-        EXPECT_TRUE(sent4370().empty()) << "a slot without a fighter";
         v->tapPanel(0);
         EXPECT_EQ(sent4370(), std::vector<nettest::Bytes>{Body().i32(c.mode).i32(1).bytes()});
         Module::RemoveMediator(c.mediator);
@@ -286,11 +284,20 @@ TEST_F(HireTest, TheAddButtonOpensTheBagOnThatSlot) {
     v->tapCard(2);  // not granted: nothing
     v->tapCard(0);  // a fighter: nothing
     EXPECT_TRUE(opened.empty());
-    v->tapCard(1);
+    // A player's tap on the add button of the granted empty slot 1 (the
+    // panel's put area lies over it), in the tower's formation too.
+    Module::RegisterMediator(std::make_shared<basic::BasicMediator>("LostTowerMediator", nullptr));
+    sent();
+    const auto r = v->panel(1)->card()->getBounds(stage.get());
+    stage->pointerMove(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
     settle();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), "RoleBagModule");
     EXPECT_FALSE(Module::IsOpenModule("HireModule"));
+    EXPECT_EQ(sentCount(4370), 0) << "an empty slot sorties nowhere";
+    Module::RemoveMediator("LostTowerMediator");
 }
 
 TEST_F(HireTest, TheWriteMailRequestOpensOnePopupThroughTheMailWriter) {

@@ -34,6 +34,7 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
 #include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
@@ -184,6 +185,16 @@ TEST_F(RoleBagScreenTest, ThePortraitFitsItsFrameAndAStackShowsItsCount) {
     ASSERT_TRUE(frame && fit);
     EXPECT_TRUE(inside(*fit, *frame)) << "the picture stays inside its frame";
     EXPECT_DOUBLE_EQ(fit->width, fit->height) << "a square picture is not stretched";
+    // A team slot without a fighter shows an empty well, not a face.
+    {
+        const auto r = equip->getChildByName("roleSp")->getBounds(stage.get());
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        const std::uint32_t c =
+            renderer.pixel(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
+        const double light = (0.299 * ((c >> 16) & 255) + 0.587 * ((c >> 8) & 255) + 0.114 * (c & 255)) / 255.0;
+        EXPECT_LT(light, 0.3) << "the empty portrait's centre is the dark well";
+    }
 
     auto m = std::dynamic_pointer_cast<roleBag::RoleBagMediator>(Module::GetMediator("RoleBagModule"));
     auto popup = m && m->picker ? m->picker->getSprite("Hire_FriendTips") : nullptr;

@@ -7,6 +7,8 @@
 // smithy_batch.png, smithy_rule.png.
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/smithy/RulePanel.h"
@@ -266,6 +268,14 @@ TEST_F(SmithyScreenTest, StrengthenChecksTheCoinsSendsAndShowsTheResult) {
     EXPECT_EQ(panel->row(true, 0).second, "+14") << "the after rows show the new bonus";
     EXPECT_EQ(panel->costText(), "x900");
     EXPECT_EQ(v->markedSlot(), 0);
+
+    // A failed step leaves one line in the log.
+    {
+        testing_support::LogCapture log;
+        push(server, 4479, Body().i32(1).bytes());
+        settle();
+        EXPECT_TRUE(log.has("the strengthening failed (1)"));
+    }
 
     // Dragged out of the slot: the panel empties and the mark goes.
     Module::SendNotification(P::EVENT_DRAG_REMOVE, panel->equipLabel());

@@ -143,7 +143,8 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_EQ(r.getMaxUpgradeLevel(), 7);
     EXPECT_NE(r.getCardJinjieInfoByIdAndLv(1001, 2), nullptr);
     EXPECT_GT(r.getCardExpByStarlvAndLv(6, 3), 0);
-    EXPECT_EQ(r.getCardLevelsByStar(2)->size(), 3u);
+    EXPECT_EQ(r.getCardLevelsByStar(2)->size(), 60u) << "a B card levels up to 60";
+    EXPECT_GT(r.getCardLevelsByStar(4)->at(20), 0) << "an S card levels past 12 to the advance's level 20";
     EXPECT_NE(r.getMatLinkById(3301), nullptr);
     EXPECT_NE(r.getSkillTuijianInfoById(10001), nullptr);
     EXPECT_EQ(r.getTuijianSkillById(5001)->tuijianDict.size(), 3u);

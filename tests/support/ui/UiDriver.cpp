@@ -1,6 +1,8 @@
 #include "tests/support/ui/UiDriver.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/display/InteractiveObject.h"
 #include "platform/render/StageRenderer.h"
@@ -11,6 +13,15 @@
 namespace testing_support {
 
 namespace {
+
+// With VELMORA_TRACE_TAPS set, each tap, drag and typing prints its stage
+// point (rounded) to stderr: the clicks a window tour step takes.
+void trace(const std::string& what, const platform::Rectangle& r) {
+    static const bool on = std::getenv("VELMORA_TRACE_TAPS") != nullptr;
+    if (on)
+        std::fprintf(stderr, "ui trace: %s at %d %d\n", what.c_str(), static_cast<int>(r.x + r.width / 2),
+                     static_cast<int>(r.y + r.height / 2));
+}
 
 // The names from the stage down to `o` ("?" for unnamed objects).
 std::string namePath(const platform::DisplayObject& o) {
@@ -142,6 +153,7 @@ void UiDriver::idle(double ms) {
     if (!hit || !(related(hit, o.get()) || related(o.get(), hit)))
         return ::testing::AssertionFailure() << what << " is covered at its centre by "
                                              << (hit ? namePath(*hit) : std::string("nothing that takes touches"));
+    trace("tap " + std::string(what), r);
     stage_.pointerMove(x, y);
     stage_.pointerDown(x, y);
     idle(STEP_MS * 2);
@@ -157,6 +169,8 @@ void UiDriver::idle(double ms) {
     const platform::Rectangle ra = a->getBounds(&stage_), rb = b->getBounds(&stage_);
     const double x0 = ra.x + ra.width / 2, y0 = ra.y + ra.height / 2;
     const double x1 = rb.x + rb.width / 2, y1 = rb.y + rb.height / 2;
+    trace("drag from " + std::string(from), ra);
+    trace("drag to " + std::string(to), rb);
     stage_.pointerMove(x0, y0);
     stage_.pointerDown(x0, y0);
     idle(STEP_MS * 2);
@@ -173,6 +187,7 @@ void UiDriver::idle(double ms) {
 ::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text) {
     auto field = std::dynamic_pointer_cast<platform::TextField>(find(path));
     if (!field) return ::testing::AssertionFailure() << "no text field shown at " << path;
+    trace("type into " + std::string(path), field->getBounds(&stage_));
     stage_.setFocus(field.get());
     field->setText("");
     stage_.textInput(text);

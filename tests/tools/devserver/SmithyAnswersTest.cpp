@@ -221,3 +221,87 @@ TEST_F(SmithyAnswersTest, TheSaveMakesThePickedRollTheEquipments) {
 }
 
 }  // namespace
+
+// A sword worn by the role's team slot (the bag's answers know it there, not
+// in the bag) is strengthened like one of the bag: the step is taken and
+// charged, and the worn record keeps its new level.
+const char* kWornSword = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "compress": true, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7",
+                    "gold": 15, "silver": 1100, "vigour": 10, "maxVigour": 100, "level": 40,
+                    "exp": 0, "maxExp": 5000}}]},
+                    {"cmd": 4364, "fields": [{"int32": 1},
+              {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "minattack": 100},
+                            "equips": {"0": {"kind": "equip", "pos": 0, "id": 2001, "guid": "剑-w", "equipPos": 0,
+                                             "strengthLevel": 1, "strengthMoney": 100}}}}]}]},
+  "roleBag": {"size": 4, "items": []},
+  "smithy": {"limit": 5, "stepMoney": 100, "oneKeySteps": 5, "pool": [{"type": 30, "step": 40}]}
+})";
+
+class WornSmithyAnswersTest : public devserver_test::StandInTest {
+protected:
+    WornSmithyAnswersTest() : StandInTest(kWornSword, "smithy-answers-worn") {}
+};
+
+TEST_F(WornSmithyAnswersTest, AWornSwordIsStrengthenedAndKeepsItsLevel) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    Bytes strengthen;
+    putStr(strengthen, "剑-w");
+    putStr(strengthen, "");
+    strengthen.push_back(0);
+    const auto step = exchange(*client, request(4420, strengthen), 3);
+    ASSERT_EQ(step.at(0).cmd, 4404) << "the worn sword's new record";
+    EXPECT_EQ(equipOf(step[0]).level, 2);
+    ASSERT_EQ(step.at(2).cmd, 4479);
+    EXPECT_EQ(resultOf(step[2]), 0) << "taken, not refused as unknown";
+    auto quote = le(exchange(*client, guidRequest(5222, "剑-w"), 1).at(0).body);
+    EXPECT_EQ(quote.readInt(), 5) << "from the kept level 2, up to the limit";
+    EXPECT_EQ(quote.readInt(), 200 + 300 + 400) << "the copper of the three steps from level 2";
+}
+
+// A batch refine costs what five refines cost: the stones of the
+// equipment's two properties five times from the bag and a lock's gold five
+// times; a role short of stones for the next batch gets the warning alone.
+const char* kBatchCost = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "compress": true, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7",
+                    "gold": 100, "silver": 1100, "vigour": 10, "maxVigour": 100, "level": 40,
+                    "exp": 0, "maxExp": 5000}}]}]},
+  "roleBag": {"size": 4, "items": [{"kind": "material", "pos": 1, "id": 7101, "guid": "石-1", "stack": 12,
+                                    "maxStack": 99}]},
+  "smithy": {"limit": 5, "pool": [{"type": 30, "step": 40}, {"type": 38, "step": 3}],
+             "refine": {"stone": 7101, "stones": [1, 2, 3], "lockGold": 10},
+             "accounts": {"qiushui": [{"kind": "equip", "pos": 30, "id": 2001, "guid": "铁-30", "equipPos": 0,
+                                       "strengthLevel": 1, "strengthMoney": 100,
+                                       "randprops": [{"type": 30, "value": 5.0, "count": 2},
+                                                     {"type": 38, "value": 0.025, "count": 2}]}]}}
+})";
+
+class BatchCostSmithyAnswersTest : public devserver_test::StandInTest {
+protected:
+    BatchCostSmithyAnswersTest() : StandInTest(kBatchCost, "smithy-answers-batch-cost") {}
+};
+
+TEST_F(BatchCostSmithyAnswersTest, ABatchTakesFiveRefinesOfStonesAndLockGold) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    const auto batch = exchange(*client, guidRequest(5133, "铁-30", {1, 30}, false, true), 3);
+    ASSERT_EQ(batch.size(), 3u);
+    ASSERT_EQ(batch[0].cmd, 4404) << "the stones' stack made smaller";
+    auto stack = le(batch[0].body);
+    for (int i = 0; i < 4; ++i) stack.readInt();  // where, kind, place, template
+    stack.readString();
+    stack.readInt();  // price
+    stack.readInt();  // sale kind
+    EXPECT_EQ(stack.readInt(), 2) << "12 stones less 2 x 5";
+    EXPECT_EQ(batch[1].cmd, 5134);
+    ASSERT_EQ(batch[2].cmd, 4352) << "the role's gold after the lock's 10 x 5";
+
+    const auto refused = exchange(*client, guidRequest(5133, "铁-30", {0}, false, true), 1);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].cmd, 4361);
+    EXPECT_EQ(warningOf(refused[0]), 7605) << "two stones left, ten needed";
+}
