@@ -24,8 +24,8 @@ std::int32_t MineVo::minerals() const {
     std::int32_t sum = 0;
     for (const auto& item : output->itemAwards) {
         if (!item) continue;
-        const int id = item->ItemID();
-        if (id == 12000 || id == 12020 || id == 12040) sum += item->Stack();
+        const int kind = item->ItemID();
+        if (kind == 12000 || kind == 12020 || kind == 12040) sum += item->Stack();
     }
     return sum;
 }
