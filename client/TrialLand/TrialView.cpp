@@ -76,7 +76,7 @@ std::shared_ptr<PlacePanel> TrialView::openPlace(std::int32_t trialType, std::st
     art->setName(std::string(symbol));
     auto panel = basic::BasicView::create<PlacePanel>(mediator(), art, layer_, actions_, proxy_, trialType);
     auto& slot = trialType == 1 ? mountain_ : forest_;
-    panel->onReleased = [this, alive = alive_.watch(), &slot, weak = std::weak_ptr<PlacePanel>(panel)] {
+    panel->onReleased = [alive = alive_.watch(), &slot, weak = std::weak_ptr<PlacePanel>(panel)] {
         if (!alive.expired() && slot == weak.lock()) slot.reset();
     };
     panel->show();

@@ -382,18 +382,18 @@ void GuessResultPanel::hands(std::function<void()> then) {
     auto al = alive_.watch();
     // In by 234, swing, swing on and fade, reveal and swing in, settle.
     Tween::to(enemyClip, 0.5, TweenVars().x(enemyX_ - 234));
-    Tween::to(selfClip, 0.5, TweenVars().x(selfX_ + 234).onComplete([=, this] {
+    Tween::to(selfClip, 0.5, TweenVars().x(selfX_ + 234).onComplete([=] {
         if (al.expired()) return;
         Tween::to(enemyClip, 0.5, TweenVars().alpha(1).rotation(145));
-        Tween::to(selfClip, 0.5, TweenVars().alpha(1).rotation(25).onComplete([=, this] {
+        Tween::to(selfClip, 0.5, TweenVars().alpha(1).rotation(25).onComplete([=] {
             if (al.expired()) return;
             Tween::to(enemyClip, 0.5, TweenVars().alpha(0).rotation(190));
-            Tween::to(selfClip, 0.5, TweenVars().alpha(0).rotation(-10).onComplete([=, this] {
+            Tween::to(selfClip, 0.5, TweenVars().alpha(0).rotation(-10).onComplete([=] {
                 if (al.expired()) return;
                 selfClip->gotoAndStop(mine);
                 enemyClip->gotoAndStop(theirs);
                 Tween::to(enemyClip, 0.3, TweenVars().alpha(1).rotation(-225));
-                Tween::to(selfClip, 0.3, TweenVars().alpha(1).rotation(45).onComplete([=, this] {
+                Tween::to(selfClip, 0.3, TweenVars().alpha(1).rotation(45).onComplete([=] {
                     if (al.expired()) return;
                     Tween::to(enemyClip, 0.7, TweenVars().rotation(135));
                     Tween::to(selfClip, 0.7, TweenVars().rotation(46).onComplete(then));
