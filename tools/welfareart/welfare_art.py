@@ -18,7 +18,25 @@ ui/dialog/mission/mission: the task screen "mission_ui": "DragSp" (the
   "di_mc", their texts "nameTf_0".., "gotoBtn", "prizeBtn"), the list
   "taskArea" ("maskArea", "content_mc"), "CloseBtn"; the row "mission_tile"
   ("titleTf", three slots and texts, "receiveBtn", "gotoBtn", the stamp
-  "iscomplete_mc")."""
+  "iscomplete_mc").
+
+ui/dialog/income/income: the first-recharge gift "income_ui": six reward
+  slots "slot_0".."slot_5" ("fit", "di_mc", "nameTf"; slot 5 also "numSp"
+  with "text"), "getAwardBtn", "gotoIncomeBtn", "CloseBtn".
+
+ui/dialog/benefit/benefit: the rebate "mc_benefitPanel": the number holders
+  "num1".."num3" (digit clips "num_0"..), the rewards "item0".."item2" and
+  their texts "itemNum0tf".."itemNum2tf", "getBtn", "CloseBtn".
+
+ui/dialog/sevenLogin/SevenLogin: the seven-day login "sevLogin_mc":
+  "content_mc" with "slot_0".."slot_6", each with "di_mc", "eff", "daysMC"
+  (frame n: day n), "textMC"/"sevenText", "slot" ("fit"), "received_icon",
+  "num_list" (three frames by state, digits "num_0".."num_4"), "composeSp"
+  ("text"); the grade label "card_categray" (frame n: n stars).
+
+ui/dialog/lamianguan/lamianguan: the ramen shop "lamianguan_ui": "timeMc"
+  ("timeTf"), the bowl "lamianMc" with "lamianBtn", the empty counter
+  "emptyMc", "CloseBtn"."""
 import os
 import sys
 
@@ -211,6 +229,156 @@ def mission_movie():
     kit.write_movie(out("ui/dialog/mission/mission"), k.movie(syms))
 
 
+def digit_clip(name, colour, size, w):
+    """A digit clip: frame d + 1 shows d."""
+    return clip(name, [[text(None, w, size + 8, str(d), size, colour, bold=True)] for d in range(10)])
+
+
+# ---------------------------------------------------------------- the first-recharge gift
+def income_movie():
+    k = kit.Kit()
+    W, H = 860, 500
+    syms = slot_symbols("__in")
+    syms.append(sprite("__in_num", [text("text", 60, 24, "", 16, "#FFFFFF")]))
+    slots = []
+    for i in range(6):
+        x = 60 + i * 128
+        kids = [use("__in_slot", None), text("nameTf", 124, 24, "", 17, "#FFE9A8", x=-26, y=SLOT + 6)]
+        if i == 5:
+            kids.append(use("__in_num", "numSp", x=6, y=SLOT - 26))
+        syms.append(sprite("__in_reward_%d" % i, kids))
+        slots.append(use("__in_reward_%d" % i, "slot_%d" % i, x=x, y=250))
+    banner = [kit.rrect(40, 80, W - 80, 140, 16, "#7A2A1A", line=kit.stroke(kit.GOLD, 3))]
+    syms.append(sprite("income_ui", [
+        k.panel("DragSp", W, H, ""),
+        k.title_plate(None, "首充礼包", x=(W - kit.title_plate_width("首充礼包")) / 2, y=10),
+        shape(banner),
+        shape(kit.moved(kit.icon_items("gold", 110), 70, 96)),
+        text(None, 560, 44, "首次充值任意金额", 32, "#FFE9A8", align="left", bold=True, x=210, y=104),
+        text(None, 560, 34, "即可领取以下全部奖励", 24, "#FFFFFF", align="left", x=210, y=158),
+        *slots,
+        dict(k.button("gotoIncomeBtn", "前往充值", 200, 60, color=kit.ROLE["go"], x=(W - 200) / 2, y=400),
+             visible=False),
+        dict(k.button("getAwardBtn", "领取奖励", 200, 60, color=kit.ROLE["confirm"], x=(W - 200) / 2, y=400),
+             visible=False),
+        k.close_button("CloseBtn", x=W - 56, y=10)]))
+    kit.write_movie(out("ui/dialog/income/income"), k.movie(syms))
+
+
+# ---------------------------------------------------------------- the recharge rebate
+def benefit_movie():
+    k = kit.Kit()
+    W, H = 820, 500
+    syms = slot_symbols("__bf")
+    syms.append(digit_clip("__bf_digit", "#FFD36A", 30, 35))
+    for n, digits_count in ((1, 7), (2, 7), (3, 3)):
+        syms.append(sprite("__bf_num%d" % n, [use("__bf_digit", "num_%d" % i, x=i * 35) for i in range(digits_count)]))
+    rows = [("累计充值钻石", "num1", 130), ("累计获得VIP经验", "num2", 186), ("累计月卡次数", "num3", 242)]
+    kids = [k.panel("DragSp", W, H, ""),
+            k.title_plate(None, "充值返利", x=(W - kit.title_plate_width("充值返利")) / 2, y=10),
+            shape([kit.rrect(40, 110, W - 80, 190, 14, "#2A1A0C", line=kit.stroke(kit.shade(kit.GOLD, -0.2), 2))]),
+            text(None, W - 80, 30, "测试期间的充值将在此返还", 22, "#FFE9A8", x=40, y=72)]
+    for label, name, y in rows:
+        kids += [text(None, 240, 34, label, 22, "#FFFFFF", align="left", x=70, y=y + 4),
+                 use("__bf_" + name, name, x=330, y=y)]
+    for i, word in enumerate(("可领取元宝", "可领取月卡", "可领取VIP经验")):
+        x = 140 + i * 200
+        kids += [use("__bf_slot", "item%d" % i, x=x, y=320),
+                 text("itemNum%dtf" % i, 150, 26, "x0", 20, "#FFE9A8", x=x - 39, y=398),
+                 text(None, 150, 22, word, 17, "#D8C8A8", x=x - 39, y=296)]
+    kids += [k.button("getBtn", "领取返利", 200, 56, color=kit.ROLE["confirm"], x=(W - 200) / 2, y=430),
+             k.close_button("CloseBtn", x=W - 56, y=10)]
+    syms.append(sprite("mc_benefitPanel", kids))
+    kit.write_movie(out("ui/dialog/benefit/benefit"), k.movie(syms))
+
+
+# ---------------------------------------------------------------- the seven-day login
+def seven_login_movie():
+    k = kit.Kit()
+    W, H = 960, 520
+    DAY_W, DAY_H = 124, 250
+    syms = []
+    quality = clip("__sl_quality", [[shape([kit.rrect(10, 40, 104, 104, 12, None, line=kit.stroke(c, 4))])]
+                                     for c in kit.QUALITY])
+    syms.append(quality)
+    syms.append(clip("__sl_days", [[text(None, DAY_W, 30, "第%s天" % "一二三四五六七"[d], 22, "#FFE9A8", bold=True)]
+                                   for d in range(7)]))
+    syms.append(clip("__sl_eff", [[shape([kit.rrect(2, 2, DAY_W - 4, DAY_H - 4, 14, None,
+                                                    line=kit.stroke("#FFE066", 3 + f, 0.9 - f * 0.15))])]
+                                  for f in range(3)]))
+    syms.append(sprite("__sl_text", [text("sevenText", DAY_W - 8, 26, "", 17, "#FFFFFF", x=4)]))
+    syms.append(sprite("__sl_icon", [shape([kit.rect(0, 0, 88, 88, "#000000", 0.0)], "fit")]))
+    syms.append(digit_clip("__sl_digit_a", "#C8C8C8", 20, 14))
+    syms.append(digit_clip("__sl_digit_b", "#FFE066", 20, 14))
+    syms.append(digit_clip("__sl_digit_c", "#9AD08A", 20, 14))
+    frames = []
+    for colour in ("a", "b", "c"):
+        frames.append([use("__sl_digit_" + colour, "num_%d" % i, x=i * 14) for i in range(5)])
+    syms.append(clip("__sl_num", frames))
+    syms.append(stamp("__sl_received", "已领取", w=110, h=46, colour="#3F9B4F"))
+    syms.append(sprite("__sl_compose", [text("text", 60, 22, "", 16, "#FFFFFF")]))
+    syms.append(sprite("__sl_day", [
+        shape([kit.rrect(0, 0, DAY_W, DAY_H, 14, "#3A2414", line=kit.stroke(kit.shade(kit.GOLD, -0.2), 2))]),
+        use("__sl_days", "daysMC", y=8),
+        shape(kit.slot_items(104), x=10, y=40),
+        dict(use("__sl_quality", "di_mc"), visible=False),
+        use("__sl_icon", "slot", x=18, y=48),
+        use("__sl_num", "num_list", x=46, y=150),
+        use("__sl_text", "textMC", y=182),
+        dict(use("__sl_eff", "eff"), visible=False),
+        dict(use("__sl_compose", "composeSp", x=30, y=120), visible=False),
+        dict(use("__sl_received", "received_icon", x=7, y=206), visible=False)]))
+    syms.append(sprite("__sl_content", [use("__sl_day", "slot_%d" % i, x=i * (DAY_W + 8)) for i in range(7)]))
+    syms.append(clip("card_categray", [[shape([kit.rrect(0, 0, 30 + 14 * n, 22, 6, "#2A1A0C", 0.85)])] +
+                                       [dict(k.star(None, True, size=14), x=4 + 14 * s, y=4) for s in range(n)]
+                                       for n in range(1, 7)]))
+    syms.append(sprite("sevLogin_mc", [
+        k.panel("DragSp", W, H, ""),
+        k.title_plate(None, "七日登录", x=(W - kit.title_plate_width("七日登录")) / 2, y=10),
+        text(None, W - 80, 32, "连续登录七天，每天都有好礼相送", 22, "#FFE9A8", x=40, y=80),
+        use("__sl_content", "content_mc", x=(W - 7 * (DAY_W + 8) + 8) / 2, y=140),
+        text(None, W - 80, 28, "点击可领取的一天领取奖励", 18, "#D8C8A8", x=40, y=410),
+        k.close_button("CloseBtn", x=W - 56, y=10)]))
+    kit.write_movie(out("ui/dialog/sevenLogin/SevenLogin"), k.movie(syms))
+
+
+# ---------------------------------------------------------------- the ramen shop
+def lamian_movie():
+    k = kit.Kit()
+    W, H = 720, 500
+    bowl = [kit.ellipse(-110, -20, 220, 60, "#F3E4C2", line=kit.stroke("#8A4A1A", 3)),
+            kit.path([(-110, 10), (110, 10), (80, 90), (-80, 90)], "#C0463A", line=kit.stroke("#5A1A14", 3)),
+            kit.rect(-60, 40, 120, 10, "#E8B64C"),
+            kit.ellipse(-96, -12, 192, 40, "#E8C070")]
+    for dx in (-60, -20, 20, 60):
+        bowl.append(kit.path([(dx - 6, -8), (dx + 6, -8), (dx + 12, 14), (dx, 14)], "#FFF0C0", 0.9))
+    steam = [kit.ellipse(dx - 10, -130, 20, 80, "#FFFFFF", 0.3) for dx in (-50, 0, 50)]
+    syms = [sprite("__lm_bowl", [shape(steam + bowl, x=W / 2 - 40, y=200),
+                                 k.button("lamianBtn", "品尝拉面", 200, 60, color=kit.ROLE["confirm"],
+                                          x=(W - 200) / 2 - 40, y=320)]),
+            sprite("__lm_empty", [shape([kit.rrect(W / 2 - 200, 150, 320, 150, 20, "#5B3A1F", line=kit.stroke("#2A1A0C", 3)),
+                                         kit.ellipse(W / 2 - 120, 190, 160, 40, "#3A2414")]),
+                                  text(None, 400, 34, "面馆正在准备下一碗", 24, "#FFE9A8", x=W / 2 - 240, y=320)]),
+            sprite("__lm_time", [shape([kit.rrect(0, 0, 300, 46, 12, "#1A1008", 0.85, line=kit.stroke(kit.GOLD, 2))]),
+                                 text(None, 120, 30, "下一碗", 20, "#D8C8A8", align="left", x=16, y=9),
+                                 text("timeTf", 160, 32, "", 24, "#FFE066", align="left", bold=True, x=110, y=7)])]
+    syms.append(sprite("lamianguan_ui", [
+        k.panel("DragSp", W, H, ""),
+        k.title_plate(None, "拉面馆", x=(W - kit.title_plate_width("拉面馆")) / 2, y=10),
+        shape([kit.rrect(30, 70, W - 60, 340, 16, "#6A4424"), kit.rect(30, 330, W - 60, 80, "#3A2414")]),
+        shape([kit.rrect(60, 86, 180, 40, 8, "#C0463A")]),
+        text(None, 180, 30, "溪口面馆", 22, "#FFFFFF", bold=True, x=60, y=91),
+        dict(use("__lm_bowl", "lamianMc"), visible=False),
+        dict(use("__lm_empty", "emptyMc"), visible=False),
+        use("__lm_time", "timeMc", x=(W - 300) / 2, y=430),
+        k.close_button("CloseBtn", x=W - 56, y=10)]))
+    kit.write_movie(out("ui/dialog/lamianguan/lamianguan"), k.movie(syms))
+
+
 if __name__ == "__main__":
     activity_movie()
     mission_movie()
+    income_movie()
+    benefit_movie()
+    seven_login_movie()
+    lamian_movie()

@@ -28,6 +28,20 @@ inline std::shared_ptr<platform::DisplayObject> part(const std::shared_ptr<platf
     return at;
 }
 
+// The first part named `name` at any depth below `root`.
+inline std::shared_ptr<platform::DisplayObject> find(const std::shared_ptr<platform::DisplayObject>& root,
+                                                     const std::string& name) {
+    auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(root);
+    if (!c) return nullptr;
+    for (int i = 0; i < c->numChildren(); ++i) {
+        const auto& child = c->getChildAt(i);
+        if (child && child->name() == name) return child;
+    }
+    for (int i = 0; i < c->numChildren(); ++i)
+        if (auto found = find(c->getChildAt(i), name)) return found;
+    return nullptr;
+}
+
 inline std::string text(const std::shared_ptr<platform::DisplayObject>& root, const std::string& path) {
     auto tf = std::dynamic_pointer_cast<platform::TextField>(part(root, path));
     return tf ? tf->text() : "<none>";
