@@ -143,7 +143,8 @@ public:
                 p.rebate = e.value("rebate", false);
                 p.ramen = e.value("ramen", p.ramen);
                 if (e.contains("days")) p.days = e.at("days").get<std::vector<std::int32_t>>();
-                for (const auto& id : e.value("tasks", platform::JsonValue::array())) p.tasks.insert(id.get<std::int32_t>());
+                for (const auto& id : e.value("tasks", platform::JsonValue::array()))
+                    p.tasks.insert(id.get<std::int32_t>());
                 progress[account] = std::move(p);
             }
         } catch (const platform::FormatError&) {
@@ -168,7 +169,8 @@ private:
         p.firstRecharge = intOf(member(section_, "firstRecharge"), "state");
         p.ramen = intOf(member(section_, "ramen"), "state");
         for (const auto& s : listOf(member(section_, "sevenDays"), "states")) {
-            if (!s.is_number_integer()) throw platform::FormatError("scenario: welfare sevenDays.states holds a non-number");
+            if (!s.is_number_integer())
+                throw platform::FormatError("scenario: welfare sevenDays.states holds a non-number");
             p.days.push_back(s.get<std::int32_t>());
         }
         return p;

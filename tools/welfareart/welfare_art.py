@@ -268,7 +268,7 @@ def income_movie():
 # ---------------------------------------------------------------- the recharge rebate
 def benefit_movie():
     k = kit.Kit()
-    W, H = 820, 500
+    W, H = 820, 530
     syms = slot_symbols("__bf")
     syms.append(digit_clip("__bf_digit", "#FFD36A", 30, 35))
     for n, digits_count in ((1, 7), (2, 7), (3, 3)):
@@ -283,10 +283,10 @@ def benefit_movie():
                  use("__bf_" + name, name, x=330, y=y)]
     for i, word in enumerate(("可领取元宝", "可领取月卡", "可领取VIP经验")):
         x = 140 + i * 200
-        kids += [use("__bf_slot", "item%d" % i, x=x, y=320),
-                 text("itemNum%dtf" % i, 150, 26, "x0", 20, "#FFE9A8", x=x - 39, y=398),
-                 text(None, 150, 22, word, 17, "#D8C8A8", x=x - 39, y=296)]
-    kids += [k.button("getBtn", "领取返利", 200, 56, color=kit.ROLE["confirm"], x=(W - 200) / 2, y=430),
+        kids += [use("__bf_slot", "item%d" % i, x=x, y=342),
+                 text("itemNum%dtf" % i, 150, 26, "x0", 20, "#FFE9A8", x=x - 39, y=420),
+                 text(None, 150, 22, word, 17, "#D8C8A8", x=x - 39, y=314)]
+    kids += [k.button("getBtn", "领取返利", 200, 56, color=kit.ROLE["confirm"], x=(W - 200) / 2, y=458),
              k.close_button("CloseBtn", x=W - 56, y=10)]
     syms.append(sprite("mc_benefitPanel", kids))
     kit.write_movie(out("ui/dialog/benefit/benefit"), k.movie(syms))
