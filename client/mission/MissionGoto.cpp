@@ -46,26 +46,6 @@ TraceText TraceText::split(std::string_view tracing) {
 
 namespace {
 
-class RunModules : public GotoModules {
-public:
-    bool isOpen(std::string_view module) const override { return utils::Module::IsOpenModule(module); }
-    bool hasMediator(std::string_view module) const override { return utils::Module::GetMediator(module) != nullptr; }
-    void open(std::string_view module, com::RecordPtr body) override {
-        utils::Module::OpenModule(module, std::move(body));
-    }
-    void close(std::string_view module) override { utils::Module::CloseModule(module); }
-    void defaultScene() override { GameLogic::SceneManager::setCurScene(GameLogic::SceneType::DEFAULT_SCENE); }
-    int chapterId() const override {
-        auto s = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
-            utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
-        return s ? s->chapterId : 0;
-    }
-    std::shared_ptr<GameLogic::Fighter> reelFighter() const override {
-        auto p = utils::CommonUtils::GetPlayer();
-        return p ? p->reelFighter : nullptr;
-    }
-};
-
 void campaign(GotoModules& m, int chapter, int section, bool sweep = false) {
     auto body = com::makeRecord({{"chapterId", chapter}, {"sectionId", section}, {"raidType", 0}});
     if (sweep) body->set("isSweep", 1);
@@ -81,9 +61,23 @@ void chapterOfStory(int value1, GotoModules& m) {
 
 }  // namespace
 
-GotoModules& runModules() {
-    static RunModules modules;  // stateless: every call asks the current run
-    return modules;
+bool RunModules::isOpen(std::string_view module) const { return utils::Module::IsOpenModule(module); }
+bool RunModules::hasMediator(std::string_view module) const { return utils::Module::GetMediator(module) != nullptr; }
+void RunModules::open(std::string_view module, com::RecordPtr body) {
+    utils::Module::OpenModule(module, std::move(body));
+}
+void RunModules::close(std::string_view module) { utils::Module::CloseModule(module); }
+void RunModules::defaultScene() { GameLogic::SceneManager::setCurScene(GameLogic::SceneType::DEFAULT_SCENE); }
+
+int RunModules::chapterId() const {
+    auto s = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    return s ? s->chapterId : 0;
+}
+
+std::shared_ptr<GameLogic::Fighter> RunModules::reelFighter() const {
+    auto p = utils::CommonUtils::GetPlayer();
+    return p ? p->reelFighter : nullptr;
 }
 
 void closeFuben(GotoModules& m) {

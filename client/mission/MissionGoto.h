@@ -46,7 +46,16 @@ public:
 };
 
 // The module framework of the current run (utils::Module, the shared data store).
-GotoModules& runModules();
+class RunModules : public GotoModules {
+public:
+    bool isOpen(std::string_view module) const override;
+    bool hasMediator(std::string_view module) const override;
+    void open(std::string_view module, com::RecordPtr body) override;
+    void close(std::string_view module) override;
+    void defaultScene() override;
+    int chapterId() const override;
+    std::shared_ptr<GameLogic::Fighter> reelFighter() const override;
+};
 
 // Performs the row of the go-to table for `type`; a type it does not know does nothing.
 void missionGoto(int type, int value1, int value2, GotoModules& modules);

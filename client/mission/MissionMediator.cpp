@@ -171,7 +171,7 @@ void MissionMediator::handleNotification(platform::Notification& n) {
     const auto& r = **body;
     // The go-to asks for its target first; the task screen closes after it.
     missionGoto(TraceText::number(r.text("type")), TraceText::number(r.text("value1")),
-                TraceText::number(r.text("value2")), modules_ ? *modules_ : runModules());
+                TraceText::number(r.text("value2")), modules_ ? *modules_ : runModules_);
     closeMediator();
 }
 

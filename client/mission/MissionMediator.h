@@ -51,6 +51,7 @@ private:
     void playCue(std::string_view cue);
 
     client::TutorialPort* tutorial_ = nullptr;
+    RunModules runModules_;
     GotoModules* modules_ = nullptr;
 };
 

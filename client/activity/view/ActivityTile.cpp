@@ -25,8 +25,11 @@ ActivityTile::ActivityTile(std::shared_ptr<platform::DisplayObjectContainer> ui,
         badge_->setVisible(false);
     }
     if (killed_) killed_->setVisible(false);
-    clickId_ = ui_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
-        if (!isLock_ && onClick_) onClick_();
+    clickId_ = ui_->addEventListener(platform::MouseEvent::CLICK, [this, alive = alive_.watch()](platform::Event&) {
+        if (alive.expired() || isLock_ || !onClick_) return;
+        // The press may close the hub and this tile with it: the call runs on a copy.
+        const auto click = onClick_;
+        click();
     });
 }
 
