@@ -25,7 +25,8 @@ std::shared_ptr<ShareDataProxy> store() {
 
 }  // namespace
 
-SevenLoginMediator::SevenLoginMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+SevenLoginMediator::SevenLoginMediator(com::RecordPtr body)
+    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
 std::shared_ptr<SevenLoginView> SevenLoginMediator::screen() const {
     return std::dynamic_pointer_cast<SevenLoginView>(view);

@@ -23,7 +23,9 @@ namespace {
 // server answers with 5237.
 class RequestSevenLoginPrize : public GameLogic::BinRequest {
 public:
-    explicit RequestSevenLoginPrize(std::int32_t contineyDay) : GameLogic::BinRequest(5238) { body_.writeInt(contineyDay); }
+    explicit RequestSevenLoginPrize(std::int32_t contineyDay) : GameLogic::BinRequest(5238) {
+        body_.writeInt(contineyDay);
+    }
 };
 
 }  // namespace
@@ -42,7 +44,8 @@ void SevenLoginView::initialize() {
         auto slot = content->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
         if (!slot) continue;
         if (auto label = slot->getChild<platform::MovieClip>("daysMC")) label->gotoAndStop(i + 1);
-        days_[static_cast<std::size_t>(i)] = std::make_unique<LiBaoLoginItem>(slot, actions_.makeGrade, [this, i] { onTap(i); });
+        days_[static_cast<std::size_t>(i)] =
+            std::make_unique<LiBaoLoginItem>(slot, actions_.makeGrade, [this, i] { onTap(i); });
     }
 }
 
@@ -86,7 +89,8 @@ void SevenLoginView::onTap(int i) {
     const auto& cfg = *day->item();
     if (cfg.type == LiBaoLoginItem::CARD) {
         auto card = GameLogic::ItemFactory::CreateItemById(LiBaoLoginItem::prizeId(d.id), 1);
-        if (auto fighterCard = std::dynamic_pointer_cast<GameLogic::FighterCard>(card); fighterCard && fighterCard->fighter)
+        if (auto fighterCard = std::dynamic_pointer_cast<GameLogic::FighterCard>(card);
+            fighterCard && fighterCard->fighter)
             fighterCard->fighter->level = cfg.level;
         utils::Module::SendNotification(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
                                         com::makeRecord({{"item", card}, {"fromType", FROM_TYPE_LIBAO}}));

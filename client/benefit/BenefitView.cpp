@@ -31,7 +31,8 @@ int digitsOf(int v) {
 
 double BenefitView::chargeShift(int charge) { return std::max(0, FIELD_DIGITS - digitsOf(charge)) * DIGIT_WIDTH; }
 
-BenefitView::BenefitView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui)
+BenefitView::BenefitView(std::shared_ptr<basic::BasicMediator> mediator,
+                         std::shared_ptr<platform::DisplayObjectContainer> ui)
     : basic::BasicView(std::move(mediator), std::move(ui)) {}
 
 BenefitView::~BenefitView() { release(); }

@@ -21,7 +21,8 @@ namespace {
 constexpr int kRewardLabel = 1;
 }
 
-IncomeView::IncomeView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui)
+IncomeView::IncomeView(std::shared_ptr<basic::BasicMediator> mediator,
+                       std::shared_ptr<platform::DisplayObjectContainer> ui)
     : basic::BasicView(std::move(mediator), std::move(ui)) {}
 
 IncomeView::~IncomeView() { release(); }
@@ -60,8 +61,9 @@ void IncomeView::initialize() {
                 if (alive.expired()) return;
                 const auto& label = slots_[static_cast<std::size_t>(i)];
                 if (!label || !label->item()) return;
-                Module::SendNotification(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
-                                         com::makeRecord({{"item", label->item()}, {"fromType", FROM_TYPE_EXCHANGERENKA}}));
+                Module::SendNotification(
+                    shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
+                    com::makeRecord({{"item", label->item()}, {"fromType", FROM_TYPE_EXCHANGERENKA}}));
             });
         slots_[static_cast<std::size_t>(i)] = std::move(label);
     }

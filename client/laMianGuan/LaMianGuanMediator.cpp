@@ -31,7 +31,8 @@ public:
 
 }  // namespace
 
-LaMianGuanMediator::LaMianGuanMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+LaMianGuanMediator::LaMianGuanMediator(com::RecordPtr body)
+    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
 
 std::shared_ptr<LaMianGuanView> LaMianGuanMediator::screen() const {
     return std::dynamic_pointer_cast<LaMianGuanView>(view);

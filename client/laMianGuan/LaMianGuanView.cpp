@@ -46,16 +46,18 @@ void LaMianGuanView::initialize() {
     timeMc_ = a->getChildByName("timeMc");
     if (auto t = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(timeMc_))
         timeTf_ = t->getChild<platform::TextField>("timeTf");
-    if (auto b = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bowl_)) pick_ = b->getChildByName("lamianBtn");
+    if (auto b = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bowl_))
+        pick_ = b->getChildByName("lamianBtn");
     for (const auto& d : {bowl_, empty_})
         if (d) d->setVisible(false);
     auto& timer = ShareDataProxy::cdTimer();
     showTime(timer.getCD(ShareDataProxy::ENGNotifyResp));
-    stepId_ = timer.addEventListener(GameLogic::CooldownTimerEvent::STEP, [this, alive = alive_.watch()](platform::Event& e) {
-        if (alive.expired()) return;
-        auto* step = dynamic_cast<GameLogic::CooldownTimerEvent*>(&e);
-        if (step && step->name == ShareDataProxy::ENGNotifyResp) showTime(step->value);
-    });
+    stepId_ =
+        timer.addEventListener(GameLogic::CooldownTimerEvent::STEP, [this, alive = alive_.watch()](platform::Event& e) {
+            if (alive.expired()) return;
+            auto* step = dynamic_cast<GameLogic::CooldownTimerEvent*>(&e);
+            if (step && step->name == ShareDataProxy::ENGNotifyResp) showTime(step->value);
+        });
     if (pick_)
         pickId_ = pick_->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
             ToSrvLaMianGuanPick request;

@@ -17,7 +17,8 @@ namespace laMianGuan {
 
 class LaMianGuanView : public basic::BasicView {
 public:
-    LaMianGuanView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui);
+    LaMianGuanView(std::shared_ptr<basic::BasicMediator> mediator,
+                   std::shared_ptr<platform::DisplayObjectContainer> ui);
     ~LaMianGuanView() override;
 
     void initialize() override;

@@ -33,11 +33,19 @@ protected:
         TownFixture::SetUp();
         openWith(SevenLogin::feature(), {std::string(utils::ModuleDefined::MessageBoxWarnOpen),
                                          std::string(ShareDataProxy::CONST_CLICK_BAGGRID)});
-        tables.set("sevendaysprize.xml",
-                   testing_tables::row("七日", {{"类型", "5"}, {"奖励1", "7101"}, {"数量1", "1"}, {"奖励2", "8001|2"},
-                                                {"数量2", "2"}, {"奖励3", "7102"}, {"数量3", "3"}, {"奖励4", "7103"},
-                                                {"数量4", "4"}, {"奖励5", "3002"}, {"数量5", "1"}, {"奖励6", "-3"},
-                                                {"数量6", "12000"}}));
+        tables.set("sevendaysprize.xml", testing_tables::row("七日", {{"类型", "5"},
+                                                                      {"奖励1", "7101"},
+                                                                      {"数量1", "1"},
+                                                                      {"奖励2", "8001|2"},
+                                                                      {"数量2", "2"},
+                                                                      {"奖励3", "7102"},
+                                                                      {"数量3", "3"},
+                                                                      {"奖励4", "7103"},
+                                                                      {"数量4", "4"},
+                                                                      {"奖励5", "3002"},
+                                                                      {"数量5", "1"},
+                                                                      {"奖励6", "-3"},
+                                                                      {"数量6", "12000"}}));
     }
     std::shared_ptr<SevenLogin::SevenLoginView> open() {
         auto button = screens::find(town()->townView(), "SevenBtn");

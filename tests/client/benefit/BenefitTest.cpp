@@ -37,8 +37,7 @@ protected:
         TownFixture::SetUp();
         openWith(benefit::feature(), {std::string(ShareDataProxy::BETA_CHARGE_STATE_RELEACE)});
         tables.set("fanli.xml", "<Sheet>" + rebateRow(1, "tester01", 3000, 1500) + rebateRow(2, "yuan05", 1234, 617) +
-                                    rebateRow(3, "yuan05", 9, 9) +
-                                    rebateRow(4, "seven07", 1234567, 1) + "</Sheet>");
+                                    rebateRow(3, "yuan05", 9, 9) + rebateRow(4, "seven07", 1234567, 1) + "</Sheet>");
         client::Const::platformUserId = "yuan05";
     }
     std::shared_ptr<benefit::BenefitView> open() {
