@@ -59,11 +59,11 @@ void IncomeView::initialize() {
         taps_[static_cast<std::size_t>(i)] =
             holder->addEventListener(platform::MouseEvent::CLICK, [this, i, alive = alive_.watch()](platform::Event&) {
                 if (alive.expired()) return;
-                const auto& label = slots_[static_cast<std::size_t>(i)];
-                if (!label || !label->item()) return;
+                const auto& tapped = slots_[static_cast<std::size_t>(i)];
+                if (!tapped || !tapped->item()) return;
                 Module::SendNotification(
                     shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
-                    com::makeRecord({{"item", label->item()}, {"fromType", FROM_TYPE_EXCHANGERENKA}}));
+                    com::makeRecord({{"item", tapped->item()}, {"fromType", FROM_TYPE_EXCHANGERENKA}}));
             });
         slots_[static_cast<std::size_t>(i)] = std::move(label);
     }
