@@ -258,6 +258,7 @@ void ShareDataProxy::destroy() {
     hasMarkToArena = false;
     isLostTowerClimbing = false;
     firstRechargeState = 0;
+    hasBetaChargeRelease = false;
     payDisCountStr.clear();
     payDisIncomeId = 0;
     hasMarkToClawCard = false;

@@ -273,6 +273,7 @@ public:
     std::int32_t payDisIncomeId = 0;
     std::int32_t firstRechargeState = 0;
     bool festivalShopIsOPen = false;
+    bool hasBetaChargeRelease = false;  // the rebate screen closed on its grant (until logout)
 
     // --- activities, campaign, card draw ---
     std::int32_t chapterId = 0;

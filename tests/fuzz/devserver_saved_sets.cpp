@@ -26,6 +26,8 @@ const char* kScenario = R"({
   "social": {"mails": [{"title": "约战", "name": "谷口", "content": "明日再战"}]},
   "partnerDetail": {"soulsPerLevel": [10], "levels": 20},
   "arena": {"player": {"place": 12}},
+  "welfare": {"firstRecharge": {"state": 1}, "sevenDays": {"states": [2, 1, 0]}, "ramen": {"state": 1},
+              "tasks": [{"id": 3, "sequence": 0, "name": "护送", "tracing": "护送|1|1", "progress": 1}]},
   "teamRaid": {"resets": 3, "resetPrice": 50, "dungeons": [{"id": 1, "status": 1, "sections": [{"id": 101, "status": 1}]}]}
 })";
 

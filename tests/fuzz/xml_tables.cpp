@@ -57,5 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     guarded([&] { (void)tables.getCardLevelsByStar(1); });
     guarded([&] { (void)tables.getMatLinkById(1); });
     guarded([&] { (void)tables.getRecommendCfgById(1); });
+    guarded([&] { (void)tables.getBenefitConfig(); });
+    guarded([&] { (void)tables.getSevendayConfig(1); });
     return 0;
 }

@@ -58,7 +58,7 @@ constexpr auto kRows = std::to_array<ModuleRow>({
     {M::IncomeModule, M::IncomeCommand, kNoId, "ui/dialog/income/income", false},
     {M::OpActivityModule, M::OpActivityCommand, kNoId, "ui/dialog/huodong/OpActivity", false},
     {M::GonggaoModule, M::GonggaoCommand, kNoId, "ui/dialog/gonggao/gonggao", false},
-    {M::BenefitModule, M::BenefitCommand, kNoId, "", false},
+    {M::BenefitModule, M::BenefitCommand, kNoId, "ui/dialog/benefit/benefit", false},
     {M::CardUpgradeModule, M::CardUpgradeCommand, kNoId, "ui/dialog/cardUpgrad/cardUpgrade", false},
     {M::SarvekRoadModule, M::SarvekRoadCommand, kNoId, "ui/dialog/sarvekRoad/sarvekRoad", false},
     {M::TrialModule, M::TrialCommand, 32, "ui/dialog/TrialLand/trialLand", false},

@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(ScreenLessonTest, TheSkillLessonRunsOnceOnItsScreenAndTheTutorialGoesOnWhereItWas) {
-    EXPECT_EQ(NoviceGuid::readScreenNames(doc.get()), (std::vector<std::string>{"技能", "忍者学院"}));
+    EXPECT_EQ(NoviceGuid::readScreenNames(doc.get()), (std::vector<std::string>{"技能", "忍者学院", "任务"}));
     auto town = screen("主城");
     runner->registerComponent(town);  // the tutorial's first step shows at once
     ASSERT_EQ(sequence(), 10);

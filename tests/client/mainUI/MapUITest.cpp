@@ -12,6 +12,9 @@ class MapUITest : public TownFixture {
 protected:
     void SetUp() override {
         TownFixture::SetUp();
+        // The presses on the map land on the activity hall at the map's right
+        // end: the hall's hub stays out, so that they only move the map.
+        runtime::ModuleCommandTable::setFactory("ActivityCommand", {});
         pushNow(4554, towntest::features({10}));
         openTown();
         ASSERT_TRUE(town() && view().mapUI());

@@ -175,7 +175,7 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_NE(r.getWorldBossKillCfg(9003), nullptr);
     EXPECT_NE(r.getExchangeCfg(3), nullptr);
     EXPECT_EQ(r.rechargeMap().size(), 7u);
-    EXPECT_EQ(r.getBenefitConfig().size(), 2u);
+    EXPECT_EQ(r.getBenefitConfig().size(), 3u);
     EXPECT_EQ(r.getSignInConfig(1)->size(), 31u);
     EXPECT_EQ(r.getSignInConfig(2)->size(), 28u);
     EXPECT_EQ(r.getSevendayConfig(1)->size(), 7u);

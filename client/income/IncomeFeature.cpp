@@ -1,0 +1,20 @@
+// The first-recharge screen as a feature module of the run: its catalog row
+// and its command. The gift's state (5146) is the shared data store's.
+#include "client/income/IncomeFeature.h"
+
+#include "client/income/IncomeCommand.h"
+#include "client/utils/ModuleDefined.h"
+
+namespace income {
+
+const basic::FeatureModule& feature() {
+    using D = utils::ModuleDefined;
+    static const basic::FeatureModule module{"the first-recharge gift",
+                                             {D::IncomeModule},
+                                             {{D::IncomeCommand, basic::commandOf<IncomeCommand>()}},
+                                             [](basic::FeatureWiring&) {},
+                                             {}};
+    return module;
+}
+
+}  // namespace income

@@ -1,0 +1,96 @@
+// The welfare road: the role of the whole game opens the activity hub from
+// the town's hall and presses the world boss's tile; opens the tasks from the
+// role bar, claims the finished main-line task (the stand-in credits it and
+// the next task shows) and follows its go-to into the campaign; claims the
+// day of the seven-day login and picks the ramen bowl, each once at the
+// stand-in.
+#include "client/basic/Module.h"
+#include "tests/e2e/Journey.h"
+
+namespace {
+
+using journeys::Journey;
+using utils::Module;
+
+class WelfareJourney : public Journey {
+protected:
+    void enterTown() {
+        ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+        ASSERT_TRUE(ui->waitFor("roleUI", 20000));
+        ui->idle(1500);
+    }
+};
+
+TEST_F(WelfareJourney, OpenTheHubAndItsBossTileThenClaimATaskAndFollowItsGoto) {
+    enterTown();
+    // The activity hall of the town.
+    ASSERT_TRUE(ui->waitFor("sarvekdatingMc", 20000));
+    for (int notch = 0; notch < 60; ++notch) {
+        const auto at = ui->bounds("sarvekdatingMc");
+        if (at.x >= 100 && at.x + at.width <= 1036) break;
+        stage->pointerWheel(568, 300, at.x > 500 ? -1 : 1);
+        ui->idle(100);
+    }
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("sarvekdatingMc")) << ui->bounds("sarvekdatingMc").x;
+    ASSERT_TRUE(ui->waitFor("activity_area/content_mc/worldbossBtn", 20000));
+    ui->idle(1000);
+    screenshot("welfare_01_hub.png");
+    // The world boss's module is not in this build: the tile asks the module
+    // manager for it, nothing covers the hub, and the hub stays usable.
+    ASSERT_TRUE(ui->tap("activity_area/content_mc/worldbossBtn"));
+    ui->idle(1500);
+    EXPECT_TRUE(Module::IsOpenModule("ActivityModule")) << "the hub stays open";
+    ASSERT_TRUE(ui->tap("CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("ActivityModule"); }, "the hub's close"));
+    ui->idle(1000);
+
+    // The tasks from the role bar: the main line's finished task is claimed.
+    ASSERT_TRUE(ui->tap("missionBtn"));
+    ASSERT_TRUE(ui->waitFor("main_line/prizeBtn", 20000));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("main_line/titleTf"), "护送货车 (1/1)");
+    screenshot("welfare_02_tasks.png");
+    ASSERT_TRUE(ui->tap("main_line/prizeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("claimed task 3"); }, "the task's claim"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("main_line/titleTf") == "寻找货主 (0/1)"; }, "the next task"));
+    ASSERT_TRUE(ui->tap("tablist/tab_1"));
+    ASSERT_TRUE(ui->waitFor("taskArea/content_mc", 5000));
+    ui->idle(500);
+    screenshot("welfare_03_branch_tasks.png");
+    ASSERT_TRUE(ui->tap("tablist/tab_0"));
+    ui->idle(500);
+
+    // Its go-to: the campaign on chapter 1, the task screen and the town closed.
+    ASSERT_TRUE(ui->tap("main_line/gotoBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return Module::IsOpenModule("NormalRaidModule"); }, "the campaign"));
+    EXPECT_FALSE(Module::IsOpenModule("MissionModule"));
+    EXPECT_FALSE(Module::IsOpenModule("MainUIModule"));
+}
+
+TEST_F(WelfareJourney, ClaimTheSevenDayGiftAndPickTheRamenBowl) {
+    enterTown();
+    ASSERT_TRUE(ui->tap("SevenBtn"));
+    ASSERT_TRUE(ui->waitFor("content_mc/slot_2/eff", 20000)) << "the third day is claimable";
+    ui->idle(1000);
+    screenshot("welfare_04_seven_days.png");
+    ASSERT_TRUE(ui->tap("content_mc/slot_2"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("claimed seven-day day 3"); }, "the day's claim"));
+    ASSERT_TRUE(ui->waitFor("content_mc/slot_2/received_icon", 5000));
+    Module::CloseModule("SevenLoginModule");
+    ui->idle(1000);
+
+    for (int notch = 0; notch < 60 && ui->bounds("lamianguanMc").x > 900; ++notch) {
+        stage->pointerWheel(568, 300, -1);
+        ui->idle(100);
+    }
+    ASSERT_TRUE(ui->tap("lamianguanMc"));
+    ASSERT_TRUE(ui->waitFor("lamianMc/lamianBtn", 20000));
+    ui->idle(1000);
+    screenshot("welfare_05_ramen.png");
+    ASSERT_TRUE(ui->tap("lamianMc/lamianBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("picked a bowl of ramen"); }, "the bowl"));
+    ASSERT_TRUE(ui->waitFor("emptyMc", 5000));
+}
+
+}  // namespace
