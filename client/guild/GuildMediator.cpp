@@ -11,6 +11,7 @@
 #include "client/guild/GuildView.h"
 #include "client/guild/contains/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
+#include "client/guild/net/GuildWarMessages.h"
 #include "client/guild/view/GuildHallPanels.h"
 #include "client/guild/view/GuildMemberPanels.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -97,6 +98,9 @@ void GuildMediator::onRegister() {
     listenShopCountdown(true);
     buildView();
     openMediator();
+    // The last war's reports, asked at each opening of the guild.
+    ReqGuildFightReportCntPtl past;
+    SocketConnection::sendBin(past);
 }
 
 void GuildMediator::buildView() {
@@ -204,6 +208,8 @@ std::vector<std::string> GuildMediator::listNotificationInterests() const {
                                P::PROTOCOL_EXIT_GUILD,
                                P::PROTOCOL_SHOW_GUILDSKILL,
                                P::PROTOCOL_BEWORSHIPINFO,
+                               P::PROTOCOL_GUILDBATTLSIGNUPINFO,
+                               P::PROTOCOL_SHOW_GUILDRANK,
                                ShareDataProxy::PROTOCOL_UPDATEGUILDINFO,
                                ShareDataProxy::PROTOCOL_GUILDSHOP_RES,
                                ShareDataProxy::PROTOCOL_BUYITEM_RES,
@@ -242,6 +248,15 @@ void GuildMediator::handleNotification(platform::Notification& n) {
             buildView();
             openMediator();
         }
+        LoadingBar::hide();
+    } else if (name == P::PROTOCOL_GUILDBATTLSIGNUPINFO) {
+        // A war that is over: its reports are asked for once.
+        if (proxy && proxy->guildBattleInfo && proxy->guildBattleInfo->state == GuildBattleInfo::OVER) {
+            ReqGuildFightReportCntPtl past;
+            SocketConnection::sendBin(past);
+        }
+        LoadingBar::hide();
+    } else if (name == P::PROTOCOL_SHOW_GUILDRANK) {
         LoadingBar::hide();
     } else if (name == P::PROTOCOL_GUILDINFO) {
         if (auto screen = panel(); screen && proxy) screen->updateMembersData(proxy->guildInfo);
@@ -441,7 +456,12 @@ void GuildMediator::onUpdateMember(const com::RecordPtr& body) {
     GuildMember changed;
     const bool found = GuildRules::applyMemberChange(*proxy->guildInfo, body->text("guid"), type, ownGuid(),
                                                      s ? s->guildInfo.get() : nullptr, &changed);
-    if (auto screen = panel()) screen->updateTiles(proxy->guildInfo->members);
+    if (type == GuildProxy::REMOVED)
+        proxy->guildInfo->memberCount = static_cast<std::int32_t>(proxy->guildInfo->members.size());
+    if (auto screen = panel()) {
+        screen->showMemberCount(*proxy->guildInfo);
+        screen->updateTiles(proxy->guildInfo->members);
+    }
     if (!member_) return;
     if (type == GuildProxy::REMOVED)
         member_->remove();

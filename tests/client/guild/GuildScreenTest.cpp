@@ -413,6 +413,38 @@ TEST_F(GuildScreenTest, AReplayOpensTheWarPanelOnceTheExpeditionHookAndALogoutFo
     EXPECT_FALSE(proxy->guildInfo) << "the last guild is forgotten";
 }
 
+// The member count follows a member who joins (7040) or is removed (7042)
+// without new details; each opening asks for the last war's reports, and so
+// does a war state that says the war is over.
+TEST_F(GuildScreenTest, TheMemberCountFollowsJoinsAndRemovalsAndAnOverWarAsksForItsReports) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    EXPECT_EQ(count(sent(), 5248), 1) << "the last war's reports at the opening";
+    push(7028, details({{"g-1", "远山客", 1}, {"g-2", "溪边人", 0}}, ""));
+    const auto* s = m->panel()->ui().get();
+    EXPECT_EQ(text(s, "memberCountTf"), "2/30");
+    nettest::Body joined;
+    member(joined, {"g-3", "林下风", 0});
+    push(7040, joined.bytes());
+    EXPECT_EQ(text(s, "memberCountTf"), "3/30");
+    push(7042, nettest::Body().str("g-2").bytes());
+    EXPECT_EQ(text(s, "memberCountTf"), "2/30");
+
+    sent();
+    auto state = [](int warStage) {
+        nettest::Body b;
+        b.i32(warStage).i32(0).i32(0).i32(0).flag(false);
+        if (warStage != 1) b.i32(0);
+        return b.i32(0).i32(0).i32(0).i32(0).bytes();
+    };
+    push(5250, state(2));
+    EXPECT_EQ(count(sent(), 5248), 0);
+    push(5250, state(3));
+    EXPECT_EQ(count(sent(), 5248), 1) << "the war is over";
+}
+
 TEST_F(GuildScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {
     role(40, 1000);
     push(7050, membership(1, 3, 10, 100));
