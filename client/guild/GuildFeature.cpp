@@ -6,6 +6,7 @@
 #include "client/guild/GuildCommand.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/guild/net/GuildWarMessages.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace guild {
@@ -15,7 +16,7 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the guild",
                                              {D::GuildModule},
                                              {{D::GuildCommand, basic::commandOf<GuildCommand>()}},
-                                             nullptr,
+                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
                                              {basic::reads<ReturnGuildInfoSrvPtl>(),
                                               basic::reads<ReturnAddSoldierSrvPtl>(),
                                               basic::reads<GuildListSrvPtl>(),

@@ -1,5 +1,6 @@
 #include "client/guildRaid/GuildRaidCommand.h"
 
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
@@ -7,7 +8,6 @@
 #include "client/guildRaid/GuildRaidProxy.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
-#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/loop/Ports.h"

@@ -11,15 +11,16 @@
 namespace guildRaid {
 
 const basic::FeatureModule& feature() {
-    static const basic::FeatureModule module{"the guild raid",
-                                             {"GuildRaidModule"},
-                                             {{"GuildRaidCommand", basic::commandOf<GuildRaidCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::BattleFlowPort>();
-                                                 run.take<client::RoleBarPort>();
-                                             },
-                                             {basic::reads<GuildTeamChapterInfo>(), basic::reads<GuildTeamFightInfoSrvPtl>(),
-                                              basic::reads<GuildTeamFightFailedSrvPtl>()}};
+    static const basic::FeatureModule module{
+        "the guild raid",
+        {"GuildRaidModule"},
+        {{"GuildRaidCommand", basic::commandOf<GuildRaidCommand>()}},
+        [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+            run.take<client::RoleBarPort>();
+        },
+        {basic::reads<GuildTeamChapterInfo>(), basic::reads<GuildTeamFightInfoSrvPtl>(),
+         basic::reads<GuildTeamFightFailedSrvPtl>()}};
     return module;
 }
 

@@ -53,8 +53,8 @@ void GuildRaidMediator::onRegister() {
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
     make_ = [this](std::string_view name) { return symbol(name); };
-    auto enter = basic::BasicView::create<GuildRaidEnterView>(shared_from_this(), symbol("guildRaild_enterui"), make_,
-                                                              tables_);
+    auto enter =
+        basic::BasicView::create<GuildRaidEnterView>(shared_from_this(), symbol("guildRaild_enterui"), make_, tables_);
     enter->closeFun = [this] { closeMediator(); };
     view = enter;
     if (layer) layer->addChild(view);
@@ -88,8 +88,8 @@ void GuildRaidMediator::release(std::shared_ptr<V>& v) {
 
 void GuildRaidMediator::openRaidView(std::int32_t chapterId) {
     if (raid_) return;
-    raid_ = basic::BasicView::create<GuildRaidView>(shared_from_this(), symbol("guildRaild_ui"), make_, tables_,
-                                                    roleBars_);
+    raid_ =
+        basic::BasicView::create<GuildRaidView>(shared_from_this(), symbol("guildRaild_ui"), make_, tables_, roleBars_);
     raid_->closeFun = [this] { closeRaidPanel(); };
     if (layer) layer->addChild(raid_);
     raid_->openView();
@@ -149,8 +149,8 @@ void GuildRaidMediator::handleNotification(platform::Notification& n) {
     } else if (name == P::OPEN_GUILD_RAID_CHALLENGE_VIEW) {
         const auto* point = n.bodyAs<GuildRaidSetionPoint>();
         if (challenge_ || !point) return;
-        challenge_ = basic::BasicView::create<GuildRaidChallengeView>(shared_from_this(), symbol("guildRaidnormal_mc"),
-                                                                       flow_);
+        challenge_ =
+            basic::BasicView::create<GuildRaidChallengeView>(shared_from_this(), symbol("guildRaidnormal_mc"), flow_);
         challenge_->closeFun = [this] { closeChallengePanel(); };
         if (layer) layer->addChild(challenge_);
         challenge_->openView();

@@ -12,11 +12,11 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
+#include "client/com/utils/Record.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/guildRaid/GuildRaidProxy.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
-#include "client/com/utils/Record.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
@@ -85,9 +85,9 @@ ChapterItem::ChapterItem(std::shared_ptr<platform::DisplayObjectContainer> ui, c
     auto open = art::box(a, "hasOpen");
     if (!info.open) {
         auto closed = art::box(a, "notOpen");
-        art::setText(closed.get(), "chapterNameTf",
-                     rows.empty() || !tables.campaignChapter ? std::string()
-                                                             : tables.campaignChapter(rows[0]->unlockPoint));
+        art::setText(
+            closed.get(), "chapterNameTf",
+            rows.empty() || !tables.campaignChapter ? std::string() : tables.campaignChapter(rows[0]->unlockPoint));
         // The dark cover under "notOpen".
         auto cover = std::make_shared<platform::Sprite>();
         cover->setName("cover");
@@ -129,7 +129,8 @@ ChapterItem::ChapterItem(std::shared_ptr<platform::DisplayObjectContainer> ui, c
         art::setText(a, "presentTf", std::to_string(rules::progressPercent(index, info.allSection)) + "%");
         if (info.open) {
             const ChaptersInfo chapter = info;
-            buttons_.add(o, "enterBtn", [chapter] { Module::SendNotification(GuildRaidProxy::OPEN_GUILD_RAID_UI, chapter); });
+            buttons_.add(o, "enterBtn",
+                         [chapter] { Module::SendNotification(GuildRaidProxy::OPEN_GUILD_RAID_UI, chapter); });
         }
     }
 }
@@ -215,7 +216,11 @@ SectionPonit::SectionPonit(std::shared_ptr<platform::DisplayObjectContainer> ui,
     default: {
         auto grey = std::make_shared<platform::Bitmap>();
         grey->setName("grey");
+        // The copy covers the point where its pieces lie (around its centre).
+        const auto bounds = ui_->getBounds(ui_.get());
         GameLogic::mathext::copyBitmapChangeGray(grey.get(), ui_.get());
+        grey->setX(bounds.x);
+        grey->setY(bounds.y);
         ui_->addChild(grey);
         grey_ = grey;
         break;
@@ -252,7 +257,9 @@ void GuildRaidRuleView::initialize() {
 GuildRaidView::GuildRaidView(std::shared_ptr<basic::BasicMediator> mediator,
                              std::shared_ptr<platform::DisplayObjectContainer> ui, art::Maker make, RaidTables tables,
                              client::RoleBarPort* roleBars)
-    : RaidPanel(std::move(mediator), std::move(ui)), make_(std::move(make)), tables_(std::move(tables)),
+    : RaidPanel(std::move(mediator), std::move(ui)),
+      make_(std::move(make)),
+      tables_(std::move(tables)),
       roleBars_(roleBars) {}
 
 GuildRaidView::~GuildRaidView() {
@@ -321,8 +328,9 @@ void GuildRaidView::updateInfo(const GuildRaidInfo& info) {
         auto at = art::box(map_.get(), "section_" + std::to_string(i));
         if (!at) continue;  // the map has no point for it
         const auto& r = *rows[i];
-        GuildRaidSetionPoint p{r.pointName,  r.monsterAppr, static_cast<std::int32_t>(i + 1), rate, r.descStr,
-                               rules::sectionAwards(r), info.id, r.pointId};
+        GuildRaidSetionPoint p{r.pointName, r.monsterAppr, static_cast<std::int32_t>(i + 1),
+                               rate,        r.descStr,     rules::sectionAwards(r),
+                               info.id,     r.pointId};
         points_.push_back(std::make_unique<SectionPonit>(at, p, rules::pointState(r.pointId, info.section), make_,
                                                          [this](const GuildRaidSetionPoint& s) { onPoint(s); }));
     }
@@ -333,7 +341,8 @@ void GuildRaidView::updateInfo(const GuildRaidInfo& info) {
 
 GuildRaidChallengeView::~GuildRaidChallengeView() {
     for (int i = 0; i < 6; ++i)
-        if (auto slot = art::box(ui().get(), "item" + std::to_string(i))) IconResManager::clearIcon(art::holderOf(slot));
+        if (auto slot = art::box(ui().get(), "item" + std::to_string(i)))
+            IconResManager::clearIcon(art::holderOf(slot));
 }
 
 void GuildRaidChallengeView::initialize() {

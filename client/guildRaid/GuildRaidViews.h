@@ -46,7 +46,7 @@ public:
 
 // What the screens look up in the run's tables.
 struct RaidTables {
-    std::function<rules::Rows(std::int32_t chapterId)> sections;      // sorted as text
+    std::function<rules::Rows(std::int32_t chapterId)> sections;       // sorted as text
     std::function<std::string(std::int32_t stageId)> campaignChapter;  // "" when unknown
 };
 
@@ -69,8 +69,7 @@ private:
 class GuildRaidEnterView : public RaidPanel {
 public:
     GuildRaidEnterView(std::shared_ptr<basic::BasicMediator> mediator,
-                       std::shared_ptr<platform::DisplayObjectContainer> ui, guild::art::Maker make,
-                       RaidTables tables);
+                       std::shared_ptr<platform::DisplayObjectContainer> ui, guild::art::Maker make, RaidTables tables);
     ~GuildRaidEnterView() override;
     void initialize() override;
     void initChapter(const std::vector<ChaptersInfo>& chapters, bool leader);

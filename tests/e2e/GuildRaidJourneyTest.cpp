@@ -74,7 +74,8 @@ TEST_F(GuildRaidJourney, FightAPointMeetARefusalAndResetAPassedChapter) {
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("ExitBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "4"; }, "the map again", 60000));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "4"; }, "the map again", 60000));
     ui->idle(1500);
 
     // The damage ranking: the player's 400 among the members'.

@@ -56,7 +56,8 @@ public:
             for (const auto& p : c["points"])
                 if (!p.is_number_integer()) throw platform::FormatError("scenario: a guildRaid point is not a number");
         }
-        if (scenario.contains("guild") && scenario["guild"].contains("players")) players_ = scenario["guild"]["players"];
+        if (scenario.contains("guild") && scenario["guild"].contains("players"))
+            players_ = scenario["guild"]["players"];
         reset();
         enabled_ = true;
     }
@@ -154,8 +155,11 @@ private:
         Json members = section_.value("members", Json::array());
         if (k)
             for (const auto& [guid, dealt] : (*k)["damage"].items())
-                members.push_back(Json{{"guid", guid}, {"name", dealt.value("name", guid)}, {"appr", 10001},
-                                       {"level", 30}, {"damage", dealt.value("damage", 0)}});
+                members.push_back(Json{{"guid", guid},
+                                       {"name", dealt.value("name", guid)},
+                                       {"appr", 1},
+                                       {"level", 30},
+                                       {"damage", dealt.value("damage", 0)}});
         double total = 0;
         for (const auto& m : members) total += num(m, "damage");
         b.writeInt(static_cast<std::int32_t>(members.size()));
@@ -202,8 +206,9 @@ private:
         (*k)["count"] = (*k)["count"].get<int>() - 1;
         (*k)["left"] = std::max(0, (*k)["left"].get<int>() - dealt);
         Json& mine = (*k)["damage"][guidOf(r.account)];
-        mine["name"] = players_.is_object() && players_.contains(r.account) ? text(players_[r.account], "name")
-                                                                            : r.account;
+        const std::string name =
+            players_.is_object() && players_.contains(r.account) ? text(players_[r.account], "name") : std::string();
+        mine["name"] = name.empty() ? r.account : name;
         mine["damage"] = mine.value("damage", 0) + dealt;
         if ((*k)["left"].get<int>() == 0) {
             const int next = (*k)["index"].get<int>() + 1;

@@ -68,7 +68,8 @@ public:
         for (const char* who : {"opponent", "mate", "stranger"})
             if (!section_.contains(who) || !section_[who].is_object())
                 throw platform::FormatError(std::string("scenario: guildWar.") + who + " is missing");
-        if (scenario.contains("guild") && scenario["guild"].contains("players")) players_ = scenario["guild"]["players"];
+        if (scenario.contains("guild") && scenario["guild"].contains("players"))
+            players_ = scenario["guild"]["players"];
         roles_ = Json::object();
         enabled_ = true;
     }
@@ -228,9 +229,9 @@ private:
         if (f.own) {
             const int wins = f.seq == 9101 ? 1 : 2;
             b.writeInt(f.winCount * 10 + 20);  // selfScore
-            b.writeInt(120 * wins + 50);        // totalMoney
-            b.writeInt(15 * wins + 8);          // totalReputation
-            b.writeInt(60 * wins);              // totalScore
+            b.writeInt(120 * wins + 50);       // totalMoney
+            b.writeInt(15 * wins + 8);         // totalReputation
+            b.writeInt(60 * wins);             // totalScore
             b.writeInt(wins);
             b.writeInt(0);
             b.writeInt(1);  // the award: copper
@@ -284,6 +285,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AnswerSet> makeGuildWarAnswers(DevServer& server) { return std::make_unique<GuildWarAnswerSet>(server); }
+std::unique_ptr<AnswerSet> makeGuildWarAnswers(DevServer& server) {
+    return std::make_unique<GuildWarAnswerSet>(server);
+}
 
 }  // namespace devserver

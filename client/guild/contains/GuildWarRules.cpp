@@ -26,7 +26,7 @@ Panel countdownPanel(const GuildBattleInfo* info) {
     if (info->state == GuildBattleInfo::WAR) return Panel::REPORT;
     if (info->isApply) return info->state == GuildBattleInfo::SIGN_UP ? Panel::START : Panel::NONE;
     return info->state == GuildBattleInfo::BEFORE_SIGN_UP || info->state == GuildBattleInfo::SIGN_UP ? Panel::SIGN_UP
-                                                                                                      : Panel::NONE;
+                                                                                                     : Panel::NONE;
 }
 
 std::int64_t remainingSeconds(const GuildBattleInfo& info, std::int64_t now) {
@@ -82,9 +82,9 @@ std::vector<ReportLine> reportLines(const std::vector<GuildReportEntry>& list) {
 
 std::string nameMarkup(const std::string& name, const std::string& guid, const std::string& guildGuid,
                        const Reader& reader, const char* link) {
-    const char* colour = !reader.guid.empty() && guid == reader.guid                     ? OWN_COLOUR
+    const char* colour = !reader.guid.empty() && guid == reader.guid                  ? OWN_COLOUR
                          : !reader.guildGuid.empty() && guildGuid == reader.guildGuid ? GUILD_COLOUR
-                                                                                        : OTHER_COLOUR;
+                                                                                      : OTHER_COLOUR;
     return mathext::addLinkToName(mathext::addUnderlineToName(mathext::addColorToName(name, colour)), link).html;
 }
 

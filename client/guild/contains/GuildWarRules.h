@@ -71,9 +71,7 @@ struct ReportLine {
 std::vector<ReportLine> reportLines(const std::vector<GuildReportEntry>& list);
 
 constexpr std::int32_t streakScore(std::int32_t winCount) { return winCount * 10 < 500 ? winCount * 10 : 500; }
-constexpr std::int32_t endScore(std::int32_t endWinCount) {
-    return endWinCount * 20 < 1000 ? endWinCount * 20 : 1000;
-}
+constexpr std::int32_t endScore(std::int32_t endWinCount) { return endWinCount * 20 < 1000 ? endWinCount * 20 : 1000; }
 
 // Who reads the line: the player's guid and guild guid (empty without one).
 struct Reader {

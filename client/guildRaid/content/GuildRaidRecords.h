@@ -23,7 +23,7 @@ struct GuildRaidInfo {
     std::int32_t section = 0;
     std::vector<guild::GuildTeamMonster> monsters;
     bool lock = false;
-    std::int32_t count = 0;                                  // challenges left
+    std::int32_t count = 0;                                     // challenges left
     std::vector<std::pair<std::int32_t, std::int32_t>> awards;  // item id, count (not shown)
     std::vector<guild::GuildTeamPlayer> players;
 };

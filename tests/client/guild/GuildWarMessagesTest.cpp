@@ -220,7 +220,8 @@ TEST(GuildWarMessagesTest, RequestsCarryNoBodyOrTheirOneId) {
     ReqGuildSignUpInfoCntPtl state;
     ReqEnterGuildGroupCntPtl signUp;
     ReqGuildFightReportCntPtl past;
-    for (GameLogic::IClientBinProtocol* r : std::initializer_list<GameLogic::IClientBinProtocol*>{&state, &signUp, &past})
+    for (GameLogic::IClientBinProtocol* r :
+         std::initializer_list<GameLogic::IClientBinProtocol*>{&state, &signUp, &past})
         EXPECT_TRUE(!r->data() || r->data()->bytes().empty());
     EXPECT_EQ(ReqGuildSignUpInfoCntPtl::COMMAND_ID, 5255);
     ReqResetGuildTeamChapterCntPtl reset(7);

@@ -111,8 +111,8 @@ std::shared_ptr<GuildFightReportUnit> fight(int winCount, int endWinCount, std::
 }
 
 TEST(GuildWarRulesTest, LinesOfAListWithEndsOfStreaksAndStreaks) {
-    std::vector<GuildReportEntry> list{{nullptr, fight(3, 4)}, {nullptr, fight(1, 2)},
-                                       {std::make_shared<EmptyMatch>(), nullptr}};
+    std::vector<GuildReportEntry> list{
+        {nullptr, fight(3, 4)}, {nullptr, fight(1, 2)}, {std::make_shared<EmptyMatch>(), nullptr}};
     const auto lines = reportLines(list);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].kind, LineKind::END_OF_STREAK) << "the ended streak first";
@@ -146,8 +146,8 @@ TEST(GuildWarRulesTest, LineTextsFillEachMarkerOnceWithEscapedColouredLinkedName
     EXPECT_NE(text.find("event:checkReport"), std::string::npos) << "the replay link closes the line";
     EXPECT_EQ(text.find("|param"), text.find("|param2|&lt;")) << "only the name's own text keeps a marker";
 
-    const auto end = lineText({LineKind::END_OF_STREAK, &e}, "|param1|终结|param2|的|param3|连胜，获得|param4|",
-                              reader, "回放");
+    const auto end =
+        lineText({LineKind::END_OF_STREAK, &e}, "|param1|终结|param2|的|param3|连胜，获得|param4|", reader, "回放");
     EXPECT_NE(end.find("的4连胜"), std::string::npos);
     EXPECT_NE(end.find(">80<"), std::string::npos);
 
@@ -158,7 +158,8 @@ TEST(GuildWarRulesTest, LineTextsFillEachMarkerOnceWithEscapedColouredLinkedName
     auto bye = std::make_shared<EmptyMatch>();
     bye->money = 50;
     GuildReportEntry b{bye, nullptr};
-    const auto byeText = lineText({LineKind::BYE, &b}, "|param1|轮空，获得|param2|铜币", Reader{"p-1", "", "<i>x"}, "回放");
+    const auto byeText =
+        lineText({LineKind::BYE, &b}, "|param1|轮空，获得|param2|铜币", Reader{"p-1", "", "<i>x"}, "回放");
     EXPECT_NE(byeText.find("&lt;i&gt;x"), std::string::npos);
     EXPECT_EQ(byeText.find("checkReport"), std::string::npos) << "a bye has no replay";
 }
@@ -199,10 +200,9 @@ TEST(GuildWarRulesTest, PlaceColoursAndRankRewardLabels) {
     EXPECT_EQ(placeColour(1), "#00FFFF");
     EXPECT_EQ(placeColour(2), "#00FF00");
     EXPECT_FALSE(placeColour(3));
-    const std::pair<int, const char*> labels[] = {{1, "1"},         {2, "2"},         {3, "3"},
-                                                  {5, "4~5"},       {10, "6~10"},     {20, "11~20"},
-                                                  {50, "21~50"},    {100, "51~100"},  {99999, "101~99999"},
-                                                  {7, "7"}};
+    const std::pair<int, const char*> labels[] = {
+        {1, "1"},      {2, "2"},      {3, "3"},        {5, "4~5"},           {10, "6~10"},
+        {20, "11~20"}, {50, "21~50"}, {100, "51~100"}, {99999, "101~99999"}, {7, "7"}};
     for (const auto& [rank, label] : labels) EXPECT_EQ(rankRange(rank), label) << rank;
 }
 

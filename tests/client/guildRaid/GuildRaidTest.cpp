@@ -11,17 +11,17 @@
 #include "client/com/load/LoadPicker.h"
 #include "client/guildRaid/GuildRaidFeature.h"
 #include "client/guildRaid/GuildRaidMediator.h"
-#include "client/guildRaid/GuildRaidViews.h"
 #include "client/guildRaid/GuildRaidProxy.h"
+#include "client/guildRaid/GuildRaidViews.h"
 #include "client/guildRaid/net/GuildRaidMessages.h"
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
-#include "tests/client/mainUI/TownFixture.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/battle/FakeBattleFlow.h"
-#include "tests/client/utils/TestTables.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/text/TextField.h"
+#include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/utils/TestTables.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 #include <filesystem>
 #include <fstream>
@@ -164,17 +164,28 @@ TEST_F(GuildRaidTest, ARefusedFightUndoesTheEntryAndReopensTheChapter) {
     EXPECT_EQ(flow.calls, (std::vector<std::string>{"failed enter"}));
     EXPECT_NE(std::find(opens.begin(), opens.end(), "GuildRaidModule"), opens.end()) << "the raid opens again";
     EXPECT_TRUE(log.has("refused")) << "one line says so";
-    EXPECT_EQ(guildRaid::chapterOfPoint(
-                  std::dynamic_pointer_cast<guildRaid::GuildRaidProxy>(Module::GetProxy("GuildRaidModule"))->chapterVec,
-                  205),
-              2);
+    EXPECT_EQ(
+        guildRaid::chapterOfPoint(
+            std::dynamic_pointer_cast<guildRaid::GuildRaidProxy>(Module::GetProxy("GuildRaidModule"))->chapterVec, 205),
+        2);
 }
 
 TEST_F(GuildRaidTest, ChaptersMapChallengeAndRanking) {
     battle_test::FakeBattleFlow flow;
     flow.provide();
     // The player leads the guild (7050, post 1).
-    push(7050, nettest::Body().str("gd-9").str("青石会").i32(1).i32(3).i32(0).i32(100).i32(3).i32(1).i32(26).flag(false).bytes());
+    push(7050, nettest::Body()
+                   .str("gd-9")
+                   .str("青石会")
+                   .i32(1)
+                   .i32(3)
+                   .i32(0)
+                   .i32(100)
+                   .i32(3)
+                   .i32(1)
+                   .i32(26)
+                   .flag(false)
+                   .bytes());
     auto list = open();
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->visible()) << "the list at once";
