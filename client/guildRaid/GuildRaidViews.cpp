@@ -50,11 +50,13 @@ std::unique_ptr<zek::ScrollView> scrollOf(const std::shared_ptr<platform::Displa
     }
 }
 
-void head(const std::shared_ptr<platform::DisplayObjectContainer>& into, int appr) {
+// A head picture fitted to `size` points (grey for a section not reached yet).
+void head(const std::shared_ptr<platform::DisplayObjectContainer>& into, int appr, std::uint32_t size,
+          bool grey = false) {
     auto holder = art::holderOf(into);
     if (!holder) return;
     IconResManager::clearIcon(holder);
-    if (appr > 0) IconResManager::loadCreatureIcon(appr, HEAD_KIND, holder);
+    if (appr > 0) IconResManager::loadCreatureIcon(appr, HEAD_KIND, holder, {}, true, grey, 0, 0, size, size);
 }
 
 // A bar's width as the given fraction of the width it has in the art.
@@ -80,7 +82,7 @@ ChapterItem::ChapterItem(std::shared_ptr<platform::DisplayObjectContainer> ui, c
     const auto rows = tables.sections ? tables.sections(info.id) : rules::Rows{};
     if (rows.empty()) platform::logWarning("guild raid: chapter " + std::to_string(info.id) + " has no section rows");
     const std::size_t index = rules::sectionIndex(rows, info.section);
-    head(art::box(a, "iconMc"), rows.size() >= 10 ? rows[9]->monsterAppr : 0);
+    head(art::box(a, "iconMc"), rows.size() >= 10 ? rows[9]->monsterAppr : 0, 84);
     art::setText(a, "chapterTf", rows.empty() ? std::string() : rows[0]->chapterName);
     auto open = art::box(a, "hasOpen");
     if (!info.open) {
@@ -192,7 +194,7 @@ SectionPonit::SectionPonit(std::shared_ptr<platform::DisplayObjectContainer> ui,
     art::setText(art::box(a, "name_mc").get(), "nameTf", point.name);
     art::setText(a, "numTf", std::to_string(point.sectionIndex));
     if (auto icon = art::clip(a, "iconMc")) icon->gotoAndStop(1);
-    head(art::box(a, "iconMc"), point.appr);
+    head(art::box(a, "iconMc"), point.appr, 64, state == rules::AHEAD);
     auto bar = art::box(a, "barMc");
     art::show(a, "kill", false);
     switch (state) {
@@ -385,7 +387,7 @@ void RecountItem::setInfo(const guild::GuildTeamPlayer& m) {
     art::setText(a, "hurtTf", std::to_string(m.damage));
     barTo(a->getChildByName("progressBar").get(), m.percent);
     art::setText(a, "presentTf", rules::shareText(m.percent));
-    head(art::box(a, "iconMc"), m.appr);
+    head(art::box(a, "iconMc"), m.appr, 56);
 }
 
 void RecountItem::destory() {

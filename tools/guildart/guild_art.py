@@ -395,7 +395,8 @@ def war(k, out):
         text("nameTf", 190, 26, "", 17, CREAM, align="left", x=8, y=4),
         text("scoreTf", 90, 26, "", 17, "#FFD36A", align="right", x=200, y=4)]))
     for name in ("__guild_war_family", "__guild_war_world"):
-        area(out, name, 300, 300)
+        out.append(sprite(name + "_content", []))
+        out.append(sprite(name, [well(300, 300, name="maskArea"), use(name + "_content", "contentMc", x=6, y=6)]))
     # The sign-up panel.
     out.append(sprite("__guild_war_count", [
         text(None, 150, 26, "本家族已报名", 17, PALE, align="left", x=0, y=0),

@@ -135,7 +135,8 @@ void StartPanel::updateView(const GuildBattleInfo& info) {
         art::setText(art::box(slot.get(), "strengthenSp").get(), "numTf", f ? std::to_string(f->quility) : "");
         art::show(slot.get(), "useSp", f && f->level > 0);
         art::setText(art::box(slot.get(), "useSp").get(), "text", f ? "Lv. " + std::to_string(f->level) : "");
-        if (f && f->appr > 0) IconResManager::loadCreatureIcon(f->appr, FIGHTER_KIND, holder);
+        if (f && f->appr > 0)
+            IconResManager::loadCreatureIcon(f->appr, FIGHTER_KIND, holder, {}, true, false, 0, 0, 80, 80);
     }
 }
 
@@ -233,9 +234,10 @@ void ReportPanel::replay(const GuildFightReportUnit& unit) {
         flow_->setGuildReport(unit.selfData ? unit.selfData->reward : nullptr,
                               unit.selfData ? unit.selfData->selfScore : 0, won);
     utils::LoadingBar::show();
-    Module::SendNotification(Module::ReqEnterWar,
-                             com::makeRecord({{"type", BATTLE_IN_GUILDBATTLE_VIEW},
-                                              {"params", std::vector<std::any>{std::any(std::to_string(unit.seqId))}}}));
+    Module::SendNotification(
+        Module::ReqEnterWar,
+        com::makeRecord({{"type", BATTLE_IN_GUILDBATTLE_VIEW},
+                         {"params", std::vector<std::any>{std::any(std::to_string(unit.seqId))}}}));
 }
 
 void ReportPanel::updateReport() {
@@ -335,7 +337,8 @@ void ReportPanel::updateRank(const std::vector<GuildGroup>& places) {
         art::setText(headPic.get(), "nameTf", std::to_string(places[i].score));
         auto icon = art::holderOf(art::box(place.get(), "iconMc"));
         IconResManager::clearIcon(icon);
-        if (places[i].appr > 0) IconResManager::loadCreatureIcon(places[i].appr, HEAD_KIND, icon);
+        if (places[i].appr > 0)
+            IconResManager::loadCreatureIcon(places[i].appr, HEAD_KIND, icon, {}, true, false, 0, 0, 64, 64);
     }
 }
 
@@ -350,7 +353,8 @@ GuildBattleRankAwardItem::GuildBattleRankAwardItem(std::shared_ptr<platform::Dis
 
 GuildBattleRankAwardItem::~GuildBattleRankAwardItem() {
     for (int i = 0; i < 4; ++i)
-        if (auto slot = art::box(sp_.get(), "slot_" + std::to_string(i))) IconResManager::clearIcon(art::holderOf(slot));
+        if (auto slot = art::box(sp_.get(), "slot_" + std::to_string(i)))
+            IconResManager::clearIcon(art::holderOf(slot));
 }
 
 std::string GuildBattleRankAwardItem::getName(std::int32_t rank) {
@@ -373,7 +377,7 @@ void GuildBattleRankAwardItem::updateItem() {
             art::setText(sp_.get(), label, "");
             continue;
         }
-        IconResManager::loadIcon(item->Icon(), holder);
+        IconResManager::loadIcon(item->Icon(), holder, {}, false, false, 0, 0, 64, 64);
         art::setText(sp_.get(), label, "x" + std::to_string(item->Stack()));
     }
 }
@@ -457,8 +461,11 @@ GuildBattleView::GuildBattleView(std::shared_ptr<basic::BasicMediator> mediator,
                                  std::shared_ptr<platform::DisplayObjectContainer> ui, art::Maker make,
                                  WarReader reader, client::BattleFlowPort* flow,
                                  std::function<std::shared_ptr<GuildProxy>()> proxy)
-    : basic::BasicView(std::move(mediator), std::move(ui)), make_(std::move(make)), reader_(std::move(reader)),
-      flow_(flow), proxy_(std::move(proxy)) {}
+    : basic::BasicView(std::move(mediator), std::move(ui)),
+      make_(std::move(make)),
+      reader_(std::move(reader)),
+      flow_(flow),
+      proxy_(std::move(proxy)) {}
 
 GuildBattleView::~GuildBattleView() { releaseWar(); }
 

@@ -35,7 +35,7 @@ using shareDataModule::GuildReportEntry;
 // Who reads the war's screens: the player and the guild.
 struct WarReader {
     std::function<war::Reader()> reader;
-    std::function<const MaxWinUnit*()> currentTotals;                            // the store's own war totals
+    std::function<const MaxWinUnit*()> currentTotals;                           // the store's own war totals
     std::function<const shareDataModule::GuildBattleReportInfo*()> lastReport;  // the last live report
     std::function<const shareDataModule::GuildReportLists*()> lists;
     std::function<bool()> resultOpen;  // the fight result screen is open
@@ -162,9 +162,9 @@ private:
 
 class GuildBattleView : public basic::BasicView {
 public:
-    GuildBattleView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                    art::Maker make, WarReader reader, client::BattleFlowPort* flow,
-                    std::function<std::shared_ptr<GuildProxy>()> proxy);
+    GuildBattleView(std::shared_ptr<basic::BasicMediator> mediator,
+                    std::shared_ptr<platform::DisplayObjectContainer> ui, art::Maker make, WarReader reader,
+                    client::BattleFlowPort* flow, std::function<std::shared_ptr<GuildProxy>()> proxy);
     ~GuildBattleView() override;
     void initialize() override;
     void onCloseViewHandler() override {
