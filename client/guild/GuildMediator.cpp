@@ -528,6 +528,10 @@ void GuildMediator::openWar() {
         return &shareDataModule::GuildReportLists::run();
     };
     reader.resultOpen = [] { return Module::GetMediator("FightResultModule") != nullptr; };
+    reader.replayed = [this]() -> war::ReplayMemory* {
+        auto p = guildProxy();
+        return p ? &p->replayed : nullptr;
+    };
     war_ = basic::BasicView::create<GuildBattleView>(shared_from_this(), symbol("family_warui"), make_, reader, flow_,
                                                      [this] { return guildProxy(); });
     war_->closeFun = [this] { closeWar(); };

@@ -92,6 +92,7 @@ void GuildProxy::forget() {
     applies.clear();
     guildBattleInfo.reset();
     rankVec.clear();
+    replayed.forget();
     auto& lists = shareDataModule::GuildReportLists::run();
     lists.guildReportVec.clear();
     lists.worldReportVec.clear();

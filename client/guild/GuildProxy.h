@@ -12,6 +12,7 @@
 
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/basic/BasicProxy.h"
+#include "client/guild/contains/GuildWarRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/guild/net/GuildWarMessages.h"
 
@@ -62,6 +63,7 @@ public:
     std::vector<GuildApplyPlayer> applies;
     std::shared_ptr<GuildBattleInfo> guildBattleInfo;  // the last 5250
     std::vector<GuildGroup> rankVec;                   // the top places of the last 5251
+    war::ReplayMemory replayed;                        // the own fights replayed by themselves
     GameLogic::CooldownTimer cdTimer;                  // "gs_refresh_shop" and the war's countdown
     GameLogic::CooldownTimer rushTimer;                // the war's live-report redraw
 

@@ -15,8 +15,9 @@
 //   5255 -> 5250 the state (fighters when signed up, rank lists outside the sign-up)
 //   5246 sign up (in the sign-up stage; warning otherwise) -> 5250; with the
 //        timed pushes on, the war's reports follow as pushes 5249 (a bye, the
-//        own fights with a streak, a guild fight, a world fight with the top
-//        places) and the member ranking 5252, every reportEveryS of the war
+//        own fight, a guild fight on a streak ending another, a world fight
+//        with the top places) and the member ranking 5252, every reportEveryS
+//        of the war
 //   5248 -> 5251 the fights of the war once it is over (none before), and the top places
 #include <cmath>
 #include <iostream>
@@ -190,16 +191,15 @@ private:
         c.send(buildFrame(5250, b.bytes()));
     }
 
-    // The war's fights in order: the own first win, a guild fight on a
-    // streak, the own third win ending a streak of four, a world fight.
+    // The war's fights in order: the own win, a guild fight on a streak of
+    // three that ends another of four, a world fight ending a streak of two.
     std::vector<Fight> fights() const {
         const Json& opp = section_["opponent"];
         const Json& mate = section_["mate"];
         const Json& stranger = section_["stranger"];
         return {{1, nullptr, &opp, 1, 0, 9101, true},
-                {2, &mate, &stranger, 2, 0, 9102, false},
-                {1, nullptr, &opp, 3, 4, 9103, true},
-                {3, &stranger, &mate, 1, 2, 9104, false}};
+                {2, &mate, &stranger, 3, 4, 9102, false},
+                {3, &stranger, &mate, 1, 2, 9103, false}};
     }
 
     void writeUnit(platform::ByteArray& b, const Fight& f, const std::string& account) {
@@ -227,7 +227,7 @@ private:
         b.writeInt(30);
         b.writeInt(f.seq);
         if (f.own) {
-            const int wins = f.seq == 9101 ? 1 : 2;
+            const int wins = 1;
             b.writeInt(f.winCount * 10 + 20);  // selfScore
             b.writeInt(120 * wins + 50);       // totalMoney
             b.writeInt(15 * wins + 8);         // totalReputation

@@ -247,7 +247,8 @@ void ReportPanel::updateReport() {
         const auto r = reader_.reader ? reader_.reader() : war::Reader{};
         const bool resultOpen = reader_.resultOpen && reader_.resultOpen();
         // The own fight replays by itself once.
-        if (war::ownFight(*last, r.guid) && !resultOpen && replayed_.first(last->reportInfo->seqId))
+        auto* replayed = reader_.replayed ? reader_.replayed() : nullptr;
+        if (war::ownFight(*last, r.guid) && !resultOpen && replayed && replayed->first(last->reportInfo->seqId))
             replay(*last->reportInfo);
         if (last->maxWin > streak_) setStreak(last->maxWin);
     }

@@ -39,6 +39,8 @@ struct WarReader {
     std::function<const shareDataModule::GuildBattleReportInfo*()> lastReport;  // the last live report
     std::function<const shareDataModule::GuildReportLists*()> lists;
     std::function<bool()> resultOpen;  // the fight result screen is open
+    // The fights already replayed by themselves (kept beyond the screen).
+    std::function<war::ReplayMemory*()> replayed;
 };
 
 class SignUpPanel {
@@ -117,7 +119,6 @@ private:
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> lines_;
     std::vector<war::ReportLine> shown_;
     std::vector<GuildReportEntry> drawn_;
-    war::ReplayMemory replayed_;
     art::Buttons places_;
     std::array<GuildGroup, 3> placeEntries_;
 };
