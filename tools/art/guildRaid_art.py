@@ -82,7 +82,7 @@ def main():
     S.append(sprite("__graid_list_content", []))
     S.append(sprite("__graid_list", [well(860, 470, "maskArea"), use("__graid_list_content", "contentMc", x=10, y=10)]))
     S.append(sprite("guildRaild_enterui", [
-        k.panel("bg", 920, 590, title="家族副本"),
+        k.panel("DragSp", 920, 590, title="家族副本"),
         use("__graid_list", "scrollArea", x=30, y=80),
         text(None, 860, 26, "每个章节的首领被击倒后，家族可进入下一章；会长可重置已通关的章节。", 16, "#D8C7A0",
              x=30, y=556),
@@ -152,7 +152,7 @@ def main():
         text("leftTimes", 40, 28, "", 20, "#FFD75A", align="left", bold=True, x=92, y=10),
         k.button("hurtBtn", "伤害排行", 100, 40, color=kit.BLUE, x=132, y=5)]))
     S.append(sprite("guildRaild_ui", [
-        k.panel("bg", 1060, 620, title=""),
+        k.panel("DragSp", 1060, 620, title=""),
         well(1004, 428, x=28, y=112),
         use("__graid_map", "raid_map", x=30, y=114),
         text("pageTf", 300, 36, "", 26, CREAM, bold=True, x=380, y=8),
@@ -166,10 +166,11 @@ def main():
         k.slot("frame", 72, quality=3), use("__graid_holder", "holder", x=4, y=4),
         text("countTf", 70, 22, "", 15, "#FFFFFF", align="right", x=0, y=50)]))
     S.append(sprite("guildRaidnormal_mc", [
-        k.panel("bg", 560, 470, title="挑战"),
+        k.panel("DragSp", 560, 470, title="挑战"),
         text("titleTf", 500, 34, "", 24, CREAM, bold=True, html=True, x=30, y=60),
         well(500, 120, x=30, y=100),
-        text("descTf", 480, 110, "", 17, "#E8DCC0", align="left", html=True, x=40, y=108),
+        kit.placement("text", kit.text(480, 110, "", 17, "#E8DCC0", align="left", html=True, multiline=True,
+                                       wordWrap=True), "descTf", x=40, y=108),
         text(None, 200, 24, "可能获得", 17, "#D8C7A0", align="left", x=30, y=232)] +
         [use("__graid_reward", "item%d" % i, x=30 + i * 84, y=262) for i in range(6)] +
         [k.button("challengeBtn", "挑战", 160, 56, color=kit.GREEN, x=200, y=380),
@@ -187,13 +188,14 @@ def main():
     S.append(sprite("__graid_rank_content", []))
     S.append(sprite("__graid_rank", [well(620, 400, "maskArea"), use("__graid_rank_content", "contentMc", x=10, y=10)]))
     S.append(sprite("recount_panel", [
-        k.panel("bg", 680, 520, title="伤害排行"),
+        k.panel("DragSp", 680, 520, title="伤害排行"),
         use("__graid_rank", "scrollArea", x=30, y=80),
         k.close_button("CloseBtn", x=624, y=10)]))
     S.append(sprite("rulePanel", [
-        k.panel("bg", 620, 480, title="副本规则"),
+        k.panel("DragSp", 620, 480, title="副本规则"),
         well(560, 380, x=30, y=70),
-        text("contentTf", 530, 360, "", 17, "#E8DCC0", align="left", html=True, x=45, y=80),
+        kit.placement("text", kit.text(530, 360, "", 17, "#E8DCC0", align="left", html=True, multiline=True,
+                                       wordWrap=True), "contentTf", x=45, y=80),
         k.close_button("CloseBtn", x=564, y=10)]))
 
     movie = k.movie(S)

@@ -386,6 +386,12 @@ def emblem_picture(number, n=64):
     return draw
 
 
+def wrapped(name, w, h, t, size, colour, html=False, **kw):
+    """A text field that wraps over several lines."""
+    return kit.placement("text", kit.text(w, h, t, size, colour, align="left", html=html, multiline=True,
+                                          wordWrap=True), name, **kw)
+
+
 def war(k, out):
     """The guild war screen "family_warui" with its three stage panels, the rank
     lists ("rank_item"), the report lines ("repoort_item", four templates),
@@ -396,7 +402,7 @@ def war(k, out):
         text("scoreTf", 90, 26, "", 17, "#FFD36A", align="right", x=200, y=4)]))
     for name in ("__guild_war_family", "__guild_war_world"):
         out.append(sprite(name + "_content", []))
-        out.append(sprite(name, [well(300, 300, name="maskArea"), use(name + "_content", "contentMc", x=6, y=6)]))
+        out.append(sprite(name, [well(300, 170, name="maskArea"), use(name + "_content", "contentMc", x=6, y=6)]))
     # The sign-up panel.
     out.append(sprite("__guild_war_count", [
         text(None, 150, 26, "本家族已报名", 17, PALE, align="left", x=0, y=0),
@@ -413,8 +419,8 @@ def war(k, out):
     out.append(sprite("__guild_war_signup", [
         k.slab("bg", 560, 380, "#6B4F2A"),
         text(None, 520, 36, "家族战", 26, CREAM, bold=True, x=20, y=20),
-        text(None, 520, 84, "报名后，你的阵容将代表家族出战，每场胜利为家族和自己赢得积分、铜币与声望。", 17, PALE,
-             x=20, y=70),
+        wrapped(None, 520, 84, "报名后，你的阵容将代表家族出战，每场胜利为家族和自己赢得积分、铜币与声望。", 17, PALE,
+                x=20, y=70),
         use("__guild_war_count", "signdescMc", x=40, y=170),
         use("__guild_war_signup_time", "signup", x=40, y=210),
         use("__guild_war_before_time", "beforeSignUp", x=40, y=210),
@@ -482,32 +488,32 @@ def war(k, out):
         use("__guild_war_scroll", "scrollview", x=10, y=124)] +
         [use("__guild_war_place_%d" % i, "rank_%d" % i, x=70 + (i - 1) * 170, y=350) for i in range(1, 4)]))
     out.append(sprite("family_warui", [
-        k.panel("bg", 1000, 600, title="家族战"),
-        text(None, 300, 26, "家族排行", 18, CREAM, bold=True, x=20, y=60),
-        use("__guild_war_family", "familyScrollView", x=20, y=90),
-        text(None, 160, 24, "本族积分", 16, PALE, align="left", x=24, y=402),
-        text("selfGuildscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=402),
-        text(None, 300, 26, "全服排行", 18, CREAM, bold=True, x=680, y=60),
-        use("__guild_war_world", "worldScrollView", x=680, y=90),
-        text(None, 160, 24, "个人积分", 16, PALE, align="left", x=684, y=402),
-        text("selfscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=764, y=402),
-        text(None, 160, 26, "报名总数", 17, PALE, align="left", x=24, y=450),
-        text("signUpNumTf", 100, 26, "", 18, "#FFD36A", align="left", bold=True, x=104, y=450),
-        use("__guild_war_signup", "signUpPanel", x=330, y=100),
-        use("__guild_war_start", "startPanel", x=330, y=100),
-        use("__guild_war_report", "fightingPanel", x=320, y=70),
-        k.button("ruleBtn", "规则", 120, 50, color="#8A6A3A", x=40, y=520),
+        k.panel("DragSp", 1000, 600, title="家族战"),
+        text(None, 300, 26, "家族排行", 18, CREAM, bold=True, x=20, y=58),
+        use("__guild_war_family", "familyScrollView", x=20, y=86),
+        text(None, 160, 24, "本族积分", 16, PALE, align="left", x=24, y=260),
+        text("selfGuildscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=260),
+        text(None, 300, 26, "全服排行", 18, CREAM, bold=True, x=20, y=292),
+        use("__guild_war_world", "worldScrollView", x=20, y=320),
+        text(None, 160, 24, "个人积分", 16, PALE, align="left", x=24, y=494),
+        text("selfscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=494),
+        text(None, 160, 26, "报名总数", 17, PALE, align="left", x=190, y=536),
+        text("signUpNumTf", 100, 26, "", 18, "#FFD36A", align="left", bold=True, x=270, y=536),
+        use("__guild_war_signup", "signUpPanel", x=380, y=100),
+        use("__guild_war_start", "startPanel", x=380, y=100),
+        use("__guild_war_report", "fightingPanel", x=360, y=70),
+        k.button("ruleBtn", "规则", 120, 50, color="#8A6A3A", x=40, y=528),
         k.close_button("CloseBtn", x=944, y=12)]))
     # A report line: the four templates the code fills.
     out.append(sprite("repoort_item", [
-        text("tf_1", 540, 48, "|param1|击败了|param2|，获得|param3|铜币、|param4|声望、|param5|积分。", 16,
-             "#E8DCC0", align="left", html=True, x=0, y=0),
-        text("tf_2", 540, 48, "|param1|击败了|param2|，取得|param3|连胜！获得|param4|铜币、|param5|声望，连胜积分"
-             "|param6|。", 16, "#E8DCC0", align="left", html=True, x=0, y=0),
-        text("tf_3", 540, 48, "|param1|终结了|param2|的|param3|连胜，获得终结积分|param4|。", 16, "#FFD36A",
-             align="left", html=True, x=0, y=0),
-        text("tf_4", 540, 48, "|param1|本轮轮空，获得|param2|铜币、|param3|声望、|param4|积分。", 16, "#E8DCC0",
-             align="left", html=True, x=0, y=0)]))
+        wrapped("tf_1", 540, 48, "|param1|击败了|param2|，获得|param3|铜币、|param4|声望、|param5|积分。", 16,
+                "#E8DCC0", html=True, x=0, y=0),
+        wrapped("tf_2", 540, 48, "|param1|击败了|param2|，取得|param3|连胜！获得|param4|铜币、|param5|声望，连胜积分"
+             "|param6|。", 16, "#E8DCC0", html=True, x=0, y=0),
+        wrapped("tf_3", 540, 48, "|param1|终结了|param2|的|param3|连胜，获得终结积分|param4|。", 16, "#FFD36A",
+                html=True, x=0, y=0),
+        wrapped("tf_4", 540, 48, "|param1|本轮轮空，获得|param2|铜币、|param3|声望、|param4|积分。", 16, "#E8DCC0",
+                html=True, x=0, y=0)]))
     # The rules and a reward row.
     out.append(sprite("__guild_award_slot", [
         k.slot("frame", 64, quality=3), use("__guild_holder", "holder", x=0, y=0)]))
@@ -515,11 +521,12 @@ def war(k, out):
         k.slab("bg", 600, 84, "#F4E2B8"),
         text("nameTf", 150, 28, "", 18, BROWN, align="left", bold=True, x=14, y=28)] +
         [use("__guild_award_slot", "slot_%d" % i, x=180 + i * 100, y=10) for i in range(4)] +
-        [text("nameTf_%d" % i, 64, 20, "", 14, "#7A2A10", align="right", x=180 + i * 100, y=58) for i in range(4)]))
+        [text("nameTf_%d" % i, 64, 20, "", 14, "#FFFFFF", align="right", bold=True, x=178 + i * 100, y=52)
+         for i in range(4)]))
     out.append(sprite("__guild_rule_content", []))
     out.append(sprite("__guild_rule_scroll", [well(640, 420, name="maskArea"), use("__guild_rule_content", "content_mc", x=10, y=10)]))
     out.append(sprite("guildnattlerule_ui", [
-        k.panel("bg", 700, 520, title="家族战规则"),
+        k.panel("DragSp", 700, 520, title="家族战规则"),
         use("__guild_rule_scroll", "scroller", x=30, y=70),
         k.close_button("CloseBtn", x=644, y=10)]))
 

@@ -359,7 +359,10 @@ GuildBattleRankAwardItem::~GuildBattleRankAwardItem() {
 }
 
 std::string GuildBattleRankAwardItem::getName(std::int32_t rank) {
-    return utils::CommonUtils::fillMarkers(utils::CommonUtils::GetUiTipsText(TEXT_RANGE), {war::rankRange(rank)});
+    // A text without the marker (the arena reads the same row as a prefix) takes the range after it.
+    const std::string text = utils::CommonUtils::GetUiTipsText(TEXT_RANGE);
+    if (text.find("|param1|") == std::string::npos) return text + war::rankRange(rank);
+    return utils::CommonUtils::fillMarkers(text, {war::rankRange(rank)});
 }
 
 void GuildBattleRankAwardItem::updateItem() {
@@ -378,7 +381,7 @@ void GuildBattleRankAwardItem::updateItem() {
             art::setText(sp_.get(), label, "");
             continue;
         }
-        IconResManager::loadIcon(item->Icon(), holder, {}, false, false, 0, 0, 64, 64);
+        IconResManager::loadIcon(item->Icon(), holder, {}, true, false, 0, 0, 64, 64);
         art::setText(sp_.get(), label, "x" + std::to_string(item->Stack()));
     }
 }

@@ -540,6 +540,10 @@ TEST_F(GuildScreenTest, TheWarScreenFollowsItsStagesPollsOncePerExpiryAndReplays
     ASSERT_TRUE(m->warView()->rulePanel());
     EXPECT_EQ(m->warView()->rulePanel()->personal().size(), 9u);
     EXPECT_EQ(m->warView()->rulePanel()->family().size(), 9u);
+    EXPECT_EQ(text(m->warView()->rulePanel()->personal()[3]->sp().get(), "nameTf"), "第4~5");
+    EXPECT_EQ(text(m->warView()->rulePanel()->personal()[8]->sp().get(), "nameTf"), "第101~99999");
+    const auto lines = m->warView()->rulePanel()->texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "......"), 2) << "before the last row of both lists";
     m->warView()->closeRulePanle();
 
     // Closing ends the countdowns.
