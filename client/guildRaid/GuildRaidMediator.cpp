@@ -142,7 +142,7 @@ void GuildRaidMediator::handleNotification(platform::Notification& n) {
         if (recount_) return;
         recount_ = basic::BasicView::create<RecountPanel>(
             shared_from_this(), symbol("recount_panel"), make_,
-            proxy && proxy->guildRaidInfo ? proxy->guildRaidInfo->players : std::vector<guild::GuildTeamPlayer>{});
+            proxy && proxy->guildRaidInfo ? proxy->guildRaidInfo->players : std::vector<guildRaid::GuildTeamPlayer>{});
         recount_->closeFun = [this] { closeRecountPanel(); };
         if (layer) layer->addChild(recount_);
         recount_->openView();

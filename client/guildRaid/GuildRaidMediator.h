@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "client/basic/BasicMediator.h"
-#include "client/guild/view/GuildArt.h"
 #include "client/guildRaid/GuildRaidViews.h"
+#include "client/guildRaid/content/RaidArt.h"
 
 namespace client {
 class BattleFlowPort;
@@ -57,7 +57,7 @@ private:
     RaidTables tables_;
     client::RoleBarPort* roleBars_;
     client::BattleFlowPort* flow_;
-    guild::art::Maker make_;
+    art::Maker make_;
     std::int32_t chapterId_ = 0;  // the chapter to open once the list arrives
     std::shared_ptr<GuildRaidView> raid_;
     std::shared_ptr<RecountPanel> recount_;

@@ -13,8 +13,8 @@
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
-#include "client/guild/net/GuildMessages.h"
 #include "client/guildRaid/GuildRaidProxy.h"
+#include "client/guildRaid/net/GuildRaidMessages.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
 #include "client/utils/CommonUtils.h"
@@ -27,7 +27,6 @@
 
 namespace guildRaid {
 
-namespace art = guild::art;
 using GameLogic::IconResManager;
 using utils::Module;
 
@@ -114,7 +113,7 @@ ChapterItem::ChapterItem(std::shared_ptr<platform::DisplayObjectContainer> ui, c
             const std::int32_t id = info.id;
             buttons_.add(o, "resetBtn", [id] {
                 // The leader's single tap resets at once (the spinner waits for the new list).
-                guild::ReqResetGuildTeamChapterCntPtl reset(id);
+                ReqResetGuildTeamChapterCntPtl reset(id);
                 GameLogic::SocketConnection::sendBin(reset);
             });
         } else if (auto reset = art::box(o, "resetBtn")) {
@@ -380,7 +379,7 @@ void GuildRaidChallengeView::updatePanel(const GuildRaidSetionPoint& point) {
 
 // ---- RecountItem and RecountPanel
 
-void RecountItem::setInfo(const guild::GuildTeamPlayer& m) {
+void RecountItem::setInfo(const guildRaid::GuildTeamPlayer& m) {
     const auto* a = ui_.get();
     art::setText(a, "LeveTf", "Lv." + std::to_string(m.level));
     art::setText(a, "rankTf", m.name);
@@ -396,7 +395,7 @@ void RecountItem::destory() {
 
 RecountPanel::RecountPanel(std::shared_ptr<basic::BasicMediator> mediator,
                            std::shared_ptr<platform::DisplayObjectContainer> ui, art::Maker make,
-                           std::vector<guild::GuildTeamPlayer> players)
+                           std::vector<guildRaid::GuildTeamPlayer> players)
     : RaidPanel(std::move(mediator), std::move(ui)), make_(std::move(make)), players_(std::move(players)) {}
 
 RecountPanel::~RecountPanel() {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "client/basic/BasicView.h"
-#include "client/guild/view/GuildArt.h"
 #include "client/guildRaid/content/GuildRaidRecords.h"
 #include "client/guildRaid/content/GuildRaidRules.h"
+#include "client/guildRaid/content/RaidArt.h"
 
 namespace client {
 class BattleFlowPort;
@@ -57,19 +57,19 @@ public:
     ~ChapterItem();
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
     const ChaptersInfo& info() const { return info_; }
-    const guild::art::Buttons& buttons() const { return buttons_; }
+    const art::Buttons& buttons() const { return buttons_; }
     void destory();
 
 private:
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     ChaptersInfo info_;
-    guild::art::Buttons buttons_;
+    art::Buttons buttons_;
 };
 
 class GuildRaidEnterView : public RaidPanel {
 public:
     GuildRaidEnterView(std::shared_ptr<basic::BasicMediator> mediator,
-                       std::shared_ptr<platform::DisplayObjectContainer> ui, guild::art::Maker make, RaidTables tables);
+                       std::shared_ptr<platform::DisplayObjectContainer> ui, art::Maker make, RaidTables tables);
     ~GuildRaidEnterView() override;
     void initialize() override;
     void initChapter(const std::vector<ChaptersInfo>& chapters, bool leader);
@@ -77,7 +77,7 @@ public:
     void releaseList();
 
 private:
-    guild::art::Maker make_;
+    art::Maker make_;
     RaidTables tables_;
     std::shared_ptr<platform::DisplayObjectContainer> content_;
     std::unique_ptr<zek::ScrollView> scroll_;
@@ -87,8 +87,7 @@ private:
 class SectionPonit {
 public:
     SectionPonit(std::shared_ptr<platform::DisplayObjectContainer> ui, const GuildRaidSetionPoint& point,
-                 rules::PointState state, guild::art::Maker make,
-                 std::function<void(const GuildRaidSetionPoint&)> onTap);
+                 rules::PointState state, art::Maker make, std::function<void(const GuildRaidSetionPoint&)> onTap);
     ~SectionPonit();
     rules::PointState state() const { return state_; }
     const GuildRaidSetionPoint& point() const { return point_; }
@@ -104,7 +103,7 @@ private:
     std::function<void(const GuildRaidSetionPoint&)> onTap_;
     std::shared_ptr<platform::DisplayObjectContainer> effect_;
     std::shared_ptr<platform::DisplayObject> grey_;
-    guild::art::Buttons buttons_;
+    art::Buttons buttons_;
 };
 
 class GuildRaidRuleView : public RaidPanel {
@@ -116,7 +115,7 @@ public:
 class GuildRaidView : public RaidPanel {
 public:
     GuildRaidView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                  guild::art::Maker make, RaidTables tables, client::RoleBarPort* roleBars);
+                  art::Maker make, RaidTables tables, client::RoleBarPort* roleBars);
     ~GuildRaidView() override;
     void initialize() override;
     // Draws the chapter's state: name, challenges left and its map.
@@ -124,12 +123,12 @@ public:
     const std::vector<std::unique_ptr<SectionPonit>>& points() const { return points_; }
     const std::shared_ptr<GuildRaidRuleView>& rulePanel() const { return rules_; }
     void closeRulePanel();
-    const guild::art::Buttons& buttons() const { return buttons_; }
+    const art::Buttons& buttons() const { return buttons_; }
     void releaseMap();
 
 private:
     void onPoint(const GuildRaidSetionPoint& point);
-    guild::art::Maker make_;
+    art::Maker make_;
     RaidTables tables_;
     client::RoleBarPort* roleBars_;
     std::shared_ptr<client::RoleBar> roleUI_;
@@ -138,7 +137,7 @@ private:
     std::vector<std::unique_ptr<SectionPonit>> points_;
     std::shared_ptr<GuildRaidRuleView> rules_;
     std::int32_t count_ = 0;
-    guild::art::Buttons buttons_;
+    art::Buttons buttons_;
 };
 
 class GuildRaidChallengeView : public RaidPanel {
@@ -150,18 +149,18 @@ public:
     void initialize() override;
     void updatePanel(const GuildRaidSetionPoint& point);
     const GuildRaidSetionPoint& point() const { return point_; }
-    const guild::art::Buttons& buttons() const { return buttons_; }
+    const art::Buttons& buttons() const { return buttons_; }
 
 private:
     client::BattleFlowPort* flow_;
     GuildRaidSetionPoint point_;
-    guild::art::Buttons buttons_;
+    art::Buttons buttons_;
 };
 
 class RecountItem {
 public:
     explicit RecountItem(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {}
-    void setInfo(const guild::GuildTeamPlayer& member);
+    void setInfo(const guildRaid::GuildTeamPlayer& member);
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
     void destory();
 
@@ -172,14 +171,14 @@ private:
 class RecountPanel : public RaidPanel {
 public:
     RecountPanel(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
-                 guild::art::Maker make, std::vector<guild::GuildTeamPlayer> players);
+                 art::Maker make, std::vector<guildRaid::GuildTeamPlayer> players);
     ~RecountPanel() override;
     void initialize() override;
     const std::vector<std::unique_ptr<RecountItem>>& rows() const { return rows_; }
 
 private:
-    guild::art::Maker make_;
-    std::vector<guild::GuildTeamPlayer> players_;
+    art::Maker make_;
+    std::vector<guildRaid::GuildTeamPlayer> players_;
     std::shared_ptr<platform::DisplayObjectContainer> content_;
     std::unique_ptr<zek::ScrollView> scroll_;
     std::vector<std::unique_ptr<RecountItem>> rows_;

@@ -155,7 +155,7 @@ def main():
         k.panel("DragSp", 1060, 620, title=""),
         well(1004, 428, x=28, y=112),
         use("__graid_map", "raid_map", x=30, y=114),
-        text("pageTf", 300, 36, "", 26, CREAM, bold=True, x=380, y=8),
+        text("pageTf", 300, 36, "", 26, CREAM, bold=True, x=640, y=66),
         use("__graid_hurt", "hurtMc", x=620, y=554),
         k.button("ruleBtn", "规则", 100, 44, color="#8A6A3A", x=900, y=556),
         use("__graid_role_bar", "roleUI", x=24, y=4),
@@ -201,6 +201,7 @@ def main():
     movie = k.movie(S)
     have = {s["name"] for s in movie["symbols"]}
     movie["symbols"] += [s for s in role_bar_symbols() if s["name"] not in have]
+    movie = k.redraw(movie)  # the role bar's button faces drawn by the kit
     kit.write_movie(out_path, movie)
 
 

@@ -19,7 +19,6 @@
 //   hall      5256 type     5204 -> 5205 has [award]    5206    6966 guid
 //             5234 -> 5240 kinds      5239 id, level
 //   hook      5233 (the expedition's own cards; not read) -> 5247
-//   raid      5245 chapter id (reset)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,8 +110,6 @@ using ReqChangeFightTeamCntPtl = EmptyGuildRequest<5247>;
 using ReqChangeGuildBaseInfoCntPtl = IntsGuildRequest<6965, 3>;  // appr, state, limit
 using SignInGuildCntPtl = IntsGuildRequest<5256, 1>;             // type: sign-in row - 1
 using ReqGainGuildSkillCntPtl = IntsGuildRequest<5239, 2>;       // skill id, level
-// The raid's chapter reset (no reply is read).
-using ReqResetGuildTeamChapterCntPtl = IntsGuildRequest<5245, 1>;  // chapter id
 
 // ---- replies and pushes
 

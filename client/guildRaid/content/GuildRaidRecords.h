@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/guild/vo/GuildRaidRecords.h"
+#include "client/guildRaid/content/GuildTeamRecords.h"
 
 namespace guildRaid {
 
@@ -21,11 +21,11 @@ struct GuildRaidInfo {
     std::int32_t id = 0;
     bool pass = false, open = false;
     std::int32_t section = 0;
-    std::vector<guild::GuildTeamMonster> monsters;
+    std::vector<GuildTeamMonster> monsters;
     bool lock = false;
     std::int32_t count = 0;                                     // challenges left
     std::vector<std::pair<std::int32_t, std::int32_t>> awards;  // item id, count (not shown)
-    std::vector<guild::GuildTeamPlayer> players;
+    std::vector<GuildTeamPlayer> players;
 };
 
 struct SectionAward {

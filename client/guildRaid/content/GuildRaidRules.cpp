@@ -31,7 +31,7 @@ double progressFraction(std::size_t index, std::int32_t allSection) {
     return std::min(1.0, static_cast<double>(index) / allSection);
 }
 
-double hpRate(const std::vector<guild::GuildTeamMonster>& monsters) {
+double hpRate(const std::vector<guildRaid::GuildTeamMonster>& monsters) {
     std::int64_t left = 0, total = 0;
     for (const auto& m : monsters) {
         left += m.leftHp;
@@ -52,9 +52,9 @@ std::string shareText(double fraction) {
     return buf;
 }
 
-std::vector<guild::GuildTeamPlayer> ranking(std::vector<guild::GuildTeamPlayer> players) {
+std::vector<guildRaid::GuildTeamPlayer> ranking(std::vector<guildRaid::GuildTeamPlayer> players) {
     std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.damage > b.damage; });
-    std::vector<guild::GuildTeamPlayer> out;
+    std::vector<guildRaid::GuildTeamPlayer> out;
     for (std::size_t i = 0; i < players.size(); ++i) {
         if (players[i].damage == 0) continue;
         players[i].rank = static_cast<std::int32_t>(i + 1);

@@ -25,7 +25,7 @@ std::int32_t progressPercent(std::size_t index, std::int32_t allSection);
 double progressFraction(std::size_t index, std::int32_t allSection);
 // The fraction of hit points left over all monsters: 1 without monsters or
 // without any full hit points.
-double hpRate(const std::vector<guild::GuildTeamMonster>& monsters);
+double hpRate(const std::vector<guildRaid::GuildTeamMonster>& monsters);
 
 enum PointState : int { CURRENT = 1, KILLED = 2, AHEAD = 3 };
 PointState pointState(std::int32_t pointId, std::int32_t section);
@@ -33,7 +33,7 @@ PointState pointState(std::int32_t pointId, std::int32_t section);
 // A share with two decimals and "%" (0.4567 -> "45.67%").
 std::string shareText(double fraction);
 // The members who dealt damage, largest first, each with its place from 1.
-std::vector<guild::GuildTeamPlayer> ranking(std::vector<guild::GuildTeamPlayer> players);
+std::vector<guildRaid::GuildTeamPlayer> ranking(std::vector<guildRaid::GuildTeamPlayer> players);
 
 // The section's rewards as the popup shows them (an id that is not a number
 // is left out).

@@ -25,9 +25,9 @@ GuildTeamFightInfoSrvPtl::GuildTeamFightInfoSrvPtl(platform::ByteArray& b) {
     if (!info.pass) {
         info.section = b.readInt();
         const std::size_t n =
-            GameLogic::readCount(b, guild::GuildTeamMonster::WIRE_BYTES, sizeof(guild::GuildTeamMonster));
+            GameLogic::readCount(b, guildRaid::GuildTeamMonster::WIRE_BYTES, sizeof(guildRaid::GuildTeamMonster));
         info.monsters.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) info.monsters.push_back(guild::GuildTeamMonster::read(b));
+        for (std::size_t i = 0; i < n; ++i) info.monsters.push_back(guildRaid::GuildTeamMonster::read(b));
         info.lock = b.readBoolean();
     }
     info.count = b.readInt();
@@ -38,9 +38,9 @@ GuildTeamFightInfoSrvPtl::GuildTeamFightInfoSrvPtl(platform::ByteArray& b) {
         info.awards.emplace_back(id, b.readInt());
     }
     const std::size_t players =
-        GameLogic::readCount(b, guild::GuildTeamPlayer::WIRE_BYTES, sizeof(guild::GuildTeamPlayer));
+        GameLogic::readCount(b, guildRaid::GuildTeamPlayer::WIRE_BYTES, sizeof(guildRaid::GuildTeamPlayer));
     info.players.reserve(players);
-    for (std::size_t i = 0; i < players; ++i) info.players.push_back(guild::GuildTeamPlayer::read(b));
+    for (std::size_t i = 0; i < players; ++i) info.players.push_back(guildRaid::GuildTeamPlayer::read(b));
 }
 
 }  // namespace guildRaid

@@ -224,7 +224,7 @@ TEST(GuildWarMessagesTest, RequestsCarryNoBodyOrTheirOneId) {
          std::initializer_list<GameLogic::IClientBinProtocol*>{&state, &signUp, &past})
         EXPECT_TRUE(!r->data() || r->data()->bytes().empty());
     EXPECT_EQ(ReqGuildSignUpInfoCntPtl::COMMAND_ID, 5255);
-    ReqResetGuildTeamChapterCntPtl reset(7);
+    guildRaid::ReqResetGuildTeamChapterCntPtl reset(7);
     ASSERT_TRUE(reset.data());
     EXPECT_EQ(reset.data()->bytes(), (std::vector<std::uint8_t>{7, 0, 0, 0}));
     guildRaid::ReqGuildTeamFightInfoCntPtl info(2);

@@ -46,7 +46,7 @@ TEST(GuildRaidRulesTest, HitPointsLeftPointStatesAndShares) {
 }
 
 TEST(GuildRaidRulesTest, TheRankingLeavesOutNoDamageAndOrdersTheRestLargestFirst) {
-    std::vector<guild::GuildTeamPlayer> players(4);
+    std::vector<guildRaid::GuildTeamPlayer> players(4);
     players[0].name = "松间客", players[0].damage = 300;
     players[1].name = "溪边人", players[1].damage = 0;
     players[2].name = "石上人", players[2].damage = 900;

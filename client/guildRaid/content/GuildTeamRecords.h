@@ -8,7 +8,7 @@
 
 #include "platform/bytes/ByteArray.h"
 
-namespace guild {
+namespace guildRaid {
 
 // A monster of the current section: full and remaining hit points.
 struct GuildTeamMonster {
@@ -28,4 +28,4 @@ struct GuildTeamPlayer {
     std::int32_t rank = 0;
 };
 
-}  // namespace guild
+}  // namespace guildRaid

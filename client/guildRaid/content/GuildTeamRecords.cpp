@@ -1,6 +1,6 @@
-#include "client/guild/vo/GuildRaidRecords.h"
+#include "client/guildRaid/content/GuildTeamRecords.h"
 
-namespace guild {
+namespace guildRaid {
 
 GuildTeamMonster GuildTeamMonster::read(platform::ByteArray& b) {
     GuildTeamMonster m;
@@ -18,4 +18,4 @@ GuildTeamPlayer GuildTeamPlayer::read(platform::ByteArray& b) {
     return p;
 }
 
-}  // namespace guild
+}  // namespace guildRaid
