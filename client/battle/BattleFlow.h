@@ -33,6 +33,12 @@ public:
     std::shared_ptr<proto::NormalAwardSrvPtl> award() const override { return flow_.fightResultAward; }
     std::shared_ptr<utils::CommonAward> guildReportAward() const override { return flow_.commondAward; }
     int guildScore() const override { return flow_.guildScore; }
+    void setGuildReport(std::shared_ptr<utils::CommonAward> award, int score, bool isWin) override {
+        flow_.commondAward = std::move(award);
+        flow_.guildScore = score;
+        flow_.guildIsWin = isWin;
+    }
+    void setGuildRaidChapter(int chapterId) override { flow_.trigger.guildRaidChapterId = chapterId; }
 
 private:
     BattleProgress& flow_;

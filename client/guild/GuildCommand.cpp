@@ -3,6 +3,7 @@
 #include "client/basic/Module.h"
 #include "client/guild/GuildMediator.h"
 #include "client/guild/GuildProxy.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/ports/TutorialPort.h"
 #include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
@@ -17,7 +18,8 @@ std::shared_ptr<basic::BasicProxy> GuildCommand::createProxy() {
 std::shared_ptr<basic::BasicMediator> GuildCommand::createMediator(com::RecordPtr body) {
     auto* ports = run_.find<platform::Ports>();
     return std::make_shared<GuildMediator>(
-        std::move(body), ports && ports->has<client::TutorialPort>() ? ports->find<client::TutorialPort>() : nullptr);
+        std::move(body), ports && ports->has<client::TutorialPort>() ? ports->find<client::TutorialPort>() : nullptr,
+        ports && ports->has<client::BattleFlowPort>() ? ports->find<client::BattleFlowPort>() : nullptr);
 }
 
 }  // namespace guild

@@ -5,25 +5,38 @@
 
 #include "client/guild/GuildCommand.h"
 #include "client/guild/net/GuildMessages.h"
+#include "client/guild/net/GuildWarMessages.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace guild {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{
-        "the guild",
-        {D::GuildModule},
-        {{D::GuildCommand, basic::commandOf<GuildCommand>()}},
-        nullptr,
-        {basic::reads<ReturnGuildInfoSrvPtl>(), basic::reads<ReturnAddSoldierSrvPtl>(), basic::reads<GuildListSrvPtl>(),
-         basic::reads<ReturnGuildApplyListSrvPtl>(), basic::reads<PermitApplyResSrvPtl>(),
-         basic::reads<RefuseApplySrvPtl>(), basic::reads<ApplyGuildSrvPtl>(), basic::reads<CancelApplyGuildResSrvPtl>(),
-         basic::reads<ReturnChangeGuildMasterSrvPtl>(), basic::reads<PromoteOfficerResSrvPtl>(),
-         basic::reads<RemoveOfficerResSrvPtl>(), basic::reads<RemoveMemberSrvPtl>(),
-         basic::reads<NoticeChangedResSrvPtl>(), basic::reads<ExitGuildAckSrvPtl>(),
-         basic::reads<GuildSkillInfoSrvPtl>(), basic::reads<GuildBeWorshipInfoSrvPtl>(),
-         basic::reads<ReturnUpdateExpeditionMyInfoSrvPtl>()}};
+    static const basic::FeatureModule module{"the guild",
+                                             {D::GuildModule},
+                                             {{D::GuildCommand, basic::commandOf<GuildCommand>()}},
+                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
+                                             {basic::reads<ReturnGuildInfoSrvPtl>(),
+                                              basic::reads<ReturnAddSoldierSrvPtl>(),
+                                              basic::reads<GuildListSrvPtl>(),
+                                              basic::reads<ReturnGuildApplyListSrvPtl>(),
+                                              basic::reads<PermitApplyResSrvPtl>(),
+                                              basic::reads<RefuseApplySrvPtl>(),
+                                              basic::reads<ApplyGuildSrvPtl>(),
+                                              basic::reads<CancelApplyGuildResSrvPtl>(),
+                                              basic::reads<ReturnChangeGuildMasterSrvPtl>(),
+                                              basic::reads<PromoteOfficerResSrvPtl>(),
+                                              basic::reads<RemoveOfficerResSrvPtl>(),
+                                              basic::reads<RemoveMemberSrvPtl>(),
+                                              basic::reads<NoticeChangedResSrvPtl>(),
+                                              basic::reads<ExitGuildAckSrvPtl>(),
+                                              basic::reads<GuildSkillInfoSrvPtl>(),
+                                              basic::reads<GuildBeWorshipInfoSrvPtl>(),
+                                              basic::reads<ReturnUpdateExpeditionMyInfoSrvPtl>(),
+                                              basic::reads<GuildSignUpInfoSrvPtl>(),
+                                              basic::reads<GuildBattlePastReportInfoSrvPtl>(),
+                                              basic::reads<GuildGroupMemberRankInfoSrvPtl>()}};
     return module;
 }
 

@@ -4,13 +4,16 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/guild/CreatGuildView.h"
 #include "client/guild/GuildProxy.h"
 #include "client/guild/GuildView.h"
+#include "client/guild/contains/GuildBattleView.h"
 #include "client/guild/contains/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
+#include "client/guild/net/GuildWarMessages.h"
 #include "client/guild/view/GuildHallPanels.h"
 #include "client/guild/view/GuildMemberPanels.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -20,6 +23,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/mvc/Notification.h"
 
 namespace guild {
@@ -30,8 +34,8 @@ using utils::LoadingBar;
 using utils::Module;
 using P = GuildProxy;
 
-GuildMediator::GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {}
+GuildMediator::GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial, client::BattleFlowPort* flow)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial), flow_(flow) {}
 
 GuildMediator::~GuildMediator() { listenShopCountdown(false); }
 
@@ -48,15 +52,27 @@ void GuildMediator::listenShopCountdown(bool on) {
     if (!proxy) return;
     listeningShop_ = on;
     const platform::ListenerKey key(this, 0);
-    if (on)
-        proxy->cdTimer.addEventListener(GameLogic::CooldownTimerEvent::STEP, key, [this](platform::Event&) {
+    if (on) {
+        proxy->cdTimer.addEventListener(GameLogic::CooldownTimerEvent::STEP, key, [this](platform::Event& e) {
             auto p = guildProxy();
+            if (auto* step = dynamic_cast<GameLogic::CooldownTimerEvent*>(&e);
+                step && step->name == GS_BATTLE_COUNTDOWN)
+                onWarStep(step->name, step->value);
             if (shop_ && p)
                 shop_->refreshCountTime(
                     static_cast<double>(std::max<std::int64_t>(p->cdTimer.getCD(GS_REFRESH_SHOP), 0) / 1000));
         });
-    else
+        // The live refresh of the war's reports, each second once armed.
+        proxy->rushTimer.addEventListener(GameLogic::CooldownTimerEvent::STEP, key, [this](platform::Event&) {
+            auto p = guildProxy();
+            if (!war_ || !p) return;
+            war_->updateReportInfo();
+            p->rushTimer.setCD(std::string(GS_BATTLE_GUILD_FRESH), 1000);
+        });
+    } else {
         proxy->cdTimer.removeEventListener(GameLogic::CooldownTimerEvent::STEP, key);
+        proxy->rushTimer.removeEventListener(GameLogic::CooldownTimerEvent::STEP, key);
+    }
 }
 
 std::shared_ptr<CreatGuildView> GuildMediator::creatPanel() const {
@@ -97,6 +113,9 @@ void GuildMediator::onRegister() {
     listenShopCountdown(true);
     buildView();
     openMediator();
+    // The last war's reports, asked at each opening of the guild.
+    ReqGuildFightReportCntPtl past;
+    SocketConnection::sendBin(past);
 }
 
 void GuildMediator::buildView() {
@@ -143,6 +162,7 @@ void GuildMediator::openMediator(com::RecordPtr body) {
 }
 
 void GuildMediator::closeMediator() {
+    closeWar();
     basic::BasicMediator::closeMediator();
     Module::SendNotification("FunctionControlerMediator_DESDROY");
     Module::SendNotification("UpgradeMediator_showUpgradeEffect");
@@ -176,6 +196,7 @@ void GuildMediator::destroyPopups() {
 }
 
 void GuildMediator::onRemove() {
+    closeWar();
     listenShopCountdown(false);
     destroyPopups();
     if (auto lobby = creatPanel()) lobby->releaseLobby();
@@ -204,6 +225,10 @@ std::vector<std::string> GuildMediator::listNotificationInterests() const {
                                P::PROTOCOL_EXIT_GUILD,
                                P::PROTOCOL_SHOW_GUILDSKILL,
                                P::PROTOCOL_BEWORSHIPINFO,
+                               P::PROTOCOL_GUILDBATTLSIGNUPINFO,
+                               P::PROTOCOL_SHOW_GUILDRANK,
+                               P::PROTOCOL_GUILDPASTREPORT,
+                               shareDataModule::ArenaGuildTeamState::PROTOCOL_GUILDREPORTINFO,
                                ShareDataProxy::PROTOCOL_UPDATEGUILDINFO,
                                ShareDataProxy::PROTOCOL_GUILDSHOP_RES,
                                ShareDataProxy::PROTOCOL_BUYITEM_RES,
@@ -242,6 +267,26 @@ void GuildMediator::handleNotification(platform::Notification& n) {
             buildView();
             openMediator();
         }
+        LoadingBar::hide();
+    } else if (name == P::CONST_SHOW_GUILDBATTLE) {
+        openWar();
+    } else if (name == P::PROTOCOL_GUILDPASTREPORT) {
+        if (const auto* list = n.bodyAs<std::shared_ptr<std::vector<std::shared_ptr<GuildFightReportUnit>>>>();
+            war_ && list && *list)
+            war_->updatePassReport(**list);
+        LoadingBar::hide();
+    } else if (name == shareDataModule::ArenaGuildTeamState::PROTOCOL_GUILDREPORTINFO) {
+        if (war_ && war_->visible() && proxy && proxy->rushTimer.getCD(GS_BATTLE_GUILD_FRESH) < 0)
+            proxy->rushTimer.setCD(std::string(GS_BATTLE_GUILD_FRESH), 1000);
+    } else if (name == P::PROTOCOL_GUILDBATTLSIGNUPINFO) {
+        onWarState();
+        // A war that is over: its reports are asked for once.
+        if (proxy && proxy->guildBattleInfo && proxy->guildBattleInfo->state == GuildBattleInfo::OVER) {
+            ReqGuildFightReportCntPtl past;
+            SocketConnection::sendBin(past);
+        }
+        LoadingBar::hide();
+    } else if (name == P::PROTOCOL_SHOW_GUILDRANK) {
         LoadingBar::hide();
     } else if (name == P::PROTOCOL_GUILDINFO) {
         if (auto screen = panel(); screen && proxy) screen->updateMembersData(proxy->guildInfo);
@@ -441,12 +486,103 @@ void GuildMediator::onUpdateMember(const com::RecordPtr& body) {
     GuildMember changed;
     const bool found = GuildRules::applyMemberChange(*proxy->guildInfo, body->text("guid"), type, ownGuid(),
                                                      s ? s->guildInfo.get() : nullptr, &changed);
-    if (auto screen = panel()) screen->updateTiles(proxy->guildInfo->members);
+    if (type == GuildProxy::REMOVED)
+        proxy->guildInfo->memberCount = static_cast<std::int32_t>(proxy->guildInfo->members.size());
+    if (auto screen = panel()) {
+        screen->showMemberCount(*proxy->guildInfo);
+        screen->updateTiles(proxy->guildInfo->members);
+    }
     if (!member_) return;
     if (type == GuildProxy::REMOVED)
         member_->remove();
     else if (found)
         member_->updateData(changed);
+}
+
+void GuildMediator::openWar() {
+    auto s = shareProxy();
+    if (war_ || !layer) {
+        LoadingBar::hide();
+        return;
+    }
+    WarReader reader;
+    reader.reader = [this] {
+        war::Reader r;
+        auto player = utils::CommonUtils::GetPlayer();
+        if (player && player->baseInfo) {
+            r.guid = player->baseInfo->guid;
+            r.name = player->baseInfo->name;
+        }
+        if (auto store = shareProxy(); store && store->guildInfo) r.guildGuid = store->guildInfo->guid;
+        return r;
+    };
+    reader.currentTotals = [this]() -> const MaxWinUnit* {
+        auto store = shareProxy();
+        return store ? store->selfGuildBattleInfo.get() : nullptr;
+    };
+    reader.lastReport = [this]() -> const shareDataModule::GuildBattleReportInfo* {
+        auto store = shareProxy();
+        return store ? store->guildBattleReportInfo.get() : nullptr;
+    };
+    reader.lists = []() -> const shareDataModule::GuildReportLists* {
+        return &shareDataModule::GuildReportLists::run();
+    };
+    reader.resultOpen = [] { return Module::GetMediator("FightResultModule") != nullptr; };
+    reader.replayed = [this]() -> war::ReplayMemory* {
+        auto p = guildProxy();
+        return p ? &p->replayed : nullptr;
+    };
+    war_ = basic::BasicView::create<GuildBattleView>(shared_from_this(), symbol("family_warui"), make_, reader, flow_,
+                                                     [this] { return guildProxy(); });
+    war_->closeFun = [this] { closeWar(); };
+    // The war's red dot goes at once.
+    if (s) s->guildbattlenofity = false;
+    Module::SendNotification(shareDataModule::ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN,
+                             com::makeRecord({{"uiid", utils::ModuleDefined::GuildModuleID}, {"hasMark", false}}));
+    layer->addChild(war_);
+    war_->openView();
+    war_->updateReportPanel();
+    LoadingBar::show();
+    ReqGuildSignUpInfoCntPtl request;
+    SocketConnection::sendBin(request);
+}
+
+void GuildMediator::onWarState() {
+    auto proxy = guildProxy();
+    if (!proxy || !proxy->guildBattleInfo) return;
+    const auto& info = *proxy->guildBattleInfo;
+    const std::int64_t now = GameLogic::GlobalTimeManager::Instance().getCurServerTime();
+    const std::int64_t left = std::max<std::int64_t>(war::remainingSeconds(info, now), 0);
+    poll_.answered(info, left);
+    if (!war_) return;
+    war_->updateView();
+    war_->updateRankInfo();
+    proxy->cdTimer.setCD(std::string(GS_BATTLE_COUNTDOWN), left * 1000);
+    war_->freshTime(left);
+    LoadingBar::hide();
+}
+
+void GuildMediator::onWarStep(const std::string&, std::int64_t value) {
+    if (!war_) return;
+    const std::int64_t left = std::max<std::int64_t>(value, 0) / 1000;
+    auto* loop = platform::EventLoop::currentOrNull();
+    if (loop && poll_.step(static_cast<std::int64_t>(loop->nowMs()), left)) {
+        ReqGuildSignUpInfoCntPtl request;
+        SocketConnection::sendBin(request);
+    }
+    war_->freshTime(left);
+}
+
+void GuildMediator::closeWar() {
+    if (auto proxy = guildProxy()) {
+        proxy->cdTimer.removeCD(std::string(GS_BATTLE_COUNTDOWN));
+        proxy->rushTimer.removeCD(std::string(GS_BATTLE_GUILD_FRESH));
+    }
+    if (!war_) return;
+    war_->releaseWar();
+    war_->release();
+    basic::BasicView::removeFromParent(war_.get());
+    war_.reset();
 }
 
 }  // namespace guild

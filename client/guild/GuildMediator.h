@@ -11,11 +11,13 @@
 #include <string_view>
 
 #include "client/basic/BasicMediator.h"
+#include "client/guild/contains/GuildWarRules.h"
 #include "client/guild/view/GuildArt.h"
 
 namespace client {
+class BattleFlowPort;
 class TutorialPort;
-}
+}  // namespace client
 namespace shareDataModule {
 class ShareDataProxy;
 }
@@ -40,13 +42,17 @@ class GuildWorshipPanel;
 class GuildSkillPanel;
 class GuildSkillTipsPanel;
 class GuildShopPanel;
+class GuildBattleView;
 
 class GuildMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "GuildMediator";
     static constexpr std::string_view GS_REFRESH_SHOP = "gs_refresh_shop";
+    static constexpr std::string_view GS_BATTLE_COUNTDOWN = "gs_battle_countdown";
+    static constexpr std::string_view GS_BATTLE_GUILD_FRESH = "gs_battle_guild_fresh";
 
-    explicit GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial = nullptr);
+    explicit GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial = nullptr,
+                           client::BattleFlowPort* flow = nullptr);
     ~GuildMediator() override;
 
     void onRegister() override;
@@ -72,6 +78,9 @@ public:
     GuildSkillPanel* skillPanel() const { return skills_.get(); }
     GuildSkillTipsPanel* skillTipsPanel() const { return tips_.get(); }
     GuildShopPanel* shopPanel() const { return shop_.get(); }
+    // The war screen, while open.
+    const std::shared_ptr<GuildBattleView>& warView() const { return war_; }
+    void closeWar();
 
 private:
     void buildView();
@@ -84,6 +93,9 @@ private:
     void destroyPopups();
     bool handleHall(platform::Notification& n);
     void listenShopCountdown(bool on);
+    void openWar();
+    void onWarState();
+    void onWarStep(const std::string& name, std::int64_t value);
     template <class Panel, class... A>
     Panel* made(std::unique_ptr<Panel>& panel, std::string_view symbolName, A&&... args);
 
@@ -102,6 +114,9 @@ private:
     std::unique_ptr<GuildShopPanel> shop_;
     std::unique_ptr<GameLogic::FriendTipsPopupWindow> friendTips_;
     bool listeningShop_ = false;
+    client::BattleFlowPort* flow_;
+    std::shared_ptr<GuildBattleView> war_;
+    war::WarPoll poll_;
 };
 
 }  // namespace guild

@@ -47,6 +47,9 @@ void GuildProxy::listen(bool on) {
         SocketConnection::addCmdListener<GuildSkillInfoSrvPtl>(f, {this, &P::onSkills});
         SocketConnection::addCmdListener<GuildBeWorshipInfoSrvPtl>(f, {this, &P::onBeWorship});
         SocketConnection::addCmdListener<ReturnUpdateExpeditionMyInfoSrvPtl>(f, {this, &P::onExpedition});
+        SocketConnection::addCmdListener<GuildSignUpInfoSrvPtl>(f, {this, &P::onWarState});
+        SocketConnection::addCmdListener<GuildBattlePastReportInfoSrvPtl>(f, {this, &P::onPastReport});
+        SocketConnection::addCmdListener<GuildGroupMemberRankInfoSrvPtl>(f, {this, &P::onMemberRank});
     } else if (SocketConnection::hasSocket()) {
         SocketConnection::removeCmdListener(this, &P::onInfo);
         SocketConnection::removeCmdListener(this, &P::onAddSoldier);
@@ -65,6 +68,9 @@ void GuildProxy::listen(bool on) {
         SocketConnection::removeCmdListener(this, &P::onSkills);
         SocketConnection::removeCmdListener(this, &P::onBeWorship);
         SocketConnection::removeCmdListener(this, &P::onExpedition);
+        SocketConnection::removeCmdListener(this, &P::onWarState);
+        SocketConnection::removeCmdListener(this, &P::onPastReport);
+        SocketConnection::removeCmdListener(this, &P::onMemberRank);
     }
 }
 
@@ -84,6 +90,9 @@ void GuildProxy::onRemove() {
 void GuildProxy::forget() {
     guildInfo.reset();
     applies.clear();
+    guildBattleInfo.reset();
+    rankVec.clear();
+    replayed.forget();
     auto& lists = shareDataModule::GuildReportLists::run();
     lists.guildReportVec.clear();
     lists.worldReportVec.clear();
@@ -98,6 +107,7 @@ void GuildProxy::onInfo(ReturnGuildInfoSrvPtl& msg) {
 void GuildProxy::onAddSoldier(ReturnAddSoldierSrvPtl& msg) {
     if (!guildInfo) return;  // no details to add to
     guildInfo->members.push_back(std::move(msg.soldier));
+    guildInfo->memberCount = static_cast<std::int32_t>(guildInfo->members.size());
     Module::SendNotification(PROTOCOL_GUILDINFO, guildInfo);
 }
 
@@ -133,6 +143,24 @@ void GuildProxy::onBeWorship(GuildBeWorshipInfoSrvPtl& msg) {
 void GuildProxy::onExpedition(ReturnUpdateExpeditionMyInfoSrvPtl&) {
     ReqChangeFightTeamCntPtl request;
     SocketConnection::sendBin(request);
+}
+
+void GuildProxy::onWarState(GuildSignUpInfoSrvPtl& msg) {
+    guildBattleInfo = std::make_shared<GuildBattleInfo>(std::move(msg.info));
+    Module::SendNotification(PROTOCOL_GUILDBATTLSIGNUPINFO, guildBattleInfo);
+}
+
+void GuildProxy::onPastReport(GuildBattlePastReportInfoSrvPtl& msg) {
+    rankVec = std::move(msg.rankVec);
+    Module::SendNotification(
+        PROTOCOL_GUILDPASTREPORT,
+        std::make_shared<std::vector<std::shared_ptr<GuildFightReportUnit>>>(std::move(msg.reportVec)));
+}
+
+void GuildProxy::onMemberRank(GuildGroupMemberRankInfoSrvPtl& msg) {
+    Module::SendNotification(
+        PROTOCOL_SHOW_GUILDRANK,
+        com::makeRecord({{"rankInfo", std::make_shared<GuildGroupMemberRankInfoSrvPtl>(std::move(msg))}, {"type", 1}}));
 }
 
 }  // namespace guild

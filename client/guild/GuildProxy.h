@@ -4,14 +4,17 @@
 // and the applications (7034), and sends each reply on as one notification
 // for the mediator (none of them touches the spinner). Every 5233 of the
 // expedition road is answered with 5247. On "game_logout" it forgets the
-// guild it held, and so do the shared store's guild-war report lists.
+// guild it held (with the war's state), and so do the shared store's
+// guild-war report lists.
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/basic/BasicProxy.h"
+#include "client/guild/contains/GuildWarRules.h"
 #include "client/guild/net/GuildMessages.h"
+#include "client/guild/net/GuildWarMessages.h"
 
 namespace guild {
 
@@ -40,6 +43,11 @@ public:
     static constexpr std::string_view PROTOCOL_EXIT_GUILD = "protocol_exit_guild";
     static constexpr std::string_view PROTOCOL_SHOW_GUILDSKILL = "protocol_show_guildskill";
     static constexpr std::string_view PROTOCOL_BEWORSHIPINFO = "protocol_beworshipinfo";
+    // The war's: the state (body: the GuildBattleInfo), the last war's
+    // reports (body: the fights) and the member ranking (body: {rankInfo, type 1}).
+    static constexpr std::string_view PROTOCOL_GUILDBATTLSIGNUPINFO = "protocol_guildbattlsignupinfo";
+    static constexpr std::string_view PROTOCOL_GUILDPASTREPORT = "protocol_guildpastreport";
+    static constexpr std::string_view PROTOCOL_SHOW_GUILDRANK = "protocol_show_guildrank";
 
     // The change types of PROTOCOL_UPDATE_MEMBER.
     enum MemberChange { BECAME_LEADER = 1, PROMOTED = 2, DEMOTED = 3, REMOVED = 4 };
@@ -53,8 +61,11 @@ public:
 
     std::shared_ptr<ReturnGuildInfoSrvPtl> guildInfo;  // the details; absent until the first 7028
     std::vector<GuildApplyPlayer> applies;
-    GameLogic::CooldownTimer cdTimer;    // "gs_refresh_shop" and the war's countdown
-    GameLogic::CooldownTimer rushTimer;  // the war's live-report redraw
+    std::shared_ptr<GuildBattleInfo> guildBattleInfo;  // the last 5250
+    std::vector<GuildGroup> rankVec;                   // the top places of the last 5251
+    war::ReplayMemory replayed;                        // the own fights replayed by themselves
+    GameLogic::CooldownTimer cdTimer;                  // "gs_refresh_shop" and the war's countdown
+    GameLogic::CooldownTimer rushTimer;                // the war's live-report redraw
 
     // Forgets the guild (details and applications).
     void forget();
@@ -76,6 +87,9 @@ public:
     void onSkills(GuildSkillInfoSrvPtl& msg);
     void onBeWorship(GuildBeWorshipInfoSrvPtl& msg);
     void onExpedition(ReturnUpdateExpeditionMyInfoSrvPtl& msg);
+    void onWarState(GuildSignUpInfoSrvPtl& msg);
+    void onPastReport(GuildBattlePastReportInfoSrvPtl& msg);
+    void onMemberRank(GuildGroupMemberRankInfoSrvPtl& msg);
 
 private:
     void listen(bool on);

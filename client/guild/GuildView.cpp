@@ -194,9 +194,7 @@ double GuildView::expScale() const {
 void GuildView::updateMembersData(const std::shared_ptr<ReturnGuildInfoSrvPtl>& details) {
     details_ = details;
     if (!details) return;
-    const auto* a = ui().get();
-    art::setText(a, "memberCountTf",
-                 std::to_string(details->memberCount) + "/" + std::to_string(details->maxMemberCount));
+    showMemberCount(*details);
     showNotice(details->notice.empty() ? utils::CommonUtils::GetUiTipsText(GuildRules::TEXT_NO_NOTICE)
                                        : details->notice);
     updateContribution(details.get());
@@ -236,6 +234,11 @@ void GuildView::updateTiles(const std::vector<GuildMember>& members) {
         if (ui) ui->setVisible(i < shown_);
     }
     if (memberScroll_) memberScroll_->updateViewArea();
+}
+
+void GuildView::showMemberCount(const ReturnGuildInfoSrvPtl& details) {
+    art::setText(ui().get(), "memberCountTf",
+                 std::to_string(details.memberCount) + "/" + std::to_string(details.maxMemberCount));
 }
 
 void GuildView::updateContribution(const ReturnGuildInfoSrvPtl* details) {

@@ -57,6 +57,8 @@ public:
 
     void initialize() override;
     void updateGuildData(const shareDataModule::JoinGuildInfoSrvPtl& record);
+    // "memberCountTf": the members held and the guild's room.
+    void showMemberCount(const ReturnGuildInfoSrvPtl& details);
     void updateMembersData(const std::shared_ptr<ReturnGuildInfoSrvPtl>& details);
     void updateTiles(const std::vector<GuildMember>& members);
     void updateContribution(const ReturnGuildInfoSrvPtl* details);

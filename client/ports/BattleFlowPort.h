@@ -68,6 +68,11 @@ public:
     virtual std::shared_ptr<battle::proto::NormalAwardSrvPtl> award() const = 0;
     virtual std::shared_ptr<utils::CommonAward> guildReportAward() const = 0;
     virtual int guildScore() const = 0;
+    // What the guild screens set before replaying a war report (battle kind
+    // 22): the fight's award, the player's score and whether the player won.
+    virtual void setGuildReport(std::shared_ptr<utils::CommonAward> award, int score, bool isWin) = 0;
+    // The guild raid chapter to reopen after a raid battle (battle kind 26).
+    virtual void setGuildRaidChapter(int chapterId) = 0;
 };
 
 // Whether the current run fights a battle, and whether it plays the player's

@@ -386,6 +386,151 @@ def emblem_picture(number, n=64):
     return draw
 
 
+def wrapped(name, w, h, t, size, colour, html=False, **kw):
+    """A text field that wraps over several lines."""
+    return kit.placement("text", kit.text(w, h, t, size, colour, align="left", html=html, multiline=True,
+                                          wordWrap=True), name, **kw)
+
+
+def war(k, out):
+    """The guild war screen "family_warui" with its three stage panels, the rank
+    lists ("rank_item"), the report lines ("repoort_item", four templates),
+    and the rules with their reward rows ("guildnattlerule_ui", "rankaward_tile")."""
+    out.append(sprite("rank_item", [
+        shape([kit.rect(0, 0, 300, 34, "#000000", 0.0)]),
+        text("nameTf", 190, 26, "", 17, CREAM, align="left", x=8, y=4),
+        text("scoreTf", 90, 26, "", 17, "#FFD36A", align="right", x=200, y=4)]))
+    for name in ("__guild_war_family", "__guild_war_world"):
+        out.append(sprite(name + "_content", []))
+        out.append(sprite(name, [well(300, 170, name="maskArea"), use(name + "_content", "contentMc", x=6, y=6)]))
+    # The sign-up panel.
+    out.append(sprite("__guild_war_count", [
+        text(None, 150, 26, "本家族已报名", 17, PALE, align="left", x=0, y=0),
+        text("familySignUpNumTf", 80, 26, "", 18, "#FFD36A", align="left", bold=True, x=118, y=0)]))
+    out.append(sprite("__guild_war_time", [
+        text(None, 120, 26, "", 17, PALE, align="left", x=0, y=0),
+        text("signUpTimetf", 140, 30, "", 22, "#FFD36A", align="left", bold=True, x=0, y=0)]))
+    out.append(sprite("__guild_war_signup_time", [
+        text(None, 130, 26, "报名截止", 17, PALE, align="left", x=0, y=4),
+        text("signUpTimetf", 140, 30, "", 22, "#FFD36A", align="left", bold=True, x=96, y=0)]))
+    out.append(sprite("__guild_war_before_time", [
+        text(None, 130, 26, "报名开始", 17, PALE, align="left", x=0, y=4),
+        text("signUpTimetf", 140, 30, "", 22, "#FFD36A", align="left", bold=True, x=96, y=0)]))
+    out.append(sprite("__guild_war_signup", [
+        k.slab("bg", 560, 380, "#6B4F2A"),
+        text(None, 520, 36, "家族战", 26, CREAM, bold=True, x=20, y=20),
+        wrapped(None, 520, 84, "报名后，你的阵容将代表家族出战，每场胜利为家族和自己赢得积分、铜币与声望。", 17, PALE,
+                x=20, y=70),
+        use("__guild_war_count", "signdescMc", x=40, y=170),
+        use("__guild_war_signup_time", "signup", x=40, y=210),
+        use("__guild_war_before_time", "beforeSignUp", x=40, y=210),
+        k.button("signUpBtn", "报名参战", 200, 60, color=kit.GREEN, x=180, y=290)]))
+    # The start panel: the own fighters.
+    out.append(sprite("__guild_war_level", [text("text", 70, 22, "", 15, "#FFFFFF", bold=True)]))
+    out.append(sprite("__guild_war_quality", [text("numTf", 30, 24, "", 18, "#FFD36A", bold=True)]))
+    out.append(sprite("__guild_war_fighter", [
+        k.slot("di_mc", 96, quality=4), use("__guild_holder", "holder", x=8, y=8),
+        use("__guild_war_quality", "strengthenSp", x=64, y=4),
+        use("__guild_war_level", "useSp", x=14, y=72)]))
+    out.append(sprite("__guild_war_start", [
+        k.slab("bg", 560, 380, "#6B4F2A"),
+        text(None, 520, 36, "已报名", 26, CREAM, bold=True, x=20, y=20),
+        text(None, 120, 26, "报名截止", 17, PALE, align="left", x=40, y=76),
+        text("signUpTimetf", 160, 30, "", 22, "#FFD36A", align="left", bold=True, x=136, y=72),
+        use("__guild_war_count", "signNumMc", x=330, y=76)] +
+        [use("__guild_war_fighter", "avatar_%d" % i, x=70 + i * 150, y=130) for i in range(3)] +
+        [k.button("battleArrayBtn", "调整阵容", 180, 56, color=kit.BLUE, x=80, y=290),
+         k.button("skillBtn", "技能", 180, 56, color=kit.BLUE, x=300, y=290)]))
+    # The report panel.
+    out.append(clip("__guild_war_tab_0", [[k.tab("bg", "个人", 110, 40)], [k.tab("bg", "个人", 110, 40)],
+                                          [k.tab("bgOn", "个人", 110, 40, on=True)]]))
+    out.append(clip("__guild_war_tab_1", [[k.tab("bg", "本家族", 110, 40)], [k.tab("bg", "本家族", 110, 40)],
+                                          [k.tab("bgOn", "本家族", 110, 40, on=True)]]))
+    out.append(clip("__guild_war_tab_2", [[k.tab("bg", "全服", 110, 40)], [k.tab("bg", "全服", 110, 40)],
+                                          [k.tab("bgOn", "全服", 110, 40, on=True)]]))
+    out.append(sprite("__guild_war_tabs", [use("__guild_war_tab_%d" % i, "tab_%d" % i, x=i * 116) for i in range(3)]))
+    out.append(sprite("__guild_war_lines", []))
+    out.append(sprite("__guild_war_scroll", [well(560, 210, name="maskArea"), use("__guild_war_lines", "contentMc", x=8, y=6)]))
+    out.append(sprite("__guild_war_self", [
+        text(None, 40, 22, "胜", 16, PALE, align="left", x=0, y=0),
+        text("winCount", 50, 22, "0", 16, "#92D050", align="left", bold=True, x=24, y=0),
+        text(None, 40, 22, "负", 16, PALE, align="left", x=80, y=0),
+        text("loseCount", 50, 22, "0", 16, "#E36C0A", align="left", bold=True, x=104, y=0),
+        text(None, 50, 22, "铜币", 16, PALE, align="left", x=160, y=0),
+        text("money", 70, 22, "0", 16, "#FFD36A", align="left", bold=True, x=200, y=0),
+        text(None, 50, 22, "声望", 16, PALE, align="left", x=280, y=0),
+        text("reputation", 70, 22, "0", 16, "#FFD36A", align="left", bold=True, x=320, y=0)]))
+    out.append(sprite("__guild_war_today", [
+        text(None, 160, 26, "本场战斗剩余", 17, PALE, align="left", x=0, y=4),
+        text("signUpTimetf", 140, 30, "", 22, "#FFD36A", align="left", bold=True, x=112, y=0)]))
+    out.append(sprite("__guild_war_yesterday", [text(None, 200, 30, "上一场战报", 20, CREAM, align="left", bold=True)]))
+    out.append(sprite("__guild_war_streak", [
+        text(None, 80, 22, "最高连胜", 15, PALE, align="left", x=0, y=6),
+        text("numTf", 60, 32, "0", 26, "#FFD36A", align="right", bold=True, x=60, y=0)]))
+    out.append(sprite("__guild_war_head", [
+        k.head("bg", 64, sil="blade"), use("__guild_holder", "holder", x=0, y=0)]))
+    out.append(sprite("__guild_war_place_head", [
+        shape([kit.rect(0, 0, 64, 64, "#000000", 0.0)], "roleHead"),
+        text("rankTf", 120, 22, "", 15, CREAM, html=True, x=-28, y=66),
+        text("nameTf", 120, 20, "", 14, "#FFD36A", x=-28, y=86)]))
+    for i in range(1, 4):
+        out.append(sprite("__guild_war_place_%d" % i, [
+            use("__guild_war_head", "iconMc"),
+            use("__guild_war_place_head", "headPic"),
+            text(None, 30, 24, str(i), 18, "#FFD36A", bold=True, x=-10, y=-6)]))
+    out.append(sprite("__guild_war_report", [
+        k.slab("bg", 580, 470, "#6B4F2A"),
+        use("__guild_war_tabs", "tabList", x=10, y=10),
+        use("__guild_war_streak", "numSp", x=440, y=10),
+        use("__guild_war_today", "todayTitle", x=12, y=58),
+        use("__guild_war_yesterday", "yesterdayTitle", x=12, y=58),
+        use("__guild_war_self", "selfScroeMc", x=12, y=96),
+        use("__guild_war_scroll", "scrollview", x=10, y=124)] +
+        [use("__guild_war_place_%d" % i, "rank_%d" % i, x=70 + (i - 1) * 170, y=350) for i in range(1, 4)]))
+    out.append(sprite("family_warui", [
+        k.panel("DragSp", 1000, 600, title="家族战"),
+        text(None, 300, 26, "家族排行", 18, CREAM, bold=True, x=20, y=58),
+        use("__guild_war_family", "familyScrollView", x=20, y=86),
+        text(None, 160, 24, "本族积分", 16, PALE, align="left", x=24, y=260),
+        text("selfGuildscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=260),
+        text(None, 300, 26, "全服排行", 18, CREAM, bold=True, x=20, y=292),
+        use("__guild_war_world", "worldScrollView", x=20, y=320),
+        text(None, 160, 24, "个人积分", 16, PALE, align="left", x=24, y=494),
+        text("selfscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=494),
+        text(None, 160, 26, "报名总数", 17, PALE, align="left", x=190, y=536),
+        text("signUpNumTf", 100, 26, "", 18, "#FFD36A", align="left", bold=True, x=270, y=536),
+        use("__guild_war_signup", "signUpPanel", x=380, y=100),
+        use("__guild_war_start", "startPanel", x=380, y=100),
+        use("__guild_war_report", "fightingPanel", x=360, y=70),
+        k.button("ruleBtn", "规则", 120, 50, color="#8A6A3A", x=40, y=528),
+        k.close_button("CloseBtn", x=944, y=12)]))
+    # A report line: the four templates the code fills.
+    out.append(sprite("repoort_item", [
+        wrapped("tf_1", 540, 48, "|param1|击败了|param2|，获得|param3|铜币、|param4|声望、|param5|积分。", 16,
+                "#E8DCC0", html=True, x=0, y=0),
+        wrapped("tf_2", 540, 48, "|param1|击败了|param2|，取得|param3|连胜！获得|param4|铜币、|param5|声望，连胜积分"
+             "|param6|。", 16, "#E8DCC0", html=True, x=0, y=0),
+        wrapped("tf_3", 540, 48, "|param1|终结了|param2|的|param3|连胜，获得终结积分|param4|。", 16, "#FFD36A",
+                html=True, x=0, y=0),
+        wrapped("tf_4", 540, 48, "|param1|本轮轮空，获得|param2|铜币、|param3|声望、|param4|积分。", 16, "#E8DCC0",
+                html=True, x=0, y=0)]))
+    # The rules and a reward row.
+    out.append(sprite("__guild_award_slot", [
+        k.slot("frame", 64, quality=3), use("__guild_holder", "holder", x=0, y=0)]))
+    out.append(sprite("rankaward_tile", [
+        k.slab("bg", 600, 84, "#F4E2B8"),
+        text("nameTf", 150, 28, "", 18, BROWN, align="left", bold=True, x=14, y=28)] +
+        [use("__guild_award_slot", "slot_%d" % i, x=180 + i * 100, y=10) for i in range(4)] +
+        [text("nameTf_%d" % i, 64, 20, "", 14, "#FFFFFF", align="right", bold=True, x=178 + i * 100, y=52)
+         for i in range(4)]))
+    out.append(sprite("__guild_rule_content", []))
+    out.append(sprite("__guild_rule_scroll", [well(640, 420, name="maskArea"), use("__guild_rule_content", "content_mc", x=10, y=10)]))
+    out.append(sprite("guildnattlerule_ui", [
+        k.panel("DragSp", 700, 520, title="家族战规则"),
+        use("__guild_rule_scroll", "scroller", x=30, y=70),
+        k.close_button("CloseBtn", x=644, y=10)]))
+
+
 def emblem_numbers():
     with open(FAMILY, encoding="utf-8") as f:
         return sorted(int(v) for v in re.findall(r"<家族图标><id>(\d+)</id>", f.read()))
@@ -401,6 +546,7 @@ def main():
     screen(k, out)
     popups(k, out)
     hall(k, out)
+    war(k, out)
     movie = k.movie(out)
     # Another player's team, the bag's popup, over the member actions.
     have = {sym["name"] for sym in movie["symbols"]}

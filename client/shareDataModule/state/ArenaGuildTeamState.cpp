@@ -100,6 +100,16 @@ GuildBattleReportInfo GuildBattleReportInfo::parse(platform::ByteArray& bytes) {
         m.emptyPlayer = std::move(e);
         return m;
     }
+    m.reportInfo = GuildFightReportUnit::read(bytes);
+    if (m.type == 3) {
+        const std::int32_t n = readCountOf<decltype(m.rankVec)>(bytes, GuildGroup::WIRE_BYTES);
+        m.rankVec.reserve(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i) m.rankVec.push_back(GuildGroup::read(bytes));
+    }
+    return m;
+}
+
+std::shared_ptr<GuildFightReportUnit> GuildFightReportUnit::read(platform::ByteArray& bytes) {
     auto u = std::make_shared<GuildFightReportUnit>();
     u->type = bytes.readInt();
     u->activeTime = bytes.readInt();
@@ -117,18 +127,15 @@ GuildBattleReportInfo GuildBattleReportInfo::parse(platform::ByteArray& bytes) {
         self->reward->parserBinary(bytes);
         u->selfData = std::move(self);
     }
-    m.reportInfo = std::move(u);
-    if (m.type == 3) {
-        const std::int32_t n = readCountOf<decltype(m.rankVec)>(bytes, 24);
-        for (std::int32_t i = 0; i < n; ++i) {
-            GuildGroup g;
-            g.guid = bytes.readString();
-            g.name = bytes.readString();
-            for (std::int32_t* f : {&g.appr, &g.level, &g.score, &g.rank}) *f = bytes.readInt();
-            m.rankVec.push_back(std::move(g));
-        }
-    }
-    return m;
+    return u;
+}
+
+GuildGroup GuildGroup::read(platform::ByteArray& bytes) {
+    GuildGroup g;
+    g.guid = bytes.readString();
+    g.name = bytes.readString();
+    for (std::int32_t* f : {&g.appr, &g.level, &g.score, &g.rank}) *f = bytes.readInt();
+    return g;
 }
 
 void ArenaGuildTeamState::commitArena(const BillboardMyInfoRespProtocol& msg) {

@@ -79,15 +79,20 @@ struct MaxWinUnit {
     std::shared_ptr<utils::CommonAward> reward;
 };
 
-// One guild-war fight.
+// One guild-war fight; the own data follows a unit of type 1 only.
 struct GuildFightReportUnit {
+    static constexpr std::size_t WIRE_BYTES = 2 * 4 + 8 * 4 + 6 * 4;  // the smallest encoding
+    static std::shared_ptr<GuildFightReportUnit> read(platform::ByteArray& bytes);
     std::int32_t type = 0, activeTime = 0;
     std::string winGuildGuid, winguildName, winName, winGuid, loseGuildGuid, loseGuildName, loseName, loseGuid;
     std::int32_t winCount = 0, endWinCount = 0, money = 0, repution = 0, score = 0, seqId = 0;
     std::shared_ptr<MaxWinUnit> selfData;  // only for an own fight (type 1)
 };
 
+// One ranked entry of the guild war (`rank` 0 is the first place).
 struct GuildGroup {
+    static constexpr std::size_t WIRE_BYTES = 2 * 4 + 4 * 4;
+    static GuildGroup read(platform::ByteArray& bytes);
     std::string guid, name;
     std::int32_t appr = 0, level = 0, score = 0, rank = 0;
 };

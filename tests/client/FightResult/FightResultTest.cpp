@@ -498,8 +498,8 @@ TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
     auto report = std::make_shared<utils::CommonAward>();
     report->itemAwards = {rewardItem(1201, "令牌", 1)};
     report->awards = {{-2, 500}};
-    flow.guildAward = report;
-    flow.guildScoreNow = 36;
+    static_cast<client::BattleFlowPort&>(flow).setGuildReport(report, 36, true);  // as the war's report panel does
+    EXPECT_TRUE(flow.guildWin);
     auto m = open(true);
     auto* panel = viewOf(m)->successPanel();
     ASSERT_TRUE(panel);
@@ -512,8 +512,7 @@ TEST_F(ResultTest, TheWorldBossDamageAndAGuildReportsRewardsShowOnThePanels) {
     Module::CloseModule("FightResultModule");
 
     // A replay without a report (no guild screens set one): no rewards, score 0, one info line.
-    flow.guildAward.reset();
-    flow.guildScoreNow = 0;
+    flow.setGuildReport(nullptr, 0, false);
     testing_support::LogCapture log;
     auto bare = open(true);
     auto* empty = viewOf(bare)->successPanel();

@@ -10,22 +10,27 @@
 
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/guild/CreatGuildView.h"
 #include "client/guild/GuildCommand.h"
 #include "client/guild/GuildMediator.h"
 #include "client/guild/GuildProxy.h"
 #include "client/guild/GuildView.h"
+#include "client/guild/contains/GuildBattleView.h"
 #include "client/guild/view/GuildHallPanels.h"
 #include "client/guild/view/GuildMemberPanels.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ShopState.h"
+#include "client/utils/CommonUtils.h"
 #include "client/utils/FeatureCfg.h"
 #include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/loop/Services.h"
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
 
@@ -411,6 +416,140 @@ TEST_F(GuildScreenTest, AReplayOpensTheWarPanelOnceTheExpeditionHookAndALogoutFo
     platform::Notification logout("game_logout");
     facade->notifyObservers(logout);
     EXPECT_FALSE(proxy->guildInfo) << "the last guild is forgotten";
+}
+
+// The member count follows a member who joins (7040) or is removed (7042)
+// without new details; each opening asks for the last war's reports, and so
+// does a war state that says the war is over.
+TEST_F(GuildScreenTest, TheMemberCountFollowsJoinsAndRemovalsAndAnOverWarAsksForItsReports) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    EXPECT_EQ(count(sent(), 5248), 1) << "the last war's reports at the opening";
+    push(7028, details({{"g-1", "远山客", 1}, {"g-2", "溪边人", 0}}, ""));
+    const auto* s = m->panel()->ui().get();
+    EXPECT_EQ(text(s, "memberCountTf"), "2/30");
+    nettest::Body joined;
+    member(joined, {"g-3", "林下风", 0});
+    push(7040, joined.bytes());
+    EXPECT_EQ(text(s, "memberCountTf"), "3/30");
+    push(7042, nettest::Body().str("g-2").bytes());
+    EXPECT_EQ(text(s, "memberCountTf"), "2/30");
+
+    sent();
+    auto state = [](int warStage) {
+        nettest::Body b;
+        b.i32(warStage).i32(0).i32(0).i32(0).flag(false);
+        if (warStage != 1) b.i32(0);
+        return b.i32(0).i32(0).i32(0).i32(0).bytes();
+    };
+    push(5250, state(2));
+    EXPECT_EQ(count(sent(), 5248), 0);
+    push(5250, state(3));
+    EXPECT_EQ(count(sent(), 5248), 1) << "the war is over";
+}
+
+// The war screen opened from the guild screen's war button follows the war's
+// stages: the sign-up panel with its countdown and button, the own fighters
+// once signed up, one new state request when the countdown runs out and none
+// while it is unanswered, the rank lists as sent, the reports with the own
+// fight replayed once, and the rules with a reward row per rank range.
+TEST_F(GuildScreenTest, TheWarScreenFollowsItsStagesPollsOncePerExpiryAndReplaysTheOwnFightOnce) {
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    sent();
+    tapPart(m->panel()->ui().get(), "btn_area/content/battleBtn");
+    ASSERT_TRUE(m->warView()) << "the war screen";
+    EXPECT_EQ(count(sent(), 5255), 1);
+    const auto* war = m->warView()->ui().get();
+    const int now = static_cast<int>(GameLogic::GlobalTimeManager::Instance().getCurServerTime());
+    auto group = [](nettest::Body& b, const std::string& name, int score, int rank) {
+        b.str("g-" + name).str(name).i32(9).i32(30).i32(score).i32(rank);
+    };
+    auto state = [&](int warStage, bool applied, int fighters, int ranks) {
+        nettest::Body b;
+        b.i32(warStage).i32(now + 5).i32(now + 5).i32(now + 5).flag(applied);
+        if (applied) {
+            b.i32(fighters);
+            for (int f = 0; f < fighters; ++f) b.i32(f + 1).i32(10001).i32(f ? 0 : 12).i32(f ? 0 : 3);
+        }
+        if (warStage != 1) {
+            b.i32(1).i32(0).flag(true);
+            group(b, "青石会", 900, 0);
+            b.i32(ranks);
+            for (int r = 0; r < ranks; ++r) group(b, "会" + std::to_string(r), 900 - r, r);
+        }
+        return b.i32(46).i32(5).i32(3).i32(2).bytes();
+    };
+
+    push(5250, state(1, false, 0, 0));
+    auto* signUp = m->warView()->signUpPanel();
+    EXPECT_TRUE(signUp->visible());
+    EXPECT_FALSE(m->warView()->startPanel()->visible());
+    EXPECT_EQ(text(war, "signUpPanel/signup/signUpTimetf"), "00:00:05");
+    EXPECT_EQ(text(war, "signUpNumTf"), "46");
+    tapPart(signUp->ui().get(), "signUpBtn");
+    EXPECT_EQ(count(sent(), 5246), 1);
+    push(5250, state(1, true, 4, 0));
+    EXPECT_TRUE(m->warView()->startPanel()->visible());
+    EXPECT_FALSE(signUp->visible());
+    EXPECT_TRUE(shows(war, "startPanel/avatar_2/di_mc")) << "three of four fighters";
+    EXPECT_EQ(text(war, "startPanel/avatar_0/useSp/text"), "Lv. 12");
+    EXPECT_FALSE(shows(war, "startPanel/avatar_1/useSp")) << "level 0 shows no level";
+
+    // The countdown runs out: one request, none while it is unanswered.
+    sent();
+    for (int i = 0; i < 12; ++i) loop.advance(1000);
+    EXPECT_EQ(count(sent(), 5255), 1);
+
+    // The war: the report panel and the rank lists as sent, shrinking from five rows to three.
+    push(5250, state(2, true, 1, 5));
+    EXPECT_TRUE(m->warView()->reportPanel()->visible());
+    EXPECT_EQ(m->warView()->rankRows(0), 5u);
+    EXPECT_EQ(text(war, "selfGuildscoreTf"), "900");
+    push(5250, state(2, true, 1, 3));
+    EXPECT_EQ(m->warView()->rankRows(0), 3u);
+
+    // The own fight arrives: replayed once, with its score and award set first.
+    const std::string me = utils::CommonUtils::GetPlayer()->baseInfo->guid;
+    nettest::Body own;
+    own.i32(1).i32(3).i32(1).i32(0).str("gd-9").str("青石会").str("远山客").str(me).str("gd-2").str("白沙帮");
+    own.str("<b>风</b>").str("g-40001").i32(3).i32(4).i32(120).i32(15).i32(30).i32(9103);
+    own.i32(40).i32(500).i32(60).i32(90).i32(3).i32(1).i32(1).i32(-2).i32(120);
+    push(5249, own.bytes());
+    for (int i = 0; i < 4; ++i) loop.advance(1000);
+    EXPECT_EQ(std::count(flow.calls.begin(), flow.calls.end(), "trigger 22"), 1) << "once per fight";
+    EXPECT_EQ(flow.guildScoreNow, 40);
+    EXPECT_TRUE(flow.guildWin);
+    auto* report = m->warView()->reportPanel();
+    report->selectTab(0);
+    ASSERT_EQ(report->lineCount(), 2u) << "the end of a streak of four, then the streak line";
+    EXPECT_NE(text(report->lines()[1].get(), "tf_2").find("<b>风</b>"), std::string::npos) << "a name as text";
+    EXPECT_EQ(report->shownStreak(), 3);
+    utils::LoadingBar::hide();  // the replay's battle would take over from here
+    utils::UiLoadingBar::hide();
+
+    // The rules: a reward row per rank range in both lists, and one view however often tapped.
+    tapPart(war, "ruleBtn");
+    tapPart(war, "ruleBtn");
+    ASSERT_TRUE(m->warView()->rulePanel());
+    EXPECT_EQ(m->warView()->rulePanel()->personal().size(), 9u);
+    EXPECT_EQ(m->warView()->rulePanel()->family().size(), 9u);
+    EXPECT_EQ(text(m->warView()->rulePanel()->personal()[3]->sp().get(), "nameTf"), "第4~5");
+    EXPECT_EQ(text(m->warView()->rulePanel()->personal()[8]->sp().get(), "nameTf"), "第101~99999");
+    const auto lines = m->warView()->rulePanel()->texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "......"), 2) << "before the last row of both lists";
+    m->warView()->closeRulePanle();
+
+    // Closing ends the countdowns.
+    tapPart(war, "CloseBtn");
+    EXPECT_FALSE(m->warView());
+    EXPECT_LT(m->guildProxy()->cdTimer.getCD("gs_battle_countdown"), 0);
 }
 
 TEST_F(GuildScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {

@@ -119,6 +119,7 @@ const std::set<std::string>& relays() {
         "reaction.warning",  // the account API's status reactions: reactionOf, below
         "it->box",           // the town's locked buildings: MainUIMediator::routes, below
         "msg.errcode",       // a refused game login: the stand-in's 4099 frames, below
+        "msg.why",           // a refused guild raid fight: the stand-in's reasons (features/guildRaid.json)
     };
     return names;
 }

@@ -161,14 +161,14 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_NE(r.getPetContract(1), nullptr);
     EXPECT_NE(r.getContractPlace(3), nullptr);
     EXPECT_EQ(r.mingHunDict().upExp.size(), 10u);  // the level thresholds of the life souls, levels 1 to 10
-    EXPECT_EQ(r.getGuildChapterById(1)->size(), 2u);
+    EXPECT_EQ(r.getGuildChapterById(1)->size(), 10u);
     EXPECT_NE(r.getGuildSkillByType(1), nullptr);
     EXPECT_EQ(r.familyIconDic().size(), 8u);
     EXPECT_EQ(r.familySignInDic().size(), 3u);
     EXPECT_EQ(r.familyExpDic().size(), 10u);
     EXPECT_EQ(r.familyTypeDic().length, 3);
     EXPECT_EQ(r.familyLevelLimitDic().at("limit"), 60);
-    EXPECT_EQ(r.familyBattleAward().size(), 3u);
+    EXPECT_EQ(r.familyBattleAward().size(), 9u);
     EXPECT_EQ(r.teamRaid().at(1).size(), 5u);
     EXPECT_EQ(r.teamRaidDrop().size(), 5u);
     EXPECT_EQ(r.getRankAwardCfg().size(), 3u);

@@ -59,6 +59,12 @@ public:
     std::shared_ptr<battle::proto::NormalAwardSrvPtl> award() const override { return awardNow; }
     std::shared_ptr<utils::CommonAward> guildReportAward() const override { return guildAward; }
     int guildScore() const override { return guildScoreNow; }
+    void setGuildReport(std::shared_ptr<utils::CommonAward> award, int score, bool isWin) override {
+        guildAward = std::move(award);
+        guildScoreNow = score;
+        guildWin = isWin;
+    }
+    void setGuildRaidChapter(int chapterId) override { guildRaidChapter = chapterId; }
 
     // What the flow reports.
     bool fightingNow = false;
@@ -70,6 +76,8 @@ public:
     std::shared_ptr<battle::proto::NormalAwardSrvPtl> awardNow;
     std::shared_ptr<utils::CommonAward> guildAward;
     int guildScoreNow = 0;
+    bool guildWin = false;
+    int guildRaidChapter = 0;
     // What it was asked, in order; the battles asked for with their params.
     std::vector<std::string> calls;
     std::vector<std::pair<int, std::vector<std::any>>> fights;

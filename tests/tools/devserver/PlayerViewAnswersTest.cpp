@@ -152,4 +152,14 @@ TEST_F(PartnerAnswersTest, ALevelUpCostsSoulsAndIsRefusedAsTheClientRefusesIt) {
     }
 }
 
+// The guild's sample applicant has a team to show in the other player's popup.
+TEST_F(PlayerViewAnswersTest, TheGuildsApplicantHasATeam) {
+    auto server = start();
+    auto client = connect(*server);
+    const auto applicant = ask(*client, "g-20417");
+    EXPECT_EQ(applicant._name, "林下风");
+    ASSERT_EQ(applicant.reelInfoVec.size(), 1u);
+    EXPECT_TRUE(applicant.reelInfoVec[0]->hasFighter);
+}
+
 }  // namespace
