@@ -158,13 +158,15 @@ public:
 // Each long enough that pages 1 and 2 are full at the sample length.
 constexpr int kBag = 40, kSouls = 32, kPets = 32;
 
-void BM_Workshop(benchmark::State& state) {
+// The page turns of a screen that pages the bag (the workshop, the forge).
+template <class Mediator>
+void bagGrid(benchmark::State& state, const char* module, const char* mediator) {
     Rig rig;
     rig.pushGemsAndSwords(kBag * static_cast<int>(state.range(0)));
-    auto m = rig.openModule<goldFang::GoldFangMediator>("GoldFangModule", "GoldFangMediator", rig.onLayer(0));
+    auto m = rig.openModule<Mediator>(module, mediator, rig.onLayer(0));
     auto v = m ? m->screen() : nullptr;
     if (!v) {
-        state.SkipWithError("the gem workshop did not open");
+        state.SkipWithError("the screen did not open");
         return;
     }
     Rig::tap(v->bagTablist()->tabArray[3]);
@@ -175,22 +177,11 @@ void BM_Workshop(benchmark::State& state) {
     }
 }
 
-void BM_Forge(benchmark::State& state) {
-    Rig rig;
-    rig.pushGemsAndSwords(kBag * static_cast<int>(state.range(0)));
-    auto m = rig.openModule<smithy::SmithyMediator>("SmithyModule", "SmithyMediator", rig.onLayer(0));
-    auto v = m ? m->screen() : nullptr;
-    if (!v) {
-        state.SkipWithError("the forge did not open");
-        return;
-    }
-    Rig::tap(v->bagTablist()->tabArray[3]);
-    int page = 1;
-    for (auto _ : state) {
-        page = 3 - page;
-        v->showPage(page);
-    }
+void BM_Workshop(benchmark::State& state) {
+    bagGrid<goldFang::GoldFangMediator>(state, "GoldFangModule", "GoldFangMediator");
 }
+
+void BM_Forge(benchmark::State& state) { bagGrid<smithy::SmithyMediator>(state, "SmithyModule", "SmithyMediator"); }
 
 void BM_Souls(benchmark::State& state) {
     Rig rig;
