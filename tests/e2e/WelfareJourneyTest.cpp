@@ -19,7 +19,48 @@ protected:
         ASSERT_TRUE(ui->waitFor("roleUI", 20000));
         ui->idle(1500);
     }
+    // Scrolls the town until its activity hall is in view and taps it.
+    ::testing::AssertionResult openHub() {
+        if (auto shown = ui->waitFor("sarvekdatingMc", 20000); !shown) return shown;
+        for (int notch = 0; notch < 60; ++notch) {
+            const auto at = ui->bounds("sarvekdatingMc");
+            if (at.x >= 100 && at.x + at.width <= 1036) break;
+            stage->pointerWheel(568, 300, at.x > 500 ? -1 : 1);
+            ui->idle(100);
+        }
+        ui->idle(500);
+        if (auto tapped = ui->tap("sarvekdatingMc"); !tapped) return tapped;
+        return ui->waitFor("activity_area/content_mc/spaBtn", 20000);
+    }
 };
+
+// The hub's tiles of the features built beside it: each opens its screen;
+// Escape closes it (and the hub where the hub stays under it), back to the town.
+TEST_F(WelfareJourney, TheHubsTilesOpenThePoolTheCultivationAndTheMine) {
+    enterTown();
+    struct Tile {
+        const char* button;
+        const char* module;
+    } tiles[] = {{"spaBtn", "TrainingRoomModule"}, {"rechmanBtn", "AsgardModule"}, {"kuangdongBtn", "MineModule"}};
+    for (const auto& t : tiles) {
+        SCOPED_TRACE(t.module);
+        ASSERT_TRUE(openHub());
+        ui->idle(500);
+        ASSERT_TRUE(ui->tap(std::string("activity_area/content_mc/") + t.button));
+        ASSERT_TRUE(ui->waitUntil([&] { return Module::IsOpenModule(t.module); }, "the tile's screen"));
+        ui->idle(1500);
+        // Escape closes the screen as its close button does, then the hub where it stayed.
+        ui->pressKey(27);
+        ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule(t.module); }, "the screen's close"));
+        ui->idle(1000);
+        if (Module::IsOpenModule("ActivityModule")) {
+            ui->pressKey(27);
+            ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("ActivityModule"); }, "the hub's close"));
+        }
+        ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000)) << "back in the town";
+        ui->idle(1000);
+    }
+}
 
 TEST_F(WelfareJourney, OpenTheHubAndItsBossTileThenClaimATaskAndFollowItsGoto) {
     enterTown();
