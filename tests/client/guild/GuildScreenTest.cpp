@@ -8,9 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "client/FunctionControler/FunctionControlerMediator.h"
+#include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/FunctionControler/vo/FunctionGuidVO.h"
 #include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
+#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/guild/CreatGuildView.h"
 #include "client/guild/GuildCommand.h"
 #include "client/guild/GuildMediator.h"
@@ -27,7 +32,9 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
+#include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/battle/FakeBattleFlow.h"
@@ -745,6 +752,80 @@ TEST_F(GuildScreenTest, SignInWorshipSkillsAndTheShop) {
     EXPECT_TRUE(shows(s, "itemtile_2/soldOut_mc"));
     loop.advance(3000);
     EXPECT_EQ(text(s, "timeTf"), "25:00:58") << "the countdown runs in the proxy";
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's feature guide under the real guide runner and the sample guide
+// table: its dialogue on the first opening without a guild, recorded by a
+// touch, and not shown again.
+class GuildGuideTest : public GuildScreenTest {
+protected:
+    std::shared_ptr<guide::GuideManager> runner;
+    std::unique_ptr<NoviceGuid::TutorialSteps> tutorial;
+    std::shared_ptr<FunctionControler::FunctionControlerProxy> guides;
+
+    void SetUp() override {
+        GuildScreenTest::SetUp();
+        runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
+        loop.services().provide(runner);
+        tutorial = std::make_unique<NoviceGuid::TutorialSteps>(runner);
+        platform::Ports::current().withdraw<client::TutorialPort>(*guide);
+        platform::Ports::current().provide<client::TutorialPort>(*tutorial);
+        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/systemGuide.xml");
+        const auto doc = platform::XmlDocument::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        guides =
+            std::make_shared<FunctionControler::FunctionControlerProxy>(FunctionControler::readSystemGuide(doc.get()));
+        Module::RegisterProxy(guides);
+        Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+    }
+    void TearDown() override {
+        if (Module::GetMediator("GuildModule")) Module::CloseModule("GuildModule");
+        Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
+        Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
+        platform::Ports::current().withdraw<client::TutorialPort>(*tutorial);
+        guide->provide();
+        loop.services().withdraw<guide::GuideManager>();
+        GuildScreenTest::TearDown();
+    }
+    // The feature-guide reports (4452) among the frames sent: feature, step.
+    std::vector<std::pair<int, int>> reports() {
+        std::vector<std::pair<int, int>> r;
+        for (const auto& f : sent())
+            if (f.cmd == 4452 && f.body.size() == 8) {
+                const auto at = [&f](std::size_t i) {
+                    return static_cast<int>(f.body[i] | f.body[i + 1] << 8 | f.body[i + 2] << 16 | f.body[i + 3] << 24);
+                };
+                r.emplace_back(at(0), at(4));
+            }
+        return r;
+    }
+};
+
+TEST_F(GuildGuideTest, TheLobbysDialogueShowsOnTheFirstOpeningAndATouchRecordsIt) {
+    role(30, 1000);
+    auto m = open();
+    ASSERT_TRUE(m && m->creatPanel()) << "no guild: the lobby";
+    auto& drama = runner->drama();
+    ASSERT_TRUE(drama.showing()) << "the guide's dialogue over the lobby";
+    EXPECT_TRUE(runner->hasScreenMask());
+    loop.advance(3000);
+    ASSERT_TRUE(drama.text());
+    EXPECT_NE(drama.text()->text().find("家族开放了"), std::string::npos) << drama.text()->text();
+    sent();
+    tapOn(*drama.mc());
+    loop.advance(0);
+    EXPECT_FALSE(drama.showing());
+    EXPECT_EQ(reports(), (std::vector<std::pair<int, int>>{{33, 0}})) << "the dialogue step is recorded";
+    EXPECT_FALSE(runner->hasScreenMask()) << "the guide is over";
+
+    Module::CloseModule("GuildModule");
+    loop.advance(1000);
+    m = open();
+    ASSERT_TRUE(m && m->creatPanel());
+    EXPECT_FALSE(drama.showing()) << "a finished guide does not come again";
 }
 
 }  // namespace
