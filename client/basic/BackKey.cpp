@@ -26,12 +26,33 @@ std::vector<std::weak_ptr<BasicView>> shownViews(platform::DisplayObject& root) 
     return views;
 }
 
+// The shown objects under `o` that answer the back key (views, and panels
+// listening for BACK_KEY_EVENT), topmost first.
+void collectAnswersTopmostFirst(platform::DisplayObject& o, std::vector<std::weak_ptr<platform::DisplayObject>>& out) {
+    if (!o.visible()) return;
+    const auto& children = o.displayChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (*it) collectAnswersTopmostFirst(**it, out);
+    if (dynamic_cast<BasicView*>(&o) != nullptr || o.hasEventListener(BACK_KEY_EVENT))
+        out.push_back(o.weak_from_this());
+}
+
 }  // namespace
 
 bool backToPreviousView(platform::DisplayObject& root) {
-    for (const auto& weak : shownViews(root)) {
-        auto view = weak.lock();
-        if (view && view->onBackKey()) return true;
+    root.bringUpToDate();
+    std::vector<std::weak_ptr<platform::DisplayObject>> answers;
+    collectAnswersTopmostFirst(root, answers);
+    for (const auto& weak : answers) {
+        auto o = weak.lock();
+        if (!o) continue;
+        if (auto* view = dynamic_cast<BasicView*>(o.get())) {
+            if (view->onBackKey()) return true;
+            continue;
+        }
+        platform::Event e(BACK_KEY_EVENT, false, true);
+        o->dispatchEvent(e);
+        if (e.isDefaultPrevented()) return true;
     }
     return false;
 }

@@ -16,6 +16,7 @@
 #include "client/GameLogic/ui/compent/PopupView.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/NoviceGuid/TutorialSteps.h"
+#include "client/basic/BackKey.h"
 #include "client/guild/CreatGuildView.h"
 #include "client/guild/GuildCommand.h"
 #include "client/guild/GuildMediator.h"
@@ -643,6 +644,40 @@ TEST_F(GuildScreenTest, TheNoticeSetupAndEmblemPopupsOfALeader) {
     EXPECT_EQ(save->body, (nettest::Bytes{6, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0}));
     push(7050, membership(1, 3, 10, 100));
     EXPECT_EQ(setup->emblem(), 3) << "the stored values replace the unsent choice";
+}
+
+// The back key (Escape on a desktop) closes the topmost popup of the guild
+// screen and leaves the screen open; with no popup it closes the screen.
+TEST_F(GuildScreenTest, EscapeClosesEachPopupFirstThenTheGuildScreen) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    push(7028, details({{"g-1", "远山客", 1}}, ""));
+    ASSERT_TRUE(Module::IsOpenModule("GuildModule"));
+    const auto onStage = [](const auto* panel) { return panel && panel->ui() && panel->ui()->stage(); };
+    struct Popup {
+        std::string_view show;
+        std::function<bool()> shown;
+    } popups[] = {
+        {guild::GuildProxy::CONST_SHOW_GUILDNOTICE, [&] { return onStage(m->noticePanel()); }},
+        {guild::GuildProxy::CONST_SHOW_GUILDSETUP, [&] { return onStage(m->setupPanel()); }},
+        {guild::GuildProxy::CONST_SHOW_GUILDSIGNIN, [&] { return onStage(m->signinPanel()); }},
+        {guild::GuildProxy::CONST_SHOW_MANAGEVIEW, [&] { return onStage(m->managePanel()); }},
+    };
+    for (const auto& p : popups) {
+        SCOPED_TRACE(p.show);
+        Module::SendNotification(p.show);
+        loop.advance(0);
+        ASSERT_TRUE(p.shown()) << "the popup opens";
+        EXPECT_TRUE(basic::backToPreviousView(*stage));
+        for (int i = 0; i < 4; ++i) loop.advance(100);
+        EXPECT_FALSE(p.shown()) << "Escape closes it";
+        EXPECT_TRUE(Module::IsOpenModule("GuildModule")) << "the guild screen stays";
+    }
+    EXPECT_TRUE(basic::backToPreviousView(*stage));
+    for (int i = 0; i < 4; ++i) loop.advance(100);
+    EXPECT_FALSE(Module::IsOpenModule("GuildModule")) << "with no popup Escape closes the screen";
 }
 
 TEST_F(GuildScreenTest, SignInWorshipSkillsAndTheShop) {

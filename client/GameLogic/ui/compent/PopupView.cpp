@@ -1,5 +1,6 @@
 #include "client/GameLogic/ui/compent/PopupView.h"
 
+#include "client/basic/BackKey.h"
 #include "client/basic/Module.h"
 #include "client/basic/ScreenDim.h"
 #include "client/zek/components/TouchButton.h"
@@ -25,11 +26,23 @@ PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bo
         closeBtn_ = std::make_shared<zek::TouchButton>(close);
         closeId_ =
             closeBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onClickClose(e); });
+        // The back key closes the popup as its close button does, while the
+        // button shows; the screen under it keeps the key for later.
+        backId_ = panel_->addEventListener(basic::BACK_KEY_EVENT, [this](platform::Event& e) {
+            if (!closeBtn_ || !closeBtn_->skin || !panel_->stage()) return;
+            for (const platform::DisplayObject* o = closeBtn_->skin.get(); o; o = o->parent()) {
+                if (!o->visible()) return;
+                if (o == panel_.get()) break;
+            }
+            e.preventDefault();
+            onClickClose(e);
+        });
     }
 }
 
 PopupView::~PopupView() {
     if (closeBtn_ && closeId_) closeBtn_->removeEventListener(closeId_);
+    if (panel_ && backId_) panel_->removeEventListener(backId_);
 }
 
 void PopupView::onClickClose(platform::Event&) { remove(); }
@@ -50,6 +63,8 @@ void PopupView::setParent(platform::DisplayObjectContainer& parent, std::functio
 }
 
 void PopupView::release() {
+    if (panel_ && backId_) panel_->removeEventListener(backId_);
+    backId_ = 0;
     if (closeBtn_) {
         if (closeId_) closeBtn_->removeEventListener(closeId_);
         closeId_ = 0;

@@ -48,6 +48,7 @@ protected:
 
 private:
     platform::ListenerId closeId_ = 0;
+    platform::ListenerId backId_ = 0;  // the back key on the panel
 };
 
 }  // namespace GameLogic
