@@ -132,18 +132,14 @@ void BigWheelView::getTurnResult() {
 }
 
 void BigWheelView::listenFrames(bool on) {
-    if (on == (frameId_ != 0)) return;
-    if (on) {
-        // The frames of the run the view was made in.
-        frameLoop_ = &run().loop();
-        frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
-            if (!alive.expired() && stage()) onFrame();
-        });
-    } else {
-        if (frameLoop_) frameLoop_->removeFrameListener(frameId_);
-        frameLoop_ = nullptr;
-        frameId_ = 0;
+    if (!on) {
+        frames_.stop();
+        return;
     }
+    // The frames of the run the view was made in.
+    frames_.listen(run().loop(), [this, alive = alive_.watch()] {
+        if (!alive.expired() && stage()) onFrame();
+    });
 }
 
 void BigWheelView::onFrame() {

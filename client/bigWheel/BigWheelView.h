@@ -15,15 +15,12 @@
 #include "client/basic/BasicView.h"
 #include "client/bigWheel/view/PointerSpin.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/loop/FrameListening.h"
 
 namespace GameLogic {
 class CardSlot;
 class Item;
 }  // namespace GameLogic
-
-namespace platform {
-class EventLoop;
-}
 
 namespace bigWheel {
 
@@ -79,8 +76,7 @@ private:
     double lastTarget_ = 0;
     bool pressed_ = false;
     int floatFrame_ = -1;
-    std::uint64_t frameId_ = 0;
-    platform::EventLoop* frameLoop_ = nullptr;
+    platform::FrameListening frames_;
     platform::LifeGuard alive_;
     bool released_ = false;
 };

@@ -267,18 +267,14 @@ void FortuneCatView::showCrit(const std::string& symbol) {
 }
 
 void FortuneCatView::listenFrames(bool on) {
-    if (on == (frameId_ != 0)) return;
-    if (on) {
-        // The frames of the run the view was made in.
-        frameLoop_ = &run().loop();
-        frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
-            if (!alive.expired() && stage()) onFrame();
-        });
-    } else {
-        if (frameLoop_) frameLoop_->removeFrameListener(frameId_);
-        frameLoop_ = nullptr;
-        frameId_ = 0;
+    if (!on) {
+        frames_.stop();
+        return;
     }
+    // The frames of the run the view was made in.
+    frames_.listen(run().loop(), [this, alive = alive_.watch()] {
+        if (!alive.expired() && stage()) onFrame();
+    });
 }
 
 void FortuneCatView::onFrame() {
