@@ -187,26 +187,13 @@ void FortuneCatView::touchQuickGain() {
     last_ = Touched::ten;
 }
 
-void FortuneCatView::sendOne() {
-    // The fixed limit, whatever the price the server sends.
-    if (gold() < ONE_GAIN_GOLD_LIMIT && tickets() == 0) {
-        auto alive = alive_.watch();
-        if (actions_.charge)
-            actions_.charge(
-                [this, alive] {
-                    if (!alive.expired() && actions_.closeModule) actions_.closeModule();
-                },
-                [this, alive] {
-                    if (!alive.expired()) cancelRule();
-                });
-        return;
-    }
-    if (actions_.sendGain) actions_.sendGain(0);
-    enableButtons(false);
-}
+void FortuneCatView::sendOne() { sendGain(0, gold() < ONE_GAIN_GOLD_LIMIT && tickets() == 0); }
 
-void FortuneCatView::sendTen() {
-    if (gold() < TEN_GAIN_GOLD_LIMIT && tickets() < 10) {
+void FortuneCatView::sendTen() { sendGain(1, gold() < TEN_GAIN_GOLD_LIMIT && tickets() < 10); }
+
+void FortuneCatView::sendGain(int kind, bool shortOfMeans) {
+    // The fixed limits, whatever the price the server sends.
+    if (shortOfMeans) {
         auto alive = alive_.watch();
         if (actions_.charge)
             actions_.charge(
@@ -218,7 +205,7 @@ void FortuneCatView::sendTen() {
                 });
         return;
     }
-    if (actions_.sendGain) actions_.sendGain(1);
+    if (actions_.sendGain) actions_.sendGain(kind);
     enableButtons(false);
 }
 

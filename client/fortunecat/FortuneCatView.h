@@ -110,6 +110,8 @@ private:
     double random() const;
     void sendOne();
     void sendTen();
+    // One gain (kind 0) or ten (1); short of gold and tickets, the recharge prompt instead.
+    void sendGain(int kind, bool shortOfMeans);
     void cancelRule();
     void throwCoins(int count);
     void showCrit(const std::string& symbol);
