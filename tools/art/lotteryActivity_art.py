@@ -24,7 +24,7 @@ sym = lambda name, kind, **kw: kit.add_symbol(S, name, kind, **kw)
 sym("lw_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, SLOT, min(q, 5)), frames=q + 1) for q in range(7)])
 sym("lw_slot_num", "sprite", children=[
     kit.placed_shape([rrect(0, 0, 48, 20, 4, "#000000", 0.62)]),
-    kit.placed_text("numTf", 44, 20, "", 14, "#FFFFFF", align="right", bold=True)])
+    kit.placed_text("text", 44, 20, "", 14, "#FFFFFF", align="right", bold=True)])
 sym("lw_slot", "sprite", children=[
     K.slot(None, SLOT),
     kit.use("lw_slot_di", "di_mc", visible=False),
