@@ -58,7 +58,8 @@ void FestivalShopView::initialize() {
     if (!scroller) platform::logWarning("the festival shop: its art has no scroller_mc; no goods are shown");
     auto alive = alive_.watch();
     for (int i = 0; i < ITEMS; ++i) {
-        auto clip = scroller ? scroller->getChild<platform::DisplayObjectContainer>("item_" + std::to_string(i)) : nullptr;
+        auto clip =
+            scroller ? scroller->getChild<platform::DisplayObjectContainer>("item_" + std::to_string(i)) : nullptr;
         cells_[static_cast<std::size_t>(i)] = std::make_unique<ShopGoodsItem>(clip);
         if (!clip) continue;
         clip->setVisible(false);
@@ -150,11 +151,15 @@ void FestivalShopView::fillPage(int page) {
     for (int i = 0; i < ITEMS; ++i) {
         auto& cell = cells_[static_cast<std::size_t>(i)];
         if (!cell) continue;
-        const std::size_t k =
-            static_cast<std::size_t>(i) + static_cast<std::size_t>(std::max(page - 1, 0)) * ITEMS;
+        const std::size_t k = static_cast<std::size_t>(i) + static_cast<std::size_t>(std::max(page - 1, 0)) * ITEMS;
         const bool has = category && k < category->goods.size() && category->goods[k];
         cell->setVisible(has);
-        if (has && category->goods[k]->needType == 0) cell->updatePropData(category->goods[k], lv);
+        // A need of another kind than the level is not shown: the cell stays
+        // empty rather than keep (and sell) the goods it showed before.
+        if (has && category->goods[k]->needType == 0)
+            cell->updatePropData(category->goods[k], lv);
+        else if (has)
+            cell->clear();
     }
 }
 
@@ -164,7 +169,8 @@ void FestivalShopView::updateItem(const shareDataModule::MallGoodsUpdateProtocol
     auto at = std::find_if(proxy_->categorys.begin(), proxy_->categorys.end(),
                            [&](const auto& c) { return c && c->labelName == msg.label; });
     if (at == proxy_->categorys.end()) {
-        platform::logInfo("the festival shop: a goods update of category \"" + msg.label + "\", which it does not show");
+        platform::logInfo("the festival shop: a goods update of category \"" + msg.label +
+                          "\", which it does not show");
         return;
     }
     const int sortid = msg.item->sortid();

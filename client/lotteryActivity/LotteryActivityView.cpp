@@ -120,7 +120,8 @@ bool LotteryActivityView::drawAllowed() const {
     return info && info->gold >= record_->cost && info->vip >= record_->vip;
 }
 
-void LotteryActivityView::showLotteryInfo(std::int32_t incomeId, const opActivity::ReturnOpActivityInfoSrvPtl& content) {
+void LotteryActivityView::showLotteryInfo(std::int32_t incomeId,
+                                          const opActivity::ReturnOpActivityInfoSrvPtl& content) {
     if (incomeId != opActivity::IncomeId::LUCKY_TURNTABLE) return;
     record_ = content.luckyTurnTable;
     const auto& prizes = record_->diamondVec;
@@ -223,10 +224,9 @@ void LotteryActivityView::onFrame() {
 
 void LotteryActivityView::stopped() {
     listenFrames(false);
-    const int amount =
-        record_ && prize_ >= 1 && prize_ <= static_cast<int>(record_->diamondVec.size())
-            ? record_->diamondVec[static_cast<std::size_t>(prize_ - 1)].count
-            : 0;
+    const int amount = record_ && prize_ >= 1 && prize_ <= static_cast<int>(record_->diamondVec.size())
+                           ? record_->diamondVec[static_cast<std::size_t>(prize_ - 1)].count
+                           : 0;
     run_.reset();
     if (luck_) luck_->setEnabled(true);
     if (actions_.toast) actions_.toast(amount);

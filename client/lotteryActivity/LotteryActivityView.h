@@ -34,9 +34,9 @@ struct LotteryState {
 };
 
 struct LotteryActions {
-    std::function<void()> draw;         // 5335
-    std::function<void()> askContent;   // 5150 {6025}
-    std::function<void()> recharge;     // the shop's recharge page
+    std::function<void()> draw;        // 5335
+    std::function<void()> askContent;  // 5150 {6025}
+    std::function<void()> recharge;    // the shop's recharge page
     std::function<void(const std::shared_ptr<GameLogic::Item>&)> tip;
     std::function<void(int amount)> toast;  // the gold toast at a stop
 };

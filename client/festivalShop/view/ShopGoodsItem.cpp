@@ -136,6 +136,16 @@ void ShopGoodsItem::updatePropData(const std::shared_ptr<GameLogic::GoodsVO>& go
     }
 }
 
+void ShopGoodsItem::clear() {
+    data_.reset();
+    if (!ui_) return;
+    if (btnMc_) btnMc_->setVisible(false);
+    for (auto name : {"titleTf", "priceTf", "limCountTxt", "levText"})
+        if (auto tf = text(name)) tf->setText("");
+    for (auto name : {"SoldOut", "limMc", "limCountTxt", "levDiMc", "levText", "moneyMc", "di_mc"}) show(name, false);
+    if (icon_) GameLogic::IconResManager::clearIcon(icon_);
+}
+
 void ShopGoodsItem::destroy() {
     if (btn_) {
         btn_->removeEventListener(buyId_);

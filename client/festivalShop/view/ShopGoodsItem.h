@@ -32,6 +32,8 @@ public:
 
     // Fills the cell for a player of level `level`.
     void updatePropData(const std::shared_ptr<GameLogic::GoodsVO>& goods, int level);
+    // Forgets the goods: an empty cell without a buy button.
+    void clear();
     void setVisible(bool on);
     bool visible() const;
     void destroy();

@@ -9,11 +9,11 @@
 #include <fstream>
 
 #include "client/ExtensionManager.h"
+#include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/event/CommonEvent.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/GameLogic/layers/LayerManager.h"
 #include "client/festivalShop/FestivalShopCommand.h"
 #include "client/festivalShop/FestivalShopMediator.h"
 #include "client/festivalShop/FestivalShopProxy.h"
@@ -47,6 +47,7 @@ struct Goods {
     int needLevel = 0;
     int canbuy = -1;
     int num = 0;
+    int needType = 0;
 };
 
 void writeGoods(nettest::Body& b, const Goods& g) {
@@ -56,7 +57,7 @@ void writeGoods(nettest::Body& b, const Goods& g) {
     recordbuilder::writeItem(
         item, platform::Json::parse(R"({"kind": "material", "id": )" + std::to_string(g.itemId) + R"(, "stack": 5})"));
     b.b.writeBytes(item);
-    b.i32(0).i32(g.needLevel).i32(g.canbuy).i32(g.num);
+    b.i32(g.needType).i32(g.needLevel).i32(g.canbuy).i32(g.num);
 }
 
 nettest::Bytes catalogue(const std::vector<std::pair<std::string, std::vector<Goods>>>& cats) {
@@ -146,8 +147,8 @@ protected:
         for (int i = 0; i < 4; ++i) loop.advance(0);
         loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
         loop.advance(0);
-        auto m = std::dynamic_pointer_cast<festivalShop::FestivalShopMediator>(
-            Module::GetMediator("FestivalShopModule"));
+        auto m =
+            std::dynamic_pointer_cast<festivalShop::FestivalShopMediator>(Module::GetMediator("FestivalShopModule"));
         return m ? m->screen() : nullptr;
     }
     void push(int cmd, const nettest::Bytes& body) {
@@ -184,10 +185,10 @@ TEST_F(FestivalShopTest, ShowsTheThirdCategoryNineToAPageWithLimitsLevelsAndStoc
     EXPECT_EQ(bodiesOf(4549), std::vector<nettest::Bytes>{nettest::Body().str("shop").bytes()});
     EXPECT_FALSE(v->tabList()->container->visible()) << "the tabs wait for the catalogue";
     std::vector<Goods> goods = plain(10);
-    goods[0] = {1, 100, 80, -3, 2001};               // no limit
-    goods[1] = {2, 30, 100, -2, 2002, 0, 3, 5};      // three of five bought
-    goods[2] = {3, 40, 100, -3, 2003, 0, 5, 5};      // sold out
-    goods[3] = {4, 50, 100, -2, 2001, 60, -1, 5};    // level 60 needed; the player is 20
+    goods[0] = {1, 100, 80, -3, 2001};             // no limit
+    goods[1] = {2, 30, 100, -2, 2002, 0, 3, 5};    // three of five bought
+    goods[2] = {3, 40, 100, -3, 2003, 0, 5, 5};    // sold out
+    goods[3] = {4, 50, 100, -2, 2001, 60, -1, 5};  // level 60 needed; the player is 20
     push(4503, festival(goods));
     EXPECT_TRUE(v->tabList()->container->visible());
     EXPECT_EQ(v->textOf("goldTf"), "500");
@@ -217,6 +218,15 @@ TEST_F(FestivalShopTest, ShowsTheThirdCategoryNineToAPageWithLimitsLevelsAndStoc
     EXPECT_EQ(v->flipPage()->currPage(), 2);
     EXPECT_TRUE(v->cell(0).visible());
     for (int i = 1; i < 9; ++i) EXPECT_FALSE(v->cell(i).visible()) << "the second page shows one cell, not " << i;
+
+    // A goods of another kind of need takes its place but is not sold in the
+    // cell that showed another goods before.
+    tapOn(*v->flipPage()->prevBtn()->skin);
+    push(4503, festival({{1, 100, 80, -3, 2001, 0, -1, 0, 1}}));
+    EXPECT_TRUE(v->cell(0).visible());
+    EXPECT_FALSE(v->cell(0).data());
+    EXPECT_FALSE(v->cell(0).buttonClip()->visible());
+    EXPECT_EQ(v->cell(0).textOf("titleTf"), "");
 
     // A category with no goods: one page, all cells hidden.
     push(4503, festival({}));
