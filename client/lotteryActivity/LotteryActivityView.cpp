@@ -8,6 +8,7 @@
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
+#include "platform/events/Event.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
@@ -198,13 +199,13 @@ void LotteryActivityView::beginStep() {
 }
 
 void LotteryActivityView::listenFrames(bool on) {
-    if (!on) {
-        frames_.stop();
-        return;
+    if (on == (frameId_ != 0)) return;
+    if (on) {
+        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+    } else {
+        removeEventListener(frameId_);
+        frameId_ = 0;
     }
-    frames_.listen(run().loop(), [this, alive = alive_.watch()] {
-        if (!alive.expired()) onFrame();
-    });
 }
 
 void LotteryActivityView::onFrame() {

@@ -17,7 +17,6 @@
 #include "client/basic/BasicView.h"
 #include "client/lotteryActivity/view/MarkerRun.h"
 #include "platform/core/LifeGuard.h"
-#include "platform/loop/FrameListening.h"
 #include "platform/loop/RunField.h"
 
 namespace GameLogic {
@@ -96,7 +95,7 @@ private:
     double stepStart_ = 0;
     platform::TimerId waitTimer_ = 0;
     platform::EventLoop* waitLoop_ = nullptr;
-    platform::FrameListening frames_;
+    platform::ListenerId frameId_ = 0;
     platform::LifeGuard alive_;
     bool released_ = false;
 };
