@@ -201,6 +201,8 @@ void SarvekRoadMediator::handleNotification(platform::Notification& n) {
     } else if (name == P::PROTOCOL_UPDATE_EXPED) {
         if (check_ && check_->showing()) check_->updateData(check_->type(), check_->index());
         if (v && proxy) v->updateTimes(proxy->rebornTime, proxy->resetTime);
+        // The own cards are what a revive waits for: its spinner goes with them.
+        utils::LoadingBar::hide();
     } else if (name == P::PROTOCOL_GetExpedAward) {
         if (const auto* id = n.bodyAs<int>(); id && v) v->getAwardRes(*id);
         utils::LoadingBar::hide();

@@ -84,12 +84,16 @@ TEST_F(SarvekRoadJourney, AWonStationItsBoxALostOneARevivalAndADepotPurchase) {
     ASSERT_TRUE(ui->waitFor("supplydepot/shoptile_0/buyBtn", 10000));
     ui->idle(800);
     const std::string medals = ui->text("supplydepot/soulTf");
+    const std::string price = ui->text("supplydepot/shoptile_0/priceTf");
     screenshot("sarvekroad_07_depot.png");
     ASSERT_TRUE(ui->tap("supplydepot/shoptile_0/buyBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 bought slot 0 of shop 3"); }, "the purchase"));
     ASSERT_TRUE(
         ui->waitUntil([&] { return static_cast<bool>(ui->find("supplydepot/shoptile_0/soldOut_mc")); }, "sold out"));
-    EXPECT_EQ(ui->text("supplydepot/soulTf"), std::to_string(std::stoll(medals) - 60)) << "the medals paid";
+    ASSERT_TRUE(ui->waitUntil(
+        [&] { return ui->text("supplydepot/soulTf") == std::to_string(std::stoll(medals) - std::stoll(price)); },
+        "the medals paid"))
+        << medals << " - " << price << " shows " << ui->text("supplydepot/soulTf");
     ui->idle(800);
     screenshot("sarvekroad_08_depot_bought.png");
     ASSERT_TRUE(ui->tap("supplydepot/CloseBtn"));

@@ -154,15 +154,15 @@ def card_tile():
     S.append(sprite("__road_cardslot", [use("__road_di", "di_mc"),
                                         use("__road_stars", "cardType", x=-6, y=-24),
                                         use("__road_digits", "strengthenSp", x=44, y=2),
-                                        use("__road_use", "useSp", x=4, y=50)]))
+                                        use("__road_use", "useSp", x=4, y=76)]))
     S.append(sprite("__road_fallen", [shape([rrect(0, 0, 96, 34, 8, "#5A1A14", 0.92, line=stroke("#F0A0A0", 2))]),
                                       text(None, 96, 30, "已阵亡", 18, "#FFFFFF", bold=True, y=2)]))
     S.append(sprite("__road_tile", [
-        K.slab("bg", 150, 196, "#5A4428"),
+        K.slab("bg", 150, 214, "#5A4428"),
         use("__road_cardslot", "slot", x=39, y=28),
-        use("__road_hpbar", "HpBar", x=9, y=110),
-        text("hpLabel", 132, 22, "生命", 15, LIGHT, x=9, y=128),
-        use("__road_fallen", "isDeaded", x=27, y=156),
+        use("__road_hpbar", "HpBar", x=9, y=130),
+        text("hpLabel", 132, 22, "生命", 15, LIGHT, x=9, y=146),
+        use("__road_fallen", "isDeaded", x=27, y=172),
         sprite_holder("numSp", 10, 10),
     ]))
 
@@ -181,7 +181,7 @@ def sprite_holder(name, w, h, x=0, y=0, **kw):
 # ---------------------------------------------------------------- the station panel
 
 def station_panel():
-    PW, PH = 640, 470
+    PW, PH = 640, 476
     S.append(clip("__road_title", [[K.ribbon(None, "我的队伍", w=220)], [K.ribbon(None, "守关对手", w=220)]]))
     kids = [K.panel("bg", PW, PH, ""),
             use("__road_title", "title_mc", x=(PW - 220) / 2, y=6),
@@ -190,10 +190,10 @@ def station_panel():
             text("levelLabel", 60, 26, "等级", 18, LIGHT, align="left", x=142, y=114),
             text("levelTf", 80, 26, "", 18, "#FFFFFF", align="left", bold=True, x=196, y=114)]
     for i in range(3):
-        kids.append(use("__road_tile", "slot_%d" % i, x=70 + i * 172, y=176))
-    kids += [K.button("kabutoBtn", "复活", 150, 52, kit.GREEN, x=150, y=396),
-             K.button("stationBtn", "布阵", 150, 52, kit.BLUE, x=340, y=396),
-             K.button("challengeBtn", "挑战", 170, 56, kit.RED, x=(PW - 170) / 2, y=394),
+        kids.append(use("__road_tile", "slot_%d" % i, x=70 + i * 172, y=170))
+    kids += [K.button("kabutoBtn", "复活", 150, 52, kit.GREEN, x=150, y=402),
+             K.button("stationBtn", "布阵", 150, 52, kit.BLUE, x=340, y=402),
+             K.button("challengeBtn", "挑战", 170, 56, kit.RED, x=(PW - 170) / 2, y=400),
              K.close_button("CloseBtn", x=PW - 56, y=6)]
     S.append(sprite("check_station", kids))
 

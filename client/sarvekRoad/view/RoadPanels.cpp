@@ -270,6 +270,9 @@ void SRStationTile::setVo(const ExpeditionCard* card) {
         if (actions_.clearIcon) actions_.clearIcon(icon_);
         const int appr = actions_.fighterAppr ? actions_.fighterAppr(card->id) : 0;
         if (appr > 0 && actions_.creatureIcon) actions_.creatureIcon(icon_, appr, ICON_CARD);
+        // The marks stay over the picture.
+        for (const char* mark : {"cardType", "useSp", "strengthenSp"})
+            if (auto m = icon_->getChildByName(mark)) icon_->setChildIndex(*m, icon_->numChildren() - 1);
         if (dead)
             icon_->setFilters({GameLogic::mathext::makeGrayFilter()});
         else

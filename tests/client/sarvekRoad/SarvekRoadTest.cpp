@@ -480,6 +480,10 @@ TEST_F(SarvekRoadTest, TheStationPanelShowsTheTeamWithRevivesOrAGuardWithItsChal
     EXPECT_EQ(textOf(v->ui().get(), "numTf"), "2");
     tapPart(panel, "kabutoBtn");
     EXPECT_EQ(sent(5228), 1) << "now a revive goes out";
+    EXPECT_TRUE(utils::LoadingBar::visible());
+    push(5233, mine({{1001, 4, 60, 3, 8800, 8800}, {1002, 3, 58, 2, 7600, 7600}}, 1));
+    EXPECT_FALSE(utils::LoadingBar::visible()) << "the revived cards end the spinner";
+    EXPECT_EQ(textOf(v->ui().get(), "numTf"), "1");
 
     // A guard: the station view.
     tapPart(panel, "CloseBtn");
