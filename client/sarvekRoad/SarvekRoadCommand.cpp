@@ -1,8 +1,11 @@
 #include "client/sarvekRoad/SarvekRoadCommand.h"
 
 #include "client/basic/Module.h"
+#include "client/ports/TutorialPort.h"
 #include "client/sarvekRoad/SarvekRoadMediator.h"
 #include "client/sarvekRoad/SarvekRoadProxy.h"
+#include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 
 namespace sarvekRoad {
 
@@ -12,7 +15,9 @@ std::shared_ptr<basic::BasicProxy> SarvekRoadCommand::createProxy() {
 }
 
 std::shared_ptr<basic::BasicMediator> SarvekRoadCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<SarvekRoadMediator>(std::move(body));
+    auto* ports = run_.find<platform::Ports>();
+    auto* tutorial = ports && ports->has<client::TutorialPort>() ? ports->find<client::TutorialPort>() : nullptr;
+    return std::make_shared<SarvekRoadMediator>(std::move(body), tutorial);
 }
 
 }  // namespace sarvekRoad

@@ -21,6 +21,7 @@
 #include "client/utils/FighterCfg.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Notification.h"
 
@@ -37,6 +38,7 @@ using D = utils::ModuleDefined;
 namespace {
 
 constexpr int WARNING_NO_RESET = 4004;
+constexpr std::string_view SYSTEM_GUIDE_REGISTER = "FunctionControlerMediator_register";
 
 std::shared_ptr<GameLogic::Player> player() { return CommonUtils::GetPlayer(); }
 
@@ -87,7 +89,8 @@ RoadActions gameActions() {
 
 }  // namespace
 
-SarvekRoadMediator::SarvekRoadMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), body) {}
+SarvekRoadMediator::SarvekRoadMediator(com::RecordPtr body, client::TutorialPort* tutorial)
+    : basic::BasicMediator(std::string(NAME), body), tutorial_(tutorial) {}
 
 SarvekRoadMediator::~SarvekRoadMediator() = default;
 
@@ -139,12 +142,19 @@ void SarvekRoadMediator::onRegister() {
     va.gold = [] { return baseValue([](const auto& b) { return b.gold; }); };
     va.vigour = [] { return baseValue([](const auto& b) { return b.vigour; }); };
     va.maxVigour = [] { return baseValue([](const auto& b) { return b.maxVigour; }); };
-    view = basic::BasicView::create<SarvekRoadView>(shared_from_this(), art, actions_, std::move(va), *proxy);
+    va.challenge = [this]() -> std::shared_ptr<platform::DisplayObject> {
+        return check_ && check_->challengeBtn() ? check_->challengeBtn()->skin : nullptr;
+    };
+    view =
+        basic::BasicView::create<SarvekRoadView>(shared_from_this(), art, actions_, std::move(va), *proxy, tutorial_);
     ReqExpeditionCntPtl ask;
     SocketConnection::sendBin(ask);
     if (layer) layer->addChild(view);
     listenTimer(true);
     openMediator();
+    Module::SendNotification(SYSTEM_GUIDE_REGISTER,
+                             com::makeRecord({{"componet", std::static_pointer_cast<guide::IGuideComponent>(panel())},
+                                              {"id", D::SarvekRoadModuleID}}));
     utils::LoadingBar::show();
 }
 

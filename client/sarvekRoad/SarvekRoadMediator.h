@@ -11,6 +11,10 @@
 #include "client/sarvekRoad/view/RoadActions.h"
 #include "platform/events/EventDispatcher.h"
 
+namespace client {
+class TutorialPort;
+}
+
 namespace sarvekRoad {
 
 class CheckStationPanel;
@@ -24,7 +28,7 @@ public:
     static constexpr std::string_view SR_REFRESH_SHOP = "sr_refresh_shop";
     static constexpr int SHOP_TYPE = 3;
 
-    explicit SarvekRoadMediator(com::RecordPtr body);
+    explicit SarvekRoadMediator(com::RecordPtr body, client::TutorialPort* tutorial = nullptr);
     ~SarvekRoadMediator() override;
 
     void onRegister() override;
@@ -46,6 +50,7 @@ private:
     void listenTimer(bool on);
 
     RoadActions actions_;
+    client::TutorialPort* tutorial_;
     std::unique_ptr<CheckStationPanel> check_;
     std::unique_ptr<SupplyDepotPanel> depot_;
     platform::ListenerId stepId_ = 0;

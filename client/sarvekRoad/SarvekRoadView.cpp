@@ -1,13 +1,16 @@
 #include "client/sarvekRoad/SarvekRoadView.h"
 
+#include "client/GameLogic/guide/GuideStep.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/basic/BasicMediator.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/ports/TutorialPort.h"
 #include "client/sarvekRoad/SarvekRoadProxy.h"
 #include "client/sarvekRoad/view/RoadPanels.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ScrollView.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/movie/MovieClip.h"
 
@@ -22,11 +25,12 @@ void detach(const std::shared_ptr<T>& d) {
 
 SarvekRoadView::SarvekRoadView(std::shared_ptr<basic::BasicMediator> mediator,
                                std::shared_ptr<platform::DisplayObjectContainer> art, RoadActions& actions,
-                               RoadViewActions viewActions, SarvekRoadProxy& proxy)
+                               RoadViewActions viewActions, SarvekRoadProxy& proxy, client::TutorialPort* tutorial)
     : basic::BasicView(std::move(mediator), std::move(art)),
       actions_(actions),
       viewActions_(std::move(viewActions)),
-      proxy_(proxy) {
+      proxy_(proxy),
+      tutorial_(tutorial) {
     setName(std::string(INSTANCE_NAME));
 }
 
@@ -130,6 +134,26 @@ void SarvekRoadView::showGetAward(const ExpeditionGuarder& station) {
     if (!getAward_) return;
     getAward_->updateAward(station);
     getAward_->setParent(*this, {}, true);
+}
+
+void SarvekRoadView::guideProcess(const guide::GuideStep& data) {
+    auto* parentLayer = parent();
+    if (!tutorial_ || !parentLayer) return;
+    const auto over = [&](const std::shared_ptr<platform::DisplayObject>& target) {
+        if (target) tutorial_->showMask(parentLayer, {target->getBounds(parentLayer), 0.5, 0, 0, data.tips});
+    };
+    if (data.subSeq == "关卡") {
+        auto first = level_ ? level_->FirstLevel() : nullptr;
+        if (first && first->enabled()) over(first->skin);
+    } else if (data.subSeq == "剧情") {
+        tutorial_->showMask(parentLayer, {std::nullopt, 0.5, 0, -1, data.tips});
+        tutorial_->showDialogue(data.tips);
+    } else if (data.subSeq == "宝箱") {
+        // Only with no panel over the road: the view then holds its dim and its art alone.
+        if (level_ && level_->firstBox() && numChildren() < 4) over(level_->firstBox());
+    } else if (data.subSeq == "挑战") {
+        if (viewActions_.challenge) over(viewActions_.challenge());
+    }
 }
 
 void SarvekRoadView::release() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/basic/BasicView.h"
 #include "client/sarvekRoad/net/SarvekRoadMessages.h"
 #include "client/sarvekRoad/view/RoadActions.h"
@@ -22,6 +23,10 @@ class ScrollView;
 
 namespace GameLogic {
 class PopupView;
+}
+
+namespace client {
+class TutorialPort;
 }
 
 namespace sarvekRoad {
@@ -39,15 +44,17 @@ struct RoadViewActions {
     std::function<void()> addGold;    // the shop
     std::function<void()> addVigour;  // the vigour purchase
     std::function<int()> silver, gold, vigour, maxVigour;
+    // The station panel's challenge button while the panel is built (the guide's "挑战").
+    std::function<std::shared_ptr<platform::DisplayObject>()> challenge;
 };
 
-class SarvekRoadView : public basic::BasicView {
+class SarvekRoadView : public basic::BasicView, public guide::IGuideComponent {
 public:
     static constexpr std::string_view INSTANCE_NAME = "苍岚之路";
 
     SarvekRoadView(std::shared_ptr<basic::BasicMediator> mediator,
                    std::shared_ptr<platform::DisplayObjectContainer> art, RoadActions& actions,
-                   RoadViewActions viewActions, SarvekRoadProxy& proxy);
+                   RoadViewActions viewActions, SarvekRoadProxy& proxy, client::TutorialPort* tutorial = nullptr);
     ~SarvekRoadView() override;
 
     void initialize() override;
@@ -60,6 +67,13 @@ public:
     void showGetAward(const ExpeditionGuarder& station);
     void release();
 
+    // The feature guide's steps: "关卡" the first station, "剧情" the talk,
+    // "宝箱" the first box (with no panel over the road), "挑战" the challenge.
+    void guideProcess(const guide::GuideStep& data) override;
+    void guideClear() override {}
+    const std::string& instanceName() const override { return instanceName_; }
+    void setInstanceName(std::string name) override { instanceName_ = std::move(name); }
+
     SarvekLevelPanel* levelPanel() const { return level_.get(); }
     zek::ScrollView* scroll() const { return scroll_.get(); }
     SarvekCheckAwardPanel* checkAward() const { return checkAward_.get(); }
@@ -70,6 +84,8 @@ private:
     RoadActions& actions_;
     RoadViewActions viewActions_;
     SarvekRoadProxy& proxy_;
+    client::TutorialPort* tutorial_;
+    std::string instanceName_{INSTANCE_NAME};
     std::shared_ptr<platform::DisplayObjectContainer> content_;
     std::unique_ptr<zek::ScrollView> scroll_;
     std::unique_ptr<SarvekLevelPanel> level_;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/GuideStep.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
@@ -36,6 +37,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ports/FakeTutorial.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -619,6 +621,38 @@ TEST_F(SarvekRoadTest, TheTopBarsAddButtonsOpenTheFortuneCatAndTheShop) {
     loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
     tapPart(v->ui().get(), "gold_mc/addGoldBtn");
     EXPECT_NE(std::find(opens.begin(), opens.end(), "MallModule"), opens.end());
+}
+
+TEST_F(SarvekRoadTest, TheFeatureGuidePointsAtTheFirstStationItsBoxAndTheChallenge) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(5225, info(1, road(1), 2, 1, 0));
+    const auto step = [&](const char* subSeq) {
+        guide::GuideStep s;
+        s.subSeq = subSeq;
+        s.tips = "沿着苍岚之路前进";
+        guide->windows.clear();
+        guide->dialogues.clear();
+        v->guideProcess(s);
+    };
+    const auto around = [&](const platform::DisplayObject& target) {
+        ASSERT_EQ(guide->windows.size(), 1u);
+        const auto want = target.getBounds(v->parent());
+        EXPECT_DOUBLE_EQ(guide->windows[0].x, want.x);
+        EXPECT_DOUBLE_EQ(guide->windows[0].width, want.width);
+    };
+    step("关卡");
+    around(*v->levelPanel()->FirstLevel()->skin);
+    step("宝箱");
+    around(*v->levelPanel()->firstBox());
+    step("剧情");
+    EXPECT_TRUE(guide->windows.empty());
+    EXPECT_EQ(guide->dialogues, std::vector<std::string>{"沿着苍岚之路前进"});
+    tapPart(content(), "level_0");
+    step("宝箱");
+    EXPECT_TRUE(guide->windows.empty()) << "no box step under an open panel";
+    step("挑战");
+    around(*mediator()->checkPanel()->challengeBtn()->skin);
 }
 
 TEST_F(SarvekRoadTest, TwentyOpeningsGiveBackWhatTheyMade) {
