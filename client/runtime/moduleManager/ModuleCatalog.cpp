@@ -60,7 +60,7 @@ constexpr auto kRows = std::to_array<ModuleRow>({
     {M::GonggaoModule, M::GonggaoCommand, kNoId, "ui/dialog/gonggao/gonggao", false},
     {M::BenefitModule, M::BenefitCommand, kNoId, "ui/dialog/benefit/benefit", false},
     {M::CardUpgradeModule, M::CardUpgradeCommand, kNoId, "ui/dialog/cardUpgrad/cardUpgrade", false},
-    {M::SarvekRoadModule, M::SarvekRoadCommand, kNoId, "ui/dialog/sarvekRoad/sarvekRoad", false},
+    {M::SarvekRoadModule, M::SarvekRoadCommand, 50, "ui/dialog/sarvekRoad/sarvekRoad", false},
     {M::TrialModule, M::TrialCommand, 32, "ui/dialog/TrialLand/trialLand", false},
     {M::GuildModule, M::GuildCommand, kNoId, "ui/dialog/guild/guild", false},
     {M::DirectoryModule, M::DirectoryCommand, kNoId, "ui/dialog/directory/directory", false},
