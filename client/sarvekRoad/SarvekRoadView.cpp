@@ -54,8 +54,7 @@ void SarvekRoadView::initialize() {
         platform::logWarning("expedition road: the art has no scrollArea/content; no station is shown");
     }
     utils::LoadingBar::show();
-    level_ = std::make_unique<SarvekLevelPanel>(content_, actions_, &run().loop(),
-                                                [this] { return scroll_ && scroll_->isChange(); });
+    level_ = std::make_unique<SarvekLevelPanel>(content_, actions_, [this] { return scroll_ && scroll_->isChange(); });
     const auto guarded = [alive = alive_.watch()](std::function<void()> f) {
         return [alive, f = std::move(f)] {
             if (!alive.expired() && f) f();

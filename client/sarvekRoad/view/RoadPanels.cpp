@@ -11,7 +11,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/loop/EventLoop.h"
+#include "platform/events/Event.h"
 #include "platform/movie/MovieClip.h"
 
 namespace sarvekRoad {
@@ -82,9 +82,8 @@ int hpFrame(std::int32_t hp, std::int32_t maxHp) {
 
 // ------------------------------------------------------------------ the road
 
-SarvekLevelPanel::SarvekLevelPanel(Container content, RoadActions& actions, platform::EventLoop* loop,
-                                   std::function<bool()> isDrag)
-    : content_(std::move(content)), actions_(actions), loop_(loop), isDrag_(std::move(isDrag)) {
+SarvekLevelPanel::SarvekLevelPanel(Container content, RoadActions& actions, std::function<bool()> isDrag)
+    : content_(std::move(content)), actions_(actions), isDrag_(std::move(isDrag)) {
     const auto* c = content_.get();
     if (!c) return;
     for (std::size_t i = 0; i < CONST_NUM; ++i) {
@@ -109,7 +108,7 @@ SarvekLevelPanel::SarvekLevelPanel(Container content, RoadActions& actions, plat
     }
     arrow_ = c->getChildByName("float_arrow");
     if (arrow_) arrow_->setVisible(false);
-    if (loop_) bob_.listen(*loop_, [this] { onFrame(); });
+    frameId_ = content_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
 }
 
 SarvekLevelPanel::~SarvekLevelPanel() { destroy(); }
@@ -203,7 +202,8 @@ void SarvekLevelPanel::onFrame() {
 
 void SarvekLevelPanel::destroy() {
     alive_.revoke();
-    bob_.stop();
+    if (content_ && frameId_) content_->removeEventListener(frameId_);
+    frameId_ = 0;
     if (effect_) detach(effect_);
     effect_.reset();
     effectDone_ = nullptr;

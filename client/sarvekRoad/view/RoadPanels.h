@@ -22,10 +22,8 @@
 #include "client/sarvekRoad/net/SarvekRoadMessages.h"
 #include "client/sarvekRoad/view/RoadActions.h"
 #include "platform/core/LifeGuard.h"
-#include "platform/loop/FrameListening.h"
 
 namespace platform {
-class EventLoop;
 class MovieClip;
 }  // namespace platform
 
@@ -55,7 +53,7 @@ public:
     static constexpr int BOX_READY = 1, BOX_OPENED = 2, BOX_CLOSED = 3;
 
     // `isDrag` says whether the touch that just ended dragged the road.
-    SarvekLevelPanel(Container content, RoadActions& actions, platform::EventLoop* loop, std::function<bool()> isDrag);
+    SarvekLevelPanel(Container content, RoadActions& actions, std::function<bool()> isDrag);
     ~SarvekLevelPanel();
     SarvekLevelPanel(const SarvekLevelPanel&) = delete;
     SarvekLevelPanel& operator=(const SarvekLevelPanel&) = delete;
@@ -79,7 +77,6 @@ private:
 
     Container content_;
     RoadActions& actions_;
-    platform::EventLoop* loop_;
     std::function<bool()> isDrag_;
     std::array<std::shared_ptr<zek::TouchButton>, CONST_NUM> levels_{};
     std::array<std::shared_ptr<platform::MovieClip>, CONST_NUM> boxes_{};
@@ -89,7 +86,7 @@ private:
     int effectStep_ = 18;
     std::shared_ptr<platform::MovieClip> effect_;
     std::function<void()> effectDone_;
-    platform::FrameListening bob_;
+    platform::ListenerId frameId_ = 0;  // the arrow's bob and the box effect, on the frames
     platform::LifeGuard alive_;
 };
 
