@@ -17,6 +17,7 @@
 #include "client/basic/BasicView.h"
 #include "client/lotteryActivity/view/MarkerRun.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/RunField.h"
 
 namespace GameLogic {
