@@ -212,6 +212,7 @@ void WorldBossMediator::showAward() {
             utils::LoadingBar::hide();
             return;
         }
+        art->setName("worldboss_awardui");
         auto pick = picker;
         award_ = std::make_unique<WorldBossAwardView>(
             art, [pick](std::string_view symbol) { return pick ? pick->getSprite(symbol) : nullptr; });
@@ -229,6 +230,7 @@ void WorldBossMediator::showRank() {
             utils::LoadingBar::hide();
             return;
         }
+        art->setName("worldboss_rankui");
         rank_ = std::make_unique<WorldBossRankView>(art);
     }
     if (!rank_->visible() && layer) rank_->setParent(*layer);

@@ -54,7 +54,8 @@ TEST_F(WorldBossJourney, FightTheBossReviveForGoldAndReadTheRanking) {
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("ExitBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return Module::IsOpenModule("WorldBossModule"); }, "the screen again", 60000));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->find("worldboss_ui/reviveBtn"); }, "the revive offered", 20000));
+    ASSERT_TRUE(ui->waitUntil([&] { return static_cast<bool>(ui->find("worldboss_ui/reviveBtn")); },
+                              "the revive offered", 20000));
     ui->idle(1500);
     EXPECT_FALSE(ui->find("worldboss_ui/fightBtn")) << "no fight while the revive countdown runs";
     EXPECT_NE(ui->text("worldboss_ui/reviveTimeTf"), "00:00:00");
@@ -66,7 +67,8 @@ TEST_F(WorldBossJourney, FightTheBossReviveForGoldAndReadTheRanking) {
     ui->idle(500);
     ASSERT_TRUE(ui->tap("btn1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("world boss revive for "); }, "the revive"));
-    ASSERT_TRUE(ui->waitUntil([&] { return ui->find("worldboss_ui/fightBtn"); }, "the fight offered again"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return static_cast<bool>(ui->find("worldboss_ui/fightBtn")); }, "the fight offered again"));
 
     // The ranking popup: the player's own damage among the rivals'.
     ASSERT_TRUE(ui->tap("worldboss_ui/rankBtn"));

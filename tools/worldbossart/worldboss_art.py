@@ -92,7 +92,7 @@ def award_tile(name, w, h, slot_scale, with_name=True):
         x0 = 170
     size = 64 * slot_scale
     for j in range(4):
-        sx = x0 + j * (size + 74)
+        sx = x0 + j * (size + (58 if with_name and slot_scale > 0.5 else 74))
         kids.append(shape([kit.rrect(0, 0, size + 4, size + 4, 4, "#1A120C", line=kit.stroke("#C8A060", 1.5))],
                           x=sx - 2, y=(h - size) / 2 - 2))
         kids.append(use("__wb_slot", "slot_%d" % j, x=sx, y=(h - size) / 2,
@@ -106,7 +106,7 @@ def screen(k):
     kids = [shape(kit.battlefield_items(W, H, "#8A6A9A")),
             shape([kit.rect(0, 0, W, H, "#000000", 0.18)]),
             k.title_plate(None, "世界BOSS", x=(W - 220) / 2, y=10),
-            use("__wb_avatar", "avatar", x=392, y=150),
+            use("__wb_avatar", "avatar", x=392, y=176),
             use("__wb_name", "name_mc", x=440, y=112),
             text("lvTf", 90, 28, "", 20, CREAM, bold=True, x=686, y=120),
             # The hit-point bar over its frame.
@@ -182,12 +182,12 @@ def main():
              sprite("__wb_left_time", [
                  shape([kit.rrect(0, 0, 230, 74, 10, "#2A1D14", 0.92, line=kit.stroke("#9C7A48", 2))]),
                  text("leftTimesTf", 210, 24, "活动剩余时间", 17, CREAM, x=10, y=8),
-                 text("leftOpenTimesTf", 210, 24, "距离活动开启", 17, CREAM, x=10, y=8),
+                 text("leftOpenTimesTf", 210, 24, "距离活动开启", 17, CREAM, x=10, y=8, visible=False),
                  text("timeTf", 210, 32, "00:00:00", 24, "#FFD24A", bold=True, x=10, y=34)]),
              sprite("__wb_scroller", [shape([kit.rect(0, 0, 600, 470, "#000000", 0.0)], "maskArea")]),
              award_tile("rankaward_tile", 540, 32, 0.42),
              award_tile("__wb_own_tile", 540, 72, 0.9, with_name=False),
-             award_tile("__wb_kill_tile", 540, 72, 0.9)]
+             award_tile("__wb_kill_tile", 540, 72, 0.8)]
     syms += [screen(k)] + blood() + rank_popup(k) + award_popup(k)
     movie = k.movie(syms)
     kit.write_movie(OUT, movie)
