@@ -77,10 +77,14 @@ TEST_F(WelfareJourney, OpenTheHubAndItsBossTileThenClaimATaskAndFollowItsGoto) {
     ASSERT_TRUE(ui->waitFor("activity_area/content_mc/worldbossBtn", 20000));
     ui->idle(1000);
     screenshot("welfare_01_hub.png");
-    // The world boss's module is not in this build: the tile asks the module
-    // manager for it, nothing covers the hub, and the hub stays usable.
+    // The world boss's tile opens its screen over the hub (its own road is
+    // WorldBossJourneyTest); its close leads back to the hub.
     ASSERT_TRUE(ui->tap("activity_area/content_mc/worldbossBtn"));
+    ASSERT_TRUE(ui->waitFor("worldboss_ui/CloseBtn", 20000));
     ui->idle(1500);
+    ASSERT_TRUE(ui->tap("worldboss_ui/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("WorldBossModule"); }, "the boss screen's close"));
+    ui->idle(1000);
     EXPECT_TRUE(Module::IsOpenModule("ActivityModule")) << "the hub stays open";
     ASSERT_TRUE(ui->tap("CloseBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("ActivityModule"); }, "the hub's close"));
