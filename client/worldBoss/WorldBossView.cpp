@@ -18,6 +18,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
@@ -258,9 +259,7 @@ void WorldBossView::showBlood(const BloodData& data, const std::string& name) {
     addChild(number);
     ++bloodCount_;
     shakeCount_ = 0;
-    frames_.listen(run().loop(), [this, alive = alive_.watch()] {
-        if (!alive.expired()) onFrame();
-    });
+    listenFrames(true);
     // It rises as it shows, then fades, then takes itself off the screen.
     std::weak_ptr<platform::Sprite> weak = number;
     platform::Tween::to(
@@ -279,9 +278,19 @@ void WorldBossView::showBlood(const BloodData& data, const std::string& name) {
         }));
 }
 
+void WorldBossView::listenFrames(bool on) {
+    if (on == (frameId_ != 0)) return;
+    if (on) {
+        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+    } else {
+        removeEventListener(frameId_);
+        frameId_ = 0;
+    }
+}
+
 void WorldBossView::onFrame() {
     if (!avatar_) {
-        frames_.stop();
+        listenFrames(false);
         return;
     }
     switch (shakeCount_ % 3) {
@@ -290,7 +299,7 @@ void WorldBossView::onFrame() {
     default: avatar_->setX(restX_); break;
     }
     if (shakeCount_ > SHAKE_LAST) {
-        frames_.stop();
+        listenFrames(false);
         avatar_->setX(restX_);
         return;
     }
@@ -300,7 +309,7 @@ void WorldBossView::onFrame() {
 void WorldBossView::release() {
     if (released_) return;
     released_ = true;
-    frames_.stop();
+    listenFrames(false);
     alive_.revoke();
     if (avatar_) avatar_->setX(restX_);
     buttons_.clear();

@@ -21,7 +21,7 @@
 #include "client/basic/BasicView.h"
 #include "client/worldBoss/net/WorldBossMessages.h"
 #include "platform/core/LifeGuard.h"
-#include "platform/loop/FrameListening.h"
+#include "platform/loop/EventLoop.h"
 
 namespace platform {
 class Bitmap;
@@ -84,6 +84,7 @@ public:
     const std::vector<std::unique_ptr<GameLogic::BillboardTile>>& rows() const { return rows_; }
 
 private:
+    void listenFrames(bool on);
     void onFrame();
     void showGrey(bool on);
 
@@ -102,7 +103,7 @@ private:
     int bloodCount_ = 0;
     int shakeCount_ = 0;
     double restX_ = 0;
-    platform::FrameListening frames_;
+    platform::ListenerId frameId_ = 0;  // the shake, on the frames
     platform::LifeGuard alive_;
     bool released_ = false;
 };
