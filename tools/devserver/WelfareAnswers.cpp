@@ -13,13 +13,15 @@
 // seven-day states, the ramen state and the tasks claimed, and answers
 //   5147 first recharge     5146 {state, award}
 //   5145 claim              a claimable gift (state 1) is claimed and credited: 5146 {2, award}
-//   5148 rebate             the rebate is granted once: 5149 {1}
+//   5148 rebate             the rebate is granted once and the account's row of
+//                           "rebate" ({account: {"award": [...]}}) credited: 5149 {1}
 //   4940 ramen              4941 {state}
 //   4939 pick               a ready bowl (state 1) is picked and credited: 4941 {0}
 //   5236 seven days         5237 {type, contineyDay, the days}
 //   5238 claim day          (int32 contineyDay) the first claimable day is claimed: 5237
 //   4428 fulfil task        (int32 id) a finished task is credited and removed: 4427 {id, 0}
-// and sends 4423, 5146, 5237, 4941 and the activity state 5113 after the
+// and sends 4423, 5146, 5237, 4941, the activity state 5113 (and 5149 once the
+// rebate was granted) after the
 // all-data answer (4111), after its scripted frames, which they replace.
 #include <iostream>
 #include <map>
@@ -88,7 +90,10 @@ public:
             send(r, kFirstRecharge, firstRechargeBody(p));
             return true;
         case 5148:
-            if (!p.rebate) std::cout << "devserver: " << printable(r.account) << " claimed the rebate" << std::endl;
+            if (!p.rebate) {
+                std::cout << "devserver: " << printable(r.account) << " claimed the rebate" << std::endl;
+                credit(r, member(member(section_, "rebate"), r.account.c_str()));
+            }
             p.rebate = true;
             send(r, kRebate, intBody(1));
             return true;
@@ -116,9 +121,12 @@ public:
         state.writeBoolean(activity.value("worldBoss", false));
         state.writeBoolean(false);
         state.writeBoolean(activity.value("allBossLive", true));
-        return {buildFrame(kTasks, tasksBody(p)), buildFrame(kFirstRecharge, firstRechargeBody(p)),
-                buildFrame(kSevenDays, sevenDaysBody(p)), buildFrame(kRamen, intBody(p.ramen)),
-                buildFrame(kActivity, state.bytes())};
+        std::vector<Bytes> frames = {buildFrame(kTasks, tasksBody(p)), buildFrame(kFirstRecharge, firstRechargeBody(p)),
+                                     buildFrame(kSevenDays, sevenDaysBody(p)), buildFrame(kRamen, intBody(p.ramen)),
+                                     buildFrame(kActivity, state.bytes())};
+        // A granted rebate is not offered again after a new login.
+        if (p.rebate) frames.push_back(buildFrame(kRebate, intBody(1)));
+        return frames;
     }
 
     void roleCreated(const std::string& account) override { progress_.erase(account); }
