@@ -134,6 +134,10 @@ TEST_F(WelfareJourney, ClaimTheSevenDayGiftAndPickTheRamenBowl) {
     ASSERT_TRUE(ui->tap("lamianMc/lamianBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("picked a bowl of ramen"); }, "the bowl"));
     ASSERT_TRUE(ui->waitFor("emptyMc", 5000));
+    // The countdown to the next bowl starts from the server's 5061 (an hour in the sample).
+    ASSERT_TRUE(ui->waitFor("timeMc/timeTf", 5000));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("timeMc/timeTf").rfind("00:59:", 0) == 0; }, "the next bowl's time"));
 }
 
 TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
@@ -191,7 +195,8 @@ TEST_F(WelfareJourney, TheHubsTeamDungeonTileOpensADungeonAfterASidewaysDrag) {
     view.width -= 64;
     const auto before = ui->bounds("activity_area/content_mc/teamBtn");
     ASSERT_GT(before.x + before.width, view.x + view.width) << "the tile starts beyond the first view";
-    ASSERT_TRUE(ui->drag("activity_area/content_mc/spaBtn", -(before.x + before.width - (view.x + view.width)) - 80, 0));
+    ASSERT_TRUE(
+        ui->drag("activity_area/content_mc/spaBtn", -(before.x + before.width - (view.x + view.width)) - 80, 0));
     ui->idle(1500);
     EXPECT_FALSE(Module::IsOpenModule("TrainingRoomModule")) << "the drag opened the tile it started on";
     const auto after = ui->bounds("activity_area/content_mc/teamBtn");
