@@ -189,7 +189,7 @@ std::string iconKind(int id, int type, const std::string& name) {
 
 platform::JsonValue withLevelPips(platform::JsonValue items, int level) {
     const int shown = std::min(level, 10);
-    const double step = shown <= 5 ? 9 : 5.6, radius = shown <= 5 ? 3.5 : 2.5;
+    const double step = shown <= 5 ? 10.5 : 6.6, radius = shown <= 5 ? 4.5 : 3.1;
     for (int i = 0; i < shown; ++i) {
         items.push_back({{"type", "circle"},
                          {"x", 32 + (i - (shown - 1) / 2.0) * step},
