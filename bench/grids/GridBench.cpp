@@ -11,6 +11,8 @@
 //   grids/pets/x1, x10      the pet house's transform grid of 16 (32 and 320 pets)
 //   grids/festival/x1, x10  the festival shop's nine cells (18 and 180 goods in
 //                           its category of the catalogue)
+//   grids/tasks/x1, x10     the task screen's branch and daily lists in turn
+//                           (6 and 60 tasks each), scrolled a row down after each refill
 // A grid's cost must not grow with its length: each ten-times figure is
 // printed against its sample-length floor (target 1.5x).
 #include <benchmark/benchmark.h>
@@ -31,6 +33,9 @@
 #include "client/lifeSoul/LifeSoulCommand.h"
 #include "client/lifeSoul/LifeSoulMediator.h"
 #include "client/lifeSoul/LifeSoulView.h"
+#include "client/mission/MissionFeature.h"
+#include "client/mission/MissionMediator.h"
+#include "client/mission/MissionView.h"
 #include "client/pet/PetCommand.h"
 #include "client/pet/PetMediator.h"
 #include "client/pet/PetView.h"
@@ -39,6 +44,7 @@
 #include "client/smithy/SmithyCommand.h"
 #include "client/smithy/SmithyMediator.h"
 #include "client/smithy/SmithyView.h"
+#include "client/zek/components/ScrollView.h"
 #include "platform/codec/Json.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
@@ -75,6 +81,9 @@ public:
         runtime::ModuleCommandTable::setFactory("PetCommand", [&services] {
             return std::unique_ptr<platform::Command>(std::make_unique<pet::PetCommand>(services));
         });
+        const auto& tasks = mission::feature().commands.at(0);
+        runtime::ModuleCommandTable::setFactory(tasks.command,
+                                                [make = tasks.make, &services] { return make(services); });
         push(server, 4352, towntest::player("远山客", 3, 5000, 300000, 50, 100, 40, "0", "100"));
         settle();
     }
@@ -166,6 +175,22 @@ public:
         push(server, 4503, b.bytes());
         settle();
     }
+    // 4423: no main-line task, `n` branch and `n` daily tasks half of them finished.
+    void pushTasks(int n) {
+        Body b;
+        b.i32(0);
+        for (int sequence = 1; sequence <= 2; ++sequence) {
+            b.i32(n);
+            for (int i = 0; i < n; ++i) {
+                const std::string name = "巡山" + std::to_string(i);
+                b.i32(sequence * 1000 + i).i32(sequence).str(name).i32(1).str("");
+                b.str(name + "|16|0|0").flag(false).i32(1).i32(1).i32(1).i32(i % 2 ? 3 : 0).i32(3);
+                b.i32(2).i32(-2).i32(300).i32(-3).i32(5);
+            }
+        }
+        push(server, 4423, b.bytes());
+        settle();
+    }
     // The pet house's state: nine contract cells, three open.
     void pushPetState() {
         Body b;
@@ -178,7 +203,7 @@ public:
 };
 
 // Each long enough that pages 1 and 2 are full at the sample length.
-constexpr int kBag = 40, kSouls = 32, kPets = 32, kGoods = 18;
+constexpr int kBag = 40, kSouls = 32, kPets = 32, kGoods = 18, kTasks = 6;
 
 // The page turns of a screen that pages the bag (the workshop, the forge).
 template <class Mediator>
@@ -261,6 +286,24 @@ void BM_Festival(benchmark::State& state) {
     }
 }
 
+// A refill of the task list (the other tab's list) and a scroll of one row.
+void BM_Tasks(benchmark::State& state) {
+    Rig rig;
+    rig.pushTasks(kTasks * static_cast<int>(state.range(0)));
+    auto m = rig.openModule<mission::MissionMediator>("MissionModule", "MissionMediator", nullptr);
+    auto v = m ? m->screen() : nullptr;
+    if (!v || !v->listScroll()) {
+        state.SkipWithError("the task screen did not open with its list");
+        return;
+    }
+    int tab = 1;
+    for (auto _ : state) {
+        tab = 3 - tab;
+        v->selectTab(tab);
+        v->listScroll()->setPosition(v->listScroll()->position() - mission::MissionView::ROW_PITCH);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Workshop)->Name("grids/workshop/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -268,10 +311,11 @@ BENCHMARK(BM_Forge)->Name("grids/forge/x")->Arg(1)->Arg(10)->Unit(benchmark::kMi
 BENCHMARK(BM_Souls)->Name("grids/souls/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pets)->Name("grids/pets/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Festival)->Name("grids/festival/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tasks)->Name("grids/tasks/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     std::vector<bench::RatioLine> lines;
-    for (const char* grid : {"workshop", "forge", "souls", "pets", "festival"}) {
+    for (const char* grid : {"workshop", "forge", "souls", "pets", "festival", "tasks"}) {
         const std::string base = std::string("grids/") + grid + "/x/";
         lines.push_back({base + "10", base + "1", std::string(grid) + " at ten times the sample's length", "1.5x"});
     }

@@ -30,6 +30,7 @@
 #include <zip.h>
 #include <numbers>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +133,9 @@ void writeZip(const fs::path& file, const Entries& entries) {
 // a player tells apart by name each have their own picture.
 std::string iconKind(int id, int type, const std::string& name) {
     auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-    static const std::pair<const char*, const char*> kByName[] = {{"拆卸石", "unmount"},
+    static const std::pair<const char*, const char*> kByName[] = {{"VIP经验", "vipexp"},
+                                                                  {"月卡", "monthcard"},
+                                                                  {"拆卸石", "unmount"},
                                                                   {"打孔钻", "drill"},
                                                                   {"招募令", "token"},
                                                                   {"登塔令", "towertoken"},
@@ -184,6 +187,20 @@ std::string iconKind(int id, int type, const std::string& name) {
     }
 }
 
+platform::JsonValue withLevelPips(platform::JsonValue items, int level) {
+    const int shown = std::min(level, 10);
+    const double step = shown <= 5 ? 10.5 : 6.6, radius = shown <= 5 ? 4.5 : 3.1;
+    for (int i = 0; i < shown; ++i) {
+        items.push_back({{"type", "circle"},
+                         {"x", 32 + (i - (shown - 1) / 2.0) * step},
+                         {"y", 59},
+                         {"radius", radius},
+                         {"fill", "#FFD84A"},
+                         {"line", {{"thickness", 1.2}, {"color", "#4A2A08"}}}});
+    }
+    return items;
+}
+
 void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::path& table) {
     std::ifstream in(table, std::ios::binary);
     if (!in) throw std::runtime_error("no item table at " + table.string());
@@ -199,9 +216,13 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
         const std::string entry = std::to_string(icon) + ".png";
         if (icon == 0 || entries.contains(entry)) return;
         // A fighter card or fragment shows its fighter's head.
-        const platform::JsonValue items = (type == 16 || type == 14) && icon > 10000
-                                              ? artkit::headItems(kit, "heads", icon)
-                                              : kit.at("icons").at(iconKind(id, type, name));
+        platform::JsonValue items = (type == 16 || type == 14) && icon > 10000
+                                        ? artkit::headItems(kit, "heads", icon)
+                                        : kit.at("icons").at(iconKind(id, type, name));
+        // Gems of one kind differ by level: as many gold pips as the level
+        // in a row at the stone's foot.
+        const int level = platform::xml::toInt(platform::xml::childTextOr(row, "等级"));
+        if (type == 9 && level > 0) items = withLevelPips(items, level);
         entries[entry] = paintedPng(64, 64, items);
         // A currency the server names by its kind alone (a plain item whose
         // icon is its negative id) shows the same picture.

@@ -167,10 +167,23 @@ void UiDriver::idle(double ms) {
     if (!a || !shown(*a)) return ::testing::AssertionFailure() << "nothing shown to drag at " << from;
     if (!b || !shown(*b)) return ::testing::AssertionFailure() << "nothing shown to drag onto at " << to;
     const platform::Rectangle ra = a->getBounds(&stage_), rb = b->getBounds(&stage_);
-    const double x0 = ra.x + ra.width / 2, y0 = ra.y + ra.height / 2;
-    const double x1 = rb.x + rb.width / 2, y1 = rb.y + rb.height / 2;
     trace("drag from " + std::string(from), ra);
     trace("drag to " + std::string(to), rb);
+    stroke(ra.x + ra.width / 2, ra.y + ra.height / 2, rb.x + rb.width / 2, rb.y + rb.height / 2);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::drag(std::string_view from, double dx, double dy) {
+    auto a = find(from);
+    if (!a || !shown(*a)) return ::testing::AssertionFailure() << "nothing shown to drag at " << from;
+    const platform::Rectangle ra = a->getBounds(&stage_);
+    trace("drag " + std::string(from) + " by " + std::to_string(dx) + "," + std::to_string(dy), ra);
+    const double x0 = ra.x + ra.width / 2, y0 = ra.y + ra.height / 2;
+    stroke(x0, y0, x0 + dx, y0 + dy);
+    return ::testing::AssertionSuccess();
+}
+
+void UiDriver::stroke(double x0, double y0, double x1, double y1) {
     stage_.pointerMove(x0, y0);
     stage_.pointerDown(x0, y0);
     idle(STEP_MS * 2);
@@ -181,7 +194,6 @@ void UiDriver::idle(double ms) {
     }
     stage_.pointerUp(x1, y1);
     idle(STEP_MS * 5);
-    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text) {
