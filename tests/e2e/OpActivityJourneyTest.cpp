@@ -73,6 +73,9 @@ TEST_F(Journey, APlayerWalksTheSpecialPanelsAndClaimsTheContinuousRecharge) {
     ASSERT_TRUE(ui->waitFor("continuous_mc/daily_item/isGet_mc"));
     EXPECT_FALSE(ui->find("continuous_mc/daily_item/receiveBtn")) << "claimed: no claim button";
 
+    // The strip holds more tabs than it shows: the player drags it up to reach the last ones.
+    ASSERT_TRUE(ui->drag("tab_12", "tab_0"));
+    ui->idle(1500);
     ASSERT_TRUE(ui->tap("tab_14"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("opPanels: content of 6022 sent to yuan05"); },
                               "the recharge ranking"));

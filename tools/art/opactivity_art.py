@@ -52,12 +52,12 @@ sym("op_title", "sprite", children=[
 # An item slot as the rows' card slots read it: the frame, the quality frames and the count.
 sym("op_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, 64, min(q, 5)), frames=q + 1) for q in range(7)])
 sym("op_slot_num", "sprite", children=[
-    kit.placed_shape([rrect(0, 0, 44, 20, 4, "#000000", 0.62)]),
-    kit.placed_text("text", 40, 20, "", 14, "#FFFFFF", align="right", bold=True)])
+    kit.placed_shape([rrect(0, 0, 58, 20, 4, "#000000", 0.62)]),
+    kit.placed_text("text", 54, 20, "", 14, "#FFFFFF", align="right", bold=True)])
 sym("op_slot", "sprite", children=[
     K.slot(None, 64),
     kit.use("op_slot_di", "di_mc", visible=False),
-    kit.use("op_slot_num", "numSp", x=18, y=44, visible=False)])
+    kit.use("op_slot_num", "numSp", x=4, y=42, visible=False)])
 
 ROW_W, ROW_H = 716, 96
 sym("op_got", "sprite", children=[
@@ -90,6 +90,12 @@ def frame(title):
             K.ribbon(None, title, w=240, h=40, x=AX + 14, y=AY + 8)]
 
 
+def wrapped(name, w, h, size, colour, x, y, html=False):
+    """A text that wraps over several lines."""
+    return kit.placement("text", kit.text(w, h, "", size, colour, align="left", html=html, multiline=True,
+                                          wordWrap=True), name, x=x, y=y)
+
+
 def label(t, x, y, w=120, size=17):
     return kit.placed_text(None, w, 26, t, size, LABEL, align="left", x=x, y=y)
 
@@ -109,7 +115,7 @@ def scroll(name, w, h, content="content"):
 
 # Continuous recharge: the daily and the super reward, each a reward row.
 sym("op_continuous", "sprite", children=frame("连续充值") + [
-    kit.placed_text("conTiuDesTf", 520, 56, "", 17, PARCHMENT, align="left", x=AX + 20, y=AY + 58),
+    wrapped("conTiuDesTf", 540, 56, 17, PARCHMENT, AX + 20, AY + 56),
     label("活动时间：", AX + 20, AY + 118), value("timeTf", AX + 110, AY + 118, w=300),
     K.button("rechangeBtn", "充值", 120, 48, kit.RED, x=AX + AW - 144, y=AY + 64),
     kit.placed_shape([rrect(AX + 6, AY + 158, AW - 12, 330, 12, "#2B2218", line=stroke("#8A6238", 2))]),
@@ -119,8 +125,8 @@ sym("op_continuous", "sprite", children=frame("连续充值") + [
 
 # VIP welfare: one reward row, the VIP screen and the recharge.
 sym("op_welfare", "sprite", children=frame("VIP福利") + [
-    kit.placed_text(None, 520, 56, "VIP玩家每日可领取专属福利，VIP等级越高福利越丰厚。", 17, PARCHMENT,
-                    align="left", x=AX + 20, y=AY + 58),
+    kit.placement("text", kit.text(540, 56, "VIP玩家每日可领取专属福利，VIP等级越高福利越丰厚。", 17, PARCHMENT,
+                                   align="left", multiline=True, wordWrap=True), x=AX + 20, y=AY + 56),
     label("活动时间：", AX + 20, AY + 118), value("timeTf", AX + 110, AY + 118, w=300),
     kit.placed_shape([rrect(AX + 6, AY + 158, AW - 12, 150, 12, "#2B2218", line=stroke("#8A6238", 2))]),
     kit.use("opactivity_tile", "daily_item", x=AX + 12, y=AY + 186),
@@ -144,7 +150,7 @@ sym("op_recharge_rank", "sprite", children=frame("充值排行") + [
     kit.use(RANK_SCROLL, "rechargeArea", x=AX + 18, y=AY + 126),
     kit.placed_shape([rrect(AX + 462, AY + 90, 270, 400, 12, "#2B2218", line=stroke("#8A6238", 2))]),
     kit.placed_text(None, 240, 26, "排行奖励", 18, VALUE, bold=True, x=AX + 477, y=AY + 100),
-    kit.placed_text("rebateTf", 240, 170, "", 16, PARCHMENT, align="left", html=True, x=AX + 477, y=AY + 132),
+    wrapped("rebateTf", 240, 170, 16, PARCHMENT, AX + 477, AY + 132, html=True),
     label("我的充值：", AX + 477, AY + 316), value("mysroceTf", AX + 567, AY + 316, w=150),
     label("我的排名：", AX + 477, AY + 350), value("myrankTf", AX + 567, AY + 350, w=150),
     label("活动时间：", AX + 477, AY + 390),
@@ -200,7 +206,7 @@ sym("op_limit_exchange", "sprite", children=frame("限时兑换") + [
     label("活动时长：", AX + 496, AY + 148), value("leftTimeTf", AX + 586, AY + 148, w=130),
     label("已兑换：", AX + 496, AY + 180), value("exchangeTimesTf", AX + 586, AY + 180, w=130),
     kit.placed_text(None, 220, 24, "兑换规则", 17, VALUE, bold=True, align="left", x=AX + 496, y=AY + 216),
-    kit.placed_text("ruleTf", 224, 160, "", 15, PARCHMENT, align="left", x=AX + 496, y=AY + 244),
+    wrapped("ruleTf", 224, 160, 15, PARCHMENT, AX + 496, AY + 244),
     K.button("refreshBtn", "刷新", 140, 50, kit.ORANGE, x=AX + 538, y=AY + 424),
 ])
 
@@ -250,7 +256,7 @@ sym("op_limit_draw", "sprite", children=frame("限时抽卡") + [
     K.icon(None, "gold", 24, x=AX + 294, y=AY + 452),
     kit.placed_text("tenTf", 70, 24, "", 16, VALUE, align="left", bold=True, x=AX + 322, y=AY + 452),
     kit.placed_shape([rrect(AX + 418, AY + 56, 314, 436, 12, "#2B2218", line=stroke("#8A6238", 2))]),
-    kit.placed_text("contentTf", 290, 86, "", 15, PARCHMENT, align="left", html=True, x=AX + 430, y=AY + 64),
+    wrapped("contentTf", 290, 86, 15, PARCHMENT, AX + 430, AY + 64, html=True),
     label("我的积分：", AX + 430, AY + 154), value("mysroceTf", AX + 520, AY + 154, w=90),
     label("我的排名：", AX + 580, AY + 154, w=90), value("myrankTf", AX + 668, AY + 154, w=60),
     kit.use(DRAW_SCROLL, "rankArea", x=AX + 423, y=AY + 188),
