@@ -30,7 +30,8 @@ namespace OpActivity {
 class LimitExchangeTile {
 public:
     static constexpr int CONST_NUM = 3;
-    static constexpr int BOX_EXCHANGE = 4301, WARNING_NONE_LEFT = 7100;
+    static constexpr int BOX_EXCHANGE = 4301;
+    static constexpr int WARNING_NONE_LEFT = 7100;
 
     LimitExchangeTile(std::shared_ptr<platform::DisplayObjectContainer> art, const PanelActions& actions);
     ~LimitExchangeTile();
@@ -62,7 +63,9 @@ private:
 class LimitExchangePanel {
 public:
     static constexpr int CONST_NUM = 3;
-    static constexpr int BOX_REFRESH = 4300, WARNING_NO_GOLD = 5, DAYS_TEXT = 87012;
+    static constexpr int BOX_REFRESH = 4300;
+    static constexpr int WARNING_NO_GOLD = 5;
+    static constexpr int DAYS_TEXT = 87012;
     static constexpr double ROW_X = 3, ROW_Y = 8, ROW_STEP = 126;
     static constexpr int CARD_PICTURE = 99006;
 

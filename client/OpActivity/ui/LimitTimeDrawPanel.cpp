@@ -53,10 +53,10 @@ LimitTimeDrawPanel::LimitTimeDrawPanel(std::shared_ptr<platform::DisplayObjectCo
         if (actions_.claim) actions_.claim(income_, 0, 0);
     });
     one_ = buttons_.add(p, "oneBtn", [this, alive] {
-        if (!alive.expired()) paidDraw(draw_.oneTake, BOX_ONE, 1);
+        if (!alive.expired()) paidDraw(false);
     });
     ten_ = buttons_.add(p, "tenBtn", [this, alive] {
-        if (!alive.expired()) paidDraw(draw_.tenTake, BOX_TEN, 2);
+        if (!alive.expired()) paidDraw(true);
     });
     art::show(art::box(p, "must_mc"), false);
     art::show(art::box(p, "again_mc"), false);
@@ -102,16 +102,21 @@ std::string LimitTimeDrawPanel::text(std::string_view field) const {
     return tf ? tf->text() : std::string();
 }
 
-void LimitTimeDrawPanel::paidDraw(std::int32_t price, int box, std::int32_t pos) {
+void LimitTimeDrawPanel::paidDraw(bool ten) {
+    const std::int32_t price = ten ? draw_.tenTake : draw_.oneTake;
     const int gold = actions_.gold ? actions_.gold() : 0;
     if (gold < price) {
         mathext::openWarning(WARNING);
         return;
     }
     auto alive = alive_.watch();
-    mathext::openMessageBox(box, mathext::BoxParams{price}, true, [this, alive, pos](int) {
+    auto ok = [this, alive, pos = ten ? 2 : 1](int) {
         if (!alive.expired() && actions_.claim) actions_.claim(income_, pos, 0);
-    });
+    };
+    if (ten)
+        mathext::openMessageBox(BOX_TEN, mathext::BoxParams{price}, true, ok);
+    else
+        mathext::openMessageBox(BOX_ONE, mathext::BoxParams{price}, true, ok);
 }
 
 void LimitTimeDrawPanel::onStep(std::int64_t value) {

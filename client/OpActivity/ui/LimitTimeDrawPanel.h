@@ -35,7 +35,10 @@ class LimitTimeDrawPanel {
 public:
     static constexpr std::string_view OP_REFRESH_DRAWFREE = "op_refresh_drawfree";
     static constexpr std::string_view ACTION_PREFIX = "BattleResPackage_creatureAction";
-    static constexpr int FREE_TEXT = 86014, BOX_ONE = 4200, BOX_TEN = 4201, WARNING = 5;
+    static constexpr int FREE_TEXT = 86014;
+    static constexpr int BOX_ONE = 4200;
+    static constexpr int BOX_TEN = 4201;
+    static constexpr int WARNING = 5;
     static constexpr int STAND = 4, STAND_FPS = 8, TYPE_FRAME = 5;
 
     LimitTimeDrawPanel(std::shared_ptr<platform::DisplayObjectContainer> art, const PanelActions& actions);
@@ -62,7 +65,7 @@ private:
     void requestFigure(std::int32_t appr);
     void buildActions(const std::string& key);
     void onStep(std::int64_t value);
-    void paidDraw(std::int32_t price, int box, std::int32_t pos);
+    void paidDraw(bool ten);
 
     std::shared_ptr<platform::DisplayObjectContainer> art_;
     PanelActions actions_;

@@ -27,7 +27,9 @@ class VipGiftPanel {
 public:
     static constexpr int CONST_NUM = 5, CONST_BOXNUM = 8;
     static constexpr int FRAME_PACK = 1, FRAME_CHOSEN = 2, FRAME_NONE = 3;
-    static constexpr int BOX_BUY = 4400, WARNING_NO_GOLD = 5, TITLE_TEXT = 87029;
+    static constexpr int BOX_BUY = 4400;
+    static constexpr int WARNING_NO_GOLD = 5;
+    static constexpr int TITLE_TEXT = 87029;
 
     VipGiftPanel(std::shared_ptr<platform::DisplayObjectContainer> art, const PanelActions& actions);
     ~VipGiftPanel();
