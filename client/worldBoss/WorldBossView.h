@@ -79,7 +79,7 @@ public:
     const std::shared_ptr<zek::TouchButton>& fightBtn() const { return fight_; }
     const std::shared_ptr<zek::TouchButton>& reviveBtn() const { return revive_; }
     int bloodCount() const { return bloodCount_; }
-    bool shaking() const { return frames_.listening(); }
+    bool shaking() const { return frameId_ != 0; }
     bool greyShown() const { return grey_ != nullptr; }
     const std::vector<std::unique_ptr<GameLogic::BillboardTile>>& rows() const { return rows_; }
 
