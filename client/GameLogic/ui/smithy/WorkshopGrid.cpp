@@ -74,8 +74,7 @@ void WorkshopGrid::setVisible(bool on) {
 
 bool WorkshopGrid::onCell(platform::Stage& stage, double x, double y, int except) const {
     for (int i = 0; i < SLOTS; ++i)
-        if (const auto* l = label(i); l && i != except && pointOn(l->labelContainer().get(), &stage, x, y))
-            return true;
+        if (const auto* l = label(i); l && i != except && pointOn(l->labelContainer().get(), &stage, x, y)) return true;
     return false;
 }
 
