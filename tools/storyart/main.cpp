@@ -1,4 +1,4 @@
-// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--creatures=FIGHTCONFIG.xml]
+// storyart OUTDIR --kit=KIT.json [--head=ID]... [--framedhead=ID]... [--items=ITEM.xml] [--creatures=FIGHTCONFIG.xml]
 //          [--face=ID]... [--card=ID]... ID...
 // Writes a placeholder story portrait for each creature id below OUTDIR (the
 // resource folder), in the path the story dialogues and the stage detail
@@ -7,7 +7,9 @@
 // and, for each --head=ID (an appearance no battle shows: the role's own),
 // its head picture creature/<id>/99006.png and the role bar's head
 // creature/<id>/99001.png, 84 x 84 in a gold frame (the role bar shows it at
-// its own size over its head frame).
+// its own size over its head frame); for each --framedhead=ID only that framed
+// head creature/<id>/99001.png (a fighter whose other pictures the battle art
+// or --card gives, shown by a head in a list).
 // With --items=ITEM.xml it also writes the icon archive zipfile/icon.zip: for
 // every item of the table its picture <Icon编号>.png (64 x 64) of its kind
 // (a currency also as <its negative id>.png, and the emblems -15 and the
@@ -165,7 +167,16 @@ std::string iconKind(int id, int type, const std::string& name) {
     for (const auto& [word, kind] : kByName)
         if (has(word)) return kind;
     switch (type) {
-    case 0: return id == -1 ? "exp" : id == -3 ? "gold" : id == -7 ? "vigour" : id == -11 ? "soul" : "coin";
+    case 0:
+        switch (id) {
+        case -1: return "exp";
+        case -3: return "gold";
+        case -7: return "vigour";
+        case -11: return "soul";
+        case -10: return "token";   // guild contribution
+        case -20: return "honour";  // the guild shop's currency
+        default: return "coin";
+        }
     case 1:
         if (has("巾") || has("盔") || has("帽")) return "helmet";
         if (has("甲") || has("衣")) return "armour";
@@ -277,7 +288,7 @@ int creatureId(const std::string& s) {
 
 int main(int argc, char** argv) {
     if (argc < 4 || std::string(argv[2]).rfind("--kit=", 0) != 0) {
-        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] "
+        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--framedhead=ID]... [--items=ITEM.xml] "
                      "[--creatures=FIGHTCONFIG.xml] [--face=ID]... [--card=ID]... ID..."
                   << std::endl;
         return 2;
@@ -304,6 +315,11 @@ int main(int argc, char** argv) {
             if (arg.rfind("--card=", 0) == 0) {
                 const int id = creatureId(arg.substr(7));
                 writeCard(out / "creature" / std::to_string(id) / "99006.png", kit, id, 192);
+                continue;
+            }
+            if (arg.rfind("--framedhead=", 0) == 0) {
+                const int id = creatureId(arg.substr(13));
+                writeFramed(out / "creature" / std::to_string(id) / "99001.png", kit, id, 84);
                 continue;
             }
             if (arg.rfind("--head=", 0) == 0) {

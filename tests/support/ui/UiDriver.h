@@ -73,6 +73,9 @@ public:
     // Pointer down and up at the centre of the object on the path.
     ::testing::AssertionResult tap(std::string_view path);
     ::testing::AssertionResult tap(const std::shared_ptr<platform::DisplayObject>& o, std::string_view what);
+    // Pointer down and up on the words `words` of the text field on the path,
+    // where they are shown (a link inside a line of text).
+    ::testing::AssertionResult tapWords(std::string_view path, std::string_view words);
     // Presses the centre of the object on `from`, moves in a few steps to the
     // centre of the object on `to` and lets go there (a player's drag).
     ::testing::AssertionResult drag(std::string_view from, std::string_view to);
