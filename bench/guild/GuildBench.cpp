@@ -194,7 +194,8 @@ void reports(benchmark::State& state, bool arrive) {
     auto m = rig.mediator();
     auto panel = m ? m->panel() : nullptr;
     if (!panel) return state.SkipWithError("the guild screen did not open");
-    rig.tapOnPart(guild::art::box(guild::art::box(panel->ui().get(), "btn_area").get(), "content")->getChildByName("battleBtn"));
+    rig.tapOnPart(
+        guild::art::box(guild::art::box(panel->ui().get(), "btn_area").get(), "content")->getChildByName("battleBtn"));
     if (!m->warView()) return state.SkipWithError("the war screen did not open");
     const int now = static_cast<int>(GameLogic::GlobalTimeManager::Instance().getCurServerTime());
     nettest::Body war;
@@ -230,12 +231,11 @@ BENCHMARK(BM_ReportsTick)->Name("guild/reports/tick/x")->Arg(1)->Arg(10)->Unit(b
 BENCHMARK(BM_ReportsArrive)->Name("guild/reports/arrive/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return bench::runAgainstFloor(
-        argc, argv,
-        {{"guild/members/redraw", "guild/members/floor", "guild/members/redraw against a bare fill of the shown rows",
-          "2x"},
-         {"guild/reports/tick/x/10", "guild/reports/tick/x/1", "war report redraw at ten times the sample's length",
-          "1.5x"},
-         {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
-          "war report arrival at ten times the sample's length", "1.5x"}});
+    return bench::runAgainstFloor(argc, argv,
+                                  {{"guild/members/redraw", "guild/members/floor",
+                                    "guild/members/redraw against a bare fill of the shown rows", "2x"},
+                                   {"guild/reports/tick/x/10", "guild/reports/tick/x/1",
+                                    "war report redraw at ten times the sample's length", "1.5x"},
+                                   {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
+                                    "war report arrival at ten times the sample's length", "1.5x"}});
 }

@@ -20,18 +20,15 @@ struct LiveCounts {
     bool operator==(const LiveCounts&) const = default;
 
     static LiveCounts now(const platform::StageRenderer& renderer) {
-        return {platform::liveDisplayObjects(),
-                platform::MovieClip::liveCount(),
-                platform::liveBitmapData(),
-                platform::liveBitmapBytes(),
-                GameLogic::IconResManager::holderCount(),
-                renderer.keptPictures().count(),
-                renderer.keptPictures().bytes()};
+        return {
+            platform::liveDisplayObjects(), platform::MovieClip::liveCount(),         platform::liveBitmapData(),
+            platform::liveBitmapBytes(),    GameLogic::IconResManager::holderCount(), renderer.keptPictures().count(),
+            renderer.keptPictures().bytes()};
     }
     friend std::ostream& operator<<(std::ostream& out, const LiveCounts& c) {
-        return out << c.objects << " objects, " << c.clips << " clips, " << c.bitmaps << " bitmaps of "
-                   << c.bitmapBytes << " bytes, " << c.icons << " icon holders, " << c.kept << " kept pictures of "
-                   << c.keptBytes << " bytes";
+        return out << c.objects << " objects, " << c.clips << " clips, " << c.bitmaps << " bitmaps of " << c.bitmapBytes
+                   << " bytes, " << c.icons << " icon holders, " << c.kept << " kept pictures of " << c.keptBytes
+                   << " bytes";
     }
 };
 
