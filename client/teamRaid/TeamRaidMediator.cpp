@@ -3,6 +3,7 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/shareDataModule/ShareDataProxy.h"
@@ -15,6 +16,7 @@
 #include "client/teamRaid/ui/CreatTeamPanel.h"
 #include "client/teamRaid/ui/TeamFriendPanel.h"
 #include "client/teamRaid/ui/TeamRaidMap.h"
+#include "client/teamRaid/ui/TeamShopPanel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -96,6 +98,14 @@ void TeamRaidMediator::onRemove() {
     if (friends_) {
         friends_->release();
         friends_.reset();
+    }
+    if (shop_) {
+        shop_->release();
+        shop_.reset();
+    }
+    if (personTips_) {
+        personTips_->destroy();
+        personTips_.reset();
     }
     if (auto v = screen()) v->release();
     basic::BasicMediator::onRemove();
@@ -260,13 +270,21 @@ std::vector<std::string> TeamRaidMediator::listNotificationInterests() const {
             std::string(P::RESET_TEAMDUP),
             std::string(P::UPDATE_TEAMRAID_RESET),
             std::string(P::CLOSE_TEAMRAID_UI),
-            std::string(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE)};
+            std::string(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE),
+            std::string(utils::ModuleDefined::PROTOCOL_CHECK_PERSON),
+            std::string(ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES),
+            std::string(ShareDataProxy::PROTOCOL_BUYITEM_RES),
+            std::string(ShareDataProxy::RESOURCE_TEAMRAID_CHANGE)};
 }
 
 void TeamRaidMediator::handleNotification(platform::Notification& n) {
     const std::string& name = n.name();
     if (name == P::OPEN_TEAMDUP) {
         if (const auto* r = recordOf(n)) onOpenReply(*r);
+        return;
+    }
+    if (name == ShareDataProxy::RESOURCE_TEAMRAID_CHANGE) {
+        if (shop_) shop_->updateTDScore();
         return;
     }
     if (name == P::OPEN_RAIDMAP) {
@@ -300,6 +318,12 @@ void TeamRaidMediator::handleNotification(platform::Notification& n) {
         if (const auto* what = n.bodyAs<std::string>()) onClose(*what);
     } else if (name == ShareDataProxy::PROTOCOL_TEAMRAID_INVITE) {
         updateInviteButton();
+    } else if (name == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) {
+        popupPersonInfoTips(n);
+    } else if (name == ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES) {
+        onShop(n);
+    } else if (name == ShareDataProxy::PROTOCOL_BUYITEM_RES) {
+        onBought(n);
     }
     utils::LoadingBar::hide();
 }
@@ -399,6 +423,56 @@ void TeamRaidMediator::onClose(const std::string& what) {
     } else if (what == "teamfriend" && room_) {
         attach(*room_, true);
     }
+}
+
+void TeamRaidMediator::popupPersonInfoTips(platform::Notification& n) {
+    auto v = screen();
+    auto* parent = v ? v->parent() : nullptr;
+    if (!parent) return;
+    auto p = utils::CommonUtils::GetPlayer();
+    const int level = p && p->baseInfo ? p->baseInfo->level : 0;
+    auto pick = picker;
+    GameLogic::FriendTipsPopupWindow::showAnswer(
+        personTips_,
+        [pick]() -> std::shared_ptr<platform::DisplayObjectContainer> {
+            auto art = pick ? pick->getSprite("Hire_FriendTips") : nullptr;
+            if (art) art->setName("Hire_FriendTips");
+            return art;
+        },
+        n, level, *parent);
+}
+
+void TeamRaidMediator::onShop(platform::Notification& n) {
+    const auto* list = n.bodyAs<std::shared_ptr<shareDataModule::ReturnRandomShopResPtl>>();
+    if (!list || !*list || (*list)->type != SHOP_TYPE) return;
+    if (!shop_) {
+        auto art = picker ? picker->getSprite("team_shop") : nullptr;
+        if (!art) {
+            platform::logWarning("team dungeon: the art has no team_shop; the shop is not shown");
+            return;
+        }
+        art->setName("team_shop");
+        TeamShopPanel::Actions actions;
+        actions.tile.buy = [](std::int32_t pos) { sendBin(shareDataModule::ReqBuyInRandomShopCntPtl(SHOP_TYPE, pos)); };
+        actions.tile.tip = [](const std::shared_ptr<GameLogic::Item>& item) {
+            Module::SendNotification(
+                ShareDataProxy::CONST_CLICK_BAGGRID,
+                com::makeRecord(
+                    {{"item", item}, {"fromType", GameLogic::ItemConst::FROM_TYPE_RANDOMSHOP}, {"fromPos", 0}}));
+        };
+        actions.score = [] {
+            auto p = utils::CommonUtils::GetPlayer();
+            return p && p->baseInfo ? p->baseInfo->teamDuplicateScore : 0;
+        };
+        shop_ = std::make_unique<TeamShopPanel>(art, std::move(actions));
+    }
+    attach(*shop_, true);
+    shop_->updateData((*list)->items);
+}
+
+void TeamRaidMediator::onBought(platform::Notification& n) {
+    const auto* reply = n.bodyAs<std::shared_ptr<shareDataModule::ReturnBuyRandomShopResSrvPtl>>();
+    if (shop_ && reply && *reply && (*reply)->type == SHOP_TYPE) shop_->soldOutItem((*reply)->pos);
 }
 
 void TeamRaidMediator::updateInviteButton() {

@@ -5,15 +5,17 @@
 // chat link, keeps the room's dungeon and section, or, for a leader back from
 // a team fight, asks for the map of the dungeon fought. It makes the section
 // map on first use, keeps the current dungeon and section, and follows the
-// resets' replies. Closing the screen keeps the proxy.
+// resets' replies, and shows another member's team on a slot's check.
+// Closing the screen keeps the proxy.
 #include <cstdint>
 #include <memory>
 
 #include "client/basic/BasicMediator.h"
 
 namespace GameLogic {
+class FriendTipsPopupWindow;
 class PopupView;
-}
+}  // namespace GameLogic
 
 namespace teamRaid {
 
@@ -21,6 +23,7 @@ class BuildTeamPanel;
 class CreatTeamPanel;
 class TeamFriendPanel;
 class TeamRaidMap;
+class TeamShopPanel;
 class TeamRaidProxy;
 class TeamRaidView;
 
@@ -46,6 +49,8 @@ public:
     CreatTeamPanel* roomList() const { return roomList_.get(); }
     BuildTeamPanel* room() const { return room_.get(); }
     TeamFriendPanel* friends() const { return friends_.get(); }
+    TeamShopPanel* shop() const { return shop_.get(); }
+    GameLogic::FriendTipsPopupWindow* personTips() const { return personTips_.get(); }
     std::int32_t currentDungeon() const { return dungeon_; }
     std::int32_t currentSection() const { return section_; }
 
@@ -66,11 +71,18 @@ private:
     // Adds a popup (its mask just below it) when it is not shown; raises it.
     void attach(GameLogic::PopupView& panel, bool toTop);
     void updateInviteButton();
+    // Another member's team (the answer to a slot's check), over the screen's layer.
+    void popupPersonInfoTips(platform::Notification& n);
+    // The team shop's list (shop type 5), a purchase reply, a score change.
+    void onShop(platform::Notification& n);
+    void onBought(platform::Notification& n);
 
     std::unique_ptr<TeamRaidMap> map_;
     std::unique_ptr<CreatTeamPanel> roomList_;
     std::unique_ptr<BuildTeamPanel> room_;
     std::unique_ptr<TeamFriendPanel> friends_;
+    std::unique_ptr<TeamShopPanel> shop_;
+    std::unique_ptr<GameLogic::FriendTipsPopupWindow> personTips_;
     std::int32_t dungeon_ = 0, section_ = 0;
     // The open body counts once: when the module opens anew.
     com::RecordPtr openBody_;

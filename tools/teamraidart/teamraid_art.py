@@ -23,7 +23,17 @@ resources/movies/ui/dialog/teamRaid/teamRaid/movie.json.
   "startBtn", "goBattleBtn", "inviteBtn", "allChatBtn", "leaveBtn" and
   "CloseBtn";
 - "friendteam_mc": the friend invitation list: "tiles_area" (its "content"
-  and "maskArea") of "dupTeam_tile" rows and "CloseBtn".
+  and "maskArea") of "dupTeam_tile" rows and "CloseBtn";
+- "team_shop": the team shop: six slots "shoptile_0-5" ("shopIcon_mc" with
+  its "fit", "nameTf", "priceTf", "buyBtn", the mark "soldOut_mc"), the
+  score "soulTf", "refreshShopBtn" and "timeTf" (the screen hides both) and
+  "CloseBtn";
+- "Hire_FriendTips": another member's team, the bag's popup.
+
+It also writes the invitation inbox, resources/movies/ui/dialog/teamRaid/
+teamInvite/movie.json: "teaminvite_ui" ("tiles_area" with its "content" and
+"maskArea", "CloseBtn") and its row "teaminvite_tile" ("avatar_mc",
+"nameTf", "numTf", "joinBtn", "rejectBtn").
 """
 import os
 import sys
@@ -31,8 +41,12 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bagart"))
+import make_bag_art as bag  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/teamRaid/teamRaid/movie.json")
+INVITE = os.path.join(ROOT, "resources/movies/ui/dialog/teamRaid/teamInvite/movie.json")
 
 shape, clip, sprite, use = kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 
@@ -273,14 +287,76 @@ def room(k):
     return [base, head, leader, family, mate, sprite("teamroom_ui", kids)]
 
 
+SHOP_W, SHOP_H = 700, 560
+TILE_W, TILE_H = 200, 204
+
+
+def shop(k):
+    icon = sprite("__tr_goods_icon", [k.slot("frame", 76, quality=3),
+                                      shape([kit.rect(6, 6, 64, 64, "#000000", 0)], "fit")])
+    tile = sprite("__tr_shop_tile", [
+        k.slab("bg", TILE_W, TILE_H, "#F4E2B8"),
+        use("__tr_goods_icon", "shopIcon_mc", x=(TILE_W - 76) / 2, y=10),
+        text("nameTf", TILE_W - 10, 26, "", 17, BROWN, bold=True, x=5, y=92),
+        text(None, 50, 24, "积分", 16, "#7A5A32", x=44, y=124, align="left"),
+        text("priceTf", 80, 24, "", 17, "#B53300", bold=True, align="left", x=92, y=124),
+        k.button("buyBtn", "兑换", 120, 42, color=kit.GREEN, x=(TILE_W - 120) / 2, y=154),
+        k.ribbon("soldOut_mc", "已兑换", w=110, h=34, color="#5A6A7A", size=18, x=(TILE_W - 110) / 2, y=48)])
+    kids = [k.panel("bg", SHOP_W, SHOP_H, title="兑换商店")]
+    for i in range(6):
+        kids.append(use("__tr_shop_tile", "shoptile_%d" % i, x=30 + (i % 3) * 215, y=70 + (i // 3) * 215))
+    kids += [shape([kit.rrect(0, 0, 240, 40, 10, "#241A12", 0.92, line=kit.stroke("#9C7A48", 2))], x=30, y=504),
+             text(None, 100, 26, "组队积分", 17, CREAM, align="left", x=44, y=511),
+             text("soulTf", 110, 26, "", 18, "#FFD36A", bold=True, align="left", x=140, y=511),
+             text("timeTf", 120, 26, "", 18, "#FFFFFF", bold=True, align="left", x=330, y=511),
+             k.button("refreshShopBtn", "刷新", 120, 46, color=kit.BLUE, x=540, y=500),
+             k.close_button("CloseBtn", x=SHOP_W - 54, y=10)]
+    return [icon, tile, sprite("team_shop", kids)]
+
+
+INBOX_W, INBOX_H = 640, 480
+
+
+def inbox(k):
+    head = sprite("__ti_head", [k.slot("frame", 68), shape([kit.rect(4, 4, 60, 60, "#000000", 0)], "fit")])
+    row = sprite("teaminvite_tile", [
+        shape([kit.rrect(0, 0, ROW_W, ROW_H - 8, 12, "#F4E2B8", line=kit.stroke("#9C7A48", 2))], "bg"),
+        use("__ti_head", "avatar_mc", x=8, y=6),
+        text("nameTf", 200, 28, "", 20, BROWN, x=92, y=10, align="left", bold=True),
+        text(None, 60, 24, "邀请你", 16, "#7A5A32", x=92, y=44, align="left"),
+        text("numTf", 170, 24, "", 18, "#B53300", x=150, y=44, align="left", bold=True),
+        k.button("joinBtn", "加入", 110, 46, kit.GREEN, x=ROW_W - 240, y=17),
+        k.button("rejectBtn", "拒绝", 110, 46, kit.GREY, x=ROW_W - 120, y=17),
+    ])
+    area = sprite("__ti_area", [
+        shape([kit.rrect(0, 0, ROW_W + 12, 360, 10, "#1E1712", line=kit.stroke("#6B5236", 2))], "bg"),
+        use("__ti_holder", "content", x=6, y=6),
+        shape([kit.rect(0, 0, ROW_W + 12, 360, "#000000")], "maskArea"),
+    ])
+    ui = sprite("teaminvite_ui", [
+        k.panel("bg", INBOX_W, INBOX_H, title="组队邀请"),
+        text(None, INBOX_W - 80, 26, "好友邀请你一同挑战", 18, CREAM, x=40, y=62, align="left"),
+        use("__ti_area", "tiles_area", x=(INBOX_W - ROW_W - 12) / 2, y=94),
+        k.close_button("CloseBtn", x=INBOX_W - 52, y=8),
+    ])
+    return [sprite("__ti_holder", []), head, row, area, ui]
+
+
 def main():
     k = kit.Kit()
     syms = [lock_symbol(k)] + [entrance(k, i) for i in range(5)] + [rule_popup(k), screen(k)]
     syms += [map_background(), map_title(k), drop_slot(k)] + point_symbols(k) + [raid_map(k)]
-    syms += room_list(k) + room(k)
+    syms += room_list(k) + room(k) + shop(k)
     movie = k.movie(syms)
     k.redraw(movie)
+    # Another member's team, the bag's popup, with its own kit pieces.
+    have = {sym["name"] for sym in movie["symbols"]}
+    movie["symbols"] += [sym for sym in bag.K.movie(bag.friend_tips_symbols())["symbols"] if sym["name"] not in have]
     kit.write_movie(OUT, movie)
+    k2 = kit.Kit()
+    invite = k2.movie(inbox(k2))
+    k2.redraw(invite)
+    kit.write_movie(INVITE, invite)
 
 
 if __name__ == "__main__":

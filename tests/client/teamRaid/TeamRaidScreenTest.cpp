@@ -15,6 +15,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
+#include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
@@ -28,6 +29,7 @@
 #include "client/teamRaid/ui/CreatTeamPanel.h"
 #include "client/teamRaid/ui/TeamFriendPanel.h"
 #include "client/teamRaid/ui/TeamRaidMap.h"
+#include "client/teamRaid/ui/TeamShopPanel.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -37,6 +39,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -87,6 +90,27 @@ nettest::Bytes members(const std::string& leader, std::initializer_list<std::pai
     nettest::Body b;
     b.i32(static_cast<int>(list.size()));
     for (const auto& [guid, name] : list) member(b, leader, guid, name, guid == "g-7" ? "松风阁" : "");
+    return b.bytes();
+}
+
+// 5054: the goods (item, bought, currency, price), refreshes, time left, shop type.
+struct Goods {
+    int id, stack;
+    bool bought;
+    int price;
+};
+nettest::Bytes shopList(std::initializer_list<Goods> goods, int type = 5) {
+    nettest::Body b;
+    b.i32(static_cast<int>(goods.size()));
+    for (const auto& g : goods) {
+        platform::ByteArray item;
+        item.setEndian(platform::Endian::Little);
+        recordbuilder::writeItem(item, platform::Json::parse(R"({"kind": "material", "id": )" + std::to_string(g.id) +
+                                                             R"(, "stack": )" + std::to_string(g.stack) + "}"));
+        b.b.writeBytes(item);
+        b.flag(g.bought).i32(21).i32(g.price);
+    }
+    b.i32(3).i32(600).i32(type);
     return b.bytes();
 }
 
@@ -690,6 +714,106 @@ TEST_F(TeamRaidScreenTest, TheFriendListInvitesOnlineFriendsIntoTheRoomAndGivesT
     EXPECT_TRUE(m->friends()->rows()[0]->inviteBtn()->enabled());
     fill({});
     EXPECT_TRUE(m->friends()->rows().empty());
+}
+
+TEST_F(TeamRaidScreenTest, ACheckOnAnotherMemberShowsHisTeam) {
+    ASSERT_TRUE(openEntrances());
+    nettest::Body created;
+    created.flag(true);
+    member(created, "g-1", "g-1", "岚川");
+    push(5287, created.bytes());
+    push(5293, members("g-1", {{"g-1", "岚川"}, {"g-7", "青禾"}}));
+    auto m = mediator();
+    ASSERT_TRUE(m->room());
+    sent();
+    tapOn(*part(m->room()->ui().get(), "teamTile_1/checkBtn"));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{4438}));
+    nettest::Body guid;
+    guid.str("g-7");
+    EXPECT_EQ(out[0].body, guid.bytes());
+    EXPECT_TRUE(utils::LoadingBar::visible());
+    nettest::Body team;
+    team.str("青禾").i32(2).i32(0).i32(1002).i32(33).i32(5).i32(3).i32(1).str("").i32(0).i32(0);
+    push(4439, team.bytes());
+    auto* popup = m->personTips();
+    ASSERT_TRUE(popup) << "made from the module's art";
+    EXPECT_TRUE(popup->visible());
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    EXPECT_EQ(text(popup->ui().get(), "nameTf"), "青禾 Lv.33");
+    screenshot("teamraid_member_team.png");
+    tapOn(*part(popup->ui().get(), "CloseBtn"));
+    EXPECT_FALSE(popup->visible());
+    EXPECT_TRUE(m->room()->visible()) << "the room under it";
+}
+
+TEST_F(TeamRaidScreenTest, TheShopSellsForTheScoreAndMarksWhatWasBought) {
+    auto v = openEntrances();
+    ASSERT_TRUE(v);
+    tapOn(*part(v->ui().get(), "exchangeBtn"));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5055}));
+    EXPECT_EQ(out[0].body, ints({5}));
+    auto m = mediator();
+    // Another shop's list does not open this one.
+    push(5054, shopList({{7101, 1, false, 30}}, 4));
+    EXPECT_FALSE(m->shop());
+    utils::CommonUtils::GetPlayer()->baseInfo->teamDuplicateScore = 480;
+    // Seven goods, two bought: six are shown.
+    push(5054, shopList({{7101, 1, false, 30},
+                         {7102, 5, true, 60},
+                         {7103, 1, false, 90},
+                         {5001, 2, true, 120},
+                         {3301, 1, false, 150},
+                         {4001, 3, false, 180},
+                         {6001, 1, false, 999}}));
+    ASSERT_TRUE(m->shop() && m->shop()->visible());
+    const auto* shop = m->shop()->ui().get();
+    EXPECT_EQ(text(shop, "soulTf"), "480");
+    EXPECT_FALSE(part(shop, "refreshShopBtn")->visible());
+    EXPECT_FALSE(part(shop, "timeTf")->visible());
+    EXPECT_EQ(text(shop, "shoptile_0/nameTf"), "洗练石") << "a stack of one: the bare name";
+    EXPECT_EQ(text(shop, "shoptile_1/nameTf"), "拆卸石 x5");
+    EXPECT_EQ(text(shop, "shoptile_5/priceTf"), "180");
+    for (int i : {1, 3}) {
+        EXPECT_TRUE(part(shop, "shoptile_" + std::to_string(i) + "/soldOut_mc")->visible()) << i;
+        EXPECT_FALSE(m->shop()->tile(i)->buyBtn()->enabled()) << i;
+    }
+    EXPECT_FALSE(part(shop, "shoptile_0/soldOut_mc")->visible());
+    screenshot("teamraid_shop.png");
+
+    // A touch on the goods opens its tip as every random shop's; a buy asks the server at once.
+    tapOn(*part(shop, "shoptile_2/shopIcon_mc"));
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back()->value<int>("fromType"), 12);
+    EXPECT_EQ(tips.back()->value<int>("fromPos"), 0);
+    sent();
+    tapOn(*part(shop, "shoptile_2/buyBtn"));
+    out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5056}));
+    EXPECT_EQ(out[0].body, ints({5, 2}));
+    EXPECT_FALSE(part(shop, "shoptile_2/soldOut_mc")->visible()) << "for sale until the reply";
+    push(5057, ints({4, 2}));
+    EXPECT_FALSE(part(shop, "shoptile_2/soldOut_mc")->visible()) << "another shop's reply";
+    utils::CommonUtils::GetPlayer()->baseInfo->teamDuplicateScore = 390;
+    push(5057, ints({5, 2}));
+    EXPECT_TRUE(part(shop, "shoptile_2/soldOut_mc")->visible());
+    EXPECT_FALSE(m->shop()->tile(2)->buyBtn()->enabled());
+    EXPECT_EQ(text(shop, "soulTf"), "390");
+    tapOn(*part(shop, "shoptile_2/buyBtn"));
+    EXPECT_TRUE(sent().empty()) << "a bought slot sells nothing";
+
+    // Closed, it follows the score; a shorter list leaves the other slots as they were.
+    tapOn(*part(shop, "CloseBtn"));
+    EXPECT_FALSE(m->shop()->visible());
+    utils::CommonUtils::GetPlayer()->baseInfo->teamDuplicateScore = 200;
+    Module::SendNotification(shareDataModule::ShareDataProxy::RESOURCE_TEAMRAID_CHANGE);
+    loop.advance(0);
+    EXPECT_EQ(text(shop, "soulTf"), "200");
+    push(5054, shopList({{3001, 1, false, 40}}));
+    EXPECT_TRUE(m->shop()->visible());
+    EXPECT_EQ(text(shop, "shoptile_0/nameTf"), "秋原卡");
+    EXPECT_EQ(text(shop, "shoptile_1/nameTf"), "拆卸石 x5");
 }
 
 TEST_F(TeamRaidScreenTest, TwentyOpeningsGiveBackWhatTheyMade) {
