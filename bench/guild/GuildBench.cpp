@@ -210,6 +210,7 @@ void reports(benchmark::State& state, bool arrive) {
     list.clear();
     while (list.size() < length) list.push_back({nullptr, fight(next++)});
     report->selectTab(2);
+    report->tick();  // the first draw makes the rows: what follows is the steady cost
     for (auto _ : state) {
         if (arrive) {
             list.erase(list.begin());
