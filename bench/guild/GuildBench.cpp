@@ -8,12 +8,19 @@
 //                         new record), then the stage is drawn
 //   guild/reports/tick/x1, x10    the war's report list drawn again as each
 //                         second of the war draws it, nothing new (21 and 210
-//                         fights, each on a streak: 42 and 420 lines)
-//   guild/reports/arrive/x1, x10  one fight arrives and the oldest goes
+//                         fights, each on a streak: 42 and 420 lines), and the
+//                         stage drawn
+//   guild/reports/arrive/x1, x10  one fight arrives and the oldest goes, and
+//                         the stage is drawn
 // The member redraw is printed against its floor (target 2x), each ten-times
-// report figure against its sample-length one (target 1.5x).
+// report figure against its sample-length one (target 1.5x), by real time and
+// by the median CPU time of a frame (counter `cpu_us`, what a loaded machine
+// moves least). The counter `rows` is the rows the list holds: those in its
+// window.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +176,12 @@ void BM_MembersFloor(benchmark::State& state) {
     }
 }
 
+double threadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
 std::shared_ptr<shareDataModule::GuildFightReportUnit> fight(int n) {
     auto u = std::make_shared<shareDataModule::GuildFightReportUnit>();
     u->type = 3;
@@ -211,13 +224,25 @@ void reports(benchmark::State& state, bool arrive) {
     while (list.size() < length) list.push_back({nullptr, fight(next++)});
     report->selectTab(2);
     report->tick();  // the first draw makes the rows: what follows is the steady cost
+    rig.draw(8);
+    std::vector<double> cpu;
     for (auto _ : state) {
         if (arrive) {
             list.erase(list.begin());
             list.push_back({nullptr, fight(next++)});
         }
+        const double start = threadCpuNs();
         report->tick();
+        rig.draw();
+        cpu.push_back(threadCpuNs() - start);
     }
+    // The median CPU time of the panel's second and its frame: what a loaded
+    // machine moves least.
+    if (!cpu.empty()) {
+        std::nth_element(cpu.begin(), cpu.begin() + static_cast<std::ptrdiff_t>(cpu.size() / 2), cpu.end());
+        state.counters["cpu_us"] = cpu[cpu.size() / 2] / 1000.0;
+    }
+    state.counters["rows"] = static_cast<double>(report->lines().size());
     list.clear();
 }
 
@@ -232,11 +257,16 @@ BENCHMARK(BM_ReportsTick)->Name("guild/reports/tick/x")->Arg(1)->Arg(10)->Unit(b
 BENCHMARK(BM_ReportsArrive)->Name("guild/reports/arrive/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return bench::runAgainstFloor(argc, argv,
-                                  {{"guild/members/redraw", "guild/members/floor",
-                                    "guild/members/redraw against a bare fill of the shown rows", "2x"},
-                                   {"guild/reports/tick/x/10", "guild/reports/tick/x/1",
-                                    "war report redraw at ten times the sample's length", "1.5x"},
-                                   {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
-                                    "war report arrival at ten times the sample's length", "1.5x"}});
+    return bench::runAgainstFloor(
+        argc, argv,
+        {{"guild/members/redraw", "guild/members/floor", "guild/members/redraw against a bare fill of the shown rows",
+          "2x"},
+         {"guild/reports/tick/x/10", "guild/reports/tick/x/1", "war report redraw at ten times the sample's length",
+          "1.5x"},
+         {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
+          "war report arrival at ten times the sample's length", "1.5x"},
+         {"guild/reports/tick/x/10", "guild/reports/tick/x/1",
+          "war report redraw at ten times the sample's length, median CPU", "1.5x", "cpu_us"},
+         {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
+          "war report arrival at ten times the sample's length, median CPU", "1.5x", "cpu_us"}});
 }

@@ -19,6 +19,9 @@ struct RatioLine {
     std::string floor;     // its floor's name ("chat/oneRow")
     std::string caption;   // the line's words ("chat/append against one row")
     std::string target;    // the target as printed ("2x")
+    // When set, the runs' counter of this name (a median CPU time, say)
+    // instead of their adjusted real times.
+    std::string counter = {};
 };
 
 class RatioReport : public benchmark::ConsoleReporter {
@@ -27,14 +30,19 @@ public:
     explicit RatioReport(std::vector<RatioLine> lines) : lines_(std::move(lines)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            for (const auto& [name, value] : r.counters) counters_[r.benchmark_name() + "\n" + name] = value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const auto& line : lines_) {
-            const auto measured = times_.find(line.measured), floor = times_.find(line.floor);
-            if (measured == times_.end() || floor == times_.end() || floor->second <= 0) continue;
+            const auto& values = line.counter.empty() ? times_ : counters_;
+            const std::string suffix = line.counter.empty() ? std::string() : "\n" + line.counter;
+            const auto measured = values.find(line.measured + suffix), floor = values.find(line.floor + suffix);
+            if (measured == values.end() || floor == values.end() || floor->second <= 0) continue;
             std::printf("%s: %.2fx (target at most %s)\n", line.caption.c_str(), measured->second / floor->second,
                         line.target.c_str());
         }
@@ -42,7 +50,7 @@ public:
 
 private:
     std::vector<RatioLine> lines_;
-    std::map<std::string, double> times_;
+    std::map<std::string, double> times_, counters_;
 };
 
 inline int runAgainstFloor(int argc, char** argv, std::vector<RatioLine> lines) {

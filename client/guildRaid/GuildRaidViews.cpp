@@ -10,6 +10,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/basic/BasicMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
@@ -354,13 +355,16 @@ void GuildRaidView::updateInfo(const GuildRaidInfo& info) {
 // ---- GuildRaidChallengeView
 
 GuildRaidChallengeView::~GuildRaidChallengeView() {
-    for (int i = 0; i < 6; ++i)
-        if (auto slot = art::box(ui().get(), "item" + std::to_string(i)))
-            IconResManager::clearIcon(art::holderOf(slot));
+    for (auto& slot : slots_)
+        if (slot) slot->setItemVo(nullptr);
 }
 
 void GuildRaidChallengeView::initialize() {
     RaidPanel::initialize();
+    for (int i = 0; i < 6; ++i) {
+        auto slot = art::box(ui().get(), "item" + std::to_string(i));
+        slots_.push_back(slot ? std::make_unique<GameLogic::CardSlot>(art::holderOf(slot), i) : nullptr);
+    }
     buttons_.add(ui().get(), "challengeBtn", [this] {
         // The battle's kind 26 sends the fight request with the point and
         // reopens this chapter after the battle.
@@ -378,14 +382,13 @@ void GuildRaidChallengeView::updatePanel(const GuildRaidSetionPoint& point) {
     art::setHtml(a, "descTf", GameLogic::mathext::escapeHtml(point.descTf));
     for (std::size_t i = 0; i < 6; ++i) {
         auto slot = art::box(a, "item" + std::to_string(i));
-        if (!slot) continue;
-        IconResManager::clearIcon(art::holderOf(slot));
+        if (!slot || i >= slots_.size() || !slots_[i]) continue;
         std::shared_ptr<GameLogic::Item> item;
         if (i < point.awardvec.size())
             item = GameLogic::ItemFactory::CreateItemById(point.awardvec[i].id, point.awardvec[i].num);
+        slots_[i]->setItemVo(item);
         slot->setVisible(item != nullptr);
         if (!item) continue;
-        IconResManager::loadIcon(item->Icon(), art::holderOf(slot));
         art::setText(slot.get(), "countTf", "x" + std::to_string(item->Stack()));
     }
 }

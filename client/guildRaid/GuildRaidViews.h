@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/basic/BasicView.h"
 #include "client/guildRaid/content/GuildRaidRecords.h"
 #include "client/guildRaid/content/GuildRaidRules.h"
@@ -155,6 +156,8 @@ private:
     client::BattleFlowPort* flow_;
     GuildRaidSetionPoint point_;
     art::Buttons buttons_;
+    // The rewards' pictures as the framework's card slots show items by kind.
+    std::vector<std::unique_ptr<GameLogic::CardSlot>> slots_;
 };
 
 class RecountItem {

@@ -50,9 +50,11 @@ protected:
     // Taps the replay link ("查看战报") of the first line of the shown list
     // that has one, where the line shows in the list.
     void tapReplayLink() {
-        for (int line = 0; line < 60; ++line) {
-            const std::string row = at("fightingPanel/scrollview/contentMc/repoort_item_" + std::to_string(line));
-            if (!ui->find(row)) break;
+        const auto strip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            ui->find(at("fightingPanel/scrollview/contentMc/lines")));
+        ASSERT_TRUE(strip) << "the report list";
+        for (int line = 0; line < strip->numChildren(); ++line) {
+            const std::string row = at("fightingPanel/scrollview/contentMc/lines/" + strip->getChildAt(line)->name());
             for (int f = 1; f <= 4; ++f) {
                 const std::string field = row + "/tf_" + std::to_string(f);
                 if (!ui->find(field) || !shownAt(field) || ui->text(field).find("查看战报") == std::string::npos)

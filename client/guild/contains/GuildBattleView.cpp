@@ -24,6 +24,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextEvent.h"
 #include "platform/text/TextField.h"
 
@@ -39,6 +40,7 @@ namespace {
 constexpr int BATTLE_IN_GUILDBATTLE_VIEW = 22;
 constexpr int TEXT_REPLAY = 84060, TEXT_RANGE = 9200;
 constexpr std::uint32_t FIGHTER_KIND = 99000, HEAD_KIND = 99001;
+constexpr double REBASE_SPAN = 1e6;
 
 std::unique_ptr<zek::ScrollView> scrollOf(const std::shared_ptr<platform::DisplayObjectContainer>& area,
                                           const std::shared_ptr<platform::DisplayObjectContainer>& content) {
@@ -158,7 +160,15 @@ ReportPanel::ReportPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, a
     const auto* a = ui_.get();
     auto area = art::box(a, "scrollview");
     content_ = art::box(area.get(), "contentMc");
+    if (content_) {
+        strip_ = std::make_shared<platform::Sprite>();
+        strip_->setName("lines");
+        content_->addChild(strip_);
+    }
     scroll_ = scrollOf(area, content_);
+    if (scroll_)
+        scroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                  [this](platform::Event&) { placeWindow(); });
     if (auto strip = art::box(a, "tabList")) {
         tabs_ = std::make_unique<GameLogic::TabList>(strip);
         tabs_->setCurrIndex(0);
@@ -180,12 +190,17 @@ ReportPanel::ReportPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, a
 
 ReportPanel::~ReportPanel() {
     // The rows' link listeners point here: they go with the panel.
-    for (auto* pool : {&lines_, &spare_})
-        for (const auto& sp : *pool) {
-            for (int f = 1; f <= 4; ++f)
-                if (auto tf = art::field(sp.get(), "tf_" + std::to_string(f))) tf->removeAllEventListeners();
-            basic::BasicView::removeFromParent(sp.get());
-        }
+    if (scroll_) scroll_->removeEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this));
+    auto pool = spare_;
+    for (const auto& row : rows_)
+        if (row.sp) pool.push_back(row.sp);
+    if (measured_.sp) pool.push_back(measured_.sp);
+    for (const auto& sp : pool) {
+        for (int f = 1; f <= 4; ++f)
+            if (auto tf = art::field(sp.get(), "tf_" + std::to_string(f))) tf->removeAllEventListeners();
+        basic::BasicView::removeFromParent(sp.get());
+    }
+    basic::BasicView::removeFromParent(strip_.get());
     for (int i = 1; i <= 3; ++i)
         if (auto place = art::box(ui_.get(), "rank_" + std::to_string(i)))
             IconResManager::clearIcon(art::holderOf(art::box(place.get(), "iconMc")));
@@ -229,7 +244,9 @@ const std::vector<GuildReportEntry>& ReportPanel::listOfTab() const {
 }
 
 void ReportPanel::selectTab(int index) {
-    tab_ = std::clamp(index, 0, 2);
+    const int tab = std::clamp(index, 0, 2);
+    afresh_ = afresh_ || tab != tab_;
+    tab_ = tab;
     if (tabs_ && tabs_->currIndex() != tab_) tabs_->setCurrIndex(tab_);
     updateReport();
 }
@@ -269,6 +286,19 @@ bool ReportPanel::sameEntries(const std::vector<GuildReportEntry>& a, const std:
                       [](const auto& x, const auto& y) { return x.unit == y.unit && x.emptyPlayer == y.emptyPlayer; });
 }
 
+bool ReportPanel::Row::shows(const war::ReportLine& line) const {
+    return kind == line.kind && unit == (line.entry ? line.entry->unit : nullptr) &&
+           bye == (line.entry ? line.entry->emptyPlayer : nullptr);
+}
+
+std::vector<std::shared_ptr<platform::DisplayObjectContainer>> ReportPanel::lines() const {
+    std::vector<std::shared_ptr<platform::DisplayObjectContainer>> out;
+    out.reserve(rows_.size());
+    for (std::size_t i = windowFrom_; i < std::min(windowTo_, rows_.size()); ++i)
+        if (rows_[i].sp) out.push_back(rows_[i].sp);
+    return out;
+}
+
 std::shared_ptr<platform::DisplayObjectContainer> ReportPanel::makeRow() {
     if (!spare_.empty()) {
         auto sp = std::move(spare_.back());
@@ -289,70 +319,131 @@ std::shared_ptr<platform::DisplayObjectContainer> ReportPanel::makeRow() {
         tf->addEventListener(platform::TextEvent::LINK, [this, raw = sp.get()](platform::Event& e) {
             auto* link = dynamic_cast<platform::TextEvent*>(&e);
             if (!link) return;
-            for (std::size_t i = 0; i < rows_.size(); ++i)
+            for (std::size_t i = windowFrom_; i < std::min(windowTo_, rows_.size()); ++i)
                 if (rows_[i].sp.get() == raw) return onLink(i, link->text);
         });
     }
     return sp;
 }
 
-void ReportPanel::fillRow(Row& row, const war::ReportLine& line, const war::Reader& r, const std::string& replayText) {
-    auto* sp = row.sp.get();
-    const int kind = static_cast<int>(line.kind);
+double ReportPanel::fillRow(platform::DisplayObjectContainer* sp, const Row& row) {
+    const int kind = static_cast<int>(row.kind);
     for (int f = 1; f <= 4; ++f) art::show(sp, "tf_" + std::to_string(f), f == kind);
-    row.height = sp->height();
+    double height = sp->height();
     if (auto tf = art::field(sp, "tf_" + std::to_string(kind))) {
-        tf->setHtmlText(war::lineText(line, templates_[static_cast<std::size_t>(kind - 1)], r, replayText));
-        row.height = std::max(tf->textHeight() + 8, row.height);
+        const GuildReportEntry entry{row.bye, row.unit};
+        const war::ReportLine line{row.kind, &entry};
+        tf->setHtmlText(war::lineText(line, templates_[static_cast<std::size_t>(kind - 1)], lineReader_, replayText_));
+        height = std::max(tf->textHeight() + 8, height);
     }
+    return height;
+}
+
+bool ReportPanel::Row::sameLine(const Row& other) const {
+    return kind == other.kind && unit == other.unit && bye == other.bye;
+}
+
+bool ReportPanel::appendLine(std::size_t line) {
+    const auto& l = shown_[line];
+    Row row;
+    row.unit = l.entry ? l.entry->unit : nullptr;
+    row.bye = l.entry ? l.entry->emptyPlayer : nullptr;
+    row.kind = l.kind;
+    // The line is measured on a row of its own, which the window takes if it shows the line.
+    if (!measured_.sp && !(measured_.sp = makeRow())) return false;
+    row.height = fillRow(measured_.sp.get(), row);
+    measured_.unit = row.unit;
+    measured_.bye = row.bye;
+    measured_.kind = row.kind;
+    row.y = end_;
+    end_ += row.height;
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+void ReportPanel::spare(Row& row) {
+    if (!row.sp) return;
+    basic::BasicView::removeFromParent(row.sp.get());
+    spare_.push_back(std::move(row.sp));
+}
+
+void ReportPanel::placeWindow() {
+    if (!strip_) return;
+    // The part of the strip the list shows.
+    const double from = top_ - (scroll_ ? scroll_->position() : 0);
+    const double to = from + (scroll_ ? scroll_->scrollRect().height : end_ - top_);
+    const auto first =
+        std::partition_point(rows_.begin(), rows_.end(), [from](const Row& r) { return r.y + r.height <= from; });
+    const auto last = std::partition_point(first, rows_.end(), [to](const Row& r) { return r.y < to; });
+    const auto a = static_cast<std::size_t>(first - rows_.begin()), b = static_cast<std::size_t>(last - rows_.begin());
+    for (std::size_t i = windowFrom_; i < std::min(windowTo_, rows_.size()); ++i)
+        if (i < a || i >= b) spare(rows_[i]);
+    for (std::size_t i = a; i < b; ++i) {
+        auto& row = rows_[i];
+        if (row.sp) continue;
+        if (measured_.sp && measured_.sameLine(row)) {
+            row.sp = std::move(measured_.sp);
+        } else {
+            if (!(row.sp = makeRow())) break;
+            fillRow(row.sp.get(), row);
+        }
+        row.sp->setName("repoort_item_" + std::to_string(serial_++));
+        row.sp->setY(row.y);
+        strip_->addChild(row.sp);
+    }
+    windowFrom_ = a;
+    windowTo_ = b;
+}
+
+bool ReportPanel::moveOn() {
+    // The list moved on when the lines still drawn are its first ones: the
+    // oldest went from the front, new ones came at the end.
+    if (rows_.empty()) return false;
+    std::size_t gone = 0;
+    if (!shown_.empty())
+        while (gone < rows_.size() && !rows_[gone].shows(shown_.front())) ++gone;
+    const std::size_t kept = rows_.size() - gone;
+    if (kept > shown_.size() || (kept == 0 && !shown_.empty())) return false;
+    for (std::size_t i = 1; i < kept; ++i)
+        if (!rows_[gone + i].shows(shown_[i])) return false;
+    for (std::size_t i = 0; i < gone; ++i) {
+        spare(rows_.front());
+        rows_.pop_front();
+    }
+    windowFrom_ = windowFrom_ > gone ? windowFrom_ - gone : 0;
+    windowTo_ = windowTo_ > gone ? windowTo_ - gone : 0;
+    top_ = rows_.empty() ? end_ : rows_.front().y;
+    for (std::size_t i = kept; i < shown_.size(); ++i)
+        if (!appendLine(i)) break;
+    strip_->setY(-top_);
+    return true;
+}
+
+void ReportPanel::layOut() {
+    for (auto& row : rows_) spare(row);
+    rows_.clear();
+    windowFrom_ = windowTo_ = 0;
+    top_ = end_ = 0;
+    serial_ = 0;
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (!appendLine(i)) break;
+    strip_->setY(0);
 }
 
 void ReportPanel::draw(const std::vector<GuildReportEntry>& list) {
-    const bool same = drawnOnce_ && sameEntries(list, drawn_);
+    const bool same = drawnOnce_ && !afresh_ && sameEntries(list, drawn_);
     if (!same) {
         drawn_ = list;  // the lines point into this copy
         shown_ = war::reportLines(drawn_);
     }
     drawnOnce_ = true;
-    if (!same && content_ && make_) {
-        const auto r = reader_.reader ? reader_.reader() : war::Reader{};
-        const std::string replayText = utils::CommonUtils::GetUiTipsText(TEXT_REPLAY);
-        std::vector<Row> old = std::move(rows_);
-        rows_.clear();
-        std::vector<bool> taken(old.size(), false);
-        std::size_t from = 0;  // lines stay in order: the search goes on from the last one kept
-        double y = 0;
-        for (std::size_t i = 0; i < shown_.size(); ++i) {
-            const auto& line = shown_[i];
-            Row row;
-            row.unit = line.entry ? line.entry->unit : nullptr;
-            row.bye = line.entry ? line.entry->emptyPlayer : nullptr;
-            row.kind = line.kind;
-            for (std::size_t j = from; j < old.size(); ++j) {
-                if (taken[j] || old[j].unit != row.unit || old[j].bye != row.bye || old[j].kind != row.kind) continue;
-                taken[j] = true;
-                from = j + 1;
-                row.sp = std::move(old[j].sp);
-                row.height = old[j].height;
-                break;
-            }
-            if (!row.sp) {
-                if (!(row.sp = makeRow())) break;
-                fillRow(row, line, r, replayText);
-                content_->addChild(row.sp);
-            }
-            row.sp->setName("repoort_item_" + std::to_string(i));
-            row.sp->setY(y);
-            y += row.height;
-            rows_.push_back(std::move(row));
-        }
-        for (std::size_t j = 0; j < old.size(); ++j) {
-            if (taken[j] || !old[j].sp) continue;
-            basic::BasicView::removeFromParent(old[j].sp.get());
-            spare_.push_back(std::move(old[j].sp));
-        }
-        lines_.clear();
-        for (const auto& row : rows_) lines_.push_back(row.sp);
+    const bool lay = !same && strip_ && make_;
+    if (lay) {
+        lineReader_ = reader_.reader ? reader_.reader() : war::Reader{};
+        replayText_ = utils::CommonUtils::GetUiTipsText(TEXT_REPLAY);
+        // A long war moves the strip far up: it is laid out afresh now and then.
+        if (afresh_ || top_ > REBASE_SPAN || !moveOn()) layOut();
+        afresh_ = false;
     }
     if (auto totals = war::ownTotals(drawn_, reader_.currentTotals ? reader_.currentTotals() : nullptr)) {
         auto box = art::box(ui_.get(), "selfScroeMc");
@@ -362,8 +453,10 @@ void ReportPanel::draw(const std::vector<GuildReportEntry>& list) {
         art::setText(box.get(), "reputation", std::to_string(totals->reputation));
     }
     if (scroll_ && !same) {
-        scroll_->updateViewArea();
-        scroll_->setPosition(scroll_->max());  // the newest line at the bottom
+        scroll_->setContentLength(end_ - top_);
+        scroll_->setPosition(scroll_->max());  // the newest line at the bottom: the window follows
+    } else if (lay) {
+        placeWindow();
     }
 }
 
@@ -386,6 +479,7 @@ void ReportPanel::updatePastReport(std::vector<std::shared_ptr<GuildFightReportU
     for (auto& u : list)
         if (u) past_.push_back({nullptr, std::move(u)});
     hasPast_ = true;
+    afresh_ = true;
     tab_ = 0;
     if (tabs_) tabs_->setCurrIndex(0);
     draw(stage_ == GuildBattleInfo::OVER ? past_ : listOfTab());

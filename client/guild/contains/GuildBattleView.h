@@ -7,6 +7,7 @@
 // The guild mediator makes it, feeds it each war state and owns its
 // countdowns; the panels send their requests themselves.
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,8 +94,9 @@ public:
     void updateRank(const std::vector<GuildGroup>& places);
     // One second of stage 2: the selected tab drawn again.
     void tick();
-    std::size_t lineCount() const { return lines_.size(); }
-    const std::vector<std::shared_ptr<platform::DisplayObjectContainer>>& lines() const { return lines_; }
+    std::size_t lineCount() const { return rows_.size(); }
+    // The drawn lines' rows, oldest first.
+    std::vector<std::shared_ptr<platform::DisplayObjectContainer>> lines() const;
     int shownStreak() const { return streak_; }
     // A link of a line as the player taps it: "checkReport", "winName", "loseName".
     void onLink(std::size_t line, const std::string& link);
@@ -115,26 +117,46 @@ private:
     int tab_ = 0;
     std::int32_t stage_ = 0;
     int streak_ = 0;
-    // One drawn line: its row, the fight (or bye) and kind it shows, its height.
+    // One line of the list: the fight (or bye) and kind it shows, its place
+    // in the strip and its height, and its row while it is in the window.
     struct Row {
         std::shared_ptr<platform::DisplayObjectContainer> sp;
         std::shared_ptr<GuildFightReportUnit> unit;
         std::shared_ptr<shareDataModule::EmptyMatch> bye;
         war::LineKind kind = war::LineKind::PLAIN;
-        double height = 0;
+        double y = 0, height = 0;
+        bool shows(const war::ReportLine& line) const;
+        bool sameLine(const Row& other) const;
     };
     std::shared_ptr<platform::DisplayObjectContainer> makeRow();
-    void fillRow(Row& row, const war::ReportLine& line, const war::Reader& r, const std::string& replayText);
+    double fillRow(platform::DisplayObjectContainer* sp, const Row& row);
+    bool appendLine(std::size_t line);
+    void spare(Row& row);
+    bool moveOn();
+    void layOut();
+    // Rows for the lines within the list's window, spares for the others.
+    void placeWindow();
     static bool sameEntries(const std::vector<GuildReportEntry>& a, const std::vector<GuildReportEntry>& b);
 
     std::vector<GuildReportEntry> past_;
     bool hasPast_ = false, drawnOnce_ = false;
-    // The rows are pooled: a line that stays keeps its row (moved, not
-    // refilled), a new line takes a spare row, and a list that did not change
-    // draws nothing again.
-    std::vector<Row> rows_;
+    // Only the lines within the list's window have rows, in a strip inside
+    // the list's content; the other lines are their place and height. A
+    // fight arriving measures its line once, takes the lines gone from the
+    // front off (the strip moves up by their height) and fills the rows that
+    // come into the window, so its cost does not grow with the list. A list
+    // that did not change draws nothing again; another tab or the last war's
+    // list is laid out afresh.
+    std::shared_ptr<platform::DisplayObjectContainer> strip_;
+    std::deque<Row> rows_;
+    std::size_t windowFrom_ = 0, windowTo_ = 0;  // the lines that have rows
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> spare_;
-    std::vector<std::shared_ptr<platform::DisplayObjectContainer>> lines_;
+    Row measured_;              // the last line measured, its row kept for the window
+    double top_ = 0, end_ = 0;  // the strip's span of the lines
+    std::size_t serial_ = 0;    // the next row's name: "repoort_item_<n>", from 0 at each fresh layout
+    bool afresh_ = true;
+    war::Reader lineReader_;
+    std::string replayText_;
     std::array<std::string, 4> templates_;  // the art's "|paramN|" texts of tf_1..tf_4
     bool haveTemplates_ = false;
     std::vector<war::ReportLine> shown_;

@@ -127,17 +127,17 @@ std::string lineText(const ReportLine& line, const std::string& templateText, co
 }
 
 std::optional<OwnTotals> ownTotals(const std::vector<GuildReportEntry>& list, const MaxWinUnit* current) {
-    std::optional<OwnTotals> totals;
-    for (const auto& e : list) {
-        if (e.unit) {
-            const MaxWinUnit* own = e.unit->type == 1 && e.unit->selfData ? e.unit->selfData.get() : current;
-            if (own) totals = OwnTotals{own->selfWinCount, own->selfLoseCount, own->totalMoney, own->totalReputation};
-        } else if (e.emptyPlayer) {
-            const auto& b = *e.emptyPlayer;
-            totals = OwnTotals{b.selfWinCount, b.selfLoseCount, b.totalMoney, b.totalRepution};
+    // The newest entry that carries totals holds them.
+    for (auto e = list.rbegin(); e != list.rend(); ++e) {
+        if (e->unit) {
+            const MaxWinUnit* own = e->unit->type == 1 && e->unit->selfData ? e->unit->selfData.get() : current;
+            if (own) return OwnTotals{own->selfWinCount, own->selfLoseCount, own->totalMoney, own->totalReputation};
+        } else if (e->emptyPlayer) {
+            const auto& b = *e->emptyPlayer;
+            return OwnTotals{b.selfWinCount, b.selfLoseCount, b.totalMoney, b.totalRepution};
         }
     }
-    return totals;
+    return std::nullopt;
 }
 
 bool ReplayMemory::first(std::int32_t seqId) {

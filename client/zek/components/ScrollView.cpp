@@ -98,14 +98,27 @@ void ScrollView::setOffsetPos(double v) {
     updateViewArea();
 }
 
+void ScrollView::setContentLength(double length) {
+    knownLength_ = length;
+    updateViewArea();
+}
+
+bool ScrollView::contentResized() const {
+    return knownLength_ < 0 && (content_->width() != contentRect_.width || content_->height() != contentRect_.height);
+}
+
 void ScrollView::updateViewArea() {
     if (!content_) return;
-    contentRect_ = {0, 0, content_->width(), content_->height()};
+    if (knownLength_ >= 0) {
+        (vertical() ? contentRect_.height : contentRect_.width) = knownLength_;
+    } else {
+        contentRect_ = {0, 0, content_->width(), content_->height()};
+    }
     // Relative to the viewport's origin: the start is the offset itself.
     if (vertical()) {
-        max_ = scrollRect_.height - content_->height();
+        max_ = scrollRect_.height - contentRect_.height;
     } else {
-        max_ = scrollRect_.width - content_->width();
+        max_ = scrollRect_.width - contentRect_.width;
     }
     min_ = offsetPos_;
     if (max_ > 0) {
@@ -167,7 +180,7 @@ void ScrollView::onPress(platform::MouseEvent& e) {
     if (destroyed_ || !content_) return;
     discardBounce();
     stopGlide();
-    if (content_->width() != contentRect_.width || content_->height() != contentRect_.height) updateViewArea();
+    if (contentResized()) updateViewArea();
     sendPlain(STOP);
     mouseDownPos_ = static_cast<long>(std::trunc(position_));
     speed_ = 0;
@@ -239,7 +252,7 @@ void ScrollView::onWheel(platform::MouseEvent& e) {
     if (destroyed_ || !content_ || !enable_ || e.delta == 0) return;
     discardBounce();
     stopGlide();
-    if (content_->width() != contentRect_.width || content_->height() != contentRect_.height) updateViewArea();
+    if (contentResized()) updateViewArea();
     // A notch up brings the start nearer; never past either end.
     setPosition(std::clamp(position_ + e.delta * currentWheelSteps.get().list, std::min(max_, min_), min_));
     sendPlain(STOP);

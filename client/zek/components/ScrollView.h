@@ -76,6 +76,11 @@ public:
     void resetPos() { setPosition(min_); }
     void suddenStop();
     void updateViewArea();
+    // The content's length along the scroll axis as its owner knows it (a
+    // list that places its rows itself): the ends follow it instead of the
+    // content's measured bounds, which would visit every row. A negative
+    // length measures again.
+    void setContentLength(double length);
     void destroy();
 
     double speed() const { return speed_; }
@@ -86,6 +91,7 @@ private:
     bool vertical() const { return direction_ == CONST_DIRCETION_VERTICAL; }
     double viewOrigin() const { return vertical() ? scrollRect_.y : scrollRect_.x; }
     void placeContent();
+    bool contentResized() const;
     void onPress(platform::MouseEvent& e);
     void onMove(platform::MouseEvent& e);
     void onRelease(platform::MouseEvent& e);
@@ -116,6 +122,7 @@ private:
     bool gliding_ = false;
     bool destroyed_ = false;
     platform::Rectangle contentRect_;
+    double knownLength_ = -1;
     double bound_ = 0;
     std::shared_ptr<platform::Tween> bounce_;
     std::shared_ptr<int> tweenKey_ = std::make_shared<int>(0);

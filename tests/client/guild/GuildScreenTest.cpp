@@ -7,16 +7,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
 #include "client/FunctionControler/vo/FunctionGuidVO.h"
+#include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/GameLogic/ui/icon/IconContainer.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/basic/BackKey.h"
+#include "client/com/load/ZipManager.h"
 #include "client/guild/CreatGuildView.h"
 #include "client/guild/GuildCommand.h"
 #include "client/guild/GuildMediator.h"
@@ -32,6 +38,9 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
@@ -601,6 +610,67 @@ nettest::Bytes worldFight(int seqId) {
     return b.bytes();
 }
 
+// The report list holds rows only for the lines in its window: a fight
+// arriving keeps the rows of the lines that stay where they are, shows the
+// new line at the bottom, and the wheel brings the oldest lines in.
+TEST_F(GuildScreenTest, TheWarReportListFillsOnlyItsWindowAndAnArrivalKeepsTheRowsThatStay) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    tapPart(m->panel()->ui().get(), "btn_area/content/battleBtn");
+    ASSERT_TRUE(m->warView());
+    push(5250, warState(2, true, 1, 3));
+    const auto fightOf = [](int n) {
+        nettest::Body b;
+        b.i32(3).i32(2).i32(3).i32(0).str("gd-2").str("白沙帮").str("甲" + std::to_string(n) + "号").str("g-50");
+        b.str("gd-3").str("云舟堂").str("青禾").str("g-51").i32(2).i32(0).i32(40).i32(60).i32(30).i32(800 + n);
+        return b.i32(0).bytes();
+    };
+    auto* report = m->warView()->reportPanel();
+    report->selectTab(2);
+    for (int n = 1; n <= 21; ++n) push(5249, fightOf(n));
+    loop.advance(1000);  // the list's second
+    const auto shows = [&](const std::shared_ptr<platform::DisplayObjectContainer>& row, int n) {
+        return text(row.get(), "tf_2").find("甲" + std::to_string(n) + "号") != std::string::npos;
+    };
+    ASSERT_EQ(report->lineCount(), 21u);
+    auto before = report->lines();
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_LT(before.size(), 21u) << "rows only for the lines in the window";
+    EXPECT_TRUE(shows(before.back(), 21)) << "the newest line at the bottom";
+    std::map<platform::DisplayObjectContainer*, double> placed;
+    for (const auto& row : before) placed[row.get()] = row->y();
+
+    push(5249, fightOf(22));
+    loop.advance(1000);
+    ASSERT_EQ(report->lineCount(), 21u) << "the oldest went";
+    const auto after = report->lines();
+    EXPECT_TRUE(shows(after.back(), 22));
+    int kept = 0;
+    for (const auto& row : after) {
+        const auto was = placed.find(row.get());
+        if (was == placed.end()) continue;
+        ++kept;
+        EXPECT_EQ(row->y(), was->second) << "a line that stays keeps its row where it is";
+    }
+    EXPECT_GE(kept, static_cast<int>(before.size()) - 2) << "the rows of the lines that stay";
+
+    // The wheel over the list brings the oldest lines into the window.
+    const auto area = part(report->ui().get(), "scrollview");
+    ASSERT_TRUE(area);
+    const auto r = area->getBounds(stage.get());
+    for (int i = 0; i < 40; ++i) {
+        stage->pointerMove(r.x + r.width / 2, r.y + r.height / 2);
+        stage->pointerWheel(r.x + r.width / 2, r.y + r.height / 2, 3);
+        loop.advance(0);
+    }
+    const auto top = report->lines();
+    ASSERT_FALSE(top.empty());
+    EXPECT_TRUE(shows(top.front(), 2)) << "the oldest line left, at the top";
+    EXPECT_LT(top.size(), 21u);
+}
+
 // The war screen with its reports, rank lists, top places and rules popup,
 // opened from the guild screen's war button and closed twenty times (by its
 // close button and by Escape in turn), gives back what it made.
@@ -650,6 +720,72 @@ TEST_F(GuildScreenTest, TheWarScreenOpenedAndClosedTwentyTimesGivesBackWhatItMad
     }
     EXPECT_EQ(testing_support::LiveCounts::now(renderer), before);
     EXPECT_TRUE(Module::IsOpenModule("GuildModule")) << "the guild screen stays under the war screen";
+}
+
+// The sample item table with the fighter card 3001 drawn by another item's
+// icon (7101's), so that its item icon and its fighter's head differ.
+std::string cardWithItsOwnIcon(std::string items) {
+    const auto row = items.find("<编号>3001</编号>");
+    const std::string from = "<Icon编号>10001</Icon编号>";
+    const auto at = row == std::string::npos ? row : items.find(from, row);
+    if (at != std::string::npos) items.replace(at, from.size(), "<Icon编号>7101</Icon编号>");
+    return items;
+}
+
+// A reward tier of the war's rules shows a fighter card by its fighter's head
+// (the creature archive's picture of the card's fighter), any other reward
+// by its item icon, each with its count.
+TEST_F(GuildScreenTest, AWarRewardTierShowsAFighterCardByItsFightersHead) {
+    std::ifstream fighters(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/fightconfig.xml");
+    tables.setRaw("fightconfig.xml", std::string(std::istreambuf_iterator<char>(fighters), {}));
+    // A card whose item icon is not its fighter's head (the sample card's are alike).
+    std::ifstream itemsIn(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml");
+    tables.setRaw("item.xml", cardWithItsOwnIcon(std::string(std::istreambuf_iterator<char>(itemsIn), {})));
+    com::ZipManager::Instance().loadZips();  // the sample icons and fighters' heads
+    for (int i = 0; i < 4; ++i) loop.advance(0);
+    const auto card =
+        std::dynamic_pointer_cast<GameLogic::FighterCard>(GameLogic::ItemFactory::CreateItemById(3001, 1));
+    ASSERT_TRUE(card && card->fighter) << "the sample card of a fighter";
+    const auto sprite = [](bool slots) {
+        auto s = std::make_shared<platform::Sprite>();
+        for (int i = 0; slots && i < 2; ++i) {
+            auto slot = std::make_shared<platform::Sprite>();
+            slot->setName("slot_" + std::to_string(i));
+            s->addChild(slot);
+            auto count = std::make_shared<platform::TextField>();
+            count->setName("nameTf_" + std::to_string(i));
+            s->addChild(count);
+        }
+        return s;
+    };
+    auto tile = sprite(true);
+    auto row = std::make_shared<utils::GuildBattleRankAward>();
+    row->rank = 1;
+    row->personalAward = {{3001, 1}, {7101, 2}};
+    guild::GuildBattleRankAwardItem item(tile, row, false);
+    // The two pictures the slot could show: the fighter's head and the card's item icon.
+    auto head = sprite(false), icon = sprite(false);
+    GameLogic::IconResManager::loadCreatureIcon(card->fighter->appr, 99000, head, {}, true, false, 0, 0, 64, 64);
+    GameLogic::IconResManager::loadIcon(card->Icon(), icon, {}, true, false, 0, 0, 64, 64);
+    for (int i = 0; i < 4; ++i) loop.advance(0);
+    const auto pixels = [](const std::shared_ptr<platform::DisplayObjectContainer>& c) {
+        auto holder = GameLogic::IconResManager::holderOf(c);
+        auto shown = holder ? holder->shownBitmap() : nullptr;
+        std::vector<std::uint32_t> p;
+        if (!shown || !shown->bitmapData()) return p;
+        const auto& data = *shown->bitmapData();
+        for (int y = 0; y < data.height(); y += 7)
+            for (int x = 0; x < data.width(); x += 7) p.push_back(data.getPixel32(x, y));
+        return p;
+    };
+    const auto slot = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(tile->getChildByName("slot_0"));
+    ASSERT_FALSE(pixels(head).empty()) << "the fighter's head in the creature archive";
+    ASSERT_NE(pixels(head), pixels(icon)) << "the head and the item icon differ";
+    EXPECT_EQ(pixels(slot), pixels(head)) << "the card shows its fighter's head";
+    EXPECT_EQ(text(tile.get(), "nameTf_0"), "x1");
+    EXPECT_EQ(text(tile.get(), "nameTf_1"), "x2");
+    GameLogic::IconResManager::clearIcon(head);
+    GameLogic::IconResManager::clearIcon(icon);
 }
 
 TEST_F(GuildScreenTest, TheNoticeSetupAndEmblemPopupsOfALeader) {
@@ -924,7 +1060,22 @@ TEST_F(GuildGuideTest, TheLobbysDialogueShowsOnTheFirstOpeningAndATouchRecordsIt
     loop.advance(3000);
     ASSERT_TRUE(drama.text());
     EXPECT_NE(drama.text()->text().find("家族开放了"), std::string::npos) << drama.text()->text();
+    EXPECT_EQ(runner->mask()->parent(), m->creatPanel()->parent()) << "the mask over the lobby";
     sent();
+
+    // A tap beside the dialogue, on the lobby's close button above it, meets the mask.
+    const auto lobby = m->creatPanel();
+    const auto dialogue = drama.mc()->getBounds(stage.get());
+    const auto close = part(lobby->ui().get(), "CloseBtn");
+    ASSERT_TRUE(close);
+    const auto c = close->getBounds(stage.get());
+    ASSERT_FALSE(dialogue.contains(c.x + c.width / 2, c.y + c.height / 2)) << "the close button beside the dialogue";
+    tapOn(*close);
+    loop.advance(500);
+    EXPECT_TRUE(Module::IsOpenModule("GuildModule")) << "the lobby stays open under the mask";
+    EXPECT_EQ(lobby->title(), guild::CreatGuildView::HOME);
+    EXPECT_TRUE(drama.showing());
+    EXPECT_TRUE(reports().empty()) << "nothing recorded yet";
     tapOn(*drama.mc());
     loop.advance(0);
     EXPECT_FALSE(drama.showing());

@@ -7,9 +7,17 @@
 
 #include <algorithm>
 
+#include "client/GameLogic/Item/ItemFactory.h"
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
+#include "client/GameLogic/ui/icon/IconContainer.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/GameLogic/ui/icon/IconServicesInstall.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/basic/BackKey.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
+#include "client/com/load/ZipManager.h"
 #include "client/guildRaid/GuildRaidFeature.h"
 #include "client/guildRaid/GuildRaidMediator.h"
 #include "client/guildRaid/GuildRaidProxy.h"
@@ -18,6 +26,9 @@
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
@@ -40,9 +51,17 @@ protected:
 
     void SetUp() override {
         TownFixture::SetUp();
-        for (const char* file : {"notice.xml", "family.xml", "item.xml"}) {
+        for (const char* file : {"notice.xml", "family.xml", "item.xml", "fightconfig.xml"}) {
             std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config" / file);
-            tables.setRaw(file, std::string(std::istreambuf_iterator<char>(in), {}));
+            std::string text(std::istreambuf_iterator<char>(in), {});
+            // The fighter card 3001 drawn by another item's icon (7101's), so
+            // that its item icon and its fighter's head differ.
+            const auto row = text.find("<编号>3001</编号>");
+            const std::string from = "<Icon编号>10001</Icon编号>";
+            const auto at = row == std::string::npos ? row : text.find(from, row);
+            if (std::string(file) == "item.xml" && at != std::string::npos)
+                text.replace(at, from.size(), "<Icon编号>7101</Icon编号>");
+            tables.setRaw(file, text);
         }
         facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &key,
                                  [this](platform::Notification& n) {
@@ -50,6 +69,10 @@ protected:
                                      if (r && *r) warnings.push_back((*r)->value<int>("id"));
                                  });
         openTown();
+        // The sample icons and fighters' heads, as the run shows them.
+        com::ZipManager::Instance().loadZips();
+        loop.services().provide(GameLogic::makeIconServices());
+        for (int i = 0; i < 4; ++i) loop.advance(0);
         frames(server);
         received.clear();
     }
@@ -265,7 +288,7 @@ TEST_F(GuildRaidTest, ChaptersMapChallengeAndRanking) {
     EXPECT_GT(later->getChildIndex(*head), later->getChildIndex(*grey)) << "its head (loading later) above the copy";
     EXPECT_TRUE(head->visible());
 
-    // The current point opens the challenge popup once, with the section's two rewards.
+    // The current point opens the challenge popup once, with the section's three rewards.
     tap(points[2]->ui().get(), "iconMc");
     ASSERT_TRUE(m->challengeView());
     auto* popup = m->challengeView().get();
@@ -275,7 +298,35 @@ TEST_F(GuildRaidTest, ChaptersMapChallengeAndRanking) {
     EXPECT_EQ(text(pop, "titleTf"), "石桥边");
     EXPECT_TRUE(shows(pop, "item0"));
     EXPECT_TRUE(shows(pop, "item1"));
-    EXPECT_FALSE(shows(pop, "item2"));
+    EXPECT_TRUE(shows(pop, "item2"));
+    EXPECT_FALSE(shows(pop, "item3"));
+    EXPECT_EQ(text(box(pop, "item2"), "countTf"), "x1");
+    {
+        // The fighter card shows its fighter's head (the creature archive's
+        // picture), not the card's item icon.
+        const auto card =
+            std::dynamic_pointer_cast<GameLogic::FighterCard>(GameLogic::ItemFactory::CreateItemById(3001, 1));
+        ASSERT_TRUE(card && card->fighter);
+        auto face = std::make_shared<platform::Sprite>(), icon = std::make_shared<platform::Sprite>();
+        GameLogic::IconResManager::loadCreatureIcon(card->fighter->appr, 99000, face);
+        GameLogic::IconResManager::loadIcon(card->Icon(), icon);
+        for (int i = 0; i < 4; ++i) loop.advance(0);
+        const auto pixels = [](const std::shared_ptr<platform::DisplayObjectContainer>& c) {
+            auto holder = GameLogic::IconResManager::holderOf(c);
+            auto shown = holder ? holder->shownBitmap() : nullptr;
+            std::vector<std::uint32_t> p;
+            if (!shown || !shown->bitmapData()) return p;
+            const auto& data = *shown->bitmapData();
+            for (int y = 0; y < data.height(); y += 7)
+                for (int x = 0; x < data.width(); x += 7) p.push_back(data.getPixel32(x, y));
+            return p;
+        };
+        ASSERT_FALSE(pixels(face).empty());
+        ASSERT_NE(pixels(face), pixels(icon));
+        EXPECT_EQ(pixels(box(pop, "item2")->getChild<platform::DisplayObjectContainer>("holder")), pixels(face));
+        GameLogic::IconResManager::clearIcon(face);
+        GameLogic::IconResManager::clearIcon(icon);
+    }
     tap(pop, "challengeBtn");
     EXPECT_EQ(flow.guildRaidChapter, 1) << "the chapter to reopen after the battle";
     EXPECT_NE(std::find(flow.calls.begin(), flow.calls.end(), "trigger 26"), flow.calls.end());

@@ -1,10 +1,17 @@
 #include "client/GameLogic/ui/prize/RankAwardTile.h"
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/Item/ItemKinds.h"
+#include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/compent/ArtParts.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 
 namespace GameLogic {
+
+namespace {
+constexpr int CARD_KIND = 16;
+constexpr std::uint32_t CREATURE_HEADS = 99000;
+}  // namespace
 
 RankAwardTile::RankAwardTile(std::shared_ptr<platform::DisplayObjectContainer> sp) : sp_(std::move(sp)) {}
 
@@ -32,7 +39,13 @@ void RankAwardTile::setAwards(const std::vector<std::shared_ptr<Item>>& items) {
             art::setText(label, "");
             continue;
         }
-        IconResManager::loadIcon(item->Icon(), holder, {}, true, false, 0, 0, 64, 64);
+        // A fighter card shows its fighter's head, any other reward its item icon.
+        const auto* card = item->Type() == CARD_KIND ? dynamic_cast<const FighterCard*>(item.get()) : nullptr;
+        if (card && card->fighter)
+            IconResManager::loadCreatureIcon(card->fighter->appr, CREATURE_HEADS, holder, {}, true, false, 0, 0, 64,
+                                             64);
+        else
+            IconResManager::loadIcon(item->Icon(), holder, {}, true, false, 0, 0, 64, 64);
         art::setText(label, "x" + std::to_string(item->Stack()));
     }
 }

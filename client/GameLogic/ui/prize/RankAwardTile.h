@@ -3,7 +3,8 @@
 // "rankaward_tile": the tier's label "nameTf" and up to four reward slots
 // "slot_0".."slot_3" (the picture goes into a slot's "holder" where the art
 // has one), each with its count label "nameTf_0".."nameTf_3". A reward with
-// a stack above 0 shows its icon at 64 x 64 and "x" and its stack; a slot
+// a stack above 0 shows its picture at 64 x 64 (a fighter card its fighter's
+// head, any other item its icon) and "x" and its stack; a slot
 // beyond the rewards, or whose reward is missing or empty, stays without icon
 // and label. Only the slots that the art has are used. The tile gives back
 // its icons when it goes.
