@@ -128,7 +128,9 @@ def main():
     S.append(sprite("__graid_point", [
         use("__graid_disc", "iconMc", x=-32, y=-32),
         add_bar("hp", 100, 14, "#D8452A", -50, 46, "barMc"),
-        text("numTf", 40, 26, "", 18, "#FFD75A", bold=True, x=-58, y=-52),
+        # The point's number on a dark badge, legible over sky and hills alike.
+        shape([kit.rrect(0, 0, 30, 26, 9, "#1A120C", 0.9, line=kit.stroke("#9C7A48", 1.5))], x=-60, y=-52),
+        text("numTf", 30, 26, "", 18, "#FFD75A", bold=True, x=-60, y=-51),
         use("__graid_name", "name_mc", x=-60, y=66),
         use("__graid_kill", "kill", x=26, y=-26)]))
     scene = kit.sky_items(MAP_W, MAP_H, "#7FA7C9", "#C9DDE0") + kit.hills_items(MAP_W, 300, 120, "#6E8B5A", seed=3) + \
