@@ -15,8 +15,9 @@
 // The member redraw is printed against its floor (target 2x), each ten-times
 // report figure against its sample-length one (target 1.5x), by real time and
 // by the median CPU time of a frame (counter `cpu_us`, what a loaded machine
-// moves least). The counter `rows` is the rows the list holds: those in its
-// window.
+// moves least), and the arrival by the median CPU time of the panel's own
+// work without the frame (counter `panel_us`). The counter `rows` is the rows
+// the list holds: those in its window.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -225,7 +226,7 @@ void reports(benchmark::State& state, bool arrive) {
     report->selectTab(2);
     report->tick();  // the first draw makes the rows: what follows is the steady cost
     rig.draw(8);
-    std::vector<double> cpu;
+    std::vector<double> cpu, own;
     for (auto _ : state) {
         if (arrive) {
             list.erase(list.begin());
@@ -233,14 +234,20 @@ void reports(benchmark::State& state, bool arrive) {
         }
         const double start = threadCpuNs();
         report->tick();
+        const double drawn = threadCpuNs();
         rig.draw();
         cpu.push_back(threadCpuNs() - start);
+        own.push_back(drawn - start);
     }
-    // The median CPU time of the panel's second and its frame: what a loaded
-    // machine moves least.
+    // The median CPU times of the panel's second with its frame, and of the
+    // panel's second alone: what a loaded machine moves least.
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2] / 1000.0;
+    };
     if (!cpu.empty()) {
-        std::nth_element(cpu.begin(), cpu.begin() + static_cast<std::ptrdiff_t>(cpu.size() / 2), cpu.end());
-        state.counters["cpu_us"] = cpu[cpu.size() / 2] / 1000.0;
+        state.counters["cpu_us"] = median(cpu);
+        state.counters["panel_us"] = median(own);
     }
     state.counters["rows"] = static_cast<double>(report->lines().size());
     list.clear();
@@ -268,5 +275,7 @@ int main(int argc, char** argv) {
          {"guild/reports/tick/x/10", "guild/reports/tick/x/1",
           "war report redraw at ten times the sample's length, median CPU", "1.5x", "cpu_us"},
          {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
-          "war report arrival at ten times the sample's length, median CPU", "1.5x", "cpu_us"}});
+          "war report arrival at ten times the sample's length, median CPU", "1.5x", "cpu_us"},
+         {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",
+          "war report arrival at ten times the sample's length, the panel's median CPU", "1.5x", "panel_us"}});
 }
