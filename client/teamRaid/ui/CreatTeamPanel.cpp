@@ -14,7 +14,8 @@ namespace art = GameLogic::art;
 RaidTeamTile::RaidTeamTile(std::shared_ptr<platform::DisplayObjectContainer> ui,
                            std::function<void(const std::string& leader)> join)
     : ui_(std::move(ui)) {
-    buttons_.add(ui_.get(), "joinBtn", [this, join = std::move(join)] {
+    join_ = buttons_.add(ui_.get(), "joinBtn", [this, join = std::move(join)] {
+        if (!join_ || !join_->enabled()) return;
         utils::LoadingBar::show();
         if (join) join(leader_);
     });
@@ -31,8 +32,13 @@ void RaidTeamTile::updateData(const TeamDuplicateTeamInfo& room) {
     if (auto head = art::box(a, "avatar_mc")) GameLogic::IconServices::creature(room.appr, HEAD_KIND, *head);
 }
 
+void RaidTeamTile::setJoinEnabled(bool on) {
+    if (join_) join_->setEnabled(on);
+}
+
 void RaidTeamTile::destroy() {
     buttons_.clear();
+    join_.reset();
     if (auto head = ui_ ? art::box(ui_.get(), "avatar_mc") : nullptr) GameLogic::IconServices::clear(*head);
     if (ui_)
         if (auto* p = ui_->parent()) p->removeChild(*ui_);
@@ -88,6 +94,7 @@ void CreatTeamPanel::updateData(const std::vector<TeamDuplicateTeamInfo>& rooms,
             });
         }
         row->updateData(room);
+        row->setJoinEnabled(!joinPending_);
         row->ui()->setY(static_cast<double>(rows_.size()) * ROW_HEIGHT);
         content_->addChild(row->ui());
         rows_.push_back(std::move(row));
@@ -96,6 +103,11 @@ void CreatTeamPanel::updateData(const std::vector<TeamDuplicateTeamInfo>& rooms,
         scroll_->updateViewArea();
         scroll_->resetPos();
     }
+}
+
+void CreatTeamPanel::setJoinPending(bool pending) {
+    joinPending_ = pending;
+    for (auto& row : rows_) row->setJoinEnabled(!pending);
 }
 
 void CreatTeamPanel::release() {

@@ -3,7 +3,8 @@
 // map: one RaidTeamTile ("dupTeam_tile") per open room, top to bottom in a
 // scrolled list over "teams_area", and the create button. An update puts the
 // shown rows back into a pool and takes rows from its front before it makes
-// new ones, so a refill costs what the rooms shown cost.
+// new ones, so a refill costs what the rooms shown cost. While a join waits
+// for the server's answer no other join can be pressed.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -28,13 +29,16 @@ public:
                  std::function<void(const std::string& leader)> join);
     ~RaidTeamTile();
     void updateData(const TeamDuplicateTeamInfo& room);
+    void setJoinEnabled(bool on);
     const std::string& leader() const { return leader_; }
+    const std::shared_ptr<zek::TouchButton>& joinBtn() const { return join_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
     void destroy();
 
 private:
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     GameLogic::art::Buttons buttons_;
+    std::shared_ptr<zek::TouchButton> join_;
     std::string leader_;
 };
 
@@ -52,6 +56,9 @@ public:
     ~CreatTeamPanel() override;
 
     void updateData(const std::vector<TeamDuplicateTeamInfo>& rooms, std::int32_t dungeon, std::int32_t section);
+    // Every join button while a join waits for the server's answer.
+    void setJoinPending(bool pending);
+    bool joinPending() const { return joinPending_; }
     void release() override;
 
     const std::vector<std::unique_ptr<RaidTeamTile>>& rows() const { return rows_; }
@@ -65,6 +72,7 @@ private:
     std::vector<std::unique_ptr<RaidTeamTile>> rows_;
     std::deque<std::unique_ptr<RaidTeamTile>> pool_;
     std::int32_t dungeon_ = 0, section_ = 0;
+    bool joinPending_ = false;
 };
 
 }  // namespace teamRaid
