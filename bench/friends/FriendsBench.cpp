@@ -7,10 +7,23 @@
 //   friends/floor   the bare cairo frame of the list area: a ready picture of
 //                   the window under the list and of each row the list shows,
 //                   blitted where the stage shows them, clipped to the list
-// At the end the run prints the ratio against its target (1.5x the floor).
+//   friends/scrollVsFloor
+//                  the two frames alternated (a scroll frame, then a floor
+//                  frame), each timed, so that the machine's load hits both
+//                  alike: `scroll/floor` is the ratio of their median CPU
+//                  times, `wall` of their median wall times
+// At the end the run prints the ratio against its target (1.5x the floor),
+// from the separate runs (which a loaded machine moves by several times).
+// The counter `rowKB` is the heap a row holds once built and filled, before
+// any drawing; `artKB` the same of the row's art alone (its sprite as the
+// movie makes it).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -46,6 +59,23 @@ platform::ByteArray readFile(const std::string& path) {
         std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
+double heapKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1024.0;
+}
+
+double threadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 cairo_surface_t* pictureOf(platform::DisplayObject& o, const Rectangle& r) {
     auto shot = platform::BitmapData::create(static_cast<int>(r.width), static_cast<int>(r.height), true, 0);
     shot->draw(o, o.concatenatedMatrix().concatenated(platform::Matrix::translation(-r.x, -r.y)));
@@ -68,7 +98,7 @@ struct List {
     std::shared_ptr<DisplayObjectContainer> window, area, content;
     std::vector<std::unique_ptr<friends::FriendTile>> rows;
     Rectangle clip;
-    double rowH = 84, firstX = 0, firstY = 0, offset = 0, direction = -1, range = 0;
+    double rowH = 84, firstX = 0, firstY = 0, offset = 0, direction = -1, range = 0, rowKb = 0, artKb = 0;
     // The floor: the window's picture under the list and one picture per row.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
     cairo_t* cr = cairo_create(surface);
@@ -92,6 +122,14 @@ struct List {
         }
         const auto mask = area->getChildByName("maskArea");
         area->setScrollRect(Rectangle(0, 0, mask->width(), mask->height()));
+        {
+            // The row's art alone, for comparison.
+            std::vector<std::shared_ptr<DisplayObjectContainer>> bare;
+            const double start = heapKb();
+            for (int i = 0; i < kFriends; ++i) bare.push_back(art.createSprite("friend_tile"));
+            artKb = (heapKb() - start) / kFriends;
+        }
+        const double before = heapKb();
         for (int i = 0; i < kFriends; ++i) {
             auto person = std::make_shared<utils::PersonVO>();
             person->guid = "g-" + std::to_string(i);
@@ -106,6 +144,7 @@ struct List {
             content->addChild(row->ui());
             rows.push_back(std::move(row));
         }
+        rowKb = (heapKb() - before) / kFriends;
         range = kFriends * (rowH + kGap) - mask->height();
         renderer = std::make_unique<platform::StageRenderer>(*stage);
         renderer->render();
@@ -166,6 +205,8 @@ void BM_FriendsScroll(benchmark::State& state) {
     List& l = list();
     for (int i = 0; i < 60; ++i) l.frame();  // warm: every row drawn once
     for (auto _ : state) l.frame();
+    state.counters["rowKB"] = l.rowKb;
+    state.counters["artKB"] = l.artKb;
 }
 
 void BM_FriendsFloor(benchmark::State& state) {
@@ -173,8 +214,35 @@ void BM_FriendsFloor(benchmark::State& state) {
     for (auto _ : state) l.floorFrame();
 }
 
+void BM_FriendsAlternated(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    List& l = list();
+    for (int i = 0; i < 60; ++i) l.frame();
+    std::vector<double> scrollCpu, floorCpu, scrollNs, floorNs;
+    for (auto _ : state) {
+        const double c0 = threadCpuNs();
+        const auto t0 = Clock::now();
+        l.frame();
+        const auto t1 = Clock::now();
+        const double c1 = threadCpuNs();
+        l.floorFrame();
+        const auto t2 = Clock::now();
+        const double c2 = threadCpuNs();
+        scrollCpu.push_back(c1 - c0);
+        floorCpu.push_back(c2 - c1);
+        scrollNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+        floorNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+    }
+    if (scrollCpu.empty()) return;
+    state.counters["scroll/floor"] = medianOf(scrollCpu) / medianOf(floorCpu);
+    state.counters["wall"] = medianOf(scrollNs) / medianOf(floorNs);
+    state.counters["scroll_us"] = medianOf(scrollCpu) / 1000;
+    state.counters["floor_us"] = medianOf(floorCpu) / 1000;
+}
+
 }  // namespace
 
+BENCHMARK(BM_FriendsAlternated)->Name("friends/scrollVsFloor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendsFloor)->Name("friends/floor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendsScroll)->Name("friends/scroll")->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,10 @@
 //   grids/forge/x1, x10     the forge's grid of 16 on its bag tab (the same bags)
 //   grids/souls/x1, x10     the life souls' bag page (32 and 320 souls)
 //   grids/pets/x1, x10      the pet house's transform grid of 16 (32 and 320 pets)
+//   grids/festival/x1, x10  the festival shop's nine cells (18 and 180 goods in
+//                           its category of the catalogue)
+//   grids/tasks/x1, x10     the task screen's branch and daily lists in turn
+//                           (6 and 60 tasks each), scrolled a row down after each refill
 // A grid's cost must not grow with its length: each ten-times figure is
 // printed against its sample-length floor (target 1.5x).
 #include <benchmark/benchmark.h>
@@ -20,12 +24,18 @@
 
 #include "bench/support/RatioReport.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/festivalShop/FestivalShopCommand.h"
+#include "client/festivalShop/FestivalShopMediator.h"
+#include "client/festivalShop/FestivalShopView.h"
 #include "client/goldFang/GoldFangCommand.h"
 #include "client/goldFang/GoldFangMediator.h"
 #include "client/goldFang/GoldFangView.h"
 #include "client/lifeSoul/LifeSoulCommand.h"
 #include "client/lifeSoul/LifeSoulMediator.h"
 #include "client/lifeSoul/LifeSoulView.h"
+#include "client/mission/MissionFeature.h"
+#include "client/mission/MissionMediator.h"
+#include "client/mission/MissionView.h"
 #include "client/pet/PetCommand.h"
 #include "client/pet/PetMediator.h"
 #include "client/pet/PetView.h"
@@ -34,6 +44,7 @@
 #include "client/smithy/SmithyCommand.h"
 #include "client/smithy/SmithyMediator.h"
 #include "client/smithy/SmithyView.h"
+#include "client/zek/components/ScrollView.h"
 #include "platform/codec/Json.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
@@ -64,9 +75,15 @@ public:
         runtime::ModuleCommandTable::setFactory("LifeSoulCommand", [&services] {
             return std::unique_ptr<platform::Command>(std::make_unique<lifeSoul::LifeSoulCommand>(services));
         });
+        runtime::ModuleCommandTable::setFactory("FestivalShopCommand", [&services] {
+            return std::unique_ptr<platform::Command>(std::make_unique<festivalShop::FestivalShopCommand>(services));
+        });
         runtime::ModuleCommandTable::setFactory("PetCommand", [&services] {
             return std::unique_ptr<platform::Command>(std::make_unique<pet::PetCommand>(services));
         });
+        const auto& tasks = mission::feature().commands.at(0);
+        runtime::ModuleCommandTable::setFactory(tasks.command,
+                                                [make = tasks.make, &services] { return make(services); });
         push(server, 4352, towntest::player("远山客", 3, 5000, 300000, 50, 100, 40, "0", "100"));
         settle();
     }
@@ -144,6 +161,36 @@ public:
                                                          {"cells", platform::JsonValue::array()}}));
         pushBag(items);
     }
+    // The shop's catalogue with n goods in its third category, the festival's.
+    void pushCatalogue(int n) {
+        Body b;
+        b.i32(3).str("道具").i32(0).str("VIP礼包").i32(0).str("限时").i32(n);
+        for (int i = 0; i < n; ++i) {
+            b.i32(i + 1).i32(20 + i % 7).i32(100).i32(0).i32(i % 2 ? -3 : -2);
+            recordbuilder::writeItem(
+                b.b, platform::JsonValue::object({{"kind", "material"}, {"id", 7101 + i % 3}, {"stack", 1}}));
+            b.i32(0).i32(0).i32(i % 3 ? -1 : 0).i32(5);
+        }
+        b.flag(false).i32(0).i32(0);
+        push(server, 4503, b.bytes());
+        settle();
+    }
+    // 4423: no main-line task, `n` branch and `n` daily tasks half of them finished.
+    void pushTasks(int n) {
+        Body b;
+        b.i32(0);
+        for (int sequence = 1; sequence <= 2; ++sequence) {
+            b.i32(n);
+            for (int i = 0; i < n; ++i) {
+                const std::string name = "巡山" + std::to_string(i);
+                b.i32(sequence * 1000 + i).i32(sequence).str(name).i32(1).str("");
+                b.str(name + "|16|0|0").flag(false).i32(1).i32(1).i32(1).i32(i % 2 ? 3 : 0).i32(3);
+                b.i32(2).i32(-2).i32(300).i32(-3).i32(5);
+            }
+        }
+        push(server, 4423, b.bytes());
+        settle();
+    }
     // The pet house's state: nine contract cells, three open.
     void pushPetState() {
         Body b;
@@ -156,7 +203,7 @@ public:
 };
 
 // Each long enough that pages 1 and 2 are full at the sample length.
-constexpr int kBag = 40, kSouls = 32, kPets = 32;
+constexpr int kBag = 40, kSouls = 32, kPets = 32, kGoods = 18, kTasks = 6;
 
 // The page turns of a screen that pages the bag (the workshop, the forge).
 template <class Mediator>
@@ -222,16 +269,53 @@ void BM_Pets(benchmark::State& state) {
     }
 }
 
+void BM_Festival(benchmark::State& state) {
+    Rig rig;
+    auto m = rig.openModule<festivalShop::FestivalShopMediator>("FestivalShopModule", "FestivalShopMediator",
+                                                                rig.onLayer(0));
+    auto v = m ? m->screen() : nullptr;
+    if (!v || !v->flipPage()) {
+        state.SkipWithError("the festival shop did not open");
+        return;
+    }
+    rig.pushCatalogue(kGoods * static_cast<int>(state.range(0)));
+    int page = 1;
+    for (auto _ : state) {
+        page = 3 - page;
+        v->flipPage()->setCurrPage(page);
+    }
+}
+
+// A refill of the task list (the other tab's list) and a scroll of one row.
+void BM_Tasks(benchmark::State& state) {
+    Rig rig;
+    rig.pushTasks(kTasks * static_cast<int>(state.range(0)));
+    auto m = rig.openModule<mission::MissionMediator>("MissionModule", "MissionMediator", nullptr);
+    auto v = m ? m->screen() : nullptr;
+    if (!v || !v->listScroll()) {
+        state.SkipWithError("the task screen did not open with its list");
+        return;
+    }
+    int tab = 1;
+    for (auto _ : state) {
+        tab = 3 - tab;
+        v->selectTab(tab);
+        v->listScroll()->setPosition(v->listScroll()->position() - mission::MissionView::ROW_PITCH);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Workshop)->Name("grids/workshop/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Forge)->Name("grids/forge/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Souls)->Name("grids/souls/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pets)->Name("grids/pets/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Festival)->Name("grids/festival/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tasks)->Name("grids/tasks/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     std::vector<bench::RatioLine> lines;
-    for (const char* grid : {"workshop", "forge", "souls", "pets"}) {
+    for (const char* grid : {"workshop", "forge", "souls", "pets", "festival", "tasks"}) {
         const std::string base = std::string("grids/") + grid + "/x/";
         lines.push_back({base + "10", base + "1", std::string(grid) + " at ten times the sample's length", "1.5x"});
     }

@@ -116,6 +116,27 @@ void OpActivityMediator::onRegister() {
         auto p = player();
         return p && p->baseInfo ? p->baseInfo->level : 0;
     };
+    auto& panels = actions.panels;
+    panels.gold = actions.title.gold;
+    panels.vip = actions.title.vip;
+    panels.claim = actions.tile.claim;
+    panels.tip = actions.tile.tip;
+    panels.recharge = actions.title.recharge;
+    panels.openRecharge = [] { Module::OpenModule(D::MallModule, com::makeRecord({{"page", 0}})); };
+    panels.openVip = [] { Module::OpenModule(D::VIPModule); };
+    panels.refreshExchange = [] {
+        utils::LoadingBar::show();
+        opActivity::ReqLimitExchangeFreshCntPtl r;
+        SocketConnection::sendBin(r);
+    };
+    panels.exchange = [](std::int32_t id) {
+        utils::LoadingBar::show();
+        opActivity::ReqLimitExchangeCntPtl r(id);
+        SocketConnection::sendBin(r);
+    };
+    panels.symbol = [pick = picker](std::string_view name) -> std::shared_ptr<platform::DisplayObjectContainer> {
+        return pick ? pick->getSprite(name) : nullptr;
+    };
     view = basic::BasicView::create<OpActivityView>(shared_from_this(), art, std::move(actions));
     listen(true);
     if (layer) layer->addChild(view);

@@ -61,6 +61,13 @@ void OpActivityView::initialize() {
         }
     }
     title_ = std::make_unique<ActivityTitlePanel>(art::box(a, "title_mc"), actions_.title);
+    const auto& pa = actions_.panels;
+    continuous_ = std::make_unique<ContinuousPanel>(art::box(a, "continuous_mc"), pa, actions_.tile);
+    welfare_ = std::make_unique<WelfarePanel>(art::box(a, "welfare_mc"), pa, actions_.tile);
+    draw_ = std::make_unique<LimitTimeDrawPanel>(art::box(a, "limitDraw_mc"), pa);
+    exchange_ = std::make_unique<LimitExchangePanel>(art::box(a, "limitExchange_mc"), pa);
+    vipGift_ = std::make_unique<VipGiftPanel>(art::box(a, "vipGift_mc"), pa);
+    rank_ = std::make_unique<RechargeRankPanel>(art::box(a, "rechargeRank_mc"), pa);
     art::show(art::box(a, "fund_mc"), false);
     hideContent();
 }
@@ -175,6 +182,42 @@ void OpActivityView::showActivityInfo(const opActivity::ReturnOpActivityInfoSrvP
         rows_.clear();
         if (content_) content_->removeChildren();
         break;
+    case IncomeId::CONTINUE_RECHARGE:
+        if (continuous_) {
+            continuous_->setVisible(true);
+            continuous_->updateData(c);
+        }
+        break;
+    case IncomeId::VIP_BENEFIT:
+        if (welfare_) {
+            welfare_->setVisible(true);
+            welfare_->updateData(c);
+        }
+        break;
+    case IncomeId::DRAW:
+        if (draw_) {
+            draw_->setVisible(true);
+            draw_->updateData(c, c.incomeId);
+        }
+        break;
+    case IncomeId::VIP_GIFT:
+        if (vipGift_) {
+            vipGift_->setVisible(true);
+            vipGift_->updateData(c, c.incomeId);
+        }
+        break;
+    case IncomeId::RECHARGE_RANK:
+        if (rank_) {
+            rank_->setVisible(true);
+            rank_->updateData(c);
+        }
+        break;
+    case IncomeId::EXCHANGE:
+        if (exchange_) {
+            exchange_->setVisible(true);
+            exchange_->updateData(c);
+        }
+        break;
     default: break;
     }
 }
@@ -234,6 +277,16 @@ void OpActivityView::updateReceiveRes(std::int32_t income, std::int32_t pos, boo
                 break;
             }
         break;
+    case IncomeId::CONTINUE_RECHARGE:
+        if (income != selected_ || !continuous_) break;
+        if (pos == 0)
+            continuous_->updateDailyAward(pos, hasget);
+        else
+            continuous_->updatesuperAward(pos, hasget);
+        break;
+    case IncomeId::VIP_BENEFIT:
+        if (income == selected_ && welfare_) welfare_->updateSimpleTile(pos, hasget);
+        break;
     default: break;
     }
     const int slot = getTabByOpenId(income);
@@ -256,6 +309,12 @@ void OpActivityView::release() {
     rowScroll_.reset();
     tabScroll_.reset();
     if (title_) title_->destroy();
+    if (continuous_) continuous_->destroy();
+    if (welfare_) welfare_->destroy();
+    if (draw_) draw_->destroy();
+    if (exchange_) exchange_->destroy();
+    if (vipGift_) vipGift_->destroy();
+    if (rank_) rank_->destroy();
 }
 
 }  // namespace OpActivity

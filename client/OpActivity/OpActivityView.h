@@ -3,7 +3,7 @@
 // tab strip "tableScroview/tablist" with one tab per open event (its slot
 // fixed by the event id), the title panel "title_mc" and the reward rows in
 // "scrollArea/content", one "opactivity_tile" per reward step, placed at
-// 3 + n x the row height. Selecting a tab asks for its event's content;
+// 3 + n x the row height, or one of the six special panels. Selecting a tab asks for its event's content;
 // content shows only for the event of the selected tab.
 #include <cstdint>
 #include <functional>
@@ -13,7 +13,14 @@
 
 #include "client/GameLogic/protocols/opActivity/OpActivityProtocols.h"
 #include "client/OpActivity/ui/ActivityTitlePanel.h"
+#include "client/OpActivity/ui/ContinuousPanel.h"
+#include "client/OpActivity/ui/LimitExchangePanel.h"
+#include "client/OpActivity/ui/LimitTimeDrawPanel.h"
 #include "client/OpActivity/ui/OpActivityTile.h"
+#include "client/OpActivity/ui/PanelActions.h"
+#include "client/OpActivity/ui/RechargeRankPanel.h"
+#include "client/OpActivity/ui/VipGiftPanel.h"
+#include "client/OpActivity/ui/WelfarePanel.h"
 #include "client/OpActivity/vo/OpenTabs.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
@@ -33,6 +40,7 @@ struct OpActivityActions {
     ActivityTitlePanel::Actions title;
     std::function<std::shared_ptr<platform::DisplayObjectContainer>()> makeTile;  // a new "opactivity_tile"
     std::function<int()> level;                                                   // the player's level
+    PanelActions panels;
 };
 
 class OpActivityView : public basic::BasicView {
@@ -61,6 +69,12 @@ public:
     GameLogic::TabList* tabList() const { return tabList_.get(); }
     double rowHeight() const { return rowHeight_; }
     bool rowsShown() const;
+    ContinuousPanel* continuous() const { return continuous_.get(); }
+    WelfarePanel* welfare() const { return welfare_.get(); }
+    LimitTimeDrawPanel* draw() const { return draw_.get(); }
+    LimitExchangePanel* exchange() const { return exchange_.get(); }
+    VipGiftPanel* vipGift() const { return vipGift_.get(); }
+    RechargeRankPanel* rechargeRank() const { return rank_.get(); }
 
 private:
     void onTabChange();
@@ -74,6 +88,12 @@ private:
     OpActivityActions actions_;
     std::unique_ptr<GameLogic::TabList> tabList_;
     std::unique_ptr<ActivityTitlePanel> title_;
+    std::unique_ptr<ContinuousPanel> continuous_;
+    std::unique_ptr<WelfarePanel> welfare_;
+    std::unique_ptr<LimitTimeDrawPanel> draw_;
+    std::unique_ptr<LimitExchangePanel> exchange_;
+    std::unique_ptr<VipGiftPanel> vipGift_;
+    std::unique_ptr<RechargeRankPanel> rank_;
     std::unique_ptr<zek::ScrollView> rowScroll_, tabScroll_;
     std::shared_ptr<platform::DisplayObjectContainer> scrollArea_, content_;
     std::vector<OpenTab> tabs_;

@@ -38,6 +38,8 @@ public:
         flow_.guildScore = score;
         flow_.guildIsWin = isWin;
     }
+    bool fightResult() const override { return flow_.fightResult; }
+    void clearFightResult() override { flow_.fightResult = false; }
     void setGuildRaidChapter(int chapterId) override { flow_.trigger.guildRaidChapterId = chapterId; }
 
 private:

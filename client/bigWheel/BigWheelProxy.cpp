@@ -1,8 +1,10 @@
 #include "client/bigWheel/BigWheelProxy.h"
 
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/bigWheel/BigWheelFeature.h"
 #include "client/bigWheel/net/BigWheelMessages.h"
+#include "platform/mvc/Facade.h"
 
 namespace bigWheel {
 
@@ -13,10 +15,16 @@ BigWheelProxy::~BigWheelProxy() { listen(false); }
 void BigWheelProxy::onRegister() {
     basic::BasicProxy::onRegister();
     listen(true);
+    facade().registerObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this,
+                              [this](platform::Notification&) {
+                                  resultId = 0;
+                                  award.reset();
+                              });
 }
 
 void BigWheelProxy::onRemove() {
     listen(false);
+    if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this);
     basic::BasicProxy::onRemove();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // BigWheelProxy: while registered it reads each spin result (5278) and keeps
-// the last sector and prize; it stays registered when the screen closes.
+// the last sector and prize; it stays registered when the screen closes, and
+// forgets the last result on "game_logout", so the next role sees none.
 #include <cstdint>
 #include <memory>
 #include <string_view>

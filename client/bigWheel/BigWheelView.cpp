@@ -6,8 +6,7 @@
 #include "client/bigWheel/BigWheelProxy.h"
 #include "client/utils/records/CommonAward.h"
 #include "client/zek/components/TouchButton.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/loop/Services.h"
+#include "platform/events/Event.h"
 #include "platform/text/TextField.h"
 
 namespace bigWheel {
@@ -132,14 +131,13 @@ void BigWheelView::getTurnResult() {
 }
 
 void BigWheelView::listenFrames(bool on) {
-    if (!on) {
-        frames_.stop();
-        return;
+    if (on == (frameId_ != 0)) return;
+    if (on) {
+        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+    } else {
+        removeEventListener(frameId_);
+        frameId_ = 0;
     }
-    // The frames of the run the view was made in.
-    frames_.listen(run().loop(), [this, alive = alive_.watch()] {
-        if (!alive.expired() && stage()) onFrame();
-    });
 }
 
 void BigWheelView::onFrame() {

@@ -15,7 +15,6 @@
 #include "client/basic/BasicView.h"
 #include "client/bigWheel/view/PointerSpin.h"
 #include "platform/core/LifeGuard.h"
-#include "platform/loop/FrameListening.h"
 
 namespace GameLogic {
 class CardSlot;
@@ -76,7 +75,7 @@ private:
     double lastTarget_ = 0;
     bool pressed_ = false;
     int floatFrame_ = -1;
-    platform::FrameListening frames_;
+    platform::ListenerId frameId_ = 0;
     platform::LifeGuard alive_;
     bool released_ = false;
 };

@@ -11,8 +11,7 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/loop/Services.h"
+#include "platform/events/Event.h"
 #include "platform/text/TextField.h"
 
 namespace fortunecat {
@@ -254,14 +253,13 @@ void FortuneCatView::showCrit(const std::string& symbol) {
 }
 
 void FortuneCatView::listenFrames(bool on) {
-    if (!on) {
-        frames_.stop();
-        return;
+    if (on == (frameId_ != 0)) return;
+    if (on) {
+        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
+    } else {
+        removeEventListener(frameId_);
+        frameId_ = 0;
     }
-    // The frames of the run the view was made in.
-    frames_.listen(run().loop(), [this, alive = alive_.watch()] {
-        if (!alive.expired() && stage()) onFrame();
-    });
 }
 
 void FortuneCatView::onFrame() {

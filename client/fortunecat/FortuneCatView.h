@@ -19,7 +19,6 @@
 #include "client/fortunecat/vo/FortuneCatInfoVO.h"
 #include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/loop/FrameListening.h"
 
 namespace client {
 class TutorialPort;
@@ -96,7 +95,7 @@ public:
     bool firstOf(Kind k) const { return first_[k]; }
     std::size_t liveCoins() const { return coins_.size(); }
     std::size_t liveTexts() const { return texts_.size(); }
-    bool stepping() const { return frames_.listening(); }
+    bool stepping() const { return frameId_ != 0; }
     const std::shared_ptr<zek::TouchButton>& gainBtn() const { return gainBtn_; }
     const std::shared_ptr<zek::TouchButton>& quickGainBtn() const { return quickBtn_; }
     std::string textOf(std::string_view field) const;
@@ -131,7 +130,7 @@ private:
     std::shared_ptr<zek::TouchButton> gainBtn_, quickBtn_;
     std::list<std::unique_ptr<CoinDisplayObject>> coins_;
     std::list<std::unique_ptr<ForturnCatPopupText>> texts_;
-    platform::FrameListening frames_;
+    platform::ListenerId frameId_ = 0;
     platform::LifeGuard alive_;
 };
 

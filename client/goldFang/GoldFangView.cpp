@@ -7,6 +7,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/smithy/SettingGemTile.h"
+#include "client/GameLogic/ui/smithy/TeamTabs.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/basic/BasicMediator.h"
@@ -54,22 +55,10 @@ void GoldFangView::initialize() {
     auto art = ui();
     if (!art) return;
     tabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist"));
-    for (int i = 0; i < ROW_COL; ++i) {
-        auto slot = art->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
-        if (!slot) continue;
-        labels_[static_cast<std::size_t>(i)] = std::make_unique<GameLogic::ItemLabel>(slot, 0, i);
-        slot->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this, i](platform::Event&) { pressSlot(i); });
-    }
-    flip_ = std::make_unique<GameLogic::FlipPage>();
-    if (auto skin = art->getChild<platform::DisplayObjectContainer>("flipPage")) flip_->setSkin(skin);
-    float_ = art->getChild<platform::MovieClip>("float_mc");
-    if (float_) {
-        float_->gotoAndStop(1);
-        float_->setVisible(false);
-        float_->setMouseEnabled(false);
-        float_->setMouseChildren(false);
-        floatRestY_ = float_->y();
-    }
+    grid_ = std::make_unique<GameLogic::WorkshopGrid>(
+        *art, [this](int slot) { pressSlot(slot); }, [this](int page) { showPage(page); },
+        [this](const char* symbol) { return picture(symbol); });
+    float_.attach(art->getChild<platform::MovieClip>("float_mc"));
     bagTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist2"));
     bagTabs_->setCurrIndex(0);
     bg_ = art->getChild<platform::MovieClip>("bgMC");
@@ -77,12 +66,6 @@ void GoldFangView::initialize() {
     coinTf_ = art->getChild<platform::TextField>("coinTf");
     goldTf_ = art->getChild<platform::TextField>("goldTf");
     tabId_ = tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
-    flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
-        if (flip_->currPage() == page_) return;
-        utils::LoadingBar::show();
-        showPage(flip_->currPage());
-        utils::LoadingBar::hide();
-    });
     bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
 }
 
@@ -151,8 +134,8 @@ void GoldFangView::onTabChange() {
     } else {
         bagTab_ = bagTab;
     }
-    floatPlaying_ = false;
-    if (float_ && float_->parent()) float_->parent()->setChildIndex(*float_, float_->parent()->numChildren() - 1);
+    float_.forget();
+    float_.raise();
     updateZhenwei();
     utils::LoadingBar::hide();
 }
@@ -167,66 +150,19 @@ void GoldFangView::onBagTabChange() {
 }
 
 void GoldFangView::updateZhenwei() {
-    if (bagTabs_) {
-        auto player = utils::CommonUtils::GetPlayer();
-        const auto* reels = player && player->reelInfoVec ? player->reelInfoVec.get() : nullptr;
-        for (std::size_t i = 0; i < 3 && i < bagTabs_->tabArray.size(); ++i) {
-            const auto& tab = bagTabs_->tabArray[i];
-            auto icon = tab->getChild<platform::DisplayObjectContainer>("cardicon");
-            auto name = tab->getChild<platform::TextField>("nameTf");
-            const auto reel = reels && i < reels->size() ? (*reels)[i] : nullptr;
-            if (!reel) {
-                if (icon) icon->setVisible(false);
-                if (name) name->setVisible(true);
-                tab->setMouseEnabled(false);
-            } else {
-                if (name) name->setVisible(false);
-                tab->setMouseEnabled(true);
-                if (icon) {
-                    icon->setVisible(reel->hasFighter && reel->fighter);
-                    if (reel->fighter) {
-                        GameLogic::IconServices::creature(reel->fighter->appr, 99000, *icon);
-                        if (auto use = icon->getChild<platform::DisplayObjectContainer>("useSp")) {
-                            use->setVisible(true);
-                            if (auto text = use->getChild<platform::TextField>("text"))
-                                text->setText("Lv." + std::to_string(reel->fighter->level));
-                        }
-                    }
-                }
-            }
-            const bool dark = tab_ != P::INLAY;
-            tab->setColorTransform(dark ? platform::ColorTransform(1, 1, 1, 1, -50, -50, -50, 0)
-                                        : platform::ColorTransform());
-            if (dark) tab->setMouseEnabled(false);
-        }
-    }
+    if (bagTabs_) GameLogic::drawTeamTabs(*bagTabs_, tab_ != P::INLAY);
     updateBag(1);
 }
 
 void GoldFangView::updateBag(int page) {
-    list_ = proxy_.getRolBagItem(tab_, bagTab_);
+    if (!grid_) return;
+    grid_->setList(proxy_.getRolBagItem(tab_, bagTab_));
     showPage(page);
 }
 
 void GoldFangView::showPage(int page) {
-    page_ = page;
-    const auto& list = list_;
-    for (auto& l : labels_)
-        if (l) l->reset();
     marked_ = -1;
-    pages_ = std::max(1, static_cast<int>((list.size() + ROW_COL - 1) / ROW_COL));
-    if (page_ > pages_ || page_ < 1) page_ = 1;
-    if (flip_) {
-        flip_->setTotalPage(pages_);
-        flip_->setCurrPage(page_);
-    }
-    for (int i = 0; i < ROW_COL; ++i) {
-        const auto at = static_cast<std::size_t>(i + ROW_COL * (page_ - 1));
-        const auto& label = labels_[static_cast<std::size_t>(i)];
-        if (!label || at >= list.size()) continue;
-        label->setItemVo(list[at]);
-        if (list[at]->worn >= 1) label->addEquipIcon(picture("equip_icon"));
-    }
+    if (grid_) grid_->showPage(page);
 }
 
 std::shared_ptr<platform::Bitmap> GoldFangView::picture(const char* symbol) const {
@@ -234,15 +170,9 @@ std::shared_ptr<platform::Bitmap> GoldFangView::picture(const char* symbol) cons
     return m && m->picker ? m->picker->getBitmap(symbol) : nullptr;
 }
 
-GameLogic::ItemPtr GoldFangView::itemAt(int slot) const {
-    if (slot < 0 || slot >= ROW_COL) return nullptr;
-    const auto& l = labels_[static_cast<std::size_t>(slot)];
-    return l ? l->item() : nullptr;
-}
+GameLogic::ItemPtr GoldFangView::itemAt(int slot) const { return grid_ ? grid_->itemAt(slot) : nullptr; }
 
-GameLogic::ItemLabel* GoldFangView::slotLabel(int slot) const {
-    return slot >= 0 && slot < ROW_COL ? labels_[static_cast<std::size_t>(slot)].get() : nullptr;
-}
+GameLogic::ItemLabel* GoldFangView::slotLabel(int slot) const { return grid_ ? grid_->label(slot) : nullptr; }
 
 void GoldFangView::mark(int slot) {
     unmark();
@@ -258,15 +188,10 @@ void GoldFangView::unmark() {
 }
 
 int GoldFangView::findAndMark(const std::string& guid) {
-    updateBag(page_);
-    for (int i = 0; i < ROW_COL; ++i) {
-        auto item = itemAt(i);
-        if (item && item->Guid() == guid) {
-            mark(i);
-            return i;
-        }
-    }
-    return -1;
+    updateBag(currentPage());
+    const int slot = grid_ ? grid_->find(guid) : -1;
+    if (slot >= 0) mark(slot);
+    return slot;
 }
 
 void GoldFangView::showDragArea(bool on) {
@@ -279,7 +204,7 @@ void GoldFangView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage()) return;
     stopDrag();
     pressed_ = slot;
-    const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
+    const auto origin = slotLabel(slot)->labelContainer()->localToGlobal({0, 0});
     drag_.start(
         *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
     showDragArea(true);
@@ -310,15 +235,7 @@ void GoldFangView::releaseDrag() {
         if (tab_ == P::ENCHANT && enchant_)
             drop = GameLogic::pointOn(enchant_->dragArea().get(), s, x, y) ||
                    GameLogic::pointOn(enchant_->equipLabel()->labelContainer().get(), s, x, y);
-        for (int i = 0; i < ROW_COL && !drop; ++i)
-            if (auto* l = slotLabel(i)) drop = i != slot && GameLogic::pointOn(l->labelContainer().get(), s, x, y);
-        if (!drop) {
-            // The pressed slot still under the dragged square (a tap or a short move).
-            const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
-            const double fx = x - drag_.offsetX(), fy = y - drag_.offsetY();
-            drop = fx < r.x + r.width && fx + GameLogic::IconDrag::SIZE > r.x && fy < r.y + r.height &&
-                   fy + GameLogic::IconDrag::SIZE > r.y;
-        }
+        drop = drop || grid_->onCell(*s, x, y, slot) || grid_->squareOver(slot, *s, x, y, drag_);
         if (drop) dropOnPanel(slot);
     }
     stopDrag();
@@ -408,7 +325,7 @@ void GoldFangView::resetInlayGem() {
 }
 
 void GoldFangView::resetCompose() {
-    updateBag(page_);
+    updateBag(currentPage());
     if (compose_) compose_->reset();
 }
 
@@ -422,36 +339,7 @@ void GoldFangView::resetEchant() {
     enchant_->updateEchantPreview(fresh);
 }
 
-void GoldFangView::playFloat(int resType) {
-    if (!float_) return;
-    if (!floatPlaying_) {
-        replay_.reset();
-        startFloat(resType);
-    } else if (!replay_) {
-        replay_ = platform::Tween::delayedCall(FLOAT_MS / 1000, [this, resType] {
-            replay_.reset();
-            if (floatTween_) floatTween_->kill();
-            floatTween_.reset();
-            if (float_) float_->setVisible(false);
-            floatPlaying_ = false;
-            playFloat(resType);
-        });
-    }
-}
-
-void GoldFangView::startFloat(int frame) {
-    floatPlaying_ = true;
-    float_->setAlpha(0);
-    float_->setVisible(true);
-    float_->setY(floatRestY_);
-    float_->gotoAndStop(frame);
-    auto target = std::static_pointer_cast<platform::DisplayObject>(float_);
-    floatTween_ = platform::Tween::to(target, FLOAT_MS / 1000,
-                                      platform::TweenVars().y(floatRestY_ - 80).alpha(1).onComplete([this] {
-                                          if (float_) float_->setVisible(false);
-                                          floatPlaying_ = false;
-                                      }));
-}
+void GoldFangView::playFloat(int resType) { float_.play(resType); }
 
 void GoldFangView::updateBaseInfo() {
     auto player = utils::CommonUtils::GetPlayer();
@@ -466,21 +354,16 @@ void GoldFangView::setEnable(bool able) {
     if (tabs_) tabs_->setEnable(able);
 }
 
-std::string GoldFangView::pageText() const { return flip_ && flip_->pageTf ? flip_->pageTf->text() : std::string(); }
+std::string GoldFangView::pageText() const { return grid_ ? grid_->pageText() : std::string(); }
 
 void GoldFangView::release() {
     if (released_) return;
     released_ = true;
     stopDrag();
-    if (replay_) replay_->kill();
-    if (floatTween_) floatTween_->kill();
-    replay_.reset();
-    floatTween_.reset();
+    float_.release();
     if (tabs_) tabs_->destroy();
     if (bagTabs_) bagTabs_->destroy();
-    for (auto& l : labels_)
-        if (l) l->relase();
-    if (flip_) flip_->destroy();
+    if (grid_) grid_->destroy();
     if (gem_) gem_->destroy();
     if (compose_) compose_->destroy();
     if (enchant_) enchant_->destroy();

@@ -7,12 +7,13 @@
 // ("float_mc": frame 3 combined, 4 not combined). A grid item tapped or
 // dragged onto the panel goes into it; a gem released over a socket of the
 // inlay panel is set there.
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/ui/smithy/ResultFloat.h"
+#include "client/GameLogic/ui/smithy/WorkshopGrid.h"
 #include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/basic/BasicView.h"
 
@@ -26,7 +27,6 @@ class Tween;
 }  // namespace platform
 
 namespace GameLogic {
-class FlipPage;
 class ItemLabel;
 class TabList;
 }  // namespace GameLogic
@@ -40,9 +40,8 @@ class GoldFangProxy;
 
 class GoldFangView : public basic::BasicView {
 public:
-    static constexpr int ROW_COL = 16;
+    static constexpr int ROW_COL = GameLogic::WorkshopGrid::SLOTS;
     static constexpr int TABS = 3;
-    static constexpr double FLOAT_MS = 700;
 
     GoldFangView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
                  GoldFangProxy& proxy);
@@ -66,8 +65,8 @@ public:
     void setEnable(bool able);
     void release();
 
-    int currentPage() const { return page_; }
-    int pageCount() const { return pages_; }
+    int currentPage() const { return grid_ ? grid_->page() : 1; }
+    int pageCount() const { return grid_ ? grid_->pages() : 1; }
     int tabIndex() const { return tab_; }
     int bagTabIndex() const { return bagTab_; }
     GameLogic::TabList* tabList() const { return tabs_.get(); }
@@ -78,8 +77,8 @@ public:
     GameLogic::ItemPtr itemAt(int slot) const;
     GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
-    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_; }
-    bool floatPlaying() const { return floatPlaying_; }
+    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_.clip(); }
+    bool floatPlaying() const { return float_.playing(); }
     std::string pageText() const;
 
     // The player's presses: a grid slot pressed, dragged and released.
@@ -98,30 +97,25 @@ private:
     void unmark();
     int findAndMark(const std::string& guid);
     std::shared_ptr<platform::Bitmap> picture(const char* symbol) const;
-    std::vector<GameLogic::ItemPtr> list_;  // what the grid pages through
     void stopDrag();
-    void startFloat(int frame);
     void showDragArea(bool on);
     void openTip(const GameLogic::ItemPtr& item);
 
     GoldFangProxy& proxy_;
-    int tab_ = -1, bagTab_ = 0, page_ = 1, pages_ = 1;
+    int tab_ = -1, bagTab_ = 0;
     int marked_ = -1;
     int pressed_ = -1;
     bool isGuide_ = false;
-    std::array<std::unique_ptr<GameLogic::ItemLabel>, ROW_COL> labels_;
+    std::unique_ptr<GameLogic::WorkshopGrid> grid_;
     std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
-    std::unique_ptr<GameLogic::FlipPage> flip_;
     std::shared_ptr<platform::TextField> coinTf_, goldTf_;
-    std::shared_ptr<platform::MovieClip> float_, bg_;
+    std::shared_ptr<platform::MovieClip> bg_;
+    GameLogic::ResultFloat float_;
     std::unique_ptr<GemPanel> gem_;
     std::unique_ptr<ComposePanel> compose_;
     std::unique_ptr<EnchantPanel> enchant_;
     GameLogic::IconDrag drag_;
     platform::ListenerId tabId_ = 0;
-    bool floatPlaying_ = false;
-    std::shared_ptr<platform::Tween> floatTween_, replay_;
-    double floatRestY_ = 0;
     bool released_ = false;
 };
 

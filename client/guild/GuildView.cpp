@@ -58,16 +58,21 @@ GuildMemberTile::GuildMemberTile(std::shared_ptr<platform::DisplayObjectContaine
 GuildMemberTile::~GuildMemberTile() { destroy(); }
 
 void GuildMemberTile::setVo(const GuildMember& vo, bool worshippedToday, std::int64_t now) {
+    std::string lastLogin = GuildRules::lastLogin(now, vo.loginTime);
+    if (filled_ && vo == vo_ && worshippedToday == worshipped_ && lastLogin == lastLogin_) return;
     vo_ = vo;
+    worshipped_ = worshippedToday;
+    lastLogin_ = std::move(lastLogin);
     const auto* c = ui_.get();
     if (!c) return;
+    filled_ = true;
     art::setText(c, "levelTf", "Lv." + std::to_string(vo.level));
     art::setText(c, "nameTf", vo.name);  // the player's name, as plain text
     art::setText(c, "fightingTf", std::to_string(vo.score));
     art::setHtml(c, "contributionTf",
                  GameLogic::mathext::addColorToName(std::to_string(vo.dayContribution), "#3333FF").html + "/" +
                      std::to_string(vo.contribution));
-    art::setHtml(c, "lastIn", GameLogic::mathext::escapeHtml(GuildRules::lastLogin(now, vo.loginTime)));
+    art::setHtml(c, "lastIn", GameLogic::mathext::escapeHtml(lastLogin_));
     if (auto head = art::box(c, "iconMc")) {
         GameLogic::IconResManager::clearIcon(head);
         GameLogic::IconResManager::loadCreatureIcon(vo.appr, 99001, head);

@@ -4,8 +4,8 @@
 // count, notice, contribution and member rows of the guild details (7028),
 // and the strip of feature buttons (more, skills, shop, war, sign-in, worship,
 // raid), the shop and war locked below guild level 2 and the skills below 3.
-// The member rows are kept and refilled: a redraw reuses the rows it has and
-// makes only the missing ones.
+// The member rows are kept and refilled: a redraw reuses the rows it has,
+// makes only the missing ones and fills only the rows whose member changed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +27,9 @@ struct ReturnGuildInfoSrvPtl;
 
 // One member row on "member_tile": level, name, power, today's and total
 // contribution, the last login, the post mark, the own row's background and
-// the worship button (hidden once the player worshipped today).
+// the worship button (hidden once the player worshipped today). A row given
+// what it already shows (the same record, worship state and last-login text)
+// is left as it is.
 class GuildMemberTile {
 public:
     using Click = std::function<void(const GuildMember&)>;
@@ -44,6 +46,8 @@ private:
     std::string ownGuid_;
     Click click_;
     GuildMember vo_;
+    bool filled_ = false, worshipped_ = false;
+    std::string lastLogin_;
     art::Buttons buttons_;
 };
 

@@ -18,6 +18,7 @@
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -112,7 +113,10 @@ ChapterItem::ChapterItem(std::shared_ptr<platform::DisplayObjectContainer> ui, c
         if (info.open && leader) {
             const std::int32_t id = info.id;
             buttons_.add(o, "resetBtn", [id] {
-                // The leader's single tap resets at once (the spinner waits for the new list).
+                // The leader's single tap resets at once. The spinner waits for
+                // the new chapter list (or the server's refusal); unanswered,
+                // its time-out raises the reconnect box.
+                utils::LoadingBar::show();
                 ReqResetGuildTeamChapterCntPtl reset(id);
                 GameLogic::SocketConnection::sendBin(reset);
             });
@@ -217,12 +221,21 @@ SectionPonit::SectionPonit(std::shared_ptr<platform::DisplayObjectContainer> ui,
     default: {
         auto grey = std::make_shared<platform::Bitmap>();
         grey->setName("grey");
+        // The copy greys the point's frame, name and bar. The head is no part
+        // of it: it loads later (already grey) and lies above the copy.
+        auto icon = art::box(a, "iconMc");
+        const bool iconShown = icon && icon->visible();
+        if (icon) icon->setVisible(false);
         // The copy covers the point where its pieces lie (around its centre).
         const auto bounds = ui_->getBounds(ui_.get());
         GameLogic::mathext::copyBitmapChangeGray(grey.get(), ui_.get());
         grey->setX(bounds.x);
         grey->setY(bounds.y);
         ui_->addChild(grey);
+        if (icon) {
+            icon->setVisible(iconShown);
+            ui_->setChildIndex(*icon, ui_->numChildren() - 1);
+        }
         grey_ = grey;
         break;
     }

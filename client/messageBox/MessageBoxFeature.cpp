@@ -9,6 +9,7 @@
 #include "client/messageBox/MessageBoxCommand.h"
 #include "client/messageBox/net/ToCntMessageWarning.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/LuckyDrawPort.h"
 #include "client/ports/MarqueePort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -20,7 +21,10 @@ const basic::FeatureModule& feature() {
         "the message boxes",
         {},
         {{D::MessageBoxCommand, basic::commandOf<MessageBoxCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
+        [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+            run.take<client::LuckyDrawPort>();
+        },
         {basic::reads<ToCntMessageWarning>()},
         [](basic::FeatureWiring& run) { run.provide<client::MarqueePort>(std::make_shared<Marquee>(run.art())); }};
     return module;

@@ -14,6 +14,7 @@
 #include "client/messageBox/view/MessageBoxWarnView.h"
 #include "client/messageBox/view/Tween.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/LuckyDrawPort.h"
 #include "client/runtime/moduleManager/ModuleManager.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
@@ -359,6 +360,7 @@ void MessageBoxMediator::onResourceChange(int id, int value) {
     if (autoClimbing()) return;
     if (fighting() && battleKind() != 1) return;
     if (value <= 0) return;
+    if (const auto* draw = platform::findPort<client::LuckyDrawPort>(); draw && draw->isClick()) return;
     GameLogic::mathext::openText(id, value);
 }
 

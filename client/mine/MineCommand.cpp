@@ -3,6 +3,7 @@
 #include "client/basic/Module.h"
 #include "client/mine/MineMediator.h"
 #include "client/mine/MineProxy.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
 #include "client/ports/TutorialPort.h"
 #include "platform/loop/Ports.h"
@@ -19,7 +20,8 @@ std::shared_ptr<basic::BasicMediator> MineCommand::createMediator(com::RecordPtr
     auto* ports = run_.find<platform::Ports>();
     auto* roleBars = ports && ports->has<client::RoleBarPort>() ? ports->find<client::RoleBarPort>() : nullptr;
     auto* tutorial = ports && ports->has<client::TutorialPort>() ? ports->find<client::TutorialPort>() : nullptr;
-    return std::make_shared<MineMediator>(std::move(body), roleBars, tutorial);
+    auto* battles = ports && ports->has<client::BattleFlowPort>() ? ports->find<client::BattleFlowPort>() : nullptr;
+    return std::make_shared<MineMediator>(std::move(body), roleBars, tutorial, battles);
 }
 
 }  // namespace mine

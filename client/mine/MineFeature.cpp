@@ -1,9 +1,11 @@
 // The silver mine as a feature module of the run: its catalog row, its
-// command, the mine state its proxy reads, and the role bar it shows.
+// command, the mine state its proxy reads, the role bar it shows and the
+// battle flow whose won plunder it marks.
 #include "client/mine/MineFeature.h"
 
 #include "client/mine/MineCommand.h"
 #include "client/mine/net/MineMessages.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -14,7 +16,10 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the silver mine",
                                              {D::MineModule},
                                              {{D::MineCommand, basic::commandOf<MineCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::RoleBarPort>(); },
+                                             [](basic::FeatureWiring& run) {
+                                                 run.take<client::RoleBarPort>();
+                                                 run.take<client::BattleFlowPort>();
+                                             },
                                              {basic::reads<ReturnMineInfoSrvPtl>()}};
     return module;
 }

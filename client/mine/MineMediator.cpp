@@ -1,5 +1,7 @@
 #include "client/mine/MineMediator.h"
 
+#include "client/ports/BattleFlowPort.h"
+
 #include <cmath>
 
 #include "client/GameLogic/Player/Player.h"
@@ -40,8 +42,13 @@ std::string timeName(std::int32_t id) { return std::string(MineMediator::MINETIM
 
 }  // namespace
 
-MineMediator::MineMediator(com::RecordPtr body, client::RoleBarPort* roleBars, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), body), roleBars_(roleBars), tutorial_(tutorial), firstBody_(body) {}
+MineMediator::MineMediator(com::RecordPtr body, client::RoleBarPort* roleBars, client::TutorialPort* tutorial,
+                           client::BattleFlowPort* battles)
+    : basic::BasicMediator(std::string(NAME), body),
+      roleBars_(roleBars),
+      tutorial_(tutorial),
+      battles_(battles),
+      firstBody_(body) {}
 
 MineMediator::~MineMediator() = default;
 
@@ -106,7 +113,21 @@ void MineMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(body);
     GameLogic::SceneManager::setCurScene(MINE_SCENE);
     if (body && body->has("state")) state_ = body->value<int>("state", state_);
-    if (state_ == 2) updateViewData();
+    if (state_ == 2) {
+        updateViewData();
+        // Back from a won plunder: the flag is taken once, the effect follows.
+        if (battles_ && battles_->fightResult()) {
+            battles_->clearFightResult();
+            std::weak_ptr<platform::Sprite> weak = cover_;
+            platform::Tween::delayedCall(
+                PLUNDER_EFFECT_DELAY,
+                [this, weak] {
+                    if (!weak.lock()) return;
+                    if (auto v = screen()) v->showPlunderEff();
+                },
+                platform::TweenTarget::object(cover_));
+        }
+    }
     if (auto v = screen()) {
         v->switchMineArea(state_);
         Module::SendNotification("FunctionControlerMediator_register",

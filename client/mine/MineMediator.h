@@ -23,6 +23,7 @@ class Sprite;
 }  // namespace platform
 
 namespace client {
+class BattleFlowPort;
 class RoleBarPort;
 class TutorialPort;
 }  // namespace client
@@ -45,8 +46,11 @@ public:
     static constexpr int HELP_INDEX = 10;
     static constexpr double AREA_DELAY = 1.0;
     static constexpr double COVER_SECONDS = 0.5;
+    // After a won plunder battle the public rooms show at once, the plunder effect this much later.
+    static constexpr double PLUNDER_EFFECT_DELAY = 0.5;
 
-    MineMediator(com::RecordPtr body, client::RoleBarPort* roleBars, client::TutorialPort* tutorial);
+    MineMediator(com::RecordPtr body, client::RoleBarPort* roleBars, client::TutorialPort* tutorial,
+                 client::BattleFlowPort* battles = nullptr);
     ~MineMediator() override;
 
     void onRegister() override;
@@ -78,6 +82,7 @@ private:
 
     client::RoleBarPort* roleBars_;
     client::TutorialPort* tutorial_;
+    client::BattleFlowPort* battles_;
     com::RecordPtr firstBody_;
     int state_ = 0;
     int avatarKind_ = 0;

@@ -60,7 +60,11 @@ void MineView::initialize() {
     for (const char* g : {"guid1", "guid2"})
         if (auto c = std::dynamic_pointer_cast<platform::InteractiveObject>(a->getChildByName(g)))
             c->setMouseEnabled(false);
-    art::show(a->getChildByName("plunder_effect"), false);
+    plunderEff_ = a->getChildByName("plunder_effect");
+    if (plunderEff_) {
+        plunderEff_->setVisible(false);
+        if (auto c = std::dynamic_pointer_cast<platform::InteractiveObject>(plunderEff_)) c->setMouseEnabled(false);
+    }
     if (auto clip = art::box(a, "private_mc"))
         privateTile_ = std::make_unique<MineTile>(clip, 0, actions_.viewer, [this](MineTile& t) {
             if (t.vo() && actions_.pressed) actions_.pressed(t.vo());
@@ -77,6 +81,7 @@ void MineView::release() {
     if (released_) return;
     released_ = true;
     if (enterEff_) platform::Tween::killTweensOf(platform::TweenTarget::object(enterEff_));
+    if (plunderEff_) platform::Tween::killTweensOf(platform::TweenTarget(plunderEff_));
     buttons_.clear();
     backBtn_ = privateBtn_ = publicBtn_ = nullptr;
     if (privateTile_) privateTile_->destroy();
@@ -144,6 +149,23 @@ void MineView::updatePlayer() {
 void MineView::updateTime(int index, double seconds, int area) {
     if (area == 1 && index == 0 && privateTile_) privateTile_->updateTime(seconds);
 }
+
+void MineView::showPlunderEff() {
+    if (!plunderEff_ || released_) return;
+    const auto target = platform::TweenTarget(plunderEff_);
+    platform::Tween::killTweensOf(target);
+    plunderEff_->setAlpha(0);
+    plunderEff_->setVisible(true);
+    platform::Tween::to(target, 0.3, platform::TweenVars().alpha(1).onComplete([this, alive = alive_.watch()] {
+        if (alive.expired() || !plunderEff_) return;
+        platform::Tween::to(platform::TweenTarget(plunderEff_), 0.5,
+                            platform::TweenVars().delay(0.6).alpha(0).onComplete([this, alive2 = alive_.watch()] {
+                                if (!alive2.expired() && plunderEff_) plunderEff_->setVisible(false);
+                            }));
+    }));
+}
+
+bool MineView::plunderEffShown() const { return plunderEff_ && plunderEff_->visible() && plunderEff_->alpha() > 0; }
 
 bool MineView::effectResting() const { return !enterEff_ || enterEff_->alpha() <= 0; }
 

@@ -55,6 +55,9 @@ public:
     void updatePlayer();
     void updateTime(int index, double seconds, int area);
     void showEnterEff(int area);
+    // The plunder effect "plunder_effect" fades in, stays a moment and fades out.
+    void showPlunderEff();
+    bool plunderEffShown() const;
     void release();
 
     // The guide's screen interface; `dialog` is the dialog's occupy button target.
@@ -79,7 +82,7 @@ private:
     std::shared_ptr<zek::TouchButton> backBtn_, privateBtn_, publicBtn_;
     std::shared_ptr<client::RoleBar> roleUI_;
     std::unique_ptr<MineTile> privateTile_;
-    std::shared_ptr<platform::DisplayObject> enterEff_;
+    std::shared_ptr<platform::DisplayObject> enterEff_, plunderEff_;
     bool released_ = false;
     platform::LifeGuard alive_;
 };

@@ -1,5 +1,8 @@
 #include "client/mission/MissionView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/GameLogic/guide/TutorialScreen.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/TabList.h"
@@ -8,6 +11,7 @@
 #include "client/ports/TutorialPort.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
+#include "platform/display/Shape.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -45,6 +49,9 @@ void MissionView::initialize() {
         try {
             scroll_ = std::make_unique<zek::ScrollView>(area_, content_, GameLogic::LayerManager::stage(),
                                                         zek::ScrollView::CONST_DIRCETION_VERTICAL);
+            scroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this), [this](platform::Event&) {
+                if (!destroyed_) fillWindow(false);
+            });
         } catch (const std::exception& e) {
             platform::logWarning(std::string("tasks: the list does not scroll: ") + e.what());
         }
@@ -107,10 +114,40 @@ void MissionView::resetMainLine() {
 void MissionView::updateMission() {
     if (!content_) return;
     if (scroll_) scroll_->resetPos();
+    tasks_ = actions_.list ? actions_.list(curTabIndex_) : TaskList{};
+    if (!spacer_) {
+        spacer_ = std::make_shared<platform::Shape>();
+        spacer_->setName("rowsSpacer");
+        content_->addChildAt(spacer_, 0);
+    }
+    auto& g = spacer_->graphics();
+    g.clear();
+    if (!tasks_.empty()) {
+        g.beginFill(0, 0);
+        g.drawRect(0, 0, 1, ROW_Y + ROW_PITCH * static_cast<double>(tasks_.size()));
+        g.endFill();
+    }
+    fillWindow(true);
+    if (scroll_) scroll_->updateViewArea();
+}
+
+void MissionView::fillWindow(bool force) {
+    std::size_t first = 0, count = tasks_.size();
+    if (scroll_) {
+        // Row i spans [ROW_Y + i·pitch, ROW_Y + (i + 1)·pitch) of the content,
+        // which stands `position` below the window's top.
+        const double top = -scroll_->position() - ROW_Y, height = scroll_->scrollRect().height;
+        first = static_cast<std::size_t>(std::max(0.0, std::floor(top / ROW_PITCH)));
+        first = std::min(first, tasks_.size());
+        const auto last = static_cast<std::size_t>(std::max(0.0, std::floor((top + height) / ROW_PITCH)));
+        count = std::min(tasks_.size(), last + 1) - first;
+    }
+    if (!force && first == first_ && count == shown_) return;
     for (auto& t : pool_) t->removeParent();
-    const TaskList tasks = actions_.list ? actions_.list(curTabIndex_) : TaskList{};
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        if (i == pool_.size()) {
+    first_ = first;
+    shown_ = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == pool_.size()) {
             auto clip = actions_.makeTile ? actions_.makeTile() : nullptr;
             if (!clip) break;
             MissionTile::Handlers h;
@@ -122,13 +159,14 @@ void MissionView::updateMission() {
             };
             pool_.push_back(std::make_unique<MissionTile>(clip, h));
         }
-        auto& tile = *pool_[i];
-        tile.setVo(tasks[i]);
+        const std::size_t row = first + k;
+        auto& tile = *pool_[k];
+        tile.setVo(tasks_[row]);
         tile.ui()->setX(ROW_X);
-        tile.ui()->setY(ROW_Y + ROW_PITCH * static_cast<double>(i));
+        tile.ui()->setY(ROW_Y + ROW_PITCH * static_cast<double>(row));
         content_->addChild(tile.ui());
+        ++shown_;
     }
-    if (scroll_) scroll_->updateViewArea();
 }
 
 // ---------------------------------------------------------------- the tutorial's steps
@@ -175,8 +213,12 @@ void MissionView::destroy() {
     mainLine_.reset();
     for (auto& t : pool_) t->destory();
     pool_.clear();
-    if (scroll_) scroll_->destroy();
+    if (scroll_) {
+        scroll_->removeEventListenersOf(this);
+        scroll_->destroy();
+    }
     scroll_.reset();
+    tasks_.clear();
 }
 
 }  // namespace mission

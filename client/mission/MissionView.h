@@ -2,8 +2,10 @@
 // MissionView: the task screen over "mission_ui": three tabs ("tablist", red
 // dots "red_sp_0".."red_sp_2" with "numTf"), the main-line panel "main_line"
 // and the list "taskArea" ("maskArea", "content_mc") of the branch and daily
-// tasks, rows 126 points apart, from a pool of tiles that grows as needed and
-// is reused on every refill. It hosts the tutorial's steps of "任务".
+// tasks, rows 126 points apart. Only the rows in the list's window hold a
+// tile, from a pool of tiles that grows to the window's size and is reused on
+// every refill and scroll step; a clear spacer gives the list its full height
+// for the scroll. It hosts the tutorial's steps of "任务".
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,9 @@ class TabList;
 }
 namespace zek {
 class ScrollView;
+}
+namespace platform {
+class Shape;
 }
 namespace client {
 class TutorialPort;
@@ -66,6 +71,8 @@ public:
 
     MainLineMissionPanel* mainLine() const { return mainLine_.get(); }
     const std::vector<std::unique_ptr<MissionTile>>& pool() const { return pool_; }
+    // The tiles on the list now (the rows in its window), in row order.
+    std::size_t shownRows() const { return shown_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& list() const { return content_; }
     zek::ScrollView* listScroll() const { return scroll_.get(); }
 
@@ -76,6 +83,9 @@ public:
 
 private:
     void onTabChange();
+    // Puts the rows in the list's window on the pool's tiles (again only when
+    // the window moved to other rows or `force`).
+    void fillWindow(bool force);
     void mask(const std::shared_ptr<platform::DisplayObject>& target, const std::string& tips, int pointer);
 
     platform::LifeGuard alive_;
@@ -85,6 +95,9 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> area_, content_;
     std::unique_ptr<zek::ScrollView> scroll_;
     std::vector<std::unique_ptr<MissionTile>> pool_;
+    std::shared_ptr<platform::Shape> spacer_;
+    TaskList tasks_;
+    std::size_t first_ = 0, shown_ = 0;
     int curTabIndex_ = 0;
     bool guideRegistered_ = false;
     bool destroyed_ = false;

@@ -71,6 +71,10 @@ public:
     // What the guild screens set before replaying a war report (battle kind
     // 22): the fight's award, the player's score and whether the player won.
     virtual void setGuildReport(std::shared_ptr<utils::CommonAward> award, int score, bool isWin) = 0;
+    // BattleProgress.fightResult: whether the last battle shown to its end was
+    // won; the silver mine reads it when it reopens after a plunder and clears it.
+    virtual bool fightResult() const = 0;
+    virtual void clearFightResult() = 0;
     // The guild raid chapter to reopen after a raid battle (battle kind 26).
     virtual void setGuildRaidChapter(int chapterId) = 0;
 };

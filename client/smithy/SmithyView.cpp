@@ -7,6 +7,7 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/smithy/TeamTabs.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
@@ -78,22 +79,10 @@ void SmithyView::initialize() {
         }));
     }
     tabs_ = std::make_unique<GameLogic::TabList>(tabClip);
-    for (int i = 0; i < GRID; ++i) {
-        auto slot = art->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
-        if (!slot) continue;
-        labels_[static_cast<std::size_t>(i)] = std::make_unique<GameLogic::ItemLabel>(slot, 0, i);
-        slot->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this, i](platform::Event&) { pressSlot(i); });
-    }
-    flip_ = std::make_unique<GameLogic::FlipPage>();
-    if (auto skin = art->getChild<platform::DisplayObjectContainer>("flipPage")) flip_->setSkin(skin);
-    float_ = art->getChild<platform::MovieClip>("float_mc");
-    if (float_) {
-        float_->gotoAndStop(1);
-        float_->setVisible(false);
-        float_->setMouseEnabled(false);
-        float_->setMouseChildren(false);
-        floatRestY_ = float_->y();
-    }
+    grid_ = std::make_unique<GameLogic::WorkshopGrid>(
+        *art, [this](int slot) { pressSlot(slot); }, [this](int page) { showPage(page); },
+        [this](const char* symbol) { return mark(symbol); });
+    float_.attach(art->getChild<platform::MovieClip>("float_mc"));
     bagTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist2"));
     bagTabs_->setCurrIndex(0);
     bg_ = art->getChild<platform::MovieClip>("bgMC");
@@ -101,12 +90,6 @@ void SmithyView::initialize() {
     coinTf_ = art->getChild<platform::TextField>("coinTf");
     goldTf_ = art->getChild<platform::TextField>("goldTf");
     tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
-    flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this](platform::Event&) {
-        if (flip_->currPage() == page_) return;
-        utils::LoadingBar::show();
-        showPage(flip_->currPage());
-        utils::LoadingBar::hide();
-    });
     bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
 }
 
@@ -147,7 +130,7 @@ GameLogic::SmithyBasicWindow* SmithyView::currentPanel() const {
 }
 
 void SmithyView::onTabChange() {
-    floatPlaying_ = false;
+    float_.forget();
     utils::LoadingBar::show();
     if (tabs_ && !tabs_->tabArray.empty()) tab_ = tabs_->currIndex();
     unmark();
@@ -159,10 +142,8 @@ void SmithyView::onTabChange() {
     if (casting_) casting_->setVisible(false);
     if (bg_) bg_->gotoAndStop(1);
     gridShown_ = tab_ != SmithyProxy::CASTING;
-    for (auto& l : labels_)
-        if (l) l->setVisible(gridShown_);
+    if (grid_) grid_->setVisible(gridShown_);
     if (bagTabs_ && bagTabs_->container) bagTabs_->container->setVisible(gridShown_);
-    if (flip_ && flip_->skin()) flip_->skin()->setVisible(gridShown_);
     auto art = ui();
     auto makeArt = [&](int t) -> std::shared_ptr<platform::DisplayObjectContainer> {
         auto m = mediator();
@@ -216,8 +197,8 @@ void SmithyView::onTabChange() {
         casting_->setVisible(true);
         casting_->reset();
     }
-    if (float_ && float_->parent()) float_->parent()->setChildIndex(*float_, float_->parent()->numChildren() - 1);
-    drawTeamTabs();
+    float_.raise();
+    if (bagTabs_) GameLogic::drawTeamTabs(*bagTabs_, tab_ == SmithyProxy::DECOMPOSE);
     updateBag(1);
     utils::LoadingBar::hide();
 }
@@ -231,76 +212,20 @@ void SmithyView::onBagTabChange() {
     if (tab_ == SmithyProxy::DECOMPOSE && decompose_) decompose_->reset();
 }
 
-void SmithyView::drawTeamTabs() {
-    if (!bagTabs_) return;
-    auto player = utils::CommonUtils::GetPlayer();
-    const auto* reels = player && player->reelInfoVec ? player->reelInfoVec.get() : nullptr;
-    for (std::size_t i = 0; i < 3 && i < bagTabs_->tabArray.size(); ++i) {
-        const auto& tab = bagTabs_->tabArray[i];
-        auto icon = tab->getChild<platform::DisplayObjectContainer>("cardicon");
-        auto name = tab->getChild<platform::TextField>("nameTf");
-        const auto reel = reels && i < reels->size() ? (*reels)[i] : nullptr;
-        if (!reel) {
-            if (icon) icon->setVisible(false);
-            if (name) name->setVisible(true);
-            tab->setMouseEnabled(false);
-        } else {
-            if (name) name->setVisible(false);
-            tab->setMouseEnabled(true);
-            if (icon) {
-                icon->setVisible(reel->hasFighter && reel->fighter);
-                if (reel->fighter) {
-                    GameLogic::IconServices::creature(reel->fighter->appr, 99000, *icon);
-                    if (auto use = icon->getChild<platform::DisplayObjectContainer>("useSp")) {
-                        use->setVisible(true);
-                        if (auto text = use->getChild<platform::TextField>("text"))
-                            text->setText("Lv." + std::to_string(reel->fighter->level));
-                    }
-                }
-            }
-        }
-        const bool dark = tab_ == SmithyProxy::DECOMPOSE;
-        tab->setColorTransform(dark ? platform::ColorTransform(1, 1, 1, 1, -50, -50, -50, 0)
-                                    : platform::ColorTransform());
-        if (dark) tab->setMouseEnabled(false);
-    }
-}
-
 void SmithyView::updateBag(int page) {
-    list_ = proxy_.getRolBagItem(tab_, bagTab_);
+    if (!grid_) return;
+    grid_->setList(proxy_.getRolBagItem(tab_, bagTab_));
     showPage(page);
 }
 
 void SmithyView::showPage(int page) {
-    page_ = page;
-    const auto& list = list_;
-    for (auto& l : labels_)
-        if (l) l->reset();
-    pages_ = std::max(1, static_cast<int>((list.size() + GRID - 1) / GRID));
-    if (page_ > pages_ || page_ < 1) page_ = 1;
-    if (flip_) {
-        flip_->setTotalPage(pages_);
-        flip_->setCurrPage(page_);
-    }
-    for (int i = 0; i < GRID; ++i) {
-        const auto at = static_cast<std::size_t>(i + GRID * (page_ - 1));
-        const auto& label = labels_[static_cast<std::size_t>(i)];
-        if (!label || at >= list.size()) continue;
-        label->setItemVo(list[at]);
-        if (list[at]->worn >= 1) label->addEquipIcon(mark("equip_icon"));
-    }
+    if (!grid_) return;
+    grid_->showPage(page);
     markDecomposed();
     // The panel's item keeps its mark across refills (pushes redraw the grid).
     if (markedGuid_.empty()) return;
-    marked_ = -1;
-    for (int i = 0; i < GRID; ++i) {
-        auto item = itemAt(i);
-        if (item && item->Guid() == markedGuid_) {
-            marked_ = i;
-            labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
-            break;
-        }
-    }
+    marked_ = grid_->find(markedGuid_);
+    if (auto* l = slotLabel(marked_)) l->addGlassIcon(mark("glass_icon"));
 }
 
 std::shared_ptr<platform::Bitmap> SmithyView::mark(const char* symbol) const {
@@ -309,15 +234,9 @@ std::shared_ptr<platform::Bitmap> SmithyView::mark(const char* symbol) const {
     return m && m->picker ? m->picker->getBitmap(symbol) : nullptr;
 }
 
-GameLogic::ItemPtr SmithyView::itemAt(int slot) const {
-    if (slot < 0 || slot >= GRID) return nullptr;
-    const auto& l = labels_[static_cast<std::size_t>(slot)];
-    return l ? l->item() : nullptr;
-}
+GameLogic::ItemPtr SmithyView::itemAt(int slot) const { return grid_ ? grid_->itemAt(slot) : nullptr; }
 
-GameLogic::ItemLabel* SmithyView::slotLabel(int slot) const {
-    return slot >= 0 && slot < GRID ? labels_[static_cast<std::size_t>(slot)].get() : nullptr;
-}
+GameLogic::ItemLabel* SmithyView::slotLabel(int slot) const { return grid_ ? grid_->label(slot) : nullptr; }
 
 void SmithyView::mark(int slot) {
     unmark();
@@ -336,16 +255,10 @@ void SmithyView::unmark() {
 
 int SmithyView::findAndMark(const std::string& guid) {
     unmark();
-    updateBag(page_);
-    for (int i = 0; i < GRID; ++i) {
-        auto item = itemAt(i);
-        if (item && item->Guid() == guid) {
-            mark(i);
-            return i;
-        }
-    }
-    marked_ = -1;
-    return -1;
+    updateBag(currentPage());
+    const int slot = grid_ ? grid_->find(guid) : -1;
+    if (slot >= 0) mark(slot);
+    return slot;
 }
 
 void SmithyView::markDecomposed() {
@@ -354,7 +267,7 @@ void SmithyView::markDecomposed() {
     for (int i = 0; i < GRID; ++i) {
         auto item = itemAt(i);
         if (item && std::find(listed.begin(), listed.end(), item->Guid()) != listed.end())
-            labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+            slotLabel(i)->addGlassIcon(mark("glass_icon"));
     }
 }
 
@@ -368,7 +281,7 @@ void SmithyView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage() || !gridShown_) return;
     stopDrag();
     pressed_ = slot;
-    const auto origin = labels_[static_cast<std::size_t>(slot)]->labelContainer()->localToGlobal({0, 0});
+    const auto origin = slotLabel(slot)->labelContainer()->localToGlobal({0, 0});
     drag_.start(
         *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
     showDragArea(true);
@@ -407,15 +320,7 @@ void SmithyView::releaseDrag() {
             for (int i = 0; i < DecomposePanel::CONST_DECOMPOSE_NUM && !drop; ++i)
                 drop = GameLogic::pointOn(decompose_->slot(i)->labelContainer().get(), s, x, y);
         }
-        for (int i = 0; i < GRID && !drop; ++i)
-            if (auto* l = slotLabel(i)) drop = GameLogic::pointOn(l->labelContainer().get(), s, x, y);
-        if (!drop) {
-            // The pressed slot still under the dragged square (a tap or a short move).
-            const auto r = labels_[static_cast<std::size_t>(slot)]->labelContainer()->getBounds(s);
-            const double fx = x - drag_.offsetX(), fy = y - drag_.offsetY();
-            drop = fx < r.x + r.width && fx + GameLogic::IconDrag::SIZE > r.x && fy < r.y + r.height &&
-                   fy + GameLogic::IconDrag::SIZE > r.y;
-        }
+        drop = drop || grid_->onCell(*s, x, y) || grid_->squareOver(slot, *s, x, y, drag_);
         if (drop) dropOnPanel(slot);
     }
     stopDrag();
@@ -469,8 +374,7 @@ void SmithyView::dropOnPanel(int slot) {
         auto add = [this, item, guid] {
             if (!decompose_ || !decompose_->addDecompose(item)) return;
             for (int i = 0; i < GRID; ++i)
-                if (auto at = itemAt(i); at && at->Guid() == guid)
-                    labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+                if (auto at = itemAt(i); at && at->Guid() == guid) slotLabel(i)->addGlassIcon(mark("glass_icon"));
         };
         if (equip && equip->strengthLevel > 0)
             mathext::openMessageBox(525, std::nullopt, true, [add, alive = alive_.watch()](int) {
@@ -503,7 +407,7 @@ void SmithyView::shortcutDecompose(const GameLogic::ItemPtr& item) {
     if (!decompose_ || !item) return;
     for (int i = 0; i < GRID; ++i)
         if (auto at = itemAt(i); at && at->Guid() == item->Guid()) {
-            if (decompose_->addDecompose(at)) labels_[static_cast<std::size_t>(i)]->addGlassIcon(mark("glass_icon"));
+            if (decompose_->addDecompose(at)) slotLabel(i)->addGlassIcon(mark("glass_icon"));
             return;
         }
 }
@@ -512,7 +416,7 @@ void SmithyView::resetDecompose() {
     if (!decompose_) return;
     auto m = mediator();
     decompose_->clearDecomposeLabel(m ? m->picker.get() : nullptr);
-    updateBag(page_);
+    updateBag(currentPage());
 }
 
 void SmithyView::resetInlayGem() {
@@ -544,7 +448,7 @@ void SmithyView::clearEquipLabels(const GameLogic::ItemLabel* slot) {
         baptize_->setBatchBtn(false);
     } else if (tab_ == SmithyProxy::DECOMPOSE && decompose_ && slot->item()) {
         for (int i = 0; i < GRID; ++i)
-            if (itemAt(i) == slot->item()) labels_[static_cast<std::size_t>(i)]->removeGlassIcon();
+            if (itemAt(i) == slot->item()) slotLabel(i)->removeGlassIcon();
     } else if ((tab_ == SmithyProxy::SOCKETS && punch_ && slot == punch_->equipLabel()) ||
                (tab_ == SmithyProxy::GODCAST && godcast_ && slot == godcast_->equipLabel())) {
         unmark();
@@ -571,35 +475,7 @@ void SmithyView::resetBaptize() {
     baptize_->updateBaptizeBaseInfo(fresh);
 }
 
-void SmithyView::playFloat(int frame) {
-    if (!float_) return;
-    if (!floatPlaying_) {
-        replay_.reset();
-        startFloat(frame);
-    } else if (!replay_) {
-        replay_ = platform::Tween::delayedCall(FLOAT_MS / 1000, [this, frame] {
-            if (floatTween_) floatTween_->kill();
-            floatTween_.reset();
-            if (float_) float_->setVisible(false);
-            floatPlaying_ = false;
-            playFloat(frame);
-        });
-    }
-}
-
-void SmithyView::startFloat(int frame) {
-    floatPlaying_ = true;
-    float_->setAlpha(0);
-    float_->setVisible(true);
-    float_->setY(floatRestY_);
-    float_->gotoAndStop(frame);
-    auto target = std::static_pointer_cast<platform::DisplayObject>(float_);
-    floatTween_ = platform::Tween::to(target, FLOAT_MS / 1000,
-                                      platform::TweenVars().y(floatRestY_ - 80).alpha(1).onComplete([this] {
-                                          if (float_) float_->setVisible(false);
-                                          floatPlaying_ = false;
-                                      }));
-}
+void SmithyView::playFloat(int frame) { float_.play(frame); }
 
 void SmithyView::updateBaseInfo() {
     auto player = utils::CommonUtils::GetPlayer();
@@ -639,7 +515,7 @@ void SmithyView::guideProcess(const guide::GuideStep& data) {
             auto item = itemAt(i);
             if (!item || item->Type() != 1) continue;
             // One window over the grid slot and the panel's slot, moved 5 points right.
-            auto a = boundsIn(labels_[static_cast<std::size_t>(i)]->labelContainer());
+            auto a = boundsIn(slotLabel(i)->labelContainer());
             auto b = boundsIn(strengthen_->equipLabel()->labelContainer());
             const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
             const platform::Rectangle window{x + 5, y, std::max(a.x + a.width, b.x + b.width) - x,
@@ -655,7 +531,7 @@ void SmithyView::guideProcess(const guide::GuideStep& data) {
     }
 }
 
-std::string SmithyView::pageText() const { return flip_ && flip_->pageTf ? flip_->pageTf->text() : std::string(); }
+std::string SmithyView::pageText() const { return grid_ ? grid_->pageText() : std::string(); }
 
 void SmithyView::release() {
     if (released_) return;
@@ -669,15 +545,10 @@ void SmithyView::release() {
                 tab->removeEventListener(lockIds_[k++]);
     }
     lockIds_.clear();
-    if (replay_) replay_->kill();
-    if (floatTween_) floatTween_->kill();
-    replay_.reset();
-    floatTween_.reset();
+    float_.release();
     if (tabs_) tabs_->destroy();
     if (bagTabs_) bagTabs_->destroy();
-    for (auto& l : labels_)
-        if (l) l->relase();
-    if (flip_) flip_->destroy();
+    if (grid_) grid_->destroy();
     if (strengthen_) strengthen_->destroy();
     if (baptize_) baptize_->destroy();
     if (decompose_) decompose_->destroy();

@@ -15,6 +15,8 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
+#include "client/GameLogic/ui/smithy/ResultFloat.h"
+#include "client/GameLogic/ui/smithy/WorkshopGrid.h"
 #include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
@@ -29,7 +31,6 @@ class Tween;
 }  // namespace platform
 
 namespace GameLogic {
-class FlipPage;
 class ItemLabel;
 class SmithyBasicWindow;
 class TabList;
@@ -51,9 +52,8 @@ class StrengthenPanel;
 
 class SmithyView : public basic::BasicView, public guide::IGuideComponent {
 public:
-    static constexpr int GRID = 16;
+    static constexpr int GRID = GameLogic::WorkshopGrid::SLOTS;
     static constexpr int TABS = 6;
-    static constexpr double FLOAT_MS = 700;
     // The function each forge tab needs (0: none) and the box shown without it.
     static constexpr std::array<int, TABS> TAB_FUNCTION = {0, 2003, 2004, 0, 52, 53};
     static constexpr std::array<int, TABS> TAB_BOX = {0, 60, 61, 0, 70, 71};
@@ -72,8 +72,8 @@ public:
     void updateBag(int page);
     // A page turn: `page` of the list last read.
     void showPage(int page);
-    int currentPage() const { return page_; }
-    int pageCount() const { return pages_; }
+    int currentPage() const { return grid_ ? grid_->page() : 1; }
+    int pageCount() const { return grid_ ? grid_->pages() : 1; }
     void clearEquipLabels(const GameLogic::ItemLabel* slot);
     void resetStrength(int result);
     void resetBaptize();
@@ -113,8 +113,8 @@ public:
     GameLogic::ItemPtr itemAt(int slot) const;
     GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
-    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_; }
-    bool floatPlaying() const { return floatPlaying_; }
+    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_.clip(); }
+    bool floatPlaying() const { return float_.playing(); }
     std::string pageText() const;
 
     // The player's presses: a tap on a forge tab (with the lock check), a grid
@@ -129,31 +129,28 @@ public:
 private:
     void onTabChange();
     void onBagTabChange();
-    void drawTeamTabs();
     void mark(int slot);
     std::shared_ptr<platform::Bitmap> mark(const char* symbol) const;
-    std::vector<GameLogic::ItemPtr> list_;  // what the grid pages through
     void unmark();
     int findAndMark(const std::string& guid);
     GameLogic::SmithyBasicWindow* currentPanel() const;
     void stopDrag();
-    void startFloat(int frame);
     void showDragArea(bool on);
     void markDecomposed();
 
     SmithyProxy& proxy_;
     client::TutorialPort* tutorial_;
     std::string instanceName_ = "鐵匠鋪";
-    int tab_ = 0, bagTab_ = 0, page_ = 1, pages_ = 1;
+    int tab_ = 0, bagTab_ = 0;
     int marked_ = -1;
     std::string markedGuid_;  // the item of the marked slot
     int pressed_ = -1;
     bool covered_ = false, gridShown_ = true;
-    std::array<std::unique_ptr<GameLogic::ItemLabel>, GRID> labels_;
+    std::unique_ptr<GameLogic::WorkshopGrid> grid_;
     std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
-    std::unique_ptr<GameLogic::FlipPage> flip_;
     std::shared_ptr<platform::TextField> coinTf_, goldTf_;
-    std::shared_ptr<platform::MovieClip> float_, bg_;
+    std::shared_ptr<platform::MovieClip> bg_;
+    GameLogic::ResultFloat float_;
     std::unique_ptr<StrengthenPanel> strengthen_;
     std::unique_ptr<BaptizePanel> baptize_;
     std::unique_ptr<DecomposePanel> decompose_;
@@ -161,9 +158,6 @@ private:
     std::unique_ptr<GodcastPanel> godcast_;
     std::unique_ptr<CastingPanel> casting_;
     GameLogic::IconDrag drag_;
-    bool floatPlaying_ = false;
-    std::shared_ptr<platform::Tween> floatTween_, replay_;
-    double floatRestY_ = 0;
     std::vector<platform::ListenerId> lockIds_;
     bool released_ = false;
     platform::LifeGuard alive_;  // the strengthened piece's box answers after the screen may be gone

@@ -1,5 +1,7 @@
 // The device road: the way to the town on a tablet's and on a small device's
 // screen.
+#include "platform/events/Event.h"
+#include "platform/loop/EventLoop.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -66,3 +68,24 @@ TEST_F(SmallDeviceJourney, TheRoadToTheTownFitsASmallDevice) {
 }
 
 }  // namespace
+
+// The stage of a client run is ticked on every frame of its loop, as the
+// desktop player ticks it: what listens to a display object's frames hears
+// each of them, on the first run and on the run after the player reopens the
+// game.
+TEST_F(Journey, TheStageHearsEveryFrameOfTheLoopInEachRun) {
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(ui->waitFor("loginBtn"));
+        auto ear = std::make_shared<platform::Sprite>();
+        std::uint64_t heard = 0;
+        ear->addEventListener(platform::Event::ENTER_FRAME, [&](platform::Event&) { ++heard; });
+        stage->addChild(ear);
+        const platform::EventLoop& loop = platform::EventLoop::current();
+        const std::uint64_t before = loop.frameCount();
+        ui->idle(1000);
+        EXPECT_GT(loop.frameCount(), before) << "run " << run;
+        EXPECT_EQ(heard, loop.frameCount() - before) << "run " << run;
+        stage->removeChild(*ear);
+        if (run == 0) restart();
+    }
+}

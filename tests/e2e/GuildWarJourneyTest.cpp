@@ -6,7 +6,8 @@
 // its score on the result screen, and leaving the battle opens the war screen
 // again on its reports: the world's, the guild's (an ended streak, then the
 // streak) and the own. After the war the last war's reports stay; the rules
-// list the rewards of every rank range.
+// list the rewards of every rank range. A line's replay link, tapped on its
+// words, replays that fight.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -46,6 +47,25 @@ protected:
         return r.width > 0 && cx > 40 && cx < rig->stage->stageWidth() - 200;
     }
     std::string at(const std::string& path) const { return std::string(WAR) + path; }
+    // Taps the replay link ("查看战报") of the first line of the shown list
+    // that has one, where the line shows in the list.
+    void tapReplayLink() {
+        for (int line = 0; line < 60; ++line) {
+            const std::string row = at("fightingPanel/scrollview/contentMc/repoort_item_" + std::to_string(line));
+            if (!ui->find(row)) break;
+            for (int f = 1; f <= 4; ++f) {
+                const std::string field = row + "/tf_" + std::to_string(f);
+                if (!ui->find(field) || !shownAt(field) || ui->text(field).find("查看战报") == std::string::npos)
+                    continue;
+                if (ui->tapWords(field, "查看战报")) return;
+            }
+        }
+        FAIL() << "no replay link shown in the report list";
+    }
+    bool shownAt(const std::string& path) const {
+        const auto o = ui->find(path);
+        return o && testing_support::UiDriver::shown(*o);
+    }
 };
 
 TEST_F(GuildWarJourney, SignUpFollowTheWarReadTheReportsReplayOnceAndReadTheRules) {
@@ -99,6 +119,18 @@ TEST_F(GuildWarJourney, SignUpFollowTheWarReadTheReportsReplayOnceAndReadTheRule
     ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 5248") >= 2; }, "the last war's reports asked"));
     ui->idle(1500);
     screenshot("guildwar_07_after_the_war.png");
+
+    // A line's replay link, tapped as the player taps it, replays that fight
+    // and leads back to the war screen.
+    ASSERT_NO_FATAL_FAILURE(tapReplayLink());
+    ASSERT_TRUE(ui->waitFor("__Battle_UI", 60000)) << "the tapped fight's replay";
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+    ui->idle(1000);
+    EXPECT_EQ(server->count("received 4760"), 2) << "the tapped fight asked for once";
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(ui->waitFor(at("fightingPanel/yesterdayTitle"), 60000)) << "the war screen again";
+    ui->idle(1500);
+    EXPECT_EQ(server->count("received 4760"), 2) << "the own fight not replayed again";
 
     // The rules with the rank rewards.
     ASSERT_TRUE(ui->tap(at("ruleBtn")));

@@ -3,8 +3,10 @@
 // role bar, claims the finished main-line task (the stand-in credits it and
 // the next task shows) and follows its go-to into the campaign; claims the
 // day of the seven-day login and picks the ramen bowl, each once at the
-// stand-in.
+// stand-in; claims the first-recharge gift and the rebate, the role bar paid;
+// opens a team dungeon from the hub's tile beyond its first view.
 #include "client/basic/Module.h"
+#include "client/shareDataModule/ShareDataProxy.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -77,10 +79,14 @@ TEST_F(WelfareJourney, OpenTheHubAndItsBossTileThenClaimATaskAndFollowItsGoto) {
     ASSERT_TRUE(ui->waitFor("activity_area/content_mc/worldbossBtn", 20000));
     ui->idle(1000);
     screenshot("welfare_01_hub.png");
-    // The world boss's module is not in this build: the tile asks the module
-    // manager for it, nothing covers the hub, and the hub stays usable.
+    // The world boss's tile opens its screen over the hub (its own road is
+    // WorldBossJourneyTest); its close leads back to the hub.
     ASSERT_TRUE(ui->tap("activity_area/content_mc/worldbossBtn"));
+    ASSERT_TRUE(ui->waitFor("worldboss_ui/CloseBtn", 20000));
     ui->idle(1500);
+    ASSERT_TRUE(ui->tap("worldboss_ui/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("WorldBossModule"); }, "the boss screen's close"));
+    ui->idle(1000);
     EXPECT_TRUE(Module::IsOpenModule("ActivityModule")) << "the hub stays open";
     ASSERT_TRUE(ui->tap("CloseBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("ActivityModule"); }, "the hub's close"));
@@ -132,6 +138,82 @@ TEST_F(WelfareJourney, ClaimTheSevenDayGiftAndPickTheRamenBowl) {
     ASSERT_TRUE(ui->tap("lamianMc/lamianBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("picked a bowl of ramen"); }, "the bowl"));
     ASSERT_TRUE(ui->waitFor("emptyMc", 5000));
+    // The countdown to the next bowl starts from the server's 5061 (an hour in the sample).
+    ASSERT_TRUE(ui->waitFor("timeMc/timeTf", 5000));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("timeMc/timeTf").rfind("00:59:", 0) == 0; }, "the next bowl's time"));
+}
+
+TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
+    enterTown();
+    const int gold = std::stoi(ui->text("gold_mc/goldTf")), coins = std::stoi(ui->text("coin_mc/coinTf"));
+
+    // The first-recharge button of the role bar: the gift is claimable.
+    ASSERT_TRUE(ui->tap("roleUI/center_mc/shouchongMc"));
+    ASSERT_TRUE(ui->waitFor("IncomeModule/getAwardBtn", 20000));
+    ui->idle(1000);
+    EXPECT_FALSE(ui->find("IncomeModule/gotoIncomeBtn"));
+    EXPECT_EQ(ui->text("IncomeModule/slot_0/nameTf"), "金币 x 100");
+    ASSERT_TRUE(ui->tap("IncomeModule/getAwardBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("claimed the first-recharge gift"); }, "the gift's claim"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("IncomeModule/getAwardBtn"); }, "the claimed gift"));
+    EXPECT_FALSE(ui->find("IncomeModule/gotoIncomeBtn")) << "a claimed gift offers neither button";
+    EXPECT_EQ(ui->text("IncomeModule/slot_0/nameTf"), "金币 x 100") << "the rewards stay shown";
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("gold_mc/goldTf") == std::to_string(gold + 100); },
+                              "the gold on the role bar"));
+    EXPECT_EQ(ui->text("coin_mc/coinTf"), std::to_string(coins + 20000));
+    ASSERT_TRUE(ui->tap("IncomeModule/CloseBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("IncomeModule"); }, "the gift's close"));
+    EXPECT_FALSE(ui->find("roleUI/center_mc/shouchongMc")) << "the town hides the claimed gift's button";
+    // A second claim at the stand-in is refused: it credits once.
+    EXPECT_EQ(server->count("claimed the first-recharge gift"), 1);
+
+    // The rebate (the town's rebate route: the town art has no button of its own).
+    Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, "benefitBtn");
+    ASSERT_TRUE(ui->waitFor("BenefitModule/getBtn", 20000));
+    ui->idle(3000);  // the gift's reward float has passed
+    EXPECT_EQ(ui->text("BenefitModule/itemNum0tf"), "x617") << "the player's row of the rebate table";
+    EXPECT_EQ(ui->text("BenefitModule/itemNum1tf"), "x2");
+    screenshot("welfare_07_rebate.png");
+    ASSERT_TRUE(ui->tap("BenefitModule/getBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 claimed the rebate"); }, "the rebate's claim"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("BenefitModule"); }, "the granted rebate closes"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("gold_mc/goldTf") == std::to_string(gold + 100 + 617); },
+                              "the rebate's gold on the role bar"));
+    // Opened again, the granted row is no longer offered.
+    Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, "benefitBtn");
+    ASSERT_TRUE(ui->waitFor("BenefitModule/getBtn", 20000));
+    EXPECT_EQ(ui->text("BenefitModule/itemNum0tf"), "x0");
+}
+
+// The team dungeons' tile lies beyond the hub's first view: a sideways drag
+// brings it in (a drag of 50 points or more opens nothing), a tap opens the
+// dungeons' entrances, and the first entrance its dungeon.
+TEST_F(WelfareJourney, TheHubsTeamDungeonTileOpensADungeonAfterASidewaysDrag) {
+    enterTown();
+    ASSERT_TRUE(openHub());
+    ui->idle(1000);
+    // The scroll area's window: the hub's panel less its margin of 32 points.
+    auto view = ui->bounds("DragSp");
+    view.x += 32;
+    view.width -= 64;
+    const auto before = ui->bounds("activity_area/content_mc/teamBtn");
+    ASSERT_GT(before.x + before.width, view.x + view.width) << "the tile starts beyond the first view";
+    ASSERT_TRUE(
+        ui->drag("activity_area/content_mc/spaBtn", -(before.x + before.width - (view.x + view.width)) - 80, 0));
+    ui->idle(1500);
+    EXPECT_FALSE(Module::IsOpenModule("TrainingRoomModule")) << "the drag opened the tile it started on";
+    const auto after = ui->bounds("activity_area/content_mc/teamBtn");
+    ASSERT_LE(after.x + after.width, view.x + view.width + 1) << "the drag brought the tile into view";
+    screenshot("welfare_06_hub_scrolled.png");
+
+    ASSERT_TRUE(ui->tap("activity_area/content_mc/teamBtn"));
+    ASSERT_TRUE(ui->waitFor("entrance_0/contentTf", 20000)) << "the team dungeons' entrances";
+    EXPECT_FALSE(Module::IsOpenModule("ActivityModule")) << "the hub closes behind them";
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("entrance_0"));
+    ASSERT_TRUE(ui->waitFor("point_0/nameTf", 20000)) << "the first dungeon's map";
+    EXPECT_TRUE(Module::IsOpenModule("TeamRaidModule"));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ const char* kScenario = R"({
   "arena": {"player": {"place": 12}},
   "welfare": {"firstRecharge": {"state": 1}, "sevenDays": {"states": [2, 1, 0]}, "ramen": {"state": 1},
               "tasks": [{"id": 3, "sequence": 0, "name": "护送", "tracing": "护送|1|1", "progress": 1}]},
-  "teamRaid": {"resets": 3, "resetPrice": 50, "dungeons": [{"id": 1, "status": 1, "sections": [{"id": 101, "status": 1}]}]}
+  "teamRaid": {"resets": 3, "resetPrice": 50, "dungeons": [{"id": 1, "status": 1, "sections": [{"id": 101, "status": 1}]}]},
+  "worldBoss": {"bosses": [{"id": 1, "name": "岩脊巨蟒", "hp": 1000}], "rivals": [{"name": "溪边人", "damage": 30}]}
 })";
 
 }  // namespace

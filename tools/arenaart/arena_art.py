@@ -105,26 +105,23 @@ def arena_symbols(k):
         k.button("viewBtn", "回放", 90, 40, color=kit.BLUE, x=500, y=18),
         k.button("revengeBtn", "复仇", 90, 40, color=kit.RED, x=598, y=18)]))
 
-    # The prize tier row and the current prize's reward row.
-    out.append(clip("__arena_award_icon", [[shape(kit.icon_items(kind, 48), x=4, y=4)]
-                                           for kind in ["coin", "gold", "reputation", "chest", "stone", "scroll",
-                                                        "gem", "potion"]]))
-    # The quality frames of a prize or good (frame n + 1 for quality n), over its slot.
-    out.append(clip("__arena_award_di", [[k.slot("frame", 56, quality=q)] for q in range(6)]))
-    out.append(clip("__mall_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
-    out.append(sprite("__arena_award", [k.slot("frame", 56), use("__arena_award_di", "di_mc"),
-                                        use("__arena_award_icon", "icon"),
-                                        text("numTf", 60, 18, "", 13, "#FFFFFF", align="right", bold=True, x=-4,
-                                             y=40)]))
+    # The prize tier row and the current prize's reward row (the world boss's
+    # reward row: icon slots "slot_0-3" that take a 64 x 64 icon, counts "nameTf_0-3").
+    out.append(sprite("__arena_award_slot", []))
+
+    def award_slots(x0):
+        kids = []
+        for j in range(4):
+            x = x0 + j * 100
+            kids += [k.slot(None, 56, x=x, y=9),
+                     use("__arena_award_slot", "slot_%d" % j, x=x + 2, y=11, scaleX=0.8, scaleY=0.8),
+                     text("nameTf_%d" % j, 60, 18, "", 13, "#FFFFFF", align="right", bold=True, x=x - 4, y=49)]
+        return kids
+
     tile = [k.slab("bg", 620, 74, "#6B4F2A"),
             text("nameTf", 170, 30, "", 17, CREAM, align="left", html=True, bold=True, x=14, y=22)]
-    for j in range(4):
-        tile.append(use("__arena_award", "award_%d" % j, x=200 + j * 100, y=9))
-    out.append(sprite("rankaward_tile", tile))
-    cur = [text("nameTf", 10, 10, "", 12, CREAM)]
-    for j in range(4):
-        cur.append(use("__arena_award", "award_%d" % j, x=j * 100))
-    out.append(sprite("__arena_cur_awards", cur))
+    out.append(sprite("rankaward_tile", tile + award_slots(200)))
+    out.append(sprite("__arena_cur_awards", [text("nameTf", 10, 10, "", 12, CREAM)] + award_slots(0)))
     out.append(sprite("__arena_maxrank", [text("nameTf", 200, 30, "", 18, CREAM, align="left", x=0, y=2),
                                           use("__arena_digits", "digits", x=206)]))
     out.append(sprite("__arena_holder_box", []))

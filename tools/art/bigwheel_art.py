@@ -25,7 +25,7 @@ sym = lambda name, kind, **kw: kit.add_symbol(S, name, kind, **kw)
 sym("bw_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, 56, min(q, 5)), frames=q + 1) for q in range(7)])
 sym("bw_slot_num", "sprite", children=[
     kit.placed_shape([rrect(0, 0, 40, 18, 4, "#000000", 0.62)]),
-    kit.placed_text("numTf", 36, 18, "", 13, "#FFFFFF", align="right", bold=True)])
+    kit.placed_text("text", 36, 18, "", 13, "#FFFFFF", align="right", bold=True)])
 sym("bw_slot", "sprite", children=[
     K.slot(None, 56),
     kit.use("bw_slot_di", "di_mc", visible=False),

@@ -192,7 +192,8 @@ def create():
 
 def boxes():
     """The shared boxes of the main movie: the message box's title on a
-    plate over its framed panel; the warning an opaque framed strip."""
+    plate over its framed panel; the warning an opaque framed strip; the gain
+    toast's figures haloed."""
     path = os.path.join(HERE, "..", "..", "resources", "movies", "QzMain", "movie.json")
     with open(path, encoding="utf-8") as f:
         m = json.load(f)
@@ -207,6 +208,13 @@ def boxes():
                     plate["x"] = (540 - kit.title_plate_width("提示", 24, 44)) / 2
                     plate["y"] = -18
                     s["children"][i] = plate
+        # The gain toast's plus and digits: bright green with a dark halo, so
+        # that they read on any panel they rise over.
+        if s["name"] in ("TipNumber", "__toastPlus"):
+            for c in s["children"]:
+                if "text" in c:
+                    c["filters"] = [{"type": "glow", "color": "#0A2406", "alpha": 1, "blurX": 4, "blurY": 4,
+                                     "strength": 10}]
         if s["name"] == "share_warning":
             s["children"][0] = shape("warnBg", [
                 kit.rrect(0, 0, 440, 40, 10, "#1A1E2C", line=kit.stroke("#C9A24A", 1.5)),

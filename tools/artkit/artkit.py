@@ -1730,7 +1730,32 @@ def _coinbag_items(s, c=None):
             rect(18 * m, 52 * m, 4 * m, 4 * m, "#6A3A10"), rect(44 * m, 50 * m, 4 * m, 4 * m, "#6A3A10")]
 
 
-EXTRA_ICONS = {"exp": _exp_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items,
+def _vipexp_items(s, c=None):
+    """VIP经验: a purple shield with the V of the VIP rank and a gold star rising over it."""
+    m = s / 64.0
+    c = c or "#8A3AC0"
+    return [path(_pts(m, [(10, 14), (32, 8), (54, 14), (50, 40), (32, 58), (14, 40)]), c, line=stroke(GOLD, 2.5 * m)),
+            path(_pts(m, [(20, 22), (27, 22), (32, 38), (37, 22), (44, 22), (35, 46), (29, 46)]), "#FFF2C8",
+                 line=stroke(shade(c, -0.5), 1.5 * m)),
+            path([(x, y) for x, y in star_points(9 * m, 4 * m, 5, 50 * m, 12 * m)], GOLD,
+                 line=stroke("#6A4A08", 1.2 * m))]
+
+
+def _monthcard_items(s, c=None):
+    """月卡: a gold-edged card with a calendar page and its thirty days."""
+    m = s / 64.0
+    c = c or "#2E6AB8"
+    out = [rrect(8 * m, 10 * m, 48 * m, 44 * m, 6 * m, c, line=stroke(GOLD, 2.5 * m)),
+           rrect(14 * m, 20 * m, 36 * m, 28 * m, 3 * m, "#F4ECD8", line=stroke(shade(c, -0.5), 1.2 * m)),
+           rect(14 * m, 20 * m, 36 * m, 7 * m, "#C0463A"),
+           rect(20 * m, 14 * m, 4 * m, 9 * m, GOLD), rect(40 * m, 14 * m, 4 * m, 9 * m, GOLD)]
+    for row in range(3):
+        for col in range(5):
+            out.append(rect((17 + col * 6.6) * m, (30 + row * 5.6) * m, 3.6 * m, 3 * m, "#5B3A1F"))
+    return out
+
+
+EXTRA_ICONS = {"exp": _exp_items, "vipexp": _vipexp_items, "monthcard": _monthcard_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items,
                "unmount": _unmount_items, "drill": _drill_items, "token": _token_items, "talisman": _talisman_items,
                "towercoin": _towercoin_items, "pill": _pill_items, "page": _page_items,
                "spiritstone": _spiritstone_items, "expscroll": _expscroll_items, "expcard": _expcard_items,

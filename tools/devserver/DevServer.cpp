@@ -186,6 +186,7 @@ std::string DevServer::var(std::string_view name, const std::string& account) co
         const std::string role = accounts_->roleOf(account);
         return !role.empty() ? role : config_.scenario.value("defaultRole", std::string());
     }
+    if (name == "account") return account;
     if (name == "reconnectKey") {
         const auto it = keyOfAccount_.find(account);
         return it == keyOfAccount_.end() ? std::string() : it->second;

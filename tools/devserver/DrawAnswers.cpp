@@ -19,10 +19,11 @@ namespace devserver {
 namespace {
 
 constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBox = 4361;
-constexpr int kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000;
+constexpr int kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000, kNoMedals = 4005;
 constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidFriend = 2, kPaidGold = 3, kTen = 4;
-constexpr int kTicket = 5051;            // the draw ticket item
-constexpr std::int32_t kGoldPrice = -3;  // a slot priced in gold; any other currency is soul points
+constexpr int kTicket = 5051;              // the draw ticket item
+constexpr std::int32_t kGoldPrice = -3;    // a slot priced in gold
+constexpr std::int32_t kMedalPrice = -18;  // a slot priced in expedition medals; any other currency is soul points
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
     return sectionInt(o, key, fallback, "draw");
@@ -230,6 +231,19 @@ private:
         return b.bytes();
     }
 
+    // The gold price of a shop's next refresh: "refreshGold" as one price, or a
+    // list by the refreshes made so far, as the list tells them (its last price
+    // for all after it).
+    static std::int64_t refreshPrice(const platform::JsonValue& shop, std::int32_t made) {
+        if (shop.contains("refreshGold") && shop["refreshGold"].is_array() && !shop["refreshGold"].empty()) {
+            const auto& prices = shop["refreshGold"];
+            const std::size_t at =
+                std::min<std::size_t>(static_cast<std::size_t>(std::max(made, 0)), prices.size() - 1);
+            return prices[at].get<std::int64_t>();
+        }
+        return intOf(shop, "refreshGold", 20);
+    }
+
     void shop(Request& r) {
         const RandomShopRequest want = readRandomShop(r.cmd, r.body);
         const std::string type = std::to_string(want.type);
@@ -250,7 +264,7 @@ private:
         }
         auto* roles = server_.answers<RoleAnswerSet>();
         if (r.cmd == 5058) {
-            if (!roles || !roles->spend(r.account, 0, intOf(section, "refreshGold", 20))) {
+            if (!roles || !roles->spend(r.account, 0, refreshPrice(section, s.turn))) {
                 r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return;
             }
@@ -266,9 +280,13 @@ private:
             const auto& slot =
                 slots[(static_cast<std::size_t>(want.pos) + static_cast<std::size_t>(s.turn)) % slots.size()];
             const std::int64_t price = intOf(slot, "sellMoney");
-            const bool inGold = intOf(slot, "sellType") == kGoldPrice;
-            if (!roles || !(inGold ? roles->spend(r.account, 0, price) : roles->spendPoints(r.account, 0, price))) {
-                r.connection.send(buildFrame(kBox, warningBody(inGold ? kNoGold : kNoSoul)));
+            const int sellType = intOf(slot, "sellType");
+            const bool inGold = sellType == kGoldPrice, inMedals = sellType == kMedalPrice;
+            const bool paid = roles && (inGold     ? roles->spend(r.account, 0, price)
+                                        : inMedals ? roles->spendMedals(r.account, price)
+                                                   : roles->spendPoints(r.account, 0, price));
+            if (!paid) {
+                r.connection.send(buildFrame(kBox, warningBody(inGold ? kNoGold : inMedals ? kNoMedals : kNoSoul)));
                 return;
             }
             s.bought.insert(want.pos);

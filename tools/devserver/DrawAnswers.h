@@ -6,7 +6,7 @@
 //                     "JinbiGetCard_ONECost": 280, "JinbiGetCard_TENCost": 2680,
 //                     "totalGoldDarwTime": 3, "freeGoldCooldown": 1800},
 //            "pool": [item, ...],
-//            "shops": {"2": {"leftTime": 7200, "refreshGold": 20,
+//            "shops": {"2": {"leftTime": 7200, "refreshGold": 20,  // or a list by refresh: [10, 10, 20]
 //                            "slots": [{"item": item, "sellType": -17, "sellMoney": 80}, ...]}, ...}}
 //
 // 5068 is answered with the hall's state (5080): the free friend-point draws
@@ -21,7 +21,8 @@
 // and the new state (5080). 5055 with a shop type is answered with that
 // shop's goods (5054, the refresh countdown on the clock), 5058 with the next
 // goods (the slots turned by one, none bought; the refresh price leaves the
-// role's gold) and 5056 with the slot bought (5057 and the item in the bag);
+// role's gold) and 5056 with the slot bought (5057 and the item in the bag; a
+// slot priced -18 is paid in medals);
 // a slot bought already, a position outside the goods or an unknown type gets
 // warning 2000 instead.
 #include <cstdint>

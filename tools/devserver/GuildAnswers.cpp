@@ -42,7 +42,7 @@ namespace {
 
 using Json = platform::JsonValue;
 
-constexpr int kBox = 4361, kNoGold = 5, kRefused = 2000;
+constexpr int kBox = 4361, kNoGold = 5, kRefused = 2005;
 
 std::int32_t num(const Json& o, const char* key, std::int32_t fallback = 0) {
     return sectionInt(o, key, fallback, "guild");

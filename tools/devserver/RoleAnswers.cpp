@@ -121,6 +121,7 @@ const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
         if (p.contains("soul")) v.soul = p["soul"].get<std::int64_t>();
         if (p.contains("muyehuiji")) v.emblems = p["muyehuiji"].get<std::int64_t>();
         if (p.contains("petChakela")) v.chakra = p["petChakela"].get<std::int64_t>();
+        if (p.contains("medal")) v.medals = p["medal"].get<std::int64_t>();
     }
     return values_.emplace(account, v).first->second;
 }
@@ -154,6 +155,14 @@ bool RoleAnswerSet::spendEmblems(const std::string& account, std::int64_t emblem
     Values& v = values_[account];
     if (emblems < 0 || v.emblems < emblems) return false;
     v.emblems -= emblems;
+    return true;
+}
+
+bool RoleAnswerSet::spendMedals(const std::string& account, std::int64_t medals) {
+    values(account);
+    Values& v = values_[account];
+    if (medals < 0 || v.medals < medals) return false;
+    v.medals -= medals;
     return true;
 }
 
@@ -209,6 +218,7 @@ Bytes RoleAnswerSet::property(const std::string& account) {
         p["sex"] = figure - 1;
     }
     p["petChakela"] = v.chakra;
+    p["medal"] = v.medals;
     auto out = le();
     recordbuilder::writePlayer(out, p);
     return toBytes(out);
@@ -231,6 +241,7 @@ void RoleAnswerSet::earn(const std::string& account, int currency, std::int64_t 
     case -11: add(v.soul); break;
     case -15: add(v.emblems); break;
     case -16: add(v.friendPt); break;
+    case -18: add(v.medals); break;
     default: break;  // the other currencies are not kept
     }
 }
@@ -277,7 +288,7 @@ platform::JsonValue RoleAnswerSet::save() const {
         out[account] = {{"copper", v.copper},       {"gold", v.gold},         {"exp", v.exp},
                         {"maxExp", v.maxExp},       {"level", v.level},       {"vigour", v.vigour},
                         {"maxVigour", v.maxVigour}, {"friendPt", v.friendPt}, {"soul", v.soul},
-                        {"emblems", v.emblems},     {"chakra", v.chakra}};
+                        {"emblems", v.emblems},     {"chakra", v.chakra},     {"medals", v.medals}};
     return out;
 }
 
@@ -310,6 +321,10 @@ void RoleAnswerSet::restore(const platform::JsonValue& saved) {
             v.chakra = e.at("chakra").get<std::int64_t>();
         else if (p.is_object() && p.contains("petChakela"))
             v.chakra = p["petChakela"].get<std::int64_t>();
+        if (e.contains("medals"))
+            v.medals = e.at("medals").get<std::int64_t>();
+        else if (p.is_object() && p.contains("medal"))
+            v.medals = p["medal"].get<std::int64_t>();
         values[account] = v;
     }
     values_ = std::move(values);

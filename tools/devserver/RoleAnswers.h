@@ -43,6 +43,7 @@ public:
         std::int64_t soul = 0;      // soul points
         std::int64_t emblems = 0;   // arena emblems ("muyehuiji")
         std::int64_t chakra = 0;    // pet chakra ("petChakela")
+        std::int64_t medals = 0;    // expedition medals ("medal")
     };
 
     explicit RoleAnswerSet(DevServer& server);
@@ -69,6 +70,9 @@ public:
     // Takes arena emblems from the role when it has them (false, changing
     // nothing, when it has not); pushed with pushValues.
     bool spendEmblems(const std::string& account, std::int64_t emblems);
+    // Takes expedition medals from the role when it has them (false, changing
+    // nothing, when it has not); pushed with pushValues.
+    bool spendMedals(const std::string& account, std::int64_t medals);
     // Gives the role copper (a sale); pushed with pushValues.
     void addCopper(const std::string& account, std::int64_t copper);
     // Changes the role's pet chakra by `delta`; false (and no change) when it
@@ -77,7 +81,7 @@ public:
     // Gives the role gold bought for real money (never below 0).
     void addGold(const std::string& account, std::int64_t gold);
     // Adds `amount` of the currency (-1 experience, -2 copper, -3 gold, -8
-    // vigour, -11 souls, -15 emblems, -16 friendship points; never below 0;
+    // vigour, -11 souls, -15 emblems, -16 friendship points, -18 medals; never below 0;
     // other ids are not kept) to the role; pushed with pushValues.
     void earn(const std::string& account, int currency, std::int64_t amount);
     // earn for each currency entry {"id", "amount"} of an award list (entries

@@ -13,19 +13,26 @@
 // seven-day states, the ramen state and the tasks claimed, and answers
 //   5147 first recharge     5146 {state, award}
 //   5145 claim              a claimable gift (state 1) is claimed and credited: 5146 {2, award}
-//   5148 rebate             the rebate is granted once: 5149 {1}
+//   5148 rebate             the rebate is granted once and the account's row of
+//                           "rebate" ({account: {"award": [...]}}) credited: 5149 {1}
 //   4940 ramen              4941 {state}
 //   4939 pick               a ready bowl (state 1) is picked and credited: 4941 {0}
+//                           and 5061 {the seconds to the next bowl: "ramen" "next",
+//                           3600 by default}; the next bowl is ready once they ran out
 //   5236 seven days         5237 {type, contineyDay, the days}
 //   5238 claim day          (int32 contineyDay) the first claimable day is claimed: 5237
 //   4428 fulfil task        (int32 id) a finished task is credited and removed: 4427 {id, 0}
-// and sends 4423, 5146, 5237, 4941 and the activity state 5113 after the
+// and sends 4423, 5146, 5237, 4941 (with 5061 while the next bowl is coming),
+// the activity state 5113 (and 5149 once the rebate was granted) after the
 // all-data answer (4111), after its scripted frames, which they replace.
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
 
 #include "platform/core/Error.h"
+#include "platform/loop/RunClock.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LibaoAnswers.h"
@@ -37,7 +44,10 @@ namespace devserver {
 namespace {
 
 constexpr int kFirstRecharge = 5146, kRebate = 5149, kRamen = 4941, kSevenDays = 5237, kTasks = 4423,
-              kTaskRemoved = 4427, kActivity = 5113;
+              kTaskRemoved = 4427, kActivity = 5113, kRamenCountdown = 5061;
+constexpr std::int32_t kRamenEvery = 3600;
+
+long long nowSeconds() { return static_cast<long long>(std::floor(platform::RunClock::current().wallMs() / 1000)); }
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
     return sectionInt(o, key, fallback, "welfare");
@@ -88,18 +98,24 @@ public:
             send(r, kFirstRecharge, firstRechargeBody(p));
             return true;
         case 5148:
-            if (!p.rebate) std::cout << "devserver: " << printable(r.account) << " claimed the rebate" << std::endl;
+            if (!p.rebate) {
+                std::cout << "devserver: " << printable(r.account) << " claimed the rebate" << std::endl;
+                credit(r, member(member(section_, "rebate"), r.account.c_str()));
+            }
             p.rebate = true;
             send(r, kRebate, intBody(1));
             return true;
-        case 4940: send(r, kRamen, intBody(p.ramen)); return true;
+        case 4940: send(r, kRamen, intBody(ramenState(p))); return true;
         case 4939:
-            if (p.ramen == 1) {
+            if (ramenState(p) == 1) {
                 p.ramen = 0;
-                std::cout << "devserver: " << printable(r.account) << " picked a bowl of ramen" << std::endl;
+                p.nextBowlAt = nowSeconds() + intOf(member(section_, "ramen"), "next", kRamenEvery);
+                std::cout << "devserver: " << printable(r.account) << " picked a bowl of ramen; the next in "
+                          << p.nextBowlAt - nowSeconds() << " s" << std::endl;
                 credit(r, member(section_, "ramen"));
             }
             send(r, kRamen, intBody(p.ramen));
+            if (p.ramen != 1 && p.nextBowlAt > 0) send(r, kRamenCountdown, intBody(ramenLeft(p)));
             return true;
         case 5236: send(r, kSevenDays, sevenDaysBody(p)); return true;
         case 5238: claimDay(r, p, readClaim(r.body)); return true;
@@ -116,9 +132,13 @@ public:
         state.writeBoolean(activity.value("worldBoss", false));
         state.writeBoolean(false);
         state.writeBoolean(activity.value("allBossLive", true));
-        return {buildFrame(kTasks, tasksBody(p)), buildFrame(kFirstRecharge, firstRechargeBody(p)),
-                buildFrame(kSevenDays, sevenDaysBody(p)), buildFrame(kRamen, intBody(p.ramen)),
-                buildFrame(kActivity, state.bytes())};
+        std::vector<Bytes> frames = {buildFrame(kTasks, tasksBody(p)), buildFrame(kFirstRecharge, firstRechargeBody(p)),
+                                     buildFrame(kSevenDays, sevenDaysBody(p)),
+                                     buildFrame(kRamen, intBody(ramenState(p))), buildFrame(kActivity, state.bytes())};
+        if (p.ramen != 1 && p.nextBowlAt > 0) frames.push_back(buildFrame(kRamenCountdown, intBody(ramenLeft(p))));
+        // A granted rebate is not offered again after a new login.
+        if (p.rebate) frames.push_back(buildFrame(kRebate, intBody(1)));
+        return frames;
     }
 
     void roleCreated(const std::string& account) override { progress_.erase(account); }
@@ -129,6 +149,7 @@ public:
             out[account] = {{"firstRecharge", p.firstRecharge},
                             {"rebate", p.rebate},
                             {"ramen", p.ramen},
+                            {"nextBowlAt", p.nextBowlAt},
                             {"days", p.days},
                             {"tasks", std::vector<std::int32_t>(p.tasks.begin(), p.tasks.end())}};
         return out;
@@ -142,6 +163,7 @@ public:
                 p.firstRecharge = e.value("firstRecharge", p.firstRecharge);
                 p.rebate = e.value("rebate", false);
                 p.ramen = e.value("ramen", p.ramen);
+                p.nextBowlAt = e.value("nextBowlAt", 0LL);
                 if (e.contains("days")) p.days = e.at("days").get<std::vector<std::int32_t>>();
                 for (const auto& id : e.value("tasks", platform::JsonValue::array()))
                     p.tasks.insert(id.get<std::int32_t>());
@@ -160,6 +182,7 @@ private:
         int firstRecharge = 0;
         bool rebate = false;
         int ramen = 0;
+        long long nextBowlAt = 0;        // stand-in clock seconds; 0 none coming
         std::vector<std::int32_t> days;  // the seven-day states
         std::set<std::int32_t> tasks;    // claimed
     };
@@ -179,6 +202,18 @@ private:
         auto it = progress_.find(account);
         if (it == progress_.end()) it = progress_.emplace(account, fresh()).first;
         return it->second;
+    }
+
+    // The ramen state, a coming bowl served once its time came.
+    static int ramenState(Progress& p) {
+        if (p.ramen != 1 && p.nextBowlAt > 0 && nowSeconds() >= p.nextBowlAt) {
+            p.ramen = 1;
+            p.nextBowlAt = 0;
+        }
+        return p.ramen;
+    }
+    static std::int32_t ramenLeft(const Progress& p) {
+        return static_cast<std::int32_t>(std::max(0LL, p.nextBowlAt - nowSeconds()));
     }
 
     static void send(Request& r, int cmd, const Bytes& body) { r.connection.send(buildFrame(cmd, body)); }

@@ -413,9 +413,10 @@ def png(path, size, draw):
         f.write(data)
 
 
-def badge(fill, mark):
-    """A round badge of `fill` with a light mark shaped by mark(u, v) (u, v from -1 to 1)."""
-    def draw(x, y, n=24):
+def badge(fill, mark, n=24):
+    """A round badge of `fill` n pixels across, in the picture's top left corner,
+    with a light mark shaped by mark(u, v) (u, v from -1 to 1)."""
+    def draw(x, y):
         u, v = (x + 0.5) / n * 2 - 1, (y + 0.5) / n * 2 - 1
         d = u * u + v * v
         if d > 1:
@@ -429,8 +430,12 @@ def badge(fill, mark):
 def main():
     os.makedirs(os.path.join(DIR, "images"), exist_ok=True)
     # In use in a panel: a tick; worn by a team slot: a shield bar.
+    # The slot shows the tick's picture mirrored with its left edge at the
+    # slot's right corner (x 60, y -7): drawn 15 pixels across in the top left
+    # of its 24, it sits on the slot's corner, beside the item's picture.
     png(os.path.join(DIR, "images/glass_icon.png"), 24,
-        badge((0x3F, 0x9B, 0x4F), lambda u, v: abs(v - (0.5 * u + 0.15 if u > -0.2 else -u - 0.05)) < 0.17 and -0.6 < u < 0.6))
+        badge((0x3F, 0x9B, 0x4F), lambda u, v: abs(v - (0.5 * u + 0.15 if u > -0.2 else -u - 0.05)) < 0.2 and -0.6 < u < 0.6,
+              n=15))
     png(os.path.join(DIR, "images/equip_icon.png"), 24,
         badge((0x3C, 0x78, 0xC0), lambda u, v: abs(u) < 0.16 and abs(v) < 0.55 or abs(v + 0.15) < 0.14 and abs(u) < 0.45))
     bitmaps = [{"name": "glass_icon", "kind": "bitmap", "file": "images/glass_icon.png"},

@@ -1,4 +1,4 @@
-// storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] [--creatures=FIGHTCONFIG.xml]
+// storyart OUTDIR --kit=KIT.json [--head=ID]... [--framedhead=ID]... [--items=ITEM.xml] [--creatures=FIGHTCONFIG.xml]
 //          [--face=ID]... [--card=ID]... ID...
 // Writes a placeholder story portrait for each creature id below OUTDIR (the
 // resource folder), in the path the story dialogues and the stage detail
@@ -7,7 +7,9 @@
 // and, for each --head=ID (an appearance no battle shows: the role's own),
 // its head picture creature/<id>/99006.png and the role bar's head
 // creature/<id>/99001.png, 84 x 84 in a gold frame (the role bar shows it at
-// its own size over its head frame).
+// its own size over its head frame); for each --framedhead=ID only that framed
+// head creature/<id>/99001.png (a fighter whose other pictures the battle art
+// or --card gives, shown by a head in a list).
 // With --items=ITEM.xml it also writes the icon archive zipfile/icon.zip: for
 // every item of the table its picture <Icon编号>.png (64 x 64) of its kind
 // (a currency also as <its negative id>.png, and the emblems -15 and the
@@ -30,6 +32,7 @@
 #include <zip.h>
 #include <numbers>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +135,9 @@ void writeZip(const fs::path& file, const Entries& entries) {
 // a player tells apart by name each have their own picture.
 std::string iconKind(int id, int type, const std::string& name) {
     auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-    static const std::pair<const char*, const char*> kByName[] = {{"拆卸石", "unmount"},
+    static const std::pair<const char*, const char*> kByName[] = {{"VIP经验", "vipexp"},
+                                                                  {"月卡", "monthcard"},
+                                                                  {"拆卸石", "unmount"},
                                                                   {"打孔钻", "drill"},
                                                                   {"招募令", "token"},
                                                                   {"登塔令", "towertoken"},
@@ -162,7 +167,16 @@ std::string iconKind(int id, int type, const std::string& name) {
     for (const auto& [word, kind] : kByName)
         if (has(word)) return kind;
     switch (type) {
-    case 0: return id == -1 ? "exp" : id == -3 ? "gold" : id == -7 ? "vigour" : id == -11 ? "soul" : "coin";
+    case 0:
+        switch (id) {
+        case -1: return "exp";
+        case -3: return "gold";
+        case -7: return "vigour";
+        case -11: return "soul";
+        case -10: return "token";   // guild contribution
+        case -20: return "honour";  // the guild shop's currency
+        default: return "coin";
+        }
     case 1:
         if (has("巾") || has("盔") || has("帽")) return "helmet";
         if (has("甲") || has("衣")) return "armour";
@@ -184,6 +198,20 @@ std::string iconKind(int id, int type, const std::string& name) {
     }
 }
 
+platform::JsonValue withLevelPips(platform::JsonValue items, int level) {
+    const int shown = std::min(level, 10);
+    const double step = shown <= 5 ? 10.5 : 6.6, radius = shown <= 5 ? 4.5 : 3.1;
+    for (int i = 0; i < shown; ++i) {
+        items.push_back({{"type", "circle"},
+                         {"x", 32 + (i - (shown - 1) / 2.0) * step},
+                         {"y", 59},
+                         {"radius", radius},
+                         {"fill", "#FFD84A"},
+                         {"line", {{"thickness", 1.2}, {"color", "#4A2A08"}}}});
+    }
+    return items;
+}
+
 void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::path& table) {
     std::ifstream in(table, std::ios::binary);
     if (!in) throw std::runtime_error("no item table at " + table.string());
@@ -199,9 +227,13 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
         const std::string entry = std::to_string(icon) + ".png";
         if (icon == 0 || entries.contains(entry)) return;
         // A fighter card or fragment shows its fighter's head.
-        const platform::JsonValue items = (type == 16 || type == 14) && icon > 10000
-                                              ? artkit::headItems(kit, "heads", icon)
-                                              : kit.at("icons").at(iconKind(id, type, name));
+        platform::JsonValue items = (type == 16 || type == 14) && icon > 10000
+                                        ? artkit::headItems(kit, "heads", icon)
+                                        : kit.at("icons").at(iconKind(id, type, name));
+        // Gems of one kind differ by level: as many gold pips as the level
+        // in a row at the stone's foot.
+        const int level = platform::xml::toInt(platform::xml::childTextOr(row, "等级"));
+        if (type == 9 && level > 0) items = withLevelPips(items, level);
         entries[entry] = paintedPng(64, 64, items);
         // A currency the server names by its kind alone (a plain item whose
         // icon is its negative id) shows the same picture.
@@ -256,7 +288,7 @@ int creatureId(const std::string& s) {
 
 int main(int argc, char** argv) {
     if (argc < 4 || std::string(argv[2]).rfind("--kit=", 0) != 0) {
-        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--items=ITEM.xml] "
+        std::cerr << "usage: storyart OUTDIR --kit=KIT.json [--head=ID]... [--framedhead=ID]... [--items=ITEM.xml] "
                      "[--creatures=FIGHTCONFIG.xml] [--face=ID]... [--card=ID]... ID..."
                   << std::endl;
         return 2;
@@ -283,6 +315,11 @@ int main(int argc, char** argv) {
             if (arg.rfind("--card=", 0) == 0) {
                 const int id = creatureId(arg.substr(7));
                 writeCard(out / "creature" / std::to_string(id) / "99006.png", kit, id, 192);
+                continue;
+            }
+            if (arg.rfind("--framedhead=", 0) == 0) {
+                const int id = creatureId(arg.substr(13));
+                writeFramed(out / "creature" / std::to_string(id) / "99001.png", kit, id, 84);
                 continue;
             }
             if (arg.rfind("--head=", 0) == 0) {

@@ -2,9 +2,9 @@
 
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
+#include "client/GameLogic/utils/arena/WorldBossAwardTile.h"
 #include "client/arena/ArenaRules.h"
 #include "client/arena/view/ArtParts.h"
-#include "client/arena/view/AwardRow.h"
 #include "client/basic/BasicView.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/ScrollView.h"
@@ -27,6 +27,7 @@ ArenaPrizePanel::ArenaPrizePanel(std::shared_ptr<platform::DisplayObjectContaine
     content_ = art::box(scroller_.get(), "content_mc");
     paiming_ = art::box(content_.get(), "paimingMc");
     dabiao_ = art::box(content_.get(), "dabiaoMc");
+    current_ = std::make_unique<GameLogic::WorldBossAwardTile>(art::box(content_.get(), "rank_mc"));
     maxRank_ = std::make_unique<GameLogic::NumberBitmapRanger>(
         art::box(art::box(content_.get(), "maxrank_mc").get(), "digits"));
 }
@@ -37,8 +38,9 @@ std::shared_ptr<platform::DisplayObjectContainer> ArenaPrizePanel::tile(const Bi
                                                                         const std::string& label) {
     std::shared_ptr<platform::DisplayObjectContainer> t = art_.createSprite("rankaward_tile");
     if (!t) return nullptr;
-    art::setHtml(art::field(t.get(), "nameTf"), label);
-    AwardRow::fill(t.get(), prize.award ? prize.award->itemList() : std::vector<std::shared_ptr<GameLogic::Item>>{});
+    auto row = std::make_unique<GameLogic::WorldBossAwardTile>(t);
+    row->updateData(prize.award ? prize.award->itemList() : std::vector<std::shared_ptr<GameLogic::Item>>{}, label);
+    rows_.push_back(std::move(row));
     tiles_.push_back(t);
     return t;
 }
@@ -56,8 +58,8 @@ void ArenaPrizePanel::updateDayPrize(const BillboardDayPrizeResp& reply, int myR
     art::setHtml(now, CommonUtils::GetUiTipsText(TEXT_NOW, myRank));
     place(now, 30);
     auto current = art::box(c, "rank_mc");
-    AwardRow::fill(current.get(),
-                   reply.item1.award ? reply.item1.award->itemList() : std::vector<std::shared_ptr<GameLogic::Item>>{});
+    current_->updateData(reply.item1.award ? reply.item1.award->itemList()
+                                           : std::vector<std::shared_ptr<GameLogic::Item>>{});
     place(current, 60);
     auto best = art::box(c, "maxrank_mc");
     art::setText(art::field(best.get(), "nameTf"), CommonUtils::GetUiTipsText(TEXT_BEST));
@@ -120,6 +122,8 @@ void ArenaPrizePanel::updateDayPrize(const BillboardDayPrizeResp& reply, int myR
 }
 
 void ArenaPrizePanel::clearTiles() {
+    for (auto& r : rows_) r->dispose();
+    rows_.clear();
     for (auto& t : tiles_) basic::BasicView::removeFromParent(t.get());
     tiles_.clear();
 }
@@ -134,6 +138,8 @@ void ArenaPrizePanel::release() {
     clearTiles();
     if (maxRank_) maxRank_->destroy();
     maxRank_.reset();
+    if (current_) current_->dispose();
+    current_.reset();
     GameLogic::PopupView::release();
 }
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 
 namespace asgard {
@@ -144,6 +146,7 @@ AsgardRubPanel::AsgardRubPanel(std::shared_ptr<platform::DisplayObjectContainer>
 AsgardRubPanel::~AsgardRubPanel() { buttons_.clear(); }
 
 void AsgardRubPanel::release() {
+    if (auto icon = art::box(ui().get(), "iconMc")) GameLogic::IconServices::clear(*icon);
     buttons_.clear();
     rubBtn_ = nullptr;
     GameLogic::PopupView::release();
@@ -163,12 +166,18 @@ void AsgardRubPanel::updateData(const CultivationReport& target) {
     art::setText(art::field(p, "nameTf"), target.playername);
     art::setText(art::field(p, "rpTf"), std::to_string(target.rp));
     art::setText(art::field(p, "moneyTf"), std::to_string(target.money));
+    // The target player's own look, from the creature icon archive.
+    if (auto icon = art::box(p, "iconMc")) GameLogic::IconServices::creature(target.playerappr, ICON_KIND, *icon);
 }
 
 // ------------------------------------------------------------------ beast tip
 
 PetTipsPanel::PetTipsPanel(std::shared_ptr<platform::DisplayObjectContainer> clip)
-    : GameLogic::PopupView(std::move(clip)) {}
+    : GameLogic::PopupView(std::move(clip)) {
+    // A touch on its dim closes the tip as its close button does.
+    if (const auto& dim = mask())
+        dim->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onClickClose(e); });
+}
 
 void PetTipsPanel::updateData(const AsgardBeast& beast, const Maker& make) {
     auto* p = ui().get();

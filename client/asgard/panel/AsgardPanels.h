@@ -8,9 +8,11 @@
 //    "growBtn", quick call "oneCallBtn" and start "startBtn";
 //  * AsgardRubPanel ("Asgard_mc_rubPanel"): the target's rubs "line0Mc", name,
 //    level, rp, money and the rub button, disabled for the player's own beast,
-//    a target rubbed twice, or while the rub cooldown reads anything but 0;
+//    a target rubbed twice, or while the rub cooldown reads anything but 0,
+//    and the target player's creature icon in "iconMc";
 //  * PetTipsPanel, the beast tip ("petTips"): the beast's picture in "iconMc",
-//    its name (text 80600 + look id), minutes, money and rp;
+//    its name (text 80600 + look id), minutes, money and rp; a touch on its
+//    dim closes it too;
 //  * AsgardSummonerPanel, the big bless ("Asgard_mc_summonerPanel"): the
 //    waiters "ta1Tf" (text 70002), the cost "costTf" (x and trunc(1000 f)) and
 //    its button "btnMc".
@@ -82,6 +84,7 @@ public:
     static constexpr int MAX_RUB_COUNT = 2;
     static constexpr int TEXT_TIMES = 2007;
     static constexpr int BATTLE_IN_XIUXIAN = 14;
+    static constexpr int ICON_KIND = 99000;  // the creature icon archive
 
     AsgardRubPanel(std::shared_ptr<platform::DisplayObjectContainer> clip, AsgardActions& actions);
     ~AsgardRubPanel() override;

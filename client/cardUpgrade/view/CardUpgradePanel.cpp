@@ -18,7 +18,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
-#include "platform/loop/EventLoop.h"
+#include "platform/events/Event.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
@@ -111,10 +111,7 @@ CardUpgradePanel::CardUpgradePanel(std::shared_ptr<platform::DisplayObjectContai
     clearPanel();
 }
 
-CardUpgradePanel::~CardUpgradePanel() {
-    alive_.revoke();
-    release();
-}
+CardUpgradePanel::~CardUpgradePanel() { release(); }
 
 bool CardUpgradePanel::visible() const { return ui_ && ui_->visible(); }
 void CardUpgradePanel::setVisible(bool on) {
@@ -284,19 +281,17 @@ void CardUpgradePanel::addExp(int total) {
     startFrame();
 }
 
-// The frame handler is a frame listener of the run's loop.
+// The frame handler listens to the art's frames.
 void CardUpgradePanel::startFrame() {
     if (frameId_ || !ui_) return;
-    frameLoop_ = &run_.loop();
-    frameId_ = frameLoop_->addFrameListener([this, alive = alive_.watch()] {
-        if (!alive.expired()) frame();
-    });
+    frameOn_ = ui_;
+    frameId_ = ui_->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { frame(); });
 }
 
 void CardUpgradePanel::stopFrame() {
-    if (frameId_ && frameLoop_) frameLoop_->removeFrameListener(frameId_);
+    if (auto on = frameOn_.lock(); on && frameId_) on->removeEventListener(frameId_);
     frameId_ = 0;
-    frameLoop_ = nullptr;
+    frameOn_.reset();
 }
 
 void CardUpgradePanel::frame() {

@@ -11,14 +11,12 @@
 #include <memory>
 
 #include "client/cardUpgrade/view/CardExpBar.h"
-#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
 class DisplayObjectContainer;
 class Services;
 class Sprite;
-class EventLoop;
 class TextField;
 }  // namespace platform
 namespace zek {
@@ -101,9 +99,8 @@ private:
     double alpha_ = 0;
     std::string lastGuid_;
     int lastExp_ = -1, lastLevel_ = -1;
-    std::uint64_t frameId_ = 0;
-    platform::EventLoop* frameLoop_ = nullptr;
-    platform::LifeGuard alive_;
+    platform::ListenerId frameId_ = 0;
+    std::weak_ptr<platform::DisplayObjectContainer> frameOn_;
 };
 
 }  // namespace cardUpgrade

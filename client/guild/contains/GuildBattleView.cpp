@@ -179,6 +179,13 @@ ReportPanel::ReportPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, a
 }
 
 ReportPanel::~ReportPanel() {
+    // The rows' link listeners point here: they go with the panel.
+    for (auto* pool : {&lines_, &spare_})
+        for (const auto& sp : *pool) {
+            for (int f = 1; f <= 4; ++f)
+                if (auto tf = art::field(sp.get(), "tf_" + std::to_string(f))) tf->removeAllEventListeners();
+            basic::BasicView::removeFromParent(sp.get());
+        }
     for (int i = 1; i <= 3; ++i)
         if (auto place = art::box(ui_.get(), "rank_" + std::to_string(i)))
             IconResManager::clearIcon(art::holderOf(art::box(place.get(), "iconMc")));
@@ -257,35 +264,95 @@ void ReportPanel::updateReport() {
 
 void ReportPanel::tick() { draw(listOfTab()); }
 
+bool ReportPanel::sameEntries(const std::vector<GuildReportEntry>& a, const std::vector<GuildReportEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.unit == y.unit && x.emptyPlayer == y.emptyPlayer; });
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> ReportPanel::makeRow() {
+    if (!spare_.empty()) {
+        auto sp = std::move(spare_.back());
+        spare_.pop_back();
+        return sp;
+    }
+    auto sp = make_ ? make_("repoort_item") : nullptr;
+    if (!sp) return nullptr;
+    if (!haveTemplates_) {
+        for (std::size_t f = 0; f < templates_.size(); ++f)
+            if (auto tf = art::field(sp.get(), "tf_" + std::to_string(f + 1))) templates_[f] = tf->text();
+        haveTemplates_ = true;
+    }
+    for (int f = 1; f <= 4; ++f) {
+        auto tf = art::field(sp.get(), "tf_" + std::to_string(f));
+        if (!tf) continue;
+        // The row's line is looked up at the tap: a pooled row shows other lines later.
+        tf->addEventListener(platform::TextEvent::LINK, [this, raw = sp.get()](platform::Event& e) {
+            auto* link = dynamic_cast<platform::TextEvent*>(&e);
+            if (!link) return;
+            for (std::size_t i = 0; i < rows_.size(); ++i)
+                if (rows_[i].sp.get() == raw) return onLink(i, link->text);
+        });
+    }
+    return sp;
+}
+
+void ReportPanel::fillRow(Row& row, const war::ReportLine& line, const war::Reader& r, const std::string& replayText) {
+    auto* sp = row.sp.get();
+    const int kind = static_cast<int>(line.kind);
+    for (int f = 1; f <= 4; ++f) art::show(sp, "tf_" + std::to_string(f), f == kind);
+    row.height = sp->height();
+    if (auto tf = art::field(sp, "tf_" + std::to_string(kind))) {
+        tf->setHtmlText(war::lineText(line, templates_[static_cast<std::size_t>(kind - 1)], r, replayText));
+        row.height = std::max(tf->textHeight() + 8, row.height);
+    }
+}
+
 void ReportPanel::draw(const std::vector<GuildReportEntry>& list) {
-    lines_.clear();
-    clearChildren(content_.get());
-    drawn_ = list;  // the lines point into this copy
-    shown_ = war::reportLines(drawn_);
-    if (!content_ || !make_) return;
-    const auto r = reader_.reader ? reader_.reader() : war::Reader{};
-    const std::string replayText = utils::CommonUtils::GetUiTipsText(TEXT_REPLAY);
-    double y = 0;
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        auto sp = make_("repoort_item");
-        if (!sp) break;
-        sp->setName("repoort_item_" + std::to_string(i));
-        sp->setY(y);
-        const std::string field = "tf_" + std::to_string(static_cast<int>(shown_[i].kind));
-        for (int f = 1; f <= 4; ++f) art::show(sp.get(), "tf_" + std::to_string(f), false);
-        if (auto tf = art::field(sp.get(), field)) {
-            const std::string tpl = tf->text();
-            tf->setHtmlText(war::lineText(shown_[i], tpl, r, replayText));
-            tf->setVisible(true);
-            tf->addEventListener(platform::TextEvent::LINK, [this, i](platform::Event& e) {
-                if (auto* link = dynamic_cast<platform::TextEvent*>(&e)) onLink(i, link->text);
-            });
-            y += std::max(tf->textHeight() + 8, sp->height());
-        } else {
-            y += sp->height();
+    const bool same = drawnOnce_ && sameEntries(list, drawn_);
+    if (!same) {
+        drawn_ = list;  // the lines point into this copy
+        shown_ = war::reportLines(drawn_);
+    }
+    drawnOnce_ = true;
+    if (!same && content_ && make_) {
+        const auto r = reader_.reader ? reader_.reader() : war::Reader{};
+        const std::string replayText = utils::CommonUtils::GetUiTipsText(TEXT_REPLAY);
+        std::vector<Row> old = std::move(rows_);
+        rows_.clear();
+        std::vector<bool> taken(old.size(), false);
+        std::size_t from = 0;  // lines stay in order: the search goes on from the last one kept
+        double y = 0;
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            const auto& line = shown_[i];
+            Row row;
+            row.unit = line.entry ? line.entry->unit : nullptr;
+            row.bye = line.entry ? line.entry->emptyPlayer : nullptr;
+            row.kind = line.kind;
+            for (std::size_t j = from; j < old.size(); ++j) {
+                if (taken[j] || old[j].unit != row.unit || old[j].bye != row.bye || old[j].kind != row.kind) continue;
+                taken[j] = true;
+                from = j + 1;
+                row.sp = std::move(old[j].sp);
+                row.height = old[j].height;
+                break;
+            }
+            if (!row.sp) {
+                if (!(row.sp = makeRow())) break;
+                fillRow(row, line, r, replayText);
+                content_->addChild(row.sp);
+            }
+            row.sp->setName("repoort_item_" + std::to_string(i));
+            row.sp->setY(y);
+            y += row.height;
+            rows_.push_back(std::move(row));
         }
-        content_->addChild(sp);
-        lines_.push_back(sp);
+        for (std::size_t j = 0; j < old.size(); ++j) {
+            if (taken[j] || !old[j].sp) continue;
+            basic::BasicView::removeFromParent(old[j].sp.get());
+            spare_.push_back(std::move(old[j].sp));
+        }
+        lines_.clear();
+        for (const auto& row : rows_) lines_.push_back(row.sp);
     }
     if (auto totals = war::ownTotals(drawn_, reader_.currentTotals ? reader_.currentTotals() : nullptr)) {
         auto box = art::box(ui_.get(), "selfScroeMc");
@@ -294,7 +361,7 @@ void ReportPanel::draw(const std::vector<GuildReportEntry>& list) {
         art::setText(box.get(), "money", std::to_string(totals->money));
         art::setText(box.get(), "reputation", std::to_string(totals->reputation));
     }
-    if (scroll_) {
+    if (scroll_ && !same) {
         scroll_->updateViewArea();
         scroll_->setPosition(scroll_->max());  // the newest line at the bottom
     }
@@ -347,15 +414,9 @@ void ReportPanel::updateRank(const std::vector<GuildGroup>& places) {
 
 GuildBattleRankAwardItem::GuildBattleRankAwardItem(std::shared_ptr<platform::DisplayObjectContainer> sp,
                                                    std::shared_ptr<utils::GuildBattleRankAward> row, bool family)
-    : sp_(std::move(sp)), row_(std::move(row)), family_(family) {
-    art::setText(sp_.get(), "nameTf", row_ ? getName(row_->rank) : std::string());
+    : tile_(std::move(sp)), row_(std::move(row)), family_(family) {
+    tile_.setLabel(row_ ? getName(row_->rank) : std::string());
     updateItem();
-}
-
-GuildBattleRankAwardItem::~GuildBattleRankAwardItem() {
-    for (int i = 0; i < 4; ++i)
-        if (auto slot = art::box(sp_.get(), "slot_" + std::to_string(i)))
-            IconResManager::clearIcon(art::holderOf(slot));
 }
 
 std::string GuildBattleRankAwardItem::getName(std::int32_t rank) {
@@ -368,22 +429,15 @@ std::string GuildBattleRankAwardItem::getName(std::int32_t rank) {
 void GuildBattleRankAwardItem::updateItem() {
     static const std::vector<utils::GuildBattleRankAward::Award> none;
     const auto& entries = !row_ ? none : family_ ? row_->familyAward : row_->personalAward;
-    for (std::size_t i = 0; i < 4; ++i) {
-        auto slot = art::box(sp_.get(), "slot_" + std::to_string(i));
-        const std::string label = "nameTf_" + std::to_string(i);
-        if (!slot) continue;
-        auto holder = art::holderOf(slot);
-        IconResManager::clearIcon(holder);
-        std::shared_ptr<GameLogic::Item> item;
-        if (i < entries.size() && entries[i].awardId != 0)
-            item = GameLogic::ItemFactory::CreateItemById(entries[i].awardId, entries[i].count);
-        if (!item || item->Stack() <= 0) {
-            art::setText(sp_.get(), label, "");
-            continue;
-        }
-        IconResManager::loadIcon(item->Icon(), holder, {}, true, false, 0, 0, 64, 64);
-        art::setText(sp_.get(), label, "x" + std::to_string(item->Stack()));
+    std::vector<std::shared_ptr<GameLogic::Item>> items;
+    for (const auto& e : entries) {
+        auto item = e.awardId != 0 ? GameLogic::ItemFactory::CreateItemById(e.awardId, e.count) : nullptr;
+        if (e.awardId != 0 && !item)
+            platform::logWarning("guild war: reward " + std::to_string(e.awardId) + " of rank " +
+                                 std::to_string(row_->rank) + " has no item row");
+        items.push_back(std::move(item));
     }
+    tile_.setAwards(items);
 }
 
 // ---- GuildBattleRuleView

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/ui/prize/RankAwardTile.h"
 #include "client/basic/BasicView.h"
 #include "client/guild/contains/GuildWarRules.h"
 #include "client/guild/view/GuildArt.h"
@@ -114,26 +115,46 @@ private:
     int tab_ = 0;
     std::int32_t stage_ = 0;
     int streak_ = 0;
+    // One drawn line: its row, the fight (or bye) and kind it shows, its height.
+    struct Row {
+        std::shared_ptr<platform::DisplayObjectContainer> sp;
+        std::shared_ptr<GuildFightReportUnit> unit;
+        std::shared_ptr<shareDataModule::EmptyMatch> bye;
+        war::LineKind kind = war::LineKind::PLAIN;
+        double height = 0;
+    };
+    std::shared_ptr<platform::DisplayObjectContainer> makeRow();
+    void fillRow(Row& row, const war::ReportLine& line, const war::Reader& r, const std::string& replayText);
+    static bool sameEntries(const std::vector<GuildReportEntry>& a, const std::vector<GuildReportEntry>& b);
+
     std::vector<GuildReportEntry> past_;
-    bool hasPast_ = false;
+    bool hasPast_ = false, drawnOnce_ = false;
+    // The rows are pooled: a line that stays keeps its row (moved, not
+    // refilled), a new line takes a spare row, and a list that did not change
+    // draws nothing again.
+    std::vector<Row> rows_;
+    std::vector<std::shared_ptr<platform::DisplayObjectContainer>> spare_;
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> lines_;
+    std::array<std::string, 4> templates_;  // the art's "|paramN|" texts of tf_1..tf_4
+    bool haveTemplates_ = false;
     std::vector<war::ReportLine> shown_;
     std::vector<GuildReportEntry> drawn_;
     art::Buttons places_;
     std::array<GuildGroup, 3> placeEntries_;
 };
 
+// One reward row of the war's rules: a rank range's player or guild rewards
+// on the shared reward tier tile.
 class GuildBattleRankAwardItem {
 public:
     GuildBattleRankAwardItem(std::shared_ptr<platform::DisplayObjectContainer> sp,
                              std::shared_ptr<utils::GuildBattleRankAward> row, bool family);
-    ~GuildBattleRankAwardItem();
     static std::string getName(std::int32_t rank);
     void updateItem();
-    const std::shared_ptr<platform::DisplayObjectContainer>& sp() const { return sp_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& sp() const { return tile_.sp(); }
 
 private:
-    std::shared_ptr<platform::DisplayObjectContainer> sp_;
+    GameLogic::RankAwardTile tile_;
     std::shared_ptr<utils::GuildBattleRankAward> row_;
     bool family_;
 };

@@ -37,6 +37,7 @@ struct GuildMember {
     std::int32_t appr = 0, level = 0, fighterId = 0, place = 0, score = 0, contribution = 0, post = 0, loginTime = 0;
     bool online = false;
     std::int32_t canWorship = 0, friendFlag = 0, dayContribution = 0;  // friendFlag: the record's `friend`
+    bool operator==(const GuildMember&) const = default;
 };
 
 // One application to the player's guild (inside 7034).

@@ -19,6 +19,7 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/events/Event.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -238,17 +239,16 @@ void DevourPanel::resetGreen() {
     if (greenHp_) greenHp_->setAlpha(0);
 }
 
-platform::FrameListenerId DevourPanel::onFrame(void (DevourPanel::*step)()) {
-    // The loop of the turn that starts the first handler (a reply's or a touch's).
-    if (!blinkId_ && !animId_) frameLoop_ = platform::EventLoop::currentOrNull();
-    if (!frameLoop_) return 0;
-    return frameLoop_->addFrameListener([this, step, alive = alive_.watch()] {
-        if (!alive.expired()) (this->*step)();
-    });
+platform::ListenerId DevourPanel::onFrame(void (DevourPanel::*step)()) {
+    // Both steps listen to the frames of the green bar they change.
+    if (!greenHp_) return 0;
+    frameOn_ = greenHp_;
+    return greenHp_->addEventListener(platform::Event::ENTER_FRAME,
+                                      [this, step](platform::Event&) { (this->*step)(); });
 }
 
-void DevourPanel::dropFrame(platform::FrameListenerId& id) {
-    if (id && frameLoop_) frameLoop_->removeFrameListener(id);
+void DevourPanel::dropFrame(platform::ListenerId& id) {
+    if (auto on = frameOn_.lock(); on && id) on->removeEventListener(id);
     id = 0;
 }
 
@@ -384,7 +384,6 @@ void DevourPanel::animationStep() {
 }
 
 void DevourPanel::relese() {
-    alive_.revoke();
     stopBlink();
     stopAnimation();
     for (auto& [o, id] : clicks_) o->removeEventListener(id);

@@ -21,8 +21,7 @@
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/ui/smithy/SmithyBasicWindow.h"
 #include "client/utils/FeatureCfg.h"
-#include "platform/core/LifeGuard.h"
-#include "platform/loop/EventLoop.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace platform {
 class DisplayObject;
@@ -95,8 +94,8 @@ private:
     void stopAnimation();
     void animationStep();
     void blinkStep();
-    platform::FrameListenerId onFrame(void (DevourPanel::*step)());
-    void dropFrame(platform::FrameListenerId& id);
+    platform::ListenerId onFrame(void (DevourPanel::*step)());
+    void dropFrame(platform::ListenerId& id);
     std::optional<int> need(int level) const;
 
     LifeSoulProxy& proxy_;
@@ -123,9 +122,8 @@ private:
     std::unique_ptr<GameLogic::NumberBitmapRanger> lvDigits_, gainDigits_;
     std::shared_ptr<platform::DisplayObjectContainer> lvMc_, gainMc_;
     // The blink and the animation are frame listeners of the run's loop.
-    platform::EventLoop* frameLoop_ = nullptr;
-    platform::FrameListenerId blinkId_ = 0, animId_ = 0;
-    platform::LifeGuard alive_;
+    std::weak_ptr<platform::DisplayObject> frameOn_;
+    platform::ListenerId blinkId_ = 0, animId_ = 0;
     std::vector<std::pair<std::shared_ptr<platform::DisplayObject>, platform::ListenerId>> clicks_;
 };
 

@@ -195,6 +195,14 @@ TEST_F(ActivityTest, ATilePressOpensItsActivityUnlessTheContentWasDraggedFiftyPo
         {"teamBtn", 0, "", true},  // locked: it takes no touch
     };
     for (const auto& c : cases) {
+        // The screen a tile opened (once its art is in) goes first: it lies over the hub.
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        if (Module::IsOpenModule("WorldBossModule")) {
+            Module::CloseModule("WorldBossModule");
+            loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+            loop.advance(0);
+        }
         if (Module::IsOpenModule("ActivityModule")) Module::CloseModule("ActivityModule");
         if (!Module::IsOpenModule("MainUIModule")) openTown();
         v = open();

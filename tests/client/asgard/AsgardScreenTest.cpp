@@ -12,6 +12,7 @@
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
+#include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/asgard/AsgardCommand.h"
 #include "client/asgard/AsgardFeature.h"
 #include "client/asgard/AsgardMediator.h"
@@ -253,7 +254,12 @@ TEST_F(AsgardScreenTest, TheChoiceMarksTheCurrentHeadAndTheRubPopupKeepsItsRule)
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->numChildren(), 2) << "its background and one picture";
     }
-    tapOn(*v->tips()->closeBtn()->skin);
+    // A touch on the tip's dim closes it as its close button does.
+    ASSERT_TRUE(v->tips()->mask() && v->tips()->mask()->stage());
+    tapOn(*v->tips()->mask());
+    EXPECT_FALSE(v->tips()->ui()->stage()) << "the tip closed";
+    EXPECT_FALSE(v->tips()->mask()->stage()) << "its dim with it";
+    EXPECT_TRUE(choice->ui()->stage()) << "the beast choice under it stays";
     tapOn(*choice->closeBtn()->skin);
     // The big bless without a discount: x1000.
     tapOn(*part(*v, "smallForgIcon"));
@@ -266,6 +272,12 @@ TEST_F(AsgardScreenTest, TheChoiceMarksTheCurrentHeadAndTheRubPopupKeepsItsRule)
         bool enabled;
     };
     push(5030, report({{3, "石阶客", "g-42"}, {4, "白石", "g-44", 2}, {2, "远山客", "g-1"}}));
+    std::vector<std::string> creatures;
+    auto& icons = loop.services().ensure<GameLogic::IconServices>();
+    const auto kept = icons.loadCreatureIcon;
+    icons.loadCreatureIcon = [&](int id, int size, platform::DisplayObjectContainer& holder, bool) {
+        creatures.push_back(std::to_string(id) + "/" + std::to_string(size) + " " + holder.name());
+    };
     for (const auto& k : {Case{0, true}, Case{1, false}, Case{2, false}}) {
         SCOPED_TRACE(k.beast);
         v->beasts()[static_cast<std::size_t>(k.beast)]->setX(100.0 + 300 * k.beast);
@@ -274,7 +286,11 @@ TEST_F(AsgardScreenTest, TheChoiceMarksTheCurrentHeadAndTheRubPopupKeepsItsRule)
         v->beasts()[static_cast<std::size_t>(k.beast)]->dispatchEvent(click);
         ASSERT_TRUE(v->rubPanel());
         EXPECT_EQ(v->rubPanel()->rubBtn()->enabled(), k.enabled);
+        // The target player's look (5 in every report here) from the creature archive.
+        ASSERT_FALSE(creatures.empty());
+        EXPECT_EQ(creatures.back(), "5/99000 iconMc");
     }
+    icons.loadCreatureIcon = kept;
     // No rub left: box 1710 and no popup.
     push(5030, report({{3, "石阶客", "g-42"}}, 0, false, "", 0, 0, 0, 0));
     boxes.clear();

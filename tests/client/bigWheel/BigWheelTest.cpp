@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/bigWheel/BigWheelCommand.h"
 #include "client/bigWheel/BigWheelMediator.h"
 #include "client/bigWheel/BigWheelProxy.h"
@@ -180,6 +181,23 @@ TEST_F(BigWheelTest, SpinsOnceWithTheTurningPointerOrTenTimesWithout) {
     push(5203, record(0));
     EXPECT_FALSE(v->spinning()) << "ten spins turn nothing";
     EXPECT_FALSE(v->startBtn()->enabled());
+}
+
+TEST_F(BigWheelTest, ALogoutForgetsTheLastSpinsResult) {
+    auto v = openWheel();
+    ASSERT_TRUE(v);
+    push(5203, record(3));
+    tapOn(*v->startBtn()->skin);
+    push(5278, nettest::Body().i32(7).i32(1).i32(-3).i32(70).bytes());
+    auto proxy =
+        std::dynamic_pointer_cast<bigWheel::BigWheelProxy>(Module::RetrieveProxy(bigWheel::BigWheelProxy::NAME));
+    ASSERT_TRUE(proxy && proxy->award);
+    EXPECT_EQ(proxy->resultId, 7);
+    Module::CloseModule("BigWheelModule");
+    loop.advance(0);
+    Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
+    EXPECT_EQ(proxy->resultId, 0);
+    EXPECT_FALSE(proxy->award) << "a new role sees no prize of the last role's spin";
 }
 
 }  // namespace

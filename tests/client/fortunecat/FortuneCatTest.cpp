@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/fortunecat/FortuneCatCommand.h"
 #include "client/fortunecat/FortuneCatMediator.h"
 #include "client/fortunecat/FortuneCatProxy.h"
@@ -288,6 +289,19 @@ TEST_F(FortuneCatTest, OpensFromTheTownAsksForItsStateAndShowsIt) {
     ASSERT_TRUE(proxy && proxy->catInfo);
     EXPECT_EQ(proxy->catInfo->leftcnt, 12);
     screenshot("fortunecat.png");
+}
+
+TEST_F(FortuneCatTest, ALogoutForgetsTheLastRolesState) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4434, state(20, 1500, 12, 180));
+    Module::CloseModule("FortuneCatModule");
+    loop.advance(0);
+    auto proxy = std::dynamic_pointer_cast<fortunecat::FortuneCatProxy>(
+        Module::RetrieveProxy(fortunecat::FortuneCatProxy::NAME));
+    ASSERT_TRUE(proxy && proxy->catInfo) << "kept while the role plays";
+    Module::SendNotification(NetManager::NetManagerMediator::GAME_LOGOUT);
+    EXPECT_FALSE(proxy->catInfo) << "a new role sees none of the last role's state";
 }
 
 TEST_F(FortuneCatTest, EachTouchOpensTheBoxOfItsKindOfSpendingOrWarnsOfTooFewAttempts) {

@@ -38,6 +38,7 @@
 #include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/LiveCounts.h"
 #include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
@@ -83,6 +84,8 @@ protected:
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
         std::ifstream family(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/family.xml");
         tables.setRaw("family.xml", std::string(std::istreambuf_iterator<char>(family), {}));
+        std::ifstream items(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml");
+        tables.setRaw("item.xml", std::string(std::istreambuf_iterator<char>(items), {}));
         runtime::ModuleCommandTable::setFactory("GuildCommand", [] {
             return std::unique_ptr<platform::Command>(
                 std::make_unique<guild::GuildCommand>(*platform::Services::currentOrNull()));
@@ -160,6 +163,28 @@ protected:
         ASSERT_TRUE(d) << path;
         tapOn(*d);
         loop.advance(0);
+    }
+    // A war state (5250) of the given stage, its countdowns 5 s ahead: the own
+    // fighters once signed up, and outside the sign-up the own guild and
+    // `ranks` ranked guilds.
+    static nettest::Bytes warState(int warStage, bool applied, int fighters, int ranks) {
+        const int now = static_cast<int>(GameLogic::GlobalTimeManager::Instance().getCurServerTime());
+        auto group = [](nettest::Body& b, const std::string& name, int score, int rank) {
+            b.str("g-" + name).str(name).i32(9).i32(30).i32(score).i32(rank);
+        };
+        nettest::Body b;
+        b.i32(warStage).i32(now + 5).i32(now + 5).i32(now + 5).flag(applied);
+        if (applied) {
+            b.i32(fighters);
+            for (int f = 0; f < fighters; ++f) b.i32(f + 1).i32(10001).i32(f ? 0 : 12).i32(f ? 0 : 3);
+        }
+        if (warStage != 1) {
+            b.i32(1).i32(0).flag(true);
+            group(b, "青石会", 900, 0);
+            b.i32(ranks);
+            for (int r = 0; r < ranks; ++r) group(b, "会" + std::to_string(r), 900 - r, r);
+        }
+        return b.i32(46).i32(5).i32(3).i32(2).bytes();
     }
     static int count(const std::vector<nettest::OutFrame>& frames, int cmd) {
         return static_cast<int>(
@@ -475,24 +500,8 @@ TEST_F(GuildScreenTest, TheWarScreenFollowsItsStagesPollsOncePerExpiryAndReplays
     ASSERT_TRUE(m->warView()) << "the war screen";
     EXPECT_EQ(count(sent(), 5255), 1);
     const auto* war = m->warView()->ui().get();
-    const int now = static_cast<int>(GameLogic::GlobalTimeManager::Instance().getCurServerTime());
-    auto group = [](nettest::Body& b, const std::string& name, int score, int rank) {
-        b.str("g-" + name).str(name).i32(9).i32(30).i32(score).i32(rank);
-    };
-    auto state = [&](int warStage, bool applied, int fighters, int ranks) {
-        nettest::Body b;
-        b.i32(warStage).i32(now + 5).i32(now + 5).i32(now + 5).flag(applied);
-        if (applied) {
-            b.i32(fighters);
-            for (int f = 0; f < fighters; ++f) b.i32(f + 1).i32(10001).i32(f ? 0 : 12).i32(f ? 0 : 3);
-        }
-        if (warStage != 1) {
-            b.i32(1).i32(0).flag(true);
-            group(b, "青石会", 900, 0);
-            b.i32(ranks);
-            for (int r = 0; r < ranks; ++r) group(b, "会" + std::to_string(r), 900 - r, r);
-        }
-        return b.i32(46).i32(5).i32(3).i32(2).bytes();
+    auto state = [](int warStage, bool applied, int fighters, int ranks) {
+        return warState(warStage, applied, fighters, ranks);
     };
 
     push(5250, state(1, false, 0, 0));
@@ -550,6 +559,10 @@ TEST_F(GuildScreenTest, TheWarScreenFollowsItsStagesPollsOncePerExpiryAndReplays
     EXPECT_EQ(m->warView()->rulePanel()->family().size(), 9u);
     EXPECT_EQ(text(m->warView()->rulePanel()->personal()[3]->sp().get(), "nameTf"), "第4~5");
     EXPECT_EQ(text(m->warView()->rulePanel()->personal()[8]->sp().get(), "nameTf"), "第101~99999");
+    // The guild's own resources as rewards: contribution and the shop's currency show with their counts.
+    EXPECT_EQ(text(m->warView()->rulePanel()->personal()[0]->sp().get(), "nameTf_0"), "x300");
+    EXPECT_EQ(text(m->warView()->rulePanel()->family()[0]->sp().get(), "nameTf_0"), "x100");
+    EXPECT_EQ(text(m->warView()->rulePanel()->personal()[3]->sp().get(), "nameTf_0"), "x800") << "copper";
     const auto lines = m->warView()->rulePanel()->texts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "......"), 2) << "before the last row of both lists";
     m->warView()->closeRulePanle();
@@ -575,6 +588,68 @@ TEST_F(GuildScreenTest, OpeningAndClosingTwentyTimesLeavesNothingBehind) {
     }
     EXPECT_EQ(uiLayer->numChildren(), before);
     EXPECT_FALSE(Module::GetMediator("GuildModule"));
+}
+
+// A fight of any guild (5249 kind 3) with the ranking's first three places.
+nettest::Bytes worldFight(int seqId) {
+    nettest::Body b;
+    b.i32(3).i32(2).i32(3).i32(0).str("gd-2").str("白沙帮").str("岚川").str("g-50").str("gd-3").str("云舟堂");
+    b.str("青禾").str("g-51").i32(2).i32(0).i32(40).i32(60).i32(30).i32(seqId);
+    b.i32(3);
+    for (int i = 0; i < 3; ++i)
+        b.str("gd-" + std::to_string(i + 2)).str("帮" + std::to_string(i)).i32(10003 + i).i32(30).i32(900 - i).i32(i);
+    return b.bytes();
+}
+
+// The war screen with its reports, rank lists, top places and rules popup,
+// opened from the guild screen's war button and closed twenty times (by its
+// close button and by Escape in turn), gives back what it made.
+TEST_F(GuildScreenTest, TheWarScreenOpenedAndClosedTwentyTimesGivesBackWhatItMade) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    push(7028, details({{"g-1", "远山客", 1}, {"g-2", "溪边人", 0}}, ""));
+    platform::StageRenderer renderer(*stage);
+    const auto draw = [&] {
+        for (int i = 0; i < 12; ++i) {
+            loop.advance(kFrame);
+            renderer.render();
+        }
+    };
+    int seq = 700;
+    const auto openAndClose = [&](bool byEscape) {
+        tapPart(m->panel()->ui().get(), "btn_area/content/battleBtn");
+        ASSERT_TRUE(m->warView());
+        push(5250, warState(2, true, 1, 3));
+        push(5249, worldFight(++seq));
+        m->warView()->reportPanel()->selectTab(2);
+        ASSERT_GT(m->warView()->reportPanel()->lineCount(), 0u);
+        tapPart(m->warView()->ui().get(), "ruleBtn");
+        ASSERT_TRUE(m->warView()->rulePanel());
+        draw();
+        if (byEscape) {
+            EXPECT_TRUE(basic::backToPreviousView(*stage));
+            loop.advance(0);
+            EXPECT_FALSE(m->warView()->rulePanel()) << "Escape closes the rules first";
+            EXPECT_TRUE(basic::backToPreviousView(*stage));
+        } else {
+            tapPart(m->warView()->rulePanel()->ui().get(), "CloseBtn");
+            tapPart(m->warView()->ui().get(), "CloseBtn");
+        }
+        loop.advance(0);
+        ASSERT_FALSE(m->warView());
+        draw();
+    };
+    openAndClose(false);
+    openAndClose(true);  // the caches filled: the art's symbols, the tables, the icons
+    const auto before = testing_support::LiveCounts::now(renderer);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        openAndClose(i % 2 == 1);
+    }
+    EXPECT_EQ(testing_support::LiveCounts::now(renderer), before);
+    EXPECT_TRUE(Module::IsOpenModule("GuildModule")) << "the guild screen stays under the war screen";
 }
 
 TEST_F(GuildScreenTest, TheNoticeSetupAndEmblemPopupsOfALeader) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "client/basic/BackKey.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/guildRaid/GuildRaidFeature.h"
@@ -20,6 +21,7 @@
 #include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/LiveCounts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/battle/FakeBattleFlow.h"
 
@@ -104,6 +106,29 @@ protected:
     int sentCount(int cmd) {
         const auto ids = sentIds();
         return static_cast<int>(std::count(ids.begin(), ids.end(), cmd));
+    }
+    void leads() {
+        push(7050, nettest::Body()
+                       .str("gd-9")
+                       .str("青石会")
+                       .i32(1)
+                       .i32(3)
+                       .i32(0)
+                       .i32(100)
+                       .i32(3)
+                       .i32(1)
+                       .i32(26)
+                       .flag(false)
+                       .bytes());
+    }
+    // Three chapters: open at its third section, closed, passed.
+    static nettest::Bytes chapters() {
+        nettest::Body b;
+        b.i32(3);
+        b.i32(1).i32(103).i32(10).flag(true).flag(false);
+        b.i32(2).i32(201).i32(10).flag(false).flag(false);
+        b.i32(3).i32(301).i32(10).flag(true).flag(true);
+        return b.bytes();
     }
     // A chapter state: its current section with one monster, the challenges
     // left, and three members (one without damage).
@@ -232,7 +257,13 @@ TEST_F(GuildRaidTest, ChaptersMapChallengeAndRanking) {
     EXPECT_EQ(points[2]->state(), guildRaid::rules::CURRENT);
     EXPECT_DOUBLE_EQ(box(points[2]->ui().get(), "barMc")->getChildByName("bar")->scaleX(), 0.456);
     EXPECT_EQ(points[3]->state(), guildRaid::rules::AHEAD);
-    EXPECT_TRUE(points[3]->ui()->getChildByName("grey")) << "a grey copy over a later point";
+    const auto* later = points[3]->ui().get();
+    const auto grey = later->getChildByName("grey");
+    ASSERT_TRUE(grey) << "a grey copy over a later point";
+    const auto head = later->getChildByName("iconMc");
+    ASSERT_TRUE(head);
+    EXPECT_GT(later->getChildIndex(*head), later->getChildIndex(*grey)) << "its head (loading later) above the copy";
+    EXPECT_TRUE(head->visible());
 
     // The current point opens the challenge popup once, with the section's two rewards.
     tap(points[2]->ui().get(), "iconMc");
@@ -270,6 +301,120 @@ TEST_F(GuildRaidTest, ChaptersMapChallengeAndRanking) {
     m->closeRaidPanel();
     EXPECT_FALSE(m->raidView());
     EXPECT_TRUE(list->visible());
+}
+
+// The leader's reset of a passed chapter: one tap sends it at once, with the
+// spinner up until the new chapter list arrives; left unanswered, the
+// spinner's time-out raises the reconnect box.
+TEST_F(GuildRaidTest, TheLeadersResetWaitsUnderTheSpinnerForTheNewList) {
+    std::vector<int> closeBoxes;
+    facade->registerObserver(std::string(utils::ModuleDefined::OPEN_SOCKET_CLOSE), &closeBoxes,
+                             [&](platform::Notification& n) {
+                                 const auto* r = std::any_cast<com::RecordPtr>(&n.body());
+                                 if (r && *r) closeBoxes.push_back((*r)->value<int>("noticeId"));
+                             });
+    leads();
+    auto list = open();
+    ASSERT_TRUE(list);
+    push(5170, chapters());
+    sentIds();
+    const auto reset = [&] { tap(box(list->tiles()[2]->ui().get(), "hasOpen"), "resetBtn"); };
+    reset();
+    EXPECT_EQ(sentCount(5245), 1);
+    EXPECT_TRUE(utils::LoadingBar::visible()) << "the spinner waits for the answer";
+    push(5170, chapters());
+    EXPECT_FALSE(utils::LoadingBar::visible()) << "the new list ends the wait";
+
+    reset();
+    loop.advance(utils::LoadingBar::TIME_OUT);
+    loop.advance(0);
+    EXPECT_EQ(closeBoxes, std::vector<int>{299}) << "no answer: the reconnect box";
+    facade->removeObserver(std::string(utils::ModuleDefined::OPEN_SOCKET_CLOSE), &closeBoxes);
+}
+
+// The back key (Escape on a desktop) closes the raid's topmost view first:
+// the challenge popup, the ranking, the map, and last the chapter list with
+// the module.
+TEST_F(GuildRaidTest, EscapeClosesThePopupTheRankingTheMapThenTheRaid) {
+    leads();
+    auto list = open();
+    ASSERT_TRUE(list);
+    push(5170, chapters());
+    tap(box(list->tiles()[0]->ui().get(), "hasOpen"), "enterBtn");
+    auto m = mediator();
+    ASSERT_TRUE(m && m->raidView());
+    push(5244, state(1, 103, 456, 2));
+    tap(box(m->raidView()->ui().get(), "hurtMc"), "hurtBtn");
+    ASSERT_TRUE(m->recountPanel());
+    m->raidView()->points()[2]->tap();
+    ASSERT_TRUE(m->challengeView());
+    const auto escape = [&] {
+        EXPECT_TRUE(basic::backToPreviousView(*stage));
+        loop.advance(0);
+    };
+    escape();
+    EXPECT_FALSE(m->challengeView()) << "the challenge popup first";
+    EXPECT_TRUE(m->recountPanel());
+    escape();
+    EXPECT_FALSE(m->recountPanel()) << "then the ranking";
+    EXPECT_TRUE(m->raidView());
+    escape();
+    EXPECT_FALSE(m->raidView()) << "then the map";
+    EXPECT_TRUE(list->visible()) << "over the chapter list";
+    escape();
+    loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+    EXPECT_FALSE(Module::IsOpenModule("GuildRaidModule")) << "and last the raid";
+}
+
+// Twenty openings of the raid, each through the chapter list to a chapter's
+// map with its points (the current one animated, the later ones grey), the
+// challenge popup with its rewards and the ranking with its heads, closed by
+// Escape or by each view's close button in turn, give back what they made.
+TEST_F(GuildRaidTest, TwentyOpeningsGiveBackWhatTheyMade) {
+    leads();
+    platform::StageRenderer renderer(*stage);
+    const auto draw = [&] {
+        for (int i = 0; i < 12; ++i) {
+            loop.advance(kFrame);
+            renderer.render();
+        }
+    };
+    const auto openAndClose = [&](bool byEscape) {
+        auto list = open();
+        ASSERT_TRUE(list);
+        push(5170, chapters());
+        ASSERT_EQ(list->tiles().size(), 3u);
+        tap(box(list->tiles()[0]->ui().get(), "hasOpen"), "enterBtn");
+        auto m = mediator();
+        ASSERT_TRUE(m && m->raidView());
+        push(5244, state(1, 103, 456, 2));
+        tap(box(m->raidView()->ui().get(), "hurtMc"), "hurtBtn");
+        m->raidView()->points()[2]->tap();
+        ASSERT_TRUE(m->challengeView() && m->recountPanel());
+        draw();
+        if (byEscape) {
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(basic::backToPreviousView(*stage));
+                loop.advance(0);
+            }
+        } else {
+            for (const auto* view : {m->challengeView()->ui().get(), m->recountPanel()->ui().get(),
+                                     m->raidView()->ui().get(), list->ui().get()})
+                tap(view, "CloseBtn");
+        }
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        ASSERT_FALSE(Module::IsOpenModule("GuildRaidModule"));
+        draw();
+    };
+    openAndClose(false);
+    openAndClose(true);  // the caches filled: the art, the tables, the icons
+    const auto before = testing_support::LiveCounts::now(renderer);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        openAndClose(i % 2 == 1);
+    }
+    EXPECT_EQ(testing_support::LiveCounts::now(renderer), before);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/messageBox/view/MessageBoxTextView.h"
 #include "client/messageBox/view/RegulationControler.h"
 #include "client/messageBox/view/Tween.h"
+#include "client/ports/LuckyDrawPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/text/TextField.h"
@@ -79,6 +80,23 @@ TEST_F(Toasts, GainsRaiseToastsOnlyWhereTheyMay) {
     const auto before = service->waitingToasts().size();
     mathext::openText(-3, 5);
     EXPECT_EQ(service->waitingToasts().size(), before) << "no toast while the tower climbs by itself";
+}
+
+TEST_F(Toasts, NoGainToastWhileTheLuckyWheelDrawsItsOwnStillShows) {
+    struct Draw : client::LuckyDrawPort {
+        bool on = true;
+        bool isClick() const override { return on; }
+    } draw;
+    auto& ports = platform::Ports::current();
+    ports.provide<client::LuckyDrawPort>(draw);
+    gain(Share::RESOURCE_GOLD_CHANGE, 50);
+    EXPECT_TRUE(service->waitingToasts().empty()) << "the draw's gold raises none while the marker runs";
+    mathext::openText(-3, 50);
+    EXPECT_EQ(service->waitingToasts().size(), 1u) << "the wheel's own toast at the stop";
+    draw.on = false;
+    gain(Share::RESOURCE_GOLD_CHANGE, 50);
+    EXPECT_EQ(service->waitingToasts().size(), 2u);
+    ports.withdraw<client::LuckyDrawPort>(draw);
 }
 
 TEST_F(Toasts, AToastShowsItsDigits26PxApartAndFloatsUp50Px) {

@@ -37,6 +37,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
 
@@ -473,6 +474,31 @@ TEST_F(MineTest, ThePublicRoomsPageOneRoomAPageAndKeepThePageAcrossStates) {
                                                            ->getChildByName("timeTf"))
             ->text(),
         "空闲");
+}
+
+// Back from a plunder battle the mine opens on the public rooms; a won one
+// plays the plunder effect half a second later and clears the battle's flag,
+// a lost one plays nothing.
+TEST_F(MineTest, AWonPlunderPlaysThePlunderEffectHalfASecondAfterTheReopening) {
+    battle_test::FakeBattleFlow flow;
+    flow.provide();
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        flow.won = won;
+        auto v = open(com::makeRecord({{"state", 2}}));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(mediator()->area(), 2);
+        EXPECT_FALSE(flow.won) << "the flag is taken once";
+        loop.advance(400);
+        EXPECT_FALSE(v->plunderEffShown()) << "not before half a second";
+        loop.advance(400);
+        EXPECT_EQ(v->plunderEffShown(), won);
+        if (won) screenshot("mine_plunder_effect.png");
+        seconds(3);
+        EXPECT_FALSE(v->plunderEffShown()) << "the effect fades out";
+        Module::CloseModule("MineModule");
+        loop.advance(0);
+    }
 }
 
 TEST_F(MineTest, SlotTwoShowsTheVipLookFromVipThree) {

@@ -18,6 +18,7 @@
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ScrollView.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/screens/ScreenParts.h"
@@ -113,6 +114,43 @@ protected:
     }
 };
 
+// A long list holds tiles for the rows in its window only: scrolling to its end
+// shows the last rows on the same tiles, and the list's height is the whole list's.
+TEST_F(MissionScreenTest, ALongListFillsOnlyTheRowsInItsWindowAndScrollsToItsEnd) {
+    std::vector<Task> daily;
+    for (int i = 0; i < 60; ++i)
+        daily.push_back({600 + i, 2, "巡逻" + std::to_string(i), "巡逻" + std::to_string(i) + "|25|0|0", 0, 3});
+    push(4423, lists({}, {}, daily));
+    auto v = open();
+    ASSERT_TRUE(v);
+    tapPart(v->ui(), "tablist/tab_2");
+    ASSERT_TRUE(v->listScroll());
+    const std::size_t window = v->shownRows();
+    EXPECT_GT(window, 0u);
+    EXPECT_LT(window, 6u) << "a window of 390 points holds four rows of 126 at most, one cut";
+    EXPECT_EQ(screens::text(v->pool()[0]->ui(), "titleTf"), "巡逻0(0/3)");
+    EXPECT_GE(v->list()->height(), mission::MissionView::ROW_PITCH * 60) << "the scroll runs over the whole list";
+
+    // To the list's end: the last row on a tile of the same pool, at its own place.
+    const auto* tiles = v->pool().data();
+    v->listScroll()->updateViewArea();
+    v->listScroll()->setPosition(v->listScroll()->max());
+    EXPECT_LE(v->shownRows(), window + 1);
+    EXPECT_EQ(v->pool().data(), tiles);
+    bool lastShown = false;
+    for (std::size_t k = 0; k < v->shownRows(); ++k) {
+        const auto& tile = v->pool()[k];
+        if (screens::text(tile->ui(), "titleTf") != "巡逻59(0/3)") continue;
+        lastShown = true;
+        EXPECT_EQ(tile->ui()->y(), mission::MissionView::ROW_Y + mission::MissionView::ROW_PITCH * 59);
+    }
+    EXPECT_TRUE(lastShown) << "the last row at the list's end";
+    // Back to the top after a refill.
+    tapPart(v->ui(), "tablist/tab_1");
+    tapPart(v->ui(), "tablist/tab_2");
+    EXPECT_EQ(screens::text(v->pool()[0]->ui(), "titleTf"), "巡逻0(0/3)");
+}
+
 TEST_F(MissionScreenTest, ShowsTheMainLineAndTheListsWithTheirRedDotsAndRefillsFromThePool) {
     push(4423, lists({{3, 0, "护送货车", "护送货车|7|3|5", 1, 2}},
                      {{210, 1, "采药", "采药|2|0|0", 3, 3},
@@ -141,7 +179,7 @@ TEST_F(MissionScreenTest, ShowsTheMainLineAndTheListsWithTheirRedDotsAndRefillsF
     tapPart(v->ui(), "tablist/tab_1");
     EXPECT_EQ(v->curTabIndex(), 1);
     EXPECT_FALSE(screens::shown(v->ui(), "main_line"));
-    ASSERT_EQ(v->list()->numChildren(), 3);
+    ASSERT_EQ(v->shownRows(), 3u);
     const auto& rows = v->pool();
     EXPECT_EQ(rows[1]->ui()->y() - rows[0]->ui()->y(), 126);
     EXPECT_EQ(screens::text(rows[0]->ui(), "titleTf"), "采药(3/3)");
@@ -157,13 +195,13 @@ TEST_F(MissionScreenTest, ShowsTheMainLineAndTheListsWithTheirRedDotsAndRefillsF
     // The daily tab reuses the pool: no new row for its one task.
     const auto* first = rows[0].get();
     tapPart(v->ui(), "tablist/tab_2");
-    EXPECT_EQ(v->list()->numChildren(), 1);
+    EXPECT_EQ(v->shownRows(), 1u);
     EXPECT_EQ(v->pool().size(), 3u);
     EXPECT_EQ(v->pool()[0].get(), first);
 
     // The daily task removed: the tab is refilled, the counts follow.
     push(4427, nettest::Body().i32(500).i32(0).bytes());
-    EXPECT_EQ(v->list()->numChildren(), 0);
+    EXPECT_EQ(v->shownRows(), 0u);
     EXPECT_FALSE(screens::shown(v->ui(), "tablist/red_sp_2"));
     tapPart(v->ui(), "tablist/tab_0");
     push(4427, nettest::Body().i32(3).i32(0).bytes());

@@ -171,8 +171,8 @@ TEST_F(SampleTablesTest, StartupOrderAndEveryLookupFindRows) {
     EXPECT_EQ(r.familyBattleAward().size(), 9u);
     EXPECT_EQ(r.teamRaid().at(1).size(), 5u);
     EXPECT_EQ(r.teamRaidDrop().size(), 5u);
-    EXPECT_EQ(r.getRankAwardCfg().size(), 3u);
-    EXPECT_NE(r.getWorldBossKillCfg(9003), nullptr);
+    EXPECT_EQ(r.getRankAwardCfg().size(), 5u);
+    EXPECT_NE(r.getWorldBossKillCfg(1), nullptr);
     EXPECT_NE(r.getExchangeCfg(3), nullptr);
     EXPECT_EQ(r.rechargeMap().size(), 7u);
     EXPECT_EQ(r.getBenefitConfig().size(), 3u);

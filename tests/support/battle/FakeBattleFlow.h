@@ -64,6 +64,8 @@ public:
         guildScoreNow = score;
         guildWin = isWin;
     }
+    bool fightResult() const override { return won; }
+    void clearFightResult() override { won = false; }
     void setGuildRaidChapter(int chapterId) override { guildRaidChapter = chapterId; }
 
     // What the flow reports.
@@ -77,6 +79,7 @@ public:
     std::shared_ptr<utils::CommonAward> guildAward;
     int guildScoreNow = 0;
     bool guildWin = false;
+    bool won = false;
     int guildRaidChapter = 0;
     // What it was asked, in order; the battles asked for with their params.
     std::vector<std::string> calls;

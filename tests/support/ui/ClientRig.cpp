@@ -37,6 +37,21 @@ RigLayout RigLayout::fromEnvironment() {
     throw std::invalid_argument("VELMORA_LAYOUT must be desktop, tablet or 1024x600, not \"" + chosen + "\"");
 }
 
+namespace {
+
+platform::StageHostOptions headlessHost(const RigLayout& layout) {
+    platform::StageHostOptions options;
+    options.width = layout.stageWidth;
+    options.height = layout.stageHeight;
+    options.headless = true;
+    options.renderHeadless = false;  // the journeys draw their screenshots themselves
+    return options;
+}
+
+}  // namespace
+
+ClientRig::Run::Run(const RigLayout& layout) : host(loop, headlessHost(layout)) {}
+
 ClientRig::Zone::Zone() {
     ::setenv("TZ", TIME_ZONE, 1);
     ::tzset();
@@ -106,8 +121,8 @@ void ClientRig::restartClient(double closedForMs) {
     run_.reset();  // before the next run's loop takes its place as the current one
     if (closedForMs > 0 && server->lockstep() && !server->step(closedForMs, UiDriver::LOCKSTEP_WAIT_MS))
         ADD_FAILURE() << "the stand-in did not move its clock on by " << closedForMs << " ms";
-    run_ = std::make_unique<Run>();
-    stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
+    run_ = std::make_unique<Run>(layout_);
+    stage = run_->host.stagePtr();
     startClient();
 }
 
@@ -120,8 +135,8 @@ void ClientRig::restartStandIn(bool freshState, const std::function<void(const f
     if (editState) editState(standInState_);
     server = startStandIn();
     runStartMs_ = platform::RunClock::DEFAULT_START_MS;  // a new stand-in's clock starts there as well
-    run_ = std::make_unique<Run>();
-    stage = std::make_shared<platform::Stage>(1136, 640);
+    run_ = std::make_unique<Run>(layout_);
+    stage = run_->host.stagePtr();
     startClient();
 }
 

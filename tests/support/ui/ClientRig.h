@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
+#include "platform/window/StageHost.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/StandInProcess.h"
 #include "tests/support/ui/UiDriver.h"
@@ -94,22 +95,26 @@ private:
     double runStartMs_;
     // What one client run has of its own. Its randomness (the suggested
     // account, the random role name, ...) comes from an engine seeded with
-    // RANDOM_SEED, so every run draws the same.
+    // RANDOM_SEED, so every run draws the same. Its stage is shown by a
+    // headless host on its loop, as the executable shows it: each loop frame
+    // ticks the stage (timelines advance, "enterFrame" is heard).
     struct Run {
+        explicit Run(const RigLayout& layout);
         platform::ManualClock clock;
         platform::EventLoop loop{clock};
         platform::EventLoop::Scope scope{loop};
         platform::TweenManager tweens{loop};
         std::mt19937_64 random{RANDOM_SEED};
+        platform::StageHost host;
     };
-    std::unique_ptr<Run> run_ = std::make_unique<Run>();
     void endClient();
 
     RigLayout layout_;
+    std::unique_ptr<Run> run_ = std::make_unique<Run>(layout_);
 
 public:
     const RigLayout& layout() const { return layout_; }
-    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(layout_.stageWidth, layout_.stageHeight);
+    std::shared_ptr<platform::Stage> stage = run_->host.stagePtr();
     TempDir storage{"velmora-client-rig"};
 
 private:

@@ -162,15 +162,58 @@ void UiDriver::idle(double ms) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult UiDriver::tapWords(std::string_view path, std::string_view words) {
+    auto tf = std::dynamic_pointer_cast<platform::TextField>(find(path));
+    if (!tf || !shown(*tf)) return ::testing::AssertionFailure() << "no text shown at " << path;
+    const std::string text = tf->text();
+    const auto at = text.find(words);
+    if (at == std::string::npos || words.empty())
+        return ::testing::AssertionFailure() << path << " shows no \"" << words << "\" in \"" << text << "\"";
+    // The character in the middle of the words (characters, not bytes).
+    const auto chars = [](std::string_view s) {
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    const int target = chars(std::string_view(text).substr(0, at)) + chars(words) / 2;
+    const auto box = tf->getBounds(tf.get());
+    for (double y = box.y + 1; y < box.y + box.height; y += 2)
+        for (double x = box.x + 1; x < box.x + box.width; x += 2) {
+            if (tf->getCharIndexAtPoint(x, y) != target) continue;
+            const platform::Point p = tf->localToGlobal({x, y});
+            if (stage_.hitTarget(p.x, p.y) != tf.get())
+                return ::testing::AssertionFailure() << "\"" << words << "\" of " << path << " is covered";
+            trace("tap \"" + std::string(words) + "\" of " + std::string(path), platform::Rectangle(p.x, p.y, 1, 1));
+            stage_.pointerMove(p.x, p.y);
+            stage_.pointerDown(p.x, p.y);
+            idle(STEP_MS * 2);
+            stage_.pointerUp(p.x, p.y);
+            idle(STEP_MS * 5);
+            return ::testing::AssertionSuccess();
+        }
+    return ::testing::AssertionFailure() << "\"" << words << "\" of " << path << " is not laid out where it shows";
+}
+
 ::testing::AssertionResult UiDriver::drag(std::string_view from, std::string_view to) {
     auto a = find(from), b = find(to);
     if (!a || !shown(*a)) return ::testing::AssertionFailure() << "nothing shown to drag at " << from;
     if (!b || !shown(*b)) return ::testing::AssertionFailure() << "nothing shown to drag onto at " << to;
     const platform::Rectangle ra = a->getBounds(&stage_), rb = b->getBounds(&stage_);
-    const double x0 = ra.x + ra.width / 2, y0 = ra.y + ra.height / 2;
-    const double x1 = rb.x + rb.width / 2, y1 = rb.y + rb.height / 2;
     trace("drag from " + std::string(from), ra);
     trace("drag to " + std::string(to), rb);
+    stroke(ra.x + ra.width / 2, ra.y + ra.height / 2, rb.x + rb.width / 2, rb.y + rb.height / 2);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::drag(std::string_view from, double dx, double dy) {
+    auto a = find(from);
+    if (!a || !shown(*a)) return ::testing::AssertionFailure() << "nothing shown to drag at " << from;
+    const platform::Rectangle ra = a->getBounds(&stage_);
+    trace("drag " + std::string(from) + " by " + std::to_string(dx) + "," + std::to_string(dy), ra);
+    const double x0 = ra.x + ra.width / 2, y0 = ra.y + ra.height / 2;
+    stroke(x0, y0, x0 + dx, y0 + dy);
+    return ::testing::AssertionSuccess();
+}
+
+void UiDriver::stroke(double x0, double y0, double x1, double y1) {
     stage_.pointerMove(x0, y0);
     stage_.pointerDown(x0, y0);
     idle(STEP_MS * 2);
@@ -181,7 +224,6 @@ void UiDriver::idle(double ms) {
     }
     stage_.pointerUp(x1, y1);
     idle(STEP_MS * 5);
-    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text) {

@@ -73,9 +73,14 @@ public:
     // Pointer down and up at the centre of the object on the path.
     ::testing::AssertionResult tap(std::string_view path);
     ::testing::AssertionResult tap(const std::shared_ptr<platform::DisplayObject>& o, std::string_view what);
+    // Pointer down and up on the words `words` of the text field on the path,
+    // where they are shown (a link inside a line of text).
+    ::testing::AssertionResult tapWords(std::string_view path, std::string_view words);
     // Presses the centre of the object on `from`, moves in a few steps to the
     // centre of the object on `to` and lets go there (a player's drag).
     ::testing::AssertionResult drag(std::string_view from, std::string_view to);
+    // Presses the centre of the object on `from` and drags by (dx, dy) stage points.
+    ::testing::AssertionResult drag(std::string_view from, double dx, double dy);
     // Focuses the text field on the path, clears it and types `text`.
     ::testing::AssertionResult type(std::string_view path, std::string_view text);
     void pressKey(std::uint32_t keyCode, std::uint32_t charCode = 0);
@@ -100,6 +105,8 @@ private:
     // Lets the stand-in and the client exchange what they have until the
     // wire is quiet, the stand-in's clock moved on by `ms` first.
     void exchange(double ms);
+    // Press at (x0, y0), move in a few steps to (x1, y1), let go there.
+    void stroke(double x0, double y0, double x1, double y1);
 
     platform::EventLoop& loop_;
     StandInProcess* peer_ = nullptr;

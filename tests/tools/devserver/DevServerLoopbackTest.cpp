@@ -184,7 +184,7 @@ TEST_F(DevServerLoopbackTest, LogsInAsksForAllDataAndReceivesThePushedPlayer) {
     startClient(server);
     ASSERT_TRUE(loop.runUntil([&] { return utils::CommonUtils::GetPlayer() != nullptr; }, 10000));
     EXPECT_EQ(client::Const::reconnectKey, "dev-reconnect-1");
-    EXPECT_EQ(client::Const::platformUserId, "velmora1");
+    EXPECT_EQ(client::Const::platformUserId, "dev-code") << "the login answer names the account";
     auto player = utils::CommonUtils::GetPlayer();
     ASSERT_NE(player->baseInfo, nullptr);
     EXPECT_EQ(player->baseInfo->name, "忍者小明");  // the ".s1" of a merged server is cleaned off

@@ -86,7 +86,11 @@ TEST_F(GuildAnswersTest, FoundingTakes500GoldTheSignInItsTiersGoldAndBothOutlive
         const auto signedIn = exchange(*client, signIn(2), 3);
         ASSERT_EQ(ids(signedIn), (std::vector<int>{4352, 5257, 7050}));
         EXPECT_EQ(gold(signedIn[0]), 79);
-        EXPECT_EQ(ids(exchange(*client, signIn(0), 1)), (std::vector<int>{4361})) << "once a day";
+        const auto again = exchange(*client, signIn(0), 1);
+        ASSERT_EQ(ids(again), (std::vector<int>{4361})) << "once a day";
+        auto refusal = le(again[0].body);
+        EXPECT_EQ(refusal.readInt(), 1);
+        EXPECT_EQ(refusal.readInt(), 2005) << "the guild's refusal";
 
         // The scenario's applicant applied to the new guild.
         auto applies = le(exchange(*client, request(7033, {}), 1).at(0).body);

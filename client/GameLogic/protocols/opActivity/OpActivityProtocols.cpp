@@ -1,5 +1,6 @@
 #include "client/GameLogic/protocols/opActivity/OpActivityProtocols.h"
 
+#include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/RecordCount.h"
 
 namespace opActivity {
@@ -17,6 +18,7 @@ constexpr std::size_t kGiftBytes = 32;
 constexpr std::size_t kExchangeBytes = 16;
 constexpr std::size_t kDiamondBytes = 8;
 constexpr std::size_t kDescAwardBytes = 4 + kAwardStateBytes;
+constexpr int kGoldId = -3;
 
 template <class T, class Read>
 std::vector<T> readList(platform::ByteArray& b, std::size_t least, Read read) {
@@ -158,6 +160,12 @@ void BigTurnTable::read(platform::ByteArray& b) {
 void DiamondDraw::parserBinary(platform::ByteArray& b) {
     num = b.readInt();
     count = b.readInt();
+    item = GameLogic::ItemFactory::CreateItemById(kGoldId, count);
+}
+
+void LuckyTurnTable::destroy() {
+    for (auto& d : diamondVec) d.item.reset();
+    diamondVec.clear();
 }
 
 void LuckyTurnTable::read(platform::ByteArray& b) {

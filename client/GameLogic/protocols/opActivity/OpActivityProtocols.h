@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "client/utils/records/CommonAward.h"
 #include "platform/bytes/ByteArray.h"
@@ -185,6 +186,9 @@ struct BigTurnTable {
 struct DiamondDraw {
     std::int32_t num = 0;
     std::int32_t count = 0;  // the gold of this sector
+    // The sector's gold as an item (id -3, stack `count`); none when the item
+    // table has no gold row.
+    std::shared_ptr<GameLogic::Item> item;
     void parserBinary(platform::ByteArray& b);
 };
 
@@ -192,7 +196,8 @@ struct LuckyTurnTable {
     std::int32_t id = 0, cost = 0, vip = 0;
     std::vector<DiamondDraw> diamondVec;
     void read(platform::ByteArray& b);
-    void destroy() { diamondVec.clear(); }
+    // Lets go of every sector's item and empties the list.
+    void destroy();
 };
 
 struct AwardStateDesc {

@@ -1,0 +1,137 @@
+#include "client/festivalShop/FestivalShopMediator.h"
+
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/protocols/shop/ShopRequests.h"
+#include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/type/SceneType.h"
+#include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/Module.h"
+#include "client/com/load/LoadPicker.h"
+#include "client/com/utils/Record.h"
+#include "client/festivalShop/FestivalShopFeature.h"
+#include "client/festivalShop/FestivalShopProxy.h"
+#include "client/festivalShop/FestivalShopView.h"
+#include "client/ports/PurchasePort.h"
+#include "client/shareDataModule/state/ShopState.h"
+#include "client/utils/CommonUtils.h"
+#include "client/utils/ModuleDefined.h"
+#include "client/utils/loading/LoadingBar.h"
+#include "platform/core/Log.h"
+#include "platform/mvc/Notification.h"
+
+namespace festivalShop {
+
+using NetManager::NetManagerMediator;
+using utils::Module;
+
+namespace {
+
+// The store's pay event for a goods bought for real money under an order.
+void payEvent(const GameLogic::GoodsVO& goods, const std::string& orderNo) {
+    auto player = utils::CommonUtils::GetPlayer();
+    const std::string server = client::Const::serverNameIdx;
+    client::ExtensionManager::instance().notify(
+        client::ExtensionManager::PAY,
+        com::makeRecord({{"orderNumber", orderNo},
+                         {"serverId", server},
+                         {"name", goods.Name()},
+                         {"productDesc", goods.productTips},
+                         {"value", goods.price},
+                         {"roleId", std::string(client::Const::platformUserId)},
+                         {"id", server + "|" + std::to_string(goods.ItemID()) + "|" + orderNo},
+                         {"productId", goods.productId},
+                         {"roleName", player && player->baseInfo ? player->baseInfo->name : std::string()}}));
+}
+
+int pageOf(const com::RecordPtr& body) { return body ? body->value<int>("page", 0) : 0; }
+
+}  // namespace
+
+FestivalShopMediator::FestivalShopMediator(com::RecordPtr body, client::PurchasePort* purchases)
+    : basic::BasicMediator(std::string(NAME), std::move(body)), purchases_(purchases) {}
+
+std::shared_ptr<FestivalShopView> FestivalShopMediator::screen() const {
+    return std::dynamic_pointer_cast<FestivalShopView>(view);
+}
+
+std::vector<std::string> FestivalShopMediator::listNotificationInterests() const {
+    return {std::string(MallInfoResp), std::string(MallGoodsInfoUpdateResp), std::string(BUY_GOODS),
+            std::string(PLAYER_UPDATE)};
+}
+
+void FestivalShopMediator::onRegister() {
+    isRemoveCommand = true;
+    basic::BasicMediator::onRegister();
+    NetManagerMediator::addProtocolNotifiy<shareDataModule::MallInfoResponseProtocol>(feature(),
+                                                                                      std::string(MallInfoResp));
+    NetManagerMediator::addProtocolNotifiy<shareDataModule::MallGoodsUpdateProtocol>(
+        feature(), std::string(MallGoodsInfoUpdateResp));
+    auto art = picker ? picker->getSprite("FestivalShop_Panel") : nullptr;
+    if (!art) platform::logWarning("the festival shop: its art has no FestivalShop_Panel; it shows an empty panel");
+    if (art) art->setName("FestivalShop_Panel");
+    FestivalShopActions actions;
+    actions.buy = [](const std::string& label, int sortId, int num) {
+        GameLogic::RequestBuyGoodsProtocol request;
+        request.setData(GameLogic::BuyGoodsOrder{label, sortId, num});
+        NetManagerMediator::send(request);
+    };
+    actions.details = [](const std::shared_ptr<GameLogic::GoodsVO>& goods) {
+        Module::SendNotification("TipProxy_TIP_PROPS_DETAIL",
+                                 com::makeRecord({{"item", goods->sellItem}, {"fromType", 11}}));
+    };
+    actions.payReal = [purchases = purchases_](const std::shared_ptr<GameLogic::GoodsVO>& goods) {
+        // One order of the account web API per purchase, its spinner with the time-out.
+        utils::LoadingBar::show();
+        if (!purchases) {
+            platform::logWarning("the festival shop: no purchase road in this run; the goods is not bought");
+            utils::LoadingBar::hide();
+            return;
+        }
+        purchases->buildOrder(goods->productId, [goods](const std::string& orderNo) {
+            utils::LoadingBar::hide();
+            client::Const::orderNum = orderNo;
+            payEvent(*goods, orderNo);
+        });
+    };
+    auto proxy = std::dynamic_pointer_cast<FestivalShopProxy>(Module::RetrieveProxy(FestivalShopProxy::NAME));
+    view = basic::BasicView::create<FestivalShopView>(shared_from_this(), art, proxy, std::move(actions));
+    if (layer) layer->addChild(view);
+    openMediator();
+    GameLogic::RequestMallInfoProtocol catalogue;
+    catalogue.setData(GameLogic::MallInfoQuery{CATALOGUE});
+    NetManagerMediator::send(catalogue);
+    utils::LoadingBar::show();
+    if (auto v = screen()) v->showPanel(pageOf(viewComponents()));
+}
+
+void FestivalShopMediator::handleNotification(platform::Notification& n) {
+    auto v = screen();
+    if (!v) return;
+    if (n.name() == MallInfoResp || n.name() == MallGoodsInfoUpdateResp) {
+        auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
+        if (!message) return;
+        if (auto info = std::dynamic_pointer_cast<shareDataModule::MallInfoResponseProtocol>(*message))
+            v->updateDatas(*info);
+        else if (auto update = std::dynamic_pointer_cast<shareDataModule::MallGoodsUpdateProtocol>(*message))
+            v->updateItem(*update);
+    } else if (n.name() == BUY_GOODS) {
+        if (const auto* goods = n.bodyAs<std::shared_ptr<GameLogic::GoodsVO>>()) v->onGoodsBuy(*goods);
+    } else if (n.name() == PLAYER_UPDATE) {
+        v->updatePlayerInfo();
+    }
+}
+
+void FestivalShopMediator::closeMediator() {
+    basic::BasicMediator::closeMediator();
+    if (GameLogic::SceneManager::curScene() == GameLogic::SceneType::DEFAULT_SCENE)
+        Module::OpenModule(utils::ModuleDefined::MainUIModule);
+}
+
+void FestivalShopMediator::onRemove() {
+    if (auto v = screen()) v->release();
+    basic::BasicMediator::onRemove();
+}
+
+}  // namespace festivalShop

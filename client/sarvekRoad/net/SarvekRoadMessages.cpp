@@ -1,0 +1,98 @@
+#include "client/sarvekRoad/net/SarvekRoadMessages.h"
+
+#include "client/GameLogic/Item/RecordCount.h"
+
+namespace sarvekRoad {
+
+namespace {
+// The smallest encodings, by which a count is checked against the bytes left.
+constexpr std::size_t kIntBytes = 4;
+constexpr std::size_t kCardBytes = 24;     // six int32
+constexpr std::size_t kAwardBytes = 8;     // item id, count
+constexpr std::size_t kGuarderBytes = 12;  // id, a locked state, no rewards
+
+std::vector<std::int32_t> readInts(platform::ByteArray& b) {
+    const std::size_t n = GameLogic::readCount(b, kIntBytes);
+    std::vector<std::int32_t> out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(b.readInt());
+    return out;
+}
+}  // namespace
+
+void ExpeditionCard::parserBinary(platform::ByteArray& b) {
+    id = b.readInt();
+    star = b.readInt();
+    level = b.readInt();
+    quility = b.readInt();
+    maxHp = b.readInt();
+    hp = b.readInt();
+}
+
+void ExpeditionCardsInfo::parserBinary(platform::ByteArray& b) {
+    const std::size_t n = GameLogic::readCount(b, kCardBytes, GameLogic::heldBytes<ExpeditionCard>());
+    std::vector<ExpeditionCard> read(n);
+    for (auto& c : read) c.parserBinary(b);
+    cards = std::move(read);
+}
+
+void ExpeditionPlayerInfo::parserBinary(platform::ByteArray& b) {
+    name = b.readString();
+    appr = b.readInt();
+    level = b.readInt();
+    fightScore = b.readInt();
+    cards.parserBinary(b);
+}
+
+void ExpeditionGuarder::parserBinary(platform::ByteArray& b) {
+    id = b.readInt();
+    state = b.readInt();
+    oppent.reset();
+    if (state == 0 || state == 1) {
+        ExpeditionPlayerInfo who;
+        who.parserBinary(b);
+        oppent = std::move(who);
+    }
+    const std::size_t n = GameLogic::readCount(b, kAwardBytes, GameLogic::heldBytes<ExpeditionAward>());
+    std::vector<ExpeditionAward> awards(n);
+    for (auto& a : awards) {
+        a.itemId = b.readInt();
+        a.count = b.readInt();
+    }
+    randomAwards = std::move(awards);
+}
+
+ReturnExpeditionInfoSrvPtl::ReturnExpeditionInfoSrvPtl(platform::ByteArray& b) {
+    current = b.readInt();
+    myInfo.parserBinary(b);
+    const std::size_t n = GameLogic::readCount(b, kGuarderBytes, GameLogic::heldBytes<ExpeditionGuarder>());
+    guarders.resize(n);
+    for (auto& g : guarders) g.parserBinary(b);
+    rebornTime = b.readInt();
+    resetTime = b.readInt();
+    canReceive = b.readInt();
+}
+
+ReturnNextGuarderInfoSrvPtl::ReturnNextGuarderInfoSrvPtl(platform::ByteArray& b) {
+    current = b.readInt();
+    oppent.parserBinary(b);
+}
+
+ReturnGetExpeditionAwardSrvPtl::ReturnGetExpeditionAwardSrvPtl(platform::ByteArray& b) {
+    id = b.readInt();
+    state = b.readInt();
+    if (state == CLAIMED) award.parserBinary(b);
+}
+
+ReturnUpdateExpeditionMyInfoSrvPtl::ReturnUpdateExpeditionMyInfoSrvPtl(platform::ByteArray& b) {
+    myInfo.parserBinary(b);
+    rebornTime = b.readInt();
+}
+
+ReturnUpdateExpeditionHpInfoSrvPtl::ReturnUpdateExpeditionHpInfoSrvPtl(platform::ByteArray& b) {
+    current = b.readInt();
+    redHps = readInts(b);
+    blueHps = readInts(b);
+}
+
+}  // namespace sarvekRoad
