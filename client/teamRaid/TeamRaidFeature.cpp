@@ -22,7 +22,8 @@ const basic::FeatureModule& feature() {
          basic::reads<QuerySectionAckSrvPtl>(), basic::reads<CreateDuplicateTeamAckSrvPtl>(),
          basic::reads<ResetTeamDuplicateSectionAckSrvPtl>(), basic::reads<LeaveDuplicateTeamSrvPtl>(),
          basic::reads<StartFightTeamDuplicateSrvPtl>(), basic::reads<OutDuplicateTeamMemberAckSrvPtl>(),
-         basic::reads<UpdateTeamDuplicatePlayerInfoSrvPtl>(), basic::reads<shareDataModule::JoinDuplicateTeamAckSrvPtl>()}};
+         basic::reads<UpdateTeamDuplicatePlayerInfoSrvPtl>(),
+         basic::reads<shareDataModule::JoinDuplicateTeamAckSrvPtl>()}};
     return module;
 }
 

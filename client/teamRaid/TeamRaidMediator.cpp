@@ -99,6 +99,8 @@ void TeamRaidMediator::onRegister() {
     // The proxy stays when the screen closes: it follows the leader into a fight.
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
+    // The screen is back (a refused start reopens it): a leader's start waits no longer.
+    if (auto p = std::dynamic_pointer_cast<P>(Module::RetrieveProxy(P::NAME))) p->cancelStartWait();
     auto art = picker ? picker->getSprite("teamRaid_ui") : nullptr;
     if (art)
         art->setName("teamRaid_ui");

@@ -7,12 +7,12 @@
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/teamRaid/TeamRaidFeature.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
-#include "platform/loop/Ports.h"
-#include "client/ports/BattleFlowPort.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Ports.h"
 #include "platform/mvc/Facade.h"
 
 namespace teamRaid {

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "client/basic/BasicProxy.h"
-#include "platform/core/LifeGuard.h"
-#include "platform/loop/EventLoop.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/teamRaid/net/TeamRaidMessages.h"
+#include "platform/core/LifeGuard.h"
+#include "platform/loop/EventLoop.h"
 
 namespace teamRaid {
 
@@ -60,11 +60,12 @@ public:
     // does (the spinner goes) and the team dungeon opens again on its map.
     static constexpr double START_WAIT_MS = 15000;
     void armStartWait();
+    // Ends the wait: a battle began, the screen opened again, the role left.
+    void cancelStartWait();
     bool startWaiting() const { return startWait_ != 0; }
 
 private:
     void listen(bool on);
-    void cancelStartWait();
     bool listening_ = false;
     platform::TimerId startWait_ = 0;
     platform::LifeGuard alive_;

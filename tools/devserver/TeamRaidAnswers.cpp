@@ -46,8 +46,8 @@
 // What the roles changed is kept in the state file (section "teamRaid").
 #include <algorithm>
 #include <iostream>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -194,11 +194,8 @@ platform::JsonValue json(const Role& role) {
     }
     auto invitations = platform::JsonValue::array();
     for (const Invitation& i : role.invitations)
-        invitations.push_back({{"guid", i.guid},
-                               {"name", i.name},
-                               {"duplicate", i.duplicate},
-                               {"section", i.section},
-                               {"appr", i.appr}});
+        invitations.push_back(
+            {{"guid", i.guid}, {"name", i.name}, {"duplicate", i.duplicate}, {"section", i.section}, {"appr", i.appr}});
     return {{"resets", role.resets},
             {"resetPrice", role.resetPrice},
             {"boughtToday", role.boughtToday},

@@ -8,7 +8,9 @@
 // what a role has is read back from the state file after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +98,30 @@ protected:
         EXPECT_EQ(in.bytesAvailable(), 0u);
         return r;
     }
+    // Sends `out` and reads every frame up to the first `last`, whatever the
+    // other answer sets send before it.
+    std::vector<Frame> upTo(platform::TcpSocket& client, const Bytes& out, int last) {
+        auto frames = exchange(client, out, 1);
+        auto seen = [&] {
+            return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return f.cmd == last; });
+        };
+        while (!seen()) {
+            const auto more = exchange(client, {}, 1);
+            if (more.empty()) break;
+            frames.insert(frames.end(), more.begin(), more.end());
+        }
+        return frames;
+    }
+    static std::vector<Frame> only(const std::vector<Frame>& frames, int cmd) {
+        std::vector<Frame> out;
+        std::copy_if(frames.begin(), frames.end(), std::back_inserter(out),
+                     [cmd](const Frame& f) { return f.cmd == cmd; });
+        return out;
+    }
+    static Bytes both(Bytes a, const Bytes& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
     static int warning(const Frame& f) {
         EXPECT_EQ(f.cmd, 4361);
         auto in = le(f.body);
@@ -143,7 +169,8 @@ TEST_F(TeamRaidAnswersTest, AResetOpensAClearedSectionForOneResetLeft) {
 TEST_F(TeamRaidAnswersTest, ABoughtResetCostsItsPriceAndGoldShortChargesNothing) {
     auto server = start();
     auto client = connect(*server);
-    (void)exchange(*client, request(4111, {}), 2);  // the role's values and the waiting invitations
+    // The role's values and the waiting invitations, before the dungeons' entrances.
+    (void)upTo(*client, both(request(4111, {}), request(5280, {})), 5281);
     const auto bought = exchange(*client, request(5305, {}), 2);
     ASSERT_EQ(bought.at(0).cmd, 4352) << "the role's values after the charge";
     ASSERT_EQ(bought.at(1).cmd, 5308);
@@ -175,12 +202,13 @@ TEST_F(TeamRaidAnswersTest, TheSecondPlayersInvitationsAreListedRefusedOrJoined)
     {
         auto server = start();
         auto client = connect(*server);
-        const auto all = exchange(*client, request(4111, {}), 2);
-        ASSERT_EQ(all.at(1).cmd, 5302) << "after the scripted all-data frames";
-        EXPECT_FALSE(pendingEmpty(all[1]));
-        const auto list = exchange(*client, request(5303, {}), 1);
-        ASSERT_EQ(list.at(0).cmd, 5299);
-        auto in = le(list[0].body);
+        // The all-data request tells of the waiting invitations; the inbox lists them.
+        const auto all = upTo(*client, both(request(4111, {}), request(5303, {})), 5299);
+        const auto pending = only(all, 5302);
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_FALSE(pendingEmpty(pending[0]));
+        const auto list = only(all, 5299);
+        auto in = le(list.at(0).body);
         ASSERT_EQ(in.readInt(), 2);
         EXPECT_EQ(in.readString(), "g-9");
         EXPECT_EQ(in.readString(), "雁回");
@@ -207,8 +235,9 @@ TEST_F(TeamRaidAnswersTest, TheSecondPlayersInvitationsAreListedRefusedOrJoined)
     }
     auto server = start();
     auto client = connect(*server);
-    EXPECT_EQ(exchange(*client, request(4111, {}), 1).size(), 1u) << "nothing waits after a restart";
-    auto in = le(exchange(*client, request(5303, {}), 1).at(0).body);
+    const auto all = upTo(*client, both(request(4111, {}), request(5303, {})), 5299);
+    EXPECT_TRUE(only(all, 5302).empty()) << "nothing waits after a restart";
+    auto in = le(only(all, 5299).at(0).body);
     EXPECT_EQ(in.readInt(), 0);
 }
 
