@@ -45,7 +45,24 @@ void RaidTeamTile::destroy() {
 }
 
 CreatTeamPanel::CreatTeamPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, Actions actions)
-    : GameLogic::PopupView(std::move(ui)), actions_(std::move(actions)) {
+    : GameLogic::PopupView(std::move(ui)),
+      actions_(std::move(actions)),
+      window_(
+          ROW_HEIGHT,
+          [this]() -> std::unique_ptr<RaidTeamTile> {
+              auto art = actions_.makeRow ? actions_.makeRow() : nullptr;
+              if (!art) {
+                  platform::logWarning("team dungeon: the art has no dupTeam_tile; the rooms are not listed");
+                  return nullptr;
+              }
+              return std::make_unique<RaidTeamTile>(art, [this](const std::string& leader) {
+                  if (actions_.join) actions_.join(dungeon_, section_, leader);
+              });
+          },
+          [this](RaidTeamTile& row, std::size_t i) {
+              row.updateData(rooms_[i]);
+              row.setJoinEnabled(!joinPending_);
+          }) {
     const auto* a = panel_.get();
     if (!a) return;
     buttons_.add(a, "creatBtn", [this] {
@@ -61,9 +78,12 @@ CreatTeamPanel::CreatTeamPanel(std::shared_ptr<platform::DisplayObjectContainer>
     try {
         scroll_ = std::make_unique<zek::ScrollView>(area, content_, GameLogic::LayerManager::stage(),
                                                     zek::ScrollView::CONST_DIRCETION_VERTICAL);
+        scroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                  [this](platform::Event&) { window_.follow(); });
     } catch (const std::exception& e) {
         platform::logWarning(std::string("team dungeon: the room list does not scroll: ") + e.what());
     }
+    window_.attach(content_, scroll_.get());
 }
 
 CreatTeamPanel::~CreatTeamPanel() { release(); }
@@ -72,52 +92,24 @@ void CreatTeamPanel::updateData(const std::vector<TeamDuplicateTeamInfo>& rooms,
                                 std::int32_t section) {
     dungeon_ = dungeon;
     section_ = section;
-    for (auto& row : rows_) {
-        if (auto* p = row->ui()->parent()) p->removeChild(*row->ui());
-        pool_.push_back(std::move(row));
-    }
-    rows_.clear();
-    if (!content_) return;
-    for (const TeamDuplicateTeamInfo& room : rooms) {
-        std::unique_ptr<RaidTeamTile> row;
-        if (!pool_.empty()) {
-            row = std::move(pool_.front());
-            pool_.pop_front();
-        } else {
-            auto art = actions_.makeRow ? actions_.makeRow() : nullptr;
-            if (!art) {
-                platform::logWarning("team dungeon: the art has no dupTeam_tile; the rooms are not listed");
-                break;
-            }
-            row = std::make_unique<RaidTeamTile>(art, [this](const std::string& leader) {
-                if (actions_.join) actions_.join(dungeon_, section_, leader);
-            });
-        }
-        row->updateData(room);
-        row->setJoinEnabled(!joinPending_);
-        row->ui()->setY(static_cast<double>(rows_.size()) * ROW_HEIGHT);
-        content_->addChild(row->ui());
-        rows_.push_back(std::move(row));
-    }
-    if (scroll_) {
-        scroll_->updateViewArea();
-        scroll_->resetPos();
-    }
+    rooms_ = rooms;
+    window_.reset(rooms_.size());
 }
 
 void CreatTeamPanel::setJoinPending(bool pending) {
     joinPending_ = pending;
-    for (auto& row : rows_) row->setJoinEnabled(!pending);
+    for (const auto& row : window_.rows()) row->setJoinEnabled(!pending);
 }
 
 void CreatTeamPanel::release() {
     buttons_.clear();
     if (scroll_) {
+        scroll_->removeEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this));
         scroll_->destroy();
         scroll_.reset();
     }
-    rows_.clear();
-    pool_.clear();
+    window_.clear();
+    rooms_.clear();
     content_.reset();
     GameLogic::PopupView::release();
 }
