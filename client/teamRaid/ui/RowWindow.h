@@ -42,22 +42,30 @@ public:
             spacer_->setName("rowsSpacer");
             content_->addChildAt(spacer_, 0);
         }
-        auto& g = spacer_->graphics();
-        g.clear();
-        if (count_ > 0) {
-            g.beginFill(0, 0);
-            g.drawRect(0, 0, 1, pitch_ * static_cast<double>(count_));
-            g.endFill();
+        const bool resized = count != spacerFor_;
+        if (resized) {
+            spacerFor_ = count;
+            auto& g = spacer_->graphics();
+            g.clear();
+            if (count_ > 0) {
+                g.beginFill(0, 0);
+                g.drawRect(0, 0, 1, pitch_ * static_cast<double>(count_));
+                g.endFill();
+            }
         }
         if (scroll_) {
-            scroll_->updateViewArea();
-            scroll_->resetPos();  // moves the list, which fills its window
+            resetting_ = true;                       // the move to the start fills nothing: the fill below does
+            if (resized) scroll_->updateViewArea();  // the spacer sets the content's height
+            scroll_->resetPos();
+            resetting_ = false;
         }
         fill(true);
     }
 
     // After the list moved: fills again only when other entries came into view.
-    void follow() { fill(false); }
+    void follow() {
+        if (!resetting_) fill(false);
+    }
     // The shown rows filled again from their entries (an entry's state changed).
     void refill() { fill(true); }
 
@@ -70,6 +78,7 @@ public:
         rows_.clear();
         pool_.clear();
         spacer_.reset();
+        spacerFor_ = static_cast<std::size_t>(-1);
         content_.reset();
         scroll_ = nullptr;
         count_ = first_ = 0;
@@ -88,14 +97,29 @@ private:
             count = std::min(count_, last + 1) - first;
         }
         if (!force && first == first_ && count == rows_.size()) return;
-        for (auto& row : rows_) {
-            if (auto* p = row->ui()->parent()) p->removeChild(*row->ui());
-            pool_.push_back(std::move(row));
+        // A row whose entry stays in view keeps its place (filled again only
+        // when forced); the others go back to the pool for the entries that
+        // came into view.
+        std::vector<std::unique_ptr<Row>> kept(count);
+        for (std::size_t k = 0; k < rows_.size(); ++k) {
+            const std::size_t i = first_ + k;
+            if (i >= first && i < first + count) {
+                kept[i - first] = std::move(rows_[k]);
+            } else {
+                if (auto* p = rows_[k]->ui()->parent()) p->removeChild(*rows_[k]->ui());
+                pool_.push_back(std::move(rows_[k]));
+            }
         }
         rows_.clear();
         first_ = first;
         for (std::size_t k = 0; k < count; ++k) {
-            std::unique_ptr<Row> row;
+            const std::size_t i = first + k;
+            std::unique_ptr<Row> row = std::move(kept[k]);
+            if (row) {
+                if (force) fill_(*row, i);
+                rows_.push_back(std::move(row));
+                continue;
+            }
             if (!pool_.empty()) {
                 row = std::move(pool_.front());
                 pool_.pop_front();
@@ -103,7 +127,6 @@ private:
                 row = make_ ? make_() : nullptr;
                 if (!row) break;
             }
-            const std::size_t i = first + k;
             fill_(*row, i);
             row->ui()->setY(pitch_ * static_cast<double>(i));
             content_->addChild(row->ui());
@@ -120,6 +143,8 @@ private:
     std::vector<std::unique_ptr<Row>> rows_;
     std::deque<std::unique_ptr<Row>> pool_;
     std::size_t count_ = 0, first_ = 0;
+    std::size_t spacerFor_ = static_cast<std::size_t>(-1);  // the length the spacer stands for
+    bool resetting_ = false;
 };
 
 }  // namespace teamRaid
