@@ -7,8 +7,9 @@
 // gold. With the second player's timed start on: an invitation answered from
 // the town's invitation button joins his room and his start takes the player
 // into the fight and back to the entrances; as a room's leader the player
-// brings in a friend, starts the fight and comes back to its map, and a
-// start the server refuses (warning 7509) leaves him on the dungeon's map.
+// brings in a friend, starts the fight and comes back to its map, buys in the
+// dungeon's shop for the team score, and a start the server refuses (warning
+// 7509) leaves him on the dungeon's map.
 #include "client/basic/Module.h"
 #include "platform/text/TextField.h"
 #include "tests/e2e/Journey.h"
@@ -261,10 +262,24 @@ TEST_F(TeamRaidJourney, ALeaderBringsInAFriendStartsAndComesBackToTheMapAndARefu
     EXPECT_FALSE(ui->find("entrance_0/contentTf")) << "the map, not the entrances";
     EXPECT_EQ(ui->text("roleUI/nameTf"), "远山客");
 
-    // The second dungeon's first section: the server refuses the start.
+    // The dungeon's shop from the entrances: goods for the team score, one bought.
     ASSERT_TRUE(ui->tap("teamraid_map/CloseBtn"));
     ASSERT_TRUE(ui->waitFor("entrance_1/contentTf", 10000));
     ui->idle(1000);
+    ASSERT_TRUE(ui->tap("teamRaid_ui/exchangeBtn"));
+    ASSERT_TRUE(ui->waitFor("team_shop/shoptile_5/buyBtn", 10000)) << "the team shop";
+    ui->idle(1500);
+    EXPECT_EQ(ui->text("team_shop/soulTf"), "600");
+    EXPECT_EQ(ui->text("team_shop/shoptile_0/priceTf"), "30");
+    screenshot("teamraid_15_shop.png");
+    ASSERT_TRUE(ui->tap("team_shop/shoptile_0/buyBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 bought slot 0 of shop 5"); }, "the purchase"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("team_shop/soulTf") == "570"; }, "the score after it"));
+    EXPECT_TRUE(ui->find("team_shop/shoptile_0/soldOut_mc")) << "the bought mark";
+    ASSERT_TRUE(ui->tap("team_shop/CloseBtn"));
+    ui->idle(800);
+
+    // The second dungeon's first section: the server refuses the start.
     ASSERT_TRUE(createRoom("entrance_1", "point_0", "yuan05 opened a room of 2/201"));
     ui->idle(800);
     ASSERT_TRUE(ui->tap("teamroom_ui/startBtn"));
