@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
+#include "client/GameLogic/protocols/teamRaid/TeamRaidProtocols.h"
 #include "platform/codec/Json.h"
 
 namespace battle {
@@ -42,6 +43,12 @@ platform::ByteArray body() {
     platform::ByteArray b;
     b.setEndian(platform::Endian::Little);
     return b;
+}
+
+// A fight request of its own class: its body as the class writes it (none for the header alone).
+void sendRequest(BattleOutbox& out, GameLogic::BinRequest&& request) {
+    const platform::ByteArray* data = request.data();
+    out.sendBin(request.cmdID(), data ? *data : body());
 }
 
 }  // namespace
@@ -182,7 +189,7 @@ void BattleTrigger::triggerBattle(int type, const Params& p) {
         out_.sendBin(5059, b);
         break;
     }
-    case BATTLE_IN_WORLDBOSS: out_.sendBin(5075, body()); break;
+    case BATTLE_IN_WORLDBOSS: sendRequest(out_, worldBoss::ReqWorldBossFightCntPtl()); break;
     case BATTLE_IN_SECONDBATTLE: {
         auto b = body();
         b.writeInt(2);
@@ -211,14 +218,10 @@ void BattleTrigger::triggerBattle(int type, const Params& p) {
         out_.closeModule("GuildRaidModule");
         break;
     }
-    case BATTLE_IN_TEAMRAID: {
-        auto b = body();
-        b.writeInt(asInt(p, 0));
-        b.writeInt(asInt(p, 1));
-        out_.sendBin(5290, b);
+    case BATTLE_IN_TEAMRAID:
+        sendRequest(out_, teamRaid::ReqChallengeTeamDuplicateSectionCntPtl(asInt(p, 0), asInt(p, 1)));
         out_.closeModule("TeamRaidModule");
         break;
-    }
     case BATTLE_IN_TEAMRAID_FOLLOR: out_.closeModule("TeamRaidModule"); break;
     default: break;  // kinds that send nothing
     }

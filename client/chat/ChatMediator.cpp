@@ -17,6 +17,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
@@ -147,7 +148,17 @@ void ChatMediator::onLink(const com::RecordPtr& click) {
                                  com::makeRecord({{"item", d.item}, {"fromType", ITEM_TIP_FROM_CHAT}, {"fromPos", 0}}));
     } else if (type == ChatItem::TYPE_RECRUIT) {
         if (Module::IsOpenModule(ModuleDefined::TeamRaidModule)) return;
-        if (auto s = store()) s->toTeamCopyModule(d.message);
+        auto s = store();
+        if (!s) return;
+        // One join at a time: the store forgets its join on the answer (5289);
+        // without an answer the hold ends with the spinner's time-out.
+        const double now = platform::EventLoop::current().nowMs();
+        if (s->pendingTeamJoin && linkJoinSentMs_ >= 0 && now - linkJoinSentMs_ < utils::LoadingBar::TIME_OUT) {
+            platform::logInfo("chat: a recruiting link's join waits for the server's answer; this link is held");
+            return;
+        }
+        s->toTeamCopyModule(d.message);
+        linkJoinSentMs_ = s->pendingTeamJoin ? now : -1;
     }
 }
 

@@ -3,7 +3,8 @@
 // the proxy kept, redraws it on every new line, sends what the send button
 // asks for and acts on the links a line made: a sender's name (no menu), a
 // shown item (its tip), a recruiting call (joins the room unless the team
-// dungeon is open). Command and proxy stay when it goes.
+// dungeon is open or another recruiting link's join still waits for its
+// answer). Command and proxy stay when it goes.
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ private:
     std::shared_ptr<ChatProxy> proxy_;
     std::unique_ptr<GameLogic::WriteMailView> writer_;
     std::unique_ptr<GameLogic::FriendTipsPopupWindow> playerTips_;
+    // When the last recruiting link's join went out (the loop's clock), -1 before.
+    double linkJoinSentMs_ = -1;
 };
 
 }  // namespace chat

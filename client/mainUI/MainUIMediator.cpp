@@ -192,6 +192,8 @@ void MainUIMediator::openMediator(com::RecordPtr /*body*/) {
     if (townView_ && townView_->roleUI()) {
         if (s && s->player) townView_->roleUI()->updatePlayer(s->player->baseInfo);
         townView_->roleUI()->updateFestivalShopState();
+        // An invitation the server told of before the town was built.
+        townView_->roleUI()->updateTeamInviteState();
         townView_->roleUI()->isShowAPKBtn();
     }
 }

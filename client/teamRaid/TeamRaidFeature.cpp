@@ -1,7 +1,10 @@
 // The team dungeons as a feature module of the run: the catalog row, the
-// command, and the team dungeon replies and pushes its proxy reads.
+// command, the team dungeon replies and pushes its proxy reads, and the
+// join's answer its mediator follows while a join of the room list waits.
 #include "client/teamRaid/TeamRaidFeature.h"
 
+#include "client/ports/BattleFlowPort.h"
+#include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/teamRaid/TeamRaidCommand.h"
 #include "client/teamRaid/net/TeamRaidMessages.h"
 #include "client/utils/ModuleDefined.h"
@@ -14,12 +17,13 @@ const basic::FeatureModule& feature() {
         "the team dungeons",
         {D::TeamRaidModule},
         {{"TeamRaidCommand", basic::commandOf<TeamRaidCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
         {basic::reads<OpenTeamDuplicateAckSrvPtl>(), basic::reads<ChooseTeamDuplicateAckSrvPtl>(),
          basic::reads<QuerySectionAckSrvPtl>(), basic::reads<CreateDuplicateTeamAckSrvPtl>(),
          basic::reads<ResetTeamDuplicateSectionAckSrvPtl>(), basic::reads<LeaveDuplicateTeamSrvPtl>(),
          basic::reads<StartFightTeamDuplicateSrvPtl>(), basic::reads<OutDuplicateTeamMemberAckSrvPtl>(),
-         basic::reads<UpdateTeamDuplicatePlayerInfoSrvPtl>()}};
+         basic::reads<UpdateTeamDuplicatePlayerInfoSrvPtl>(),
+         basic::reads<shareDataModule::JoinDuplicateTeamAckSrvPtl>()}};
     return module;
 }
 

@@ -7,8 +7,10 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/SocialState.h"
+#include "client/teamRaid/TeamRaidFeature.h"
 #include "client/teamRaid/TeamRaidProxy.h"
 #include "client/teamRaid/TeamRaidView.h"
 #include "client/teamRaid/net/TeamRaidMessages.h"
@@ -52,7 +54,40 @@ const com::Record* recordOf(platform::Notification& n) {
 TeamRaidMediator::TeamRaidMediator(com::RecordPtr body)
     : basic::BasicMediator(std::string(NAME), body), openBody_(std::move(body)) {}
 
-TeamRaidMediator::~TeamRaidMediator() = default;
+TeamRaidMediator::~TeamRaidMediator() {
+    alive_.revoke();
+    listen(false);
+}
+
+void TeamRaidMediator::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (on)
+        SocketConnection::addCmdListener<shareDataModule::JoinDuplicateTeamAckSrvPtl>(
+            feature(), {this, &TeamRaidMediator::onJoinAnswer});
+    else if (SocketConnection::hasSocket())
+        SocketConnection::removeCmdListener(this, &TeamRaidMediator::onJoinAnswer);
+}
+
+void TeamRaidMediator::setJoinPending(bool on) {
+    if (roomList_) roomList_->setJoinPending(on);
+    auto* loop = platform::EventLoop::currentOrNull();
+    if (joinWait_ != 0 && loop) loop->clearTimer(joinWait_);
+    joinWait_ = 0;
+    if (!on || !loop) return;
+    joinWait_ = loop->setTimeout(utils::LoadingBar::TIME_OUT, [this, alive = alive_.watch()] {
+        if (alive.expired()) return;
+        joinWait_ = 0;
+        platform::logInfo("team dungeon: no answer to the join came; the rooms can be joined again");
+        if (roomList_) roomList_->setJoinPending(false);
+    });
+}
+
+void TeamRaidMediator::onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPtl& msg) {
+    if (!roomList_ || !roomList_->joinPending()) return;
+    if (!msg.success) platform::logInfo("team dungeon: the server refused the join; the room list stays");
+    setJoinPending(false);
+}
 
 std::shared_ptr<TeamRaidView> TeamRaidMediator::screen() const { return std::dynamic_pointer_cast<TeamRaidView>(view); }
 
@@ -64,6 +99,8 @@ void TeamRaidMediator::onRegister() {
     // The proxy stays when the screen closes: it follows the leader into a fight.
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
+    // The screen is back (a refused start reopens it): a leader's start waits no longer.
+    if (auto p = std::dynamic_pointer_cast<P>(Module::RetrieveProxy(P::NAME))) p->cancelStartWait();
     auto art = picker ? picker->getSprite("teamRaid_ui") : nullptr;
     if (art)
         art->setName("teamRaid_ui");
@@ -85,6 +122,7 @@ void TeamRaidMediator::onRegister() {
     };
     view = basic::BasicView::create<TeamRaidView>(shared_from_this(), art, std::move(actions));
     if (layer) layer->addChild(view);
+    listen(true);
     showScreen(false);
     utils::LoadingBar::show();
     sendBin(ReqOpenTeamDuplicateCntPtl());
@@ -92,6 +130,8 @@ void TeamRaidMediator::onRegister() {
 
 void TeamRaidMediator::onRemove() {
     // Closing the module sends no leave: the room stays the server's.
+    listen(false);
+    setJoinPending(false);
     releaseRoomList();
     releaseRoom();
     releaseMap();
@@ -173,6 +213,8 @@ BuildTeamPanel* TeamRaidMediator::ensureRoom() {
                 st->teamBattleDuplicate = d;
                 st->teamBattleSecion = s;
             }
+            // The wait outlives this screen, which the fight's request closes.
+            if (auto p = std::dynamic_pointer_cast<P>(Module::RetrieveProxy(P::NAME))) p->armStartWait();
             Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", BuildTeamPanel::BATTLE_IN_TEAMRAID},
                                                                            {"params", std::vector<std::any>{d, s}}}));
         };
@@ -214,8 +256,9 @@ void TeamRaidMediator::onRooms(const com::Record& r) {
             return row;
         };
         actions.create = [](std::int32_t d, std::int32_t s) { sendBin(ReqCreateDuplicateTeamCntPtl(d, s)); };
-        actions.join = [](std::int32_t d, std::int32_t s, const std::string& leader) {
+        actions.join = [this](std::int32_t d, std::int32_t s, const std::string& leader) {
             sendBin(ReqJoinDuplicateTeamCntPtl(d, s, leader));
+            setJoinPending(true);
         };
         roomList_ = std::make_unique<CreatTeamPanel>(art, std::move(actions));
     }

@@ -11,11 +11,17 @@
 #include <memory>
 
 #include "client/basic/BasicMediator.h"
+#include "platform/core/LifeGuard.h"
+#include "platform/loop/EventLoop.h"
 
 namespace GameLogic {
 class FriendTipsPopupWindow;
 class PopupView;
 }  // namespace GameLogic
+
+namespace shareDataModule {
+struct JoinDuplicateTeamAckSrvPtl;
+}
 
 namespace teamRaid {
 
@@ -53,6 +59,8 @@ public:
     GameLogic::FriendTipsPopupWindow* personTips() const { return personTips_.get(); }
     std::int32_t currentDungeon() const { return dungeon_; }
     std::int32_t currentSection() const { return section_; }
+    // The answer to a join (the store's message, read once for both).
+    void onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPtl& msg);
 
 private:
     void onOpenReply(const com::Record& body);
@@ -71,6 +79,10 @@ private:
     // Adds a popup (its mask just below it) when it is not shown; raises it.
     void attach(GameLogic::PopupView& panel, bool toTop);
     void updateInviteButton();
+    // The room list's joins while one waits for the server (ended by its
+    // answer or by LoadingBar::TIME_OUT).
+    void setJoinPending(bool on);
+    void listen(bool on);
     // Another member's team (the answer to a slot's check), over the screen's layer.
     void popupPersonInfoTips(platform::Notification& n);
     // The team shop's list (shop type 5), a purchase reply, a score change.
@@ -86,6 +98,9 @@ private:
     std::int32_t dungeon_ = 0, section_ = 0;
     // The open body counts once: when the module opens anew.
     com::RecordPtr openBody_;
+    platform::TimerId joinWait_ = 0;
+    bool listening_ = false;
+    platform::LifeGuard alive_;
 };
 
 }  // namespace teamRaid

@@ -7,9 +7,12 @@
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/teamRaid/TeamRaidFeature.h"
+#include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
+#include "platform/loop/Ports.h"
 #include "platform/mvc/Facade.h"
 
 namespace teamRaid {
@@ -17,19 +20,55 @@ namespace teamRaid {
 using GameLogic::SocketConnection;
 using utils::Module;
 
-TeamRaidProxy::~TeamRaidProxy() { listen(false); }
+TeamRaidProxy::~TeamRaidProxy() {
+    alive_.revoke();
+    cancelStartWait();
+    listen(false);
+}
 
 void TeamRaidProxy::onRegister() {
     basic::BasicProxy::onRegister();
     listen(true);
     facade().registerObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this,
-                              [this](platform::Notification&) { resetNum = resetCost = 0; });
+                              [this](platform::Notification&) {
+                                  resetNum = resetCost = 0;
+                                  cancelStartWait();
+                              });
+    facade().registerObserver(std::string(Module::ENTER_BATTLE), this,
+                              [this](platform::Notification&) { cancelStartWait(); });
 }
 
 void TeamRaidProxy::onRemove() {
-    if (hasFacade()) facade().removeObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this);
+    if (hasFacade()) {
+        facade().removeObserver(std::string(NetManager::NetManagerMediator::GAME_LOGOUT), this);
+        facade().removeObserver(std::string(Module::ENTER_BATTLE), this);
+    }
+    cancelStartWait();
     listen(false);
     basic::BasicProxy::onRemove();
+}
+
+void TeamRaidProxy::cancelStartWait() {
+    if (startWait_ != 0)
+        if (auto* loop = platform::EventLoop::currentOrNull()) loop->clearTimer(startWait_);
+    startWait_ = 0;
+}
+
+void TeamRaidProxy::armStartWait() {
+    cancelStartWait();
+    auto* loop = platform::EventLoop::currentOrNull();
+    if (!loop) return;
+    startWait_ = loop->setTimeout(START_WAIT_MS, [this, alive = alive_.watch()] {
+        if (alive.expired()) return;
+        startWait_ = 0;
+        if (Module::IsOpenModule(utils::ModuleDefined::TeamRaidModule)) return;
+        platform::logInfo("team dungeon: the room's fight did not begin; the team dungeon opens again");
+        if (auto* flow = platform::findPort<client::BattleFlowPort>())
+            flow->failedEnterBattle();
+        else
+            utils::LoadingBar::hide();
+        Module::OpenModule(utils::ModuleDefined::TeamRaidModule);
+    });
 }
 
 void TeamRaidProxy::listen(bool on) {

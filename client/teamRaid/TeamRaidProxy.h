@@ -4,13 +4,16 @@
 // closes): the resets left and the price of one more. It turns the server's
 // team dungeon messages into the module's notifications, and follows the
 // room leader into the fight (5296) while the screen is closed too. On
-// "game_logout" it forgets the last role's values.
+// "game_logout" it forgets the last role's values. It also ends a leader's
+// start that never led to a fight.
 #include <cstdint>
 #include <string_view>
 
 #include "client/basic/BasicProxy.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/teamRaid/net/TeamRaidMessages.h"
+#include "platform/core/LifeGuard.h"
+#include "platform/loop/EventLoop.h"
 
 namespace teamRaid {
 
@@ -52,9 +55,20 @@ public:
     void onRemoved(OutDuplicateTeamMemberAckSrvPtl& msg);
     void onResetState(UpdateTeamDuplicatePlayerInfoSrvPtl& msg);
 
+    // The leader's start closed the screen and waits for its fight: when no
+    // battle has begun after START_WAIT_MS, the wait ends as a refused start
+    // does (the spinner goes) and the team dungeon opens again on its map.
+    static constexpr double START_WAIT_MS = 15000;
+    void armStartWait();
+    // Ends the wait: a battle began, the screen opened again, the role left.
+    void cancelStartWait();
+    bool startWaiting() const { return startWait_ != 0; }
+
 private:
     void listen(bool on);
     bool listening_ = false;
+    platform::TimerId startWait_ = 0;
+    platform::LifeGuard alive_;
 };
 
 }  // namespace teamRaid

@@ -37,6 +37,7 @@ TEST_F(Journey, ASilentConnectionInABattleRaisesBox299AndReconnectsWithTheStateI
     ASSERT_TRUE(ui->tap("ExitBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(299) > 0; }, "the reconnecting box 299", 240000));
     ui->idle(500);
+    EXPECT_FALSE(utils::LoadingBar::visible()) << "the box takes the spinner that ran out down";
     screenshot("32_reconnecting.png");
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("reconnect on s3: accepted"); }, "the reconnect", 10000));
     ASSERT_TRUE(ui->waitFor("roleUI/nameTf", 30000));

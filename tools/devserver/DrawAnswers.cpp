@@ -21,8 +21,9 @@ namespace {
 constexpr int kInfo = 5080, kResult = 5070, kShopList = 5054, kShopBought = 5057, kBox = 4361;
 constexpr int kNoGold = 5, kNoSoul = 603, kNoFriendPt = 3700, kSoldOut = 2000, kNoMedals = 4005;
 constexpr int kFreeFriend = 0, kFreeGold = 1, kPaidFriend = 2, kPaidGold = 3, kTen = 4;
-constexpr int kTicket = 5051;              // the draw ticket item
-constexpr std::int32_t kGoldPrice = -3;    // a slot priced in gold
+constexpr int kTicket = 5051;                      // the draw ticket item
+constexpr std::int32_t kGoldPrice = -3;            // a slot priced in gold
+constexpr int kTeamShop = 5, kNoTeamScore = 7513;  // the team dungeon's shop sells for the team score
 constexpr std::int32_t kMedalPrice = -18;  // a slot priced in expedition medals; any other currency is soul points
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key, std::int32_t fallback = 0) {
@@ -281,12 +282,17 @@ private:
                 slots[(static_cast<std::size_t>(want.pos) + static_cast<std::size_t>(s.turn)) % slots.size()];
             const std::int64_t price = intOf(slot, "sellMoney");
             const int sellType = intOf(slot, "sellType");
-            const bool inGold = sellType == kGoldPrice, inMedals = sellType == kMedalPrice;
-            const bool paid = roles && (inGold     ? roles->spend(r.account, 0, price)
+            const bool team = want.type == kTeamShop;
+            const bool inGold = !team && sellType == kGoldPrice, inMedals = !team && sellType == kMedalPrice;
+            const bool paid = roles && (team       ? roles->spendTeamScore(r.account, price)
+                                        : inGold   ? roles->spend(r.account, 0, price)
                                         : inMedals ? roles->spendMedals(r.account, price)
                                                    : roles->spendPoints(r.account, 0, price));
             if (!paid) {
-                r.connection.send(buildFrame(kBox, warningBody(inGold ? kNoGold : inMedals ? kNoMedals : kNoSoul)));
+                r.connection.send(buildFrame(kBox, warningBody(team       ? kNoTeamScore
+                                                               : inGold   ? kNoGold
+                                                               : inMedals ? kNoMedals
+                                                                          : kNoSoul)));
                 return;
             }
             s.bought.insert(want.pos);

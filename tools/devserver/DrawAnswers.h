@@ -22,7 +22,8 @@
 // shop's goods (5054, the refresh countdown on the clock), 5058 with the next
 // goods (the slots turned by one, none bought; the refresh price leaves the
 // role's gold) and 5056 with the slot bought (5057 and the item in the bag; a
-// slot priced -18 is paid in medals);
+// slot priced -18 is paid in medals, a slot of shop 5, the team dungeon's,
+// in the team dungeon score, warning 7513 when it is short);
 // a slot bought already, a position outside the goods or an unknown type gets
 // warning 2000 instead.
 #include <cstdint>

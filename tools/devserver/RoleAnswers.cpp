@@ -122,6 +122,7 @@ const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
         if (p.contains("muyehuiji")) v.emblems = p["muyehuiji"].get<std::int64_t>();
         if (p.contains("petChakela")) v.chakra = p["petChakela"].get<std::int64_t>();
         if (p.contains("medal")) v.medals = p["medal"].get<std::int64_t>();
+        if (p.contains("teamDuplicateScore")) v.teamScore = p["teamDuplicateScore"].get<std::int64_t>();
     }
     return values_.emplace(account, v).first->second;
 }
@@ -163,6 +164,14 @@ bool RoleAnswerSet::spendMedals(const std::string& account, std::int64_t medals)
     Values& v = values_[account];
     if (medals < 0 || v.medals < medals) return false;
     v.medals -= medals;
+    return true;
+}
+
+bool RoleAnswerSet::spendTeamScore(const std::string& account, std::int64_t score) {
+    values(account);
+    Values& v = values_[account];
+    if (score < 0 || v.teamScore < score) return false;
+    v.teamScore -= score;
     return true;
 }
 
@@ -219,6 +228,7 @@ Bytes RoleAnswerSet::property(const std::string& account) {
     }
     p["petChakela"] = v.chakra;
     p["medal"] = v.medals;
+    p["teamDuplicateScore"] = v.teamScore;
     auto out = le();
     recordbuilder::writePlayer(out, p);
     return toBytes(out);
@@ -288,7 +298,8 @@ platform::JsonValue RoleAnswerSet::save() const {
         out[account] = {{"copper", v.copper},       {"gold", v.gold},         {"exp", v.exp},
                         {"maxExp", v.maxExp},       {"level", v.level},       {"vigour", v.vigour},
                         {"maxVigour", v.maxVigour}, {"friendPt", v.friendPt}, {"soul", v.soul},
-                        {"emblems", v.emblems},     {"chakra", v.chakra},     {"medals", v.medals}};
+                        {"emblems", v.emblems},     {"chakra", v.chakra},     {"medals", v.medals},
+                        {"teamScore", v.teamScore}};
     return out;
 }
 
@@ -325,6 +336,10 @@ void RoleAnswerSet::restore(const platform::JsonValue& saved) {
             v.medals = e.at("medals").get<std::int64_t>();
         else if (p.is_object() && p.contains("medal"))
             v.medals = p["medal"].get<std::int64_t>();
+        if (e.contains("teamScore"))
+            v.teamScore = e.at("teamScore").get<std::int64_t>();
+        else if (p.is_object() && p.contains("teamDuplicateScore"))
+            v.teamScore = p["teamDuplicateScore"].get<std::int64_t>();
         values[account] = v;
     }
     values_ = std::move(values);

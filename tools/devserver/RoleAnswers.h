@@ -39,11 +39,12 @@ public:
         int level = 1;
         int vigour = 0;
         int maxVigour = 0;
-        std::int64_t friendPt = 0;  // friendship points
-        std::int64_t soul = 0;      // soul points
-        std::int64_t emblems = 0;   // arena emblems ("muyehuiji")
-        std::int64_t chakra = 0;    // pet chakra ("petChakela")
-        std::int64_t medals = 0;    // expedition medals ("medal")
+        std::int64_t friendPt = 0;   // friendship points
+        std::int64_t soul = 0;       // soul points
+        std::int64_t emblems = 0;    // arena emblems ("muyehuiji")
+        std::int64_t chakra = 0;     // pet chakra ("petChakela")
+        std::int64_t medals = 0;     // expedition medals ("medal")
+        std::int64_t teamScore = 0;  // the team dungeon score ("teamDuplicateScore")
     };
 
     explicit RoleAnswerSet(DevServer& server);
@@ -73,6 +74,9 @@ public:
     // Takes expedition medals from the role when it has them (false, changing
     // nothing, when it has not); pushed with pushValues.
     bool spendMedals(const std::string& account, std::int64_t medals);
+    // Takes team dungeon score from the role when it has it (false, changing
+    // nothing, when it has less).
+    bool spendTeamScore(const std::string& account, std::int64_t score);
     // Gives the role copper (a sale); pushed with pushValues.
     void addCopper(const std::string& account, std::int64_t copper);
     // Changes the role's pet chakra by `delta`; false (and no change) when it

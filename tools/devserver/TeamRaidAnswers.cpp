@@ -27,9 +27,27 @@
 //                 once the player joined, else one)
 //   5286 create   5287 true with the player as the leader of a new room
 //   5294 leave    5295
+//   5297 invite   a friend (the scenario's "friends") invited into the room
+//                 the player leads joins it: 5293 with the player and him
+//   5303 inbox    5299: the role's invitations, first from the section's
+//                 "invitations" ({"guid" of the inviting leader, "name",
+//                 "duplicate", "section", "appr"}: the second player asks the
+//                 player into his room of "rooms")
+//   5300 answer   agreed: the invitation goes and the player joins its room
+//                 as on 5288 (5289, 5293); refused: the invitation goes and
+//                 5309 (true, its guid) answers; then 5302 (no invitation
+//                 left or not). After the all-data request it pushes 5302
+//                 false while the role has invitations. With timed pushes on
+//                 (devserver.timedPushes), the second player starts the fight
+//                 of his room `leaderStartsAfterS` seconds (5) after the
+//                 player joined it: 5296, then the battle of the section's
+//                 "memberBattle" file.
+// The leader's own fight (5290) is the scenario's "battles" entry.
 // What the roles changed is kept in the state file (section "teamRaid").
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -40,6 +58,7 @@
 #include "platform/core/Error.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/ArenaAnswers.h"
+#include "tools/devserver/BattleAnswers.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
@@ -55,6 +74,21 @@ std::pair<std::int32_t, std::int32_t> readSectionRequest(const Bytes& body) {
         return {duplicate, section};
     } catch (const platform::RangeError& e) {
         throw platform::FormatError(std::string("teamRaid: a section request: ") + e.what());
+    }
+}
+
+InvitationAnswer readInvitationAnswer(const Bytes& body) {
+    BodyReader in(body);
+    try {
+        InvitationAnswer a;
+        a.guid = in.str();
+        a.duplicate = in.i32();
+        a.section = in.i32();
+        a.agree = in.i8() != 0;
+        if (!in.done()) throw platform::FormatError("teamRaid: bytes after the answer");
+        return a;
+    } catch (const platform::RangeError& e) {
+        throw platform::FormatError(std::string("teamRaid: an invitation's answer: ") + e.what());
     }
 }
 
@@ -76,7 +110,9 @@ namespace {
 
 constexpr int kOpen = 5280, kOpenAck = 5281, kChoose = 5282, kChooseAck = 5283, kReset = 5291, kResetAck = 5292,
               kBuy = 5305, kBought = 5308, kBox = 4361, kJoin = 5288, kJoinAck = 5289, kMembers = 5293, kRooms = 5284,
-              kRoomsAck = 5285, kCreate = 5286, kCreated = 5287, kLeave = 5294, kLeft = 5295;
+              kRoomsAck = 5285, kCreate = 5286, kCreated = 5287, kLeave = 5294, kLeft = 5295, kInvite = 5297,
+              kInbox = 5303, kInboxAck = 5299, kConfirm = 5300, kRefusedAck = 5309, kPending = 5302,
+              kLeaderStarted = 5296;
 constexpr int kNoGold = 5, kNoMorePurchases = 7511;
 constexpr std::int32_t kCleared = 2, kOpenSection = 1;
 constexpr std::string_view kSection = "teamRaid";
@@ -97,9 +133,16 @@ struct Room {
     std::int32_t level = 0, appr = 0;
 };
 
+// An invitation into another player's room: its leader's guid and name.
+struct Invitation {
+    std::string guid, name;
+    std::int32_t duplicate = 0, section = 0, appr = 0;
+};
+
 struct Role {
     std::int32_t resets = 0, resetPrice = 0, boughtToday = 0;
     std::vector<Dungeon> dungeons;
+    std::vector<Invitation> invitations;
 };
 
 State stateFrom(const platform::JsonValue& o, std::string_view what) {
@@ -114,12 +157,25 @@ const platform::JsonValue& listOf(const platform::JsonValue& o, const char* key)
     return o[key];
 }
 
-Role roleFrom(const platform::JsonValue& o) {
+Invitation invitationFrom(const platform::JsonValue& o) {
+    if (!o.is_object()) throw platform::FormatError("teamRaid: an invitation is not an object");
+    return {o.value("guid", std::string()), o.value("name", std::string()), sectionInt(o, "duplicate", 0, kSection),
+            sectionInt(o, "section", 0, kSection), sectionInt(o, "appr", 0, kSection)};
+}
+
+// A role of the section or of the state file; a saved role without
+// invitations (an older file) keeps those it starts with.
+Role roleFrom(const platform::JsonValue& o, const std::vector<Invitation>& invitations = {}) {
     if (!o.is_object()) throw platform::FormatError("teamRaid: a role is not an object");
     Role role{sectionInt(o, "resets", 0, kSection),
               sectionInt(o, "resetPrice", 0, kSection),
               sectionInt(o, "boughtToday", 0, kSection),
-              {}};
+              {},
+              invitations};
+    if (o.contains("invitations")) {
+        role.invitations.clear();
+        for (const auto& i : listOf(o, "invitations")) role.invitations.push_back(invitationFrom(i));
+    }
     for (const auto& d : listOf(o, "dungeons")) {
         const State head = stateFrom(d, "a dungeon");
         Dungeon dungeon{head.id, head.status, {}};
@@ -136,10 +192,15 @@ platform::JsonValue json(const Role& role) {
         for (const State& s : d.sections) sections.push_back({{"id", s.id}, {"status", s.status}});
         dungeons.push_back({{"id", d.id}, {"status", d.status}, {"sections", std::move(sections)}});
     }
+    auto invitations = platform::JsonValue::array();
+    for (const Invitation& i : role.invitations)
+        invitations.push_back(
+            {{"guid", i.guid}, {"name", i.name}, {"duplicate", i.duplicate}, {"section", i.section}, {"appr", i.appr}});
     return {{"resets", role.resets},
             {"resetPrice", role.resetPrice},
             {"boughtToday", role.boughtToday},
-            {"dungeons", std::move(dungeons)}};
+            {"dungeons", std::move(dungeons)},
+            {"invitations", std::move(invitations)}};
 }
 
 class TeamRaidAnswerSet : public AnswerSet {
@@ -150,6 +211,8 @@ public:
             scenario.contains(kSection) ? scenario[std::string(kSection)] : platform::JsonValue::object();
         start_ = roleFrom(section);
         buyLimit_ = sectionInt(section, "buyLimit", 3, kSection);
+        startAfterS_ = sectionInt(section, "leaderStartsAfterS", 5, kSection);
+        memberBattle_ = section.value("memberBattle", std::string("battles/campaign_won.json"));
         for (const auto& o : listOf(section, "rooms")) {
             if (!o.is_object()) throw platform::FormatError("teamRaid: a room is not an object");
             rooms_.push_back({sectionInt(o, "duplicate", 0, kSection), sectionInt(o, "section", 0, kSection),
@@ -159,7 +222,12 @@ public:
     }
     std::string name() const override { return std::string(kSection); }
     std::vector<int> requests() const override {
-        return {kOpen, kChoose, kReset, kBuy, kJoin, kRooms, kCreate, kLeave};
+        return {kOpen, kChoose, kReset, kBuy, kJoin, kRooms, kCreate, kLeave, kInvite, kInbox, kConfirm};
+    }
+
+    std::vector<Bytes> allData(const std::string& account) override {
+        if (roleOf(account).invitations.empty()) return {};
+        return {pendingFrame(roleOf(account))};
     }
 
     bool answer(Request& r) override {
@@ -177,7 +245,28 @@ public:
             return true;
         }
         case kReset: reset(r, role); return true;
-        case kJoin: join(r); return true;
+        case kJoin: {
+            const JoinRequest j = readJoinRequest(r.body);
+            join(r, j.duplicate, j.section, j.leader);
+            return true;
+        }
+        case kInbox: {
+            if (!r.body.empty()) throw platform::FormatError("teamRaid: the inbox request has a body");
+            auto b = answerBody();
+            b.writeInt(static_cast<std::int32_t>(role.invitations.size()));
+            for (const Invitation& i : role.invitations) {
+                b.writeString(i.guid);
+                b.writeString(i.name);
+                b.writeInt(i.duplicate);
+                b.writeInt(i.section);
+                b.writeInt(i.appr);
+            }
+            r.connection.send(buildFrame(kInboxAck, b.bytes()));
+            std::cout << "devserver: team invitations sent (" << role.invitations.size() << ")" << std::endl;
+            return true;
+        }
+        case kConfirm: confirm(r, role); return true;
+        case kInvite: invite(r); return true;
         case kRooms: {
             const auto [duplicate, section] = readSectionRequest(r.body);
             auto b = answerBody();
@@ -208,12 +297,14 @@ public:
             b.writeInt(me.level);
             b.writeInt(me.appr);
             r.connection.send(buildFrame(kCreated, b.bytes()));
+            led_[r.account] = {duplicate, section};
             std::cout << "devserver: " << r.account << " opened a room of " << duplicate << "/" << section << std::endl;
             return true;
         }
         case kLeave:
             (void)readJoinRequest(r.body);  // the same fields: dungeon, section, leader
             joined_.erase(r.account);
+            led_.erase(r.account);
             r.connection.send(buildFrame(kLeft, {}));
             std::cout << "devserver: " << r.account << " left the room" << std::endl;
             return true;
@@ -229,7 +320,7 @@ public:
     }
     void restore(const platform::JsonValue& saved) override {
         if (!saved.is_object()) throw platform::FormatError("teamRaid: not a record per role");
-        for (const auto& [account, role] : saved.items()) roles_[account] = roleFrom(role);
+        for (const auto& [account, role] : saved.items()) roles_[account] = roleFrom(role, start_.invitations);
     }
 
 private:
@@ -251,17 +342,102 @@ private:
         return me;
     }
 
-    void join(Request& r) {
-        const JoinRequest j = readJoinRequest(r.body);
+    // 5302: bool whether no invitation waits.
+    static Bytes pendingFrame(const Role& role) {
+        auto b = answerBody();
+        b.writeBoolean(role.invitations.empty());
+        return buildFrame(kPending, b.bytes());
+    }
+
+    void confirm(Request& r, Role& role) {
+        const InvitationAnswer a = readInvitationAnswer(r.body);
+        auto it = std::find_if(role.invitations.begin(), role.invitations.end(), [&](const Invitation& i) {
+            return i.guid == a.guid && i.duplicate == a.duplicate && i.section == a.section;
+        });
+        if (it != role.invitations.end()) role.invitations.erase(it);
+        if (a.agree) {
+            join(r, a.duplicate, a.section, a.guid);
+        } else {
+            auto b = answerBody();
+            b.writeBoolean(true);
+            b.writeString(a.guid);
+            r.connection.send(buildFrame(kRefusedAck, b.bytes()));
+            std::cout << "devserver: " << r.account << " refused the invitation of " << printable(a.guid) << std::endl;
+        }
+        r.connection.send(pendingFrame(role));
+    }
+
+    // A friend invited into the room the player leads joins it.
+    void invite(Request& r) {
+        BodyReader in(r.body);
+        std::string guid;
+        try {
+            guid = in.str();
+            (void)in.i32();
+            (void)in.i32();
+        } catch (const platform::RangeError& e) {
+            throw platform::FormatError(std::string("teamRaid: an invitation: ") + e.what());
+        }
+        if (!in.done()) throw platform::FormatError("teamRaid: bytes after the invitation");
+        const auto room = led_.find(r.account);
+        const platform::JsonValue* found = nullptr;
+        const auto& scenario = server_.scenario();
+        if (scenario.contains("friends") && scenario["friends"].contains("friends") &&
+            scenario["friends"]["friends"].is_array())
+            for (const auto& f : scenario["friends"]["friends"])
+                if (f.is_object() && f.value("guid", std::string()) == guid) found = &f;
+        if (room == led_.end() || !found) {
+            std::cout << "devserver: team dungeon invitation of " << printable(guid) << " not answered" << std::endl;
+            return;
+        }
+        const Self me = self(r.account);
+        auto b = answerBody();
+        b.writeInt(2);
+        for (const auto& [who, name, lv, appr] :
+             {std::tuple{me.guid, me.name, me.level, me.appr},
+              std::tuple{guid, found->value("name", std::string()), sectionInt(*found, "level", 1, kSection),
+                         sectionInt(*found, "appr", 0, kSection)}}) {
+            b.writeString(me.guid);
+            b.writeString(who);
+            b.writeString(name);
+            b.writeString("");
+            b.writeInt(lv);
+            b.writeInt(appr);
+        }
+        r.connection.send(buildFrame(kMembers, b.bytes()));
+        std::cout << "devserver: " << printable(found->value("name", std::string())) << " joined the room of "
+                  << r.account << std::endl;
+    }
+
+    // The second player starts the fight of his room: 5296, then the battle.
+    void scheduleLeaderStart(Request& r) {
+        if (!server_.config().timedPushes) return;
+        platform::JsonValue battles = platform::JsonValue::object();
+        battles["battles"] = platform::JsonValue::object();
+        battles["battles"][std::to_string(kLeaderStarted)] = platform::JsonValue{{"default", memberBattle_}};
+        const auto battle = answerBattleRequest(battles, server_.config().scenarioDir, kLeaderStarted, {});
+        if (!battle) return;
+        std::vector<Bytes> frames{buildFrame(kLeaderStarted, {})};
+        frames.insert(frames.end(), battle->frames.begin(), battle->frames.end());
+        std::weak_ptr<Connection> weak = r.connection.shared_from_this();
+        server_.loop().setTimeout(static_cast<double>(startAfterS_) * 1000.0, [weak, frames] {
+            auto c = weak.lock();
+            if (!c || !c->open() || c->silenced()) return;
+            for (const Bytes& f : frames) c->send(f);
+            std::cout << "devserver: the room's leader started the fight" << std::endl;
+        });
+    }
+
+    void join(Request& r, std::int32_t duplicate, std::int32_t section, const std::string& leader) {
         const Room* room = nullptr;
         for (const Room& o : rooms_)
-            if (o.duplicate == j.duplicate && o.section == j.section && o.leader == j.leader) room = &o;
+            if (o.duplicate == duplicate && o.section == section && o.leader == leader) room = &o;
         auto ack = answerBody();
         ack.writeBoolean(room != nullptr);
         r.connection.send(buildFrame(kJoinAck, ack.bytes()));
         if (!room) {
-            std::cout << "devserver: team dungeon join refused (" << j.duplicate << "/" << j.section
-                      << ", no such room)" << std::endl;
+            std::cout << "devserver: team dungeon join refused (" << duplicate << "/" << section << ", no such room)"
+                      << std::endl;
             return;
         }
         const Self me = self(r.account);
@@ -279,7 +455,8 @@ private:
         r.connection.send(buildFrame(kMembers, b.bytes()));
         joined_.insert(r.account);
         std::cout << "devserver: " << r.account << " joined the room of " << printable(room->leaderName) << " ("
-                  << j.duplicate << "/" << j.section << ")" << std::endl;
+                  << duplicate << "/" << section << ")" << std::endl;
+        scheduleLeaderStart(r);
     }
 
     void reset(Request& r, Role& role) {
@@ -369,6 +546,10 @@ private:
     DevServer& server_;
     Role start_;
     std::int32_t buyLimit_ = 3;
+    std::int32_t startAfterS_ = 5;
+    std::string memberBattle_;
+    // The room each role leads now (not kept: rooms end with the run).
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> led_;
     std::map<std::string, Role> roles_;
     std::vector<Room> rooms_;
     // The roles in the second player's room (not kept: rooms end with the run).

@@ -20,4 +20,14 @@ struct JoinRequest {
 };
 JoinRequest readJoinRequest(const Bytes& body);
 
+// An invitation's answer (5300): string guid of the inviting leader, int32
+// dungeon, int32 section, bool agree, nothing after; platform::FormatError
+// otherwise.
+struct InvitationAnswer {
+    std::string guid;
+    std::int32_t duplicate = 0, section = 0;
+    bool agree = false;
+};
+InvitationAnswer readInvitationAnswer(const Bytes& body);
+
 }  // namespace devserver

@@ -7,7 +7,7 @@
 //   5284 ReqQuerySectionCntPtl                   int32 dungeon, int32 section
 //   5286 ReqCreateDuplicateTeamCntPtl            int32 dungeon, int32 section
 //   5288 ReqJoinDuplicateTeamCntPtl              see client/GameLogic/protocols/teamRaid
-//   5290 ReqChallengeTeamDuplicateSectionCntPtl  int32 dungeon, int32 section
+//   5290 ReqChallengeTeamDuplicateSectionCntPtl  see client/GameLogic/protocols/teamRaid
 //   5291 ReqResetTeamDuplicateSectionCntPtl      int32 dungeon, int32 section
 //   5294 ReqLeaveDuplicateTeamCntPtl             int32 dungeon, int32 section, string leader guid
 //   5297 ReqInvitateJoinTeamDupCntPtl            string friend guid, int32 dungeon, int32 section
@@ -66,7 +66,6 @@ public:
 };
 using ReqQuerySectionCntPtl = SectionRequest<5284>;
 using ReqCreateDuplicateTeamCntPtl = SectionRequest<5286>;
-using ReqChallengeTeamDuplicateSectionCntPtl = SectionRequest<5290>;
 using ReqResetTeamDuplicateSectionCntPtl = SectionRequest<5291>;
 
 class ReqLeaveDuplicateTeamCntPtl : public GameLogic::BinRequest {

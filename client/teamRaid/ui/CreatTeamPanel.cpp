@@ -14,7 +14,8 @@ namespace art = GameLogic::art;
 RaidTeamTile::RaidTeamTile(std::shared_ptr<platform::DisplayObjectContainer> ui,
                            std::function<void(const std::string& leader)> join)
     : ui_(std::move(ui)) {
-    buttons_.add(ui_.get(), "joinBtn", [this, join = std::move(join)] {
+    join_ = buttons_.add(ui_.get(), "joinBtn", [this, join = std::move(join)] {
+        if (!join_ || !join_->enabled()) return;
         utils::LoadingBar::show();
         if (join) join(leader_);
     });
@@ -31,15 +32,37 @@ void RaidTeamTile::updateData(const TeamDuplicateTeamInfo& room) {
     if (auto head = art::box(a, "avatar_mc")) GameLogic::IconServices::creature(room.appr, HEAD_KIND, *head);
 }
 
+void RaidTeamTile::setJoinEnabled(bool on) {
+    if (join_) join_->setEnabled(on);
+}
+
 void RaidTeamTile::destroy() {
     buttons_.clear();
+    join_.reset();
     if (auto head = ui_ ? art::box(ui_.get(), "avatar_mc") : nullptr) GameLogic::IconServices::clear(*head);
     if (ui_)
         if (auto* p = ui_->parent()) p->removeChild(*ui_);
 }
 
 CreatTeamPanel::CreatTeamPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, Actions actions)
-    : GameLogic::PopupView(std::move(ui)), actions_(std::move(actions)) {
+    : GameLogic::PopupView(std::move(ui)),
+      actions_(std::move(actions)),
+      window_(
+          ROW_HEIGHT,
+          [this]() -> std::unique_ptr<RaidTeamTile> {
+              auto art = actions_.makeRow ? actions_.makeRow() : nullptr;
+              if (!art) {
+                  platform::logWarning("team dungeon: the art has no dupTeam_tile; the rooms are not listed");
+                  return nullptr;
+              }
+              return std::make_unique<RaidTeamTile>(art, [this](const std::string& leader) {
+                  if (actions_.join) actions_.join(dungeon_, section_, leader);
+              });
+          },
+          [this](RaidTeamTile& row, std::size_t i) {
+              row.updateData(rooms_[i]);
+              row.setJoinEnabled(!joinPending_);
+          }) {
     const auto* a = panel_.get();
     if (!a) return;
     buttons_.add(a, "creatBtn", [this] {
@@ -55,9 +78,12 @@ CreatTeamPanel::CreatTeamPanel(std::shared_ptr<platform::DisplayObjectContainer>
     try {
         scroll_ = std::make_unique<zek::ScrollView>(area, content_, GameLogic::LayerManager::stage(),
                                                     zek::ScrollView::CONST_DIRCETION_VERTICAL);
+        scroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                  [this](platform::Event&) { window_.follow(); });
     } catch (const std::exception& e) {
         platform::logWarning(std::string("team dungeon: the room list does not scroll: ") + e.what());
     }
+    window_.attach(content_, scroll_.get());
 }
 
 CreatTeamPanel::~CreatTeamPanel() { release(); }
@@ -66,46 +92,24 @@ void CreatTeamPanel::updateData(const std::vector<TeamDuplicateTeamInfo>& rooms,
                                 std::int32_t section) {
     dungeon_ = dungeon;
     section_ = section;
-    for (auto& row : rows_) {
-        if (auto* p = row->ui()->parent()) p->removeChild(*row->ui());
-        pool_.push_back(std::move(row));
-    }
-    rows_.clear();
-    if (!content_) return;
-    for (const TeamDuplicateTeamInfo& room : rooms) {
-        std::unique_ptr<RaidTeamTile> row;
-        if (!pool_.empty()) {
-            row = std::move(pool_.front());
-            pool_.pop_front();
-        } else {
-            auto art = actions_.makeRow ? actions_.makeRow() : nullptr;
-            if (!art) {
-                platform::logWarning("team dungeon: the art has no dupTeam_tile; the rooms are not listed");
-                break;
-            }
-            row = std::make_unique<RaidTeamTile>(art, [this](const std::string& leader) {
-                if (actions_.join) actions_.join(dungeon_, section_, leader);
-            });
-        }
-        row->updateData(room);
-        row->ui()->setY(static_cast<double>(rows_.size()) * ROW_HEIGHT);
-        content_->addChild(row->ui());
-        rows_.push_back(std::move(row));
-    }
-    if (scroll_) {
-        scroll_->updateViewArea();
-        scroll_->resetPos();
-    }
+    rooms_ = rooms;
+    window_.reset(rooms_.size());
+}
+
+void CreatTeamPanel::setJoinPending(bool pending) {
+    joinPending_ = pending;
+    for (const auto& row : window_.rows()) row->setJoinEnabled(!pending);
 }
 
 void CreatTeamPanel::release() {
     buttons_.clear();
     if (scroll_) {
+        scroll_->removeEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this));
         scroll_->destroy();
         scroll_.reset();
     }
-    rows_.clear();
-    pool_.clear();
+    window_.clear();
+    rooms_.clear();
     content_.reset();
     GameLogic::PopupView::release();
 }

@@ -24,10 +24,10 @@ InviteFriendRaidTile::InviteFriendRaidTile(std::shared_ptr<platform::DisplayObje
 
 InviteFriendRaidTile::~InviteFriendRaidTile() { destroy(); }
 
-void InviteFriendRaidTile::updateData(const utils::PersonVO& friendVo) {
+void InviteFriendRaidTile::updateData(const utils::PersonVO& friendVo, bool invited) {
     guid_ = friendVo.guid;
     const auto* a = ui_.get();
-    if (invite_) invite_->setEnabled(true);
+    if (invite_) invite_->setEnabled(!invited);
     art::setText(art::field(a, "numTf"), "LV." + std::to_string(friendVo.level));
     art::setText(art::field(a, "nameTf"), friendVo.name);
     if (auto head = art::box(a, "avatar_mc")) GameLogic::IconServices::creature(friendVo.appr, HEAD_KIND, *head);
@@ -42,7 +42,24 @@ void InviteFriendRaidTile::destroy() {
 }
 
 TeamFriendPanel::TeamFriendPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, Actions actions)
-    : GameLogic::PopupView(std::move(ui)), actions_(std::move(actions)) {
+    : GameLogic::PopupView(std::move(ui)),
+      actions_(std::move(actions)),
+      window_(
+          ROW_HEIGHT,
+          [this]() -> std::unique_ptr<InviteFriendRaidTile> {
+              auto art = actions_.makeRow ? actions_.makeRow() : nullptr;
+              if (!art) {
+                  platform::logWarning("team dungeon: the art has no dupTeam_tile; the friends are not listed");
+                  return nullptr;
+              }
+              return std::make_unique<InviteFriendRaidTile>(art, [this](const std::string& guid) {
+                  invited_.insert(guid);
+                  if (actions_.invite) actions_.invite(guid, dungeon_, section_);
+              });
+          },
+          [this](InviteFriendRaidTile& row, std::size_t i) {
+              row.updateData(*online_[i], invited_.contains(online_[i]->guid));
+          }) {
     auto area = art::box(panel_.get(), "tiles_area");
     content_ = art::box(area.get(), "content");
     if (!content_) {
@@ -52,9 +69,12 @@ TeamFriendPanel::TeamFriendPanel(std::shared_ptr<platform::DisplayObjectContaine
     try {
         scroll_ = std::make_unique<zek::ScrollView>(area, content_, GameLogic::LayerManager::stage(),
                                                     zek::ScrollView::CONST_DIRCETION_VERTICAL);
+        scroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                  [this](platform::Event&) { window_.follow(); });
     } catch (const std::exception& e) {
         platform::logWarning(std::string("team dungeon: the friend list does not scroll: ") + e.what());
     }
+    window_.attach(content_, scroll_.get());
 }
 
 TeamFriendPanel::~TeamFriendPanel() { release(); }
@@ -65,37 +85,11 @@ void TeamFriendPanel::setDupID(std::int32_t dungeon, std::int32_t section) {
 }
 
 void TeamFriendPanel::updateData(const std::vector<std::shared_ptr<utils::PersonVO>>& friends) {
-    for (auto& row : rows_) {
-        if (auto* p = row->ui()->parent()) p->removeChild(*row->ui());
-        pool_.push_back(std::move(row));
-    }
-    rows_.clear();
-    if (!content_) return;
-    for (const auto& f : friends) {
-        if (!f || !f->online) continue;
-        std::unique_ptr<InviteFriendRaidTile> row;
-        if (!pool_.empty()) {
-            row = std::move(pool_.front());
-            pool_.pop_front();
-        } else {
-            auto art = actions_.makeRow ? actions_.makeRow() : nullptr;
-            if (!art) {
-                platform::logWarning("team dungeon: the art has no dupTeam_tile; the friends are not listed");
-                break;
-            }
-            row = std::make_unique<InviteFriendRaidTile>(art, [this](const std::string& guid) {
-                if (actions_.invite) actions_.invite(guid, dungeon_, section_);
-            });
-        }
-        row->updateData(*f);
-        row->ui()->setY(static_cast<double>(rows_.size()) * ROW_HEIGHT);
-        content_->addChild(row->ui());
-        rows_.push_back(std::move(row));
-    }
-    if (scroll_) {
-        scroll_->updateViewArea();
-        scroll_->resetPos();
-    }
+    online_.clear();
+    for (const auto& f : friends)
+        if (f && f->online) online_.push_back(f);
+    invited_.clear();
+    window_.reset(online_.size());
 }
 
 void TeamFriendPanel::onClickClose(platform::Event&) {
@@ -105,11 +99,12 @@ void TeamFriendPanel::onClickClose(platform::Event&) {
 
 void TeamFriendPanel::release() {
     if (scroll_) {
+        scroll_->removeEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this));
         scroll_->destroy();
         scroll_.reset();
     }
-    rows_.clear();
-    pool_.clear();
+    window_.clear();
+    online_.clear();
     if (content_) content_->removeChildren();
     content_.reset();
     GameLogic::PopupView::release();

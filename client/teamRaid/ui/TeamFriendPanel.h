@@ -4,17 +4,20 @@
 // its join button hidden) per online friend of the last friend list, top to
 // bottom in a scrolled list over "tiles_area". An invite disables its button
 // until the next fill. Its close button hides it and tells the module
-// ("teamfriend"), which shows the room again. Rows are pooled as the room
-// list's are.
+// ("teamfriend"), which shows the room again. Only the rows in the list's
+// window are made and filled as it scrolls, as the room list's are; a friend
+// invited since the last fill keeps his button disabled on whichever row
+// shows him.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "client/GameLogic/ui/compent/ArtParts.h"
 #include "client/GameLogic/ui/compent/PopupView.h"
+#include "client/teamRaid/ui/RowWindow.h"
 
 namespace utils {
 class PersonVO;
@@ -31,7 +34,8 @@ public:
     InviteFriendRaidTile(std::shared_ptr<platform::DisplayObjectContainer> ui,
                          std::function<void(const std::string& guid)> invite);
     ~InviteFriendRaidTile();
-    void updateData(const utils::PersonVO& friendVo);
+    // Shows the friend, his invite button enabled unless `invited`.
+    void updateData(const utils::PersonVO& friendVo, bool invited = false);
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
     const std::shared_ptr<zek::TouchButton>& inviteBtn() const { return invite_; }
     void destroy();
@@ -61,14 +65,18 @@ public:
     void onClickClose(platform::Event& e) override;
     void release() override;
 
-    const std::vector<std::unique_ptr<InviteFriendRaidTile>>& rows() const { return rows_; }
+    // The rows shown (the online friends from `firstShown()` on).
+    const std::vector<std::unique_ptr<InviteFriendRaidTile>>& rows() const { return window_.rows(); }
+    std::size_t firstShown() const { return window_.first(); }
+    zek::ScrollView* scroll() const { return scroll_.get(); }
 
 private:
     Actions actions_;
     std::shared_ptr<platform::DisplayObjectContainer> content_;
     std::unique_ptr<zek::ScrollView> scroll_;
-    std::vector<std::unique_ptr<InviteFriendRaidTile>> rows_;
-    std::deque<std::unique_ptr<InviteFriendRaidTile>> pool_;
+    std::vector<std::shared_ptr<utils::PersonVO>> online_;
+    std::set<std::string> invited_;  // since the last fill
+    RowWindow<InviteFriendRaidTile> window_;
     std::int32_t dungeon_ = 0, section_ = 0;
 };
 

@@ -8,7 +8,7 @@
 //                                    n x WorldBossRankVo rankArr, n x WorldBossVo bossArr,
 //                                    float32 attpercent, int32 curDamge (the ranking before the bosses)
 //   5074 ReqWorldBossPayTypeCntPtl   int32 type (2: revive at once, for gold)
-//   5075 ReqWorldBossFightCntPtl     no body
+//   5075 ReqWorldBossFightCntPtl     no body (client/GameLogic/protocols/teamRaid: the battle router sends it)
 //   5081 ReturnWorldBossHpSrvPtl     n x WorldBossVo bossArr, n x WorldBossRankVo rankArr (the bosses first)
 //   5116 ReturnDamageFloatSrvPtl     string name (who hit), int32 damage
 // A server message reads its whole body in its constructor; a short body, or
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/protocols/teamRaid/TeamRaidProtocols.h"
 #include "client/worldBoss/vo/WorldBossRecords.h"
 
 namespace worldBoss {
@@ -33,12 +34,6 @@ public:
     static constexpr std::int32_t COMMAND_ID = 5074;
     static constexpr std::int32_t REVIVE_FOR_GOLD = 2;
     explicit ReqWorldBossPayTypeCntPtl(std::int32_t type) : BinRequest(COMMAND_ID) { body_.writeInt(type); }
-};
-
-class ReqWorldBossFightCntPtl : public GameLogic::BinRequest {
-public:
-    static constexpr std::int32_t COMMAND_ID = 5075;
-    ReqWorldBossFightCntPtl() : BinRequest(COMMAND_ID, false) {}
 };
 
 struct ReturnWorldBossInfoSrvPtl {

@@ -19,10 +19,12 @@
 #include "client/chat/contains/ChatItem.h"
 #include "client/chat/contains/ChatList.h"
 #include "client/shareDataModule/ShareDataProxy.h"
+#include "client/utils/loading/LoadingBar.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextEvent.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ports/FakePlayer.h"
 
 namespace {
@@ -342,6 +344,33 @@ TEST_F(ChatTest, OnlyTheLinksARowMadeAct) {
     clickLink(*shownRows().back(), "shwoItem");
     EXPECT_TRUE(tips.empty()) << "a line without an item has no item link";
     facade->removeObserver(std::string(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID), &tips);
+}
+
+// A recruiting link's join waits for its answer: another press sends nothing
+// until the server's 5289 comes or 15 s have passed on the clock.
+TEST_F(ChatTest, ARecruitingLinksJoinHoldsTheNextUntilItsAnswerOrFifteenSeconds) {
+    testing_support::LogCapture log;
+    line(7, "队长", "3|12|g-5|雾谷", "g-5");
+    openChat();
+    ASSERT_TRUE(window());
+    auto press = [&] {
+        frames(server);
+        received.clear();
+        clickLink(*shownRows().back(), "TC_ANNOUNCEMENTE_LINK");
+        return sent(5288).size();
+    };
+    EXPECT_EQ(press(), 1u);
+    EXPECT_EQ(press(), 0u) << "one join at a time";
+    EXPECT_TRUE(log.has("chat: a recruiting link's join waits for the server's answer"));
+    nettest::Body refused;
+    refused.flag(false);
+    pushNow(5289, refused.bytes());
+    loop.advance(0);
+    EXPECT_EQ(press(), 1u) << "the answer ends the wait";
+    loop.advance(utils::LoadingBar::TIME_OUT - 1);
+    EXPECT_EQ(press(), 0u);
+    loop.advance(1);
+    EXPECT_EQ(press(), 1u) << "15 s without an answer end it too";
 }
 
 TEST_F(ChatTest, AnotherPlayersTeamShowsInItsPopupOverTheChat) {

@@ -34,10 +34,12 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/utils/records/SharedRecords.h"
+#include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Screenshot.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -716,6 +718,69 @@ TEST_F(TeamRaidScreenTest, TheFriendListInvitesOnlineFriendsIntoTheRoomAndGivesT
     EXPECT_TRUE(m->friends()->rows().empty());
 }
 
+// Long lists make only the rows their window shows and fill them again as they
+// scroll: a row scrolled into view shows its own room or friend, and its
+// buttons act for it; a friend invited before the scroll stays invited.
+TEST_F(TeamRaidScreenTest, LongRoomAndFriendListsShowTheirWindowAndRefillAsTheyScroll) {
+    ASSERT_TRUE(openEntrances());
+    push(5283, sections(1, {2, 1, 0, 0, 0}));
+    tapOn(*part(mapArt(), "point_1/challengeBtn"));
+    constexpr int kLong = 40;
+    nettest::Body rooms;
+    rooms.i32(1).i32(102).i32(kLong);
+    for (int i = 0; i < kLong; ++i)
+        rooms.str("g-r" + std::to_string(i)).str("队长" + std::to_string(i)).i32(30).i32(1).i32(8);
+    push(5285, rooms.bytes());
+    auto m = mediator();
+    auto* list = m->roomList();
+    ASSERT_TRUE(list && list->scroll());
+    const double window = list->scroll()->scrollRect().height;
+    const auto made = list->rows().size();
+    EXPECT_GE(static_cast<double>(made) * teamRaid::CreatTeamPanel::ROW_HEIGHT, window) << "the window is covered";
+    EXPECT_LT(made, static_cast<std::size_t>(kLong) / 2) << "only the window's rows are made";
+    list->scroll()->setPosition(-teamRaid::CreatTeamPanel::ROW_HEIGHT * 30);
+    EXPECT_EQ(list->firstShown(), 30u);
+    EXPECT_LE(list->rows().size() + list->pooled(), made + 1) << "the rows come from the pool";
+    EXPECT_EQ(text(list->rows().front()->ui().get(), "nameTf"), "队长30");
+    sent();
+    tapOn(*part(list->rows().front()->ui().get(), "joinBtn"));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5288}));
+    nettest::Body join;
+    join.i32(1).i32(102).str("g-r30");
+    EXPECT_EQ(out[0].body, join.bytes()) << "the room the refilled row shows";
+    EXPECT_FALSE(list->rows().back()->joinBtn()->enabled()) << "the hold reaches the refilled rows";
+
+    // The friends: the first one invited, the list scrolled away and back.
+    nettest::Body created;
+    created.flag(true);
+    member(created, "g-1", "g-1", "岚川");
+    push(5287, created.bytes());
+    std::vector<std::shared_ptr<utils::PersonVO>> friends;
+    for (int i = 0; i < kLong; ++i) {
+        auto p = std::make_shared<utils::PersonVO>();
+        p->guid = "g-f" + std::to_string(i);
+        p->name = "好友" + std::to_string(i);
+        p->online = true;
+        friends.push_back(p);
+    }
+    Module::SendNotification(shareDataModule::ShareDataProxy::EVENT_UPDATE_LIST,
+                             com::makeRecord({{"persons", std::make_shared<decltype(friends)>(friends)}, {"page", 0}}));
+    loop.advance(0);
+    auto* panel = m->friends();
+    ASSERT_TRUE(panel && panel->scroll());
+    EXPECT_LT(panel->rows().size(), static_cast<std::size_t>(kLong) / 2);
+    sent();
+    tapOn(*part(panel->rows().front()->ui().get(), "inviteBtn"));
+    EXPECT_EQ(idsOf(sent()), (std::vector<int>{5297}));
+    panel->scroll()->setPosition(-teamRaid::TeamFriendPanel::ROW_HEIGHT * 20);
+    EXPECT_EQ(text(panel->rows().front()->ui().get(), "nameTf"), "好友20");
+    EXPECT_TRUE(panel->rows().front()->inviteBtn()->enabled()) << "another friend on the first row";
+    panel->scroll()->setPosition(0);
+    EXPECT_EQ(text(panel->rows().front()->ui().get(), "nameTf"), "好友0");
+    EXPECT_FALSE(panel->rows().front()->inviteBtn()->enabled()) << "invited until the next fill";
+}
+
 TEST_F(TeamRaidScreenTest, ACheckOnAnotherMemberShowsHisTeam) {
     ASSERT_TRUE(openEntrances());
     nettest::Body created;
@@ -814,6 +879,113 @@ TEST_F(TeamRaidScreenTest, TheShopSellsForTheScoreAndMarksWhatWasBought) {
     EXPECT_TRUE(m->shop()->visible());
     EXPECT_EQ(text(shop, "shoptile_0/nameTf"), "秋原卡");
     EXPECT_EQ(text(shop, "shoptile_1/nameTf"), "拆卸石 x5");
+}
+
+// A join from the room list waits for its answer: no other join takes a press
+// until the server's 5289 (a refusal keeps the list) or until 15 s have passed.
+TEST_F(TeamRaidScreenTest, ARoomListJoinHoldsTheOtherJoinsUntilItsAnswerOrFifteenSeconds) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(openEntrances());
+    push(5283, sections(1, {2, 1, 0, 0, 0}));
+    tapOn(*part(mapArt(), "point_1/challengeBtn"));
+    sent();
+    nettest::Body rooms;
+    rooms.i32(1).i32(102).i32(2);
+    rooms.str("g-7").str("青禾").i32(33).i32(1).i32(8);
+    rooms.str("g-8").str("晚樵").i32(35).i32(2).i32(9);
+    push(5285, rooms.bytes());
+    auto m = mediator();
+    ASSERT_TRUE(m->roomList());
+    double pressedAt = 0;  // a tap runs three frames; the press acts in the first
+    auto join = [&](std::size_t row) {
+        pressedAt = loop.nowMs();
+        tapOn(*part(m->roomList()->rows().at(row)->ui().get(), "joinBtn"));
+        return idsOf(sent());
+    };
+    const std::vector<int> asked{5288}, none;
+    EXPECT_EQ(join(1), asked);
+    EXPECT_EQ(join(0), none) << "one join at a time";
+    push(5285, rooms.bytes());
+    EXPECT_EQ(join(0), none) << "a new list while the join waits keeps it waiting";
+
+    nettest::Body refused;
+    refused.flag(false);
+    push(5289, refused.bytes());
+    EXPECT_TRUE(log.has("team dungeon: the server refused the join"));
+    ASSERT_TRUE(m->roomList()) << "the list stays";
+    EXPECT_EQ(join(0), asked);
+
+    // No answer: the wait ends 15 s after the join on the manual clock.
+    const double joined = pressedAt;
+    loop.advance(joined + utils::LoadingBar::TIME_OUT - 1 - loop.nowMs());
+    EXPECT_EQ(join(1), none);
+    loop.advance(100);  // the press itself runs in the tap's first frame
+    EXPECT_TRUE(log.has("team dungeon: no answer to the join came"));
+    EXPECT_EQ(join(1), asked);
+}
+
+// The leader's start closes the screen for its fight. When no battle begins
+// within 15 s the start ends as a refused one does: the team dungeon opens
+// again on the map of the room's dungeon. A battle that begins ends the wait.
+TEST_F(TeamRaidScreenTest, ALeadersStartThatBringsNoBattleOpensTheDungeonAgainAfterFifteenSeconds) {
+    testing_support::LogCapture log;
+    double pressedAt = 0;  // a tap runs three frames; the press acts in the first
+    auto start = [&] {
+        if (!openEntrances()) return false;
+        push(5283, sections(1, {2, 1, 0, 0, 0}));
+        tapOn(*part(mapArt(), "point_1/challengeBtn"));
+        push(5285, ints({1, 102, 0}));
+        nettest::Body created;
+        created.flag(true);
+        member(created, "g-1", "g-1", "岚川");
+        push(5287, created.bytes());
+        push(5293, members("g-1", {{"g-1", "岚川"}}));
+        auto m = mediator();
+        if (!m->room() || !m->room()->startBtn()->visible()) return false;
+        wars.clear();
+        pressedAt = loop.nowMs();
+        tapOn(*part(m->room()->ui().get(), "startBtn"));
+        // What the battle router does with kind 27: the request goes and the screen closes.
+        if (Module::IsOpenModule("TeamRaidModule")) Module::CloseModule("TeamRaidModule");
+        loop.advance(0);
+        sent();
+        return wars.size() == 1u && !Module::IsOpenModule("TeamRaidModule");
+    };
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(proxy()->startWaiting());
+    loop.advance(pressedAt + TeamRaidProxy::START_WAIT_MS - 1 - loop.nowMs());
+    EXPECT_FALSE(Module::IsOpenModule("TeamRaidModule"));
+    EXPECT_FALSE(log.has("the room's fight did not begin"));
+    loop.advance(100);  // the press itself runs in the tap's first frame
+    EXPECT_TRUE(log.has("team dungeon: the room's fight did not begin"));
+    for (int i = 0; i < 4; ++i) loop.advance(0);
+    loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+    loop.advance(0);
+    ASSERT_TRUE(screen()) << "the team dungeon again";
+    EXPECT_EQ(idsOf(sent()), (std::vector<int>{5280}));
+    push(5281, openReply(2, 50, 0, {{1, 1}, {2, 1}}));
+    auto out = sent();
+    ASSERT_EQ(idsOf(out), (std::vector<int>{5282})) << "the leader's way back: the room's dungeon map";
+    EXPECT_EQ(out[0].body, ints({1}));
+    Module::CloseModule("TeamRaidModule");
+    loop.advance(0);
+
+    // A battle that begins ends the wait, and so does the screen opened again
+    // (as a refused start does): nothing opens after 15 s.
+    log.clear();
+    ASSERT_TRUE(start());
+    Module::SendNotification(Module::ENTER_BATTLE);
+    EXPECT_FALSE(proxy()->startWaiting());
+    loop.advance(TeamRaidProxy::START_WAIT_MS);
+    EXPECT_FALSE(log.has("the room's fight did not begin"));
+    EXPECT_FALSE(Module::IsOpenModule("TeamRaidModule"));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(proxy()->startWaiting());
+    Module::CloseModule("TeamRaidModule");
+    loop.advance(TeamRaidProxy::START_WAIT_MS);
+    EXPECT_FALSE(log.has("the room's fight did not begin"));
+    EXPECT_FALSE(Module::IsOpenModule("TeamRaidModule"));
 }
 
 TEST_F(TeamRaidScreenTest, TwentyOpeningsGiveBackWhatTheyMade) {

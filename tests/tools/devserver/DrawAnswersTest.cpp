@@ -53,14 +53,17 @@ const char* kScenario = R"({"game": {
     "4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
     "4111": [{"cmd": 4352, "fields": [{"player": {"name": "岚台客", "guid": "g-1", "level": 20, "exp": 0,
               "maxExp": 500, "gold": 1000, "silver": 500, "vigour": 50, "maxVigour": 50, "soul": 300,
-              "friendPt": 450}}]}]},
+              "friendPt": 450, "teamDuplicateScore": 200}}]}]},
   "draw": {"info": {"freeFriendPtTimes": 1, "goldLeftTime": 600, "friendPointCost": 200,
                     "JinbiGetCard_ONECost": 280, "JinbiGetCard_TENCost": 2680, "totalGoldDarwTime": 3},
            "pool": [{"kind": "expCard", "id": 70002, "stack": 1, "maxStack": 99}],
            "shops": {"2": {"leftTime": 7200, "slots": [
                {"item": {"kind": "material", "id": 7101, "stack": 5, "maxStack": 999}, "sellType": -17, "sellMoney": 120},
                {"item": {"kind": "material", "id": 7102, "stack": 1, "maxStack": 999}, "sellType": -17, "sellMoney": 150},
-               {"item": {"kind": "material", "id": 7103, "stack": 1, "maxStack": 999}, "sellType": -3, "sellMoney": 1200}]}}}})";
+               {"item": {"kind": "material", "id": 7103, "stack": 1, "maxStack": 999}, "sellType": -3, "sellMoney": 1200}]},
+                     "5": {"leftTime": 7200, "slots": [
+               {"item": {"kind": "material", "id": 7101, "stack": 3, "maxStack": 999}, "sellType": -3, "sellMoney": 150},
+               {"item": {"kind": "material", "id": 7102, "stack": 1, "maxStack": 999}, "sellType": -3, "sellMoney": 100}]}}}})";
 
 devserver::Bytes login() {
     const std::string token = platform::Crypto::md5Hex(std::string("s1&keeper&100&code") + "salt");
@@ -138,6 +141,14 @@ public:
         b.readInt();
         return b.readInt();
     }
+    // The role's team dungeon score of the property push among `frames`.
+    static std::int64_t teamScore(const std::multimap<int, devserver::Bytes>& frames) {
+        const auto it = frames.find(4352);
+        if (it == frames.end()) return -1;
+        platform::ByteArray b(it->second);
+        b.setEndian(platform::Endian::Little);
+        return recordbuilder::readPlayer(b).value("teamDuplicateScore", -1LL);
+    }
     // 5080's first two fields: free friend-point draws and the gold draw's seconds.
     static std::pair<int, int> hall(const std::multimap<int, devserver::Bytes>& frames) {
         const auto it = frames.find(5080);
@@ -178,6 +189,21 @@ TEST(DrawAnswers, TheHallChargesItsPointsAndKeepsItsCountersAndPurchasesAcrossAR
     EXPECT_GT(DrawStandIn::hall(info).second, 500) << "the gold draw's countdown goes on";
     EXPECT_EQ(DrawStandIn::warning(again.ask(5056, ints({2, 1}), 4361)), 2000) << "the purchase is kept";
     EXPECT_EQ(DrawStandIn::warning(again.ask(5069, ints({2}), 4361)), 3700) << "the points spent stay spent";
+}
+
+// The team dungeon's shop (type 5) sells for the team score whatever its
+// goods' currency says: 200 -> 50, then short of it with warning 7513, and the
+// score spent stays spent after a restart.
+TEST(DrawAnswers, TheTeamDungeonsShopSellsForTheTeamScore) {
+    testing_support::TempDir dir("draw-team-shop");
+    const auto state = dir.path() / "state.json";
+    {
+        DrawStandIn standIn(state);
+        EXPECT_EQ(DrawStandIn::teamScore(standIn.ask(5056, ints({5, 0}), 5057)), 50);
+        EXPECT_EQ(DrawStandIn::warning(standIn.ask(5056, ints({5, 1}), 4361)), 7513) << "100 of 50";
+    }
+    DrawStandIn again(state);
+    EXPECT_EQ(DrawStandIn::warning(again.ask(5056, ints({5, 1}), 4361)), 7513) << "the score spent stays spent";
 }
 
 }  // namespace

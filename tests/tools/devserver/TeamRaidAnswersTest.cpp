@@ -2,11 +2,15 @@
 // entrances with the resets left, the reset price and today's purchases in
 // that order, a dungeon's section map (none for a dungeon it does not know),
 // a reset that opens a cleared section for one reset left, a reset bought
-// for gold up to the day's limit, and what a role has is read back from the
-// state file after a restart.
+// for gold up to the day's limit, the second player's invitations (pending
+// after the all-data request, listed, refused or joined, and gone after a
+// restart once answered), an invited friend joining the player's room, and
+// what a role has is read back from the state file after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +35,11 @@ const char* kScenario = R"({
                      "maxExp": 500, "gold": 80, "silver": 500, "vigour": 50, "maxVigour": 50}}]}]},
   "teamRaid": {"resets": 3, "resetPrice": 50, "boughtToday": 1, "buyLimit": 3, "dungeons": [
     {"id": 1, "status": 1, "sections": [{"id": 101, "status": 2}, {"id": 102, "status": 1}]},
-    {"id": 2, "status": 0}]}
+    {"id": 2, "status": 0}],
+    "rooms": [{"duplicate": 1, "section": 101, "leader": "g-9", "leaderName": "雁回", "level": 40, "appr": 8}],
+    "invitations": [{"guid": "g-9", "name": "雁回", "duplicate": 1, "section": 101, "appr": 8},
+                    {"guid": "g-9", "name": "雁回", "duplicate": 1, "section": 102, "appr": 8}]},
+  "friends": {"friends": [{"guid": "g-7", "name": "青禾", "appr": 4, "level": 28}]}
 })";
 
 using Pairs = std::vector<std::pair<int, int>>;
@@ -90,6 +98,30 @@ protected:
         EXPECT_EQ(in.bytesAvailable(), 0u);
         return r;
     }
+    // Sends `out` and reads every frame up to the first `last`, whatever the
+    // other answer sets send before it.
+    std::vector<Frame> upTo(platform::TcpSocket& client, const Bytes& out, int last) {
+        auto frames = exchange(client, out, 1);
+        auto seen = [&] {
+            return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return f.cmd == last; });
+        };
+        while (!seen()) {
+            const auto more = exchange(client, {}, 1);
+            if (more.empty()) break;
+            frames.insert(frames.end(), more.begin(), more.end());
+        }
+        return frames;
+    }
+    static std::vector<Frame> only(const std::vector<Frame>& frames, int cmd) {
+        std::vector<Frame> out;
+        std::copy_if(frames.begin(), frames.end(), std::back_inserter(out),
+                     [cmd](const Frame& f) { return f.cmd == cmd; });
+        return out;
+    }
+    static Bytes both(Bytes a, const Bytes& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
     static int warning(const Frame& f) {
         EXPECT_EQ(f.cmd, 4361);
         auto in = le(f.body);
@@ -137,7 +169,8 @@ TEST_F(TeamRaidAnswersTest, AResetOpensAClearedSectionForOneResetLeft) {
 TEST_F(TeamRaidAnswersTest, ABoughtResetCostsItsPriceAndGoldShortChargesNothing) {
     auto server = start();
     auto client = connect(*server);
-    (void)exchange(*client, request(4111, {}), 1);
+    // The role's values and the waiting invitations, before the dungeons' entrances.
+    (void)upTo(*client, both(request(4111, {}), request(5280, {})), 5281);
     const auto bought = exchange(*client, request(5305, {}), 2);
     ASSERT_EQ(bought.at(0).cmd, 4352) << "the role's values after the charge";
     ASSERT_EQ(bought.at(1).cmd, 5308);
@@ -148,6 +181,89 @@ TEST_F(TeamRaidAnswersTest, ABoughtResetCostsItsPriceAndGoldShortChargesNothing)
     const Entrances e = entrances(exchange(*client, request(5280, {}), 1).at(0));
     EXPECT_EQ(e.resets, 4);
     EXPECT_EQ(e.bought, 2) << "a refused purchase is not counted";
+}
+
+Bytes answer(const std::string& guid, int duplicate, int section, bool agree) {
+    Bytes b;
+    devserver_test::putStr(b, guid);
+    putInt(b, duplicate);
+    putInt(b, section);
+    b.push_back(agree ? 1 : 0);
+    return request(5300, b);
+}
+
+bool pendingEmpty(const Frame& f) {
+    EXPECT_EQ(f.cmd, 5302);
+    auto in = le(f.body);
+    return in.readBoolean();
+}
+
+TEST_F(TeamRaidAnswersTest, TheSecondPlayersInvitationsAreListedRefusedOrJoined) {
+    {
+        auto server = start();
+        auto client = connect(*server);
+        // The all-data request tells of the waiting invitations; the inbox lists them.
+        const auto all = upTo(*client, both(request(4111, {}), request(5303, {})), 5299);
+        const auto pending = only(all, 5302);
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_FALSE(pendingEmpty(pending[0]));
+        const auto list = only(all, 5299);
+        auto in = le(list.at(0).body);
+        ASSERT_EQ(in.readInt(), 2);
+        EXPECT_EQ(in.readString(), "g-9");
+        EXPECT_EQ(in.readString(), "雁回");
+        EXPECT_EQ(in.readInt(), 1);
+        EXPECT_EQ(in.readInt(), 101);
+
+        const auto refused = exchange(*client, answer("g-9", 1, 102, false), 2);
+        ASSERT_EQ(refused.at(0).cmd, 5309);
+        auto r = le(refused[0].body);
+        EXPECT_TRUE(r.readBoolean());
+        EXPECT_EQ(r.readString(), "g-9");
+        EXPECT_FALSE(pendingEmpty(refused.at(1))) << "one left";
+
+        const auto joined = exchange(*client, answer("g-9", 1, 101, true), 3);
+        ASSERT_EQ(joined.at(0).cmd, 5289);
+        EXPECT_TRUE(le(joined[0].body).readBoolean());
+        ASSERT_EQ(joined.at(1).cmd, 5293);
+        auto members = le(joined[1].body);
+        EXPECT_EQ(members.readInt(), 2);
+        EXPECT_EQ(members.readString(), "g-9") << "the inviting player leads";
+        EXPECT_TRUE(pendingEmpty(joined.at(2)));
+        // An invitation into a room that is gone: the join is refused.
+        EXPECT_FALSE(le(exchange(*client, answer("g-5", 3, 301, true), 2).at(0).body).readBoolean());
+    }
+    auto server = start();
+    auto client = connect(*server);
+    const auto all = upTo(*client, both(request(4111, {}), request(5303, {})), 5299);
+    EXPECT_TRUE(only(all, 5302).empty()) << "nothing waits after a restart";
+    auto in = le(only(all, 5299).at(0).body);
+    EXPECT_EQ(in.readInt(), 0);
+}
+
+TEST_F(TeamRaidAnswersTest, AFriendInvitedIntoThePlayersRoomJoinsIt) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes room;
+    putInt(room, 1);
+    putInt(room, 102);
+    ASSERT_EQ(exchange(*client, request(5286, room), 1).at(0).cmd, 5287);
+    Bytes invite;
+    devserver_test::putStr(invite, "g-7");
+    putInt(invite, 1);
+    putInt(invite, 102);
+    const auto joined = exchange(*client, request(5297, invite), 1);
+    ASSERT_EQ(joined.at(0).cmd, 5293);
+    auto in = le(joined[0].body);
+    ASSERT_EQ(in.readInt(), 2);
+    const std::string leader = in.readString();
+    EXPECT_EQ(in.readString(), leader) << "the player leads, in the first slot";
+    for (int i = 0; i < 2; ++i) in.readString();
+    in.readInt();
+    in.readInt();
+    EXPECT_EQ(in.readString(), leader);
+    EXPECT_EQ(in.readString(), "g-7");
+    EXPECT_EQ(in.readString(), "青禾");
 }
 
 TEST_F(TeamRaidAnswersTest, WhatARoleFoundIsReadBackAfterARestart) {

@@ -3,6 +3,9 @@
 // byte count and that many UTF-8 bytes):
 //   5282 ReqChooseTeamDuplicateCntPtl   int32 dungeon id: the dungeon's section map
 //   5288 ReqJoinDuplicateTeamCntPtl     int32 dungeon id, int32 section id, string leader guid
+//   5290 ReqChallengeTeamDuplicateSectionCntPtl  int32 dungeon id, int32 section id: the room
+//        leader's fight, which the battle router sends
+//   5075 ReqWorldBossFightCntPtl        no body: the world boss fight, which the battle router sends
 // and the room member record, TeamDuplicateTeamMemberInfo: string leader,
 // guid, name, family (empty without a guild), int32 level, appr.
 #include <cstddef>
@@ -47,4 +50,23 @@ public:
     }
 };
 
+class ReqChallengeTeamDuplicateSectionCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t COMMAND_ID = 5290;
+    ReqChallengeTeamDuplicateSectionCntPtl(std::int32_t duplicate, std::int32_t section) : BinRequest(COMMAND_ID) {
+        body_.writeInt(duplicate);
+        body_.writeInt(section);
+    }
+};
+
 }  // namespace teamRaid
+
+namespace worldBoss {
+
+class ReqWorldBossFightCntPtl : public GameLogic::BinRequest {
+public:
+    static constexpr std::int32_t COMMAND_ID = 5075;
+    ReqWorldBossFightCntPtl() : BinRequest(COMMAND_ID, false) {}
+};
+
+}  // namespace worldBoss
