@@ -1,10 +1,11 @@
 #pragma once
 // FestivalShopView: the festival shop over "FestivalShop_Panel": the tab strip
 // "tablist", nine goods cells "item_0" to "item_8" in "scroller_mc", the page
-// control "flipPage" and the player's coins "moneyTf" and gold "goldTf". It
-// shows the catalogue's third category, nine goods a page, and buys them
-// through the buy-quantity box and box 800, or, for real money, through the
-// store's purchase road.
+// control "flipPage" and the player's coins "moneyTf" and gold "goldTf". Its
+// first tab shows the catalogue's third category, each further tab the next
+// category (a tab with no category is not offered), nine goods a page, and
+// buys them through the buy-quantity box and box 800, or, for real money,
+// through the store's purchase road.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,8 @@ class FestivalShopView : public basic::BasicView {
 public:
     static constexpr int ITEMS = 9;
     static constexpr std::size_t SHOWN_CATEGORY = 3;
+    // The warning of a real-money goods that has no store product.
+    static constexpr int NOT_FOR_SALE = 2408;
 
     FestivalShopView(std::shared_ptr<basic::BasicMediator> mediator,
                      std::shared_ptr<platform::DisplayObjectContainer> art, std::shared_ptr<FestivalShopProxy> proxy,
@@ -75,6 +78,7 @@ public:
 
 private:
     std::shared_ptr<GameLogic::MallCategoryVO> shownCategory() const;
+    void showTabs();
     void showList();
     void fillPage(int page);
     void onTabChange();

@@ -20,15 +20,18 @@ W, H = 900, 560
 SLOT = 64
 sym = lambda name, kind, **kw: kit.add_symbol(S, name, kind, **kw)
 
-# An item label as the card slots read it: the frame, the quality frames, the count.
+# An item label as the card slots read it: the frame, the quality frames, the
+# icon's place "fit" inside the frame (the icon goes just above it) and the
+# count on top, clear of the frame's rounded corner.
 sym("lw_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, SLOT, min(q, 5)), frames=q + 1) for q in range(7)])
 sym("lw_slot_num", "sprite", children=[
-    kit.placed_shape([rrect(0, 0, 48, 20, 4, "#000000", 0.62)]),
-    kit.placed_text("text", 44, 20, "", 14, "#FFFFFF", align="right", bold=True)])
+    kit.placed_shape([rrect(0, 0, 46, 18, 4, "#000000", 0.62)]),
+    kit.placed_text("text", 42, 18, "", 14, "#FFFFFF", align="right", bold=True)])
 sym("lw_slot", "sprite", children=[
     K.slot(None, SLOT),
     kit.use("lw_slot_di", "di_mc", visible=False),
-    kit.use("lw_slot_num", "numSp", x=14, y=42, visible=False)])
+    kit.placed_shape([rect(8, 8, SLOT - 16, SLOT - 16, "#000000", 0.0)], "fit"),
+    kit.use("lw_slot_num", "numSp", x=SLOT - 52, y=SLOT - 22, visible=False)])
 
 # The marker: its ring centred on the slot it stands on (the slot's corner
 # lies at (35, 20) in the marker).
