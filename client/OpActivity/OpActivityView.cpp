@@ -1,16 +1,13 @@
 #include "client/OpActivity/OpActivityView.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/compent/RowWindow.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/core/Log.h"
-#include "platform/display/Shape.h"
 #include "platform/movie/MovieClip.h"
 
 namespace OpActivity {
@@ -123,8 +120,9 @@ std::vector<OpActivityTile*> OpActivityView::rows() const {
 
 void OpActivityView::resetRows() {
     art::show(scrollArea_, true);
-    if (rowScroll_) rowScroll_->resetPos();
+    // Emptied first, so that the scroll's return to the top fills no tile with the old rows.
     rowData_.clear();
+    if (rowScroll_) rowScroll_->resetPos();
 }
 
 void OpActivityView::addRow(const opActivity::AwardState& award, std::int32_t income, std::int32_t value,
@@ -137,33 +135,15 @@ void OpActivityView::addRow(const opActivity::AwardState& award, std::int32_t in
 
 void OpActivityView::endRows() {
     if (!content_) return;
-    if (!spacer_) {
-        spacer_ = std::make_shared<platform::Shape>();
-        spacer_->setName("rowsSpacer");
-    }
-    if (!spacer_->parent()) content_->addChildAt(spacer_, 0);
-    auto& g = spacer_->graphics();
-    g.clear();
-    if (!rowData_.empty()) {
-        g.beginFill(0, 0);
-        g.drawRect(0, 0, 1, ROW_Y + rowHeight_ * static_cast<double>(rowData_.size()));
-        g.endFill();
-    }
+    GameLogic::sizeSpacer(spacer_, *content_,
+                          rowData_.empty() ? 0 : ROW_Y + rowHeight_ * static_cast<double>(rowData_.size()));
     fillWindow(true);
     if (rowScroll_) rowScroll_->updateViewArea();
 }
 
 void OpActivityView::fillWindow(bool force) {
     if (!content_) return;
-    std::size_t first = 0, count = rowData_.size();
-    if (rowScroll_ && rowHeight_ > 0) {
-        // Row i spans [ROW_Y + i x height, ROW_Y + (i + 1) x height) of the content,
-        // which stands `position` below the window's top.
-        const double top = -rowScroll_->position() - ROW_Y, height = rowScroll_->scrollRect().height;
-        first = std::min(rowData_.size(), static_cast<std::size_t>(std::max(0.0, std::floor(top / rowHeight_))));
-        const auto last = static_cast<std::size_t>(std::max(0.0, std::floor((top + height) / rowHeight_)));
-        count = std::min(rowData_.size(), last + 1) - first;
-    }
+    const auto [first, count] = GameLogic::rowsInWindow(rowScroll_.get(), ROW_Y, rowHeight_, rowData_.size());
     if (!force && first == first_ && count == shown_) return;
     for (auto& t : pool_)
         if (auto* p = t->art() ? t->art()->parent() : nullptr) p->removeChild(*t->art());

@@ -203,12 +203,7 @@ void FestivalShopView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goo
     if (!goods) return;
     if (goods->moneyType == 0) {
         // A real-money goods whose package the recharge table does not name cannot be ordered.
-        if (goods->productId.empty()) {
-            platform::logWarning("the festival shop: the real-money goods \"" + goods->Name() +
-                                 "\" has no store product; it is not ordered");
-            mathext::openWarning(NOT_FOR_SALE);
-            return;
-        }
+        if (!GameLogic::GoodsCell::orderable(*goods, "the festival shop")) return;
         buying_ = goods;
         if (actions_.payReal) actions_.payReal(goods);
         return;

@@ -45,8 +45,6 @@ class FestivalShopView : public basic::BasicView {
 public:
     static constexpr int ITEMS = 9;
     static constexpr std::size_t SHOWN_CATEGORY = 3;
-    // The warning of a real-money goods that has no store product.
-    static constexpr int NOT_FOR_SALE = 2408;
 
     FestivalShopView(std::shared_ptr<basic::BasicMediator> mediator,
                      std::shared_ptr<platform::DisplayObjectContainer> art, std::shared_ptr<FestivalShopProxy> proxy,

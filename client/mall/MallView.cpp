@@ -351,12 +351,7 @@ void MallView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
     if (goods->moneyType == 0) {
         // Real money: an order of the account web API, then the store; a goods
         // whose package the recharge table does not name cannot be ordered.
-        if (goods->productId.empty()) {
-            platform::logWarning("shop: the real-money goods \"" + goods->Name() +
-                                 "\" has no store product; it is not ordered");
-            mathext::openWarning(NOT_FOR_SALE);
-            return;
-        }
+        if (!GameLogic::GoodsCell::orderable(*goods, "shop")) return;
         buying_ = goods;
         utils::LoadingBar::show(false);
         if (!actions_.buildOrder) {

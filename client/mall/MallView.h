@@ -62,8 +62,6 @@ public:
     static constexpr int RECHARGE_PAGE_INDEX = 0;
     static constexpr int TABS = 5;
     static constexpr int CODE_LENGTH = 12;
-    // The warning of a real-money goods that has no store product.
-    static constexpr int NOT_FOR_SALE = 2408;
 
     MallView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> art,
              std::shared_ptr<MallProxy> proxy, MallActions actions);

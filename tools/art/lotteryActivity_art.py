@@ -81,7 +81,7 @@ S.append(kit.sprite_symbol("lotteryActivity_mc", [
     kit.placed_text("getGemTf", 100, 26, "", 18, "#66FF66", align="left", bold=True, x=mid_x - 2, y=TOP + 262),
     K.currency_box("goldBox", "gold", "goldAmount", w=170, x=W - 200, y=H - 54, value=""),
     kit.placed_text("gemTotalTf", 120, 26, "", 17, "#FFFFFF", align="left", bold=True, x=W - 162, y=H - 50),
-    K.button("rechargeBtn", "充值", 110, 44, kit.GREEN, x=W - 330, y=H - 60),
+    K.button("rechargeBtn", "充值", 110, 44, kit.GREEN, x=W - 140, y=H - 112),
 ]))
 
 kit.write_movie(sys.argv[1], K.movie(S))

@@ -304,7 +304,7 @@ TEST_F(FestivalShopTest, ARealMoneyGoodsOrdersTheStoreProductOfItsPackageAndOneW
 
     tapOn(*v->cell(1).buyButton()->skin);
     EXPECT_EQ(purchases->orders.size(), 1u) << "no order for an empty product";
-    EXPECT_EQ(shown, std::vector<int>{FestivalShopView::NOT_FOR_SALE}) << "the player is told";
+    EXPECT_EQ(shown, std::vector<int>{GameLogic::GoodsCell::NOT_FOR_SALE}) << "the player is told";
     EXPECT_TRUE(log.has("has no store product", platform::LogLevel::Warning));
     EXPECT_FALSE(utils::LoadingBar::visible());
     facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &shown);

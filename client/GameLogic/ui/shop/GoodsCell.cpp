@@ -3,6 +3,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/movie/MovieClip.h"
@@ -30,6 +31,14 @@ GoodsCell::GoodsCell(std::shared_ptr<platform::DisplayObjectContainer> clip, boo
 }
 
 GoodsCell::~GoodsCell() { destroy(); }
+
+bool GoodsCell::orderable(const GoodsVO& goods, std::string_view screen) {
+    if (!goods.productId.empty()) return true;
+    platform::logWarning(std::string(screen) + ": the real-money goods \"" + goods.Name() +
+                         "\" has no store product; it is not ordered");
+    mathext::openWarning(NOT_FOR_SALE);
+    return false;
+}
 
 std::int64_t GoodsCell::chargedPrice(const GoodsVO& goods) {
     const std::int64_t product = static_cast<std::int64_t>(goods.price) * static_cast<std::int64_t>(goods.discount);

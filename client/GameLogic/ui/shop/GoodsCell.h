@@ -42,6 +42,12 @@ public:
     GoodsCell(const GoodsCell&) = delete;
     GoodsCell& operator=(const GoodsCell&) = delete;
 
+    // The warning of a real-money goods that has no store product.
+    static constexpr int NOT_FOR_SALE = 2408;
+    // Whether a real-money goods can be ordered: without a store product it
+    // cannot, which `screen` logs and warning NOT_FOR_SALE tells the player.
+    static bool orderable(const GoodsVO& goods, std::string_view screen);
+
     // The charged unit price: the whole part of price x discount / 100, in
     // integers (rounded down, also for a negative product).
     static std::int64_t chargedPrice(const GoodsVO& goods);
