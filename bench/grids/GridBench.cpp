@@ -13,6 +13,9 @@
 //                           its category of the catalogue)
 //   grids/tasks/x1, x10     the task screen's branch and daily lists in turn
 //                           (6 and 60 tasks each), scrolled a row down after each refill
+//   grids/events/x1, x10    the events screen's reward rows of the accumulated
+//                           recharge (3 and 30 goals), refilled and scrolled a row
+//                           down after each refill
 // A grid's cost must not grow with its length: each ten-times figure is
 // printed against its sample-length floor (target 1.5x).
 #include <benchmark/benchmark.h>
@@ -23,7 +26,11 @@
 #include <vector>
 
 #include "bench/support/RatioReport.h"
+#include "client/GameLogic/protocols/opActivity/OpActivityProtocols.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/OpActivity/OpActivityCommand.h"
+#include "client/OpActivity/OpActivityMediator.h"
+#include "client/OpActivity/OpActivityView.h"
 #include "client/festivalShop/FestivalShopCommand.h"
 #include "client/festivalShop/FestivalShopMediator.h"
 #include "client/festivalShop/FestivalShopView.h"
@@ -80,6 +87,9 @@ public:
         });
         runtime::ModuleCommandTable::setFactory("PetCommand", [&services] {
             return std::unique_ptr<platform::Command>(std::make_unique<pet::PetCommand>(services));
+        });
+        runtime::ModuleCommandTable::setFactory("OpActivityCommand", [] {
+            return std::unique_ptr<platform::Command>(std::make_unique<OpActivity::OpActivityCommand>());
         });
         const auto& tasks = mission::feature().commands.at(0);
         runtime::ModuleCommandTable::setFactory(tasks.command,
@@ -191,6 +201,25 @@ public:
         push(server, 4423, b.bytes());
         settle();
     }
+    // 5158: the accumulated recharge open.
+    void pushOpenEvents() {
+        push(server, 5158, Body().i32(1).i32(6009).flag(true).bytes());
+        settle();
+    }
+    // 6009's record with `n` goals of one step each, two reached, read as the client reads it.
+    static opActivity::ReturnOpActivityInfoSrvPtl recharge(int n) {
+        Body b;
+        b.i32(6009).i32(1798400000).i32(1798900000).str("活动期间累计充值，即可领取对应奖励。").str("累计充值");
+        b.i32(300).i32(n);
+        for (int id = 1; id <= n; ++id) {
+            const int total = 100 * id;
+            b.i32(id).i32(total).str("|param1|月|param2|日起累计充值" + std::to_string(total)).i32(1);
+            b.i32(total).i32(2).i32(-3).i32(20 * id).i32(-2).i32(5000).i32(total <= 300 ? 1 : 0);
+        }
+        platform::ByteArray in{b.bytes()};
+        in.setEndian(platform::Endian::Little);
+        return opActivity::ReturnOpActivityInfoSrvPtl::parse(in);
+    }
     // The pet house's state: nine contract cells, three open.
     void pushPetState() {
         Body b;
@@ -203,7 +232,7 @@ public:
 };
 
 // Each long enough that pages 1 and 2 are full at the sample length.
-constexpr int kBag = 40, kSouls = 32, kPets = 32, kGoods = 18, kTasks = 6;
+constexpr int kBag = 40, kSouls = 32, kPets = 32, kGoods = 18, kTasks = 6, kGoals = 6;
 
 // The page turns of a screen that pages the bag (the workshop, the forge).
 template <class Mediator>
@@ -304,6 +333,23 @@ void BM_Tasks(benchmark::State& state) {
     }
 }
 
+// A refill of the events screen's reward rows (the tab's content again) and a scroll of one row.
+void BM_Events(benchmark::State& state) {
+    Rig rig;
+    auto m = rig.openModule<OpActivity::OpActivityMediator>("OpActivityModule", "OpActivityMediator", nullptr);
+    auto v = m ? m->screen() : nullptr;
+    rig.pushOpenEvents();
+    if (!v || !v->rowScroll() || v->selectedIncome() != 6009) {
+        state.SkipWithError("the events screen did not open with its rows");
+        return;
+    }
+    const auto record = Rig::recharge(kGoals * static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        v->showActivityInfo(record);
+        v->rowScroll()->setPosition(v->rowScroll()->position() - v->rowHeight());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Workshop)->Name("grids/workshop/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -312,10 +358,11 @@ BENCHMARK(BM_Souls)->Name("grids/souls/x")->Arg(1)->Arg(10)->Unit(benchmark::kMi
 BENCHMARK(BM_Pets)->Name("grids/pets/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Festival)->Name("grids/festival/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tasks)->Name("grids/tasks/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Events)->Name("grids/events/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     std::vector<bench::RatioLine> lines;
-    for (const char* grid : {"workshop", "forge", "souls", "pets", "festival", "tasks"}) {
+    for (const char* grid : {"workshop", "forge", "souls", "pets", "festival", "tasks", "events"}) {
         const std::string base = std::string("grids/") + grid + "/x/";
         lines.push_back({base + "10", base + "1", std::string(grid) + " at ten times the sample's length", "1.5x"});
     }

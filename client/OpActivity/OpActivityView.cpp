@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/compent/RowWindow.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
@@ -56,6 +57,10 @@ void OpActivityView::initialize() {
     if (scrollArea_ && content_ && scrollArea_->getChildByName("maskArea")) {
         try {
             rowScroll_ = std::make_unique<zek::ScrollView>(scrollArea_, content_, GameLogic::LayerManager::stage());
+            rowScroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                         [this, alive](platform::Event&) {
+                                             if (!alive.expired()) fillWindow(false);
+                                         });
         } catch (const std::exception& e) {
             platform::logWarning(std::string("the events screen: the rows do not scroll: ") + e.what());
         }
@@ -107,22 +112,57 @@ void OpActivityView::onTabChange() {
     if (actions_.request) actions_.request(selected_);
 }
 
+std::vector<OpActivityTile*> OpActivityView::rows() const {
+    std::vector<OpActivityTile*> out;
+    for (std::size_t k = 0; k < shown_ && k < pool_.size(); ++k) out.push_back(pool_[k].get());
+    return out;
+}
+
 void OpActivityView::resetRows() {
     art::show(scrollArea_, true);
+    // Emptied first, so that the scroll's return to the top fills no tile with the old rows.
+    rowData_.clear();
     if (rowScroll_) rowScroll_->resetPos();
-    rows_.clear();
-    if (content_) content_->removeChildren();
 }
 
 void OpActivityView::addRow(const opActivity::AwardState& award, std::int32_t income, std::int32_t value,
                             const std::optional<TileExtra>& extra) {
-    auto clip = actions_.makeTile ? actions_.makeTile() : nullptr;
-    if (!clip || !content_) return;
-    clip->setPosition(ROW_X, ROW_Y + static_cast<double>(rows_.size()) * rowHeight_);
-    content_->addChild(clip);
-    auto row = std::make_unique<OpActivityTile>(clip, actions_.tile);
-    row->updateData(award, income, value, extra);
-    rows_.push_back(std::move(row));
+    Row row{award, income, value, extra.value_or(TileExtra{})};
+    // A tile is filled again for other rows: a row without a position claims as position 0, as a new tile does.
+    if (!row.extra.id) row.extra.id = 0;
+    rowData_.push_back(std::move(row));
+}
+
+void OpActivityView::endRows() {
+    if (!content_) return;
+    GameLogic::sizeSpacer(spacer_, *content_,
+                          rowData_.empty() ? 0 : ROW_Y + rowHeight_ * static_cast<double>(rowData_.size()));
+    fillWindow(true);
+    if (rowScroll_) rowScroll_->updateViewArea();
+}
+
+void OpActivityView::fillWindow(bool force) {
+    if (!content_) return;
+    const auto [first, count] = GameLogic::rowsInWindow(rowScroll_.get(), ROW_Y, rowHeight_, rowData_.size());
+    if (!force && first == first_ && count == shown_) return;
+    for (auto& t : pool_)
+        if (auto* p = t->art() ? t->art()->parent() : nullptr) p->removeChild(*t->art());
+    first_ = first;
+    shown_ = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == pool_.size()) {
+            auto clip = actions_.makeTile ? actions_.makeTile() : nullptr;
+            if (!clip) break;
+            pool_.push_back(std::make_unique<OpActivityTile>(clip, actions_.tile));
+        }
+        const std::size_t at = first + k;
+        const auto& row = rowData_[at];
+        auto& tile = *pool_[k];
+        tile.updateData(row.award, row.income, row.value, row.extra);
+        tile.art()->setPosition(ROW_X, ROW_Y + static_cast<double>(at) * rowHeight_);
+        content_->addChild(tile.art());
+        ++shown_;
+    }
 }
 
 void OpActivityView::showRowsOfEntries(const opActivity::RechargeIncome& income, std::int32_t id) {
@@ -130,7 +170,7 @@ void OpActivityView::showRowsOfEntries(const opActivity::RechargeIncome& income,
     for (const auto& entry : income.infos)
         for (const auto& step : entry.award)
             addRow(step, id, income.param, TileExtra{entry.desc, entry.id, entry.total, {}, {}, {}});
-    if (rowScroll_) rowScroll_->updateViewArea();
+    endRows();
 }
 
 void OpActivityView::showActivityInfo(const opActivity::ReturnOpActivityInfoSrvPtl& c) {
@@ -148,7 +188,7 @@ void OpActivityView::showActivityInfo(const opActivity::ReturnOpActivityInfoSrvP
         resetRows();
         const auto& list = c.incomeId == IncomeId::UPGRADE ? c.upgrade : c.login.packages;
         for (const auto& p : list) addRow(p.award, c.incomeId, 0, TileExtra{{}, p.id, {}, {}, {}, {}});
-        if (rowScroll_) rowScroll_->updateViewArea();
+        endRows();
         break;
     }
     case IncomeId::RECHARGE:
@@ -174,13 +214,13 @@ void OpActivityView::showActivityInfo(const opActivity::ReturnOpActivityInfoSrvP
         for (std::size_t i = 0; i < f.awards.size(); ++i)
             addRow(f.awards[i], c.incomeId, 0,
                    TileExtra{f.desc, static_cast<std::int32_t>(i), f.total, f.awardnum, f.takednum, f.maxnum});
-        if (rowScroll_) rowScroll_->updateViewArea();
+        endRows();
         break;
     }
     case IncomeId::DROP:
         titled(10);
-        rows_.clear();
-        if (content_) content_->removeChildren();
+        rowData_.clear();
+        endRows();
         break;
     case IncomeId::CONTINUE_RECHARGE:
         if (continuous_) {
@@ -230,7 +270,7 @@ void OpActivityView::showGrowthPlan(const opActivity::LevelGrowthPlanInfo& plan)
     const int level = actions_.level ? actions_.level() : 0;
     for (std::size_t i = 0; i < plan.planVec.size(); ++i)
         addRow(plan.planVec[i], plan.incomeId, level, TileExtra{{}, static_cast<std::int32_t>(i), {}, {}, {}, {}});
-    if (rowScroll_) rowScroll_->updateViewArea();
+    endRows();
 }
 
 void OpActivityView::showKing(const opActivity::TimerIncome& record, int style) {
@@ -240,7 +280,7 @@ void OpActivityView::showKing(const opActivity::TimerIncome& record, int style) 
             style);
     for (const auto& info : record.infos)
         addRow(info.award, record.incomeId, 0, TileExtra{info.desc, {}, {}, {}, {}, {}});
-    if (rowScroll_) rowScroll_->updateViewArea();
+    endRows();
 }
 
 void OpActivityView::updateKingOfArena(const opActivity::TimerIncome& arenaMaster,
@@ -271,11 +311,13 @@ void OpActivityView::updateReceiveRes(std::int32_t income, std::int32_t pos, boo
     case IncomeId::DAILY:
     case IncomeId::REBATE:
         if (income != selected_) break;
-        for (auto& row : rows_)
-            if (row->pos() == pos) {
-                row->updateReceiveAward(hasget);
-                break;
-            }
+        for (std::size_t at = 0; at < rowData_.size(); ++at) {
+            auto& row = rowData_[at];
+            if (row.extra.id.value_or(0) != pos) continue;
+            if (hasget) row.award.state = opActivity::AwardState::CLAIMED;
+            if (at >= first_ && at < first_ + shown_) pool_[at - first_]->updateReceiveAward(hasget);
+            break;
+        }
         break;
     case IncomeId::CONTINUE_RECHARGE:
         if (income != selected_ || !continuous_) break;
@@ -299,12 +341,19 @@ void OpActivityView::release() {
     if (released_) return;
     released_ = true;
     alive_.revoke();
-    rows_.clear();
+    rowData_.clear();
+    for (auto& t : pool_) t->destroy();
+    pool_.clear();
+    shown_ = 0;
     if (content_) content_->removeChildren();
+    spacer_.reset();
     if (tabList_) {
         tabList_->destroy();
     }
-    if (rowScroll_) rowScroll_->destroy();
+    if (rowScroll_) {
+        rowScroll_->removeEventListenersOf(this);
+        rowScroll_->destroy();
+    }
     if (tabScroll_) tabScroll_->destroy();
     rowScroll_.reset();
     tabScroll_.reset();

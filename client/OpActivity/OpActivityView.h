@@ -2,8 +2,11 @@
 // OpActivityView: the operations events screen over "op_activity_ui": the
 // tab strip "tableScroview/tablist" with one tab per open event (its slot
 // fixed by the event id), the title panel "title_mc" and the reward rows in
-// "scrollArea/content", one "opactivity_tile" per reward step, placed at
-// 3 + n x the row height, or one of the six special panels. Selecting a tab asks for its event's content;
+// "scrollArea/content", one row per reward step at 3 + n x the row height,
+// or one of the six special panels. Only the rows in the list's window hold an
+// "opactivity_tile", from a pool that grows to the window's size and is filled
+// again on every refill and scroll step; a clear spacer gives the list its
+// full height for the scroll. Selecting a tab asks for its event's content;
 // content shows only for the event of the selected tab.
 #include <cstdint>
 #include <functional>
@@ -30,6 +33,9 @@ class TabList;
 }
 namespace zek {
 class ScrollView;
+}
+namespace platform {
+class Shape;
 }
 
 namespace OpActivity {
@@ -64,7 +70,11 @@ public:
     // What the player sees, for tests.
     const std::vector<OpenTab>& tabs() const { return tabs_; }
     std::int32_t selectedIncome() const { return selected_; }
-    const std::vector<std::unique_ptr<OpActivityTile>>& rows() const { return rows_; }
+    // The tiles on the list now (the rows in its window), in row order.
+    std::vector<OpActivityTile*> rows() const;
+    // Every row of the list, shown or not.
+    std::size_t rowCount() const { return rowData_.size(); }
+    zek::ScrollView* rowScroll() const { return rowScroll_.get(); }
     ActivityTitlePanel* title() const { return title_.get(); }
     GameLogic::TabList* tabList() const { return tabList_.get(); }
     double rowHeight() const { return rowHeight_; }
@@ -82,6 +92,10 @@ private:
     void resetRows();
     void addRow(const opActivity::AwardState& award, std::int32_t income, std::int32_t value,
                 const std::optional<TileExtra>& extra);
+    // Puts the rows in the list's window on the pool's tiles (again only when
+    // the window moved to other rows or `force`).
+    void fillWindow(bool force);
+    void endRows();
     void showRowsOfEntries(const opActivity::RechargeIncome& income, std::int32_t id);
     void showKing(const opActivity::TimerIncome& record, int style);
 
@@ -97,7 +111,15 @@ private:
     std::unique_ptr<zek::ScrollView> rowScroll_, tabScroll_;
     std::shared_ptr<platform::DisplayObjectContainer> scrollArea_, content_;
     std::vector<OpenTab> tabs_;
-    std::vector<std::unique_ptr<OpActivityTile>> rows_;
+    struct Row {
+        opActivity::AwardState award;
+        std::int32_t income = 0, value = 0;
+        TileExtra extra;
+    };
+    std::vector<Row> rowData_;
+    std::vector<std::unique_ptr<OpActivityTile>> pool_;
+    std::shared_ptr<platform::Shape> spacer_;
+    std::size_t first_ = 0, shown_ = 0;
     double rowHeight_ = 0;
     std::int32_t selected_ = 0;
     bool released_ = false;

@@ -39,8 +39,7 @@ FestivalShopView::~FestivalShopView() { release(); }
 int FestivalShopView::pageCount(std::size_t n) { return n == 0 ? 1 : static_cast<int>((n - 1) / ITEMS) + 1; }
 
 std::int64_t FestivalShopView::chargedPrice(const GameLogic::GoodsVO& goods) {
-    const std::int64_t product = static_cast<std::int64_t>(goods.price) * static_cast<std::int64_t>(goods.discount);
-    return product >= 0 ? product / 100 : -((-product + 99) / 100);
+    return GameLogic::GoodsCell::chargedPrice(goods);
 }
 
 int FestivalShopView::level() const {
@@ -79,7 +78,7 @@ void FestivalShopView::initialize() {
     flip_->setTotalPage(1);
     flip_->setCurrPage(1);
     pageId_ = flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this, alive](platform::Event&) {
-        if (!alive.expired() && currentTab_ == 0 && flip_) fillPage(flip_->currPage());
+        if (!alive.expired() && flip_) fillPage(flip_->currPage());
     });
     tabId_ = tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this, alive](platform::Event&) {
         if (!alive.expired()) onTabChange();
@@ -104,7 +103,6 @@ void FestivalShopView::showPanel(int page) {
 void FestivalShopView::onTabChange() {
     currentTab_ = tabs_ ? tabs_->currIndex() : 0;
     if (proxy_) proxy_->currentTab = currentTab_;
-    if (currentTab_ != 0) return;
     for (auto& c : cells_)
         if (c && c->buttonClip())
             if (auto frames = std::dynamic_pointer_cast<platform::MovieClip>(c->buttonClip())) frames->gotoAndStop(1);
@@ -112,8 +110,17 @@ void FestivalShopView::onTabChange() {
 }
 
 std::shared_ptr<GameLogic::MallCategoryVO> FestivalShopView::shownCategory() const {
-    if (!proxy_ || proxy_->categorys.size() <= SHOWN_CATEGORY) return nullptr;
-    return proxy_->categorys[SHOWN_CATEGORY];
+    if (!proxy_ || currentTab_ < 0) return nullptr;
+    const std::size_t at = SHOWN_CATEGORY + static_cast<std::size_t>(currentTab_);
+    return at < proxy_->categorys.size() ? proxy_->categorys[at] : nullptr;
+}
+
+void FestivalShopView::showTabs() {
+    if (!tabs_) return;
+    // A tab stands for a category of the catalogue from the third on; a tab without one is not offered.
+    const std::size_t n = proxy_ ? proxy_->categorys.size() : 0;
+    for (std::size_t k = 0; k < tabs_->tabArray.size(); ++k)
+        if (tabs_->tabArray[k]) tabs_->tabArray[k]->setVisible(k == 0 || SHOWN_CATEGORY + k < n);
 }
 
 void FestivalShopView::updateDatas(const shareDataModule::MallInfoResponseProtocol& msg) {
@@ -126,15 +133,19 @@ void FestivalShopView::updateDatas(const shareDataModule::MallInfoResponseProtoc
         proxy_->items.clear();
     }
     hasCatalogue_ = true;
+    showTabs();
     currentTab_ = proxy_ ? proxy_->currentTab : currentTab_;
     if (tabs_) tabs_->setCurrIndex(currentTab_);
-    if (currentTab_ == 0) showList();
+    showList();
 }
 
 void FestivalShopView::showList() {
     auto category = shownCategory();
-    if (!category)
+    if (!category && currentTab_ == 0)
         platform::logWarning("the festival shop: the catalogue holds fewer than three categories; no goods are shown");
+    else if (!category)
+        platform::logInfo("the festival shop: tab " + std::to_string(currentTab_) +
+                          " has no category in the catalogue; no goods are shown");
     const std::size_t n = category ? category->goods.size() : 0;
     if (flip_) {
         flip_->setTotalPage(pageCount(n));
@@ -165,7 +176,7 @@ void FestivalShopView::fillPage(int page) {
 
 void FestivalShopView::updateItem(const shareDataModule::MallGoodsUpdateProtocol& msg) {
     utils::LoadingBar::hide();
-    if (currentTab_ != 0 || !proxy_ || !msg.item) return;
+    if (!proxy_ || !msg.item) return;
     auto at = std::find_if(proxy_->categorys.begin(), proxy_->categorys.end(),
                            [&](const auto& c) { return c && c->labelName == msg.label; });
     if (at == proxy_->categorys.end()) {
@@ -179,6 +190,8 @@ void FestivalShopView::updateItem(const shareDataModule::MallGoodsUpdateProtocol
             g = msg.item;
             break;
         }
+    // Only the shown category's goods are in the cells (another category may use the same numbers).
+    if (*at != shownCategory()) return;
     for (auto& cell : cells_)
         if (cell && cell->data() && cell->data()->sortid() == sortid) {
             cell->updatePropData(msg.item, level());
@@ -189,6 +202,8 @@ void FestivalShopView::updateItem(const shareDataModule::MallGoodsUpdateProtocol
 void FestivalShopView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
     if (!goods) return;
     if (goods->moneyType == 0) {
+        // A real-money goods whose package the recharge table does not name cannot be ordered.
+        if (!GameLogic::GoodsCell::orderable(*goods, "the festival shop")) return;
         buying_ = goods;
         if (actions_.payReal) actions_.payReal(goods);
         return;

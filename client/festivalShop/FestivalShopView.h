@@ -1,10 +1,11 @@
 #pragma once
 // FestivalShopView: the festival shop over "FestivalShop_Panel": the tab strip
 // "tablist", nine goods cells "item_0" to "item_8" in "scroller_mc", the page
-// control "flipPage" and the player's coins "moneyTf" and gold "goldTf". It
-// shows the catalogue's third category, nine goods a page, and buys them
-// through the buy-quantity box and box 800, or, for real money, through the
-// store's purchase road.
+// control "flipPage" and the player's coins "moneyTf" and gold "goldTf". Its
+// first tab shows the catalogue's third category, each further tab the next
+// category (a tab with no category is not offered), nine goods a page, and
+// buys them through the buy-quantity box and box 800, or, for real money,
+// through the store's purchase road.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,7 @@ public:
 
 private:
     std::shared_ptr<GameLogic::MallCategoryVO> shownCategory() const;
+    void showTabs();
     void showList();
     void fillPage(int page);
     void onTabChange();

@@ -44,7 +44,7 @@ std::shared_ptr<LotteryActivityView> LotteryActivityMediator::screen() const {
 }
 
 std::vector<std::string> LotteryActivityMediator::listNotificationInterests() const {
-    return {std::string(LotteryActivityProxy::GET_LUCKYTABLE_RESULT)};
+    return {std::string(LotteryActivityProxy::GET_LUCKYTABLE_RESULT), std::string(D::MessageBoxWarnOpen)};
 }
 
 void LotteryActivityMediator::listen(bool on) {
@@ -89,8 +89,13 @@ void LotteryActivityMediator::onRecord(opActivity::ReturnOpActivityInfoSrvPtl& m
 }
 
 void LotteryActivityMediator::handleNotification(platform::Notification& n) {
-    if (n.name() != LotteryActivityProxy::GET_LUCKYTABLE_RESULT) return;
     const auto* body = n.bodyAs<com::RecordPtr>();
+    if (n.name() == D::MessageBoxWarnOpen) {
+        // A warning while a draw waits for its result is the server's refusal of the draw.
+        if (auto v = screen()) v->drawRefused(body && *body ? (*body)->value<int>("id", 0) : 0);
+        return;
+    }
+    if (n.name() != LotteryActivityProxy::GET_LUCKYTABLE_RESULT) return;
     const int prize = body && *body ? (*body)->value<int>("resultId", 0) : 0;
     if (auto v = screen()) v->getLuckyResult(prize);
 }

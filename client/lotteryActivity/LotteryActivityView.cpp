@@ -183,6 +183,13 @@ void LotteryActivityView::getLuckyResult(std::int32_t prize) {
     listenFrames(true);
 }
 
+void LotteryActivityView::drawRefused(int warningId) {
+    if (!isClick || run_.running() || !waitTimer_) return;
+    stopWait();
+    if (marker_) marker_->setVisible(false);
+    endWait("the server refused the draw (warning " + std::to_string(warningId) + ")");
+}
+
 void LotteryActivityView::stopWait() {
     if (waitTimer_ && waitLoop_ && platform::EventLoop::currentOrNull() == waitLoop_) waitLoop_->clearTimer(waitTimer_);
     waitTimer_ = 0;

@@ -58,6 +58,9 @@ public:
     void initialize() override;
     void showLotteryInfo(std::int32_t incomeId, const opActivity::ReturnOpActivityInfoSrvPtl& content);
     void getLuckyResult(std::int32_t prize);
+    // A warning box while a draw waits for its result: the server refused the
+    // draw, and the wait ends at once (the box tells the player why).
+    void drawRefused(int warningId);
     void release();
 
     // What the player sees, for tests.
@@ -69,6 +72,7 @@ public:
     const std::shared_ptr<platform::DisplayObjectContainer>& marker() const { return marker_; }
     bool markerOn(int slot) const;
     bool running() const { return run_.running(); }
+    bool waiting() const { return waitTimer_ != 0; }
     int steps() const { return run_.steps(); }
 
 private:

@@ -349,7 +349,9 @@ void MallView::recharge(const std::string& orderNo) {
 void MallView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
     if (!goods) return;
     if (goods->moneyType == 0) {
-        // Real money: an order of the account web API, then the store.
+        // Real money: an order of the account web API, then the store; a goods
+        // whose package the recharge table does not name cannot be ordered.
+        if (!GameLogic::GoodsCell::orderable(*goods, "shop")) return;
         buying_ = goods;
         utils::LoadingBar::show(false);
         if (!actions_.buildOrder) {

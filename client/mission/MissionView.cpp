@@ -5,6 +5,7 @@
 
 #include "client/GameLogic/guide/TutorialScreen.h"
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/compent/RowWindow.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/mission/view/MainLineMissionPanel.h"
 #include "client/mission/view/MissionTile.h"
@@ -115,33 +116,14 @@ void MissionView::updateMission() {
     if (!content_) return;
     if (scroll_) scroll_->resetPos();
     tasks_ = actions_.list ? actions_.list(curTabIndex_) : TaskList{};
-    if (!spacer_) {
-        spacer_ = std::make_shared<platform::Shape>();
-        spacer_->setName("rowsSpacer");
-        content_->addChildAt(spacer_, 0);
-    }
-    auto& g = spacer_->graphics();
-    g.clear();
-    if (!tasks_.empty()) {
-        g.beginFill(0, 0);
-        g.drawRect(0, 0, 1, ROW_Y + ROW_PITCH * static_cast<double>(tasks_.size()));
-        g.endFill();
-    }
+    GameLogic::sizeSpacer(spacer_, *content_,
+                          tasks_.empty() ? 0 : ROW_Y + ROW_PITCH * static_cast<double>(tasks_.size()));
     fillWindow(true);
     if (scroll_) scroll_->updateViewArea();
 }
 
 void MissionView::fillWindow(bool force) {
-    std::size_t first = 0, count = tasks_.size();
-    if (scroll_) {
-        // Row i spans [ROW_Y + i·pitch, ROW_Y + (i + 1)·pitch) of the content,
-        // which stands `position` below the window's top.
-        const double top = -scroll_->position() - ROW_Y, height = scroll_->scrollRect().height;
-        first = static_cast<std::size_t>(std::max(0.0, std::floor(top / ROW_PITCH)));
-        first = std::min(first, tasks_.size());
-        const auto last = static_cast<std::size_t>(std::max(0.0, std::floor((top + height) / ROW_PITCH)));
-        count = std::min(tasks_.size(), last + 1) - first;
-    }
+    const auto [first, count] = GameLogic::rowsInWindow(scroll_.get(), ROW_Y, ROW_PITCH, tasks_.size());
     if (!force && first == first_ && count == shown_) return;
     for (auto& t : pool_) t->removeParent();
     first_ = first;

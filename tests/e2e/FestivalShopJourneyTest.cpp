@@ -1,8 +1,9 @@
 // The festival shop's road: the role of the whole game opens the festival
 // shop from the town's festival-shop button, reads the festival goods (a
 // limit, a level need, two pages), buys a discounted goods through the
-// quantity box and box 800, sees its limit count and the gold fall, and
-// turns to the second page.
+// quantity box and box 800, sees its limit count and the gold fall, turns
+// to the second page, then on the second tab buys the festival gold bag for
+// real money through the store's order road and sees its gold credited.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -44,6 +45,20 @@ TEST_F(Journey, BuyAGoodInTheFestivalShop) {
     ASSERT_TRUE(ui->tap("flipPage/nextBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("flipPage/pageTf") == "2/2"; }, "the second page"));
     EXPECT_EQ(ui->text("item_0/priceTf"), "480");
+
+    // The second tab: the catalogue's next category, a goods for real money among them.
+    ASSERT_TRUE(ui->tap("tablist/tab_1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("item_0/titleTf") == "节日金币袋"; }, "the second tab's goods"));
+    EXPECT_EQ(ui->text("flipPage/pageTf"), "1/1");
+    ui->idle(1500);
+    screenshot("festivalshop_03_second_tab.png");
+    const int before = playerGold();
+    ASSERT_TRUE(ui->tap("item_0/btnMc"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->logged("for com.phone.velmora.pack3"); }, "the order of its product"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("account API GoToPay for order VO"); }, "the report", 10000));
+    ASSERT_TRUE(ui->waitUntil([&] { return playerGold() == before + 300; }, "the gold credited", 3000));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("goldTf") == std::to_string(before + 300); }, "the gold shown"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The record builder's JSON descriptions (tests and the stand-in's scenario
-// frames): the first byte picks an item, a fighter, a team slot or the player;
-// the rest is the description.
+// frames): the first byte picks an item, a fighter, a team slot, the player
+// or an award list; the rest is the description.
 #include <exception>
 #include <string>
 
@@ -24,11 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     platform::ByteArray out;
     try {
-        switch (data[0] % 4) {
+        switch (data[0] % 5) {
         case 0: recordbuilder::writeItem(out, description); break;
         case 1: recordbuilder::writeFighter(out, description); break;
         case 2: recordbuilder::writeTeamSlot(out, description); break;
-        default: recordbuilder::writePlayer(out, description); break;
+        case 3: recordbuilder::writePlayer(out, description); break;
+        default: recordbuilder::writeAwards(out, description); break;
         }
     } catch (const std::exception&) {}
     return 0;

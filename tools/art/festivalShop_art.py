@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Writes the festival shop's sample art (resources/movies/ui/dialog/festivalMall/FestivalMall/movie.json):
 #   tools/art/festivalShop_art.py resources/movies/ui/dialog/festivalMall/FestivalMall/movie.json
-# "FestivalShop_Panel" is the screen: the tab strip "tablist" (one tab, clip
-# "tab_0": frames 1-2 off, 3 on), "scroller_mc" with the nine goods cells
+# "FestivalShop_Panel" is the screen: the tab strip "tablist" (two tabs, clips
+# "tab_0" and "tab_1": frames 1-2 off, 3 on), "scroller_mc" with the nine goods cells
 # "item_0" to "item_8" (three rows of three), the page control "flipPage"
 # ("prevBtn", "pageTf", "nextBtn"), the coins "moneyTf" and gold "goldTf".
 # A cell holds "btnMc", the icon holder "iconMc" over the quality frame
@@ -21,9 +21,10 @@ CELL_W, CELL_H = 282, 134
 CREAM = "#FFE9A8"
 text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 
-S.append(clip("fs_tab", [[K.tab("bg", "节日特惠", 140, 44)], [K.tab("bg", "节日特惠", 140, 44)],
-                         [K.tab("bgOn", "节日特惠", 140, 44, on=True)]]))
-S.append(sprite("fs_tabs", [use("fs_tab", "tab_0")]))
+for sym, label in (("fs_tab", "节日特惠"), ("fs_tab2", "节日礼盒")):
+    S.append(clip(sym, [[K.tab("bg", label, 140, 44)], [K.tab("bg", label, 140, 44)],
+                        [K.tab("bgOn", label, 140, 44, on=True)]]))
+S.append(sprite("fs_tabs", [use("fs_tab", "tab_0"), use("fs_tab2", "tab_1", x=146)]))
 S.append(clip("fs_di", [[K.slot("frame", 84, quality=q)] for q in range(6)]))
 S.append(sprite("fs_icon", [shape([kit.rect(0, 0, 76, 76, "#000000", 0.0)])]))
 money = [[shape(kit.icon_items("gold", 24))], [shape(kit.icon_items("coin", 24))],

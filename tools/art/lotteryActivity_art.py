@@ -20,15 +20,18 @@ W, H = 900, 560
 SLOT = 64
 sym = lambda name, kind, **kw: kit.add_symbol(S, name, kind, **kw)
 
-# An item label as the card slots read it: the frame, the quality frames, the count.
+# An item label as the card slots read it: the frame, the quality frames, the
+# icon's place "fit" inside the frame (the icon goes just above it) and the
+# count on top, clear of the frame's rounded corner.
 sym("lw_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, SLOT, min(q, 5)), frames=q + 1) for q in range(7)])
 sym("lw_slot_num", "sprite", children=[
-    kit.placed_shape([rrect(0, 0, 48, 20, 4, "#000000", 0.62)]),
-    kit.placed_text("text", 44, 20, "", 14, "#FFFFFF", align="right", bold=True)])
+    kit.placed_shape([rrect(0, 0, 46, 18, 4, "#000000", 0.62)]),
+    kit.placed_text("text", 42, 18, "", 14, "#FFFFFF", align="right", bold=True)])
 sym("lw_slot", "sprite", children=[
     K.slot(None, SLOT),
     kit.use("lw_slot_di", "di_mc", visible=False),
-    kit.use("lw_slot_num", "numSp", x=14, y=42, visible=False)])
+    kit.placed_shape([rect(8, 8, SLOT - 16, SLOT - 16, "#000000", 0.0)], "fit"),
+    kit.use("lw_slot_num", "numSp", x=SLOT - 52, y=SLOT - 22, visible=False)])
 
 # The marker: its ring centred on the slot it stands on (the slot's corner
 # lies at (35, 20) in the marker).
@@ -78,7 +81,7 @@ S.append(kit.sprite_symbol("lotteryActivity_mc", [
     kit.placed_text("getGemTf", 100, 26, "", 18, "#66FF66", align="left", bold=True, x=mid_x - 2, y=TOP + 262),
     K.currency_box("goldBox", "gold", "goldAmount", w=170, x=W - 200, y=H - 54, value=""),
     kit.placed_text("gemTotalTf", 120, 26, "", 17, "#FFFFFF", align="left", bold=True, x=W - 162, y=H - 50),
-    K.button("rechargeBtn", "充值", 110, 44, kit.GREEN, x=W - 330, y=H - 60),
+    K.button("rechargeBtn", "充值", 110, 44, kit.GREEN, x=W - 140, y=H - 112),
 ]))
 
 kit.write_movie(sys.argv[1], K.movie(S))

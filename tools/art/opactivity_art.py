@@ -52,12 +52,15 @@ sym("op_title", "sprite", children=[
 # An item slot as the rows' card slots read it: the frame, the quality frames and the count.
 sym("op_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, 64, min(q, 5)), frames=q + 1) for q in range(7)])
 sym("op_slot_num", "sprite", children=[
-    kit.placed_shape([rrect(0, 0, 58, 20, 4, "#000000", 0.62)]),
-    kit.placed_text("text", 54, 20, "", 14, "#FFFFFF", align="right", bold=True)])
+    kit.placed_shape([rrect(0, 0, 46, 18, 4, "#000000", 0.62)]),
+    kit.placed_text("text", 42, 18, "", 14, "#FFFFFF", align="right", bold=True)])
+# The icon's place "fit" inside the frame (the icon goes just above it); the
+# count on top, clear of the frame's rounded corner.
 sym("op_slot", "sprite", children=[
     K.slot(None, 64),
     kit.use("op_slot_di", "di_mc", visible=False),
-    kit.use("op_slot_num", "numSp", x=4, y=42, visible=False)])
+    kit.placed_shape([rect(8, 8, 48, 48, "#000000", 0.0)], "fit"),
+    kit.use("op_slot_num", "numSp", x=12, y=42, visible=False)])
 
 ROW_W, ROW_H = 716, 96
 sym("op_got", "sprite", children=[

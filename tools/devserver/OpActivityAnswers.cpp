@@ -4,7 +4,7 @@
 //   "opActivity": {"open": [{"income": 6009, "red": true}, ...],
 //                  "days": [-1, 6],  // the window around the stand-in's clock, in days
 //                  "events": {"6009": {"name", "content", "param", "goals": [{"id", "total", "desc",
-//                                      "steps": [{"param", "awards": [{"id", "amount"}]}]}]},
+//                                      "steps": [{"param", "awards": [{"id", "amount", "item"}]}]}]},
 //                             "6016": {"name", "content"}},
 //                  "plan": {"price", "content", "vip", "steps": [{"param": level, "awards": [...]}]},
 //                  "kings": {"6003": {"name", "content", "rows": [{"desc", "awards": [...]}]}, "6002": {...}}}
@@ -15,7 +15,7 @@
 // event (pos the goal's id, awardId the step's param) when the role's amount
 // reached it, or a step of the growth plan (pos its index) when the plan is
 // bought and the role's level reached it, giving its awards (5156 granted,
-// then the role's values), else 5156 refused; 5138 answers the plan 5139 and
+// then the role's values; items into the bag), else 5156 refused; 5138 answers the plan 5139 and
 // 5140 buys it for its price in gold (warning 5 when the role is short, box
 // 4100's refusal 5156 below the VIP level); 4699 answers the kings 4698. The
 // claims and the plan's purchase stay in the state file ("opActivity").
@@ -28,6 +28,8 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleBagAnswers.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
 
@@ -169,13 +171,10 @@ private:
         return false;
     }
 
+    // An award list as the client reads it: a currency as its id and amount,
+    // an item as its id, its record and its count.
     static void writeAwards(platform::ByteArray& b, const platform::JsonValue& awards) {
-        b.writeInt(static_cast<std::int32_t>(awards.is_array() ? awards.size() : 0));
-        if (!awards.is_array()) return;
-        for (const auto& a : awards) {
-            b.writeInt(sectionInt(a, "id", 0, "opActivity award"));
-            b.writeInt(sectionInt(a, "amount", 0, "opActivity award"));
-        }
+        recordbuilder::writeAwards(b, awards);
     }
     static void writeState(platform::ByteArray& b, std::int32_t param, const platform::JsonValue& awards,
                            std::int32_t state) {
@@ -362,10 +361,8 @@ private:
         }
         if (awards) {
             role.claimed.insert(key(income, pos, param));
-            if (roles()) {
-                roles()->earnAll(r.account, *awards);
-                roles()->pushValues(r.connection, r.account);
-            }
+            giveAwards(server_, r.connection, r.account, *awards);
+            if (roles()) roles()->pushValues(r.connection, r.account);
         }
         platform::ByteArray b = answerBody();
         b.writeInt(income);

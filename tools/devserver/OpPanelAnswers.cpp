@@ -172,22 +172,9 @@ private:
         return roles() ? static_cast<std::int32_t>(roles()->values(account).gold) : 0;
     }
 
-    // An item of an award list: its material record (the sample's award items are materials).
-    static platform::JsonValue itemRecord(std::int32_t id, std::int32_t amount) {
-        return platform::JsonValue{{"kind", "material"}, {"id", id},        {"guid", "a-" + std::to_string(id)},
-                                   {"stack", amount},    {"maxStack", 999}, {"price", 10},
-                                   {"priceType", 2}};
-    }
-    // An award list: a currency as its id and amount, an item as its id, its record and its count.
+    // An award list as the client reads it.
     static void writeAwards(platform::ByteArray& b, const platform::JsonValue& awards) {
-        b.writeInt(static_cast<std::int32_t>(sizeOf(awards)));
-        for (const auto& a : awards) {
-            const std::int32_t id = sectionInt(a, "id", 0, "opPanels award");
-            const std::int32_t amount = sectionInt(a, "amount", 0, "opPanels award");
-            b.writeInt(id);
-            if (id > 0) recordbuilder::writeItem(b, itemRecord(id, amount));
-            b.writeInt(amount);
-        }
+        recordbuilder::writeAwards(b, awards);
     }
     static void writeRanking(platform::ByteArray& b, const platform::JsonValue& ranking) {
         b.writeInt(static_cast<std::int32_t>(sizeOf(ranking)));
@@ -201,25 +188,7 @@ private:
     }
 
     // Gives an award list: currencies to the role's values, items to its bag.
-    void give(Request& r, const platform::JsonValue& awards) {
-        std::vector<platform::JsonValue> items;
-        platform::JsonValue money = platform::JsonValue::array();
-        for (const auto& a : awards) {
-            const std::int32_t id = sectionInt(a, "id", 0, "opPanels award");
-            if (id < 0) {
-                money.push_back(a);
-                continue;
-            }
-            items.push_back(platform::JsonValue{{"kind", "material"},
-                                                {"id", id},
-                                                {"stack", sectionInt(a, "amount", 1, "opPanels award")},
-                                                {"maxStack", 999},
-                                                {"price", 10},
-                                                {"priceType", 2}});
-        }
-        if (roles()) roles()->earnAll(r.account, money);
-        if (!items.empty()) giveToBag(server_, r.connection, r.account, items);
-    }
+    void give(Request& r, const platform::JsonValue& awards) { giveAwards(server_, r.connection, r.account, awards); }
 
     std::int32_t continuousState(const Role& role, const platform::JsonValue& reward) const {
         if (role.claimed.count("6011:" + std::to_string(sectionInt(reward, "id", 0, "opPanels.6011")))) return 2;

@@ -27,9 +27,11 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -501,5 +503,31 @@ int giveToBag(DevServer& server, Connection& connection, const std::string& acco
 }
 
 std::unique_ptr<AnswerSet> makeRoleBagAnswers(DevServer& server) { return std::make_unique<RoleBagAnswerSet>(server); }
+
+void giveAwards(DevServer& server, Connection& connection, const std::string& account,
+                const platform::JsonValue& awards) {
+    if (!awards.is_array()) return;
+    std::vector<platform::JsonValue> items;
+    platform::JsonValue money = platform::JsonValue::array();
+    for (const auto& a : awards) {
+        const std::int32_t id = sectionInt(a, "id", 0, "award");
+        if (id < 0) {
+            money.push_back(a);
+            continue;
+        }
+        if (a.contains("item") && a["item"].is_object()) {
+            items.push_back(a["item"]);
+            continue;
+        }
+        items.push_back(platform::JsonValue{{"kind", "material"},
+                                            {"id", id},
+                                            {"stack", sectionInt(a, "amount", 1, "award")},
+                                            {"maxStack", 999},
+                                            {"price", 10},
+                                            {"priceType", 2}});
+    }
+    if (auto* roles = server.answers<RoleAnswerSet>()) roles->earnAll(account, money);
+    if (!items.empty()) giveToBag(server, connection, account, items);
+}
 
 }  // namespace devserver

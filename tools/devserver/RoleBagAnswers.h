@@ -44,4 +44,11 @@ class DevServer;
 int giveToBag(DevServer& server, Connection& connection, const std::string& account,
               const std::vector<platform::JsonValue>& items);
 
+// Gives a role an award list ([{"id", "amount", "item"}], as
+// recordbuilder::writeAwards writes it): the currencies to its values (the
+// caller pushes them), the items (their "item" record, else a material of
+// that id) to its bag.
+void giveAwards(DevServer& server, Connection& connection, const std::string& account,
+                const platform::JsonValue& awards);
+
 }  // namespace devserver

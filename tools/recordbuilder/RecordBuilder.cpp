@@ -290,6 +290,25 @@ int kindOf(const JsonValue& item) {
 
 void writeItem(ByteArray& out, const JsonValue& item) { writeItemAt(out, item, 0); }
 
+void writeAwards(ByteArray& out, const JsonValue& awards) {
+    if (!awards.is_null() && !awards.is_array()) fail("awards: a list expected");
+    out.writeInt(static_cast<std::int32_t>(awards.is_array() ? awards.size() : 0));
+    if (!awards.is_array()) return;
+    for (const auto& a : awards) {
+        object(a, "an award");
+        const std::int32_t id = num(a, "id"), amount = num(a, "amount");
+        out.writeInt(id);
+        if (id > 0) {
+            if (has(a, "item")) {
+                writeItem(out, a.at("item"));
+            } else {
+                writeItem(out, JsonValue{{"kind", "material"}, {"id", id}, {"stack", amount}, {"maxStack", 999}});
+            }
+        }
+        out.writeInt(amount);
+    }
+}
+
 void writeFighter(ByteArray& out, const JsonValue& f) {
     object(f, "a fighter");
     out.writeString(text(f, "guid"));

@@ -48,6 +48,11 @@
 //              a card without template when the slot has a fighter and no
 //              card is given), "pet" (a pet item, kind 17; absent: none),
 //              "onboard", "onTeamBoard", "zhanli"}
+//   awards: [{"id", "amount", "item"}], an award list as the client's reward
+//           lists read it: the count, then each entry's id; a currency (id
+//           below 0) its amount; an item (id above 0) its item record ("item",
+//           else a material of that id, the amount its stack) and its count
+//           (the amount)
 //   player: the fields of the player record in their order, "name", "guid",
 //           "appr", ..., "exp" and "maxExp" as numbers (sent as decimal
 //           texts), ..., "teamDuplicateScore" (see RecordBuilder.cpp).
@@ -64,6 +69,7 @@ void writeItem(platform::ByteArray& out, const platform::JsonValue& item);
 void writeFighter(platform::ByteArray& out, const platform::JsonValue& fighter);
 void writeTeamSlot(platform::ByteArray& out, const platform::JsonValue& slot);
 void writePlayer(platform::ByteArray& out, const platform::JsonValue& player);
+void writeAwards(platform::ByteArray& out, const platform::JsonValue& awards);
 // The description of a player record read from `in` (exp and maxExp as
 // numbers), such that writePlayer writes the same bytes; a record that ends
 // early or holds a text where a decimal belongs throws platform::FormatError.

@@ -3,6 +3,8 @@
 #include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Item/RecordCount.h"
 #include "client/utils/CommonUtils.h"
+#include "client/utils/ConfigResManager.h"
+#include "client/utils/FeatureCfg.h"
 #include "client/utils/FighterCfg.h"
 
 namespace GameLogic {
@@ -24,6 +26,15 @@ void GoodsVO::parseByteArray(platform::ByteArray& bytes) {
     needLevel = bytes.readInt();
     canbuy = bytes.readInt();
     num = bytes.readInt();
+    // A catalogue record carries no store product: a real-money goods names
+    // its recharge package by its item id, as the recharge list's goods do.
+    if (moneyType == 0 && sellItem) productId = productOfPackage(sellItem->ItemID());
+}
+
+std::string GoodsVO::productOfPackage(int packageId) {
+    const auto& packages = utils::ConfigResManager::instance().rechargeMap();
+    const auto at = packages.find(packageId);
+    return at != packages.end() && at->second ? at->second->pid : std::string();
 }
 
 std::string GoodsVO::Name() const {

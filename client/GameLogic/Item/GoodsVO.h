@@ -16,8 +16,12 @@ namespace GameLogic {
 class GoodsVO : public Item {
 public:
     // sort id, price, discount, colour, currency, item record, condition kind,
-    // condition level, purchase allowance, quantity.
+    // condition level, purchase allowance, quantity. A real-money goods
+    // (currency 0) takes its store product from the recharge package its item
+    // id names; without one its `productId` stays empty and it is not sold.
     void parseByteArray(platform::ByteArray& bytes);
+    // The store product id of recharge package `packageId` ("" when the recharge table has none).
+    static std::string productOfPackage(int packageId);
     std::shared_ptr<GoodsVO> clone() const;
     void destroy() override;
 
@@ -42,7 +46,7 @@ public:
     int canbuy = 0;
     int num = 0;
     bool isFirst = false;
-    std::string productId;
+    std::string productId;  // the store's product of a real-money goods
     std::string productTips;
     int dailyLeftDay = 0;
 };

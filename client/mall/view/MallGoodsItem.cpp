@@ -15,40 +15,29 @@ namespace mall {
 
 using GameLogic::MallGoodsItemEvent;
 
-MallGoodsItem::MallGoodsItem(std::shared_ptr<platform::DisplayObjectContainer> clip) : ui_(std::move(clip)) {
+namespace {
+
+constexpr GameLogic::GoodsCell::Lock kVipLock{"vipDiMc", "vipText", 87006};
+
+}  // namespace
+
+MallGoodsItem::MallGoodsItem(std::shared_ptr<platform::DisplayObjectContainer> clip)
+    : GameLogic::GoodsCell(std::move(clip), true) {
     if (!ui_) return;
-    btnMc_ = ui_->getChild<platform::DisplayObjectContainer>("btnMc");
-    if (btnMc_) {
-        if (auto frames = std::dynamic_pointer_cast<platform::MovieClip>(btnMc_)) frames->gotoAndStop(1);
-        btn_ = std::make_shared<zek::TouchButton>(btnMc_, nullptr, false);
-        buyId_ = btn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
-            if (!data_ || !ui_) return;
-            MallGoodsItemEvent e(MallGoodsItemEvent::GOODS_BUY_DIRECT, data_);
-            ui_->dispatchEvent(e);
-        });
-    }
-    icon_ = ui_->getChild<platform::DisplayObjectContainer>("iconMc");
-    if (icon_) {
-        iconId_ = icon_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
-            if (!ui_) return;
-            MallGoodsItemEvent e(MallGoodsItemEvent::GOODS_DETAIL, data_);
-            ui_->dispatchEvent(e);
-        });
-    }
-    for (auto name : {"priceTf", "monthCardiTf", "moneyMc", "zhekouOrFanliTf"})
-        if (auto o = std::dynamic_pointer_cast<platform::InteractiveObject>(ui_->getChildByName(name)))
-            o->setMouseEnabled(false);
+    ignoreTouches({"priceTf", "monthCardiTf", "moneyMc", "zhekouOrFanliTf"});
     show("numSp", false);
 }
 
 MallGoodsItem::~MallGoodsItem() { destroy(); }
 
-std::int64_t MallGoodsItem::chargedPrice(const GameLogic::GoodsVO& goods) {
-    const auto price = static_cast<std::int64_t>(goods.price);
-    const auto discount = static_cast<std::int64_t>(goods.discount);
-    const std::int64_t product = price * discount;
-    // The whole part (rounded down, also for a negative product).
-    return product >= 0 ? product / 100 : -((-product + 99) / 100);
+void MallGoodsItem::sendBuy() {
+    MallGoodsItemEvent e(MallGoodsItemEvent::GOODS_BUY_DIRECT, data_);
+    ui_->dispatchEvent(e);
+}
+
+void MallGoodsItem::sendDetail() {
+    MallGoodsItemEvent e(MallGoodsItemEvent::GOODS_DETAIL, data_);
+    ui_->dispatchEvent(e);
 }
 
 int MallGoodsItem::iconFrame(int itemType) {
@@ -71,37 +60,10 @@ int MallGoodsItem::iconFrame(int itemType) {
     }
 }
 
-std::shared_ptr<platform::TextField> MallGoodsItem::text(std::string_view name) const {
-    return ui_ ? ui_->getChild<platform::TextField>(name) : nullptr;
-}
-
-std::shared_ptr<platform::MovieClip> MallGoodsItem::clip(std::string_view name) const {
-    return ui_ ? ui_->getChild<platform::MovieClip>(name) : nullptr;
-}
-
-void MallGoodsItem::show(std::string_view name, bool on) const {
-    if (!ui_) return;
-    if (auto o = ui_->getChildByName(name)) o->setVisible(on);
-}
-
-void MallGoodsItem::setVisible(bool on) {
-    if (ui_) ui_->setVisible(on);
-}
-
-bool MallGoodsItem::visible() const { return ui_ && ui_->visible(); }
-
 void MallGoodsItem::fillIcon(const GameLogic::GoodsVO& goods) const {
     if (auto pic = std::dynamic_pointer_cast<platform::MovieClip>(icon_))
         pic->gotoAndStop(iconFrame(goods.sellItem ? goods.sellItem->Type() : 0));
-    auto di = clip("di_mc");
-    if (!di) return;
-    if (goods.sellItem) {
-        di->setVisible(true);
-        di->gotoAndStop(utils::CommonUtils::setIconDi(nullptr, goods.sellItem.get()));
-    } else {
-        di->stop();
-        di->setVisible(false);
-    }
+    fillQuality(goods);
 }
 
 void MallGoodsItem::fillCount(const GameLogic::GoodsVO& goods) const {
@@ -178,54 +140,10 @@ void MallGoodsItem::updateData(const std::shared_ptr<GameLogic::GoodsVO>& goods)
 void MallGoodsItem::updateVIP(const std::shared_ptr<GameLogic::GoodsVO>& goods, int vip) {
     data_ = goods;
     if (!goods || !ui_) return;
-    if (auto tf = text("titleTf")) tf->setText(goods->Name());
+    fillOffer(*goods);
     if (auto sign = clip("sign")) sign->gotoAndStop(SIGN_NONE);
     show("zhekouOrFanliTf", false);
-    auto money = clip("moneyMc");
-    if (money) {
-        money->gotoAndStop(goods->moneyType == -3 ? 1 : goods->moneyType == -2 ? 2 : 4);
-        money->setFilters({});
-    }
-    if (auto tf = text("priceTf")) tf->setText(std::to_string(static_cast<std::int64_t>(goods->price)));
-    auto lim = text("limCountTxt");
-    if (vip < goods->needLevel) {  // locked
-        if (btnMc_) btnMc_->setVisible(false);
-        show("vipDiMc", true);
-        show("vipText", true);
-        if (auto tf = text("vipText")) tf->setText(utils::CommonUtils::GetUiTipsText(87006, goods->needLevel));
-        show("SoldOut", false);
-        show("limMc", true);
-        if (lim) {
-            lim->setVisible(true);
-            lim->setText(std::to_string(goods->num) + "/" + std::to_string(goods->num));
-        }
-        show("moneyMc", true);
-    } else if (goods->canbuy < goods->num) {  // buyable
-        if (btnMc_) btnMc_->setVisible(true);
-        if (btn_) btn_->setEnabled(true);
-        show("vipDiMc", false);
-        show("vipText", false);
-        show("SoldOut", false);
-        show("limMc", true);
-        if (lim) {
-            lim->setVisible(true);
-            lim->setText(std::to_string(goods->canbuy) + "/" + std::to_string(goods->num));
-        }
-        show("moneyMc", true);
-    } else {  // sold out
-        show("vipText", false);
-        if (btnMc_) btnMc_->setVisible(true);
-        if (btn_) btn_->setEnabled(false);
-        show("SoldOut", true);
-        if (lim) lim->setVisible(false);
-        show("limMc", false);
-        show("vipDiMc", false);
-        // The currency in grey in its place.
-        if (money) {
-            money->setVisible(true);
-            money->setFilters({GameLogic::mathext::makeGrayFilter()});
-        }
-    }
+    fillStock(*goods, vip, kVipLock, false);
     fillCount(*goods);
     fillIcon(*goods);
 }
@@ -238,19 +156,6 @@ void MallGoodsItem::clear() {
         if (auto tf = text(name)) tf->setText("");
     show("SoldOut", false);
     show("numSp", false);
-}
-
-void MallGoodsItem::destroy() {
-    if (btn_) {
-        btn_->removeEventListener(buyId_);
-        btn_->destroy();
-        btn_.reset();
-    }
-    if (icon_) {
-        icon_->removeEventListener(iconId_);
-        icon_.reset();
-    }
-    data_.reset();
 }
 
 }  // namespace mall

@@ -1,6 +1,6 @@
 #pragma once
-// MallGoodsItem: one goods tile over its clip (not a display object itself).
-// Its children: "btnMc" (the buy button), "iconMc" (item pictures by kind; a
+// MallGoodsItem: one goods tile over its clip (a shop goods cell,
+// GameLogic::GoodsCell). Its children: "btnMc" (the buy button), "iconMc" (item pictures by kind; a
 // tap asks for the details), "titleTf", "priceTf", "moneyMc" (currency:
 // 1 gold, 2 coins, 4 other), "zhekouOrFanliTf" (the list price of a
 // discounted goods), "sign" (corner mark), "numSp" (stack count), "di_mc"
@@ -12,22 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "client/GameLogic/Item/GoodsVO.h"
-#include "platform/events/EventDispatcher.h"
-
-namespace platform {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace platform
-
-namespace zek {
-class TouchButton;
-}
+#include "client/GameLogic/ui/shop/GoodsCell.h"
 
 namespace mall {
 
-class MallGoodsItem {
+class MallGoodsItem : public GameLogic::GoodsCell {
 public:
     // Corner mark frame without a mark.
     static constexpr int SIGN_NONE = 4;
@@ -35,12 +24,7 @@ public:
     static constexpr int MONTH_CARD = 1;
 
     explicit MallGoodsItem(std::shared_ptr<platform::DisplayObjectContainer> clip);
-    ~MallGoodsItem();
-    MallGoodsItem(const MallGoodsItem&) = delete;
-    MallGoodsItem& operator=(const MallGoodsItem&) = delete;
-
-    // The charged price: the whole part of price x discount / 100, in integers.
-    static std::int64_t chargedPrice(const GameLogic::GoodsVO& goods);
+    ~MallGoodsItem() override;
     // A package price as shown: its decimals when it has any ("4.99", "5").
     static std::string priceText(double price);
     // The frame of the item picture for a sold item's kind.
@@ -52,29 +36,13 @@ public:
     void updateVIP(const std::shared_ptr<GameLogic::GoodsVO>& goods, int vip);
     // Forgets the goods and shows an empty tile without a buy button.
     void clear();
-    void setVisible(bool on);
-    bool visible() const;
-    void destroy();
-
-    const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return ui_; }
-    const std::shared_ptr<GameLogic::GoodsVO>& data() const { return data_; }
-    const std::shared_ptr<zek::TouchButton>& buyButton() const { return btn_; }
-    const std::shared_ptr<platform::DisplayObjectContainer>& buttonClip() const { return btnMc_; }
 
 private:
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
-    std::shared_ptr<platform::MovieClip> clip(std::string_view name) const;
-    void show(std::string_view name, bool on) const;
+    void sendBuy() override;
+    void sendDetail() override;
     void fillIcon(const GameLogic::GoodsVO& goods) const;
     void fillCount(const GameLogic::GoodsVO& goods) const;
     void updateRecharge(const GameLogic::GoodsVO& goods);
-
-    std::shared_ptr<platform::DisplayObjectContainer> ui_;
-    std::shared_ptr<platform::DisplayObjectContainer> btnMc_;
-    std::shared_ptr<zek::TouchButton> btn_;
-    std::shared_ptr<platform::DisplayObjectContainer> icon_;
-    std::shared_ptr<GameLogic::GoodsVO> data_;
-    platform::ListenerId buyId_ = 0, iconId_ = 0;
 };
 
 }  // namespace mall

@@ -20,6 +20,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
@@ -189,6 +190,58 @@ TEST_F(OpActivityTest, TabsAskForTheirOwnContentAndShowTheDropBonusKingsAndGrowt
     EXPECT_EQ(warnings, std::vector<int>{5});
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(of(sent(), 5140).empty());
+}
+
+// 6009 with `n` goals of one claimable step each (goal i: total 10 x i).
+nettest::Bytes longRecharge(int n) {
+    nettest::Body b = head(6009);
+    b.i32(100000).i32(n);
+    for (int id = 1; id <= n; ++id) {
+        b.i32(id).i32(10 * id).str("充值" + std::to_string(10 * id)).i32(1);
+        b.i32(10 * id).i32(1).i32(-3).i32(id).i32(1);
+    }
+    return b.bytes();
+}
+
+// A long list holds tiles for the rows in its window only; a scroll puts the
+// rows it brings into the window on the same tiles at their own places, and
+// a claim's result reaches a row out of sight.
+TEST_F(OpActivityTest, ALongRowListFillsOnlyTheRowsInItsWindowAndScrolls) {
+    auto v = openEvents();
+    ASSERT_TRUE(v);
+    push(5158, open({{6009, false}}));
+    push(5203, longRecharge(40));
+    ASSERT_TRUE(v->rowScroll());
+    EXPECT_EQ(v->rowCount(), 40u);
+    const auto window = v->rows().size();
+    EXPECT_GT(window, 0u);
+    EXPECT_LT(window, 6u) << "a window of 330 points holds four rows of 96 at most, one cut";
+    EXPECT_EQ(v->rows()[0]->text("titleTf"), "充值10");
+    EXPECT_GE(v->rows()[0]->art()->parent()->height(), v->rowHeight() * 40) << "the scroll runs over the whole list";
+    const auto* first = v->rows()[0];
+
+    // A claim of the last row, out of sight, then the list's end.
+    push(5156, nettest::Body().i32(6009).i32(40).flag(true).flag(false).bytes());
+    v->rowScroll()->setPosition(v->rowScroll()->max());
+    const auto shown = v->rows();
+    EXPECT_LE(shown.size(), window + 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], first) << "the same pool";
+    const auto* last = shown.back();
+    EXPECT_EQ(last->text("titleTf"), "充值400");
+    EXPECT_EQ(last->pos(), 40);
+    EXPECT_DOUBLE_EQ(last->art()->y(), 3 + v->rowHeight() * 39);
+    EXPECT_EQ(last->state(), 2) << "claimed while out of sight";
+    tapOn(*shown[shown.size() - 2]->receiveBtn()->skin);
+    const auto claims = of(sent(), 5152);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].body, nettest::Body().i32(6009).i32(39).i32(390).bytes())
+        << "a refilled tile claims its own row";
+
+    // A new list starts at its top.
+    push(5203, longRecharge(3));
+    EXPECT_EQ(v->rows().size(), 3u);
+    EXPECT_EQ(v->rows()[0]->text("titleTf"), "充值10");
 }
 
 TEST_F(OpActivityTest, TwentyOpeningsGiveBackWhatTheyMade) {

@@ -1,9 +1,11 @@
 // The festival shop against a loopback game server, opened from the town's
 // festival-shop button: the pages of the catalogue's third category, the
 // cells by limit, level and stock, a purchase through the buy-quantity box
-// and box 800, a real-money goods through the store's purchase road, the
-// goods updates, a catalogue of too few categories, and the closing that
-// takes the shop's command and proxy with it.
+// and box 800, a real-money goods through the store's purchase road (its
+// store product from the recharge package its item names; without one it is
+// refused), the goods updates, the second tab's category, a catalogue of too
+// few categories, the closing that takes the shop's command and proxy with
+// it, and twenty openings that give back what they made.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/event/CommonEvent.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/BackKey.h"
 #include "client/festivalShop/FestivalShopCommand.h"
 #include "client/festivalShop/FestivalShopMediator.h"
 #include "client/festivalShop/FestivalShopProxy.h"
@@ -26,6 +29,7 @@
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/LiveCounts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ports/FakePurchase.h"
@@ -108,7 +112,12 @@ protected:
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
         tables.set("item.xml", row("i", {{"编号", "2001"}, {"道具类型", "2"}, {"道具名", "灯笼"}, {"品质", "2"}}) +
                                    row("i", {{"编号", "2002"}, {"道具类型", "2"}, {"道具名", "月饼"}, {"品质", "3"}}) +
-                                   row("i", {{"编号", "2003"}, {"道具类型", "2"}, {"道具名", "烟花"}, {"品质", "1"}}));
+                                   row("i", {{"编号", "2003"}, {"道具类型", "2"}, {"道具名", "烟花"}, {"品质", "1"}}) +
+                                   row("i", {{"编号", "3"}, {"道具类型", "2"}, {"道具名", "金币袋"}, {"品质", "4"}}));
+        tables.set(
+            "recharge.xml",
+            row("充值",
+                {{"编号", "3"}, {"美元", "4.99"}, {"道具名", "300金币"}, {"ProductID_anzhuo", "com.example.pack3"}}));
         utils::ConfigResManager::instance().preLoadItemXml(nullptr);
         purchases->provide();
         payId = client::ExtensionManager::instance().addEventListener(
@@ -272,16 +281,125 @@ TEST_F(FestivalShopTest, BuysThroughTheQuantityBoxAndBox800AndTakesUpdates) {
     EXPECT_FALSE(v->cell(0).shows("SoldOut"));
 }
 
-TEST_F(FestivalShopTest, ARealMoneyGoodsGoesThroughOneStoreOrder) {
+TEST_F(FestivalShopTest, ARealMoneyGoodsOrdersTheStoreProductOfItsPackageAndOneWithoutIsRefused) {
+    testing_support::LogCapture log;
+    std::vector<int> shown;
+    facade->registerObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &shown,
+                             [&](platform::Notification& n) {
+                                 const auto* r = n.bodyAs<com::RecordPtr>();
+                                 if (r && *r) shown.push_back((*r)->value<int>("id"));
+                             });
     auto v = open();
     ASSERT_TRUE(v);
-    push(4503, festival({{1, 6, 100, 0, 2001}}));
+    // Item 3 names recharge package 3; item 2001 names none.
+    push(4503, festival({{1, 5, 100, 0, 3}, {2, 6, 100, 0, 2001}}));
     tapOn(*v->cell(0).buyButton()->skin);
     EXPECT_TRUE(boxes.empty()) << "no quantity box for real money";
     ASSERT_EQ(purchases->orders.size(), 1u);
+    EXPECT_EQ(purchases->orders[0].productId, "com.example.pack3");
     purchases->grant(0, "F-0001");
     ASSERT_EQ(payEvents.size(), 1u);
     EXPECT_EQ(payEvents[0]->value<std::string>("orderNumber"), "F-0001");
+    EXPECT_EQ(payEvents[0]->value<std::string>("productId"), "com.example.pack3");
+
+    tapOn(*v->cell(1).buyButton()->skin);
+    EXPECT_EQ(purchases->orders.size(), 1u) << "no order for an empty product";
+    EXPECT_EQ(shown, std::vector<int>{GameLogic::GoodsCell::NOT_FOR_SALE}) << "the player is told";
+    EXPECT_TRUE(log.has("has no store product", platform::LogLevel::Warning));
+    EXPECT_FALSE(utils::LoadingBar::visible());
+    facade->removeObserver(std::string(utils::ModuleDefined::MessageBoxWarnOpen), &shown);
+}
+
+TEST_F(FestivalShopTest, TheSecondTabShowsTheNextCategoryAndBuysUnderItsLabel) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4503, catalogue({{"道具", plain(2)},
+                          {"VIP礼包", {}},
+                          {"节日", plain(3)},
+                          {"礼盒", {{1, 60, 100, -2, 2002}, {2, 70, 100, -2, 2003, 0, 2, 2}}}}));
+    ASSERT_GE(v->tabList()->tabArray.size(), 2u) << "the art's second tab";
+    EXPECT_TRUE(v->tabList()->tabArray[1]->visible());
+    tapOn(*v->tabList()->tabArray[1]);
+    EXPECT_EQ(v->currentTab(), 1);
+    EXPECT_EQ(v->flipPage()->totalPage(), 1);
+    EXPECT_EQ(v->cell(0).textOf("titleTf"), "月饼");
+    EXPECT_EQ(v->cell(0).textOf("priceTf"), "60");
+    EXPECT_TRUE(v->cell(1).shows("SoldOut"));
+    EXPECT_FALSE(v->cell(2).visible());
+    shot("festivalshop_tab2.png");
+    // An update of the first tab's category with the same number leaves this tab's cell alone.
+    nettest::Body update;
+    writeGoods(update, {1, 99, 100, -2, 2001});
+    update.str("节日");
+    push(4550, update.bytes());
+    EXPECT_EQ(v->cell(0).textOf("titleTf"), "月饼");
+    sent();
+    tapOn(*v->cell(0).buyButton()->skin);
+    ASSERT_EQ(boxes.size(), 1u);
+    auto ok = boxes[0].body->value<GameLogic::mathext::ShopOkCall>("okCall");
+    ASSERT_TRUE(ok);
+    ok({std::string("1 个月饼"), std::string("60 铜币"), 5, 1});
+    ASSERT_EQ(boxes.size(), 2u);
+    boxes[1].body->value<GameLogic::mathext::OkCall>("okCall")(800);
+    EXPECT_EQ(bodiesOf(4505), std::vector<nettest::Bytes>{nettest::Body().str("礼盒").i32(1).i32(1).bytes()});
+    // Back on the first tab its own goods, with the update.
+    tapOn(*v->tabList()->tabArray[0]);
+    EXPECT_EQ(v->cell(0).textOf("priceTf"), "99");
+    EXPECT_TRUE(v->cell(2).visible());
+
+    // A catalogue without a fourth category offers no second tab.
+    push(4503, festival(plain(3)));
+    EXPECT_FALSE(v->tabList()->tabArray[1]->visible());
+}
+
+// Twenty openings, each with its catalogue, a turn to the second page and
+// the second tab, closed by Escape or by the close button in turn, give back
+// what they made.
+TEST_F(FestivalShopTest, TwentyOpeningsGiveBackWhatTheyMade) {
+    platform::StageRenderer renderer(*stage);
+    const auto draw = [&] {
+        for (int i = 0; i < 12; ++i) {
+            loop.advance(kFrame);
+            renderer.render();
+        }
+    };
+    const auto openAndClose = [&](bool byEscape) {
+        auto v = open();
+        ASSERT_TRUE(v);
+        push(4503, catalogue({{"道具", plain(2)}, {"VIP礼包", {}}, {"节日", plain(12)}, {"礼盒", plain(4)}}));
+        tapOn(*v->flipPage()->nextBtn()->skin);
+        draw();
+        tapOn(*v->tabList()->tabArray[1]);
+        draw();
+        if (byEscape) {
+            EXPECT_TRUE(basic::backToPreviousView(*stage));
+        } else {
+            auto close = v->ui() ? v->ui()->getChildByName("CloseBtn") : nullptr;
+            ASSERT_TRUE(close);
+            tapOn(*close);
+        }
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        ASSERT_FALSE(Module::IsOpenModule("FestivalShopModule"));
+        draw();
+    };
+    openAndClose(false);
+    openAndClose(true);  // the caches filled: the art, the tables, the icons
+    // The renderer's kept pictures are left out: each belongs to a live display
+    // object (the screen's go with its objects), and those of the town it
+    // reopens on each closing follow the town's own clock.
+    const auto settled = [&] {
+        renderer.render();
+        auto counts = testing_support::LiveCounts::now(renderer);
+        counts.kept = counts.keptBytes = 0;
+        return counts;
+    };
+    const auto before = settled();
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        openAndClose(i % 2 == 1);
+    }
+    EXPECT_EQ(settled(), before);
 }
 
 TEST_F(FestivalShopTest, FewerThanThreeCategoriesShowNothingAndClosingTakesTheShopAlong) {

@@ -4,13 +4,15 @@
 // slots by the prize list, a draw running the marker on the frames to the
 // server's slot with one gold toast at the stop, and the draw flag that holds
 // back the automatic toasts: set by the draw, cleared at the stop, by a
-// result that names no prize, by the result's time-out and by closing.
+// result that names no prize, by the server's refusal, by the result's
+// time-out and by closing; twenty openings give back what they made.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/NetManager/NetManagerMediator.h"
+#include "client/basic/BackKey.h"
 #include "client/lotteryActivity/LotteryActivityCommand.h"
 #include "client/lotteryActivity/LotteryActivityFeature.h"
 #include "client/lotteryActivity/LotteryActivityMediator.h"
@@ -25,6 +27,7 @@
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
+#include "tests/support/LiveCounts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Screenshot.h"
 
@@ -257,6 +260,27 @@ TEST_F(LuckyWheelTest, AResultThatNamesNoPrizeALostResultOrAClosingEndTheDraw) {
     EXPECT_TRUE(log.has("no draw result", platform::LogLevel::Warning));
     EXPECT_EQ(bodiesOf(5150).size(), 1u);
 
+    // The server refuses a draw with a warning box: the wait ends at once, not at the time-out.
+    push(5203, record(1, 50, 2, 8));
+    tapOn(*v->luckBtn()->skin);
+    sent();
+    ASSERT_TRUE(v->waiting());
+    // The server's warning box (4361) as the message boxes announce it.
+    const auto refusal = [] {
+        Module::SendNotification(std::string(utils::ModuleDefined::MessageBoxWarnOpen), com::makeRecord({{"id", 5}}));
+    };
+    refusal();
+    EXPECT_FALSE(LotteryActivityView::isClick) << "the refusal ends the wait";
+    EXPECT_FALSE(v->waiting());
+    EXPECT_FALSE(v->marker()->visible());
+    EXPECT_TRUE(log.has("refused the draw (warning 5)", platform::LogLevel::Warning));
+    EXPECT_EQ(bodiesOf(5150).size(), 1u) << "asks for its content again";
+    push(5203, record(1, 50, 2, 8));
+    EXPECT_TRUE(v->luckBtn()->enabled()) << "the player may draw again";
+    // A warning with no draw waiting changes nothing.
+    refusal();
+    EXPECT_TRUE(bodiesOf(5150).empty());
+
     push(5203, record(1, 50, 2, 8));
     draw(*v, 4);
     frames(10);
@@ -265,6 +289,55 @@ TEST_F(LuckyWheelTest, AResultThatNamesNoPrizeALostResultOrAClosingEndTheDraw) {
     loop.advance(0);
     EXPECT_FALSE(LotteryActivityView::isClick) << "closing in a run lets the toasts come back";
     EXPECT_TRUE(toasts.empty());
+}
+
+// Twenty openings, each with its prizes and a whole draw, closed by Escape or
+// by the close button in turn, give back what they made.
+TEST_F(LuckyWheelTest, TwentyOpeningsGiveBackWhatTheyMade) {
+    platform::StageRenderer renderer(*stage);
+    const auto render = [&] {
+        for (int i = 0; i < 12; ++i) {
+            loop.advance(kFrame);
+            renderer.render();
+        }
+    };
+    const auto openAndClose = [&](bool byEscape) {
+        auto v = openWheel();
+        ASSERT_TRUE(v);
+        push(5203, record(1, 50, 2, 12));
+        draw(*v, 6);
+        frames(400);
+        ASSERT_FALSE(v->running());
+        render();
+        if (byEscape) {
+            EXPECT_TRUE(basic::backToPreviousView(*stage));
+        } else {
+            auto close = v->ui() ? v->ui()->getChildByName("CloseBtn") : nullptr;
+            ASSERT_TRUE(close);
+            tapOn(*close);
+        }
+        loop.advance(runtime::ModuleManagerMediator::LOAD_UI_DELAY);
+        loop.advance(0);
+        ASSERT_FALSE(Module::IsOpenModule("LotteryActivityModule"));
+        render();
+    };
+    openAndClose(false);
+    openAndClose(true);  // the caches filled: the art, the tables, the icons
+    // The renderer's kept pictures are left out: each belongs to a live display
+    // object (the screen's go with its objects), and those of the town it
+    // reopens on each closing follow the town's own clock.
+    const auto settled = [&] {
+        renderer.render();
+        auto counts = testing_support::LiveCounts::now(renderer);
+        counts.kept = counts.keptBytes = 0;
+        return counts;
+    };
+    const auto before = settled();
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        openAndClose(i % 2 == 1);
+    }
+    EXPECT_EQ(settled(), before);
 }
 
 TEST_F(LuckyWheelTest, ALogoutForgetsTheLastDrawsResult) {

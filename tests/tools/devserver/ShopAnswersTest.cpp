@@ -25,10 +25,11 @@ TEST(ShopAnswers, TheSampleCatalogueReadsBackWithTheClientsReader) {
     shareDataModule::MallInfoResponseProtocol msg(4503);
     msg.setData(body);
     msg.getData();
-    ASSERT_EQ(msg.categorys.size(), 4u) << "the empty category, then the three of the section";
+    ASSERT_EQ(msg.categorys.size(), 5u) << "the empty category, then the four of the section";
     EXPECT_TRUE(msg.categorys[0]->goods.empty());
     EXPECT_EQ(msg.categorys[1]->labelName, "道具");
     EXPECT_EQ(msg.categorys[2]->labelName, "VIP礼包");
+    EXPECT_EQ(msg.categorys[4]->goods.front()->moneyType, 0) << "the festival gold bag, for real money";
     const auto& props = msg.categorys[1]->goods;
     ASSERT_GE(props.size(), 7u) << "more than a page";
     EXPECT_EQ(props[1]->sortid(), 2);
