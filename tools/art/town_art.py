@@ -269,7 +269,7 @@ def mine_items(w, h):
              kit.rect(w * 0.22, h * 0.3, w * 0.52, h * 0.09, "#9A6A34", line=kit.stroke("#3A2010", 1.5)),
              kit.rect(w * 0.36, h - 8, w * 0.03, 8, "#A0A4AC"), kit.rect(w * 0.57, h - 8, w * 0.03, 8, "#A0A4AC"),
              kit.rect(w * 0.7, h * 0.3, 10, 14, "#FFD27A", line=kit.stroke("#6A5A40", 1.5))]
-    cx, cy = w * 0.04, h * 0.44  # the cart
+    cx, cy = w * 0.35, h * 0.5  # the cart, out of the tunnel on its rails
     items += [kit.path([(cx, cy), (cx + 44, cy), (cx + 38, cy + 24), (cx + 6, cy + 24)], "#5A6270",
                        line=kit.stroke("#2A2E36", 1.5)),
               kit.circle(cx + 12, cy + 4, 7, "#E8ECF2", line=kit.stroke("#8A96A8", 1)),
