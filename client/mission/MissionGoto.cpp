@@ -152,12 +152,15 @@ void missionGoto(int type, int value1, int value2, GotoModules& m) {
         m.open(D::LostTowerModule);
         break;
     case 18:
-        // The pet room has no module of its own: after asking for it, the
-        // go-to leads on into the story chapter as type 19 does.
-        m.close(D::MainUIModule);
-        closeFuben(m);
-        m.open(D::PetRoomModule);
-        chapterOfStory(value1, m);
+        // The pet room is the pet house. It opens over the town, as its
+        // building opens it, so that closing it lands in the town: from the
+        // campaign the town comes up first and opens the house on top.
+        if (m.isOpen(D::MainUIModule)) {
+            m.open(D::PetModule);
+        } else {
+            closeFuben(m);
+            m.open(D::MainUIModule, com::makeRecord({{"open", std::string(D::PetModule)}}));
+        }
         break;
     case 19: chapterOfStory(value1, m); break;
     case 20:

@@ -54,9 +54,12 @@ public:
         : TweenTarget(std::shared_ptr<DisplayObject>(obj)) {}
     TweenTarget(const std::shared_ptr<DisplayObject>& obj);  // NOLINT
     // Any object held by shared_ptr; its properties come from the vars
-    // (TweenVars::property) or from the setter overloads.
+    // (TweenVars::property) or from the setter overloads. A display object
+    // keeps its standard property names and its identity as a display
+    // target, so either form of it names the same tweens.
     template <class T>
     static TweenTarget object(const std::shared_ptr<T>& obj) {
+        if constexpr (std::is_convertible_v<T*, DisplayObject*>) return TweenTarget(obj);
         TweenTarget t;
         t.key_ = obj.get();
         t.life_ = obj;

@@ -1,5 +1,5 @@
-// The mountain cultivation's road: the role of the whole game takes the
-// town's cultivation route, calls the beast choice, starts cultivating the
+// The mountain cultivation's road: the role of the whole game taps the
+// town's cultivation mountain, calls the beast choice, starts cultivating the
 // beast on offer (the stand-in starts it, the countdown replaces the call
 // button), then touches another player's beast and rubs it: the rub battle
 // plays and its end brings the cultivation back, one rub fewer.
@@ -17,7 +17,11 @@ TEST_F(AsgardJourney, ABeastIsCultivatedAndAnotherPlayersBeastRubbed) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("roleUI/expTf", 20000));
     ui->idle(1000);
-    utils::Module::SendNotification("MainUIProxy_MAINUI_CLICK", {}, "miaokiyamaMc");
+    // The town's east quarter: the hot spring, the cultivation's mountain and the silver mine.
+    ASSERT_TRUE(testing_support::scrollTownTo(*rig, "goldmineMc"));
+    EXPECT_TRUE(ui->find("spaBtn"));
+    screenshot("town_east_quarter.png");
+    ASSERT_TRUE(ui->tap("miaokiyamaMc"));
     ASSERT_TRUE(ui->waitFor("Asgard_mc_mainUIPanel/callBtn", 30000));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 5029"); }, "the report asked for"));
     ui->idle(1500);

@@ -199,7 +199,7 @@ TEST_F(Journey, TheDailyResetGivesAStagesAttemptsBackTheNextMorning) {
     EXPECT_EQ(clock.month(), 3);
     EXPECT_EQ(clock.day(), 2);
     EXPECT_EQ(clock.hours(), 10) << "the calendar of the scenario's zone";
-    ASSERT_NO_FATAL_FAILURE(openStageDetails(2));
+    ASSERT_NO_FATAL_FAILURE(openChapterOneStageDetails(2));
     EXPECT_EQ(stageDetailText("levelTf"), "5/5") << "the day's attempts of stage 103";
     ASSERT_TRUE(ui->tap("sweepMoreBtn"));
     ASSERT_TRUE(ui->waitFor("inputArea/over_sp", 30000)) << "the sweep's end row";
@@ -219,7 +219,7 @@ TEST_F(Journey, TheDailyResetGivesAStagesAttemptsBackTheNextMorning) {
     auto& next = GameLogic::GlobalTimeManager::Instance();
     EXPECT_EQ(next.day(), 3);
     EXPECT_EQ(next.hours(), 5);
-    ASSERT_NO_FATAL_FAILURE(openStageDetails(2));
+    ASSERT_NO_FATAL_FAILURE(openChapterOneStageDetails(2));
     EXPECT_TRUE(server->logged("the campaign's daily attempts start again"));
     EXPECT_EQ(stageDetailText("levelTf"), "5/5") << "the attempts are back after the daily reset";
     screenshot("68_attempts_after_the_daily_reset.png");

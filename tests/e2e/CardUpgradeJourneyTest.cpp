@@ -93,12 +93,13 @@ TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareC
     ASSERT_TRUE(ui->waitFor("advance/cardLevel", 5000)) << "redrawn at quality 1";
     ui->idle(500);
 
-    // The material's sources: its stages are not known as cleared here (no
-    // way there); the shop's way leads to the shop's props page.
+    // The material's sources: the role has cleared elite stage 10101 (the
+    // login told the campaign progress), so its elite drop has a way there
+    // and no not-open text; the shop's way leads to the shop's props page.
     ASSERT_TRUE(ui->tap("advance/mat1"));
     ASSERT_TRUE(ui->waitFor("link_1/btnMc", 5000)) << "the material navigation popup";
-    EXPECT_FALSE(ui->find("link_0/btnMc"));
-    EXPECT_TRUE(ui->find("link_0/opentf"));
+    EXPECT_TRUE(ui->find("link_0/btnMc")) << "精英副本掉落 is open";
+    EXPECT_FALSE(ui->find("link_0/opentf"));
     ui->idle(500);
     screenshot("94_card_material_sources.png");
     ASSERT_TRUE(ui->tap("link_1/btnMc"));

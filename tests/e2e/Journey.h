@@ -192,6 +192,35 @@ protected:
         ui->idle(1000);
     }
 
+    // From the town of a role past chapter 1: the campaign opens on the
+    // role's current chapter (its story read through first); the chapter
+    // menu leads back to chapter 1 and the details of its stage `cell`.
+    void openChapterOneStageDetails(int cell) {
+        ASSERT_TRUE(ui->tap("topUI/qRaidBtn/qRaidBtn"));
+        ASSERT_TRUE(ui->waitFor("menu_mc/selectBtn", 20000));
+        ui->idle(1500);
+        for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
+            ASSERT_TRUE(ui->tap("darma_ui/contentTf"));
+            ui->idle(300);
+        }
+        ASSERT_TRUE(ui->tap("menu_mc/selectBtn"));
+        ui->idle(500);
+        auto content = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui->find("scrollArea/content"));
+        ASSERT_TRUE(content) << "the chapter menu";
+        std::shared_ptr<platform::DisplayObject> first;
+        for (int i = 0; i < content->numChildren() && !first; ++i)
+            if (auto row = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(content->getChildAt(i)))
+                first = row->getChildByName("chapterTf");
+        ASSERT_TRUE(first) << "the menu's first chapter";
+        ASSERT_TRUE(ui->tap(first, "chapter 1 in the menu"));
+        const std::string tile = "raid_cell_" + std::to_string(cell) + "/raid_mc";
+        ASSERT_TRUE(ui->waitFor(tile, 20000));
+        ui->idle(1000);
+        ASSERT_TRUE(ui->tap(tile));
+        ASSERT_TRUE(ui->waitFor("challengeBtn", 10000));
+        ui->idle(1000);
+    }
+
     // The text of a field of the open stage details ("" when none is shown).
     std::string stageDetailText(const std::string& name) const {
         auto challenge = ui->find("challengeBtn");

@@ -1,5 +1,5 @@
-// The silver mine's road: the role of the whole game takes the town's mine
-// route, enters the public rooms, finds a free slot, occupies it (the stand-in
+// The silver mine's road: the role of the whole game taps the town's silver
+// mine, enters the public rooms, finds a free slot, occupies it (the stand-in
 // gives it the slot, the tile shows the role's name and its countdown), lets a
 // minute of mining pass, harvests the slot's first silver (the role bar's
 // silver grows by it) and goes back to the area choice and out to the town.
@@ -17,7 +17,8 @@ TEST_F(MineJourney, AFreePublicSlotIsOccupiedMinedForAMinuteAndHarvested) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("roleUI/expTf", 20000));
     ui->idle(1000);
-    utils::Module::SendNotification("MainUIProxy_MAINUI_CLICK", {}, "goldmineMc");
+    // The silver mine in the town's east quarter.
+    ASSERT_TRUE(testing_support::tapTownBuilding(*rig, "goldmineMc"));
     ASSERT_TRUE(ui->waitFor("mine_ui/publicEnterBtn", 30000));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 4952"); }, "the mine state asked for"));
     ui->idle(1500);

@@ -18,8 +18,8 @@ TEST_F(TrainingJourney, ABathGathersAMinutesExperienceThatTheCollectButtonBrings
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("roleUI/expTf", 20000));
     ui->idle(1000);
-    // The town's hot spring: the spinner first, then the pool.
-    utils::Module::SendNotification("MainUIProxy_MAINUI_CLICK", {}, "spaBtn");
+    // The hot spring in the town's east quarter: the spinner first, then the pool.
+    ASSERT_TRUE(testing_support::tapTownBuilding(*rig, "spaBtn"));
     ASSERT_TRUE(ui->waitFor("trainingroom_ui/startTrainBtn", 20000));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("received 5041"); }, "the pool's state asked for"));
     ASSERT_TRUE(ui->waitUntil([] { return !utils::LoadingBar::visible(); }, "the spinner ends with the state"));

@@ -6,7 +6,6 @@
 // stand-in; claims the first-recharge gift and the rebate, the role bar paid;
 // opens a team dungeon from the hub's tile beyond its first view.
 #include "client/basic/Module.h"
-#include "client/shareDataModule/ShareDataProxy.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -168,8 +167,8 @@ TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
     // A second claim at the stand-in is refused: it credits once.
     EXPECT_EQ(server->count("claimed the first-recharge gift"), 1);
 
-    // The rebate (the town's rebate route: the town art has no button of its own).
-    Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, "benefitBtn");
+    // The rebate, from the role bar's rebate button.
+    ASSERT_TRUE(ui->tap("roleUI/benefitBtn"));
     ASSERT_TRUE(ui->waitFor("BenefitModule/getBtn", 20000));
     ui->idle(3000);  // the gift's reward float has passed
     EXPECT_EQ(ui->text("BenefitModule/itemNum0tf"), "x617") << "the player's row of the rebate table";
@@ -181,7 +180,8 @@ TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("gold_mc/goldTf") == std::to_string(gold + 100 + 617); },
                               "the rebate's gold on the role bar"));
     // Opened again, the granted row is no longer offered.
-    Module::SendNotification(shareDataModule::ShareDataProxy::MAINUI_CLICK, {}, "benefitBtn");
+    ui->idle(500);
+    ASSERT_TRUE(ui->tap("roleUI/benefitBtn"));
     ASSERT_TRUE(ui->waitFor("BenefitModule/getBtn", 20000));
     EXPECT_EQ(ui->text("BenefitModule/itemNum0tf"), "x0");
 }

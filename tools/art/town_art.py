@@ -105,6 +105,9 @@ for i, (n, label, kind, d) in enumerate(entries):
 # the gift's turning light: a thin gold ring round its button, under nothing it would hide
 center_kids.insert(3, shp([kit.rrect(-3, -3, EW + 6, EH + 6, 12, None, line=kit.stroke("#FFE066", 2.5, 0.9))], "libaoeff", 3 * ES, 44))
 sym("center_bar", "sprite", children=center_kids)
+# the role bar's own rebate entry beneath the centre bar's first one (its tap
+# goes out as its name)
+entry("entry_benefitBtn", "返利", "rebate", EW, EH, kit.ROLE["entry"])
 sym("role_bar", "sprite", children=[
     shp([rrect(0, 0, 420, 100, 12, "#3A2614", 1, line(kit.GOLD, 2)), rrect(6, 6, 408, 88, 9, "#1A2236", 1),
          rrect(8, 8, 404, 30, 8, "#FFFFFF", 0.06)], "bgShape"),
@@ -117,6 +120,7 @@ sym("role_bar", "sprite", children=[
     txt(None, 40, 22, "战力", 16, "#FFB050", 100, 71, bold=True), {"symbol": "fight_pos_box", "name": "fight_pos", "x": 140, "y": 70},
     inst("role_skill", "skillBtn", 300, 38), inst("role_mission", "missionBtn", 358, 38),
     inst("center_bar", "center_mc", 430, 0),
+    inst("entry_benefitBtn", "benefitBtn", 430, 44 + EH + 8),
     inst("role_light", "l5", 36, 126), inst("role_function", "functionBtn", 8, 108), inst("role_funcmenu", "funcMc", 70, 102)])
 # the function button, its turning light and its menu (helper, feedback)
 entry("role_function", "功能", "function", 52, 56, kit.ROLE["bar"])
@@ -183,7 +187,7 @@ sym("mainui_UI", "sprite", children=[inst("chat_bar", "chatUI", 0, 640), inst("t
     inst("bottom_bar", "bottomUI", 536, 420), inst("role_bar", "roleUI", 0, 0)])
 
 # ---------------------------------------------------------------- map
-W = 3000
+W = 3700
 far = [shp([rect(0, 0, 1800, 640, "#8FCBEA"), rect(0, 0, 1800, 120, "#6FB3DF"), circ(1400, 90, 46, "#FFF2A8")]),
        shp([path([[0, 330], [160, 170], [330, 300], [520, 130], [720, 290], [900, 160], [1100, 300], [1300, 150], [1500, 290], [1650, 190], [1800, 300], [1800, 640], [0, 640]], "#6C8FA8")]),
        shp([path([[0, 360], [200, 250], [420, 340], [640, 240], [860, 350], [1080, 250], [1300, 340], [1540, 240], [1800, 340], [1800, 640], [0, 640]], "#5E8A6A")])]
@@ -198,14 +202,25 @@ buildings = [("deathforestMc", "木叶之门", 80, 380, "#2E5E2E"), ("sarvekdati
              ("IzakayaMc", "居酒屋", 1840, 390, "#905030"), ("lianjinfangMc", "炼金坊", 2060, 210, "#3E8E8E"),
              ("jiazuMc", "家族", 2280, 390, "#3E5EA0"), ("shilianzhidiMc", "试炼之地", 2500, 210, "#6E8E3E"),
              ("gateMc", "远征之门", 2530, 430, "#8E3E6E"), ("lostTowerMc", "爬塔", 2760, 150, "#505080")]
+# the east quarter beyond the river: the hot spring, the cultivation's mountain and the silver mine
+east = [("spaBtn", "温泉", 3000, 390, 170, 130), ("miaokiyamaMc", "山中修行", 3150, 120, 210, 220),
+        ("goldmineMc", "银矿", 3340, 390, 170, 130)]
 near = [shp([rect(0, 300, W, 340, "#6BA34A"), rect(0, 300, W, 24, "#5A8F3C")], "ground"),
         shp([path([[0, 540], [W, 520], [W, 580], [0, 600]], "#D9C08A")], "road"),
         shp([path([[1260, 0 + 330], [1300, 330], [1330, 530], [1270, 530]], "#D9C08A")], "pathArena"),
-        shp([path([[2920, 300], [2980, 300], [2900, 640], [2820, 640]], "#4A90D0")], "river")]
+        shp([path([[2920, 300], [2980, 300], [2900, 640], [2820, 640]], "#4A90D0"),
+             path([[2935, 300], [2950, 300], [2868, 640], [2850, 640]], "#8CC4EC", 0.6)], "river"),
+        # the road's bridge over the river: its deck, its rails and their posts
+        shp([path([[2832, 532], [2972, 522], [2964, 586], [2822, 598]], "#9A6A3A"),
+             rect(2826, 514, 150, 6, "#6A4424"), rect(2818, 590, 150, 6, "#6A4424"),
+             rect(2832, 506, 6, 16, "#5A3418"), rect(2962, 500, 6, 16, "#5A3418"),
+             rect(2824, 582, 6, 16, "#5A3418"), rect(2954, 576, 6, 16, "#5A3418")], "bridge")]
+for (n, label, x, y, w, h) in east:
+    near.append(shp([path([[x + w / 2 - 12, y + h], [x + w / 2 + 12, y + h], [x + w / 2 + 20, 540], [x + w / 2 - 20, 540]], "#D9C08A")]))
 for (n, label, x, y, color) in buildings:
     w, h = (150, 210) if n == "lostTowerMc" else (150, 130)
     near.append(shp([path([[x + w / 2 - 12, y + h], [x + w / 2 + 12, y + h], [x + w / 2 + 20, 540], [x + w / 2 - 20, 540]], "#D9C08A")]))
-for i in range(40):
+for i in range(49):
     tx = 40 + i * 75 + (i % 3) * 11
     ty = 320 + (i * 37) % 60
     near.append(shp([rect(tx - 3, ty, 6, 18, "#6B4A2A"), circ(tx, ty - 2, 14, "#2F7A35")], "tree%d" % i))
@@ -217,6 +232,72 @@ for (n, label, x, y, color) in buildings:
             {"symbol": "lock_box", "name": "lockMc", "x": w - 16, "y": 6}]
     if n == "lamianguanMc":
         kids.append(shp([kit.ellipse(0, 8, 40, 22, "#FFFFFF", 1, kit.stroke("#8A5A2C", 2)), kit.ellipse(4, 4, 32, 12, "#F0C060")], "lamianMc", 10, 70))
+    sym("jz_" + n, "sprite", children=kids)
+    near.append(inst("jz_" + n, n, x, y))
+
+
+def mountain_items(w, h):
+    """The cultivation's mountain: two peaks with snow, a waterfall into a
+    pool, and a small shrine with its lanterns at the foot (base line y = h)."""
+    rock, dark = "#6A7E68", "#47594A"
+    items = [kit.ellipse(-w * 0.04, h - 14, w * 1.08, 26, "#000000", 0.22),
+             kit.path([(0, h - 8), (w * 0.3, h * 0.08), (w * 0.46, h * 0.3), (w * 0.62, 0), (w, h - 8)], rock,
+                      line=kit.stroke(dark, 2)),
+             kit.path([(w * 0.62, 0), (w, h - 8), (w * 0.7, h - 8), (w * 0.66, h * 0.4)], dark, 0.55),
+             kit.path([(w * 0.3, h * 0.08), (w * 0.37, h * 0.2), (w * 0.31, h * 0.18), (w * 0.25, h * 0.22)], "#F4F8FA"),
+             kit.path([(w * 0.62, 0), (w * 0.7, h * 0.14), (w * 0.63, h * 0.12), (w * 0.55, h * 0.15)], "#F4F8FA"),
+             kit.rect(w * 0.2, h * 0.3, w * 0.05, h * 0.42, "#BFE6F6", 0.9),
+             kit.ellipse(w * 0.08, h * 0.68, w * 0.3, h * 0.1, "#6FC0D8", line=kit.stroke("#D8F0F8", 1.5))]
+    sw, sh = w * 0.42, h * 0.36  # the shrine
+    items += kit.moved(kit.building_items(sw, sh, "#B8483A", "#3A3A4A"), w * 0.46, h - sh - 4)
+    for lx in (w * 0.4, w * 0.93):
+        items += [kit.rect(lx - 3, h - 30, 6, 22, "#8A8478"), kit.rect(lx - 8, h - 40, 16, 12, "#FFD27A",
+                                                                       line=kit.stroke("#6A5A40", 1.5))]
+    return items
+
+
+def mine_items(w, h):
+    """The silver mine: a rocky hill with a timbered tunnel, rails out of it
+    and a cart of silver ore before it (base line y = h)."""
+    items = [kit.ellipse(-w * 0.06, h - 12, w * 1.12, 24, "#000000", 0.22),
+             kit.path([(0, h - 6), (w * 0.12, h * 0.3), (w * 0.38, 0), (w * 0.7, h * 0.12), (w * 0.92, h * 0.4),
+                       (w, h - 6)], "#7A6A58", line=kit.stroke("#3A2E22", 2)),
+             kit.path([(w * 0.7, h * 0.12), (w * 0.92, h * 0.4), (w, h - 6), (w * 0.78, h - 6)], "#5A4C3E", 0.6),
+             kit.rrect(w * 0.3, h * 0.38, w * 0.36, h * 0.62 - 6, w * 0.16, "#1A1008"),
+             kit.rect(w * 0.26, h * 0.36, w * 0.07, h * 0.64 - 6, "#8A5A2C", line=kit.stroke("#3A2010", 1.5)),
+             kit.rect(w * 0.63, h * 0.36, w * 0.07, h * 0.64 - 6, "#8A5A2C", line=kit.stroke("#3A2010", 1.5)),
+             kit.rect(w * 0.22, h * 0.3, w * 0.52, h * 0.09, "#9A6A34", line=kit.stroke("#3A2010", 1.5)),
+             kit.rect(w * 0.36, h - 8, w * 0.03, 8, "#A0A4AC"), kit.rect(w * 0.57, h - 8, w * 0.03, 8, "#A0A4AC"),
+             kit.rect(w * 0.7, h * 0.3, 10, 14, "#FFD27A", line=kit.stroke("#6A5A40", 1.5))]
+    cx, cy = w * 0.35, h * 0.5  # the cart, out of the tunnel on its rails
+    items += [kit.path([(cx, cy), (cx + 44, cy), (cx + 38, cy + 24), (cx + 6, cy + 24)], "#5A6270",
+                       line=kit.stroke("#2A2E36", 1.5)),
+              kit.circle(cx + 12, cy + 4, 7, "#E8ECF2", line=kit.stroke("#8A96A8", 1)),
+              kit.circle(cx + 24, cy - 2, 8, "#F4F6FA", line=kit.stroke("#8A96A8", 1)),
+              kit.circle(cx + 34, cy + 4, 6, "#D8DEE8", line=kit.stroke("#8A96A8", 1)),
+              kit.circle(cx + 12, cy + 26, 5, "#2A2E36"), kit.circle(cx + 32, cy + 26, 5, "#2A2E36")]
+    return items
+
+
+def spring_items(w, h):
+    """The hot spring: a bathhouse behind its steaming stone pool (base line y = h)."""
+    hw, hh = w * 0.62, h * 0.7
+    items = kit.moved(kit.building_items(hw, hh, "#C89A6A", "#4A5A7A"), w * 0.34, 0)
+    items += [kit.ellipse(-w * 0.04, h - 30, w * 0.74, 34, "#000000", 0.2),
+              kit.ellipse(0, h * 0.6, w * 0.66, h * 0.32, "#8A8478", line=kit.stroke("#4A463E", 2)),
+              kit.ellipse(w * 0.05, h * 0.64, w * 0.56, h * 0.22, "#6FC0D8", line=kit.stroke("#D8F0F8", 1.5)),
+              kit.ellipse(w * 0.12, h * 0.67, w * 0.3, h * 0.08, "#A8E0F0", 0.7)]
+    for dx in (0.12, 0.26, 0.4):
+        items.append(kit.ellipse(w * dx, h * 0.22, w * 0.08, h * 0.4, "#FFFFFF", 0.45))
+    return items
+
+
+for (n, label, x, y, w, h) in east:
+    art = {"spaBtn": spring_items, "miaokiyamaMc": mountain_items, "goldmineMc": mine_items}[n](w, h)
+    kids = [shp(art, "DragSp"),
+            shp([kit.rrect(w * 0.1, h - 32, w * 0.8, 26, 8, "#2A1A0C", 0.8)]),
+            txt(None, w * 0.8, 24, label, 17, "#FFF2C8", w * 0.1, h - 31, bold=True, align="center"),
+            {"symbol": "lock_box", "name": "lockMc", "x": w - 16, "y": 6}]
     sym("jz_" + n, "sprite", children=kids)
     near.append(inst("jz_" + n, n, x, y))
 sym("lock_box", "sprite", children=[inst("red_dot", "hongdian", 0, 0)])

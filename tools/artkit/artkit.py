@@ -510,6 +510,18 @@ def pictogram_items(kind, s, color=LIGHT, edge="#1A1410"):
                          line=ln)]
     if kind == "vip":  # a crown
         return [path(P([(3, 26), (3, 8), (10, 16), (16, 5), (22, 16), (29, 8), (29, 26)]), GOLD, line=ln)]
+    if kind == "spa":  # a steaming tub
+        return [path(P([(3, 17), (29, 17), (26, 29), (6, 29)]), color, line=ln),
+                rect(2 * m, 15 * m, 28 * m, 4 * m, BLUE, line=ln),
+                contours([P([(9, 13), (7, 8), (10, 3), (12, 3), (9, 8), (11, 13)]),
+                          P([(15, 13), (13, 8), (16, 2), (18, 2), (15, 8), (17, 13)]),
+                          P([(21, 13), (19, 8), (22, 3), (24, 3), (21, 8), (23, 13)])], color, line=ln)]
+    if kind == "rebate":  # a coin on a returning arrow
+        return [contours([circle_pts(16 * m, 16 * m, 14 * m, 20), circle_pts(16 * m, 16 * m, 10 * m, 18)], color,
+                         line=ln),
+                path(P([(22, 2), (29, 7), (22, 12)]), GREEN, line=stroke(edge, m)),
+                circle(16 * m, 16 * m, 8 * m, GOLD, line=stroke(edge, m)),
+                rect(14.5 * m, 11 * m, 3 * m, 10 * m, shade(GOLD, -0.45))]
     if kind == "lock":  # a padlock
         return [contours([circle_pts(16 * m, 12 * m, 8 * m, 14), circle_pts(16 * m, 12 * m, 5 * m, 14)], "#C8CCD4",
                          line=ln), rrect(6 * m, 13 * m, 20 * m, 16 * m, 3 * m, GOLD, line=ln)]

@@ -376,9 +376,10 @@ def screen():
         text("screenTitle", 120, 36, "副本", size=28, colour="#FFE080", x=930, y=8),
         {"name": "roleUI", "symbol": "__raid_role_bar", "x": 0, "y": 0},
         {"name": "tablist", "symbol": "__raid_tabs", "x": 440, "y": 98},
-        {"name": "menu_mc", "symbol": "__raid_menu", "x": 760, "y": 98},
         {"name": "mapBoard", "shape": map_board(), "x": 68, "y": 140},
         {"name": "raid_map", "symbol": "__raid_map_area", "x": 68, "y": 140},
+        # the chapter drop-down after the map, so that its list opens over it
+        {"name": "menu_mc", "symbol": "__raid_menu", "x": 760, "y": 98},
         {"name": "award_box", "symbol": "__raid_award", "x": 20, "y": 660},
         {"name": "flipPage", "symbol": "__raid_flip", "x": 500, "y": 580},
         box("CloseBtn", 60, 40, "#884444", "X", x=1066, y=6),

@@ -246,6 +246,12 @@ Bytes CampaignAnswers::progress(Role& r, int kind) const {
     return b.bytes();
 }
 
+std::vector<Bytes> CampaignAnswers::loginProgress(const std::string& name) {
+    if (chapters_.empty()) return {};
+    Role& r = role(name);
+    return {buildFrame(4485, progress(r, 1)), buildFrame(4485, progress(r, 0))};
+}
+
 Bytes CampaignAnswers::starNotice(Role& r) const {
     const int mine = stars(r);
     bool canTake = false;
@@ -452,6 +458,7 @@ public:
         for (auto& frame : *frames) r.connection.send(std::move(frame));
         return true;
     }
+    std::vector<Bytes> allData(const std::string& account) override { return campaign_.loginProgress(account); }
     platform::JsonValue save() const override { return campaign_.save(); }
     void restore(const platform::JsonValue& saved) override { campaign_.restore(saved); }
 

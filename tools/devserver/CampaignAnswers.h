@@ -51,6 +51,10 @@ public:
         int rsttimes = 0;
     };
     const StageState* stage(const std::string& role, int id) const;
+    // The role's progress of both kinds (4485), pushed with the login's
+    // player data: the elite one first, so that the normal kind is the one
+    // the client keeps as the last answered.
+    std::vector<Bytes> loginProgress(const std::string& role);
     // What the last sweep paid, fight by fight (what its 4853 replies show):
     // copper, experience and washing stones (item 7101).
     struct SweepFight {

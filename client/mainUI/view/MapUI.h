@@ -1,5 +1,5 @@
 #pragma once
-// The town map: a wide near layer with the fourteen buildings over a far
+// The town map: a wide near layer with the town's buildings over a far
 // backdrop that follows at a tenth of the scroll share. Both layers are shown
 // through clip windows of the visible stage; dragging moves the windows with a
 // lag, a quick release flings, the ends spring back. A tap on a building that
@@ -41,7 +41,9 @@ public:
     static constexpr int MOVE_THRESHOLD = 20;
     static constexpr auto BUILDINGS = std::to_array<std::string_view>(
         {"sarvekdatingMc", "jingjichangMc", "tiejiangpuMc", "shoppingmallMc", "renzhewuMc", "lamianguanMc", "IzakayaMc",
-         "deathforestMc", "lianjinfangMc", "lostTowerMc", "bangMc", "gateMc", "jiazuMc", "shilianzhidiMc"});
+         "deathforestMc", "lianjinfangMc", "lostTowerMc", "bangMc", "gateMc", "jiazuMc", "shilianzhidiMc",
+         // the east quarter: the hot spring, the cultivation's mountain and the silver mine
+         "spaBtn", "miaokiyamaMc", "goldmineMc"});
 
     // Call init() right after construction (it needs shared_from_this).
     // `tutorial`: the run's tutorial, which holds the map still while it

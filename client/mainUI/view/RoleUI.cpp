@@ -81,6 +81,17 @@ RoleUI::RoleUI(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObje
     if (jibanBtn_)
         jibanBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 2),
                                     [](platform::Event&) { openFeature(ModuleDefined::HireModule); });
+    // The bar's own entries (the rebate) go out under their names.
+    for (std::string_view name : {"benefitBtn"}) {
+        auto entry = wrap(name);
+        if (!entry) continue;
+        entry->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 7),
+                                [type = std::string(name)](platform::Event& e) {
+                                    e.stopPropagation();
+                                    Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, type);
+                                });
+        entries_.push_back(std::move(entry));
+    }
     if (auto center = art::box(ui_, "center_mc")) center_ = std::make_shared<CenterUI>(center);
     buildFunctionMenu();
 
@@ -221,6 +232,7 @@ void RoleUI::setEnable(bool on) {
     enabled_ = on;
     for (auto* b : {&skillBtn_, &positionBtn_, &upBtn_, &missionBtn_})
         if (*b) (*b)->setEnabled(on);
+    for (auto& entry : entries_) entry->setEnabled(on);
     if (auto* s = dynamic_cast<platform::Sprite*>(iconMc_.get())) s->setButtonMode(on);
     if (iconMc_) iconMc_->setMouseEnabled(on);
     if (on) {
@@ -367,6 +379,11 @@ void RoleUI::release() {
         button->destroy();
     }
     menuButtons_.clear();
+    for (auto& entry : entries_) {
+        entry->removeEventListenersOf(this);
+        entry->destroy();
+    }
+    entries_.clear();
     if (functionBtn_) {
         functionBtn_->removeEventListenersOf(this);
         functionBtn_->destroy();

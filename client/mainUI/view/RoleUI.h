@@ -117,6 +117,7 @@ private:
     std::shared_ptr<platform::DisplayObject> hpMc_;
     std::unique_ptr<GameLogic::NumberBitmapRanger> vip_;
     std::shared_ptr<zek::TouchButton> skillBtn_, missionBtn_, upBtn_, positionBtn_, jibanBtn_;
+    std::vector<std::shared_ptr<zek::TouchButton>> entries_;
     std::shared_ptr<CenterUI> center_;
     std::vector<std::shared_ptr<platform::MovieClip>> digits_;
     std::shared_ptr<platform::DisplayObjectContainer> funcMc_, openMenu_;

@@ -6,6 +6,7 @@
 // Screenshot: <build>/screenshots/skill.png.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/protocols/skill/SkillMessages.h"
 #include "client/GameLogic/ui/icon/IconServicesInstall.h"
@@ -20,6 +21,7 @@
 #include "client/dragModule/DragProxy.h"
 #include "client/utils/CardSkillCfg.h"
 #include "client/utils/records/SharedRecords.h"
+#include "client/zek/components/TouchButton.h"
 #include "platform/codec/Json.h"
 #include "platform/movie/SymbolTable.h"
 #include "tests/client/mainUI/TownFixture.h"
@@ -399,6 +401,25 @@ TEST_F(SkillTest, TheScreensOwnNavigationPopupOpensOnlyWhatItMay) {
         EXPECT_EQ(opened, module) << targets;
         EXPECT_TRUE(has("ModuleManager_CloseModule", "CardUpgradeModule")) << "the workshop closes for " << targets;
     }
+
+    // An elite source opens once the elite progress (4485 of kind 1, which
+    // comes with the login's data) has its stage cleared.
+    loop.services().provide(std::make_shared<GameLogic::NormalRaidManager>());
+    const auto& row = popup->rows()[0];
+    auto shows = [&] {
+        const auto closedTf = row->art()->getChildByName("opentf");
+        return std::pair{row->button()->skin->visible(), closedTf && closedTf->visible()};
+    };
+    row->updata("精英副本掉落", "10101|10102", 2);
+    EXPECT_EQ(shows(), std::pair(false, true)) << "no elite progress known: not open";
+    Body elite;
+    elite.i32(1).i32(102).i32(1);
+    push(server, 4485, elite.bytes());
+    settle();
+    row->updata("精英副本掉落", "10101|10102", 2);
+    EXPECT_EQ(shows(), std::pair(true, false)) << "elite stage 10101 is cleared";
+    row->updata("精英副本掉落", "10102", 2);
+    EXPECT_EQ(shows(), std::pair(false, true)) << "the current elite stage is not cleared yet";
 }
 
 TEST(SkillMessagesTest, TheLevelUpResultNeedsItsThreeFields) {

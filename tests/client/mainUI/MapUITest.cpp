@@ -121,6 +121,21 @@ TEST_F(MapUITest, ATapOnABuildingRoutesItsNameAndADragDoesNot) {
     EXPECT_EQ(guide->steps, 2);
 }
 
+// Beyond the river: the hot spring, the cultivation's mountain and the
+// silver mine are buildings like the others, a tap routes their names.
+TEST_F(MapUITest, TheEastQuartersSpringMountainAndMineRouteTheirNames) {
+    for (const std::string name : {"spaBtn", "miaokiyamaMc", "goldmineMc"}) {
+        map->scrollToBotton(name);
+        frame();
+        auto building = map->building(name);
+        ASSERT_TRUE(building) << name;
+        const auto p = centre(*building);
+        clicks.clear();
+        tap(p.x, p.y);
+        EXPECT_EQ(clicks, std::vector<std::string>{name});
+    }
+}
+
 TEST_F(MapUITest, NoSwipesWhileATutorialIsInstalledOrAGuideMaskIsUp) {
     placeAt(1000);
     for (bool setUp : {true, false}) {

@@ -1,7 +1,7 @@
 // The role bar's function menu on the town's art: the light turning while the
 // bar is enabled, the menu opened by its button, forgotten by a press outside
 // it and closed by one of its buttons, whose name goes out first; and the main
-// fighter's level written by "Refresh".
+// fighter's level written by "Refresh"; the bar's rebate entry.
 #include "tests/client/mainUI/TownFixture.h"
 
 #include "client/GameLogic/Monster/Fighter.h"
@@ -58,6 +58,22 @@ TEST_F(RoleUIMenuTest, TheMenuOpensIsForgottenOutsideAndClosesWithItsButtons) {
     role->setEnable(true);
     frames(2);
     EXPECT_NE(role->lightEffect()->angleA(), stopped);
+}
+
+// The bar's rebate entry goes out under its name, once a tap, and the town
+// toggles the rebate's screen for it.
+TEST_F(RoleUIMenuTest, TheRebateEntrySendsItsNameOnce) {
+    openTown();
+    auto entry = view().roleUI()->ui()->getChildByName("benefitBtn");
+    ASSERT_TRUE(entry && entry->visible());
+    clicks.clear();
+    opens.clear();
+    tapOn(*entry);
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "benefitBtn"), 1);
+    EXPECT_NE(std::find(opens.begin(), opens.end(), "BenefitModule"), opens.end()) << "the rebate's screen";
+    for (int i = 0; i < 4; ++i) loop.advance(0);
+    if (Module::GetMediator("BenefitModule")) Module::CloseModule("BenefitModule");
+    loop.advance(0);
 }
 
 TEST_F(RoleUIMenuTest, RefreshWritesTheMainFightersLevel) {

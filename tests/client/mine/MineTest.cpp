@@ -284,8 +284,16 @@ TEST_F(MineTest, OpensOnTheAreaChoiceAndEntersThePrivateArea) {
     EXPECT_EQ(mediator()->avatarKind(), 1);
     screenshot("mine_areas.png");
 
+    // The entrance's effect lights up and fades out again.
+    ASSERT_TRUE(part(*v, "enterEff"));
+    EXPECT_EQ(part(*v, "enterEff")->alpha(), 0);
     tapOn(*part(*v, "privateEnterBtn"));
+    loop.advance(300);
+    const double lit = part(*v, "enterEff")->alpha();
+    EXPECT_GT(lit, 0) << "the effect animates";
+    EXPECT_LT(lit, 1);
     seconds(2);
+    EXPECT_EQ(part(*v, "enterEff")->alpha(), 0) << "the effect fades out";
     EXPECT_EQ(mediator()->area(), 1);
     EXPECT_TRUE(shown(part(*v, "private_mc")));
     EXPECT_TRUE(shown(part(*v, "backBtn")));

@@ -107,9 +107,8 @@ TEST(MissionGotoTest, EveryGotoTypeOpensItsTargetInTheTablesOrder) {
         {15, true, closeCampaign + "open RandomShopModule"},
         {16, true, "close MainUIModule|" + closeCampaign + "open MineModule"},
         {17, false, "close MainUIModule|open LostTowerModule"},
-        {18, true,
-         "close MainUIModule|" + closeCampaign +
-             "open PetRoomModule|close MainUIModule|open NormalRaidModule {chapterId:3,raidType:0,sectionId:4}"},
+        {18, false, "open PetModule"},
+        {18, true, closeCampaign + "open MainUIModule {open:PetModule}"},
         {19, false, "close MainUIModule|open NormalRaidModule {chapterId:3,raidType:0,sectionId:4}"},
         {19, true, ""},
         {20, true, closeCampaign + "open WorldBossModule"},

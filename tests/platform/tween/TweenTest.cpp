@@ -335,6 +335,17 @@ TEST_F(TweenTest, DisplayObjectProperties) {
     loop.advance(1000);
     EXPECT_EQ(tweens.count(), 0u);
 
+    // Named as a plain object, a display object keeps its property names and
+    // its identity: the alpha moves, and killing it by either name stops it.
+    auto fx = std::make_shared<Sprite>();
+    fx->setAlpha(0);
+    Tween::to(TweenTarget::object(fx), 1.0, TweenVars().alpha(1).ease(ease::linear));
+    loop.advance(500);
+    EXPECT_NEAR(fx->alpha(), 0.5, 1e-9);
+    Tween::killTweensOf(TweenTarget(fx));
+    loop.advance(600);
+    EXPECT_NEAR(fx->alpha(), 0.5, 1e-9);
+
     // "frame" is only known to timeline clips.
     auto plain = std::make_shared<Sprite>();
     EXPECT_FALSE(TweenTarget(plain).resolve("frame").has_value());

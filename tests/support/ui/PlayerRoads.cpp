@@ -137,6 +137,27 @@ namespace {
     return enterTownAndCloseTheBoard(rig, role, board);
 }
 
+::testing::AssertionResult scrollTownTo(ClientRig& rig, const std::string& building) {
+    auto& ui = *rig.ui;
+    ROAD_STEP(ui.waitFor(building, 20000));
+    // The wheel moves the map as a drag would, until the building is in view.
+    for (int notch = 0; notch < 80; ++notch) {
+        const auto at = ui.bounds(building);
+        if (at.x >= 100 && at.x + at.width <= 1036) {
+            ui.idle(500);
+            return ::testing::AssertionSuccess();
+        }
+        rig.stage->pointerWheel(568, 300, at.x > 500 ? -1 : 1);
+        ui.idle(100);
+    }
+    return ::testing::AssertionFailure() << "the town's " << building << " never came into view";
+}
+
+::testing::AssertionResult tapTownBuilding(ClientRig& rig, const std::string& building) {
+    ROAD_STEP(scrollTownTo(rig, building));
+    return rig.ui->tap(building);
+}
+
 #undef ROAD_STEP
 
 }  // namespace testing_support

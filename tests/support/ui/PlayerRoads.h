@@ -39,4 +39,11 @@ using Screenshot = std::function<void(const std::string& name)>;
 ::testing::AssertionResult returningPlayerRoad(ClientRig& rig, const std::string& account, const std::string& password,
                                                const std::string& role, bool board = true);
 
+// In the town: scrolls the map (by the wheel) until `building` is in view.
+::testing::AssertionResult scrollTownTo(ClientRig& rig, const std::string& building);
+
+// In the town: scrolls the map until `building` is in view and taps it, as a
+// player reaching a building beyond the first view does.
+::testing::AssertionResult tapTownBuilding(ClientRig& rig, const std::string& building);
+
 }  // namespace testing_support

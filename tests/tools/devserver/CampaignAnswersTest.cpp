@@ -51,6 +51,21 @@ struct Campaign : ::testing::Test {
     }
 };
 
+// The login's player data carries both kinds' progress, the normal kind last
+// (the one the client keeps as the last answered).
+TEST_F(Campaign, TheLoginPushesTheEliteProgressAndThenTheNormalOne) {
+    const auto frames = campaign.loginProgress("far");
+    ASSERT_EQ(frames.size(), 2u);
+    std::vector<std::array<int, 3>> got;
+    for (const auto& f : frames) {
+        auto body = only(std::vector<Bytes>{f}, 4485);
+        got.push_back({body.readInt(), body.readInt(), body.readInt()});
+    }
+    EXPECT_EQ(got[0], (std::array<int, 3>{1, 101, 1}));
+    EXPECT_EQ(got[1], (std::array<int, 3>{2, 201, 0})) << "far has cleared chapter 1";
+    EXPECT_TRUE(CampaignAnswers(platform::Json::parse("{}")).loginProgress("far").empty()) << "no campaign, no push";
+}
+
 TEST_F(Campaign, ANewRoleHasTheFirstStageOpenAndAWinGivesStarsAndTheNextStage) {
     auto list = only(campaign.answer("a", 4847, {}), 4845);
     EXPECT_EQ(GameLogic::MysticalCampaignInfoSrvPtl(list).chapters->size(), 2u);
