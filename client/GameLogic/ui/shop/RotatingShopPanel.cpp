@@ -27,15 +27,14 @@ RotatingShopTile::RotatingShopTile(std::shared_ptr<platform::DisplayObjectContai
     }
     if (auto icon = ui_->getChild<platform::DisplayObjectContainer>("shopIcon_mc")) {
         slot_ = std::make_unique<CardSlot>(icon);
-        icon->addEventListener(CardSlot::CLICK, platform::ListenerKey(this),
-                               [this, alive = alive_.watch()](platform::Event&) {
-                                   if (alive.expired() || !hasVo_ || !vo_.item) return;
-                                   utils::Module::SendNotification(
-                                       ShareDataProxy::CONST_CLICK_BAGGRID,
-                                       com::makeRecord({{"item", vo_.item},
-                                                        {"fromType", ItemConst::FROM_TYPE_RANDOMSHOP},
-                                                        {"fromPos", 0}}));
-                               });
+        icon->addEventListener(
+            CardSlot::CLICK, platform::ListenerKey(this), [this, alive = alive_.watch()](platform::Event&) {
+                if (alive.expired() || !hasVo_ || !vo_.item) return;
+                utils::Module::SendNotification(
+                    ShareDataProxy::CONST_CLICK_BAGGRID,
+                    com::makeRecord(
+                        {{"item", vo_.item}, {"fromType", ItemConst::FROM_TYPE_RANDOMSHOP}, {"fromPos", 0}}));
+            });
     }
     art::show(ui_->getChildByName("soldOut_mc"), false);
 }
@@ -88,8 +87,8 @@ void RotatingShopTile::dispose() {
     buy_ = nullptr;
 }
 
-RotatingShopPanel::RotatingShopPanel(std::shared_ptr<platform::DisplayObjectContainer> a,
-                                     std::function<void(int)> buy, std::function<int()> held)
+RotatingShopPanel::RotatingShopPanel(std::shared_ptr<platform::DisplayObjectContainer> a, std::function<void(int)> buy,
+                                     std::function<int()> held)
     : PopupView(std::move(a), true), held_(std::move(held)) {
     for (int i = 0; i < COUNT_NUM; ++i) {
         auto tile =
