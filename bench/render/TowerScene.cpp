@@ -72,7 +72,8 @@ TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources)
     stage.addChild(h.art);
     h.map = std::make_unique<lostTower::ClimbTowerAni>(scroll);
     h.map->setDirection(3);
-    if (auto avatar = scroll->getChild<platform::DisplayObjectContainer>("avatar_mc")) avatar->addChild(climberPicture());
+    if (auto avatar = scroll->getChild<platform::DisplayObjectContainer>("avatar_mc"))
+        avatar->addChild(climberPicture());
 
     TowerScene scene;
     scene.keep = held;
