@@ -1,5 +1,7 @@
 #include "bench/render/TowerScene.h"
 
+#include "bench/render/SceneRun.h"
+
 #include <cairo.h>
 
 #include <fstream>
@@ -26,10 +28,7 @@ constexpr double kFrameMs = 1000.0 / 30;
 constexpr int kClimbFrames = 31;  // a climb's second and the frame that ends it
 
 struct Held {
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    std::unique_ptr<platform::EventLoop::Scope> scope = std::make_unique<platform::EventLoop::Scope>(loop);
-    platform::TweenManager tweens{loop};
+    SceneRun run;
     std::shared_ptr<platform::Movie> movie;
     std::shared_ptr<platform::DisplayObjectContainer> art;
     std::unique_ptr<lostTower::ClimbTowerAni> map;
@@ -54,17 +53,11 @@ std::shared_ptr<platform::Bitmap> climberPicture() {
 }  // namespace
 
 TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources) {
-    const std::string path = resources + "/ui/dialog/lostTower/lostTower.vmv";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto held = std::make_shared<Held>();
     Held& h = *held;
-    utils::Module::setStageWidth(stage.stageWidth());
-    utils::Module::setStageHeight(stage.stageHeight());
+    h.movie = loadScreenMovie(stage, resources, "ui/dialog/lostTower", "lostTower");
     utils::Module::setFacade(platform::Facade::getInstance("bench tower"));
     auto& table = platform::SymbolTable::current();
-    h.movie = table.load(platform::ByteArray(std::move(bytes)), "resource/ui/dialog/lostTower/lostTower");
     h.art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("lostTower_ui"));
     if (!h.art) throw std::runtime_error("the tower art lacks lostTower_ui");
     auto scroll = h.art->getChild<platform::DisplayObjectContainer>("scroll_map");
@@ -84,7 +77,7 @@ TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources)
         hp->framesLeft = kClimbFrames;
     };
     scene.frame = [hp, sp] {
-        hp->loop.advance(kFrameMs);
+        hp->run.loop.advance(kFrameMs);
         sp->tick();
         return --hp->framesLeft > 0;
     };
