@@ -10,17 +10,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "client/FunctionControler/FunctionControlerMediator.h"
-#include "client/FunctionControler/FunctionControlerProxy.h"
-#include "client/FunctionControler/vo/FunctionGuidVO.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/guide/GuideDramaPanel.h"
-#include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/guide/GuideStep.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/GameLogic/utils/mathext.h"
-#include "client/NoviceGuid/TutorialSteps.h"
 #include "client/com/load/LoadPackage.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/runtime/moduleManager/ModuleCommandTable.h"
@@ -41,8 +36,8 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
-#include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/utils/RealFeatureGuide.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ports/FakeTutorial.h"
@@ -699,28 +694,19 @@ TEST_F(SarvekRoadTest, TwentyOpeningsGiveBackWhatTheyMade) {
 // fight), then, on the next opening, the first station's box.
 class SarvekRoadGuideTest : public SarvekRoadTest {
 protected:
+    std::unique_ptr<testing_support::RealFeatureGuide> real;
     std::shared_ptr<guide::GuideManager> runner;
-    std::unique_ptr<NoviceGuid::TutorialSteps> tutorial;
 
     void SetUp() override {
         SarvekRoadTest::SetUp();
         platform::Ports::current().withdraw<client::TutorialPort>(*guide);
-        runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
-        loop.services().provide(runner);
-        tutorial = std::make_unique<NoviceGuid::TutorialSteps>(runner);
-        platform::Ports::current().provide<client::TutorialPort>(*tutorial);
-        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/systemGuide.xml");
-        const auto doc = platform::XmlDocument::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-        Module::RegisterProxy(
-            std::make_shared<FunctionControler::FunctionControlerProxy>(FunctionControler::readSystemGuide(doc.get())));
-        Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+        real = std::make_unique<testing_support::RealFeatureGuide>(loop.services());
+        runner = real->runner;
     }
     void TearDown() override {
         if (Module::GetMediator("SarvekRoadModule")) Module::CloseModule("SarvekRoadModule");
-        Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
-        Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
-        platform::Ports::current().withdraw<client::TutorialPort>(*tutorial);
-        loop.services().withdraw<guide::GuideManager>();
+        runner.reset();
+        real.reset();
         SarvekRoadTest::TearDown();
     }
     // The feature-guide reports (4452) sent since the last look: feature, step.
