@@ -1,5 +1,7 @@
 #include "bench/render/BagScene.h"
 
+#include "bench/render/SceneRun.h"
+
 #include <cairo.h>
 
 #include <fstream>
@@ -36,10 +38,7 @@ constexpr int kBagSize = 272;
 constexpr const char* kIconName = "benchIcon";
 
 struct Held {
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    std::unique_ptr<platform::EventLoop::Scope> scope = std::make_unique<platform::EventLoop::Scope>(loop);
-    platform::TweenManager tweens{loop};
+    SceneRun run;
     std::shared_ptr<platform::Movie> movie;
     std::shared_ptr<shareDataModule::ShareDataProxy> store;
     std::unique_ptr<roleBag::RoleBagProxy> bag;
@@ -176,19 +175,12 @@ platform::Rectangle slotRect(const roleBag::RoleBagView& view, int slot) {
 }  // namespace
 
 BagScene buildBagScene(platform::Stage& stage, const std::string& resources) {
-    const std::string path = resources + "/ui/dialog/rolebag/roleBag.vmv";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto held = std::make_shared<Held>();
     Held& h = *held;
-    utils::Module::setStageWidth(stage.stageWidth());
-    utils::Module::setStageHeight(stage.stageHeight());
-    h.movie = platform::SymbolTable::current().load(platform::ByteArray(std::move(bytes)),
-                                                    "resource/ui/dialog/rolebag/roleBag");
-    h.loop.services().provide(icons(h));
+    h.movie = loadScreenMovie(stage, resources, "ui/dialog/rolebag", "roleBag");
+    h.run.loop.services().provide(icons(h));
     utils::Module::setFacade(platform::Facade::getInstance("bench bag"));
-    h.store = std::make_shared<shareDataModule::ShareDataProxy>(h.loop.services());
+    h.store = std::make_shared<shareDataModule::ShareDataProxy>(h.run.loop.services());
     utils::Module::RegisterProxy(h.store);
     h.store->player = std::make_shared<GameLogic::Player>();
     h.store->player->baseInfo = std::make_shared<GameLogic::PlayerBaseInfo>();

@@ -1,5 +1,7 @@
 #include "bench/render/MainUIScene.h"
 
+#include "bench/render/SceneRun.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -24,10 +26,7 @@ namespace bench {
 namespace {
 
 struct Held {
-    platform::ManualClock clock;
-    platform::EventLoop loop{clock};
-    std::unique_ptr<platform::EventLoop::Scope> scope = std::make_unique<platform::EventLoop::Scope>(loop);
-    platform::TweenManager tweens{loop};
+    SceneRun run;
     std::shared_ptr<platform::Movie> movie;
     std::shared_ptr<platform::Sprite> view = std::make_shared<platform::Sprite>();
     std::shared_ptr<mainUI::MapUI> map;

@@ -50,6 +50,7 @@
 #include "bench/render/BagScene.h"
 #include "bench/render/MainUIScene.h"
 #include "bench/render/RealBattleScene.h"
+#include "bench/render/TowerScene.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/CoverageMasks.h"
 #include "platform/display/Filters.h"
@@ -547,6 +548,45 @@ std::unique_ptr<Bag> buildBag() {
 Bag& bag() {
     static std::unique_ptr<Bag> b = buildBag();
     return *b;
+}
+
+// The climbing tower in the middle of a climb, and the floor of a climb
+// frame: every visible piece where it stands then, blitted inside the map's
+// window (what the scroll changes), as a bare cairo loop draws it.
+struct Tower {
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    bench::TowerScene screen;
+    Floor climbFloor;
+    Rectangle mapArea;
+};
+
+std::unique_ptr<Tower> buildTower() {
+    auto tower = std::make_unique<Tower>();
+    Scene& scene = *tower->scene;
+    tower->screen = bench::buildTowerScene(*scene.stage, VELMORA_RESOURCE_DIR);
+    scene.renderer->render();
+    tower->screen.climb();
+    for (int i = 0; i < 15; ++i) tower->screen.frame();
+    scene.renderer->render();
+    tower->mapArea = tower->screen.mapArea();
+    collectPieces(*scene.stage, tower->climbFloor, Rectangle(0, 0, kW, kH));
+    return tower;
+}
+
+Tower& tower() {
+    static std::unique_ptr<Tower> t = buildTower();
+    return *t;
+}
+
+// One frame of a climb (tweens, tick, render); the next climb starts, outside
+// what is counted, once one has ended.
+void towerClimbFrame(Tower& t, bool counting) {
+    if (!t.screen.frame()) {
+        gCounting = false;
+        t.screen.climb();
+        gCounting = counting;
+    }
+    t.scene->renderer->render();
 }
 
 Scene& town() {
@@ -1070,6 +1110,28 @@ BENCHMARK(BM_BagPageTurnVsOpen)->Name("bag/pageTurnVsOpen")->Unit(benchmark::kMi
 BENCHMARK(BM_BagDragVsFloor)->Name("bag/dragVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_BagDrag)->Name("bag/drag")->Unit(benchmark::kMicrosecond);
 
+// A climb frame alternated with its floor: "climb/floor", and of CPU times "climb/floor cpu".
+void BM_TowerClimbVsFloor(benchmark::State& s) {
+    Tower& t = tower();
+    for (int i = 0; i < kWarmFrames; ++i) towerClimbFrame(t, false);
+    runAlternated(
+        s, "climb/floor", [&] { towerClimbFrame(t, false); }, [&] { t.climbFloor.frameIn(t.mapArea); });
+}
+
+// Climb frames alone, with their allocations (a climb's start left out).
+void BM_TowerClimb(benchmark::State& s) {
+    Tower& t = tower();
+    for (int i = 0; i < kWarmFrames; ++i) towerClimbFrame(t, false);
+    gAllocs = 0;
+    gNews = 0;
+    gCounting = true;
+    for (auto _ : s) towerClimbFrame(t, true);
+    gCounting = false;
+    record(s, gAllocs);
+}
+BENCHMARK(BM_TowerClimbVsFloor)->Name("tower/climbVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_TowerClimb)->Name("tower/climb")->Unit(benchmark::kMicrosecond);
+
 // Collects the median (or the single) real time of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -1082,7 +1144,7 @@ public:
             if (auto c = r.counters.find("full/floor"); c != r.counters.end())
                 gInterleaved[name.substr(0, name.find('/'))] = c->second.value;
             for (const char* counter : {"full/anchor", "oneChange/full", "oneChangeOverSteady/full", "idle/full",
-                                        "copies/none", "pageTurn/open", "drag/floor", "icons/turn"})
+                                        "copies/none", "pageTurn/open", "drag/floor", "icons/turn", "climb/floor"})
                 for (const std::string& key : {std::string(counter), std::string(counter) + " cpu"})
                     if (auto c = r.counters.find(key); c != r.counters.end())
                         gAlternated[name.substr(0, name.find('/')) + " " + key] = c->second.value;
@@ -1177,6 +1239,10 @@ int main(int argc, char** argv) {
     std::printf("  %-48s %7.1f (16 slots a page)\n", "bag: icons a page turn fills", alt("bag icons/turn"));
     line("bag: a drag frame / its floor", alt("bag drag/floor"), "<=", 1.5);
     line("bag: a drag frame / its floor (CPU)", alt("bag drag/floor cpu"), "<=", 1.5);
+    line("tower: a climb frame / its floor", alt("tower climb/floor"), "<=", 1.5);
+    line("tower: a climb frame / its floor (CPU)", alt("tower climb/floor cpu"), "<=", 1.5);
+    line("tower: C++ allocations on a climb frame",
+         gNewsPerFrame.count("tower/climb") ? gNewsPerFrame["tower/climb"] : -1.0, "<=", 0);
     line("C++ allocations on a steady frame (most of any)", news, "<=", 0);
     for (auto [name, scene] : {std::pair{"mainui", &mainui()}, std::pair{"realbattle", &realbattle()}}) {
         const KeptPictures& kept = scene->renderer->keptPictures();

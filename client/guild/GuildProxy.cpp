@@ -46,7 +46,8 @@ void GuildProxy::listen(bool on) {
         SocketConnection::addCmdListener<ExitGuildAckSrvPtl>(f, {this, &P::onExit});
         SocketConnection::addCmdListener<GuildSkillInfoSrvPtl>(f, {this, &P::onSkills});
         SocketConnection::addCmdListener<GuildBeWorshipInfoSrvPtl>(f, {this, &P::onBeWorship});
-        SocketConnection::addCmdListener<ReturnUpdateExpeditionMyInfoSrvPtl>(f, {this, &P::onExpedition});
+        SocketConnection::addCmdListener<ReturnUpdateExpeditionMyInfoSrvPtl>(
+            f, {this, &P::onExpedition, &P::onExpeditionArrived});
         SocketConnection::addCmdListener<GuildSignUpInfoSrvPtl>(f, {this, &P::onWarState});
         SocketConnection::addCmdListener<GuildBattlePastReportInfoSrvPtl>(f, {this, &P::onPastReport});
         SocketConnection::addCmdListener<GuildGroupMemberRankInfoSrvPtl>(f, {this, &P::onMemberRank});
@@ -140,7 +141,10 @@ void GuildProxy::onBeWorship(GuildBeWorshipInfoSrvPtl& msg) {
     Module::SendNotification(PROTOCOL_BEWORSHIPINFO, com::makeRecord({{"has", msg.has}, {"award", msg.award}}));
 }
 
-void GuildProxy::onExpedition(ReturnUpdateExpeditionMyInfoSrvPtl&) {
+void GuildProxy::onExpedition(ReturnUpdateExpeditionMyInfoSrvPtl&) { onExpeditionArrived(); }
+
+// Its arrival is what counts: a body the road cannot read is answered too.
+void GuildProxy::onExpeditionArrived() {
     ReqChangeFightTeamCntPtl request;
     SocketConnection::sendBin(request);
 }

@@ -87,6 +87,7 @@ public:
     void onSkills(GuildSkillInfoSrvPtl& msg);
     void onBeWorship(GuildBeWorshipInfoSrvPtl& msg);
     void onExpedition(ReturnUpdateExpeditionMyInfoSrvPtl& msg);
+    void onExpeditionArrived();
     void onWarState(GuildSignUpInfoSrvPtl& msg);
     void onPastReport(GuildBattlePastReportInfoSrvPtl& msg);
     void onMemberRank(GuildGroupMemberRankInfoSrvPtl& msg);

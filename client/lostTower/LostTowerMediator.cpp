@@ -230,7 +230,6 @@ void LostTowerMediator::openShop() {
     if (auto clip = screen() && screen()->ani() ? screen()->ani()->actionMc() : nullptr) clip->play();
     if (auto ui = GameLogic::LayerManager::uiLayer()) ui->addChild(shop_);
     shop_->openView();
-    shop_->addMaskBG();
     shop_->setVisible(true);
     GameLogic::RequestMallInfoProtocol catalogue;
     catalogue.setData(GameLogic::MallInfoQuery{"suitshop"});

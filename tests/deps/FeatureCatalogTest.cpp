@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -162,6 +163,19 @@ TEST(FeatureCatalog, CommandsAndRowsHaveOneFeatureEach) {
         for (std::string_view row : f.descriptor().rows)
             EXPECT_TRUE(rows.insert(row).second) << row << " claimed again by " << f.library;
     }
+}
+
+// A server message is read into one class, whichever features hear it: the
+// router reads a body once per class, so a second class for one id would read
+// it twice and split its readers.
+TEST(FeatureCatalog, EachMessageIdIsReadThroughOneClass) {
+    std::map<std::int32_t, std::pair<const void*, std::string_view>> classes;
+    for (const basic::BuiltFeature& f : client::builtFeatures())
+        for (const basic::FeatureMessage& m : f.descriptor().messages) {
+            const auto [at, first] = classes.emplace(m.id, std::pair{m.type, f.library});
+            EXPECT_TRUE(first || at->second.first == m.type)
+                << "message " << m.id << " of " << f.library << " has another class than in " << at->second.second;
+        }
 }
 
 // A run whose features leave out the owner of a port, or the owner of a

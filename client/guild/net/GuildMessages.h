@@ -18,7 +18,7 @@
 //   notice    7051 notice -> 7052 notice      6965 appr, state, limit
 //   hall      5256 type     5204 -> 5205 has [award]    5206    6966 guid
 //             5234 -> 5240 kinds      5239 id, level
-//   hook      5233 (the expedition's own cards; not read) -> 5247
+//   hook      5233 (the expedition's own cards, GameLogic/protocols/expedition) -> 5247
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/protocols/expedition/ExpeditionProtocols.h"
 #include "client/guild/vo/GuildRecords.h"
 
 namespace utils {
@@ -197,11 +198,8 @@ struct GuildBeWorshipInfoSrvPtl {
     std::shared_ptr<utils::CommonAward> award;  // absent while `has` is false
 };
 
-// 5233: the expedition road's update of the player's own cards. The guild
-// does not read it: every one sends 5247.
-struct ReturnUpdateExpeditionMyInfoSrvPtl {
-    static constexpr std::int32_t COMMAND_ID = 5233;
-    explicit ReturnUpdateExpeditionMyInfoSrvPtl(platform::ByteArray&) {}
-};
+// 5233, the expedition road's update of the player's own cards, is the
+// road's class, read once for both: the guild uses only its arrival.
+using GameLogic::expedition::ReturnUpdateExpeditionMyInfoSrvPtl;
 
 }  // namespace guild

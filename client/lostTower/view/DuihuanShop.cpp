@@ -129,6 +129,9 @@ void DuihuanShop::initialize() {
 void DuihuanShop::onCloseViewHandler() {
     com::SoundPlayer::playBtnClickSound();
     setVisible(false);
+    // Off the stage until the next opening, and its dim with it: the screen's
+    // own dim is the topmost again.
+    removeFromParent(this);
 }
 
 void DuihuanShop::updateDatas(const shareDataModule::MallInfoResponseProtocol& reply) {

@@ -7,7 +7,6 @@ namespace sarvekRoad {
 namespace {
 // The smallest encodings, by which a count is checked against the bytes left.
 constexpr std::size_t kIntBytes = 4;
-constexpr std::size_t kCardBytes = 24;     // six int32
 constexpr std::size_t kAwardBytes = 8;     // item id, count
 constexpr std::size_t kGuarderBytes = 12;  // id, a locked state, no rewards
 
@@ -19,22 +18,6 @@ std::vector<std::int32_t> readInts(platform::ByteArray& b) {
     return out;
 }
 }  // namespace
-
-void ExpeditionCard::parserBinary(platform::ByteArray& b) {
-    id = b.readInt();
-    star = b.readInt();
-    level = b.readInt();
-    quility = b.readInt();
-    maxHp = b.readInt();
-    hp = b.readInt();
-}
-
-void ExpeditionCardsInfo::parserBinary(platform::ByteArray& b) {
-    const std::size_t n = GameLogic::readCount(b, kCardBytes, GameLogic::heldBytes<ExpeditionCard>());
-    std::vector<ExpeditionCard> read(n);
-    for (auto& c : read) c.parserBinary(b);
-    cards = std::move(read);
-}
 
 void ExpeditionPlayerInfo::parserBinary(platform::ByteArray& b) {
     name = b.readString();
@@ -82,11 +65,6 @@ ReturnGetExpeditionAwardSrvPtl::ReturnGetExpeditionAwardSrvPtl(platform::ByteArr
     id = b.readInt();
     state = b.readInt();
     if (state == CLAIMED) award.parserBinary(b);
-}
-
-ReturnUpdateExpeditionMyInfoSrvPtl::ReturnUpdateExpeditionMyInfoSrvPtl(platform::ByteArray& b) {
-    myInfo.parserBinary(b);
-    rebornTime = b.readInt();
 }
 
 ReturnUpdateExpeditionHpInfoSrvPtl::ReturnUpdateExpeditionHpInfoSrvPtl(platform::ByteArray& b) {

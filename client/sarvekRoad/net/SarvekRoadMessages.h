@@ -13,9 +13,10 @@
 //                                               rebornTime, resetTime, canReceive
 //   5226 ReturnNextGuarderInfoSrvPtl            current, ExpeditionPlayerInfo
 //   5232 ReturnGetExpeditionAwardSrvPtl         id, state, then a reward list only when state is 2
-//   5233 ReturnUpdateExpeditionMyInfoSrvPtl     ExpeditionCardsInfo, rebornTime
+//   5233 ReturnUpdateExpeditionMyInfoSrvPtl     ExpeditionCardsInfo, rebornTime (shared with the guild:
+//                                               client/GameLogic/protocols/expedition)
 //   5234 ReturnUpdateExpeditionHpInfoSrvPtl     current, int32 n, n x int32, int32 m, m x int32
-// ExpeditionCardsInfo: int32 n, n x ExpeditionCard (id, star, level, quility, maxHp, hp).
+// ExpeditionCardsInfo: int32 n, n x ExpeditionCard (id, star, level, quility, maxHp, hp), with 5233.
 // ExpeditionPlayerInfo: string name, appr, level, fightScore, ExpeditionCardsInfo.
 // ExpeditionGuarder: id, state, ExpeditionPlayerInfo only when state is 0 or 1,
 //                    int32 n, n x (int32 item id, int32 count).
@@ -29,24 +30,14 @@
 #include <vector>
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
+#include "client/GameLogic/protocols/expedition/ExpeditionProtocols.h"
 #include "client/utils/records/CommonAward.h"
 
 namespace sarvekRoad {
 
-struct ExpeditionCard {
-    std::int32_t id = 0;
-    std::int32_t star = 0;
-    std::int32_t level = 0;
-    std::int32_t quility = 0;
-    std::int32_t maxHp = 0;
-    std::int32_t hp = 0;
-    void parserBinary(platform::ByteArray& body);
-};
-
-struct ExpeditionCardsInfo {
-    std::vector<ExpeditionCard> cards;
-    void parserBinary(platform::ByteArray& body);
-};
+using GameLogic::expedition::ExpeditionCard;
+using GameLogic::expedition::ExpeditionCardsInfo;
+using GameLogic::expedition::ReturnUpdateExpeditionMyInfoSrvPtl;
 
 struct ExpeditionPlayerInfo {
     std::string name;
@@ -117,13 +108,6 @@ struct ReturnGetExpeditionAwardSrvPtl {
     std::int32_t id = 0;
     std::int32_t state = 0;
     utils::CommonAward award;  // empty unless state is 2
-};
-
-struct ReturnUpdateExpeditionMyInfoSrvPtl {
-    static constexpr std::int32_t COMMAND_ID = 5233;
-    explicit ReturnUpdateExpeditionMyInfoSrvPtl(platform::ByteArray& body);
-    ExpeditionCardsInfo myInfo;
-    std::int32_t rebornTime = 0;
 };
 
 struct ReturnUpdateExpeditionHpInfoSrvPtl {

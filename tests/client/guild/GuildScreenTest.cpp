@@ -447,10 +447,17 @@ TEST_F(GuildScreenTest, AReplayOpensTheWarPanelOnceTheExpeditionHookAndALogoutFo
     EXPECT_EQ(wars, 1) << "a later opening does not pop the war panel";
     facade->removeObserver(std::string(guild::GuildProxy::CONST_SHOW_GUILDBATTLE), &wars);
 
-    // Every expedition update of the player's cards asks for the guild-war team change.
+    // Every expedition update of the player's cards asks for the guild-war team change, with the
+    // screen closed too, whatever the update holds: one card and the revives left, or a body cut short.
+    Module::CloseModule("GuildModule");
+    loop.advance(0);
     sent();
+    push(5233, nettest::Bytes{1, 0, 0, 0, 7,   0, 0, 0, 3,  0, 0, 0, 40, 0, 0, 0,
+                              2, 0, 0, 0, 100, 0, 0, 0, 60, 0, 0, 0, 2,  0, 0, 0});
+    EXPECT_EQ(count(sent(), 5247), 1);
     push(5233, nettest::Bytes{0, 0, 0, 0});
     EXPECT_EQ(count(sent(), 5247), 1);
+    ASSERT_TRUE(open());
 
     push(7028, details({{"g-1", "远山客", 1}}, ""));
     auto proxy = std::dynamic_pointer_cast<guild::GuildProxy>(Module::RetrieveProxy(guild::GuildProxy::NAME));

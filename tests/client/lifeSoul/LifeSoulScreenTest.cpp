@@ -39,6 +39,7 @@
 #include "platform/xml/Xml.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/normalRaid/CampaignPopupFixture.h"
+#include "tests/client/utils/RealFeatureGuide.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -593,29 +594,18 @@ namespace {
 // each press recording its step.
 class LifeSoulGuideTest : public LifeSoulScreenTest {
 protected:
+    std::unique_ptr<testing_support::RealFeatureGuide> real;
     std::shared_ptr<guide::GuideManager> runner;
-    std::unique_ptr<NoviceGuid::TutorialSteps> tutorial;
-    std::shared_ptr<FunctionControler::FunctionControlerProxy> guides;
 
     void SetUp() override {
         LifeSoulScreenTest::SetUp();
-        runner = std::make_shared<guide::GuideManager>(platform::SymbolTable::current());
-        loop.services().provide(runner);
-        tutorial = std::make_unique<NoviceGuid::TutorialSteps>(runner);
-        platform::Ports::current().provide<client::TutorialPort>(*tutorial);
-        std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/systemGuide.xml");
-        const auto doc = platform::XmlDocument::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-        guides =
-            std::make_shared<FunctionControler::FunctionControlerProxy>(FunctionControler::readSystemGuide(doc.get()));
-        Module::RegisterProxy(guides);
-        Module::RegisterMediator(std::make_shared<FunctionControler::FunctionControlerMediator>(nullptr));
+        real = std::make_unique<testing_support::RealFeatureGuide>(loop.services());
+        runner = real->runner;
     }
     void TearDown() override {
         if (Module::GetMediator("LifeSoulModule")) Module::CloseModule("LifeSoulModule");
-        Module::RemoveMediator(FunctionControler::FunctionControlerMediator::NAME);
-        Module::RemoveProxy(FunctionControler::FunctionControlerProxy::NAME);
-        platform::Ports::current().withdraw<client::TutorialPort>(*tutorial);
-        loop.services().withdraw<guide::GuideManager>();
+        runner.reset();
+        real.reset();
         LifeSoulScreenTest::TearDown();
     }
     void tapOn(const platform::DisplayObject& target) {

@@ -788,3 +788,56 @@ TEST_F(LostTowerTest, TwentyOpeningsGiveBackWhatTheyMade) {
 }
 
 }  // namespace
+namespace {
+
+// The dims on the stage that draw: shown, and not faded out, up to the stage.
+void drawnDims(const platform::DisplayObject& o, std::vector<const platform::DisplayObject*>& out) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (o.name() == "maskbg" || o.name() == "popupview_mask") out.push_back(&o);
+    if (const auto* c = o.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i) drawnDims(*c->getChildAt(i), out);
+}
+
+TEST_F(LostTowerTest, TheExchangeShopDimsTheScreenOnceUnderItselfAndTakesItsDimAwayOnClosing) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4804, climbState(3, 5, 60, 1, 30));
+    settle();
+    const auto dims = [&] {
+        std::vector<const platform::DisplayObject*> out;
+        drawnDims(*stage, out);
+        return out;
+    };
+    // A point of the screen beside the shop's panel, as the player sees it.
+    const auto beside = [&] {
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        return renderer.pixel(1000, 620);
+    };
+    const std::uint32_t bare = beside();
+    const auto ui = GameLogic::LayerManager::uiLayer()->numChildren();
+    for (int i = 0; i < 20; ++i) {
+        tapOn(*part(*v, "exchangBtn"));
+        push(4503, catalogue({{"塔中珍品", {{100, 100}}}}));
+        auto* shop = mediator()->shop();
+        ASSERT_TRUE(shop && shop->visible() && shop->stage());
+        const auto shown = dims();
+        ASSERT_EQ(shown.size(), 1u) << "opening " << i << ": one dim";
+        EXPECT_EQ(shown[0]->parent(), shop) << "the shop's own";
+        EXPECT_EQ(shop->getChildIndex(*shown[0]) + 1, shop->getChildIndex(*shop->ui())) << "right under its panel";
+        if (i == 0) {
+            const std::uint32_t dimmed = beside();
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR((dimmed >> shift) & 0xFF, ((bare >> shift) & 0xFF) / 2, 2) << "half as bright";
+        }
+        tapOn(*shop->ui()->getChildByName("CloseBtn"));
+        EXPECT_FALSE(shop->stage()) << "closed, it leaves the screen with its dim";
+        EXPECT_EQ(mediator()->shop(), shop) << "kept for the next opening";
+    }
+    EXPECT_EQ(beside(), bare) << "the screen as it was";
+    EXPECT_EQ(GameLogic::LayerManager::uiLayer()->numChildren(), ui);
+    tapOn(*part(*v, "exchangBtn"));
+    EXPECT_EQ(mediator()->shop()->numChildren(), 2) << "one dim and the panel, however often it opened";
+}
+
+}  // namespace

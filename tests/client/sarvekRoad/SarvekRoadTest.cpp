@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "client/GameLogic/Player/Player.h"
+#include "client/GameLogic/guide/GuideDramaPanel.h"
 #include "client/GameLogic/guide/GuideStep.h"
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
@@ -34,7 +35,9 @@
 #include "platform/core/Error.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
 #include "tests/client/mainUI/TownFixture.h"
+#include "tests/client/utils/RealFeatureGuide.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ports/FakeTutorial.h"
@@ -684,6 +687,85 @@ TEST_F(SarvekRoadTest, TwentyOpeningsGiveBackWhatTheyMade) {
     }
     EXPECT_EQ(GameLogic::LayerManager::uiLayer()->numChildren(), ui);
     EXPECT_TRUE(proxy()) << "the proxy outlives the screen";
+}
+
+// The road's feature guide under the real guide runner and the sample guide
+// table: the talk panel, the first station, the challenge (recorded before the
+// fight), then, on the next opening, the first station's box.
+class SarvekRoadGuideTest : public SarvekRoadTest {
+protected:
+    std::unique_ptr<testing_support::RealFeatureGuide> real;
+    std::shared_ptr<guide::GuideManager> runner;
+
+    void SetUp() override {
+        SarvekRoadTest::SetUp();
+        platform::Ports::current().withdraw<client::TutorialPort>(*guide);
+        real = std::make_unique<testing_support::RealFeatureGuide>(loop.services());
+        runner = real->runner;
+    }
+    void TearDown() override {
+        if (Module::GetMediator("SarvekRoadModule")) Module::CloseModule("SarvekRoadModule");
+        runner.reset();
+        real.reset();
+        SarvekRoadTest::TearDown();
+    }
+    // The feature-guide reports (4452) sent since the last look: feature, step.
+    std::vector<std::pair<int, int>> reports() {
+        loop.advance(0);
+        std::vector<std::pair<int, int>> r;
+        for (const auto& f : frames(server))
+            if (f.cmd == 4452 && f.body.size() == 8) {
+                const auto at = [&](std::size_t i) {
+                    return static_cast<int>(f.body[i] | f.body[i + 1] << 8 | f.body[i + 2] << 16 | f.body[i + 3] << 24);
+                };
+                r.emplace_back(at(0), at(4));
+            }
+        received.clear();
+        return r;
+    }
+    // The guide's mask lets the player through over `target` only.
+    void holeOver(const platform::DisplayObject& target) {
+        ASSERT_TRUE(runner->hasScreenMask());
+        const auto r = target.getBounds(stage.get());
+        EXPECT_TRUE(runner->mask()->hitTestPoint(5, 5, true)) << "the rest of the screen is masked";
+        EXPECT_FALSE(runner->mask()->hitTestPoint(r.x + r.width / 2, r.y + r.height / 2, true)) << "a hole over it";
+    }
+};
+
+TEST_F(SarvekRoadGuideTest, TheGuideTalksPointsAtTheFirstStationAndItsChallengeThenAtItsBox) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(5225, info(1, road(1), 2, 1, 0));
+    reports();
+    ASSERT_TRUE(runner->drama().showing()) << "the guide opens with its talk";
+    EXPECT_NE(runner->drama().text()->text().find("苍岚之路"), std::string::npos);
+    tapOn(*runner->drama().mc());
+    EXPECT_EQ(reports(), (std::vector<std::pair<int, int>>{{50, 0}})) << "the talk is recorded";
+    holeOver(*v->levelPanel()->FirstLevel()->skin);
+
+    tapPart(content(), "level_0");
+    EXPECT_TRUE(reports().empty()) << "opening the station is not a resting point";
+    ASSERT_TRUE(mediator()->checkPanel());
+    holeOver(*mediator()->checkPanel()->challengeBtn()->skin);
+    tapOn(*mediator()->checkPanel()->challengeBtn()->skin);
+    EXPECT_EQ(reports(), (std::vector<std::pair<int, int>>{{50, 2}})) << "recorded before the fight";
+    EXPECT_FALSE(runner->hasScreenMask());
+    ASSERT_EQ(wars.size(), 1u) << "the fight is asked for";
+
+    // The fight takes the road's place; back on the road, the first station's box, then the guide is over.
+    utils::LoadingBar::hide();
+    Module::CloseModule("SarvekRoadModule");
+    loop.advance(0);
+    ASSERT_FALSE(screen());
+    v = open();
+    ASSERT_TRUE(v);
+    push(5225, info(1, road(1), 2, 1, 1));  // the first station beaten, its box waiting
+    holeOver(*v->levelPanel()->firstBox());
+    reports();
+    tapPart(content(), "box_0");
+    EXPECT_TRUE(utils::LoadingBar::visible()) << "its claim waits for the reply";
+    EXPECT_EQ(reports(), (std::vector<std::pair<int, int>>{{50, 3}}));
+    EXPECT_FALSE(runner->hasScreenMask()) << "the guide is over";
 }
 
 }  // namespace

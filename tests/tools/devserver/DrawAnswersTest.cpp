@@ -53,7 +53,7 @@ const char* kScenario = R"({"game": {
     "4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
     "4111": [{"cmd": 4352, "fields": [{"player": {"name": "岚台客", "guid": "g-1", "level": 20, "exp": 0,
               "maxExp": 500, "gold": 1000, "silver": 500, "vigour": 50, "maxVigour": 50, "soul": 300,
-              "friendPt": 450, "teamDuplicateScore": 200}}]}]},
+              "friendPt": 450, "teamDuplicateScore": 200, "medal": 200}}]}]},
   "draw": {"info": {"freeFriendPtTimes": 1, "goldLeftTime": 600, "friendPointCost": 200,
                     "JinbiGetCard_ONECost": 280, "JinbiGetCard_TENCost": 2680, "totalGoldDarwTime": 3},
            "pool": [{"kind": "expCard", "id": 70002, "stack": 1, "maxStack": 99}],
@@ -63,7 +63,11 @@ const char* kScenario = R"({"game": {
                {"item": {"kind": "material", "id": 7103, "stack": 1, "maxStack": 999}, "sellType": -3, "sellMoney": 1200}]},
                      "5": {"leftTime": 7200, "slots": [
                {"item": {"kind": "material", "id": 7101, "stack": 3, "maxStack": 999}, "sellType": -3, "sellMoney": 150},
-               {"item": {"kind": "material", "id": 7102, "stack": 1, "maxStack": 999}, "sellType": -3, "sellMoney": 100}]}}}})";
+               {"item": {"kind": "material", "id": 7102, "stack": 1, "maxStack": 999}, "sellType": -3, "sellMoney": 100}]},
+                     "3": {"leftTime": 10800, "refreshGold": [10, 20], "slots": [
+               {"item": {"kind": "material", "id": 7101, "stack": 5, "maxStack": 999}, "sellType": -18, "sellMoney": 60},
+               {"item": {"kind": "material", "id": 7102, "stack": 1, "maxStack": 999}, "sellType": -18, "sellMoney": 45},
+               {"item": {"kind": "material", "id": 7103, "stack": 2, "maxStack": 999}, "sellType": -18, "sellMoney": 80}]}}}})";
 
 devserver::Bytes login() {
     const std::string token = platform::Crypto::md5Hex(std::string("s1&keeper&100&code") + "salt");
@@ -204,6 +208,40 @@ TEST(DrawAnswers, TheTeamDungeonsShopSellsForTheTeamScore) {
     }
     DrawStandIn again(state);
     EXPECT_EQ(DrawStandIn::warning(again.ask(5056, ints({5, 1}), 4361)), 7513) << "the score spent stays spent";
+}
+
+// The supply depot's shop (type 3): a refresh turns its goods and a purchase
+// marks its slot; after a restart the list holds the same goods and marks.
+TEST(DrawAnswers, TheDepotsTurnAndSoldOutMarksOutliveARestart) {
+    testing_support::TempDir dir("depot-state");
+    const auto state = dir.path() / "state.json";
+    // A list without its countdown and shop type (the last eight bytes), and its turn.
+    const auto goods = [](const std::multimap<int, devserver::Bytes>& frames) {
+        const auto it = frames.find(5054);
+        return it == frames.end() || it->second.size() < 12
+                   ? devserver::Bytes{}
+                   : devserver::Bytes(it->second.begin(), it->second.end() - 8);
+    };
+    const auto turn = [](const devserver::Bytes& g) {
+        return g.size() < 4 ? -1 : g[g.size() - 4] | g[g.size() - 3] << 8;
+    };
+    devserver::Bytes first, kept;
+    {
+        DrawStandIn standIn(state);
+        first = goods(standIn.ask(5055, ints({3}), 5054));
+        EXPECT_EQ(turn(first), 0);
+        const auto refreshed = goods(standIn.ask(5058, ints({3}, true), 5054));
+        EXPECT_EQ(turn(refreshed), 1);
+        EXPECT_NE(refreshed, first) << "the refresh turns the goods";
+        standIn.ask(5056, ints({3, 1}), 5057);
+        kept = goods(standIn.ask(5055, ints({3}), 5054));
+        EXPECT_NE(kept, refreshed) << "slot 1 is marked sold out";
+    }
+    DrawStandIn again(state);
+    EXPECT_EQ(goods(again.ask(5055, ints({3}), 5054)), kept) << "the same goods and marks after the restart";
+    EXPECT_EQ(DrawStandIn::warning(again.ask(5056, ints({3, 1}), 4361)), 2000) << "the purchase is kept";
+    const auto next = again.ask(5058, ints({3}, true), 5054);
+    EXPECT_EQ(turn(goods(next)), 2) << "the second refresh of the turn kept";
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "bench/render/TowerScene.h"
+
+#include "bench/render/SceneRun.h"
+
+#include <cairo.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "client/basic/Module.h"
+#include "client/lostTower/view/ClimbTowerAni.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/movie/SymbolTable.h"
+#include "platform/mvc/Facade.h"
+#include "platform/tween/Tween.h"
+
+namespace bench {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 30;
+constexpr int kClimbFrames = 31;  // a climb's second and the frame that ends it
+
+struct Held {
+    SceneRun run;
+    std::shared_ptr<platform::Movie> movie;
+    std::shared_ptr<platform::DisplayObjectContainer> art;
+    std::unique_ptr<lostTower::ClimbTowerAni> map;
+    int framesLeft = 0;
+};
+
+// The climber's standing frame as the cache keeps it: a ready picture.
+std::shared_ptr<platform::Bitmap> climberPicture() {
+    auto bd = platform::BitmapData::create(90, 150, true, 0);
+    cairo_t* cr = cairo_create(bd->surface());
+    cairo_set_source_rgb(cr, 0.85, 0.55, 0.2);
+    cairo_rectangle(cr, 25, 40, 40, 70);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.85, 0.7);
+    cairo_arc(cr, 45, 25, 18, 0, 6.2832);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    bd->changed();
+    return std::make_shared<platform::Bitmap>(bd);
+}
+
+}  // namespace
+
+TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources) {
+    auto held = std::make_shared<Held>();
+    Held& h = *held;
+    h.movie = loadScreenMovie(stage, resources, "ui/dialog/lostTower", "lostTower");
+    utils::Module::setFacade(platform::Facade::getInstance("bench tower"));
+    auto& table = platform::SymbolTable::current();
+    h.art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("lostTower_ui"));
+    if (!h.art) throw std::runtime_error("the tower art lacks lostTower_ui");
+    auto scroll = h.art->getChild<platform::DisplayObjectContainer>("scroll_map");
+    if (!scroll) throw std::runtime_error("the tower art lacks scroll_map");
+    stage.addChild(h.art);
+    h.map = std::make_unique<lostTower::ClimbTowerAni>(scroll);
+    h.map->setDirection(3);
+    if (auto avatar = scroll->getChild<platform::DisplayObjectContainer>("avatar_mc"))
+        avatar->addChild(climberPicture());
+
+    TowerScene scene;
+    scene.keep = held;
+    Held* hp = held.get();
+    platform::Stage* sp = &stage;
+    scene.climb = [hp] {
+        hp->map->playRun();
+        hp->framesLeft = kClimbFrames;
+    };
+    scene.frame = [hp, sp] {
+        hp->run.loop.advance(kFrameMs);
+        sp->tick();
+        return --hp->framesLeft > 0;
+    };
+    scene.mapArea = [scroll] {
+        auto window = scroll->getChildByName("maskArea");
+        if (!window || !window->stage()) throw std::runtime_error("the tower map lacks its maskArea");
+        return window->getBounds(window->stage()).roundedOut();
+    };
+    return scene;
+}
+
+}  // namespace bench

@@ -1,0 +1,34 @@
+#pragma once
+// The real climbing tower for bench_render: the tower's sample art (the packed
+// movie of the sample resources) with its map driven by the tower's own map
+// (lostTower::ClimbTowerAni: six backdrop layers under one mask, two sets that
+// take turns, the floor labels), on a stage, without the module framework
+// around it. The climber stands in as a ready picture in the avatar's place
+// (its battle movie is not loaded here).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/Geometry.h"
+
+namespace platform {
+class Stage;
+}
+
+namespace bench {
+
+struct TowerScene {
+    std::shared_ptr<void> keep;  // the art, the map and the loop they run on
+    // Starts the next floor's climb: the map scrolls one floor in a second.
+    std::function<void()> climb;
+    // One frame of the climb (the tweens a thirtieth of a second on, then the
+    // stage's tick); true while the climb's scroll goes on.
+    std::function<bool()> frame;
+    // The map's window (its mask) on the stage.
+    std::function<platform::Rectangle()> mapArea;
+};
+
+// Loads the tower's movie from `resources` and puts the tower on the stage at floor 3.
+TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources);
+
+}  // namespace bench
