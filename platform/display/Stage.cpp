@@ -199,7 +199,7 @@ DirtyRegion& Stage::collectDirty() {
         }
         // Never drawn, inside a timeline known to lie wholly off the stage:
         // neither where it was nor where it is needs drawing.
-        if (o->drawnArea_.isEmpty() && o->parent_ && o->parent_->lagging_ && o->parent_->knownOffStage()) continue;
+        if (o->drawnArea_.isEmpty() && o->parent_ && o->parent_->lagging_ && o->parent_->knownUnseen()) continue;
         const Rectangle window = clipWindow(*o);
         const Rectangle was = o->drawnArea_;
         dirty_.add(was.intersection(window));  // where it was
@@ -264,6 +264,12 @@ void Stage::tick() {
     }
     {
         TickScope scope;
+        scope.ofStage = true;
+        advancing_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{advancing_};
         for (std::size_t i = 0; i < tickList_.size(); ++i) {
             DisplayObject& o = *tickList_[i];
             bool stillThere = i < onStage ? o.stage_ == this : o.stage_ == nullptr;
