@@ -294,9 +294,13 @@ void DisplayObject::setLagging(bool on) {
         auto& list = stage_->lagging_;
         if (on) {
             list.push_back(this);
-        } else if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
-            *it = list.back();
-            list.pop_back();
+            stage_->lagJoined_ = true;
+        } else {
+            if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+                *it = list.back();
+                list.pop_back();
+            }
+            std::erase(stage_->lagUnsure_, this);
         }
     }
 }
@@ -663,6 +667,8 @@ Rectangle DisplayObject::stageExtent() const {
 }
 
 void DisplayObject::boundsChanged() {
+    // What a lagging list holds may now reach beyond where it was found unseen.
+    if (lagging_ && stage_) ++stage_->sightChanges_;
     const bool known = extentInParentValid_;
     const Rectangle was = extentInParent_;
     extentValid_ = false;
@@ -695,6 +701,7 @@ void DisplayObject::renewExtentsAbove(bool wasKnown, const Rectangle& was) {
         old = p->extentInParent_;
         p->extentValid_ = false;
         p->extentInParentValid_ = false;
+        if (p->lagging_ && p->stage_) ++p->stage_->sightChanges_;
     }
 }
 

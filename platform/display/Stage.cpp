@@ -136,7 +136,10 @@ void Stage::forgetChanged(DisplayObject* o) {
 
 void Stage::objectLeaving(DisplayObject* o) {
     forgetChanged(o);
-    if (o->lagging_) std::erase(lagging_, o);
+    if (o->lagging_) {
+        std::erase(lagging_, o);
+        std::erase(lagUnsure_, o);
+    }
     // Off the stage, a kept picture is memory for nothing.
     if (o->cache_) o->cache_->dropKept();
     if (focus_ == o) setFocus(nullptr);
@@ -184,8 +187,20 @@ Rectangle clipWindow(const DisplayObject& o) {
 }  // namespace
 
 DirtyRegion& Stage::collectDirty() {
-    for (DisplayObject* o : lagging_)
-        if (o->comesIntoSight()) inSight_.push_back(o->weak_from_this().lock());
+    if (lagJoined_ || lagTestedAt_ != sightChanges_) {
+        lagUnsure_.clear();
+        for (DisplayObject* o : lagging_) {
+            if (o->comesIntoSight())
+                inSight_.push_back(o->weak_from_this().lock());
+            else if (!o->knownUnseen())
+                lagUnsure_.push_back(o);
+        }
+        lagTestedAt_ = sightChanges_;
+        lagJoined_ = false;
+    } else {
+        for (DisplayObject* o : lagUnsure_)
+            if (o->comesIntoSight()) inSight_.push_back(o->weak_from_this().lock());
+    }
     for (const auto& o : inSight_)
         if (o) o->bringUpToDate();
     inSight_.clear();

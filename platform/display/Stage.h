@@ -153,6 +153,14 @@ private:
     DirtyRegion dirty_;
     // The objects on this stage whose display list lags (DisplayObject::setLagging).
     std::vector<DisplayObject*> lagging_;
+    // The lagging objects are all tested for sight when one joins them or the
+    // sight may have changed (sightChanges_ moved on since `lagTestedAt_`);
+    // in between, only those whose being unseen is not kept (`lagUnsure_`:
+    // outside a mask, which moves without a word): unseen clips cost a
+    // frame nothing while nothing moves.
+    std::uint64_t lagTestedAt_ = ~std::uint64_t{0};
+    bool lagJoined_ = false;
+    std::vector<DisplayObject*> lagUnsure_;
     // Counts the changes that may bring such an object into sight: a move,
     // filters, a scroll window or a mask of it or of what holds it, its tree
     // joining a holder, listeners of "added" or "removed", the stage's size.

@@ -625,6 +625,33 @@ TEST_F(OutOfSightTest, AnUnseenClipCostsNothingAFrameAndComesBackOnItsFrame) {
     }
 }
 
+// A clip asleep off the stage wakes when what it holds comes to reach the
+// stage: code adds a child that does, directly or deeper down.
+TEST_F(OutOfSightTest, AClipAsleepWakesWhenWhatItHoldsReachesTheStage) {
+    for (bool deeper : {false, true}) {
+        unseen->removeChildren();
+        auto b = twin(*unseen, -1000);
+        auto inner = std::make_shared<Sprite>();
+        b->addChild(inner);
+        auto other = std::make_shared<Sprite>();  // on the stage: what else redraws
+        other->graphics().beginFill(0x3366FF);
+        other->graphics().drawRect(0, 0, 4, 4);
+        unseen->addChild(other);
+        renderBoth();
+        tickBoth(4);
+        other->setX(other->x() + 1);
+        renderBoth();  // the sleeper found unseen again, while nothing of it moved
+        ASSERT_EQ(unseen->lastTickSize(), 0u) << "asleep";
+        auto reaching = std::make_shared<Sprite>();
+        reaching->graphics().beginFill(0x22AA22);
+        reaching->graphics().drawRect(1050, 0, 10, 10);
+        (deeper ? *inner : static_cast<Sprite&>(*b)).addChild(reaching);
+        renderBoth();
+        tickBoth(2);
+        EXPECT_GT(unseen->lastTickSize(), 0u) << (deeper ? "deeper" : "its own child") << ": back in the tick";
+    }
+}
+
 TEST_F(OutOfSightTest, BoundsAndLookupsSeeTheFramesChildren) {
     auto holderA = std::make_shared<Sprite>(), holderB = std::make_shared<Sprite>();
     seen->addChild(holderA);
