@@ -59,7 +59,8 @@
 #include "tests/support/ui/StandInProcess.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of the heap in use (its allocator interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 extern char** environ;
