@@ -18,7 +18,15 @@
 //   journey/twentyBattles a returning player fights the first stage twenty times in
 //                         a row; "rss growth MB" is the resident memory after the
 //                         twentieth battle over that after the second
+//   journey/mailOpenClose a returning player opens the mail from the town's
+//                         bottom bar and closes it with its ✖, twenty times;
+//                         each time the resident memory and the heap in use
+//                         (glibc's mallinfo2; the sanitizer allocator's in a
+//                         sanitizer build) are printed once the screen has
+//                         closed; "rss growth MB" and "heap growth MB" are
+//                         those after the twentieth over those after the second
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -47,7 +55,13 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/ClientRig.h"
+#include "tests/support/ui/PlayerRoads.h"
 #include "tests/support/ui/StandInProcess.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of the heap in use (its allocator interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 extern char** environ;
 
@@ -59,7 +73,8 @@ using bench::residentMb;
 
 // The figures of this run, printed with their targets at the end.
 struct Figures {
-    std::optional<double> startToLoginMs, loginToTownMs, roadRssMb, roadBattleSpeed, twentyGrowthMb;
+    std::optional<double> startToLoginMs, loginToTownMs, roadRssMb, roadBattleSpeed, twentyGrowthMb, mailGrowthMb;
+    double mailHeapGrowthMb = 0;
     double townRssMb = 0, twentySpeed = 0, startToLoginCpuMs = 0;
 };
 Figures gFigures;
@@ -317,8 +332,62 @@ void BM_TwentyBattles(benchmark::State& state) {
     gFigures.twentySpeed = battles.timesRealTime();
 }
 
+// The heap in use: glibc's count, or the sanitizer's allocator's in a
+// sanitizer build (glibc's sees none of it there).
+double heapMb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+#endif
+}
+
+void BM_MailOpenClose(benchmark::State& state) {
+    double rssSecond = 0, heapSecond = 0, rssLast = 0, heapLast = 0;
+    for (auto _ : state) {
+        auto rig = newRig(true);
+        if (!rig->ready()) {
+            state.SkipWithError("the stand-in did not start");
+            return;
+        }
+        rig->startClient();
+        if (auto town = testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"); !town) {
+            state.SkipWithError(town.message());
+            return;
+        }
+        auto& ui = *rig->ui;
+        ui.idle(1000);
+        std::printf("mail: before, rss %.1f MB, heap %.1f MB\n", residentMb(), heapMb());
+        for (int i = 1; i <= 20; ++i) {
+            const auto step = [&](::testing::AssertionResult r) {
+                if (!r) state.SkipWithError(("opening " + std::to_string(i) + ": " + r.message()).c_str());
+                return static_cast<bool>(r);
+            };
+            if (!step(ui.tap("bottomUI/mailBtn")) || !step(ui.waitFor("mail_ui/mailsArea/contents/mail_0", 10000)))
+                return;
+            ui.idle(1000);
+            if (!step(ui.tap("mail_ui/CloseBtn")) ||
+                !step(ui.waitUntil([&] { return !ui.find("mail_ui"); }, "the mail to close", 10000)))
+                return;
+            ui.idle(1000);
+            malloc_trim(0);
+            const double rss = residentMb(), heap = heapMb();
+            std::printf("mail: closed %d times, rss %.1f MB, heap %.1f MB\n", i, rss, heap);
+            if (i == 2) rssSecond = rss, heapSecond = heap;
+            rssLast = rss, heapLast = heap;
+        }
+    }
+    state.counters["rss growth MB"] = rssLast - rssSecond;
+    state.counters["heap growth MB"] = heapLast - heapSecond;
+    state.counters["rss MB"] = rssLast;
+    gFigures.mailGrowthMb = rssLast - rssSecond;
+    gFigures.mailHeapGrowthMb = heapLast - heapSecond;
+}
+
 BENCHMARK(BM_NewPlayerRoad)->Name("journey/newPlayerRoad")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_TwentyBattles)->Name("journey/twentyBattles")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MailOpenClose)->Name("journey/mailOpenClose")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_StartToLogin)->Name("journey/startToLogin")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_LoginToTown)->Name("journey/loginToTown")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -349,5 +418,10 @@ int main(int argc, char** argv) {
     if (f.twentyGrowthMb)
         std::printf("twenty campaign battles: rss growth %.2f MB after the second (target <= 5)  %s; %.1fx real time\n",
                     *f.twentyGrowthMb, mark(*f.twentyGrowthMb <= 5), f.twentySpeed);
+    if (f.mailGrowthMb)
+        std::printf(
+            "twenty openings of the mail: rss growth %.2f MB, heap growth %.2f MB after the second (target <= 1)"
+            "  %s\n",
+            *f.mailGrowthMb, f.mailHeapGrowthMb, mark(*f.mailGrowthMb <= 1));
     return 0;
 }

@@ -213,6 +213,7 @@ void DisplayObject::setAlpha(double a) {
 void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    sightChanged();
     if (parent_) parent_->boundsChanged();
     markRedraw();
 }
@@ -287,15 +288,19 @@ void DisplayObject::listenersChanged(std::string_view type) {
 void DisplayObject::setLagging(bool on) {
     if (on == lagging_) return;
     lagging_ = on;
-    if (!on) offStageAt_ = 0;
+    if (!on) unseenAt_ = 0;
     addToSubtreeCounts(0, 0, on ? 1 : -1);
     if (stage_) {
         auto& list = stage_->lagging_;
         if (on) {
             list.push_back(this);
-        } else if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
-            *it = list.back();
-            list.pop_back();
+            stage_->lagJoined_ = true;
+        } else {
+            if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+                *it = list.back();
+                list.pop_back();
+            }
+            std::erase(stage_->lagUnsure_, this);
         }
     }
 }
@@ -313,38 +318,63 @@ void DisplayObject::sightChanged() const {
     if (stage_ && laggers_ > 0) ++stage_->sightChanges_;
 }
 
-bool DisplayObject::stillOffStage(const Rectangle& reach) const {
+bool DisplayObject::stillUnseen(const Rectangle& reach) const {
     // Only a lagging list is sure to hear of each move that could bring it
     // into sight (sightChanged() counts those of what holds lagging lists).
-    if (!lagging_ || !stage_ || offStageAt_ != stage_->sightChanges_ + 1) return false;
+    if (!lagging_ || !stage_ || unseenAt_ != stage_->sightChanges_ + 1) return false;
     const Extent& e = extent();
     // Off the stage with more than it holds now: off it still.
-    return (e.rect.isEmpty() || reach.containsRect(e.rect)) && e.screenPad <= offStagePad_;
+    return (e.rect.isEmpty() || reach.containsRect(e.rect)) && e.screenPad <= unseenPad_;
 }
 
-bool DisplayObject::whollyOffStage(const Rectangle& reach, double reachPad) const {
-    offStageAt_ = 0;
+bool DisplayObject::whollyUnseen(const Rectangle& reach, double reachPad) const {
+    unseenAt_ = 0;
     if (!stage_ || scrollRect_ || maskOwner_) return false;
     const Extent& e = extent();
     Rectangle local = e.rect.unionWith(reach);
-    if (local.isEmpty()) return true;
     double pad = std::max(e.screenPad, reachPad + filterPadding(filters_));
+    bool hidden = !visible_;
+    bool outsideWindow = false;
+    const DisplayObject* masked = mask_ && mask_->stage_ == stage_ ? this : nullptr;  // the nearest one clipped
     Matrix m = matrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) {
         if (p->maskOwner_) return false;
+        hidden = hidden || !p->visible_;
+        // A scroll window, in the content space of its holder (the filters'
+        // screen pixels are not known there: with filters inside, only the
+        // stage's edges count).
+        if (p->scrollRect_ && !hidden && !outsideWindow && pad == 0 && !local.isEmpty()) {
+            Rectangle inHolder = m.transformRect(local);
+            inHolder.inflate(2, 2);
+            const Rectangle& sr = *p->scrollRect_;
+            if (!inHolder.intersects({sr.x, sr.y, sr.width, sr.height})) outsideWindow = true;
+        }
         if (!p->filters_.empty()) pad += filterPadding(p->filters_);
+        if (!masked && p->mask_ && p->mask_->stage_ == stage_) masked = p;
         m.concat(p->contentToParent());
     }
+    const auto known = [&] {
+        if (reach.containsRect(e.rect) || e.rect.isEmpty()) {  // what it holds counts no more than its reach
+            unseenAt_ = stage_->sightChanges_ + 1;
+            unseenPad_ = e.screenPad;
+        }
+        return true;
+    };
+    if (hidden || outsideWindow || local.isEmpty()) return known();
     Rectangle onStage = m.transformRect(local);
     onStage.inflate(pad + 2, pad + 2);
-    if (onStage.intersects(
-            {0, 0, static_cast<double>(stage_->stageWidth()), static_cast<double>(stage_->stageHeight())}))
-        return false;
-    if (reach.containsRect(e.rect) || e.rect.isEmpty()) {  // what it holds counts no more than its reach
-        offStageAt_ = stage_->sightChanges_ + 1;
-        offStagePad_ = e.screenPad;
+    const Rectangle screen(0, 0, static_cast<double>(stage_->stageWidth()), static_cast<double>(stage_->stageHeight()));
+    if (!onStage.intersects(screen)) return known();
+    if (!masked) return false;
+    // Inside the stage: outside the masks around it? (Not kept: a mask may
+    // move on its own.)
+    for (const DisplayObject* p = masked; p; p = p->parent_) {
+        if (!p->mask_ || p->mask_->stage_ != stage_) continue;
+        Rectangle window = p->mask_->getBounds(stage_);
+        window.inflate(1, 1);
+        if (!onStage.intersects(window)) return true;
     }
-    return true;
+    return false;
 }
 
 DisplayObject::TickScope::TickScope() : number(++tickCount_), outer(tickScope_) { tickScope_ = this; }
@@ -360,6 +390,8 @@ void DisplayObject::TickScope::playJoined() {
 }
 
 std::uint64_t DisplayObject::tickUnderWay() { return tickScope_ ? tickScope_->number : 0; }
+
+bool DisplayObject::stageTickUnderWay() { return tickScope_ && tickScope_->ofStage; }
 
 void DisplayObject::joinTick(std::shared_ptr<DisplayObject> subtree) {
     if (tickScope_ && subtree) tickScope_->joined.push_back(std::move(subtree));
@@ -635,6 +667,8 @@ Rectangle DisplayObject::stageExtent() const {
 }
 
 void DisplayObject::boundsChanged() {
+    // What a lagging list holds may now reach beyond where it was found unseen.
+    if (lagging_ && stage_) ++stage_->sightChanges_;
     const bool known = extentInParentValid_;
     const Rectangle was = extentInParent_;
     extentValid_ = false;
@@ -667,6 +701,7 @@ void DisplayObject::renewExtentsAbove(bool wasKnown, const Rectangle& was) {
         old = p->extentInParent_;
         p->extentValid_ = false;
         p->extentInParentValid_ = false;
+        if (p->lagging_ && p->stage_) ++p->stage_->sightChanges_;
     }
 }
 
@@ -751,7 +786,7 @@ void DisplayObject::setStage(Stage* stage) {
     if (stage_ && lagging_) catchUp();
     if (stage_) stage_->objectLeaving(this);
     stage_ = stage;
-    offStageAt_ = 0;
+    unseenAt_ = 0;
     pendingRedraw_ = false;
     if (stage_) markRedraw();
     for (const auto& child : displayChildren())

@@ -193,26 +193,29 @@ protected:
     // brought up to date, too, before the object leaves the stage.
     virtual void catchUp() {}
     virtual bool comesIntoSight() const { return true; }
-    // Whether the object is known, without testing again, to lie wholly off
-    // the stage with all it holds (stillOffStage()).
-    virtual bool knownOffStage() const { return false; }
+    // Whether the object is known, without testing again, to be wholly unseen
+    // with all it holds (stillUnseen()).
+    virtual bool knownUnseen() const { return false; }
     void setLagging(bool on);
     bool lagging() const { return lagging_; }
     // The own list brought up to date (the containers' accessors).
     void ownListUpToDate() const {
         if (lagging_) const_cast<DisplayObject*>(this)->catchUp();
     }
-    // Whether the subtree, with `reach` added to what it holds (an area of its
-    // content space, `reachPad` screen pixels of filters around it), lies
-    // wholly outside the stage, the filters of its holders counted, and is no
-    // mask nor part of one and has no scroll window of its own.
-    bool whollyOffStage(const Rectangle& reach, double reachPad) const;
-    // Whether the subtree found wholly off the stage by the last of those
-    // tests still is: its list has lagged since, nothing that could bring it
-    // into sight changed (Stage::sightChanges_), and what it holds still lies
-    // inside `reach` with no more filters' pixels. False when that is not
-    // known.
-    bool stillOffStage(const Rectangle& reach) const;
+    // Whether nothing of the subtree, with `reach` added to what it holds (an
+    // area of its content space, `reachPad` screen pixels of filters around
+    // it), reaches the stage's picture: it is hidden or under a hidden holder,
+    // or it lies wholly outside the stage or outside a scroll window or a mask
+    // around it, the filters of its holders counted. A mask, a part of one and
+    // an object with a scroll window of its own are never unseen.
+    bool whollyUnseen(const Rectangle& reach, double reachPad) const;
+    // Whether the subtree found unseen by the last of those tests still is:
+    // its list has lagged since, nothing that could bring it into sight
+    // changed (Stage::sightChanges_), and what it holds still lies inside
+    // `reach` with no more filters' pixels. False when that is not known (a
+    // subtree found outside a mask is tested again each time: a mask moves
+    // without a word to what it clips).
+    bool stillUnseen(const Rectangle& reach) const;
     // Plays `frames` frame ticks over `subtree` as the stage's tick would
     // have (the advance hooks in display order, then "enterFrame"), for a
     // subtree made late that was to have played them.
@@ -220,6 +223,9 @@ protected:
     // The frame tick whose advance hooks are under way (the stage's, or one
     // that playFrames() plays), 0 when none: each tick has its own number.
     static std::uint64_t tickUnderWay();
+    // Whether the advance hooks under way are a stage's own frame tick (not
+    // one that playFrames() plays for a subtree made late).
+    static bool stageTickUnderWay();
     // A subtree made during the advance hooks of the tick under way, which
     // was to have had this tick's advance: it gets it after the tick's other
     // hooks.
@@ -344,10 +350,10 @@ private:
     // Objects in the subtree, this one included, whose display list lags.
     int laggers_ = 0;
     bool lagging_ = false;
-    // When whollyOffStage() last found the subtree off the stage (the stage's
-    // count of changes of sight, 0: not known) and the filters' pixels inside.
-    mutable std::uint64_t offStageAt_ = 0;
-    mutable double offStagePad_ = 0;
+    // When whollyUnseen() last found the subtree unseen (the stage's count of
+    // changes of sight, 0: not known) and the filters' pixels inside.
+    mutable std::uint64_t unseenAt_ = 0;
+    mutable double unseenPad_ = 0;
     // A change that may bring a lagging subtree here or below into sight.
     void sightChanged() const;
     // Adds to the counts of this object and of every object it is drawn inside.
@@ -371,6 +377,7 @@ private:
         std::uint64_t number;
         std::vector<std::shared_ptr<DisplayObject>> joined;
         TickScope* outer;
+        bool ofStage = false;
     };
     static TickScope* tickScope_;
     static std::uint64_t tickCount_;

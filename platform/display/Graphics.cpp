@@ -93,44 +93,80 @@ void Graphics::changed() {
     if (owner_) owner_->invalidate();
 }
 
+namespace {
+const Graphics::Drawing kNoDrawing{};
+}  // namespace
+
+const Graphics::Drawing& Graphics::read() const { return drawing_ ? *drawing_ : kNoDrawing; }
+
+bool Graphics::empty() const { return read().paints.empty(); }
+
+Graphics::Drawing& Graphics::write() {
+    if (!drawing_)
+        drawing_ = std::make_shared<Drawing>();
+    else if (drawingShared_)
+        drawing_ = std::make_shared<Drawing>(*drawing_);
+    drawingShared_ = false;
+    return *drawing_;
+}
+
+std::shared_ptr<const Graphics::Drawing> Graphics::shareDrawing() {
+    flushStroke();
+    closeFill();
+    lining_ = false;
+    if (!drawing_) drawing_ = std::make_shared<Drawing>();
+    drawingShared_ = true;
+    return drawing_;
+}
+
+void Graphics::showDrawing(std::shared_ptr<const Drawing> drawing) {
+    clear();
+    // Never written through while shared: write() copies it first.
+    drawing_ = std::const_pointer_cast<Drawing>(std::move(drawing));
+    drawingShared_ = drawing_ != nullptr;
+    changed();
+}
+
 void Graphics::segment(Op op, double x1, double y1, double x2, double y2) {
-    if (filling_) segs_.push_back({op, x1, y1, x2, y2});
-    if (lining_) strokeSegs_.push_back({op, x1, y1, x2, y2});
+    if (filling_) write().segs.push_back({op, x1, y1, x2, y2});
+    if (lining_) write().strokeSegs.push_back({op, x1, y1, x2, y2});
 }
 
 void Graphics::closeFill() {
     if (!filling_) return;
     // The fill's open sub-path is closed back to its start.
-    if (segs_.size() > fillBegin_ && (penX_ != startX_ || penY_ != startY_)) {
-        segs_.push_back({Op::Line, startX_, startY_, 0, 0});
+    if (read().segs.size() > fillBegin_ && (penX_ != startX_ || penY_ != startY_)) {
+        write().segs.push_back({Op::Line, startX_, startY_, 0, 0});
     }
-    if (segs_.size() > fillBegin_) {
+    if (read().segs.size() > fillBegin_) {
+        Drawing& d = write();
         Paint p;
         p.fill = true;
         p.color = fillColor_;
         p.alpha = fillAlpha_;
         p.begin = fillBegin_;
-        p.end = segs_.size();
+        p.end = d.segs.size();
         // Strokes drawn during the fill come after it.
-        std::size_t at = paints_.size();
-        while (at > 0 && !paints_[at - 1].fill && paints_[at - 1].begin >= strokeBeginOfFill_) --at;
-        paints_.insert(paints_.begin() + static_cast<std::ptrdiff_t>(at), p);
+        std::size_t at = d.paints.size();
+        while (at > 0 && !d.paints[at - 1].fill && d.paints[at - 1].begin >= strokeBeginOfFill_) --at;
+        d.paints.insert(d.paints.begin() + static_cast<std::ptrdiff_t>(at), p);
     }
     filling_ = false;
 }
 
 void Graphics::flushStroke() {
     if (!lining_) return;
-    if (strokeSegs_.size() > strokeBegin_ + 1) {
+    Drawing& d = write();
+    if (d.strokeSegs.size() > strokeBegin_ + 1) {
         Paint p;
         p.fill = false;
         p.line = line_;
         p.begin = strokeBegin_;
-        p.end = strokeSegs_.size();
-        paints_.push_back(p);
+        p.end = d.strokeSegs.size();
+        d.paints.push_back(p);
     }
-    strokeBegin_ = strokeSegs_.size();
-    strokeSegs_.push_back({Op::Move, penX_, penY_, 0, 0});  // the line goes on from the pen
+    strokeBegin_ = d.strokeSegs.size();
+    d.strokeSegs.push_back({Op::Move, penX_, penY_, 0, 0});  // the line goes on from the pen
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -139,10 +175,11 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
     filling_ = true;
     fillColor_ = color & 0xFFFFFF;
     fillAlpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;
-    fillBegin_ = segs_.size();
+    Drawing& d = write();
+    fillBegin_ = d.segs.size();
     // The line going on through the fill is drawn over it too.
-    strokeBeginOfFill_ = lining_ ? strokeBegin_ : strokeSegs_.size();
-    segs_.push_back({Op::Move, penX_, penY_, 0, 0});
+    strokeBeginOfFill_ = lining_ ? strokeBegin_ : d.strokeSegs.size();
+    d.segs.push_back({Op::Move, penX_, penY_, 0, 0});
     startX_ = penX_;
     startY_ = penY_;
     changed();
@@ -164,8 +201,9 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
         return;
     }
     if (!lining_) {
-        strokeBegin_ = strokeSegs_.size();
-        strokeSegs_.push_back({Op::Move, penX_, penY_, 0, 0});
+        Drawing& d = write();
+        strokeBegin_ = d.strokeSegs.size();
+        d.strokeSegs.push_back({Op::Move, penX_, penY_, 0, 0});
     }
     lining_ = true;
     line_.width = std::clamp(thickness, 0.0, 255.0);
@@ -177,8 +215,8 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
 }
 
 void Graphics::moveTo(double x, double y) {
-    if (filling_ && (penX_ != startX_ || penY_ != startY_) && segs_.size() > fillBegin_ + 1)
-        segs_.push_back({Op::Line, startX_, startY_, 0, 0});  // close the previous sub-path
+    if (filling_ && (penX_ != startX_ || penY_ != startY_) && read().segs.size() > fillBegin_ + 1)
+        write().segs.push_back({Op::Line, startX_, startY_, 0, 0});  // close the previous sub-path
     penX_ = startX_ = x;
     penY_ = startY_ = y;
     segment(Op::Move, x, y);
@@ -261,9 +299,8 @@ void Graphics::drawCircle(double x, double y, double radius) {
 }
 
 void Graphics::clear() {
-    segs_.clear();
-    strokeSegs_.clear();
-    paints_.clear();
+    drawing_.reset();
+    drawingShared_ = false;
     filling_ = false;
     lining_ = false;
     penX_ = penY_ = startX_ = startY_ = 0;
@@ -301,16 +338,16 @@ Rectangle Graphics::measure(bool withStrokes) const {
             }
         }
     };
-    for (const Paint& p : paints_) {
+    for (const Paint& p : read().paints) {
         if (p.fill)
-            extend(segs_, p.begin, p.end, 0);
+            extend(read().segs, p.begin, p.end, 0);
         else
-            extend(strokeSegs_, p.begin, p.end,
+            extend(read().strokeSegs, p.begin, p.end,
                    withStrokes ? lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit) : 0);
     }
-    if (filling_) extend(segs_, fillBegin_, segs_.size(), 0);
+    if (filling_) extend(read().segs, fillBegin_, read().segs.size(), 0);
     if (lining_)
-        extend(strokeSegs_, strokeBegin_, strokeSegs_.size(),
+        extend(read().strokeSegs, strokeBegin_, read().strokeSegs.size(),
                withStrokes ? lineReach(line_.width, line_.caps, line_.joints, line_.miterLimit) : 0);
     if (!(l <= r) || !(t <= b)) return {};
     return {l, t, r - l, b - t};
@@ -401,12 +438,12 @@ void setStroke(cairo_t* cr, double width, CapsStyle caps, JointStyle joints, dou
 void Graphics::drawPaint(cairo_t* cr, const Paint& p, const RenderContext* colour) const {
     cairo_new_path(cr);
     if (p.fill) {
-        tracePath(cr, segs_, p.begin, p.end, true);
+        tracePath(cr, read().segs, p.begin, p.end, true);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         if (colour) colour->setSourceColor(cr, p.color, p.alpha);
         cairo_fill(cr);
     } else {
-        tracePath(cr, strokeSegs_, p.begin, p.end, false);
+        tracePath(cr, read().strokeSegs, p.begin, p.end, false);
         setStroke(cr, p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
         if (colour) colour->setSourceColor(cr, p.line.color, p.line.alpha);
         cairo_stroke(cr);
@@ -416,7 +453,7 @@ void Graphics::drawPaint(cairo_t* cr, const Paint& p, const RenderContext* colou
 Rectangle Graphics::reach(const Paint& p) const {
     if (!p.reach) {
         const double pad = p.fill ? 0 : lineReach(p.line.width, p.line.caps, p.line.joints, p.line.miterLimit);
-        p.reach = rangeBounds(p.fill ? segs_ : strokeSegs_, p.begin, p.end, pad);
+        p.reach = rangeBounds(p.fill ? read().segs : read().strokeSegs, p.begin, p.end, pad);
     }
     return *p.reach;
 }
@@ -507,22 +544,22 @@ Graphics::Coverage* Graphics::pickView(Views& views, CoverageMasks& store, std::
 
 template <typename Draw>
 void Graphics::forEachPaint(const Draw& draw) const {
-    for (std::size_t i = 0; i < paints_.size(); ++i) draw(i, paints_[i]);
-    if (filling_ && segs_.size() > fillBegin_) {
+    for (std::size_t i = 0; i < read().paints.size(); ++i) draw(i, read().paints[i]);
+    if (filling_ && read().segs.size() > fillBegin_) {
         Paint open;
         open.color = fillColor_;
         open.alpha = fillAlpha_;
         open.begin = fillBegin_;
-        open.end = segs_.size();
-        draw(paints_.size(), open);
+        open.end = read().segs.size();
+        draw(read().paints.size(), open);
     }
-    if (lining_ && strokeSegs_.size() > strokeBegin_ + 1) {
+    if (lining_ && read().strokeSegs.size() > strokeBegin_ + 1) {
         Paint open;
         open.fill = false;
         open.line = line_;
         open.begin = strokeBegin_;
-        open.end = strokeSegs_.size();
-        draw(paints_.size() + 1, open);
+        open.end = read().strokeSegs.size();
+        draw(read().paints.size() + 1, open);
     }
 }
 
@@ -577,7 +614,7 @@ bool Graphics::paintTogether(RenderContext& ctx, bool add) const {
 }
 
 void Graphics::render(RenderContext& ctx) const {
-    if (paints_.empty() && !filling_ && !lining_) return;
+    if (read().paints.empty() && !filling_ && !lining_) return;
     cairo_t* cr = ctx.cairo();
     const cairo_operator_t op = cairo_get_operator(cr);
     if ((op == CAIRO_OPERATOR_ADD || (op == CAIRO_OPERATOR_OVER && ctx.softClips() == 0)) &&
@@ -600,7 +637,7 @@ bool Graphics::hitTest(const Point& p) const {
         int n = 0;
         double px = 0, py = 0, sx = 0, sy = 0;
         for (std::size_t i = from; i < to; ++i) {
-            const Seg& s = segs_[i];
+            const Seg& s = read().segs[i];
             if (s.op == Op::Move) {
                 n += crossings(p, px, py, sx, sy);  // close the previous sub-path
                 px = sx = s.x1, py = sy = s.y1;
@@ -626,7 +663,7 @@ bool Graphics::hitTest(const Point& p) const {
         double half = std::max(width, 1.0) / 2;
         double px = 0, py = 0;
         for (std::size_t i = from; i < to; ++i) {
-            const Seg& s = strokeSegs_[i];
+            const Seg& s = read().strokeSegs[i];
             if (s.op == Op::Move) {
                 px = s.x1, py = s.y1;
             } else if (s.op == Op::Line) {
@@ -646,25 +683,25 @@ bool Graphics::hitTest(const Point& p) const {
         }
         return false;
     };
-    for (const Paint& paint : paints_) {
+    for (const Paint& paint : read().paints) {
         if (paint.fill ? inFill(paint.begin, paint.end) : onLine(paint.begin, paint.end, paint.line.width)) return true;
     }
-    if (filling_ && inFill(fillBegin_, segs_.size())) return true;
-    if (lining_ && onLine(strokeBegin_, strokeSegs_.size(), line_.width)) return true;
+    if (filling_ && inFill(fillBegin_, read().segs.size())) return true;
+    if (lining_ && onLine(strokeBegin_, read().strokeSegs.size(), line_.width)) return true;
     return false;
 }
 
 std::size_t Graphics::fillCount() const {
-    std::size_t n = filling_ && segs_.size() > fillBegin_ ? 1 : 0;
-    for (const Paint& p : paints_)
+    std::size_t n = filling_ && read().segs.size() > fillBegin_ ? 1 : 0;
+    for (const Paint& p : read().paints)
         if (p.fill) ++n;
     return n;
 }
 
 void Graphics::appendFillPath(cairo_t* cr) const {
-    for (const Paint& p : paints_)
-        if (p.fill) tracePath(cr, segs_, p.begin, p.end, true);
-    if (filling_ && segs_.size() > fillBegin_) tracePath(cr, segs_, fillBegin_, segs_.size(), true);
+    for (const Paint& p : read().paints)
+        if (p.fill) tracePath(cr, read().segs, p.begin, p.end, true);
+    if (filling_ && read().segs.size() > fillBegin_) tracePath(cr, read().segs, fillBegin_, read().segs.size(), true);
 }
 
 }  // namespace platform

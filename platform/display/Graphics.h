@@ -62,7 +62,19 @@ public:
     void drawEllipse(double x, double y, double width, double height);
     void clear();
 
-    bool empty() const { return paints_.empty(); }
+    bool empty() const;
+
+    // A finished drawing (its paths and paints), immutable, that the graphics
+    // of many objects show at once: a movie's shape drawn once for every
+    // instance made of it. The graphics showing one copy it before drawing
+    // on (clear() drops it).
+    struct Drawing;
+    // Ends the open fill and line and returns the drawing as it stands, shared
+    // from now on.
+    std::shared_ptr<const Drawing> shareDrawing();
+    // Replaces what the graphics holds by `drawing` (as clear() and drawing
+    // its paints again would).
+    void showDrawing(std::shared_ptr<const Drawing> drawing);
 
     // --- used by the owner ---
     Rectangle bounds(bool withStrokes) const;
@@ -139,9 +151,12 @@ private:
     mutable std::optional<Rectangle> bounds_[2];  // bounds(false), bounds(true), once asked for
 
     DisplayObject* owner_;
-    std::vector<Seg> segs_;        // fill paths
-    std::vector<Seg> strokeSegs_;  // line paths
-    std::vector<Paint> paints_;
+    // The paths and paints (null: none), shared with other graphics while
+    // `drawingShared_`: writing copies it first (write()).
+    std::shared_ptr<Drawing> drawing_;
+    bool drawingShared_ = false;
+    const Drawing& read() const;
+    Drawing& write();
     bool filling_ = false;
     std::uint32_t fillColor_ = 0;
     double fillAlpha_ = 1;
@@ -161,6 +176,12 @@ private:
     mutable Views together_;
 
     friend class Painter;
+};
+
+struct Graphics::Drawing {
+    std::vector<Seg> segs;        // fill paths
+    std::vector<Seg> strokeSegs;  // line paths
+    std::vector<Paint> paints;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // A container with its own vector graphics (drawn below its children).
+#include <memory>
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 
@@ -7,9 +9,13 @@ namespace platform {
 
 class Sprite : public DisplayObjectContainer {
 public:
-    Sprite() : graphics_(this) {}
-    Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
+    Sprite() = default;
+    // Made on first use: most sprites (holders of other pieces) never draw.
+    Graphics& graphics() {
+        if (!graphics_) graphics_ = std::make_unique<Graphics>(this);
+        return *graphics_;
+    }
+    const Graphics& graphics() const;
 
     // A sprite whose area replaces this one's for pointer hits (nullptr: own).
     const std::shared_ptr<DisplayObject>& hitArea() const { return hitArea_; }
@@ -20,13 +26,17 @@ public:
     void setUseHandCursor(bool on) { useHandCursor_ = on; }
 
 protected:
-    Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
-    void renderContent(RenderContext& ctx) override { graphics_.render(ctx); }
-    const Graphics* vectorGraphics() const override { return &graphics_; }
+    Rectangle contentBounds(bool withStrokes) const override {
+        return graphics_ ? graphics_->bounds(withStrokes) : Rectangle{};
+    }
+    void renderContent(RenderContext& ctx) override {
+        if (graphics_) graphics_->render(ctx);
+    }
+    const Graphics* vectorGraphics() const override { return graphics_.get(); }
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
 
 private:
-    Graphics graphics_;
+    std::unique_ptr<Graphics> graphics_;
     std::shared_ptr<DisplayObject> hitArea_;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;

@@ -136,7 +136,10 @@ void Stage::forgetChanged(DisplayObject* o) {
 
 void Stage::objectLeaving(DisplayObject* o) {
     forgetChanged(o);
-    if (o->lagging_) std::erase(lagging_, o);
+    if (o->lagging_) {
+        std::erase(lagging_, o);
+        std::erase(lagUnsure_, o);
+    }
     // Off the stage, a kept picture is memory for nothing.
     if (o->cache_) o->cache_->dropKept();
     if (focus_ == o) setFocus(nullptr);
@@ -184,8 +187,20 @@ Rectangle clipWindow(const DisplayObject& o) {
 }  // namespace
 
 DirtyRegion& Stage::collectDirty() {
-    for (DisplayObject* o : lagging_)
-        if (o->comesIntoSight()) inSight_.push_back(o->weak_from_this().lock());
+    if (lagJoined_ || lagTestedAt_ != sightChanges_) {
+        lagUnsure_.clear();
+        for (DisplayObject* o : lagging_) {
+            if (o->comesIntoSight())
+                inSight_.push_back(o->weak_from_this().lock());
+            else if (!o->knownUnseen())
+                lagUnsure_.push_back(o);
+        }
+        lagTestedAt_ = sightChanges_;
+        lagJoined_ = false;
+    } else {
+        for (DisplayObject* o : lagUnsure_)
+            if (o->comesIntoSight()) inSight_.push_back(o->weak_from_this().lock());
+    }
     for (const auto& o : inSight_)
         if (o) o->bringUpToDate();
     inSight_.clear();
@@ -199,7 +214,7 @@ DirtyRegion& Stage::collectDirty() {
         }
         // Never drawn, inside a timeline known to lie wholly off the stage:
         // neither where it was nor where it is needs drawing.
-        if (o->drawnArea_.isEmpty() && o->parent_ && o->parent_->lagging_ && o->parent_->knownOffStage()) continue;
+        if (o->drawnArea_.isEmpty() && o->parent_ && o->parent_->lagging_ && o->parent_->knownUnseen()) continue;
         const Rectangle window = clipWindow(*o);
         const Rectangle was = o->drawnArea_;
         dirty_.add(was.intersection(window));  // where it was
@@ -264,6 +279,12 @@ void Stage::tick() {
     }
     {
         TickScope scope;
+        scope.ofStage = true;
+        advancing_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{advancing_};
         for (std::size_t i = 0; i < tickList_.size(); ++i) {
             DisplayObject& o = *tickList_[i];
             bool stillThere = i < onStage ? o.stage_ == this : o.stage_ == nullptr;

@@ -90,6 +90,9 @@ public:
     // Runs one frame: advanceFrame hooks, then "enterFrame" events.
     void tick();
     std::uint64_t frameCount() const { return frames_; }
+    // The frames whose advance hooks have all run: frameCount() less the one
+    // under way while they run.
+    std::uint64_t framesAdvanced() const { return advancing_ ? frames_ - 1 : frames_; }
     // How many objects took part in the last tick (advance hooks and
     // "enterFrame" listeners): what a still screen costs a frame.
     std::size_t lastTickSize() const { return lastTickSize_; }
@@ -136,6 +139,7 @@ private:
     double lastClickMs_ = 0, lastClickX_ = 0, lastClickY_ = 0;
 
     std::uint64_t frames_ = 0;
+    bool advancing_ = false;                                // the advance hooks of frame frames_ run
     std::vector<std::shared_ptr<DisplayObject>> tickList_;  // reused every frame
     std::size_t lastTickSize_ = 0;
     // The ticking objects on the stage in display order, as the last tick
@@ -149,6 +153,14 @@ private:
     DirtyRegion dirty_;
     // The objects on this stage whose display list lags (DisplayObject::setLagging).
     std::vector<DisplayObject*> lagging_;
+    // The lagging objects are all tested for sight when one joins them or the
+    // sight may have changed (sightChanges_ moved on since `lagTestedAt_`);
+    // in between, only those whose being unseen is not kept (`lagUnsure_`:
+    // outside a mask, which moves without a word): unseen clips cost a
+    // frame nothing while nothing moves.
+    std::uint64_t lagTestedAt_ = ~std::uint64_t{0};
+    bool lagJoined_ = false;
+    std::vector<DisplayObject*> lagUnsure_;
     // Counts the changes that may bring such an object into sight: a move,
     // filters, a scroll window or a mask of it or of what holds it, its tree
     // joining a holder, listeners of "added" or "removed", the stage's size.

@@ -4,6 +4,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/display/Stage.h"
 #include "platform/movie/MovieContent.h"
 
 namespace platform {
@@ -71,10 +72,10 @@ std::string MovieClip::frameLabel(int frame) const {
     return clip_->labels[static_cast<std::size_t>(frame - 1)];
 }
 
-std::string MovieClip::currentFrameLabel() const { return frameLabel(current_); }
+std::string MovieClip::currentFrameLabel() const { return frameLabel(currentFrame()); }
 
 std::string MovieClip::currentLabel() const {
-    for (int f = current_; f >= 1; --f) {
+    for (int f = currentFrame(); f >= 1; --f) {
         std::string label = frameLabel(f);
         if (!label.empty()) return label;
     }
@@ -99,6 +100,13 @@ int MovieClip::frameOfLabel(std::string_view label) const {
 }
 
 // --- playhead -----------------------------------------------------------------
+
+int MovieClip::currentFrame() const {
+    if (!asleep_) return current_;
+    return static_cast<int>((static_cast<std::uint64_t>(current_ - 1) + framesMissed()) %
+                            static_cast<std::uint64_t>(total_)) +
+           1;
+}
 
 void MovieClip::gotoAndStop(int frame) {
     playing_ = false;
@@ -128,17 +136,25 @@ void MovieClip::play() {
     updateAdvances();
 }
 
-void MovieClip::updateAdvances() { setAdvances(scriptOwed_ || (playing_ && total_ > 1)); }
+void MovieClip::updateAdvances() { setAdvances(!asleep_ && (scriptOwed_ || (playing_ && total_ > 1))); }
 
-void MovieClip::nextFrame() { gotoAndStop(std::min(current_ + 1, total_)); }
+void MovieClip::nextFrame() {
+    wake();
+    gotoAndStop(std::min(current_ + 1, total_));
+}
 
-void MovieClip::prevFrame() { gotoAndStop(std::max(current_ - 1, 1)); }
+void MovieClip::prevFrame() {
+    wake();
+    gotoAndStop(std::max(current_ - 1, 1));
+}
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > total_)
         throw RangeError("MovieClip::addFrameScript: frame " + std::to_string(frame) + " outside 1.." +
                          std::to_string(total_));
+    wake();  // it plays its scripts on their frames from now on
     auto& slot = scripts_[static_cast<std::size_t>(frame - 1)];
+    scriptCount_ += (script ? 1 : 0) - (slot ? 1 : 0);
     if (script)
         slot = std::make_shared<const std::function<void()>>(std::move(script));
     else
@@ -146,6 +162,7 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
 }
 
 void MovieClip::gotoFrame(int frame) {
+    wake();
     frame = std::clamp(frame, 1, total_);
     if (frame == current_) return;
     catchUp();
@@ -242,7 +259,7 @@ void MovieClip::scriptPaid() {
 }
 
 void MovieClip::advanceFrame() {
-    if (!stage()) return;
+    if (!stage() || asleep_) return;
     visitedTick_ = tickUnderWay();
     inAdvance_ = true;
     struct Done {
@@ -266,19 +283,58 @@ void MovieClip::advanceFrame() {
     movedTick_ = visitedTick_;
     moveTo(current_ == total_ ? 1 : current_ + 1, !unseen);
     runScripts();
+    if (unseen && scriptCount_ == 0 && newClips_.empty() && playing_ && lagging() && stage() && stageTickUnderWay())
+        fallAsleep();
 }
 
-bool MovieClip::knownOffStage() const { return reach_ && stillOffStage(reach_->rect); }
+void MovieClip::fallAsleep() {
+    asleep_ = true;
+    sleptAt_ = stage()->frameCount();
+    updateAdvances();
+}
+
+std::uint64_t MovieClip::framesMissed() const {
+    // While a stage tick's advance hooks run, the clip reads as not yet moved
+    // in that tick (as if its turn came last).
+    const Stage* s = stage();
+    if (!asleep_ || !s) return 0;
+    return s->framesAdvanced() > sleptAt_ ? s->framesAdvanced() - sleptAt_ : 0;
+}
+
+void MovieClip::wake() {
+    if (!asleep_) return;
+    std::uint64_t missed = framesMissed();
+    const Stage* s = stage();
+    // Woken while a stage tick's advance hooks run, before it had that tick's
+    // advance: it has it after the tick's other hooks, with the children it
+    // makes now (they join no tick of their own).
+    const bool joins = s && s->framesAdvanced() < s->frameCount() && sleptAt_ < s->frameCount();
+    asleep_ = false;
+    updateAdvances();
+    // Every frame of the timeline met once, then the rest: the children end
+    // and keys fall as they would have, one loop or a thousand.
+    const auto total = static_cast<std::uint64_t>(total_);
+    if (missed > total) missed = total + missed % total;
+    for (std::uint64_t f = 0; f < missed; ++f) moveTo(current_ == total_ ? 1 : current_ + 1, false);
+    scriptPending_ = false;  // it holds no script: the moves owe none
+    if (joins) {
+        visitedTick_ = tickUnderWay();
+        joinTick(self());
+    }
+}
+
+bool MovieClip::knownUnseen() const { return reach_ && stillUnseen(reach_->rect); }
 
 bool MovieClip::outOfSight() const {
     if (!clip_ || clip_->children.empty()) return false;
     if (!reach_) reach_ = &timelineReach(movie_, *clip_);
     // Found out of sight before, with nothing since that could change it.
-    if (stillOffStage(reach_->rect)) return true;
-    return whollyOffStage(reach_->rect, reach_->pad) && !willTrigger(Event::ADDED, Event::REMOVED);
+    if (stillUnseen(reach_->rect)) return true;
+    return whollyUnseen(reach_->rect, reach_->pad) && !willTrigger(Event::ADDED, Event::REMOVED);
 }
 
 void MovieClip::catchUp() {
+    wake();
     if (!lagging() || moving_) return;
     setLagging(false);
     if (!clip_) return;

@@ -24,16 +24,26 @@
 // - A child on a range of frames is one instance across that range; it is
 //   created when the playhead enters the range and removed when it leaves.
 //   Children added by code stay above the timeline's own.
-// - Out of sight (wholly outside the stage on every frame of its timeline, the
-//   filters around it counted; no mask nor part of one; nobody listening for
-//   "added" or "removed" on it or above it), a playing clip
-//   moves its playhead, takes off the children whose frames end and keys the
-//   ones that stay, but makes the children of the frames it enters only when
-//   something needs them: a frame script runs, the playhead is moved or
-//   stopped by code, the children are looked up or a bound is asked (here or
-//   above), the clip comes into sight or leaves the stage. They are then made
-//   as they would stand had they been made on time (nested clips on the frame
-//   they would have reached), so what code and the screen see is the same.
+// - Out of sight (hidden or under a hidden holder, or wholly outside the stage
+//   or outside a scroll window or a mask around it on every frame of its
+//   timeline, the filters around it counted; no mask nor part of one; nobody
+//   listening for "added" or "removed" on it or above it), a playing clip
+//   makes the children of the frames it enters only when something needs
+//   them: a frame script runs, the playhead is moved or stopped by code, the
+//   children are looked up or a bound is asked (here or above), the clip comes
+//   into sight or leaves the stage. They are then made as they would stand had
+//   they been made on time (nested clips on the frame they would have
+//   reached), so what code and the screen see is the same.
+// - An out-of-sight playing clip without frame scripts costs nothing a frame:
+//   it leaves the frame tick and counts the stage frames it misses. Its
+//   playhead is where it would have been (currentFrame() and the labels read
+//   it so); when it comes into sight, is asked for its children or bounds, is
+//   moved, stopped or given a script, or leaves the stage, it catches up by
+//   those frames at once (the children whose frames ended meanwhile taken
+//   off, as on time) and plays on in the tick. A clip holding a frame script
+//   (an end-of-animation callback is one, on its last frame) stays in the
+//   tick out of sight: its scripts run on their frames, in order, as in
+//   sight.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,7 +83,7 @@ public:
     // clips made by code); clips of one symbol share it.
     const std::string& symbolName() const { return symbolName_; }
 
-    int currentFrame() const { return current_; }
+    int currentFrame() const;
     int totalFrames() const { return total_; }
     // The label of the current frame, or else of the nearest labelled frame
     // before it; "" when there is none.
@@ -108,7 +118,7 @@ protected:
     void advanceFrame() override;
     void catchUp() override;
     bool comesIntoSight() const override { return !outOfSight(); }
-    bool knownOffStage() const override;
+    bool knownUnseen() const override;
 
 private:
     void buildFirstFrame();
@@ -122,8 +132,15 @@ private:
     void settleNewChildren();
     // The script of the frame the clip was made on has run (or is passed by).
     void scriptPaid();
-    // Takes part in the frame tick while it moves or owes a script.
+    // Takes part in the frame tick while it moves or owes a script (and is
+    // not asleep).
     void updateAdvances();
+    // Out of sight with no script to run: leaves the tick (see the header).
+    void fallAsleep();
+    // Back in the tick, the playhead moved by the stage frames missed.
+    void wake();
+    // The stage frames missed since falling asleep.
+    std::uint64_t framesMissed() const;
 
     std::shared_ptr<const MovieContent> movie_;
     const ClipSpec* clip_ = nullptr;
@@ -148,6 +165,9 @@ private:
     bool inAdvance_ = false;
     bool moving_ = false;
     mutable const Reach* reach_ = nullptr;  // what its timeline may cover, found once
+    int scriptCount_ = 0;                   // frames holding a script
+    bool asleep_ = false;
+    std::uint64_t sleptAt_ = 0;  // the stage frame whose advance it had last
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/Graphics.h"
 #include "platform/movie/MovieFormat.h"
 
 namespace platform {
@@ -29,6 +30,9 @@ struct MovieContent {
     std::unordered_map<std::string, ByteArray> sounds;
     // Reaches found so far, by symbol or timeline (timelineReach()).
     mutable std::unordered_map<const void*, Reach> reaches;
+    // The drawings of its shapes made so far, by list of drawing items: every
+    // shape made of one list shows the one drawing (drawingOf()).
+    mutable std::unordered_map<const void*, std::shared_ptr<const Graphics::Drawing>> drawings;
 };
 
 // A new display object for a symbol of `movie` (nullptr for a sound). With

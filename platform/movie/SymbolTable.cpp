@@ -51,6 +51,18 @@ void drawItems(Graphics& g, const std::vector<DrawItem>& items) {
     g.lineStyle();
 }
 
+// One drawing per list of drawing items of the movie, shared by every shape
+// made of it (a list is part of the immutable content: its address names it).
+std::shared_ptr<const Graphics::Drawing> drawingOf(const MovieContent& movie, const std::vector<DrawItem>& items) {
+    auto& known = movie.drawings[&items];
+    if (!known) {
+        Graphics g;
+        drawItems(g, items);
+        known = g.shareDrawing();
+    }
+    return known;
+}
+
 std::uint32_t darker(std::uint32_t rgb) {
     const std::uint32_t r = (rgb >> 16 & 0xFF) / 2, gr = (rgb >> 8 & 0xFF) / 2, b = (rgb & 0xFF) / 2;
     return r << 16 | gr << 8 | b;
@@ -145,7 +157,7 @@ std::shared_ptr<DisplayObject> instantiateSymbol(const std::shared_ptr<const Mov
     }
     case SymbolKind::Shape: {
         auto shape = std::make_shared<Shape>();
-        drawItems(shape->graphics(), s.graphics);
+        shape->graphics().showDrawing(drawingOf(*movie, s.graphics));
         return shape;
     }
     case SymbolKind::Text: return makeTextField(s.text);
@@ -166,7 +178,7 @@ std::shared_ptr<DisplayObject> instantiatePlacement(const std::shared_ptr<const 
     case Placement::Content::Placeholder: child = makePlaceholder(p.placeholder); break;
     case Placement::Content::Shape: {
         auto shape = std::make_shared<Shape>();
-        drawItems(shape->graphics(), p.shape);
+        shape->graphics().showDrawing(drawingOf(*movie, p.shape));
         child = shape;
         break;
     }

@@ -1,5 +1,5 @@
 // Closing a screen gives back what opening it made: each screen of the bag,
-// the shop, the card workshop, the chat, the forge and the arena is opened
+// the shop, the card workshop, the chat, the forge, the arena and the mail is opened
 // from the town and closed twenty times, and the live display objects, clips,
 // pictures (bitmaps and their pixel bytes) and icon holders are where they
 // were after the first two openings and closings (which fill the run's
@@ -43,17 +43,18 @@ struct Screen {
     const char* control;
 };
 
-TEST_F(Journey, EveryScreenOfTheSixFeaturesGivesBackWhatItMadeWhenItCloses) {
+TEST_F(Journey, EveryScreenOfTheSixFeaturesAndTheMailGivesBackWhatItMadeWhenItCloses) {
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
     ui->idle(1000);
-    const std::array<Screen, 6> screens = {{
+    const std::array<Screen, 7> screens = {{
         {"RoleBagModule", "bottomUI/beibaoBtn"},
         {"MallModule", "roleUI/center_mc/mallBtn"},
         {"CardUpgradeModule", ""},  // the academy lies off the town's first view
         {"ChatModule", "chatUI/lastBg"},
         {"SmithyModule", "tiejiangpuMc"},
         {"ArenaModule", "jingjichangMc"},
+        {"MailModule", "bottomUI/mailBtn"},
     }};
     const auto openAndClose = [&](const Screen& s) -> ::testing::AssertionResult {
         if (*s.control) {

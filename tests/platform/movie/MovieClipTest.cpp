@@ -267,6 +267,15 @@ TEST_F(MovieClipPlaybackTest, AStoppedClipTakesNoPartInTheFrameTick) {
     loop.advance(100);
     EXPECT_EQ(clips[1]->currentFrame(), standing);
 
+    // Two play again, each showing a dot on the stage (in sight: out of
+    // sight, a clip without scripts leaves the tick while it plays, below).
+    for (int i : {0, 1}) {
+        auto dot = std::make_shared<Sprite>();
+        dot->graphics().beginFill(0x3366FF);
+        dot->graphics().drawRect(0, 0, 4, 4);
+        clips[static_cast<std::size_t>(i)]->addChild(dot);
+    }
+    clips[0]->gotoAndStop(1);  // both in step: neither makes its nested clip below
     clips[0]->play();
     clips[1]->gotoAndPlay(1);
     loop.advance(1000.0 / 30);
@@ -309,6 +318,47 @@ TEST_F(MovieClipPlaybackTest, NestedClipsPlayToo) {
     loop.advance(1000.0 / 30);
     EXPECT_EQ(mc->currentFrame(), 4);     // stopped
     EXPECT_EQ(inner->currentFrame(), 2);  // playing on its own
+}
+
+// Out of sight, a playing clip without scripts leaves the tick and its
+// playhead reads where it would stand; a script given to it brings it back,
+// and its scripts then run on their frames, as in sight.
+TEST_F(MovieClipPlaybackTest, AnUnseenClipLeavesTheTickUnlessItHoldsAScript) {
+    const auto frames = [this](int n) {
+        const auto to = stage->frameCount() + static_cast<std::uint64_t>(n);
+        while (stage->frameCount() < to) loop.advance(1000.0 / 30);
+    };
+    auto mc = make();  // its boxes draw nothing: it is never seen
+    stage->addChild(mc);
+    frames(1);  // frame 1 shown
+    frames(1);  // frame 2, and out of the tick
+    frames(5);
+    EXPECT_EQ(stage->lastTickSize(), 0u);
+    EXPECT_EQ(mc->currentFrame(), 3) << "2, then five frames on a loop of four";
+    EXPECT_EQ(mc->currentLabel(), "hit");
+
+    std::vector<std::uint64_t> ends;
+    mc->addFrameScript(4, [&] { ends.push_back(stage->frameCount()); });
+    frames(1);
+    EXPECT_EQ(ends, (std::vector<std::uint64_t>{stage->frameCount()}));
+    frames(4);
+    EXPECT_EQ(stage->lastTickSize(), 1u) << "a clip holding a script stays in the tick";
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1] - ends[0], 4u) << "its end script runs once a loop, on time";
+
+    mc->addFrameScript(4, nullptr);
+    frames(2);
+    EXPECT_EQ(stage->lastTickSize(), 0u);
+    EXPECT_EQ(mc->currentFrame(), 2);
+    frames(3);
+    mc->stop();  // where the playhead had come to
+    EXPECT_EQ(mc->currentFrame(), 1);
+    frames(3);
+    EXPECT_EQ(mc->currentFrame(), 1);
+    mc->gotoAndPlay("hit");
+    frames(1);
+    EXPECT_EQ(mc->currentFrame(), 4);
+    EXPECT_EQ(ends.size(), 2u);
 }
 
 // A clip wholly off the stage, or wholly outside its holder's scroll window or
@@ -509,6 +559,96 @@ TEST_F(OutOfSightTest, ComesIntoSightWhateverBringsItThere) {
         c.bring(*unseen, *outer, *holder);
         EXPECT_TRUE(samePixels()) << c.what;
         EXPECT_EQ(describeChildren(*b), describeChildren(*a)) << c.what;
+    }
+}
+
+// Each way of being unseen: the twin out of sight leaves the tick while it
+// plays, reads the frame of the one in sight, and shows the same frame and
+// children when it comes into sight.
+TEST_F(OutOfSightTest, AnUnseenClipCostsNothingAFrameAndComesBackOnItsFrame) {
+    struct Case {
+        const char* how;
+        std::function<void(Stage&stage, Sprite&holder, MovieClip&clip)> hide, bring;
+    };
+    std::shared_ptr<Sprite> window;
+    const Case cases[] = {
+        {"off the stage", [](Stage&, Sprite& holder, MovieClip&) { holder.setX(-1000); },
+         [](Stage&, Sprite& holder, MovieClip&) { holder.setX(0); }},
+        {"hidden", [](Stage&, Sprite&, MovieClip& clip) { clip.setVisible(false); },
+         [](Stage&, Sprite&, MovieClip& clip) { clip.setVisible(true); }},
+        {"under a hidden holder", [](Stage&, Sprite& holder, MovieClip&) { holder.setVisible(false); },
+         [](Stage&, Sprite& holder, MovieClip&) { holder.setVisible(true); }},
+        {"outside its holder's scroll window",
+         [](Stage&, Sprite& holder, MovieClip&) {
+             holder.setScrollRect(Rectangle{0, 0, 8, 100});
+         },
+         [](Stage&, Sprite& holder, MovieClip&) {
+             holder.setScrollRect(Rectangle{0, 0, 200, 100});
+         }},
+        {"outside its holder's mask",
+         [&window](Stage& stage, Sprite& holder, MovieClip&) {
+             window = std::make_shared<Sprite>();
+             window->graphics().beginFill(0);
+             window->graphics().drawRect(0, 0, 8, 100);
+             stage.addChild(window);
+             holder.setMask(window);
+         },
+         [&window](Stage&, Sprite&, MovieClip&) { window->setScaleX(40); }},
+    };
+    for (const Case& c : cases) {
+        for (int frames : {3, 13, 37}) {
+            seen->removeChildren();
+            unseen->removeChildren();
+            auto a = twin(*seen, 20);
+            auto holder = std::make_shared<Sprite>();
+            unseen->addChild(holder);
+            auto b = table.createMovieClip("Walk");
+            b->setPosition(20, 10);
+            holder->addChild(b);
+            c.hide(*unseen, *holder, *b);
+            renderBoth();
+            for (int f = 1; f <= frames; ++f) {
+                tickBoth(1);
+                renderBoth();
+                EXPECT_EQ(b->currentFrame(), a->currentFrame()) << c.how << ", frame " << f;
+                if (f >= 3) {
+                    EXPECT_EQ(unseen->lastTickSize(), 0u) << c.how << ", frame " << f;
+                }
+            }
+            c.bring(*unseen, *holder, *b);
+            EXPECT_TRUE(samePixels()) << c.how << ", " << frames << " frames";
+            EXPECT_EQ(describeChildren(*b), describeChildren(*a)) << c.how << ", " << frames << " frames";
+            tickBoth(7);
+            EXPECT_TRUE(samePixels()) << c.how << ", " << frames << " frames, then 7 in sight";
+            EXPECT_EQ(describeChildren(*b), describeChildren(*a)) << c.how << ", " << frames << " frames, then 7";
+        }
+    }
+}
+
+// A clip asleep off the stage wakes when what it holds comes to reach the
+// stage: code adds a child that does, directly or deeper down.
+TEST_F(OutOfSightTest, AClipAsleepWakesWhenWhatItHoldsReachesTheStage) {
+    for (bool deeper : {false, true}) {
+        unseen->removeChildren();
+        auto b = twin(*unseen, -1000);
+        auto inner = std::make_shared<Sprite>();
+        b->addChild(inner);
+        auto other = std::make_shared<Sprite>();  // on the stage: what else redraws
+        other->graphics().beginFill(0x3366FF);
+        other->graphics().drawRect(0, 0, 4, 4);
+        unseen->addChild(other);
+        renderBoth();
+        tickBoth(4);
+        other->setX(other->x() + 1);
+        renderBoth();  // the sleeper found unseen again, while nothing of it moved
+        ASSERT_EQ(unseen->lastTickSize(), 0u) << "asleep";
+        auto reaching = std::make_shared<Sprite>();
+        reaching->graphics().beginFill(0x22AA22);
+        reaching->graphics().drawRect(1050, 0, 10, 10);
+        (deeper ? *inner : static_cast<Sprite&>(*b)).addChild(reaching);
+        renderBoth();
+        tickBoth(2);
+        EXPECT_GT(unseen->lastTickSize(), 0u) << (deeper ? "deeper" : "its own child") << ": back in the tick";
     }
 }
 

@@ -112,9 +112,13 @@ TEST(SymbolTable, ChildTableAsksItsParentFirst) {
 
 TEST(SymbolTable, EveryInstanceIsNewAndIndependent) {
     SymbolTable table;
-    table.load(movie(R"({"name":"Pic","kind":"bitmap","file":"p.png"},)" + markedSprite("Box", "m") +
-                         R"(,{"name":"Anim","kind":"clip","frameCount":3,"children":[{"name":"k","symbol":"Box"}]})",
-                     "", {{"p.png", movietest::tinyPng()}}));
+    table.load(
+        movie(R"({"name":"Pic","kind":"bitmap","file":"p.png"},)" + markedSprite("Box", "m") +
+                  R"(,{"name":"Anim","kind":"clip","frameCount":3,"children":[{"name":"k","symbol":"Box"}]},)"
+                  R"({"name":"Sh","kind":"shape","graphics":[{"type":"rect","width":3,"height":2,"fill":"#FF0000"}]},)"
+                  R"({"name":"Slab","kind":"sprite","children":[{"name":"s","shape":[)"
+                  R"({"type":"roundRect","width":30,"height":10,"radius":3,"fill":"#00FF00"}]}]})",
+              "", {{"p.png", movietest::tinyPng()}}));
 
     auto s1 = table.createSprite("Box");
     auto s2 = table.createSprite("Box");
@@ -131,6 +135,27 @@ TEST(SymbolTable, EveryInstanceIsNewAndIndependent) {
     c1->gotoAndStop(3);
     EXPECT_EQ(c2->currentFrame(), 1);
     EXPECT_NE(c1->getChildByName("k"), c2->getChildByName("k"));
+
+    // Shapes show one drawing of the movie's; drawing on one (or clearing it)
+    // leaves the others as the movie drew them.
+    auto sh1 = std::dynamic_pointer_cast<Shape>(table.createInstance("Sh"));
+    auto sh2 = std::dynamic_pointer_cast<Shape>(table.createInstance("Sh"));
+    ASSERT_TRUE(sh1 && sh2);
+    sh1->graphics().beginFill(0x0000FF);
+    sh1->graphics().drawRect(0, 0, 40, 40);
+    sh1->graphics().endFill();
+    EXPECT_DOUBLE_EQ(sh1->width(), 40);
+    EXPECT_DOUBLE_EQ(sh2->width(), 3);
+    sh2->graphics().clear();
+    EXPECT_DOUBLE_EQ(sh2->width(), 0);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<Shape>(table.createInstance("Sh"))->width(), 3);
+    auto slab1 = table.createSprite("Slab"), slab2 = table.createSprite("Slab");
+    auto piece = std::dynamic_pointer_cast<Shape>(slab1->getChildByName("s"));
+    ASSERT_NE(piece, nullptr);
+    piece->graphics().lineTo(100, 0);  // goes on from where the movie's drawing left the pen
+    EXPECT_DOUBLE_EQ(slab2->width(), 30);
+    EXPECT_TRUE(slab2->hitTestPoint(15, 5, true));
+    EXPECT_FALSE(slab2->hitTestPoint(60, 5, true));
 
     // Pixels: each call copies; changing one copy leaves the others alone.
     auto d1 = table.bitmapData("Pic");
