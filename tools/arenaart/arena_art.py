@@ -242,7 +242,7 @@ def arena_symbols(k):
     main = sprite("Arena_mc_Main", kids)
 
     # The exchange shop.
-    out.append(sprite("__mall_price", [shape(kit.icon_items("reputation", 22)),
+    out.append(sprite("__mall_price", [shape(kit.item_icon("emblem", 22)),
                                        text("priceTf", 70, 22, "", 16, "#FFD36A", bold=True, align="left", x=26,
                                             y=1)]))
     out.append(sprite("__mall_limit", [text("limitTf", 150, 22, "", 15, "#FF9A6A", x=0, y=0)]))
@@ -250,7 +250,9 @@ def arena_symbols(k):
     out.append(sprite("__mall_times", [shape([kit.rrect(-6, -2, 104, 26, 8, "#120C06", 0.95)]),
                                        text("label", 50, 22, "剩余", 14, "#E8DCC0", align="left"),
                                        text("timesTf", 70, 22, "", 15, "#FFFFFF", html=True, align="left", x=36)]))
-    # The good's slot, an item label: its icon goes into "fit", its quality frame is "di_mc".
+    # The good's slot, an item label: its icon goes into "fit", its quality frame is "di_mc"
+    # (frame n + 1 for quality n).
+    out.append(clip("__mall_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
     out.append(sprite("__mall_slot", [k.slot("frame", 72), use("__mall_di", "di_mc"),
                                       shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit")]))
     out.append(sprite("__arena_shop_tile", [
@@ -267,7 +269,7 @@ def arena_symbols(k):
                                        text("pageTf", 70, 30, "", 18, "#FFFFFF", x=66, y=5),
                                        k.button("nextBtn", "▶", 60, 36, color="#5A6A7A", x=142)]))
     mall = [k.panel("bg", 700, 540, title="荣誉兑换"),
-            k.currency_box("coinBox", "reputation", "coinAmount", w=190, x=30, y=64, value=""),
+            k.currency_box("coinBox", "emblem", "coinAmount", w=190, x=30, y=64, value=""),
             text("coinTf", 130, 26, "", 17, "#FFFFFF", align="left", bold=True, x=70, y=68),
             use("__arena_rank_badge", "rank", x=540, y=64),
             k.close_button("CloseBtn", x=644, y=10)]

@@ -54,9 +54,11 @@ sym("op_slot_di", "clip", frameCount=7, children=[dict(K.slot(None, 64, min(q, 5
 sym("op_slot_num", "sprite", children=[
     kit.placed_shape([rrect(0, 0, 58, 20, 4, "#000000", 0.62)]),
     kit.placed_text("text", 54, 20, "", 14, "#FFFFFF", align="right", bold=True)])
+# The picture takes the place of "fit", under the count.
 sym("op_slot", "sprite", children=[
     K.slot(None, 64),
     kit.use("op_slot_di", "di_mc", visible=False),
+    kit.placed_shape([rect(4, 4, 56, 56, "#000000", 0.0)], "fit"),
     kit.use("op_slot_num", "numSp", x=4, y=42, visible=False)])
 
 ROW_W, ROW_H = 716, 96

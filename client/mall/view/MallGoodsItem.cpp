@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "client/GameLogic/protocols/shop/MallGoodsItemEvent.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
@@ -51,26 +52,6 @@ std::int64_t MallGoodsItem::chargedPrice(const GameLogic::GoodsVO& goods) {
     return product >= 0 ? product / 100 : -((-product + 99) / 100);
 }
 
-int MallGoodsItem::iconFrame(int itemType) {
-    switch (itemType) {
-    case 1: return 6;  // equipment
-    case 2: return 9;  // material
-    case 3:
-    case 5: return 3;  // formula, script
-    case 4: return 2;  // buff potion
-    case 7:
-    case 9: return 4;  // spar, gem
-    case 8:
-    case 14:
-    case 15: return 5;  // fragments
-    case 16:
-    case 17:
-    case 18: return 7;   // cards, pets
-    case 19: return 1;   // compose chest
-    default: return 10;  // a gift
-    }
-}
-
 std::shared_ptr<platform::TextField> MallGoodsItem::text(std::string_view name) const {
     return ui_ ? ui_->getChild<platform::TextField>(name) : nullptr;
 }
@@ -91,8 +72,8 @@ void MallGoodsItem::setVisible(bool on) {
 bool MallGoodsItem::visible() const { return ui_ && ui_->visible(); }
 
 void MallGoodsItem::fillIcon(const GameLogic::GoodsVO& goods) const {
-    if (auto pic = std::dynamic_pointer_cast<platform::MovieClip>(icon_))
-        pic->gotoAndStop(iconFrame(goods.sellItem ? goods.sellItem->Type() : 0));
+    // The configuration row's picture, else the goods' own icon id.
+    if (icon_) GameLogic::IconResManager::loadIcon(goods.item ? goods.item->icon : goods.icon(), icon_);
     auto di = clip("di_mc");
     if (!di) return;
     if (goods.sellItem) {
@@ -141,7 +122,7 @@ void MallGoodsItem::updateRecharge(const GameLogic::GoodsVO& goods) {
     }
     if (auto tf = text("priceTf")) tf->setText(priceText(goods.price));
     if (btnMc_) btnMc_->setVisible(!running);
-    if (auto pic = std::dynamic_pointer_cast<platform::MovieClip>(icon_)) pic->gotoAndStop(monthCard ? 10 : 8);
+    if (icon_) GameLogic::IconResManager::loadIcon(goods.icon(), icon_);
     if (auto di = clip("di_mc")) {
         di->stop();
         di->setVisible(false);
@@ -248,6 +229,7 @@ void MallGoodsItem::destroy() {
     }
     if (icon_) {
         icon_->removeEventListener(iconId_);
+        GameLogic::IconResManager::clearIcon(icon_);
         icon_.reset();
     }
     data_.reset();
