@@ -106,14 +106,16 @@ def arena_symbols(k):
         k.button("revengeBtn", "复仇", 90, 40, color=kit.RED, x=598, y=18)]))
 
     # The prize tier row and the current prize's reward row (the world boss's
-    # reward row: icon slots "slot_0-3" that take a 64 x 64 icon, counts "nameTf_0-3").
+    # reward row: icon slots "slot_0-3" that take a 64 x 64 icon, counts "nameTf_0-3",
+    # quality frames "di_0-3": frame n + 1 for quality n).
     out.append(sprite("__arena_award_slot", []))
+    out.append(clip("__arena_award_di", [[k.slot("frame", 56, quality=q)] for q in range(6)]))
 
     def award_slots(x0):
         kids = []
         for j in range(4):
             x = x0 + j * 100
-            kids += [k.slot(None, 56, x=x, y=9),
+            kids += [k.slot(None, 56, x=x, y=9), use("__arena_award_di", "di_%d" % j, x=x, y=9),
                      use("__arena_award_slot", "slot_%d" % j, x=x + 2, y=11, scaleX=0.8, scaleY=0.8),
                      text("nameTf_%d" % j, 60, 18, "", 13, "#FFFFFF", align="right", bold=True, x=x - 4, y=49)]
         return kids
